@@ -1,0 +1,107 @@
+#include "engine/text/Culture.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/ucurr.h>
+
+namespace velmora {
+namespace {
+
+constexpr int CurrencyCodeLength = 3;
+
+icu::Locale LocaleNamed(std::string_view name) {
+    std::string id(name);
+    std::ranges::replace(id, '-', '_');
+    return {id.c_str()};
+}
+
+std::string TagOf(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    return locale.toLanguageTag<std::string>(status);
+}
+
+std::span<const icu::Locale> KnownLocales() {
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    return {locales, static_cast<size_t>(count)};
+}
+
+icu::number::LocalizedNumberFormatter FormatterFor(const std::string& culture, int decimals) {
+    return icu::number::NumberFormatter::withLocale(LocaleNamed(culture))
+        .precision(icu::number::Precision::fixedFraction(decimals))
+        .roundingMode(UNUM_ROUND_HALFUP)
+        .grouping(UNUM_GROUPING_ON_ALIGNED);
+}
+
+std::string Write(const icu::number::LocalizedNumberFormatter& formatter, double value) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::string text;
+    return formatter.formatDouble(value, status).toString(status).toUTF8String(text);
+}
+
+} // namespace
+
+Culture::Culture(std::string name, std::string region) : _name(std::move(name)), _region(std::move(region)) {}
+
+std::optional<Culture> Culture::Find(std::string_view name) {
+    const icu::Locale locale = LocaleNamed(name);
+    const std::string_view language = locale.getLanguage();
+    const auto speaksIt = [language](const icu::Locale& known) { return language == known.getLanguage(); };
+    if (std::ranges::none_of(KnownLocales(), speaksIt))
+        return std::nullopt;
+    return Culture(TagOf(locale), locale.getCountry());
+}
+
+Culture Culture::FindOrDefault(std::string_view name) {
+    return Find(name).value_or(Culture("en-US", "US"));
+}
+
+const std::vector<Culture>& Culture::Specific() {
+    static const std::vector<Culture> cultures = [] {
+        std::vector<Culture> found;
+        for (const icu::Locale& locale : KnownLocales()) {
+            // Three digits name an area such as Europe, not a country.
+            if (std::string_view(locale.getCountry()).size() == 2)
+                found.push_back(Culture(TagOf(locale), locale.getCountry()));
+        }
+        std::ranges::stable_sort(found, {}, &Culture::Name);
+        return found;
+    }();
+    return cultures;
+}
+
+std::string Culture::CurrencyCode() const {
+    if (_region.empty())
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    char16_t code[CurrencyCodeLength + 1] = {};
+    const int32_t length = ucurr_forLocale(LocaleNamed(_name).getName(), code, CurrencyCodeLength + 1, &status);
+    return U_SUCCESS(status) ? std::string(code, code + length) : std::string();
+}
+
+std::string Culture::FormatNumber(double value, int decimals) const {
+    return Write(FormatterFor(_name, decimals), value);
+}
+
+std::string Culture::FormatCurrency(double value, int decimals) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit currency(CurrencyCode(), status);
+    if (U_FAILURE(status))
+        return FormatNumber(value, decimals);
+    return Write(FormatterFor(_name, decimals).unit(currency), value);
+}
+
+int Culture::Compare(std::string_view left, std::string_view right) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(LocaleNamed(_name), status));
+    if (U_FAILURE(status))
+        return left.compare(right);
+    return collator->compareUTF8(left, right, status);
+}
+
+} // namespace velmora

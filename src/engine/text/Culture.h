@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// How a language and region write numbers and prices and sort words. A cheap value.
+class Culture {
+public:
+    /// Takes "de-DE" or "de_DE"; none when the language is unknown.
+    static std::optional<Culture> Find(std::string_view name);
+    /// Like Find, with US English in place of an unknown name.
+    static Culture FindOrDefault(std::string_view name);
+    /// Every culture that has a region, ordered by name.
+    static const std::vector<Culture>& Specific();
+
+    /// "de-DE".
+    const std::string& Name() const { return _name; }
+    /// "DE"; empty without a region.
+    const std::string& Region() const { return _region; }
+    /// "EUR"; empty without a region.
+    std::string CurrencyCode() const;
+
+    /// With digit groups; halves round away from zero.
+    std::string FormatNumber(double value, int decimals = 0) const;
+    /// With the symbol of the culture's own currency.
+    std::string FormatCurrency(double value, int decimals = 2) const;
+    /// Dictionary order: negative, zero or positive.
+    int Compare(std::string_view left, std::string_view right) const;
+
+    bool operator==(const Culture&) const = default;
+
+private:
+    Culture(std::string name, std::string region);
+
+    std::string _name;
+    std::string _region;
+};
+
+} // namespace velmora

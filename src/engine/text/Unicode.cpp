@@ -1,0 +1,196 @@
+#include "engine/text/Unicode.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+namespace velmora::Unicode {
+namespace {
+
+constexpr char32_t LastSingleUnit = 0xFFFF;
+
+icu::UnicodeString ToIcu(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string FromIcu(const icu::UnicodeString& text) {
+    std::string result;
+    return text.toUTF8String(result);
+}
+
+void Require(UErrorCode status) {
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("Unicode data is unavailable: ") + u_errorName(status));
+}
+
+using IteratorFactory = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+std::unique_ptr<icu::BreakIterator> MakeIterator(IteratorFactory factory, const char* locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> iterator(factory(icu::Locale(locale), status));
+    Require(status);
+    return iterator;
+}
+
+/// The iterator's boundaries as code point indexes.
+std::vector<size_t> Boundaries(icu::BreakIterator& iterator, std::u32string_view codePoints) {
+    const icu::UnicodeString units = ToIcu(Encode(codePoints));
+    iterator.setText(units);
+    std::vector<size_t> boundaries;
+    size_t index = 0;
+    int unit = 0;
+    for (int32_t at = iterator.first(); at != icu::BreakIterator::DONE; at = iterator.next()) {
+        while (unit < at && index < codePoints.size())
+            unit += Utf16Length(codePoints[index++]);
+        boundaries.push_back(index);
+    }
+    return boundaries;
+}
+
+bool Has(char32_t codePoint, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), property);
+}
+
+} // namespace
+
+char32_t Next(std::string_view text, size_t& offset) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    UChar32 codePoint = 0;
+    U8_NEXT_OR_FFFD(bytes, offset, text.size(), codePoint);
+    return static_cast<char32_t>(codePoint);
+}
+
+std::u32string Decode(std::string_view text) {
+    std::u32string codePoints;
+    codePoints.reserve(text.size());
+    for (size_t offset = 0; offset < text.size();)
+        codePoints += Next(text, offset);
+    return codePoints;
+}
+
+std::string Encode(std::u32string_view codePoints) {
+    std::string text;
+    text.reserve(codePoints.size());
+    for (char32_t codePoint : codePoints)
+        Append(text, codePoint);
+    return text;
+}
+
+void Append(std::string& text, char32_t codePoint) {
+    if (codePoint > UCHAR_MAX_VALUE || U_IS_SURROGATE(codePoint))
+        codePoint = ReplacementCharacter;
+    char bytes[U8_MAX_LENGTH];
+    size_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, codePoint);
+    text.append(bytes, length);
+}
+
+int Utf16Length(char32_t codePoint) {
+    return codePoint > LastSingleUnit ? 2 : 1;
+}
+
+int Utf16Length(std::string_view text) {
+    int units = 0;
+    for (size_t offset = 0; offset < text.size();)
+        units += Utf16Length(Next(text, offset));
+    return units;
+}
+
+std::string_view Utf16Prefix(std::string_view text, int units) {
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t start = offset;
+        units -= Utf16Length(Next(text, offset));
+        if (units < 0)
+            return text.substr(0, start);
+    }
+    return text;
+}
+
+std::vector<size_t> GraphemeBoundaries(std::string_view text) {
+    thread_local const auto iterator = MakeIterator(&icu::BreakIterator::createCharacterInstance, "");
+    std::vector<size_t> boundaries = Boundaries(*iterator, Decode(text));
+    size_t offset = 0;
+    size_t index = 0;
+    for (size_t& boundary : boundaries) {
+        for (; index < boundary; ++index)
+            Next(text, offset);
+        boundary = offset;
+    }
+    return boundaries;
+}
+
+std::vector<size_t> LineBreaks(std::u32string_view codePoints) {
+    thread_local const auto iterator = MakeIterator(&icu::BreakIterator::createLineInstance, "en@lb=strict");
+    return Boundaries(*iterator, codePoints);
+}
+
+std::string ToLower(std::string_view text) {
+    return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string ToUpper(std::string_view text) {
+    return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string Decompose(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFDInstance(status);
+    Require(status);
+    return FromIcu(normalizer->normalize(ToIcu(text), status));
+}
+
+bool IsWhiteSpace(char32_t codePoint) {
+    return Has(codePoint, UCHAR_WHITE_SPACE);
+}
+
+bool IsLetter(char32_t codePoint) {
+    return u_isalpha(static_cast<UChar32>(codePoint));
+}
+
+bool IsDigit(char32_t codePoint) {
+    return u_isdigit(static_cast<UChar32>(codePoint));
+}
+
+bool IsLetterOrDigit(char32_t codePoint) {
+    return IsLetter(codePoint) || IsDigit(codePoint);
+}
+
+bool IsNonSpacingMark(char32_t codePoint) {
+    return u_charType(static_cast<UChar32>(codePoint)) == U_NON_SPACING_MARK;
+}
+
+bool IsControl(char32_t codePoint) {
+    return u_charType(static_cast<UChar32>(codePoint)) == U_CONTROL_CHAR;
+}
+
+bool IsInvisible(char32_t codePoint) {
+    return Has(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsEmojiByDefault(char32_t codePoint) {
+    return Has(codePoint, UCHAR_EMOJI_PRESENTATION);
+}
+
+bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+std::string_view Trim(std::string_view text) {
+    size_t begin = text.size();
+    size_t end = text.size();
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t start = offset;
+        if (IsWhiteSpace(Next(text, offset)))
+            continue;
+        begin = std::min(begin, start);
+        end = offset;
+    }
+    return text.substr(begin, end - begin);
+}
+
+} // namespace velmora::Unicode

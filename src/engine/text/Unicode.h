@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Unicode for the game's strings, which are UTF-8 everywhere. Ill-formed bytes read as U+FFFD.
+/// Numbers, prices and sorting by locale are in Culture.h.
+namespace velmora::Unicode {
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char32_t ZeroWidthJoiner = 0x200D;
+constexpr char32_t EmojiSelector = 0xFE0F;
+
+/// The code point that starts at byte `offset`, which moves past it. `offset` must lie inside the text.
+char32_t Next(std::string_view text, size_t& offset);
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view codePoints);
+void Append(std::string& text, char32_t codePoint);
+
+/// Length limits shared with the backend count UTF-16 units.
+int Utf16Length(std::string_view text);
+int Utf16Length(char32_t codePoint);
+/// The longest start of `text` that has at most `units` UTF-16 units; never half a code point.
+std::string_view Utf16Prefix(std::string_view text, int units);
+
+/// The byte offset of every boundary between what a reader sees as characters, 0 and the size included.
+std::vector<size_t> GraphemeBoundaries(std::string_view text);
+/// The index of every code point before which a line may break, ascending.
+std::vector<size_t> LineBreaks(std::u32string_view codePoints);
+
+/// Culture-independent case mapping.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+/// Normalisation form D: accents become marks of their own.
+std::string Decompose(std::string_view text);
+
+bool IsWhiteSpace(char32_t codePoint);
+bool IsLetter(char32_t codePoint);
+bool IsDigit(char32_t codePoint);
+bool IsLetterOrDigit(char32_t codePoint);
+bool IsNonSpacingMark(char32_t codePoint);
+bool IsControl(char32_t codePoint);
+/// Joiners, selectors and direction marks: they steer shaping and draw nothing.
+bool IsInvisible(char32_t codePoint);
+/// Whether the code point is a colour picture even without an emoji selector after it.
+bool IsEmojiByDefault(char32_t codePoint);
+
+/// Whether the text is empty or only white space.
+bool IsBlank(std::string_view text);
+std::string_view Trim(std::string_view text);
+
+} // namespace velmora::Unicode
