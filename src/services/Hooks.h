@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class AppStateMessage;
+class GameObject;
+
+/// What the services need to know of the configuration.
+struct ServiceConfig {
+    std::string version;
+    std::string baseCharacterAssetBundleName;
+    bool isLowEndDevice = false;
+    bool isArtTestingBuild = false;
+    bool isReallyWidePhone = false;
+    bool useBundleManagement = false;
+    bool useTestAssetBundles = false;
+    /// The portrait mode is one of the portrait variants.
+    bool portraitLayoutsEnabled = false;
+    bool forcePortraitPrefabs = false;
+};
+
+/// The only way in which `core` and `services` reach the layers above them. Every hook starts out inert, so both
+/// work alone; the app installs the real ones at start-up.
+struct ServiceHooks {
+    /// The saved state, or null while there is none.
+    std::function<AppStateMessage*()> state = [] { return nullptr; };
+    std::function<ServiceConfig()> config = [] { return ServiceConfig(); };
+    /// The number of rooms that the player owns, and the current one.
+    std::function<int()> expansionCount = [] { return 0; };
+    std::function<int64_t()> latestExpansionID = [] { return 0; };
+
+    /// Records an analytics event. `data` holds d1, d2 and so on; empty values are left out.
+    std::function<void(const std::string& category, const std::vector<std::string>& data)> addClientEvent =
+        [](auto&&...) {};
+
+    /// The localised text of a key that takes one argument.
+    std::function<std::string(std::string_view key, const std::string& argument)> stringForKey =
+        [](std::string_view key, const std::string& argument) { return std::string(key) + "(" + argument + ")"; };
+    std::function<std::string(int number)> stringForNumber = [](int number) { return std::to_string(number); };
+
+    /// The content network answered a request for this bundle with an error status.
+    std::function<void(const std::string& bundleName)> bundleMissing = [](auto&&...) {};
+    /// A template was copied; this is where the copy gets its image replacer.
+    std::function<void(GameObject& copy)> prefabInstantiated = [](auto&&...) {};
+    /// A touch began at this screen position; this is where a tooltip is cleared.
+    std::function<void(Vec2 position)> touchBegan = [](auto&&...) {};
+};
+
+ServiceHooks& Hooks();
+
+} // namespace velmora
