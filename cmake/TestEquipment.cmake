@@ -1,0 +1,22 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+add_library(test-paths INTERFACE)
+target_include_directories(test-paths INTERFACE tests)
+
+velmora_layer(driver tests/driver EXCLUDE "/tests/driver/main/" LIBRARIES test-paths)
+velmora_program(velmora-driver tests/driver/main LAYERS ${WHOLE_GAME} driver)
+velmora_program(velmora-benchmarks benchmarks LAYERS ${WHOLE_GAME} driver benchmark::benchmark_main)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/(driver|fuzz|programs)/")
+add_executable(velmora-tests ${test_sources})
+target_link_libraries(velmora-tests PRIVATE common test-paths ${WHOLE_GAME} pack driver GTest::gtest GTest::gmock)
+target_precompile_headers(velmora-tests PRIVATE ${PRECOMPILED_HEADER} <gtest/gtest.h> <gmock/gmock.h>)
+target_compile_definitions(velmora-tests PRIVATE VELMORA_PROJECT_DIR="${PROJECT_SOURCE_DIR}")
+if(TARGET packed-content)
+    add_dependencies(velmora-tests packed-content)
+endif()
+gtest_discover_tests(velmora-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)

@@ -1,0 +1,97 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Format.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Replace(const fs::path& path, ByteView bytes, bool flush) {
+    static std::atomic<int> serial = 0;
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::string temporary = Concat(path.string(), ".", getpid(), "-", ++serial, ".tmp");
+    FILE* file = std::fopen(temporary.c_str(), "wbe");
+    if (!file) {
+        return false;
+    }
+    bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) && std::fflush(file) == 0 &&
+                   (!flush || fsync(fileno(file)) == 0);
+    bool closed = std::fclose(file) == 0;
+    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    Files::Remove(temporary);
+    return false;
+}
+
+} // namespace
+
+bool Files::Exists(const Path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::optional<Bytes> Files::Read(const Path& path) {
+    FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file) {
+        return std::nullopt;
+    }
+    Bytes bytes;
+    uint8_t block[1 << 16];
+    for (size_t count; (count = std::fread(block, 1, sizeof(block), file)) > 0;) {
+        bytes.insert(bytes.end(), block, block + count);
+    }
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    return failed ? std::nullopt : std::optional(std::move(bytes));
+}
+
+std::optional<std::string> Files::ReadText(const Path& path) {
+    std::optional<Bytes> bytes = Read(path);
+    return bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt;
+}
+
+bool Files::Write(const Path& path, ByteView bytes) {
+    return Replace(path, bytes, true);
+}
+
+bool Files::WriteText(const Path& path, std::string_view text) {
+    return Write(path, AsBytes(text));
+}
+
+bool Files::WriteUnflushed(const Path& path, ByteView bytes) {
+    return Replace(path, bytes, false);
+}
+
+bool Files::Remove(const Path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return !error;
+}
+
+std::vector<Files::Path> Files::List(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) {
+            files.push_back(entry->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Files::Path Files::ProgramFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+} // namespace velmora

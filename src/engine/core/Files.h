@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <filesystem>
+#include <optional>
+
+/// Whole files. Failures are answered, never thrown.
+namespace velmora::Files {
+
+using Path = std::filesystem::path;
+
+bool Exists(const Path& path);
+std::optional<Bytes> Read(const Path& path);
+std::optional<std::string> ReadText(const Path& path);
+
+/// Writes beside the file, flushes, and renames over it, making its folder when needed: whatever happens, the path
+/// holds the old content or the new, whole.
+[[nodiscard]] bool Write(const Path& path, ByteView bytes);
+[[nodiscard]] bool WriteText(const Path& path, std::string_view text);
+/// As Write without the flush, for files that can be made again.
+[[nodiscard]] bool WriteUnflushed(const Path& path, ByteView bytes);
+
+/// True when nothing is there afterwards.
+bool Remove(const Path& path);
+/// Every file under a folder, at any depth, sorted.
+std::vector<Path> List(const Path& folder);
+/// The folder of the running program.
+Path ProgramFolder();
+
+} // namespace velmora::Files
