@@ -69,7 +69,7 @@ const std::vector<Culture>& Culture::Specific() {
             if (std::string_view(locale.getCountry()).size() == 2)
                 found.push_back(Culture(TagOf(locale), locale.getCountry()));
         }
-        std::ranges::stable_sort(found, {}, &Culture::Name);
+        std::ranges::sort(found, {}, &Culture::Name);
         return found;
     }();
     return cultures;

@@ -168,6 +168,11 @@ bool IsControl(char32_t codePoint) {
     return u_charType(static_cast<UChar32>(codePoint)) == U_CONTROL_CHAR;
 }
 
+bool IsRightToLeft(char32_t codePoint) {
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(codePoint));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
+
 bool IsInvisible(char32_t codePoint) {
     return Has(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }

@@ -42,6 +42,7 @@ bool IsDigit(char32_t codePoint);
 bool IsLetterOrDigit(char32_t codePoint);
 bool IsNonSpacingMark(char32_t codePoint);
 bool IsControl(char32_t codePoint);
+bool IsRightToLeft(char32_t codePoint);
 /// Joiners, selectors and direction marks: they steer shaping and draw nothing.
 bool IsInvisible(char32_t codePoint);
 /// Whether the code point is a colour picture even without an emoji selector after it.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Format.h"
+#include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Signal.h"
+#include "engine/text/Culture.h"
+
+namespace velmora {
+
+class CellMessage;
+class ConversationMessage;
+class ExpansionRoomMessage;
+class LocalizableStringMessage;
+class StoreProduct;
+enum class TextAlignment : int32_t;
+
+using StringTable = OrderedMap<std::string, Ptr<LocalizableStringMessage>>;
+
+/// Turns text keys into the player's language, and writes numbers and prices the way that language does.
+class LocalizationManager {
+public:
+    static LocalizationManager& Instance();
+
+    /// The language that the player chose, else the device's, as one of the supported codes.
+    std::string LanguageCode() const;
+    std::string GetSupportedLanguageCode(std::string_view code) const;
+    bool IsEnglish() const;
+    bool IsJapanese() const;
+    bool IsCJK() const;
+
+    /// Empty, after a warning, for a key that no table holds.
+    std::string GetStringForKey(const std::string& key) const;
+    /// The text with "{0}", "{1}" and so on filled in.
+    template <class... Args>
+    std::string GetStringForKey(const std::string& key, const Args&... args) const {
+        return Format(GetStringForKey(key), args...);
+    }
+    /// `backupText` stands in for an unknown key and, with `useBackupInstead`, for a missing translation.
+    std::string GetStringWithBackup(const std::string& key, const std::string& backupText, bool useBackupInstead) const;
+    std::string GetStringWithBackup(const std::string& key, const std::string& languageCode,
+                                    const std::string& backupText, bool useBackupInstead) const;
+
+    std::string GetStringForNumber(int number) const;
+    /// `locKeyFormat` makes a key from `locKeyPrefix`; the key without a prefix serves where that one has no text.
+    static std::string FormatQuantityString(const std::string& locKeyFormat, const std::string& locKeyPrefix,
+                                            int quantity);
+    /// Marks a text that still needs a key.
+    static std::string ToBeLocalized(std::string s) { return s; }
+
+    std::optional<Culture> GetCultureInfo() const;
+    std::optional<Culture> GetCultureInfoFromCountryCode(std::string_view countryCode) const;
+    bool CultureInfoMatchesCurrencyCode(const std::optional<Culture>& ci, std::string_view currencyCode) const;
+    std::string GetPriceStringForStoreProduct(const Ptr<StoreProduct>& storeProduct) const;
+
+    std::string GetLeftConversationName(const Ptr<ConversationMessage>& conv) const;
+    std::string GetRightConversationName(const Ptr<ConversationMessage>& conv) const;
+    std::string GetCellCTAName(const Ptr<CellMessage>& cell) const;
+    bool HasTranslatedNarrative(const Ptr<ConversationMessage>& conv) const;
+
+    /// The fixed narrative steps. Each takes its id, and so its room, from the given step.
+    Ptr<ConversationMessage> GetExpansionStartNarrative(const Ptr<ConversationMessage>& blueprintMessage) const;
+    Ptr<ConversationMessage> GetLTEStartNarrative1(const Ptr<ConversationMessage>& blueprintMessage) const;
+    Ptr<ConversationMessage> GetLTEStartNarrative2(const Ptr<ConversationMessage>& blueprintMessage) const;
+    Ptr<ConversationMessage> GetExpansionCompleteNarrative(const Ptr<ConversationMessage>& curtainMessage) const;
+    Ptr<ConversationMessage> GetDIYTutorialNarrative(const Ptr<ConversationMessage>& blueprintMessage) const;
+    Ptr<ConversationMessage> GetDIYIntroNarrative(const Ptr<ConversationMessage>& blueprintMessage) const;
+    Ptr<ConversationMessage> GetDIYIntroNarrative2(const Ptr<ConversationMessage>& blueprintMessage,
+                                                   bool isQuest) const;
+
+    /// How far a label's box is extended for a device font, whose lines are taller.
+    Vec2 GetTextOffsetMax(TextAlignment alignment, float height, bool isCJK) const;
+    Vec2 GetTextOffsetMin(TextAlignment alignment, float height, bool isCJK) const;
+    bool IsTopAligned(TextAlignment alignment) const;
+    bool IsBottomAligned(TextAlignment alignment) const;
+    bool IsMiddleAligned(TextAlignment alignment) const;
+
+    /// Tidies an authored text so that punctuation does not start a line.
+    std::string ReplaceOddCharacters(std::string_view text) const;
+
+private:
+    mutable std::string _lastLanguageCode;
+    mutable std::optional<Culture> _lastCultureInfo;
+};
+
+/// Short for `LocalizationManager::Instance().GetStringForKey(key, args...)`.
+template <class... Args>
+std::string Localize(const std::string& key, const Args&... args) {
+    return LocalizationManager::Instance().GetStringForKey(key, args...);
+}
+
+/// A room's own text, else `backupText`, else the global text of the key.
+std::string GetStringForKey(const ExpansionRoomMessage& room, const std::string& key,
+                            const std::string& backupText = {});
+/// The text of a narrative step, from its room; empty without the room's data.
+std::string MessageText(const ConversationMessage& step);
+
+} // namespace velmora

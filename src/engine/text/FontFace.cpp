@@ -1,0 +1,68 @@
+#include "engine/text/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace velmora {
+namespace {
+
+constexpr int ColorChannels = 4;
+/// Emoji pictures overhang their em; drawn this much smaller they stay inside the line.
+constexpr float EmojiScale = 0.92f;
+
+} // namespace
+
+std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int faceIndex, int id) {
+    std::unique_ptr<FontFace> font(new FontFace(id));
+    if (FT_Init_FreeType(&font->_library) || FT_New_Face(font->_library, file.c_str(), faceIndex, &font->_face))
+        return nullptr;
+    const FT_Error error =
+        font->IsColor() ? FT_Select_Size(font->_face, 0) : FT_Set_Pixel_Sizes(font->_face, 0, OutlinePixelsPerEm);
+    return error ? nullptr : std::move(font);
+}
+
+FontFace::~FontFace() {
+    FT_Done_FreeType(_library);
+}
+
+int FontFace::LoadFlags() {
+    return FT_LOAD_NO_HINTING | FT_LOAD_COLOR;
+}
+
+bool FontFace::IsColor() const {
+    return FT_HAS_COLOR(_face);
+}
+
+float FontFace::PixelsPerEm() const {
+    return IsColor() ? static_cast<float>(_face->size->metrics.y_ppem) / EmojiScale : OutlinePixelsPerEm;
+}
+
+bool FontFace::HasCharacter(char32_t codePoint) const {
+    return FT_Get_Char_Index(_face, codePoint) != 0;
+}
+
+GlyphPicture FontFace::Rasterize(uint32_t glyph) const {
+    if (FT_Load_Glyph(_face, glyph, LoadFlags() | FT_LOAD_RENDER))
+        return {};
+    const FT_Bitmap& bitmap = _face->glyph->bitmap;
+    if (bitmap.pixel_mode != (IsColor() ? FT_PIXEL_MODE_BGRA : FT_PIXEL_MODE_GRAY))
+        return {};
+
+    GlyphPicture picture{static_cast<int>(bitmap.width),
+                         static_cast<int>(bitmap.rows),
+                         _face->glyph->bitmap_left,
+                         _face->glyph->bitmap_top,
+                         {}};
+    const int rowBytes = picture.width * (IsColor() ? ColorChannels : 1);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+        picture.pixels.insert(picture.pixels.end(), row, row + rowBytes);
+    }
+    if (IsColor()) {
+        for (size_t blue = 0; blue < picture.pixels.size(); blue += ColorChannels)
+            std::swap(picture.pixels[blue], picture.pixels[blue + 2]);
+    }
+    return picture;
+}
+
+} // namespace velmora

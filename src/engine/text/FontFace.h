@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace velmora {
+
+/// A glyph as pixels, top row first: one byte of coverage each, or four of premultiplied RGBA from a colour font.
+struct GlyphPicture {
+    int width = 0;
+    int height = 0;
+    /// From the pen position to the picture's top left corner, y up.
+    int left = 0;
+    int top = 0;
+    std::vector<uint8_t> pixels;
+};
+
+/// One open font file.
+class FontFace {
+public:
+    /// Outlines are shaped and rasterised, unhinted, at this many pixels to the em.
+    static constexpr int OutlinePixelsPerEm = 168;
+
+    /// Null when the file cannot be read as a font. `id` tells the face from the others in caches.
+    static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int faceIndex, int id);
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    ~FontFace();
+
+    int Id() const { return _id; }
+    bool IsColor() const;
+    /// How many of the face's pixels make an em.
+    float PixelsPerEm() const;
+    bool HasCharacter(char32_t codePoint) const;
+    /// Empty for a glyph that draws nothing.
+    GlyphPicture Rasterize(uint32_t glyph) const;
+
+    FT_FaceRec_* Handle() const { return _face; }
+    static int LoadFlags();
+
+private:
+    explicit FontFace(int id) : _id(id) {}
+
+    int _id;
+    FT_LibraryRec_* _library = nullptr;
+    FT_FaceRec_* _face = nullptr;
+};
+
+} // namespace velmora

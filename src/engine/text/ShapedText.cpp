@@ -1,0 +1,128 @@
+#include "engine/text/ShapedText.h"
+
+#include <unordered_map>
+
+#include <raqm.h>
+
+#include "engine/core/Global.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/Unicode.h"
+
+namespace velmora {
+namespace {
+
+constexpr float SubpixelsPerPixel = 64;
+constexpr float SpriteAdvance = 1.15f;
+constexpr size_t CacheCapacity = 4096;
+
+Global<std::unordered_map<std::string, std::shared_ptr<const ShapedText>>> cache;
+
+FontFace* ChooseFace(std::u32string_view characters, size_t index, FontFace* previous, const TextStyle& style) {
+    const char32_t character = characters[index];
+    // A cluster or a run of words in one script must stay in one face to be shaped together.
+    const bool continues = Unicode::IsInvisible(character) ||
+                           (index > 0 && characters[index - 1] == Unicode::ZeroWidthJoiner) ||
+                           Unicode::IsNonSpacingMark(character);
+    if (previous && continues && (Unicode::IsInvisible(character) || previous->HasCharacter(character)))
+        return previous;
+
+    const bool selectsEmoji = index + 1 < characters.size() && characters[index + 1] == Unicode::EmojiSelector;
+    if (selectsEmoji || Unicode::IsEmojiByDefault(character)) {
+        if (FontFace* emoji = Font::EmojiFace(); emoji && emoji->HasCharacter(character))
+            return emoji;
+    }
+    const bool isDrawn = !Unicode::IsControl(character) && character != RichText::SpriteCharacter;
+    FontFace* face = isDrawn ? style.font.FaceFor(character, style.language) : nullptr;
+    return face ? face : &style.font.MainFace();
+}
+
+std::vector<FontFace*> ChooseFaces(std::u32string_view characters, const TextStyle& style) {
+    std::vector<FontFace*> faces;
+    for (size_t i = 0; i < characters.size(); ++i)
+        faces.push_back(ChooseFace(characters, i, faces.empty() ? nullptr : faces.back(), style));
+    return faces;
+}
+
+/// The paragraph's glyphs in visual order, with character indexes counted from its start.
+std::vector<ShapedGlyph> ShapeCharacters(std::u32string_view characters, const TextStyle& style) {
+    const std::vector<FontFace*> faces = ChooseFaces(characters, style);
+    std::vector<uint32_t> codePoints;
+    for (char32_t character : characters)
+        codePoints.push_back(character == U'\t' ? U' ' : character);
+
+    const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), &raqm_destroy);
+    raqm_set_text(shaper.get(), codePoints.data(), codePoints.size());
+    raqm_set_freetype_load_flags(shaper.get(), FontFace::LoadFlags());
+    // Effects and the caret address single letters.
+    raqm_add_font_feature(shaper.get(), "-liga", -1);
+    for (size_t i = 0; i < faces.size(); ++i)
+        raqm_set_freetype_face_range(shaper.get(), faces[i]->Handle(), i, 1);
+    if (!raqm_layout(shaper.get()))
+        return {};
+
+    size_t count = 0;
+    const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
+    std::vector<ShapedGlyph> glyphs;
+    for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
+        FontFace* face = faces.at(glyph.cluster);
+        const float toEms = 1 / (SubpixelsPerPixel * face->PixelsPerEm());
+        glyphs.push_back({face, glyph.index, glyph.cluster, static_cast<float>(glyph.x_advance) * toEms,
+                          Vec2(glyph.x_offset, glyph.y_offset) * toEms});
+    }
+    return glyphs;
+}
+
+void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, const TextStyle& style) {
+    const auto characters =
+        std::u32string_view(shaped.text.characters).substr(paragraph.begin, paragraph.end - paragraph.begin);
+    if (characters.empty())
+        return;
+    for (ShapedGlyph glyph : ShapeCharacters(characters, style)) {
+        const char32_t codePoint = characters[glyph.character];
+        if (codePoint != U'\t' && Unicode::IsControl(codePoint))
+            continue;
+        glyph.character += static_cast<uint32_t>(paragraph.begin);
+        if (!shaped.text.FormatAt(glyph.character).sprite.empty())
+            glyph = {nullptr, 0, glyph.character, SpriteAdvance, {}};
+
+        ShapedText::Character& character = shaped.characters[glyph.character];
+        character.advance += glyph.advance;
+        character.startsCluster = true;
+        paragraph.glyphs.push_back(glyph);
+    }
+    for (size_t i = 0; i < characters.size(); ++i) {
+        shaped.characters[paragraph.begin + i].isSpace = Unicode::IsWhiteSpace(characters[i]);
+        shaped.characters[paragraph.begin + i].isRightToLeft = Unicode::IsRightToLeft(characters[i]);
+    }
+    for (size_t index : Unicode::LineBreaks(characters)) {
+        if (index < characters.size())
+            shaped.characters[paragraph.begin + index].mayBreakBefore = true;
+    }
+}
+
+ShapedText Shape(std::string_view source, const TextStyle& style) {
+    ShapedText shaped{RichText::Parse(source, style.fontStyle, style.richText), {}, {}};
+    const std::u32string& characters = shaped.text.characters;
+    shaped.characters.resize(characters.size());
+    for (size_t begin = 0; begin <= characters.size();) {
+        const size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        shaped.paragraphs.push_back({begin, end, {}});
+        ShapeParagraph(shaped, shaped.paragraphs.back(), style);
+        begin = end + 1;
+    }
+    return shaped;
+}
+
+} // namespace
+
+std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view source, const TextStyle& style) {
+    const std::string key =
+        Concat(style.font.Name(), "|", style.language, "|", style.fontStyle, "|", style.richText, "|", source);
+    if (const auto found = cache->find(key); found != cache->end())
+        return found->second;
+    if (cache->size() >= CacheCapacity)
+        cache->clear();
+    return (*cache)[key] = std::make_shared<const ShapedText>(Shape(source, style));
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/text/RichText.h"
+
+namespace velmora {
+
+/// A glyph and how it moves the pen, in ems.
+struct ShapedGlyph {
+    /// Null for an inline sprite.
+    FontFace* face = nullptr;
+    uint32_t index = 0;
+    /// The first of the characters that the glyph shows.
+    uint32_t character = 0;
+    float advance = 0;
+    Vec2 offset{};
+};
+
+/// A text turned into glyphs. It holds for every size and box, so wrapping and auto-sizing never shape again.
+struct ShapedText {
+    struct Character {
+        /// In ems; 0 for a character that another one's glyph shows, such as the second of a ligature.
+        float advance = 0;
+        bool startsCluster = false;
+        bool mayBreakBefore = false;
+        bool isSpace = false;
+        bool isRightToLeft = false;
+    };
+
+    /// The characters between two line feeds, and their glyphs from left to right.
+    struct Paragraph {
+        size_t begin = 0;
+        size_t end = 0;
+        std::vector<ShapedGlyph> glyphs;
+    };
+
+    /// Equal requests share one result.
+    static std::shared_ptr<const ShapedText> Of(std::string_view source, const TextStyle& style);
+
+    RichText text;
+    std::vector<Character> characters;
+    std::vector<Paragraph> paragraphs;
+};
+
+} // namespace velmora
