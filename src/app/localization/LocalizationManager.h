@@ -30,21 +30,20 @@ public:
     bool IsCJK() const;
 
     /// Empty, after a warning, for a key that no table holds.
-    std::string GetStringForKey(const std::string& key) const;
+    std::string GetStringForKey(std::string_view key) const;
     /// The text with "{0}", "{1}" and so on filled in.
     template <class... Args>
-    std::string GetStringForKey(const std::string& key, const Args&... args) const {
+    std::string GetStringForKey(std::string_view key, const Args&... args) const {
         return Format(GetStringForKey(key), args...);
     }
     /// `backupText` stands in for an unknown key and, with `useBackupInstead`, for a missing translation.
-    std::string GetStringWithBackup(const std::string& key, const std::string& backupText, bool useBackupInstead) const;
-    std::string GetStringWithBackup(const std::string& key, const std::string& languageCode,
-                                    const std::string& backupText, bool useBackupInstead) const;
+    std::string GetStringWithBackup(std::string_view key, std::string_view backupText, bool useBackupInstead) const;
+    std::string GetStringWithBackup(std::string_view key, std::string_view languageCode, std::string_view backupText,
+                                    bool useBackupInstead) const;
 
     std::string GetStringForNumber(int number) const;
     /// `locKeyFormat` makes a key from `locKeyPrefix`; the key without a prefix serves where that one has no text.
-    static std::string FormatQuantityString(const std::string& locKeyFormat, const std::string& locKeyPrefix,
-                                            int quantity);
+    static std::string FormatQuantityString(std::string_view locKeyFormat, std::string_view locKeyPrefix, int quantity);
     /// Marks a text that still needs a key.
     static std::string ToBeLocalized(std::string s) { return s; }
 
@@ -85,13 +84,12 @@ private:
 
 /// Short for `LocalizationManager::Instance().GetStringForKey(key, args...)`.
 template <class... Args>
-std::string Localize(const std::string& key, const Args&... args) {
+std::string Localize(std::string_view key, const Args&... args) {
     return LocalizationManager::Instance().GetStringForKey(key, args...);
 }
 
 /// A room's own text, else `backupText`, else the global text of the key.
-std::string GetStringForKey(const ExpansionRoomMessage& room, const std::string& key,
-                            const std::string& backupText = {});
+std::string GetStringForKey(const ExpansionRoomMessage& room, std::string_view key, std::string_view backupText = {});
 /// The text of a narrative step, from its room; empty without the room's data.
 std::string MessageText(const ConversationMessage& step);
 
