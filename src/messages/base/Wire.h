@@ -1,0 +1,26 @@
+#pragma once
+
+#include "messages/base/ProtobufMessage.h"
+#include "messages/base/ValueType.h"
+
+#include <protozero/types.hpp>
+
+/// The protobuf encoding of any message, driven by its table. Callers go through ProtobufMessage.
+namespace velmora::wire {
+
+/// A map's entry and a pair are nested messages with these two fields.
+constexpr uint32_t kEntryKey = 1;
+constexpr uint32_t kEntryValue = 2;
+
+/// Limits on what is read. Two bytes can stand for a message of a kilobyte, so the input's size alone bounds too
+/// little.
+constexpr int kMaxDepth = 64;
+constexpr size_t kMaxInputBytes = size_t(64) << 20;
+constexpr size_t kMaxDecodedBytes = size_t(256) << 20;
+
+protozero::pbf_wire_type NumberWireType(ValueKind kind);
+
+Bytes Write(const ProtobufMessage& message);
+void Read(ByteView bytes, ProtobufMessage& message);
+
+} // namespace velmora::wire
