@@ -1,0 +1,264 @@
+#include "backend/server/HttpServer.h"
+
+#include "engine/core/Log.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <deque>
+#include <map>
+#include <thread>
+
+namespace velmora::backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using Tcp = asio::ip::tcp;
+using Request = http::request<http::string_body>;
+
+constexpr std::chrono::seconds kIdleTimeout{60};
+constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+constexpr size_t kMaxIncomingFrameSize = 4 << 10;
+constexpr size_t kMaxQueuedFrames = 256;
+constexpr unsigned kHttpVersion = 11;
+
+HttpRequest Summarize(Request& request) {
+    const std::string target(request.target());
+    const size_t mark = target.find('?');
+    return {.method = std::string(request.method_string()),
+            .path = target.substr(0, mark),
+            .query = mark == std::string::npos ? "" : target.substr(mark + 1),
+            .host = std::string(request[http::field::host]),
+            .body = std::move(request.body())};
+}
+
+/// One open WebSocket. It lives as long as its pending read.
+class SocketSession : public std::enable_shared_from_this<SocketSession> {
+public:
+    SocketSession(Tcp::socket socket, Request upgrade) : _stream(std::move(socket)), _upgrade(std::move(upgrade)) {}
+
+    void Start() {
+        _stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _stream.read_message_max(kMaxIncomingFrameSize);
+        _stream.binary(true);
+        _stream.async_accept(_upgrade, beast::bind_front_handler(&SocketSession::OnAccepted, shared_from_this()));
+    }
+
+    void Send(Bytes frame) {
+        if (_outgoing.size() >= kMaxQueuedFrames)
+            return Close();
+        _outgoing.push_back(std::move(frame));
+        if (_accepted && _outgoing.size() == 1)
+            WriteNext();
+    }
+
+    void Close() { _stream.next_layer().close(); }
+
+private:
+    void OnAccepted(beast::error_code error) {
+        if (error)
+            return;
+        _accepted = true;
+        WriteNext();
+        OnRead({}, 0);
+    }
+
+    // Clients have nothing to say, but pings and the closing handshake are answered only during a read.
+    void OnRead(beast::error_code error, size_t) {
+        if (error)
+            return;
+        _incoming.clear();
+        _stream.async_read(_incoming, beast::bind_front_handler(&SocketSession::OnRead, shared_from_this()));
+    }
+
+    void WriteNext() {
+        if (_outgoing.empty())
+            return;
+        _stream.async_write(asio::buffer(_outgoing.front()),
+                            beast::bind_front_handler(&SocketSession::OnWritten, shared_from_this()));
+    }
+
+    void OnWritten(beast::error_code error, size_t) {
+        if (error)
+            return;
+        _outgoing.pop_front();
+        WriteNext();
+    }
+
+    websocket::stream<beast::tcp_stream, false> _stream;
+    Request _upgrade;
+    beast::flat_buffer _incoming;
+    std::deque<Bytes> _outgoing;
+    bool _accepted = false;
+};
+
+/// What all connections share.
+struct Site {
+    HttpServer::Handlers handlers;
+    std::multimap<HttpServer::ChannelId, std::weak_ptr<SocketSession>> sockets;
+};
+
+/// One HTTP connection, answering its requests in turn until it closes or becomes a WebSocket.
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(Tcp::socket socket, Site& site) : _stream(std::move(socket)), _site(site) {}
+
+    void ReadRequest() {
+        _parser.emplace();
+        _parser->body_limit(HttpServer::kMaxRequestSize);
+        _stream.expires_after(kIdleTimeout);
+        // The header is read alone because only then is a declared length held against the limit.
+        http::async_read_header(_stream, _buffer, *_parser,
+                                beast::bind_front_handler(&HttpSession::OnHeader, shared_from_this()));
+    }
+
+private:
+    void OnHeader(beast::error_code error, size_t) {
+        if (error)
+            return OnRequest(error, 0);
+        http::async_read(_stream, _buffer, *_parser,
+                         beast::bind_front_handler(&HttpSession::OnRequest, shared_from_this()));
+    }
+
+    void OnRequest(beast::error_code error, size_t) {
+        if (error == http::error::body_limit || error == http::error::header_limit)
+            return Refuse(http::status::payload_too_large);
+        if (error == http::error::end_of_stream || error == beast::error::timeout)
+            return;
+        if (error)
+            return Refuse(http::status::bad_request);
+
+        try {
+            Request request = _parser->release();
+            if (websocket::is_upgrade(request))
+                Upgrade(std::move(request));
+            else
+                Answer(std::move(request));
+        } catch (const std::exception& exception) {
+            Log::Error("Backend: a request failed: {0}", exception.what());
+            Refuse(http::status::internal_server_error);
+        }
+    }
+
+    void Upgrade(Request request) {
+        const auto channel = _site.handlers.socket(Summarize(request));
+        if (!channel)
+            return Refuse(http::status::unauthorized);
+        const auto session = std::make_shared<SocketSession>(_stream.release_socket(), std::move(request));
+        std::erase_if(_site.sockets, [](const auto& entry) { return entry.second.expired(); });
+        _site.sockets.emplace(*channel, session);
+        session->Start();
+    }
+
+    void Answer(Request request) {
+        HttpReply reply = _site.handlers.request(Summarize(request));
+        _response = {static_cast<http::status>(reply.status), request.version(), std::move(reply.body)};
+        _response.set(http::field::content_type, reply.contentType);
+        _response.keep_alive(request.keep_alive());
+        _response.prepare_payload();
+        if (request.method() == http::verb::head)
+            _response.body().clear();
+        WriteResponse();
+    }
+
+    void Refuse(http::status status) {
+        _response = {status, kHttpVersion};
+        _response.keep_alive(false);
+        _response.prepare_payload();
+        WriteResponse();
+    }
+
+    void WriteResponse() {
+        _stream.expires_after(kIdleTimeout);
+        http::async_write(_stream, _response, beast::bind_front_handler(&HttpSession::OnWritten, shared_from_this()));
+    }
+
+    void OnWritten(beast::error_code error, size_t) {
+        if (!error && _response.keep_alive())
+            ReadRequest();
+    }
+
+    beast::tcp_stream _stream;
+    Site& _site;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    http::response<http::string_body> _response;
+};
+
+} // namespace
+
+class HttpServer::Listener {
+public:
+    Listener(const Tcp::endpoint& endpoint, Handlers handlers)
+        : _acceptor(_io, endpoint), _port(_acceptor.local_endpoint().port()), _site{std::move(handlers), {}} {
+        Accept();
+        _thread = std::thread([this] { _io.run(); });
+    }
+
+    ~Listener() {
+        _io.stop();
+        _thread.join();
+    }
+
+    uint16_t Port() const { return _port; }
+
+    void ForEachSocket(ChannelId channel, std::function<void(SocketSession&)> action) {
+        asio::post(_io, [this, channel, action = std::move(action)] {
+            for (auto [entry, end] = _site.sockets.equal_range(channel); entry != end; ++entry) {
+                if (const auto session = entry->second.lock())
+                    action(*session);
+            }
+        });
+    }
+
+private:
+    void Accept() {
+        _acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
+            if (error)
+                return AcceptLater();
+            socket.set_option(Tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(std::move(socket), _site)->ReadRequest();
+            Accept();
+        });
+    }
+
+    // A process that is out of file handles fails every accept at once; waiting keeps it from spinning.
+    void AcceptLater() {
+        _retryTimer.expires_after(kAcceptRetryDelay);
+        _retryTimer.async_wait([this](beast::error_code) { Accept(); });
+    }
+
+    asio::io_context _io;
+    Tcp::acceptor _acceptor;
+    asio::steady_timer _retryTimer{_io};
+    uint16_t _port;
+    Site _site;
+    std::thread _thread;
+};
+
+HttpServer::HttpServer(const std::string& address, uint16_t port, Handlers handlers)
+    : _listener(std::make_unique<Listener>(Tcp::endpoint(asio::ip::make_address(address), port), std::move(handlers))) {
+}
+
+HttpServer::~HttpServer() = default;
+
+uint16_t HttpServer::Port() const {
+    return _listener->Port();
+}
+
+void HttpServer::Push(ChannelId channel, Bytes frame) {
+    _listener->ForEachSocket(channel, [frame = std::move(frame)](SocketSession& session) { session.Send(frame); });
+}
+
+void HttpServer::Disconnect(ChannelId channel) {
+    _listener->ForEachSocket(channel, &SocketSession::Close);
+}
+
+} // namespace velmora::backend

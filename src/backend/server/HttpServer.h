@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velmora::backend {
+
+struct HttpRequest {
+    std::string method;
+    std::string path;
+    std::string query;
+    std::string host; ///< The "Host" header: this server's address as the client knows it.
+    std::string body;
+};
+
+enum class HttpStatus { Ok = 200, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
+
+struct HttpReply {
+    HttpStatus status = HttpStatus::Ok;
+    std::string contentType = "text/plain";
+    std::string body;
+};
+
+/// Serves HTTP and receive-only WebSockets on one port. The handlers run on the server's one thread, one at a time.
+class HttpServer {
+public:
+    using ChannelId = int64_t;
+
+    struct Handlers {
+        std::function<HttpReply(const HttpRequest&)> request;
+        /// Names the channel that a new socket listens to, or refuses the socket.
+        std::function<std::optional<ChannelId>(const HttpRequest&)> socket;
+    };
+
+    static constexpr size_t kMaxRequestSize = 8 << 20;
+
+    /// Port 0 takes any free port. Throws when the address cannot be listened on.
+    HttpServer(const std::string& address, uint16_t port, Handlers handlers);
+    ~HttpServer();
+
+    uint16_t Port() const;
+
+    /// Sends a binary frame to every socket of the channel. Safe on any thread.
+    void Push(ChannelId channel, Bytes frame);
+
+    /// Ends every socket of the channel. Safe on any thread.
+    void Disconnect(ChannelId channel);
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> _listener;
+};
+
+} // namespace velmora::backend

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Task.h"
+
+#include <chrono>
+#include <string>
+
+/// The state of the device's connection.
+namespace velmora::Network {
+
+/// A stepped clock waits this long for a peer; then it runs on, so that silence ends in a time-out.
+constexpr std::chrono::seconds kClockPatience{4};
+
+/// Whether requests are worth sending: a network interface is up, or the servers run on this machine.
+bool IsReachable();
+
+/// Says that the game's servers run on this machine, so that it needs no interface to reach them.
+void SetServersAreLocal(bool local);
+
+/// Fixes the answer of `IsReachable`, until it is given nothing. While it is false, every connection fails.
+void OverrideReachability(std::optional<bool> reachable);
+bool IsCutOff();
+
+/// Whether the address names this machine.
+bool IsLoopback(const std::string& url);
+
+/// Looks a name up off the main thread. The result says whether it has an address.
+Ptr<Task<bool>> ResolveHostAsync(std::string host);
+
+} // namespace velmora::Network
