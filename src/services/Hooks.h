@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,23 @@ struct ServiceConfig {
     /// The portrait mode is one of the portrait variants.
     bool portraitLayoutsEnabled = false;
     bool forcePortraitPrefabs = false;
+};
+
+/// What the video ads need to know of the configuration.
+struct AdConfig {
+    bool isRewardedVideoEnabled = false;
+    bool isInterstitialConfigured = false;
+    bool isInterstitialEnabled = false;
+    bool debugEnableRewardedVideo = false;
+    bool debugForceRewardedVideoShowError = false;
+};
+
+/// Where the player stands, for analytics events.
+struct PlayerProgress {
+    int level = 0;
+    /// The stored attempts at that level.
+    int attempts = 0;
+    int energy = 0;
 };
 
 /// The only way in which `core` and `services` reach the layers above them. Every hook starts out inert, so both
@@ -52,6 +70,31 @@ struct ServiceHooks {
     std::function<void(GameObject& copy)> prefabInstantiated = [](auto&&...) {};
     /// A touch began at this screen position; this is where a tooltip is cleared.
     std::function<void(Vec2 position)> touchBegan = [](auto&&...) {};
+
+    /// Absent while no player is loaded.
+    std::function<std::optional<PlayerProgress>()> playerProgress = [] { return std::nullopt; };
+    std::function<std::string()> lastSentReferralCode = [] { return std::string(); };
+    /// May be called from any thread.
+    std::function<void(const std::string& pushToken, const std::string& messagingToken)> setPushTokens = [](auto&&...) {
+    };
+
+    /// The player's own switch, and the experiments that allow haptics and choose the richer patterns.
+    std::function<bool()> hapticsEnabled = [] { return true; };
+    std::function<bool()> hapticsExperimentEnabled = [] { return false; };
+    std::function<bool()> richHapticsExperimentEnabled = [] { return false; };
+
+    std::function<AdConfig()> adConfig = [] { return AdConfig(); };
+    std::function<bool()> newGemEconomyEnabled = [] { return false; };
+    std::function<bool()> analyticsInitialized = [] { return false; };
+    std::function<bool()> attributionStarted = [] { return false; };
+    /// Counts towards the no-forced-ads offer.
+    std::function<void()> interstitialShown = [] {};
+    /// Presents the busy dialog made from this template, and dismisses it.
+    std::function<void(const std::string& templatePath)> presentProcessingDialog = [](auto&&...) {};
+    std::function<void()> dismissProcessingDialog = [] {};
+    /// Pauses the render system, with its shadow and lighting updates, for a video; or resumes it.
+    std::function<void(bool paused)> setRenderingPaused = [](auto&&...) {};
+    std::function<void()> shutDownRendering = [] {};
 };
 
 ServiceHooks& Hooks();

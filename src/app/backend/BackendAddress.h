@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+/// Where the backend is. The setting "backend" is "local" (one is started inside the game on first use, with its
+/// database in the data folder), "off", or an address such as "https://example.com".
+namespace velmora::BackendAddress {
+
+bool IsOff();
+
+/// The address of a path such as "/api/3001/v1/data".
+std::string Api(const std::string& path);
+/// The address of the realtime socket, without a query.
+std::string Socket();
+/// The root of the downloadable content files. It ends in "/3001".
+std::string RemoteContextRoot();
+
+} // namespace velmora::BackendAddress
