@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Vertex.h"
+
+#include <span>
+
+namespace velmora {
+
+class Camera;
+class Mesh;
+
+/// What geometry is drawn with. Everything is optional: the default is plain white.
+struct Paint {
+    /// Used as it is. Without one, the "_MainTex" of the properties or the material is used.
+    Texture* texture = nullptr;
+    const Material* material = nullptr;
+    const PropertyBlock* properties = nullptr;
+    /// Multiplies every vertex's colour.
+    Color tint;
+};
+
+/// Collects one camera's geometry in drawing order, joining neighbours that share a texture and a state into one draw
+/// call. What a Paint points at must live until the frame is drawn.
+class DrawList {
+public:
+    enum class Stencil { Test, Raise, Lower };
+
+    /// What two pieces of geometry must have in common to be drawn together.
+    struct State {
+        Texture* texture = nullptr;
+        /// These two are set only for a material with a shader of its own.
+        const Material* material = nullptr;
+        const PropertyBlock* properties = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        CullMode cull = CullMode::Off;
+        bool depthTest = true;
+        bool distanceField = false;
+        /// A fraction of the viewport.
+        Rect clip{0, 0, 1, 1};
+        Stencil stencil = Stencil::Test;
+        int maskDepth = 0;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        /// Whether any vertex is greyed or overlaid, which takes a slower shader.
+        bool hasEffects = false;
+    };
+
+    /// `camera` is null for the overlay, whose world is the screen in pixels.
+    explicit DrawList(const Mat4& viewProjection, const Camera* camera = nullptr);
+
+    const Camera* GetCamera() const { return _camera; }
+    const Mat4& ViewProjection() const { return _viewProjection; }
+
+    /// Four vertices a quad. One call is all pictures or all distance fields.
+    void AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld = Mat4(1));
+    void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                      const Mat4& toWorld = Mat4(1));
+    void AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld);
+
+    /// Until the matching pop, draws only within the upright screen rectangle around `area`, and within outer clips.
+    void PushClip(const Rect& area, const Mat4& toWorld = Mat4(1));
+    void PopClip();
+
+    /// Geometry added between these two is not shown. Until the matching pop, later geometry shows only where that
+    /// shape was opaque, and within outer masks.
+    void BeginMask();
+    void EndMask();
+    void PopMask();
+
+    /// The result, in world space.
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+    /// Drops the clips and masks that a failed renderer left open.
+    void CloseScopes();
+
+private:
+    /// The batches that drew a mask's shape.
+    struct Mask {
+        size_t firstBatch;
+        size_t endBatch;
+    };
+
+    Batch* AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
+    Batch& BatchFor(const State& state);
+
+    Mat4 _viewProjection;
+    const Camera* _camera;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+    std::vector<Rect> _clips{Rect{0, 0, 1, 1}};
+    std::vector<Mask> _masks;
+    bool _shapingMask = false;
+    std::vector<Vertex> _meshVertices;
+};
+
+} // namespace velmora

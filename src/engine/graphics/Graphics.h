@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
+
+namespace velmora {
+
+class Camera;
+class Material;
+class RenderTexture;
+class Texture;
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the scene. Only these functions need a GPU.
+namespace Graphics {
+
+/// True with a window, or once an offscreen context is open. Without, drawing into textures does nothing.
+bool IsAvailable();
+/// Opens a context that needs no display, unless there is one. False when the machine cannot.
+bool OpenOffscreen();
+/// The GPU's name; empty without a context.
+std::string DeviceName();
+
+/// Draws all cameras, then the overlays, scaled into `area` of a window of `windowSize` pixels. The rest is black.
+void DrawToWindow(Vec2 windowSize, const Rect& area);
+/// Draws the screen's picture, `scale` times its size, and reads it back. Throws when there can be no context.
+Bitmap CaptureScreen(float scale = 1);
+/// Writes that picture as a PNG file.
+[[nodiscard]] bool Screenshot(const Files::Path& file, float scale = 1);
+
+void DrawToTexture(const Camera& camera, RenderTexture& target);
+/// Replaces the target's picture with the source, drawn through a material when one is given.
+void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr);
+
+/// What the latest picture of the screen took.
+DrawStatistics Statistics();
+
+} // namespace Graphics
+
+} // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/graphics/Bounds.h"
+
+namespace velmora {
+
+/// Triangles, clockwise seen from the front. Each list other than the vertices is empty or has an entry a vertex.
+class Mesh : public Asset {
+public:
+    /// The shared unit quad, facing the viewer: bottom left, bottom right, top left, top right. In content: "quad".
+    static Ptr<Mesh> Quad();
+
+    Ptr<Mesh> Clone() const;
+
+    const std::vector<Vec3>& Vertices() const { return _vertices; }
+    const std::vector<Vec3>& Normals() const { return _normals; }
+    const std::vector<Vec2>& Uvs() const { return _uvs; }
+    const std::vector<Color>& Colors() const { return _colors; }
+    const std::vector<uint32_t>& Triangles() const { return _triangles; }
+    int VertexCount() const { return static_cast<int>(_vertices.size()); }
+
+    void SetVertices(std::vector<Vec3> vertices) { _vertices = std::move(vertices); }
+    void SetNormals(std::vector<Vec3> normals) { _normals = std::move(normals); }
+    void SetUvs(std::vector<Vec2> uvs) { _uvs = std::move(uvs); }
+    void SetColors(std::vector<Color> colors) { _colors = std::move(colors); }
+    void SetTriangles(std::vector<uint32_t> indices) { _triangles = std::move(indices); }
+
+    /// Always follows the vertices.
+    Bounds GetBounds() const { return Bounds::Around(_vertices); }
+    void RecalculateNormals();
+
+private:
+    std::vector<Vec3> _vertices;
+    std::vector<Vec3> _normals;
+    std::vector<Vec2> _uvs;
+    std::vector<Color> _colors;
+    std::vector<uint32_t> _triangles;
+};
+
+} // namespace velmora

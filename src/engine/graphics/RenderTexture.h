@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+
+namespace velmora {
+
+NAMED_ENUM(RenderTextureFormat, Default, ARGB32);
+
+/// A texture that cameras draw into. It takes GPU memory when first used, and starts clear.
+class RenderTexture : public Texture {
+public:
+    /// With any `depthBits` above 0 it has a depth and stencil buffer, which 3D meshes and masks need.
+    RenderTexture(int width, int height, int depthBits = 24, RenderTextureFormat format = RenderTextureFormat::Default);
+
+    int DepthBits() const { return _depthBits; }
+    int AntiAliasing() const { return _antiAliasing; }
+    /// Samples a pixel; the GPU may give fewer. Discards the picture.
+    void SetAntiAliasing(int samples);
+    bool GeneratesMipmaps() const { return _generatesMipmaps; }
+    void SetGeneratesMipmaps(bool generate);
+
+    /// Reads the picture back from the GPU; clear when nothing was drawn.
+    const Bitmap& Pixels() override;
+    /// Frees the GPU memory until the next use.
+    void ReleaseGpuMemory();
+
+    void Bind() override;
+    /// For drawing: makes this the target, and afterwards makes what was drawn ready to be sampled.
+    void BeginDrawing();
+    void EndDrawing();
+
+private:
+    void CreateBuffers();
+
+    int _depthBits;
+    int _antiAliasing = 1;
+    bool _generatesMipmaps = false;
+    GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};
+    GpuHandle _sampledFramebuffer{GpuHandle::Kind::Framebuffer};
+    GpuHandle _sampledColor{GpuHandle::Kind::Renderbuffer};
+    GpuHandle _depthStencil{GpuHandle::Kind::Renderbuffer};
+};
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/Vertex.h"
+
+namespace velmora {
+
+/// The margins of a sliced sprite that do not stretch, in its pixels.
+struct SpriteBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A picture within a texture. Its "pixels" are the units that it was drawn in (an SVG's width and height), however
+/// finely it was rasterised. A sprite of content/art takes its place in an atlas when its texture is first asked for.
+class Sprite : public Asset {
+public:
+    static constexpr float kDefaultPixelsPerUnit = 100;
+
+    struct Layout {
+        Vec2 size;
+        /// A fraction of the size, from the bottom left.
+        Vec2 pivot{0.5f, 0.5f};
+        SpriteBorder border;
+        float pixelsPerUnit = kDefaultPixelsPerUnit;
+    };
+
+    struct Placement {
+        Ptr<Texture> texture;
+        Rect uv{0, 0, 1, 1};
+    };
+
+    /// The whole of a texture, or a rectangle of its pixels.
+    explicit Sprite(Ptr<Texture> texture);
+    Sprite(Ptr<Texture> texture, Rect region, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kDefaultPixelsPerUnit);
+    Sprite(const Layout& layout, std::function<Placement()> place);
+
+    Vec2 Size() const { return _layout.size; }
+    Vec2 WorldSize() const { return _layout.size / _layout.pixelsPerUnit; }
+    Vec2 Pivot() const { return _layout.pivot; }
+    float PixelsPerUnit() const { return _layout.pixelsPerUnit; }
+    const SpriteBorder& Border() const { return _layout.border; }
+    bool HasBorder() const { return _layout.border != SpriteBorder{}; }
+
+    const Ptr<Texture>& GetTexture() const { return Placed().texture; }
+    /// Where in its texture the sprite lies.
+    const Rect& UvRect() const { return Placed().uv; }
+    /// The opacity at a point given as a fraction of the size.
+    float AlphaAt(Vec2 point) const;
+
+    /// Appends up to nine quads that fill `area`. The borders are `unitsPerPixel` times their size, and shrink together
+    /// where they do not fit.
+    void AppendSliced(std::vector<Vertex>& vertices, const Rect& area, float unitsPerPixel,
+                      Color color = Color::White(), const Shading& shading = {}, bool fillCenter = true) const;
+
+private:
+    const Placement& Placed() const;
+
+    Layout _layout;
+    std::function<Placement()> _place;
+    mutable Placement _placement;
+};
+
+} // namespace velmora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/gl/GpuHandle.h"
+
+#include <functional>
+
+namespace velmora {
+
+NAMED_ENUM(TextureFilter, Smooth, Nearest, Mipmapped);
+NAMED_ENUM(TextureWrap, Clamp, Repeat);
+
+/// A picture that can be drawn with and painted on. Changes reach the GPU when it is next drawn, and only then.
+/// Pixel (0, 0) is at the bottom left. Any picture of content/art can be loaded as a texture of its own.
+class Texture : public Asset {
+public:
+    /// Starts clear.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    explicit Texture(Bitmap pixels);
+
+    static Ptr<Texture> White();
+    /// From a PNG or JPEG file; absent when it is damaged.
+    static Ptr<Texture> Decode(ByteView file);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return Vec2(_width, _height); }
+
+    void SetFilter(TextureFilter filter);
+    void SetWrap(TextureWrap wrap);
+
+    virtual const Bitmap& Pixels();
+    Bytes EncodePng() { return Pixels().EncodePng(); }
+    Bytes EncodeJpeg() { return Pixels().EncodeJpeg(); }
+    /// Clamps to the edge. A single channel is answered as the opacity of white.
+    Color GetPixel(int x, int y);
+
+    /// Does nothing outside the texture.
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+    void Paste(int x, int y, const Bitmap& pixels);
+    /// Pastes pixels that are produced only if the texture is ever drawn or read.
+    void PasteLater(int x, int y, std::function<Bitmap()> produce);
+
+    /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
+    virtual void Bind();
+
+protected:
+    /// Binds the GPU's copy and applies the sampling settings. True when it is new, its content undefined.
+    bool BindStorage();
+    void UpdateMipmaps();
+
+    GpuHandle _gpu{GpuHandle::Kind::Texture};
+    Bitmap _pixels;
+
+private:
+    struct Patch {
+        int x;
+        int y;
+        std::function<Bitmap()> produce;
+    };
+
+    void ResolvePixels();
+    void MarkChanged(int x, int y, int width, int height);
+    void Upload();
+
+    int _width;
+    int _height;
+    PixelFormat _format;
+    TextureFilter _filter = TextureFilter::Smooth;
+    TextureWrap _wrap = TextureWrap::Clamp;
+    bool _samplingChanged = true;
+    std::vector<Patch> _patches;
+    std::optional<Rect> _changed;
+};
+
+} // namespace velmora
