@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr int CurrencyCodeLength = 3;
+constexpr int kCurrencyCodeLength = 3;
 
 icu::Locale LocaleNamed(std::string_view name) {
     std::string id(name);
@@ -79,8 +79,8 @@ std::string Culture::CurrencyCode() const {
     if (_region.empty())
         return {};
     UErrorCode status = U_ZERO_ERROR;
-    char16_t code[CurrencyCodeLength + 1] = {};
-    const int32_t length = ucurr_forLocale(LocaleNamed(_name).getName(), code, CurrencyCodeLength + 1, &status);
+    char16_t code[kCurrencyCodeLength + 1] = {};
+    const int32_t length = ucurr_forLocale(LocaleNamed(_name).getName(), code, kCurrencyCodeLength + 1, &status);
     return U_SUCCESS(status) ? std::string(code, code + length) : std::string();
 }
 

@@ -6,8 +6,8 @@
 namespace velmora {
 namespace {
 
-constexpr float Far = 1e12f;
-constexpr float ByteRange = 255.0f;
+constexpr float kFar = 1e12f;
+constexpr float kByteRange = 255.0f;
 
 /// The squared distance transform of a row or column, as the lower envelope of one parabola a sample
 /// (Felzenszwalb and Huttenlocher).
@@ -23,10 +23,10 @@ public:
         int last = -1;
         for (int i = 0; i < count; ++i) {
             const float height = values[i * stride];
-            if (height >= Far)
+            if (height >= kFar)
                 continue;
             const auto apex = static_cast<float>(i);
-            float start = -Far;
+            float start = -kFar;
             for (; last >= 0; --last) {
                 start = ((height - heights[last]) / (apex - apexes[last]) + apex + apexes[last]) / 2;
                 if (start > starts[last])
@@ -76,7 +76,7 @@ GlyphPicture MakeDistanceField(const GlyphPicture& coverage, int reduction, int 
 
     const int width = field.width * reduction;
     const int height = field.height * reduction;
-    std::vector<float> toInk(static_cast<size_t>(width) * height, Far);
+    std::vector<float> toInk(static_cast<size_t>(width) * height, kFar);
     std::vector<float> toPaper(toInk.size(), 0.0f);
     for (int y = 0; y < coverage.height; ++y) {
         const uint8_t* row = coverage.pixels.data() + y * coverage.width;
@@ -86,9 +86,9 @@ GlyphPicture MakeDistanceField(const GlyphPicture& coverage, int reduction, int 
             if (row[x] == 0)
                 continue;
             // Partial coverage says how far the edge lies from the pixel's centre.
-            const float depth = row[x] / ByteRange - 0.5f;
+            const float depth = row[x] / kByteRange - 0.5f;
             ink[x] = depth < 0 ? depth * depth : 0;
-            paper[x] = row[x] == UINT8_MAX ? Far : (depth > 0 ? depth * depth : 0);
+            paper[x] = row[x] == UINT8_MAX ? kFar : (depth > 0 ? depth * depth : 0);
         }
     }
     TransformSamples(toInk, width, height, reduction);
@@ -99,7 +99,7 @@ GlyphPicture MakeDistanceField(const GlyphPicture& coverage, int reduction, int 
         for (int x = reduction / 2; x < width; x += reduction) {
             const float inside = std::sqrt(toPaper[y * width + x]) - std::sqrt(toInk[y * width + x]);
             const float level = std::clamp(0.5f + inside / range, 0.0f, 1.0f);
-            field.pixels.push_back(static_cast<uint8_t>(std::lround(level * ByteRange)));
+            field.pixels.push_back(static_cast<uint8_t>(std::lround(level * kByteRange)));
         }
     }
     return field;

@@ -6,18 +6,18 @@
 namespace velmora {
 namespace {
 
-constexpr int ColorChannels = 4;
+constexpr int kColorChannels = 4;
 /// Emoji pictures overhang their em; drawn this much smaller they stay inside the line.
-constexpr float EmojiScale = 0.92f;
+constexpr float kEmojiScale = 0.92f;
 
 } // namespace
 
-std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int faceIndex, int id) {
-    std::unique_ptr<FontFace> font(new FontFace(id));
+std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int faceIndex, int id, float weightShare) {
+    std::unique_ptr<FontFace> font(new FontFace(id, weightShare));
     if (FT_Init_FreeType(&font->_library) || FT_New_Face(font->_library, file.c_str(), faceIndex, &font->_face))
         return nullptr;
     const FT_Error error =
-        font->IsColor() ? FT_Select_Size(font->_face, 0) : FT_Set_Pixel_Sizes(font->_face, 0, OutlinePixelsPerEm);
+        font->IsColor() ? FT_Select_Size(font->_face, 0) : FT_Set_Pixel_Sizes(font->_face, 0, kOutlinePixelsPerEm);
     return error ? nullptr : std::move(font);
 }
 
@@ -34,7 +34,7 @@ bool FontFace::IsColor() const {
 }
 
 float FontFace::PixelsPerEm() const {
-    return IsColor() ? static_cast<float>(_face->size->metrics.y_ppem) / EmojiScale : OutlinePixelsPerEm;
+    return IsColor() ? static_cast<float>(_face->size->metrics.y_ppem) / kEmojiScale : kOutlinePixelsPerEm;
 }
 
 bool FontFace::HasCharacter(char32_t codePoint) const {
@@ -53,13 +53,13 @@ GlyphPicture FontFace::Rasterize(uint32_t glyph) const {
                          _face->glyph->bitmap_left,
                          _face->glyph->bitmap_top,
                          {}};
-    const int rowBytes = picture.width * (IsColor() ? ColorChannels : 1);
+    const int rowBytes = picture.width * (IsColor() ? kColorChannels : 1);
     for (int y = 0; y < picture.height; ++y) {
         const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
         picture.pixels.insert(picture.pixels.end(), row, row + rowBytes);
     }
     if (IsColor()) {
-        for (size_t blue = 0; blue < picture.pixels.size(); blue += ColorChannels)
+        for (size_t blue = 0; blue < picture.pixels.size(); blue += kColorChannels)
             std::swap(picture.pixels[blue], picture.pixels[blue + 2]);
     }
     return picture;

@@ -24,15 +24,17 @@ struct GlyphPicture {
 class FontFace {
 public:
     /// Outlines are shaped and rasterised, unhinted, at this many pixels to the em.
-    static constexpr int OutlinePixelsPerEm = 168;
+    static constexpr int kOutlinePixelsPerEm = 168;
 
     /// Null when the file cannot be read as a font. `id` tells the face from the others in caches.
-    static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int faceIndex, int id);
+    static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int faceIndex, int id, float weightShare);
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
 
     int Id() const { return _id; }
+    /// How much of a text's extra weight this face takes.
+    float WeightShare() const { return _weightShare; }
     bool IsColor() const;
     /// How many of the face's pixels make an em.
     float PixelsPerEm() const;
@@ -44,9 +46,10 @@ public:
     static int LoadFlags();
 
 private:
-    explicit FontFace(int id) : _id(id) {}
+    FontFace(int id, float weightShare) : _id(id), _weightShare(weightShare) {}
 
     int _id;
+    float _weightShare;
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
 };

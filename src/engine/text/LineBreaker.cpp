@@ -7,13 +7,13 @@ namespace velmora {
 namespace {
 
 /// A box sized to its text's preferred size must hold that text despite rounding; in ems.
-constexpr float Tolerance = 0.01f;
+constexpr float kTolerance = 0.01f;
 /// Thickened strokes need room; in ems.
-constexpr float BoldSpacing = 0.025f;
-constexpr float SmallestTagScale = 0.05f;
+constexpr float kBoldSpacing = 0.025f;
+constexpr float kSmallestTagScale = 0.05f;
 
 float BottomOf(const TextLayout::Line& line) {
-    return line.baseline - line.size * TextLayout::Descent;
+    return line.baseline - line.size * TextLayout::kDescent;
 }
 
 } // namespace
@@ -37,11 +37,11 @@ Vec2 LineBreaker::Size() const {
 
 bool LineBreaker::Fits(Vec2 box) const {
     const Vec2 excess = Size() - box;
-    return !_splitsWord && std::max(excess.x, excess.y) <= Tolerance * _fontSize;
+    return !_splitsWord && std::max(excess.x, excess.y) <= kTolerance * _fontSize;
 }
 
 bool LineBreaker::Cut(Vec2 box, float reserve) {
-    const float slack = Tolerance * _fontSize;
+    const float slack = kTolerance * _fontSize;
     const size_t count = _lines.size();
     while (_lines.size() > 1 && -BottomOf(_lines.back()) > box.y + slack)
         _lines.pop_back();
@@ -57,15 +57,15 @@ float LineBreaker::SizeAt(size_t character) const {
     // A size in a tag is meant for the largest font size, and shrinks with the rest of the text.
     const float largest = _style.LargestFontSize();
     const float scale = largest > 0 ? _shaped.text.FormatAt(character).size.Resolve(largest) / largest : 1;
-    return std::max(scale, SmallestTagScale) * _fontSize;
+    return std::max(scale, kSmallestTagScale) * _fontSize;
 }
 
 float LineBreaker::SpacingAt(size_t character) const {
     const ShapedText::Character& shaped = _shaped.characters[character];
     if (!shaped.startsCluster || shaped.isRightToLeft)
         return 0;
-    const bool isBold = _shaped.text.FormatAt(character).fontStyle & FontStyles::Bold;
-    return (_style.characterSpacing + (isBold ? BoldSpacing : 0)) * SizeAt(character);
+    const bool isBold = _shaped.text.FormatAt(character).fontStyle & FontStyles::kBold;
+    return (_style.characterSpacing + (isBold ? kBoldSpacing : 0)) * SizeAt(character);
 }
 
 float LineBreaker::Indent(size_t character, float pen) const {
@@ -91,7 +91,7 @@ size_t LineBreaker::FindLineEnd(size_t begin, size_t paragraphEnd) {
         if (character.mayBreakBefore)
             lastBreak = i;
         pen = Advance(i, pen);
-        if (i == begin || character.isSpace || !character.startsCluster || pen <= _width + Tolerance * _fontSize)
+        if (i == begin || character.isSpace || !character.startsCluster || pen <= _width + kTolerance * _fontSize)
             continue;
         if (lastBreak > begin)
             return lastBreak;
@@ -108,10 +108,10 @@ void LineBreaker::AddLine(size_t begin, size_t end, size_t paragraph) {
     for (size_t i = begin; i < end; ++i)
         line.size = std::max(line.size, SizeAt(i));
 
-    line.baseline = -line.size * TextLayout::Ascent;
+    line.baseline = -line.size * TextLayout::kAscent;
     if (!_lines.empty()) {
         const TextLayout::Line& above = _lines.back();
-        line.baseline = above.baseline + (line.baseline - above.size * TextLayout::Descent) * _style.lineSpacing;
+        line.baseline = above.baseline + (line.baseline - above.size * TextLayout::kDescent) * _style.lineSpacing;
     }
     _lines.push_back(line);
 }

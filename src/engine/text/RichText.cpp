@@ -13,19 +13,19 @@ namespace {
 template <typename T>
 using Named = std::pair<std::string_view, T>;
 
-constexpr std::array<Named<int>, 4> StyleTags{{{"b", FontStyles::Bold},
-                                               {"i", FontStyles::Italic},
-                                               {"u", FontStyles::Underline},
-                                               {"s", FontStyles::Strikethrough}}};
+constexpr std::array<Named<int>, 4> kStyleTags{{{"b", FontStyles::kBold},
+                                                {"i", FontStyles::kItalic},
+                                                {"u", FontStyles::kUnderline},
+                                                {"s", FontStyles::kStrikethrough}}};
 
-constexpr std::array<Named<LineAlignment>, 4> Alignments{{{"left", LineAlignment::Left},
-                                                          {"center", LineAlignment::Center},
-                                                          {"right", LineAlignment::Right},
-                                                          {"justified", LineAlignment::Justified}}};
+constexpr std::array<Named<LineAlignment>, 4> kAlignments{{{"left", LineAlignment::Left},
+                                                           {"center", LineAlignment::Center},
+                                                           {"right", LineAlignment::Right},
+                                                           {"justified", LineAlignment::Justified}}};
 
-constexpr int Hexadecimal = 16;
+constexpr int kHexadecimal = 16;
 /// No honest tag asks for more, and a text from another player must not cover the screen.
-constexpr float LargestTagNumber = 1000;
+constexpr float kLargestTagNumber = 1000;
 
 template <typename T, size_t Count>
 std::optional<T> Lookup(const std::array<Named<T>, Count>& table, std::string_view name) {
@@ -35,7 +35,7 @@ std::optional<T> Lookup(const std::array<Named<T>, Count>& table, std::string_vi
 
 std::optional<uint32_t> ParseHex(std::string_view digits) {
     uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, Hexadecimal);
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, kHexadecimal);
     return error == std::errc() && end == digits.end() ? std::optional(value) : std::nullopt;
 }
 
@@ -46,7 +46,7 @@ std::optional<TagLength> ParseLength(std::string_view text) {
         text.remove_prefix(1);
     float number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || !(std::abs(number) <= LargestTagNumber))
+    if (error != std::errc() || !(std::abs(number) <= kLargestTagNumber))
         return std::nullopt;
     const std::string_view unit(end, text.end());
     if (unit == "%")
@@ -110,7 +110,7 @@ private:
     }
 
     bool Open(std::string_view name, std::string_view value) {
-        if (const auto flag = Lookup(StyleTags, name)) {
+        if (const auto flag = Lookup(kStyleTags, name)) {
             _styles |= *flag;
             return true;
         }
@@ -121,7 +121,7 @@ private:
         if (name == "indent")
             return Push(_indents, ParseLength(value));
         if (name == "align")
-            return Push(_alignments, Lookup(Alignments, value));
+            return Push(_alignments, Lookup(kAlignments, value));
         if (name == "noparse") {
             _literal = true;
             return true;
@@ -143,12 +143,12 @@ private:
             return false;
         Restyle();
         _text.formats.back().sprite = value;
-        Add({&RichText::SpriteCharacter, 1});
+        Add({&RichText::kSpriteCharacter, 1});
         return true;
     }
 
     bool Close(std::string_view name) {
-        if (const auto flag = Lookup(StyleTags, name))
+        if (const auto flag = Lookup(kStyleTags, name))
             _styles &= ~*flag;
         else if (name == "color")
             Pop(_colors);
@@ -192,9 +192,9 @@ private:
     }
 
     void AddText(std::string_view text) {
-        if (_base.fontStyle & FontStyles::UpperCase)
+        if (_base.fontStyle & FontStyles::kUpperCase)
             Add(Unicode::Decode(Unicode::ToUpper(text)));
-        else if (_base.fontStyle & FontStyles::LowerCase)
+        else if (_base.fontStyle & FontStyles::kLowerCase)
             Add(Unicode::Decode(Unicode::ToLower(text)));
         else
             Add(Unicode::Decode(text));
@@ -207,7 +207,7 @@ private:
 
     RichText _text;
     CharacterFormat _base;
-    int _styles = FontStyles::Normal;
+    int _styles = FontStyles::kNormal;
     bool _literal = false;
     std::vector<Color> _colors;
     std::vector<TagLength> _sizes;

@@ -19,7 +19,7 @@ struct TagLength {
 
 /// What the tags around a character say.
 struct CharacterFormat {
-    int fontStyle = FontStyles::Normal;
+    int fontStyle = FontStyles::kNormal;
     std::optional<Color> color;
     TagLength size{1, 0};
     TagLength indent;
@@ -32,7 +32,7 @@ struct CharacterFormat {
 /// Anything between angle brackets that is not a known tag stays in the text.
 struct RichText {
     /// Stands in the characters for an inline sprite.
-    static constexpr char32_t SpriteCharacter = 0xFFFC;
+    static constexpr char32_t kSpriteCharacter = 0xFFFC;
 
     static RichText Parse(std::string_view source, int fontStyle, bool readTags);
 

@@ -11,9 +11,9 @@
 namespace velmora {
 namespace {
 
-constexpr float SubpixelsPerPixel = 64;
-constexpr float SpriteAdvance = 1.15f;
-constexpr size_t CacheCapacity = 4096;
+constexpr float kSubpixelsPerPixel = 64;
+constexpr float kSpriteAdvance = 1.15f;
+constexpr size_t kCacheCapacity = 4096;
 
 Global<std::unordered_map<std::string, std::shared_ptr<const ShapedText>>> cache;
 
@@ -21,17 +21,17 @@ FontFace* ChooseFace(std::u32string_view characters, size_t index, FontFace* pre
     const char32_t character = characters[index];
     // A cluster or a run of words in one script must stay in one face to be shaped together.
     const bool continues = Unicode::IsInvisible(character) ||
-                           (index > 0 && characters[index - 1] == Unicode::ZeroWidthJoiner) ||
+                           (index > 0 && characters[index - 1] == Unicode::kZeroWidthJoiner) ||
                            Unicode::IsNonSpacingMark(character);
     if (previous && continues && (Unicode::IsInvisible(character) || previous->HasCharacter(character)))
         return previous;
 
-    const bool selectsEmoji = index + 1 < characters.size() && characters[index + 1] == Unicode::EmojiSelector;
+    const bool selectsEmoji = index + 1 < characters.size() && characters[index + 1] == Unicode::kEmojiSelector;
     if (selectsEmoji || Unicode::IsEmojiByDefault(character)) {
         if (FontFace* emoji = Font::EmojiFace(); emoji && emoji->HasCharacter(character))
             return emoji;
     }
-    const bool isDrawn = !Unicode::IsControl(character) && character != RichText::SpriteCharacter;
+    const bool isDrawn = !Unicode::IsControl(character) && character != RichText::kSpriteCharacter;
     FontFace* face = isDrawn ? style.font.FaceFor(character, style.language) : nullptr;
     return face ? face : &style.font.MainFace();
 }
@@ -65,7 +65,7 @@ std::vector<ShapedGlyph> ShapeCharacters(std::u32string_view characters, const T
     std::vector<ShapedGlyph> glyphs;
     for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
         FontFace* face = faces.at(glyph.cluster);
-        const float toEms = 1 / (SubpixelsPerPixel * face->PixelsPerEm());
+        const float toEms = 1 / (kSubpixelsPerPixel * face->PixelsPerEm());
         glyphs.push_back({face, glyph.index, glyph.cluster, static_cast<float>(glyph.x_advance) * toEms,
                           Vec2(glyph.x_offset, glyph.y_offset) * toEms});
     }
@@ -83,7 +83,7 @@ void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, const 
             continue;
         glyph.character += static_cast<uint32_t>(paragraph.begin);
         if (!shaped.text.FormatAt(glyph.character).sprite.empty())
-            glyph = {nullptr, 0, glyph.character, SpriteAdvance, {}};
+            glyph = {nullptr, 0, glyph.character, kSpriteAdvance, {}};
 
         ShapedText::Character& character = shaped.characters[glyph.character];
         character.advance += glyph.advance;
@@ -120,7 +120,7 @@ std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view source, const 
         Concat(style.font.Name(), "|", style.language, "|", style.fontStyle, "|", style.richText, "|", source);
     if (const auto found = cache->find(key); found != cache->end())
         return found->second;
-    if (cache->size() >= CacheCapacity)
+    if (cache->size() >= kCacheCapacity)
         cache->clear();
     return (*cache)[key] = std::make_shared<const ShapedText>(Shape(source, style));
 }

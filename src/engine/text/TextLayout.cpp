@@ -9,10 +9,10 @@ namespace {
 
 enum class BlockAlignment { Top = 1, Middle = 2, Bottom = 4, Baseline = 8, Midline = 16, Capline = 32 };
 
-constexpr int AlignmentBits = 8;
-constexpr int AlignmentMask = 0xFF;
-constexpr int AutoSizeSteps = 7;
-constexpr std::string_view Ellipsis = "…";
+constexpr int kAlignmentBits = 8;
+constexpr int kAlignmentMask = 0xFF;
+constexpr int kAutoSizeSteps = 7;
+constexpr std::string_view kEllipsis = "…";
 
 float ChooseFontSize(const ShapedText& shaped, const TextStyle& style, Vec2 box) {
     const auto fitsAt = [&](float size) { return LineBreaker(shaped, style, size, box.x).Fits(box); };
@@ -20,7 +20,7 @@ float ChooseFontSize(const ShapedText& shaped, const TextStyle& style, Vec2 box)
     if (!style.autoSize || style.minFontSize >= tooLarge || fitsAt(tooLarge))
         return tooLarge;
     float chosen = style.minFontSize;
-    for (int step = 0; step < AutoSizeSteps; ++step) {
+    for (int step = 0; step < kAutoSizeSteps; ++step) {
         const float size = (chosen + tooLarge) / 2;
         (fitsAt(size) ? chosen : tooLarge) = size;
     }
@@ -68,7 +68,7 @@ private:
             _breaker.Cut(_box, 0);
             return std::nullopt;
         }
-        const ShapedGlyph dots = ShapedText::Of(Ellipsis, _style)->paragraphs.at(0).glyphs.at(0);
+        const ShapedGlyph dots = ShapedText::Of(kEllipsis, _style)->paragraphs.at(0).glyphs.at(0);
         const float size = _layout._fontSize;
         if (!_breaker.Cut(_box, dots.advance * size))
             return std::nullopt;
@@ -79,11 +79,11 @@ private:
     float Top() const {
         const Line& first = _layout._lines.front();
         const float height = _layout._size.y;
-        switch (static_cast<BlockAlignment>(static_cast<int>(_style.alignment) >> AlignmentBits)) {
+        switch (static_cast<BlockAlignment>(static_cast<int>(_style.alignment) >> kAlignmentBits)) {
         case BlockAlignment::Top: return 0;
         case BlockAlignment::Bottom: return height - _box.y;
         case BlockAlignment::Baseline: return -_box.y / 2 - first.baseline;
-        case BlockAlignment::Capline: return -_box.y / 2 - first.baseline - first.size * CapHeight / 2;
+        case BlockAlignment::Capline: return -_box.y / 2 - first.baseline - first.size * kCapHeight / 2;
         case BlockAlignment::Middle:
         case BlockAlignment::Midline: break;
         }
@@ -91,7 +91,7 @@ private:
     }
 
     LineAlignment AlignmentOf(const Line& line) const {
-        const auto own = static_cast<LineAlignment>(static_cast<int>(_style.alignment) & AlignmentMask);
+        const auto own = static_cast<LineAlignment>(static_cast<int>(_style.alignment) & kAlignmentMask);
         return line.begin < line.end ? _shaped.text.FormatAt(line.begin).alignment.value_or(own) : own;
     }
 

@@ -9,9 +9,9 @@ namespace velmora {
 class TextLayout {
 public:
     /// Every font is set on the same line, in ems, so that mixed scripts share a baseline and capitals centre.
-    static constexpr float Ascent = 0.95f;
-    static constexpr float Descent = 0.25f;
-    static constexpr float CapHeight = 0.7f;
+    static constexpr float kAscent = 0.95f;
+    static constexpr float kDescent = 0.25f;
+    static constexpr float kCapHeight = 0.7f;
 
     struct Glyph {
         /// Null for an inline sprite.

@@ -21,13 +21,13 @@ NAMED_ENUM(TextOverflow, Overflow, Ellipsis, Truncate);
 
 /// Flags for TextStyle::fontStyle.
 namespace FontStyles {
-constexpr int Normal = 0;
-constexpr int Bold = 1;
-constexpr int Italic = 2;
-constexpr int Underline = 4;
-constexpr int LowerCase = 8;
-constexpr int UpperCase = 16;
-constexpr int Strikethrough = 64;
+constexpr int kNormal = 0;
+constexpr int kBold = 1;
+constexpr int kItalic = 2;
+constexpr int kUnderline = 4;
+constexpr int kLowerCase = 8;
+constexpr int kUpperCase = 16;
+constexpr int kStrikethrough = 64;
 } // namespace FontStyles
 
 /// The settings that decide where a text's characters go. Sizes are in the units of the box.
@@ -44,7 +44,7 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
-    int fontStyle = FontStyles::Normal;
+    int fontStyle = FontStyles::kNormal;
     /// Off, tags are shown as they are written: for whatever a player typed.
     bool richText = true;
     /// A multiple of the normal distance between lines.

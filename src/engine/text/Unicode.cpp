@@ -12,7 +12,7 @@
 namespace velmora::Unicode {
 namespace {
 
-constexpr char32_t LastSingleUnit = 0xFFFF;
+constexpr char32_t kLastSingleUnit = 0xFFFF;
 
 icu::UnicodeString ToIcu(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
@@ -83,7 +83,7 @@ std::string Encode(std::u32string_view codePoints) {
 
 void Append(std::string& text, char32_t codePoint) {
     if (codePoint > UCHAR_MAX_VALUE || U_IS_SURROGATE(codePoint))
-        codePoint = ReplacementCharacter;
+        codePoint = kReplacementCharacter;
     char bytes[U8_MAX_LENGTH];
     size_t length = 0;
     U8_APPEND_UNSAFE(bytes, length, codePoint);
@@ -91,7 +91,7 @@ void Append(std::string& text, char32_t codePoint) {
 }
 
 int Utf16Length(char32_t codePoint) {
-    return codePoint > LastSingleUnit ? 2 : 1;
+    return codePoint > kLastSingleUnit ? 2 : 1;
 }
 
 int Utf16Length(std::string_view text) {

@@ -9,9 +9,9 @@
 /// Numbers, prices and sorting by locale are in Culture.h.
 namespace velmora::Unicode {
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
-constexpr char32_t ZeroWidthJoiner = 0x200D;
-constexpr char32_t EmojiSelector = 0xFE0F;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kEmojiSelector = 0xFE0F;
 
 /// The code point that starts at byte `offset`, which moves past it. `offset` must lie inside the text.
 char32_t Next(std::string_view text, size_t& offset);

@@ -1,0 +1,125 @@
+#include "engine/text/TextLayout.h"
+#include "engine/text/DistanceField.h"
+#include "engine/text/Unicode.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr Vec2 kRoomy{2000, 2000};
+
+float WidthOf(std::string_view text) {
+    return TextLayout::Measure(text, {}, kRoomy.x).x;
+}
+
+Lines LinesOf(const TextLayout& layout) {
+    Lines lines;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const std::string text = Unicode::Encode(layout.Source().characters.substr(line.begin, line.end - line.begin));
+        lines.emplace_back(Unicode::Trim(text));
+    }
+    return lines;
+}
+
+TEST(RichText, ReadsKnownTagsAndShowsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><br><align=\"center\">b</align>", "a\nb"},
+        {"1 < 2 <3 <blink> <color=nope>", "1 < 2 <3 <blink> <color=nope>"},
+        {"<size=1e9>a<size=nan>", "<size=1e9>a<size=nan>"},
+        {"</color></size>a<", "a<"},
+        {"<noparse><b></noparse><b>a", "<b>a"},
+        {"<sprite emoji=\"1f469-200d-1f373\">", "👩\u200D🍳"},
+    };
+    for (const auto& [source, shown] : cases)
+        EXPECT_EQ(Unicode::Encode(RichText::Parse(source, FontStyles::kNormal, true).characters), shown);
+    EXPECT_EQ(RichText::Parse("<b>a", FontStyles::kNormal, false).characters, U"<b>a");
+}
+
+TEST(RichText, ColoursNestAndCaseFlagsSpareTheTags) {
+    const RichText text =
+        RichText::Parse("<color=red>a<#00F>ß</color>c</color><sprite=ui/coin>", FontStyles::kUpperCase, true);
+    ASSERT_EQ(text.characters, U"ASSC\uFFFC");
+    EXPECT_EQ(text.FormatAt(2).color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(text.FormatAt(3).color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(text.FormatAt(4).color);
+    EXPECT_EQ(text.FormatAt(4).sprite, "ui/coin");
+}
+
+TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
+    EXPECT_EQ(LinesOf({"one two three\n\nfour", {}, {WidthOf("one two"), 500}}),
+              (Lines{"one two", "three", "", "four"}));
+    EXPECT_EQ(LinesOf({"go now\u00A0!", {}, {WidthOf("go now"), 500}}), (Lines{"go", "now\u00A0!"}));
+    EXPECT_EQ(LinesOf({"部屋です。次", {}, {WidthOf("部屋です"), 500}}), (Lines{"部屋で", "す。次"}));
+}
+
+TEST(TextLayout, AutoSizeShrinksRatherThanSplitAWord) {
+    TextStyle style;
+    const Vec2 box{WidthOf("Einstellungen") * 0.75f, 500};
+    EXPECT_FALSE(TextLayout("Einstellungen", style, box).Fits());
+
+    style.autoSize = true;
+    const TextLayout shrunk("Einstellungen", style, box);
+    EXPECT_TRUE(shrunk.Fits());
+    EXPECT_NEAR(shrunk.FontSize(), style.fontSize * 0.75f, 0.25f);
+    EXPECT_EQ(TextLayout("Ok", style, box).FontSize(), style.fontSize);
+    EXPECT_FALSE(TextLayout("Einstellungen", style, {box.x, 10}).Fits());
+}
+
+TEST(TextLayout, EllipsisStaysInsideTheBox) {
+    TextStyle style;
+    style.overflow = TextOverflow::Ellipsis;
+    style.wrap = false;
+    const TextLayout layout("The Remarkably Long Team Name", style, {200, 40});
+    const TextLayout::Glyph& dots = layout.Glyphs().back();
+    EXPECT_EQ(dots.index, TextLayout("…", style, kRoomy).Glyphs().front().index);
+    EXPECT_LE(dots.origin.x + dots.advance, 200.5f);
+    EXPECT_GE(layout.Glyphs().front().origin.x, -0.5f);
+    EXPECT_FALSE(layout.Fits());
+}
+
+TEST(TextLayout, IndentHangsWrappedLines) {
+    TextStyle style;
+    style.alignment = TextAlignment::TopLeft;
+    const TextLayout layout("• <indent=25%>first second third</indent>", style, {200, 500});
+    ASSERT_GT(layout.Lines().size(), 1u);
+    EXPECT_FLOAT_EQ(layout.Glyphs().front().origin.x, 0);
+    const auto wrapped = std::ranges::find(layout.Glyphs(), layout.Lines()[1].begin, &TextLayout::Glyph::character);
+    EXPECT_FLOAT_EQ(wrapped->origin.x, 50);
+}
+
+TEST(TextLayout, RightToLeftRunsAreReversedJoinedAndWrappedInReadingOrder) {
+    const TextLayout mixed("ab שלם", {}, kRoomy);
+    std::vector<uint32_t> order;
+    for (const TextLayout::Glyph& glyph : mixed.Glyphs())
+        order.push_back(glyph.character);
+    EXPECT_EQ(order, (std::vector<uint32_t>{0, 1, 2, 5, 4, 3}));
+    EXPECT_LT(mixed.CaretPosition(5).x, mixed.CaretPosition(4).x);
+
+    EXPECT_LT(WidthOf("سسس"), 2.8f * WidthOf("س"));
+    EXPECT_EQ(LinesOf({"مرحبا بكم", {}, {WidthOf("مرحبا"), 500}}), (Lines{"مرحبا", "بكم"}));
+}
+
+TEST(TextLayout, EmojiSequencesBecomeOneColourGlyph) {
+    for (const char* emoji : {"😀", "👩\u200D🍳", "👍🏽", "🇩🇪", "❤\uFE0F", "1\uFE0F\u20E3"}) {
+        const TextLayout layout(emoji, {}, kRoomy);
+        EXPECT_TRUE(layout.Glyphs().front().face->IsColor()) << emoji;
+        EXPECT_NEAR(layout.Size().x, WidthOf("😀"), 0.1f) << emoji;
+    }
+    EXPECT_FALSE(TextLayout("1", {}, kRoomy).Glyphs().front().face->IsColor());
+}
+
+TEST(DistanceField, FallsEvenlyAcrossTheEdge) {
+    constexpr int kSide = 60;
+    constexpr int kSpread = 5;
+    const GlyphPicture square{kSide, kSide, 0, kSide, std::vector<uint8_t>(kSide * kSide, 255)};
+    const GlyphPicture field = MakeDistanceField(square, 3, kSpread);
+    ASSERT_EQ(field.width, kSide / 3 + 2 * kSpread);
+    for (int x = 0; x < 2 * kSpread; ++x)
+        EXPECT_NEAR(field.pixels[field.height / 2 * field.width + x], (x + 0.5) * 255 / (2 * kSpread), 6) << x;
+}
+
+} // namespace
+} // namespace velmora

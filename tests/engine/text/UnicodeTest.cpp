@@ -1,0 +1,39 @@
+#include "engine/text/Unicode.h"
+#include "engine/text/Culture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(Unicode, IllFormedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(Unicode::Decode("a\xFF\xE3\x81"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(Unicode::Encode(std::u32string{0xD800, 0x110000}), "\uFFFD\uFFFD");
+}
+
+TEST(Unicode, Utf16LimitsNeverSplitAPair) {
+    EXPECT_EQ(Unicode::Utf16Length("aあ😀"), 4);
+    EXPECT_EQ(Unicode::Utf16Prefix("aあ😀", 3), "aあ");
+    EXPECT_EQ(Unicode::Utf16Prefix("aあ😀", 4), "aあ😀");
+}
+
+TEST(Unicode, GraphemesKeepAccentsAndJoinedEmojiTogether) {
+    EXPECT_EQ(Unicode::GraphemeBoundaries("e\u0301👩\u200D🍳x"), (std::vector<size_t>{0, 3, 14, 15}));
+}
+
+TEST(Unicode, TrimsEveryKindOfSpace) {
+    EXPECT_EQ(Unicode::Trim("\u3000 a b\u00A0\n"), "a b");
+    EXPECT_TRUE(Unicode::IsBlank(" \u3000"));
+}
+
+TEST(Culture, WritesAndSortsLikeItsRegion) {
+    EXPECT_EQ(Culture::Find("en_US")->FormatNumber(1234566.5), "1,234,567");
+    EXPECT_EQ(Culture::Find("es-ES")->FormatNumber(1500), "1.500");
+    EXPECT_EQ(Culture::Find("de-DE")->FormatCurrency(1999.5), "1.999,50\u00A0€");
+    EXPECT_LT(Culture::Find("de-DE")->Compare("Österreich", "polen"), 0);
+    EXPECT_EQ(Culture::Find("de")->CurrencyCode(), "");
+    EXPECT_FALSE(Culture::Find("qq-QQ"));
+}
+
+} // namespace
+} // namespace velmora
