@@ -1,0 +1,36 @@
+#include "messages/events/TeamChestMessages.h"
+
+#include "engine/core/Format.h"
+#include "messages/base/Fields.h"
+
+namespace velmora {
+
+std::string TeamChestLevelMessage::IconPath() const {
+    return Format("eventArt/teamchest/team_chest_icon_{0:00}", level);
+}
+
+RECORD_FIELDS(TeamChestLevelMessage) {
+    PROTO(1, level);
+    PROTO(2, target);
+    PROTO(3, reward);
+}
+
+RECORD_FIELDS(TeamChestEventMessage) {
+    PROTO(1, id);
+    PROTO(2, localStartDate);
+    PROTO(3, localDays);
+    PROTO(4, levels);
+}
+
+RECORD_FIELDS(UserTeamChestEventMessage) {
+    PROTO(1, id);
+    PROTO(2, startTime);
+    PROTO(3, endTime);
+    PROTO(4, userScore);
+    PROTO(5, claimed);
+    PROTO(6, teamId);
+    PROTO(7, maxScoreDialogShown);
+    PROTO(8, eventStartDialogShown);
+}
+
+} // namespace velmora

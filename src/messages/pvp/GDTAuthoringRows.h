@@ -1,0 +1,53 @@
+#pragma once
+
+#include "messages/content/RoomContextAutoRegister.h"
+
+namespace velmora {
+
+/// The authored form of a GDTEventInfoMessage.
+class GDTEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
+    RECORD(GDTEventInfoAutoRegisterJson);
+
+    static constexpr std::string_view kCategoryName = "gdtEventInfo";
+
+    std::string_view CategoryName() const override { return kCategoryName; }
+    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+
+    int id = 0;
+    int gdtEventId = 0;
+    int expansionScheduleId = 0;
+    int rewardScheduleId = 0;
+};
+
+/// The authored form of a GDTExpansionScheduleMessage.
+class GDTExpansionScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
+    RECORD(GDTExpansionScheduleAutoRegisterJson);
+
+    static constexpr std::string_view kCategoryName = "gdtExpansionSchedule";
+
+    std::string_view CategoryName() const override { return kCategoryName; }
+    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+
+    int id = 0;
+    int64_t expansionId = 0;
+    int itemCostScheduleId = 0;
+    int variant = 0;
+};
+
+/// The authored form of a GDTRewardScheduleMessage.
+class GDTRewardScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
+    RECORD(GDTRewardScheduleAutoRegisterJson);
+
+    static constexpr std::string_view kCategoryName = "gdtRewardSchedule";
+
+    std::string_view CategoryName() const override { return kCategoryName; }
+    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+
+    int id = 0;
+    int bracket = 0;
+    int rank = 0;
+    int rewardItemId = 0;
+    int rewardQuantity = 0;
+};
+
+} // namespace velmora

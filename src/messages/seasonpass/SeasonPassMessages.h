@@ -1,0 +1,81 @@
+#pragma once
+
+#include "messages/base/ProtobufMessage.h"
+#include "messages/content/RoomContextAutoRegister.h"
+#include "messages/events/RewardMessages.h"
+
+namespace velmora {
+
+/// The settings of the season that the schedule row with this id runs.
+class SeasonPassEventInfoMessage : public RoomContextAutoRegisterMessage {
+    RECORD(SeasonPassEventInfoMessage);
+
+    int id = 0;
+    int rewardScheduleId = 0;
+    int premiumRewardScheduleId = 0;
+    /// Negative when there is no special reward.
+    int specialPremiumRewardPoints = 0;
+    int specialPremiumRewardQuantity = 0;
+    int specialPremiumRewardItemId = 0;
+    int specialPremiumRewardDiyItemId = 0;
+    std::string themeId;
+    /// The season's number, as players see it.
+    int seasonId = 0;
+    /// 0 or less for a season without a deluxe track.
+    int deluxeRewardScheduleId = 0;
+};
+
+/// One item of a step on a reward track.
+class SeasonPassRewardScheduleItemMessage : public RoomContextAutoRegisterMessage {
+    RECORD(SeasonPassRewardScheduleItemMessage);
+
+    int id = 0;
+    int points = 0;
+    int rewardItemId = 0;
+    int rewardQuantity = 0;
+    int rewardDiyItemId = 0;
+};
+
+/// A scheduled season. A step's level is the points that it needs.
+class SeasonPassEventMessage : public ProtobufMessage {
+    RECORD(SeasonPassEventMessage);
+
+    int id = 0;
+    std::string localStartDate;
+    int localDays = 0;
+    int version = 0;
+    std::string premiumProductId;
+    std::vector<Ptr<LevelRewardMessage>> rewards;
+    std::vector<Ptr<LevelRewardMessage>> premiumRewards;
+    std::vector<Ptr<LevelRewardMessage>> deluxeRewards;
+    std::string deluxeProductId;
+    std::string deluxeUpgradeProductId;
+
+    /// Not saved.
+    Ptr<SeasonPassEventInfoMessage> _eventInfo;
+};
+
+/// The player's progress in a season. Collected rewards are keyed by the step's index on its track.
+class UserSeasonPassEventMessage : public ExtensibleProtobufMessage {
+    RECORD(UserSeasonPassEventMessage);
+
+    int id = 0;
+    int startTime = 0;
+    int endTime = 0;
+    int points = 0;
+    bool premiumPurchased = false;
+    OrderedMap<int, bool> rewardsCollected;
+    OrderedMap<int, bool> premiumRewardsCollected;
+    bool eventEndDialogSeen = false;
+    int64_t lastUpcomingEventNotifyTime = 0;
+    int previousSeasonPassId = 0;
+    int lastSeenPoints = 0;
+    OrderedMap<int, int> teamGiftsClaimed;
+    int lifetimePremiumPurchases = 0;
+    int lifetimePremiumPurchasesServer = 0;
+    bool deluxePurchased = false;
+    OrderedMap<int, bool> deluxeRewardsCollected;
+    int lifetimeDeluxePurchases = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,250 @@
+#include "messages/user/UserStateMessage.h"
+
+#include "messages/app/SocialMediaLinkMessages.h"
+#include "messages/base/Fields.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/events/ChainRewardsMessages.h"
+#include "messages/events/ChestMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/events/StreakChestMessages.h"
+#include "messages/events/SurvivalStreakMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/profile/ProfileMessages.h"
+#include "messages/profile/ReferralMessages.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/quests/QuestMessages.h"
+#include "messages/quests/SweepstakesMessages.h"
+#include "messages/seasonpass/LTEMessages.h"
+#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/seasonpass/VIPMessages.h"
+#include "messages/store/OfferMessages.h"
+#include "messages/store/PurchaseMessages.h"
+#include "messages/teams/TeamContestMessages.h"
+
+namespace velmora {
+
+int64_t SessionMessage::SessionTime() const {
+    return std::max<int64_t>(0, lastActionTimestamp - startTimestamp - gapSeconds);
+}
+
+void UserStateMessage::SetFlag(UserFlags flag, bool set) {
+    flags = set ? flags | int(flag) : flags & ~int(flag);
+}
+
+RECORD_FIELDS(SessionMessage) {
+    PROTO(1, id);
+    PROTO(2, day);
+    PROTO(3, sessionOfDay);
+    PROTO(4, initialLevel);
+    PROTO(5, startTimestamp);
+    PROTO(6, lastActionTimestamp);
+    PROTO(7, pauseTimestamp);
+    PROTO(8, gapSeconds);
+    PROTO(21, finalLevel);
+    PROTO(22, gamesPlayed);
+    PROTO(23, gamesWon);
+    PROTO(25, treasureChestUnlocked);
+    PROTO(28, optionsChanged);
+    PROTO(29, cellsBought);
+    PROTO(30, expanded);
+    PROTO(31, paidGemsEarned);
+    PROTO(32, paidGemsUsed);
+    PROTO(33, voteCount);
+    PROTO(43, freeGemsEarned);
+    PROTO(44, freeGemsUsed);
+    PROTO(45, normalCellsBought);
+}
+
+RECORD_FIELDS(ExperimentMessage) {
+    PROTO(1, id);
+    PROTO(2, variant);
+    PROTO(3, sessionID);
+    PROTO(4, clientVersion);
+    PROTO(5, v6);
+    PROTO(6, v7);
+    PROTO(7, _deprecated_v8);
+    PROTO(8, v9);
+    PROTO(9, v10);
+    PROTO(10, round);
+    PROTO(11, noTracking);
+    PROTO(12, interactedWithFeature);
+    PROTO(13, initialLevel);
+    PROTO(14, initialExpansionCount);
+}
+
+RECORD_FIELDS(UserExpansionMessage) {
+    PROTO(1, id);
+    PROTO(3, gamesPlayed);
+    PROTO(4, gamesWon);
+    PROTO(9, options).Packed();
+    PROTO(10, completedAllCells);
+    PROTO(13, resetCount);
+    PROTO(14, dialogChoices);
+}
+
+RECORD_FIELDS(UserCellMessage) {
+    PROTO(4, option);
+}
+
+RECORD_FIELDS(GemActionMessage) {
+    PROTO(1, gems);
+    PROTO(2, firstLevel);
+    PROTO(3, lastLevel);
+}
+
+RECORD_FIELDS(SuperRainbowMessage) {
+    PROTO(1, nextActivation);
+    PROTO(2, previousActivation);
+}
+
+RECORD_FIELDS(WatchHistoryMessasge) {
+    PROTO(1, startTime);
+    PROTO(2, watchDuration);
+    PROTO(3, networkName);
+    PROTO(4, endState);
+    PROTO(5, errorInfo);
+}
+
+RECORD_FIELDS(UserStateMessage) {
+    PROTO(2, level);
+    PROTO(3, session);
+    PROTO(4, initialClientVersion);
+    PROTO(5, clientVersion);
+    PROTO(7, totalGamesPlayed);
+    PROTO(8, totalGamesWon);
+    PROTO(9, flags);
+    PROTO(10, freeGems);
+    PROTO(11, energy);
+    PROTO(12, energyCheckpoint);
+    PROTO(13, revision);
+    PROTO(14, deviceToken);
+    PROTO(20, creditedGems);
+    PROTO(21, experiments);
+    PROTO(22, paidGems);
+    PROTO(25, attempts).Packed();
+    PROTO(26, migration);
+    PROTO(27, messagingToken);
+    PROTO(28, puzzleScheduleId);
+    PROTO(29, puzzleSetId);
+    PROTO(30, indexInPuzzleSet);
+    PROTO(31, puzzleSetsPlayed);
+    PROTO(32, lastPuzzleScheduleId);
+    PROTO(33, lastTuningPuzzleId);
+    PROTO(34, lastTuningPuzzleScheduleId);
+    PROTO(35, lastTuningPuzzleSetId);
+    PROTO(51, activeBundlePackID);
+    PROTO(52, bundlePackStartTime);
+    PROTO(53, infiniteEnergyEndTime);
+    PROTO(55, puzzleItems);
+    PROTO(56, coins);
+    PROTO(57, _deprecated_cells);
+    PROTO(58, expansions);
+    PROTO(59, tutorialCompleted);
+    PROTO(62, totalOptionsChanged);
+    PROTO(63, currentExpansionID);
+    PROTO(64, purchaseCount);
+    PROTO(65, totalSeconds);
+    PROTO(67, lastPuzzleLevel);
+    PROTO(68, lastPuzzleID);
+    PROTO(69, customerSupportVersion);
+    PROTO(76, tutorials);
+    PROTO(83, internalAppReviewRating);
+    PROTO(84, internalAppReviewLastPromptLevel);
+    PROTO(85, gemActions);
+    PROTO(86, tuningLevelIDs);
+    PROTO(89, dailyBonusDay);
+    PROTO(90, dailyBonusCollectionTime);
+    PROTO(91, languageCode);
+    PROTO(92, _deprecated_eligibleLTEs);
+    PROTO(94, currentLTExpansionID);
+    PROTO(97, lastUpcomingLTEReminder);
+    PROTO(101, userBanned);
+    PROTO(102, availableExpansions);
+    PROTO(104, unlockedLTEs);
+    PROTO(106, ltes);
+    PROTO(107, diyItems);
+    PROTO(108, lteCountry);
+    PROTO(116, profile);
+    PROTO(117, chest);
+    PROTO(118, _deprecatedLeaderboard);
+    PROTO(120, boostStreak);
+    PROTO(122, piggyBanks);
+    PROTO(123, viewedMessageIds).Packed();
+    PROTO(124, worldwideAppInstallState);
+    PROTO(131, lastSpecialPackPurchaseTime);
+    PROTO(132, lastBundlePackPopupTime);
+    PROTO(136, teamChest);
+    PROTO(138, recentRewards);
+    PROTO(140, lastCurrentLTEReminder);
+    PROTO(141, lastPuzzleVariant);
+    PROTO(142, lastPurchaseTime);
+    PROTO(143, maxEnergy);
+    PROTO(144, cappedCostExpansionCount);
+    PROTO(145, levelsSinceInterstitial);
+    PROTO(146, streakChest);
+    PROTO(147, activeQuests);
+    PROTO(152, pendingQuests);
+    PROTO(154, lastChatMessageID);
+    PROTO(155, lastChatRoomID);
+    PROTO(156, totalTeamChestKeys);
+    PROTO(157, dailyGemPack);
+    PROTO(158, pendingIOSTransactions);
+    PROTO(159, pendingGooglePurchases);
+    PROTO(160, maxQuestId);
+    PROTO(161, currentDailyQuestDate);
+    PROTO(163, claimedReferralRewards);
+    PROTO(164, friends);
+    PROTO(165, referredByUserId);
+    PROTO(166, createdTime);
+    PROTO(167, lastSkAdUpdateTime);
+    PROTO(168, skadNetworkValue);
+    PROTO(169, priorTeamId);
+    PROTO(170, welcomeVideoState);
+    PROTO(171, seasonPass);
+    PROTO(172, infinitePuzzleItems);
+    PROTO(173, temporaryMaxEnergy);
+    PROTO(174, temporaryMaxEnergyEndTime);
+    PROTO(175, vip);
+    PROTO(176, lastRewardedTeamContestId);
+    PROTO(177, UAFlags);
+    PROTO(178, purchasedCustomAvatarCollections);
+    PROTO(180, pvp);
+    PROTO(182, rewardedVideoUnlockedCellOptions);
+    PROTO(183, completedStoreReviewRound);
+    PROTO(184, teamLeagues);
+    PROTO(185, unlockLTE);
+    PROTO(186, lastUpcomingLTEUnlockReminder);
+    PROTO(187, sweepstakes);
+    PROTO(188, noForcedAds);
+    PROTO(189, nonConsumables);
+    PROTO(190, questsCompleted);
+    PROTO(191, questsCompletedServer);
+    PROTO(192, shownMasteryBackfillLevelUpView);
+    PROTO(193, levelFirstAttemptWins);
+    PROTO(194, teamContestLevelFirstAttemptWins);
+    PROTO(195, teamContestLevelFirstAttemptWinsServer);
+    PROTO(197, gdt);
+    PROTO(198, lastNarrativeIdentifier);
+    PROTO(200, videoAdWatchHistory);
+    PROTO(201, lteReplacements);
+    PROTO(202, puzzleLevelOffset);
+    PROTO(204, leaderboardsById);
+    PROTO(205, socialMediaLinkClicks);
+    PROTO(206, chainRewardsEvent);
+    PROTO(207, superRainbowMessage);
+    PROTO(208, gamesWonPerRuleset);
+    PROTO(209, leagueLookup);
+    PROTO(210, survivalStreakEvent);
+    PROTO(211, seenSunsetDialog);
+    PROTO(212, purchasedProductIds);
+    PROTO(213, purchasedBaseProductIds);
+    PROTO(214, leaderboardHistory);
+    PROTO(215, expansionScheduleVersion).Default(1);
+    PROTO(216, pendingWebPurchases);
+}
+
+} // namespace velmora
