@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/animation/StateBehaviour.h"
+
+namespace velmora {
+
+class AnimatorController;
+class AnimatorRun;
+
+/// Plays an AnimatorController on its object, once a frame between Update and LateUpdate, with or without a window.
+/// Parameters and requests for a state take effect in the next step. Disabling the component pauses it; deactivating
+/// the object starts it afresh. docs/content/animation.md has the rules.
+class Animator : public Component {
+    DESCRIBED(Animator, Component)
+
+public:
+    static constexpr int kAnyLayer = -1;
+
+    Animator();
+    ~Animator() override;
+
+    static constexpr int StringToHash(std::string_view name) { return HashAnimatorName(name); }
+
+    const Ptr<AnimatorController>& Controller() const { return _controller; }
+    /// Starts afresh with the controller, which may be absent.
+    void SetController(Ptr<AnimatorController> controller);
+    /// The controller at an asset path.
+    void LoadController(std::string_view path);
+    /// The last part of the controller's path; empty without one.
+    std::string ControllerName() const;
+    /// Whether it has a controller and its object is active.
+    bool IsInitialized() const;
+
+    /// Parameters need no declaration. A trigger is a flag that stays set until a transition uses it.
+    void SetTrigger(AnimatorId parameter) { SetBool(parameter, true); }
+    void ResetTrigger(AnimatorId parameter) { SetBool(parameter, false); }
+    void SetBool(AnimatorId parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
+    void SetInteger(AnimatorId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    void SetFloat(AnimatorId parameter, float value);
+    bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
+    int GetInteger(AnimatorId parameter) const { return static_cast<int>(GetFloat(parameter)); }
+    float GetFloat(AnimatorId parameter) const;
+
+    /// Enters a state, also the current one, at a fraction of its clip. An unknown state is logged as a warning.
+    void Play(AnimatorId state, int layer = kAnyLayer, float normalizedTime = 0);
+    /// Enters a state, blending into it over so many seconds.
+    void CrossFade(AnimatorId state, float seconds, int layer = kAnyLayer);
+    /// Takes a step now, whether or not the component is enabled. 0 lets pending requests take effect.
+    void Advance(float seconds);
+    /// Back to the first states and the default parameters.
+    void Rebind();
+
+    int LayerCount() const;
+    bool HasState(AnimatorId state, int layer = kAnyLayer) const;
+    /// Before the first step, the layer's first state at its start.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    bool IsInState(AnimatorId state, int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).IsName(state); }
+    std::string CurrentStateName(int layer = 0) const;
+    float CurrentClipLength(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).length; }
+    /// Whether the layer is blending into its current state.
+    bool IsInTransition(int layer = 0) const;
+
+    /// This animator's behaviours of a type, in the controller's order. They last until the controller is replaced.
+    template <class T>
+    std::vector<Ptr<T>> GetBehaviours() {
+        std::vector<Ptr<T>> found;
+        for (const Ptr<StateBehaviour>& behaviour : AllBehaviours()) {
+            if (Ptr<T> match = behaviour.template As<T>()) {
+                found.push_back(std::move(match));
+            }
+        }
+        return found;
+    }
+
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    /// Keeps the states and parameters while the object is inactive.
+    void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
+
+private:
+    std::vector<Ptr<StateBehaviour>> AllBehaviours();
+
+    Ptr<AnimatorController> _controller;
+    float _speed = 1;
+    bool _keepStateOnDisable = false;
+};
+
+} // namespace velmora

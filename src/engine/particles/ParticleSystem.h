@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/particles/FloatRange.h"
+
+namespace velmora {
+
+/// Where particles are born. Circle and Ring lie in the XY plane; Edge runs along X.
+NAMED_ENUM(EmitterShape, Circle, Ring, Box, Edge, Sphere);
+NAMED_ENUM(SimulationSpace, Local, World);
+
+struct Particle {
+    /// These two are in the system's simulation space.
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+    float lifetime = 0;
+    float size = 0;
+    float rotation = 0;
+    float spin = 0;
+    /// 0..1, so that particles do not flutter and sway in step.
+    float phase = 0;
+    Color color;
+};
+
+/// Emits, ages and draws particles. Lengths are in the object's own units, so an effect grows with its transform and
+/// works under a canvas. It ages without a window. Disabling the component only hides it; deactivating the object
+/// stops and clears it.
+class ParticleSystem : public Renderer {
+    DESCRIBED(ParticleSystem, Renderer)
+
+public:
+    /// Starts emitting from the beginning; does nothing to a system that is emitting. `withChildren` takes in the
+    /// systems on active descendants.
+    void Play(bool withChildren = true);
+    /// Stops emitting; the particles live out their lives.
+    void Stop(bool withChildren = true);
+    void Clear(bool withChildren = true);
+    /// Moves on by so many seconds at once.
+    void Simulate(float seconds, bool withChildren = true);
+    void Emit(int count);
+
+    /// Whether it has particles or will emit more.
+    bool IsAlive(bool withChildren = true) const;
+    bool IsPlaying() const { return IsAlive(false); }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    /// The live particles, free to be changed.
+    std::vector<Particle>& Particles() { return _particles; }
+    Vec3 WorldPositionOf(const Particle& particle) const;
+
+    float Duration() const { return duration; }
+    float StartDelay() const { return delay; }
+    /// The longest life of a particle.
+    float StartLifetime() const { return lifetime.max; }
+    bool PlayOnAwake() const { return playOnAwake; }
+    void SetEmissionEnabled(bool enabled) { emitting = enabled; }
+
+    void Draw(DrawList& list) override;
+
+    bool playOnAwake = true;
+    bool emitting = true;
+    bool loop = false;
+    /// Starts as if it had been running for a lifetime.
+    bool prewarm = false;
+    float delay = 0;
+    /// How long one round of emission lasts.
+    float duration = 0.1f;
+    /// Particles at the start of each round, each second, and for each unit that the object moves.
+    int burst = 0;
+    float rate = 0;
+    float ratePerUnit = 0;
+    int maxParticles = 500;
+
+    EmitterShape shape = EmitterShape::Circle;
+    float radius = 0;
+    /// The size of a Box; an Edge takes its width.
+    Vec3 box;
+    /// Degrees from +X, anticlockwise. Without a direction, particles fly away from the centre.
+    std::optional<float> direction;
+    /// The width of the fan around the direction, in degrees.
+    float spread = 0;
+    SimulationSpace space = SimulationSpace::Local;
+
+    FloatRange lifetime = 1;
+    FloatRange speed;
+    FloatRange size = 1;
+    FloatRange rotation;
+    FloatRange spin;
+    /// Each particle takes one of these, if there are any.
+    std::vector<Color> colors;
+
+    /// Acceleration towards the world's -Y.
+    float gravity = 0;
+    float drag = 0;
+    /// How far particles drift from side to side.
+    float sway = 0;
+
+    Ptr<Sprite> sprite;
+    /// Tints every particle, also the living ones.
+    Color color;
+    bool additive = false;
+    /// Points the sprite's +X along the velocity, and lengthens it by `stretch` for each unit of speed.
+    bool align = false;
+    float stretch = 0;
+    /// Turns over so many times a second, as paper does.
+    float flutter = 0;
+    /// The last part of its life over which a particle fades away, and the first over which it appears.
+    float fadeOut = 0.4f;
+    float fadeIn = 0;
+    Curve sizeOverLife;
+    Gradient colorOverLife;
+
+private:
+    std::vector<Particle> _particles;
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/particles/RibbonRenderer.h"
+
+#include <deque>
+
+namespace velmora {
+
+/// Draws a ribbon along the way that its object has lately moved. The ribbon starts at the object.
+class TrailRenderer : public RibbonRenderer {
+    DESCRIBED(TrailRenderer, RibbonRenderer)
+
+public:
+    TrailRenderer();
+
+    void Clear() { _points.clear(); }
+    int PointCount() const { return static_cast<int>(_points.size()); }
+
+    void Draw(DrawList& list) override;
+
+    /// How long the trail takes to fade, in seconds.
+    float time = 0.3f;
+    bool emitting = true;
+
+private:
+    struct Point {
+        Vec3 position;
+        float bornAt;
+    };
+
+    /// The newest first.
+    std::deque<Point> _points;
+};
+
+} // namespace velmora

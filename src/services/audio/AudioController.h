@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/components/Singleton.h"
+#include "services/audio/AudioNode.h"
+
+namespace velmora {
+
+/// Plays the game's sound effects and its one music track, at the volumes that the player's settings allow.
+class AudioController : public Singleton<AudioController>, public IAudioController {
+    DESCRIBED(AudioController, Component)
+
+public:
+    using OnRetrieveAudioAsset = Action<Ptr<AudioClip>, const AudioOptions&>;
+
+    static constexpr const char* MASTER_VOLUME_MUSIC = "MasterVolumeMusic";
+    static constexpr const char* MASTER_VOLUME_SFX = "MasterVolumeSFX";
+    static constexpr AudioOptions DEFAULT_AUDIO_OPTIONS{};
+    static constexpr float kDefaultVolume = 0.75f;
+    /// In frames.
+    static constexpr float kDefaultPeriod = 10;
+
+    /// An effect does not start twice within `period` frames. Absent when nothing is played.
+    Ref<AudioNode> PlaySFX(const std::string& filename, float volume, float delay, float period, bool loop = false);
+    Ref<AudioNode> PlaySFX(const std::string& filename, float volume = kDefaultVolume);
+    Ref<IAudioNode> PlaySFX(const std::string& filename, float volume, float delay) override;
+    void StopAllSFX();
+
+    /// Also cancels a delayed start.
+    void PlayBGMusic(const std::string& filename, bool forceReplay = false, bool loop = true, bool resume = false);
+    void PlayBGMusic(const std::string& filename, float volume, bool forceReplay, bool loop, bool resume, float delay);
+    void PlayDelayedBGMusic(const std::string& bgMusic, float delay, bool resume = false);
+    void StopBGMusic();
+    /// Silences the music, and after the delay brings it back over four seconds.
+    void FadeInMusic(float delay);
+    void UnloadAll();
+
+    float MasterVolumeMusic() const { return _masterVolumeMusic; }
+    float MasterVolumeSFX() const { return _masterVolumeSFX; }
+    void SetMasterVolumeMusic(float newVolume, bool saveToPlayerPrefs = true);
+    void SetMasterVolumeSFX(float newVolume);
+    void UpdateMusicVolumeWithUserSettings();
+    void UpdateSFXVolumeWithUserSettings();
+    static float SavedMasterVolumeMusic();
+    static float SavedMasterVolumeSFX();
+    static void SetSavedMasterVolumeMusic(float volume);
+    static void SetSavedMasterVolumeSFX(float volume);
+
+    /// Calls back at once with a cached clip or with none, and a frame later with one that had to be loaded.
+    void GetAsycAudioAsset(const std::string& filename, const AudioOptions& options, OnRetrieveAudioAsset callback);
+    void RegisterAudioNode(Ref<AudioNode> node);
+    void UnregisterAudioNode(Ref<AudioNode> node);
+    Ref<AudioNode> CreateNewSource(const std::string& name, bool unmanaged);
+    static std::string ValidateAudioFilename(const std::string& filename);
+
+    Ptr<AudioClip> introMusic;
+    int audioNodePoolLimit = 0;
+
+private:
+    float _masterVolumeMusic = 1;
+    float _masterVolumeSFX = 1;
+};
+
+} // namespace velmora
