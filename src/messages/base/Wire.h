@@ -12,10 +12,13 @@ namespace velmora::wire {
 constexpr uint32_t kEntryKey = 1;
 constexpr uint32_t kEntryValue = 2;
 
-/// Limits on what is read. Two bytes can stand for a message of a kilobyte, so the input's size alone bounds too
-/// little.
 constexpr int kMaxDepth = 64;
 constexpr size_t kMaxInputBytes = size_t(64) << 20;
+
+/// Two bytes can stand for a message of a kilobyte, so the memory that a read may take has limits of its own: an
+/// allowance, more for each byte of input, and a ceiling.
+constexpr size_t kDecodedBytesAllowance = size_t(16) << 20;
+constexpr size_t kDecodedBytesPerInputByte = 128;
 constexpr size_t kMaxDecodedBytes = size_t(256) << 20;
 
 protozero::pbf_wire_type NumberWireType(ValueKind kind);

@@ -51,6 +51,9 @@ void ReadPackedNumber(const char*& position, const char* end, ValueKind kind, vo
 
 class Reader {
 public:
+    explicit Reader(size_t inputBytes)
+        : _budget(std::min(kDecodedBytesAllowance + inputBytes * kDecodedBytesPerInputByte, kMaxDecodedBytes)) {}
+
     void ReadMessage(pbf_reader input, ProtobufMessage& message) {
         if (++_depth > kMaxDepth) {
             throw ProtobufError("The message is nested too deeply");
@@ -159,14 +162,14 @@ private:
     }
 
     void Spend(size_t bytes) {
-        _decodedBytes += bytes;
-        if (_decodedBytes > kMaxDecodedBytes) {
+        if (bytes > _budget) {
             throw ProtobufError("The message needs too much memory");
         }
+        _budget -= bytes;
     }
 
     int _depth = 0;
-    size_t _decodedBytes = 0;
+    size_t _budget;
 };
 
 } // namespace
@@ -176,7 +179,8 @@ void Read(ByteView bytes, ProtobufMessage& message) {
         throw ProtobufError("The message is too large");
     }
     try {
-        Reader().ReadMessage(pbf_reader(reinterpret_cast<const char*>(bytes.data()), bytes.size()), message);
+        Reader(bytes.size())
+            .ReadMessage(pbf_reader(reinterpret_cast<const char*>(bytes.data()), bytes.size()), message);
     } catch (const protozero::exception& error) {
         throw ProtobufError("Not a valid " + std::string(message.MetaType().Name()) + ": " + error.what());
     }
