@@ -35,3 +35,5 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"

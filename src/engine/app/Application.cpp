@@ -1,0 +1,120 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/Preferences.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
+
+namespace velmora {
+
+namespace {
+
+struct State {
+    int targetFrameRate = 60;
+    bool paused = false;
+    bool focused = true;
+    bool quitting = false;
+    std::vector<Delegate<bool()>> quitGuards;
+    Signal<> lowMemory;
+};
+
+Global<State> state;
+
+template <class... Args>
+void Broadcast(void (Component::*callback)(Args...), Args... args) {
+    for (const Ref<Component>& component : FindObjectsOfType<Component>()) {
+        if (component && component->HasAwoken()) {
+            Guarded([&] { (component.Get()->*callback)(args...); }, component->GetType().Name());
+        }
+    }
+}
+
+} // namespace
+
+const Files::Path& Application::DataPath() {
+    return Engine::Options().dataFolder;
+}
+
+const Files::Path& Application::ContentPath() {
+    return Engine::Options().contentFolder;
+}
+
+int Application::TargetFrameRate() {
+    return state->targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    state->targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsPaused() {
+    return state->paused;
+}
+
+bool Application::IsFocused() {
+    return state->focused;
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(state->paused, paused) != paused) {
+        Broadcast(&Component::OnApplicationPause, paused);
+        Preferences::Save();
+    }
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(state->focused, focused) != focused) {
+        Broadcast(&Component::OnApplicationFocus, focused);
+    }
+}
+
+void Application::Quit() {
+    bool allowed = true;
+    for (const Delegate<bool()>& mayQuit : std::vector(state->quitGuards)) {
+        Guarded([&] { allowed &= !mayQuit.IsAlive() || mayQuit(); }, "a quit guard");
+    }
+    state->quitting |= allowed;
+}
+
+void Application::AddQuitGuard(Delegate<bool()> mayQuit) {
+    state->quitGuards.push_back(std::move(mayQuit));
+}
+
+bool Application::IsQuitting() {
+    return state->quitting;
+}
+
+void Application::NotifyQuit() {
+    state->quitting = true;
+    Broadcast(&Component::OnApplicationQuit);
+}
+
+Signal<>& Application::OnLowMemory() {
+    return state->lowMemory;
+}
+
+std::optional<std::string> Settings::Find(std::string_view name) {
+    const auto& given = Engine::Options().settings;
+    if (auto found = given.find(std::string(name)); found != given.end()) {
+        return found->second;
+    }
+    const char* variable = std::getenv(Concat("VELMORA_", name).c_str());
+    return variable ? std::optional<std::string>(variable) : std::nullopt;
+}
+
+std::string Settings::Text(std::string_view name, std::string_view fallback) {
+    return Find(name).value_or(std::string(fallback));
+}
+
+int64_t Settings::Number(std::string_view name, int64_t fallback) {
+    return ParseInt64(Text(name)).value_or(fallback);
+}
+
+bool Settings::Flag(std::string_view name, bool fallback) {
+    std::optional<std::string> text = Find(name);
+    return text ? *text == "1" || EqualsIgnoreCase(*text, "true") : fallback;
+}
+
+} // namespace velmora

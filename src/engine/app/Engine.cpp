@@ -1,0 +1,73 @@
+#include "engine/app/Engine.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
+#include "engine/core/Global.h"
+#include "engine/core/Random.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <random>
+
+namespace velmora {
+
+namespace {
+
+// No Global: what is torn down at shutdown may still ask for its folders.
+LaunchOptions& CurrentOptions() {
+    static LaunchOptions options;
+    return options;
+}
+
+Files::Path DefaultDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return Files::Path(dataHome) / "velmora";
+    }
+    const char* home = std::getenv("HOME");
+    return Files::Path(home ? home : ".") / ".local/share/velmora";
+}
+
+void DestroyScenes() {
+    Scenes::DestroyEverything();
+    TaskBase::JoinAll();
+    World::Instance().EndFrame();
+}
+
+} // namespace
+
+void Engine::Start(const LaunchOptions& launch) {
+    LaunchOptions& options = CurrentOptions() = launch;
+    if (options.dataFolder.empty()) {
+        options.dataFolder = DefaultDataFolder();
+    }
+    if (options.contentFolder.empty()) {
+        options.contentFolder = Files::ProgramFolder() / "content";
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    Random::SeedRun(options.seed ? *options.seed : std::random_device()());
+    if (options.now) {
+        Clock::SetTimeZone("UTC");
+        Clock::Simulate(*options.now);
+    }
+}
+
+const LaunchOptions& Engine::Options() {
+    return CurrentOptions();
+}
+
+void Engine::Shutdown() {
+    Application::NotifyQuit();
+    DestroyScenes();
+    Preferences::Save();
+    ResetGlobals();
+}
+
+void Engine::Abandon() {
+    DestroyScenes();
+    ResetGlobals();
+}
+
+} // namespace velmora

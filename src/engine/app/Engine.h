@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "engine/core/NamedEnum.h"
+
+#include <map>
+
+namespace CLI {
+class App;
+}
+
+namespace velmora {
+
+NAMED_ENUM(DeviceShape, Phone, Tablet);
+
+/// How one run of the game is set up.
+struct LaunchOptions {
+    DeviceShape device = DeviceShape::Phone;
+    /// Empty: "velmora" under XDG_DATA_HOME.
+    Files::Path dataFolder;
+    /// Empty: "content" beside the program.
+    Files::Path contentFolder;
+    /// "local", "off" or a URL.
+    std::string backend = "local";
+    /// Absent: another in every run.
+    std::optional<uint64_t> seed;
+    /// When present, the clock starts at this Unix time, in UTC, and moves only with the frames.
+    std::optional<int64_t> now;
+    /// Such as "en_US". Empty: the machine's.
+    std::string locale;
+    /// Values for Settings.
+    std::map<std::string, std::string> settings;
+
+    /// Adds --device, --data-dir and --backend to a program's command line.
+    void AddTo(CLI::App& commandLine);
+};
+
+/// Begins and ends a run. A process may hold any number of runs, one after another.
+namespace Engine {
+
+void Start(const LaunchOptions& options);
+const LaunchOptions& Options();
+/// Tells the components of the quit, destroys every object and drops every Global.
+void Shutdown();
+/// Ends the run as the death of the process would: nobody is told of a quit, and preferences stay unsaved.
+void Abandon();
+
+} // namespace Engine
+
+} // namespace velmora

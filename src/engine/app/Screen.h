@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/NamedEnum.h"
+
+namespace velmora {
+
+NAMED_ENUM(ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
+
+/// The emulated device's screen, in pixels from the lower left. A phone is held upright and a tablet on its side; the
+/// screen turns, at the start of the next frame, to whatever the game asks for.
+namespace Screen {
+
+int Width();
+int Height();
+Vec2 Size();
+float Dpi();
+Rect SafeArea();
+
+/// Never AutoRotation.
+ScreenOrientation Orientation();
+/// How the device is held, whatever the screen shows.
+ScreenOrientation DeviceOrientation();
+void SetOrientation(ScreenOrientation wanted);
+/// Whether AutoRotation may choose this orientation. At first all may.
+bool AutorotatesTo(ScreenOrientation orientation);
+void SetAutorotateTo(ScreenOrientation orientation, bool allowed);
+
+/// For the window: sets the pixels along the shorter side. The shape stays.
+void SetShortSide(int pixels);
+
+} // namespace Screen
+
+} // namespace velmora

@@ -1,0 +1,97 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/app/Application.h"
+#include "engine/assets/Node.h"
+#include "engine/assets/Package.h"
+#include "engine/core/Format.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+
+#include <unordered_map>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kExtensions[] = {".png", ".jpg",    ".svg",   ".wav", ".ogg",        ".mp3", ".xml",
+                                            ".mat", ".prefab", ".asset", ".txt", ".controller", ".json"};
+
+struct Library {
+    Ptr<Package> resources = Package::Open(Application::ContentPath() / Package::kResourcesFile);
+    Ptr<Package> fallback;
+    /// By package file, kind and path. An asset outlives the bundle that it was taken from.
+    std::unordered_map<std::string, Ptr<Object>> loaded;
+};
+
+Global<Library> library;
+
+Ptr<Package> PackageHolding(std::string_view kind, std::string_view path, const Ptr<Package>& from) {
+    if (from) {
+        return from->Find(kind, path) ? from : nullptr;
+    }
+    for (const Ptr<Package>& package : {library->resources, library->fallback}) {
+        if (package && package->Find(kind, path)) {
+            return package;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ptr<Node> AssetSource::Tree() const {
+    return Node::Decode(bytes);
+}
+
+std::string AssetSource::Name() const {
+    return path.substr(path.rfind('/') + 1);
+}
+
+Ptr<Package> Assets::Resources() {
+    return library->resources;
+}
+
+std::string Assets::Key(std::string_view path) {
+    std::string key = ToLower(path);
+    for (std::string_view extension : kExtensions) {
+        if (key.ends_with(extension)) {
+            key.resize(key.size() - extension.size());
+            break;
+        }
+    }
+    return key;
+}
+
+Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr<Package>& from,
+                         Ptr<Object> (*make)(const AssetSource&)) {
+    Ptr<Package> package = PackageHolding(kind, path, from);
+    if (!package) {
+        return nullptr;
+    }
+    const Package::Entry& entry = *package->Find(kind, path);
+    std::string key = Concat(package->File().native(), ":", kind, ":", entry.path);
+    if (auto known = library->loaded.find(key); known != library->loaded.end()) {
+        return known->second;
+    }
+    FallbackScope scope(package);
+    Ptr<Object> asset = make({package, std::string(entry.path), entry.bytes});
+    library->loaded[key] = asset;
+    return asset;
+}
+
+bool Assets::Exists(std::string_view kind, std::string_view path, const Ptr<Package>& from) {
+    return static_cast<bool>(PackageHolding(kind, path, from));
+}
+
+std::vector<std::string> Assets::List(std::string_view kind, const Ptr<Package>& from) {
+    Ptr<Package> package = from ? from : Resources();
+    return package ? package->Paths(kind) : std::vector<std::string>();
+}
+
+Assets::FallbackScope::FallbackScope(const Ptr<Package>& package) : _outer(std::exchange(library->fallback, package)) {}
+
+Assets::FallbackScope::~FallbackScope() {
+    library->fallback = _outer;
+}
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "engine/core/Ptr.h"
+
+#include <unordered_map>
+
+namespace velmora {
+
+/// A file of packed assets, mapped into memory: the game's resources, or a bundle. Take assets from a bundle with
+/// `Assets::Load<T>(path, bundle)`; they live on when the bundle is dropped.
+class Package : public Object {
+public:
+    static constexpr std::string_view kResourcesFile = "resources.pack";
+    /// Where bundles lie, under the content folder.
+    static constexpr std::string_view kBundleFolder = "AssetBundles/android";
+
+    struct Entry {
+        std::string_view kind;
+        std::string_view path;
+        ByteView bytes;
+    };
+
+    /// Absent when the file is missing, cut or no package. Any thread may open one.
+    static Ptr<Package> Open(const Files::Path& file);
+    static Bytes Encode(const std::vector<Entry>& entries);
+
+    Package() = default;
+    Package(const Package&) = delete;
+    ~Package() override;
+
+    const Files::Path& File() const { return _file; }
+    const Entry* Find(std::string_view kind, std::string_view path) const;
+    /// Sorted; of every kind when `kind` is empty.
+    std::vector<std::string> Paths(std::string_view kind) const;
+
+private:
+    Files::Path _file;
+    ByteView _mapped;
+    std::unordered_map<std::string, Entry> _entries;
+};
+
+using AssetBundle = Package;
+
+} // namespace velmora
