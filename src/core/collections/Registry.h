@@ -35,8 +35,8 @@ public:
     void Unregister(const std::string& registryKeyName) { _registry.erase(registryKeyName); }
 
     /// A component goes by the name of its scene object.
-    void Register(T* component) { Register(component->Name(), component); }
-    void Unregister(T* component) { Unregister(component->Name(), component); }
+    void Register(T* component) { Register(component->ObjectName(), component); }
+    void Unregister(T* component) { Unregister(component->ObjectName(), component); }
 
     /// Warns when there is none: a caller that expects a miss asks `HasObject` first.
     Ref<T> NamedObject(const std::string& registeredObjectName) const {
