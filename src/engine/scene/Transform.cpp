@@ -168,13 +168,18 @@ void Transform::LookAt(Vec3 point, Vec3 up) {
     SetRotation(LookRotation(point - Position(), up));
 }
 
+Mat4 Transform::LocalToParent() const {
+    Mat4 local = glm::mat4_cast(_localRotation);
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] *= _localScale[axis];
+    }
+    local[3] = Vec4(_localPosition, 1);
+    return local;
+}
+
 const Mat4& Transform::LocalToWorld() const {
     if (_stale) {
-        Mat4 local = glm::mat4_cast(_localRotation);
-        for (int axis = 0; axis < 3; ++axis) {
-            local[axis] *= _localScale[axis];
-        }
-        local[3] = Vec4(_localPosition, 1);
+        Mat4 local = LocalToParent();
         GameObject* parent = GetGameObject()->ParentObject();
         _localToWorld = parent ? parent->GetTransform()->LocalToWorld() * local : local;
         _stale = false;

@@ -57,6 +57,7 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = kUp);
 
+    Mat4 LocalToParent() const;
     const Mat4& LocalToWorld() const;
     /// An axis scaled to zero maps to zero.
     Mat4 WorldToLocal() const;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace velmora {
+
+class Canvas;
+class DrawList;
+
+/// How the objects above a graphic change the way it is drawn.
+struct PaintState {
+    float alpha = 1;
+    float brightness = 1;
+    bool grey = false;
+    /// Applied in world space, after the graphic's own transform.
+    Mat4 distortion{1};
+
+    void ScaleAround(Vec3 worldPoint, float scale);
+};
+
+/// Draws the graphics that a canvas sorts, parents before children and siblings in order.
+void PaintCanvas(const Canvas& canvas, DrawList& list);
+
+} // namespace velmora

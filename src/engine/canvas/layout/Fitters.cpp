@@ -1,0 +1,92 @@
+#include "engine/canvas/layout/Fitters.h"
+
+#include "engine/app/Screen.h"
+
+namespace velmora {
+
+namespace {
+constexpr float kMinAspectRatio = 0.001f;
+}
+
+void ContentSizeFitter::Fit(int axis) {
+    if (_modes[axis] == FitMode::Unconstrained) {
+        return;
+    }
+    RectTransform& rect = GetRectTransform();
+    rect.ReleaseSize(axis);
+    const LayoutSizes sizes = Layout::Measure(rect, axis);
+    rect.DriveSize(axis, _modes[axis] == FitMode::Min ? sizes.min : std::max(sizes.preferred, sizes.min));
+}
+
+void AspectRatioFitter::SetAspectRatio(float ratio) {
+    SetForLayout(_aspectRatio, std::max(ratio, kMinAspectRatio));
+}
+
+void AspectRatioFitter::Fit(int axis) {
+    if (_mode == AspectMode::FitInParent || _mode == AspectMode::EnvelopeParent) {
+        FitToParent();
+    } else if (const float size = Measure(axis).preferred; size >= 0) {
+        GetRectTransform().DriveSize(axis, size);
+    }
+}
+
+LayoutSizes AspectRatioFitter::Measure(int axis) {
+    const RectTransform& rect = GetRectTransform();
+    if (_mode == AspectMode::WidthControlsHeight && axis == kVertical) {
+        return {.preferred = rect.Width() / _aspectRatio};
+    }
+    if (_mode == AspectMode::HeightControlsWidth && axis == kHorizontal) {
+        return {.preferred = rect.Height() * _aspectRatio};
+    }
+    return {};
+}
+
+void AspectRatioFitter::FitToParent() {
+    RectTransform& rect = GetRectTransform();
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent) {
+        return;
+    }
+    // Stretched anchors make every change of the parent's size resize this rectangle, which asks for another fit.
+    rect.SetAnchors(Vec2(0), Vec2(1));
+    rect.SetAnchoredPosition(Vec2(0));
+    const float widthAtFullHeight = parent->Height() * _aspectRatio;
+    const float width = _mode == AspectMode::FitInParent ? std::min(parent->Width(), widthAtFullHeight)
+                                                         : std::max(parent->Width(), widthAtFullHeight);
+    rect.DriveSize(kHorizontal, width);
+    rect.DriveSize(kVertical, width / _aspectRatio);
+}
+
+void SafeAreaFitter::OnEnable() {
+    GetRectTransform().Stretch();
+    FollowSafeArea();
+}
+
+void SafeAreaFitter::Update() {
+    FollowSafeArea();
+}
+
+void SafeAreaFitter::FollowSafeArea() {
+    const Vec2 screen = Screen::Size();
+    const Vec2 min = Screen::SafeArea().Min() / screen;
+    const Vec2 max = Screen::SafeArea().Max() / screen;
+    GetRectTransform().SetAnchors({_horizontal ? min.x : 0, _vertical ? min.y : 0},
+                                  {_horizontal ? max.x : 1, _vertical ? max.y : 1});
+}
+
+DESCRIBE(ContentSizeFitter) {
+    NAMED_PROPERTY("horizontal", HorizontalFit, SetHorizontalFit);
+    NAMED_PROPERTY("vertical", VerticalFit, SetVerticalFit);
+}
+
+DESCRIBE(AspectRatioFitter) {
+    PROPERTY(Mode);
+    NAMED_PROPERTY("ratio", AspectRatio, SetAspectRatio);
+}
+
+DESCRIBE(SafeAreaFitter) {
+    OPTIONAL_FIELD(_horizontal);
+    OPTIONAL_FIELD(_vertical);
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/canvas/CanvasComponent.h"
+#include "engine/canvas/layout/Layout.h"
+
+namespace velmora {
+
+NAMED_ENUM(FitMode, Unconstrained, Min, Preferred);
+
+/// Gives its object the size that its text, image, group or layout element asks for.
+class ContentSizeFitter : public LayoutComponent, public ILayoutFitter {
+    DESCRIBED(ContentSizeFitter, LayoutComponent)
+
+public:
+    FitMode HorizontalFit() const { return _modes[kHorizontal]; }
+    FitMode VerticalFit() const { return _modes[kVertical]; }
+    void SetHorizontalFit(FitMode mode) { SetForLayout(_modes[kHorizontal], mode); }
+    void SetVerticalFit(FitMode mode) { SetForLayout(_modes[kVertical], mode); }
+
+    void Fit(int axis) override;
+
+private:
+    std::array<FitMode, 2> _modes{FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+NAMED_ENUM(AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent);
+
+/// Keeps its object's width and height in one ratio.
+class AspectRatioFitter : public LayoutComponent, public ILayoutFitter, public ILayoutElement {
+    DESCRIBED(AspectRatioFitter, LayoutComponent)
+
+public:
+    AspectMode Mode() const { return _mode; }
+    void SetMode(AspectMode mode) { SetForLayout(_mode, mode); }
+    /// Width over height.
+    float AspectRatio() const { return _aspectRatio; }
+    void SetAspectRatio(float ratio);
+
+    void Fit(int axis) override;
+    LayoutSizes Measure(int axis) override;
+    LayoutRank GetLayoutRank() const override { return LayoutRank::Element; }
+
+private:
+    void FitToParent();
+
+    AspectMode _mode = AspectMode::FitInParent;
+    float _aspectRatio = 1;
+};
+
+/// Anchors its object to the part of the screen that no notch or system bar covers. Its parent fills the screen.
+class SafeAreaFitter : public CanvasComponent {
+    DESCRIBED(SafeAreaFitter, CanvasComponent)
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void FollowSafeArea();
+
+    bool _horizontal = true;
+    bool _vertical = true;
+};
+
+} // namespace velmora
