@@ -9,3 +9,6 @@ add_library(common INTERFACE)
 target_include_directories(common INTERFACE src)
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 target_link_libraries(common INTERFACE PkgConfig::SYSTEM Threads::Threads)
+
+# Its -pthread does nothing that Threads does not, and would make the shared precompiled header unusable.
+set_property(TARGET PkgConfig::SVG PROPERTY INTERFACE_COMPILE_OPTIONS "")

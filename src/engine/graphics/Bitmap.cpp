@@ -17,10 +17,6 @@ constexpr int kMaxSide = 8192;
 constexpr int kOpaque = 255;
 constexpr int kAlpha = 3;
 
-bool IsSaneSize(int width, int height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
-}
-
 void AppendToFile(void* context, void* data, int size) {
     auto& file = *static_cast<Bytes*>(context);
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -30,31 +26,40 @@ void AppendToFile(void* context, void* data, int size) {
 template <typename Convert>
 void ConvertTranslucentPixels(Bytes& bytes, Convert convert) {
     for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
-        if (pixel[kAlpha] == kOpaque)
+        if (pixel[kAlpha] == kOpaque) {
             continue;
-        for (int channel = 0; channel < kAlpha; ++channel)
+        }
+        for (int channel = 0; channel < kAlpha; ++channel) {
             pixel[channel] = static_cast<uint8_t>(convert(pixel[channel], pixel[kAlpha]));
+        }
     }
 }
 
 } // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) : _width(width), _height(height), _format(format) {
-    if (width < 0 || height < 0)
+    if (width < 0 || height < 0) {
         throw std::invalid_argument("A bitmap cannot have a negative size");
+    }
     _bytes.resize(Offset(0, height));
+}
+
+bool Bitmap::IsSaneSize(int width, int height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
 std::optional<Bitmap> Bitmap::Decode(ByteView file) {
     const int size = static_cast<int>(std::min<size_t>(file.size(), INT_MAX));
     int width = 0;
     int height = 0;
-    if (!stbi_info_from_memory(file.data(), size, &width, &height, nullptr) || !IsSaneSize(width, height))
+    if (!stbi_info_from_memory(file.data(), size, &width, &height, nullptr) || !IsSaneSize(width, height)) {
         return std::nullopt;
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(file.data(), size, &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
-    if (!pixels)
+    if (!pixels) {
         return std::nullopt;
+    }
 
     Bitmap bitmap(width, height);
     std::memcpy(bitmap._bytes.data(), pixels.get(), bitmap._bytes.size());
@@ -77,51 +82,60 @@ Bitmap Bitmap::InFileLayout() const {
 
 Bytes Bitmap::EncodePng() const {
     Bytes file;
-    if (!IsEmpty())
+    if (!IsEmpty()) {
         stbi_write_png_to_func(AppendToFile, &file, _width, _height, BytesPerPixel(), InFileLayout().At(0, 0), 0);
+    }
     return file;
 }
 
 Bytes Bitmap::EncodeJpeg(int quality) const {
     Bytes file;
-    if (!IsEmpty())
+    if (!IsEmpty()) {
         stbi_write_jpg_to_func(AppendToFile, &file, _width, _height, BytesPerPixel(), InFileLayout().At(0, 0), quality);
+    }
     return file;
 }
 
 Bytes Bitmap::Compress() const {
     uLongf size = compressBound(_bytes.size());
     Bytes compressed(size);
-    if (compress2(compressed.data(), &size, _bytes.data(), _bytes.size(), Z_BEST_SPEED) != Z_OK)
+    if (compress2(compressed.data(), &size, _bytes.data(), _bytes.size(), Z_BEST_SPEED) != Z_OK) {
         throw std::runtime_error("Could not compress a bitmap");
+    }
     compressed.resize(size);
     return compressed;
 }
 
 std::optional<Bitmap> Bitmap::Expand(int width, int height, ByteView compressed) {
-    if (!IsSaneSize(width, height))
+    if (!IsSaneSize(width, height)) {
         return std::nullopt;
+    }
     Bitmap bitmap(width, height);
     uLongf size = bitmap._bytes.size();
     const int status = uncompress(bitmap._bytes.data(), &size, compressed.data(), compressed.size());
-    if (status != Z_OK || size != bitmap._bytes.size())
+    if (status != Z_OK || size != bitmap._bytes.size()) {
         return std::nullopt;
+    }
     return bitmap;
 }
 
 void Bitmap::Paste(int x, int y, const Bitmap& source) {
-    if (source._format != _format || x < 0 || y < 0 || source._width > _width - x || source._height > _height - y)
+    if (source._format != _format || x < 0 || y < 0 || source._width > _width - x || source._height > _height - y) {
         throw std::out_of_range("The pasted bitmap does not fit");
-    if (source.IsEmpty())
+    }
+    if (source.IsEmpty()) {
         return;
-    for (int row = 0; row < source._height; ++row)
+    }
+    for (int row = 0; row < source._height; ++row) {
         std::memcpy(At(x, y + row), source.At(0, row), source.Offset(0, 1));
+    }
 }
 
 Bitmap Bitmap::Extruded(int margin) const {
     Bitmap result(_width + 2 * margin, _height + 2 * margin, _format);
-    if (IsEmpty())
+    if (IsEmpty()) {
         return result;
+    }
     for (int y = 0; y < result._height; ++y) {
         const int row = std::clamp(y - margin, 0, _height - 1);
         std::memcpy(result.At(margin, y), At(0, row), Offset(0, 1));
@@ -134,8 +148,9 @@ Bitmap Bitmap::Extruded(int margin) const {
 }
 
 void Bitmap::FlipVertically() {
-    if (IsEmpty())
+    if (IsEmpty()) {
         return;
+    }
     Bytes spare(Offset(0, 1));
     for (int low = 0, high = _height - 1; low < high; ++low, --high) {
         std::memcpy(spare.data(), At(0, low), spare.size());

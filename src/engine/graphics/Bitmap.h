@@ -20,6 +20,8 @@ public:
     /// A bitmap of zeroes: clear, for colour pixels.
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
+    static bool IsSaneSize(int width, int height);
+
     /// Reads a PNG or JPEG file; nothing when it is damaged or absurdly large.
     static std::optional<Bitmap> Decode(ByteView file);
     Bytes EncodePng() const;

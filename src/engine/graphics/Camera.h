@@ -25,6 +25,8 @@ public:
     /// Every camera that is active and enabled, in drawing order.
     static std::vector<Ref<Camera>> AllCameras();
 
+    /// Sets the culling mask from names, such as "Default UI" or "all -UI".
+    void SetLayers(const std::string& names);
     bool SeesLayer(int layer) const { return (cullingMask >> layer & 1) != 0; }
 
     /// The part of the screen, or of the target texture, that it draws to.

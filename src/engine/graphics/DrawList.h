@@ -50,6 +50,11 @@ public:
         uint32_t indexCount = 0;
         /// Whether any vertex is greyed or overlaid, which takes a slower shader.
         bool hasEffects = false;
+        /// A mesh with a shader of its own stays on the GPU: the indices are its own, and the shader applies the rest.
+        const Mesh* mesh = nullptr;
+        Mat4 toWorld;
+        Color tint;
+        Rect uv{0, 0, 1, 1};
     };
 
     /// `camera` is null for the overlay, whose world is the screen in pixels.
@@ -89,6 +94,10 @@ private:
         size_t endBatch;
     };
 
+    struct Look;
+
+    Look Resolve(const Paint& paint) const;
+    bool IsHidden(const Look& look) const;
     Batch* AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
     Batch& BatchFor(const State& state);
 

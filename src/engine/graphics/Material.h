@@ -15,6 +15,10 @@ NAMED_ENUM(CullMode, Off, Back, Front);
 /// change a `Clone()`.
 class Material : public Asset, public PropertyBlock {
 public:
+    static constexpr std::string_view kKind = "material";
+    static Ptr<Material> Load(const AssetSource& source);
+    static Ptr<Material> FromNode(const Node& node);
+
     /// Queues up to this one are drawn before all sorting layers.
     static constexpr int kLastOpaqueQueue = 2500;
     static constexpr int kOpaqueQueue = 2000;

@@ -36,6 +36,9 @@ public:
         Value value;
     };
 
+    /// "_Wipe: 0.5; _Glow: #ffcc00". Throws std::invalid_argument.
+    static PropertyBlock Parse(std::string_view text);
+
     void Set(std::string_view name, Value value);
     void SetFloat(std::string_view name, float value) { Set(name, value); }
     void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
@@ -54,6 +57,8 @@ public:
     Ptr<Texture> GetTexture(std::string_view name) const;
     Ptr<Sprite> GetSprite(std::string_view name) const;
 
+    /// Takes over every value of the other block.
+    void Merge(const PropertyBlock& other);
     void Remove(std::string_view name);
     void Clear() { _entries.clear(); }
     const std::vector<Entry>& Entries() const { return _entries; }

@@ -9,8 +9,14 @@ NAMED_ENUM(RenderTextureFormat, Default, ARGB32);
 /// A texture that cameras draw into. It takes GPU memory when first used, and starts clear.
 class RenderTexture : public Texture {
 public:
+    static constexpr int kUsualDepthBits = 24;
+
+    /// Written in place in a template, with `width`, `height`, `depthBits` and `antiAliasing`.
+    static Ptr<RenderTexture> FromNode(const Node& node);
+
     /// With any `depthBits` above 0 it has a depth and stencil buffer, which 3D meshes and masks need.
-    RenderTexture(int width, int height, int depthBits = 24, RenderTextureFormat format = RenderTextureFormat::Default);
+    RenderTexture(int width, int height, int depthBits = kUsualDepthBits,
+                  RenderTextureFormat format = RenderTextureFormat::Default);
 
     int DepthBits() const { return _depthBits; }
     int AntiAliasing() const { return _antiAliasing; }

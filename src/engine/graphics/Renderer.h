@@ -50,6 +50,8 @@ public:
     const PropertyBlock& Properties() const { return _properties; }
 
 private:
+    void MergeProperties(const PropertyBlock& properties) { _properties.Merge(properties); }
+
     SortingLayer _sortingLayer = SortingLayer::Default;
     int _sortingOrder = 0;
     Ptr<Material> _material;

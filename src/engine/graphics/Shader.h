@@ -13,11 +13,14 @@ class ShaderProgram;
 /// one uses the engine's standard shader, which batches across materials.
 class Shader : public Asset {
 public:
+    static constexpr std::string_view kKind = "shader";
+    static Ptr<Shader> Load(const AssetSource& source);
+
     /// An empty `vertexSource` stands for the usual projection.
     Shader(std::string vertexSource, std::string fragmentSource);
     ~Shader() override;
 
-    /// The asset "shaders/NAME"; absent when there is none.
+    /// A shader's name is its whole path. Absent when there is none.
     static Ptr<Shader> Find(std::string_view name);
     /// Values that every shader sees unless its material or renderer has its own.
     static PropertyBlock& Globals();

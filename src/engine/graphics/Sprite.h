@@ -19,6 +19,9 @@ struct SpriteBorder {
 /// finely it was rasterised. A sprite of content/art takes its place in an atlas when its texture is first asked for.
 class Sprite : public Asset {
 public:
+    static constexpr std::string_view kKind = "sprite";
+    static Ptr<Sprite> Load(const AssetSource& source);
+
     static constexpr float kDefaultPixelsPerUnit = 100;
 
     struct Layout {

@@ -18,7 +18,7 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
-    /// In world units; the sprite's own until one is set.
+    /// In world units; a negative width or height, as at first, stands for the sprite's own.
     Vec2 Size() const;
     void SetSize(Vec2 size) { _size = size; }
 
@@ -39,7 +39,7 @@ private:
 
     Ptr<Sprite> _sprite;
     Color _color;
-    std::optional<Vec2> _size;
+    Vec2 _size{-1};
     std::vector<Vertex> _vertices;
 };
 

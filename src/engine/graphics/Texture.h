@@ -16,6 +16,9 @@ NAMED_ENUM(TextureWrap, Clamp, Repeat);
 /// Pixel (0, 0) is at the bottom left. Any picture of content/art can be loaded as a texture of its own.
 class Texture : public Asset {
 public:
+    static constexpr std::string_view kKind = "texture";
+    static Ptr<Texture> Load(const AssetSource& source);
+
     /// Starts clear.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
     explicit Texture(Bitmap pixels);

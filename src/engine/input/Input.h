@@ -56,9 +56,6 @@ void InjectKey(Key key);
 void InjectText(std::string text);
 bool HasPendingEvents();
 
-/// For the frame loop: takes in what was injected.
-void BeginFrame();
-
 } // namespace Input
 
 } // namespace velmora

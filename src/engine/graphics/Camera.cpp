@@ -1,0 +1,126 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/app/Screen.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Roster.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace velmora {
+namespace {
+
+Global<Roster<Camera>> cameras;
+
+} // namespace
+
+Camera::Camera() {
+    cameras->Add(this);
+}
+
+Ref<Camera> Camera::Main() {
+    for (Camera* camera : cameras->Enabled()) {
+        if (camera->GetGameObject()->Tag() == "MainCamera") {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Camera>> Camera::AllCameras() {
+    std::vector<Camera*> enabled = cameras->Enabled();
+    std::ranges::stable_sort(enabled, {}, &Camera::depth);
+    return {enabled.begin(), enabled.end()};
+}
+
+void Camera::SetLayers(const std::string& names) {
+    cullingMask = Layers::Mask(names);
+}
+
+Rect Camera::PixelRect() const {
+    const Vec2 size = targetTexture ? targetTexture->Size() : Screen::Size();
+    return Rect::FromMinMax(viewport.Min() * size, viewport.Max() * size);
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return _aspect.value_or(pixels.height > 0 ? pixels.width / pixels.height : 1);
+}
+
+Vec2 Camera::ViewSizeAt(float distance) const {
+    const float height = 2 * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDegToRad / 2));
+    return {height * Aspect(), height};
+}
+
+Mat4 Camera::ViewMatrix() const {
+    return glm::translate(glm::mat4_cast(glm::inverse(GetTransform()->Rotation())), -GetTransform()->Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    const Vec2 half = ViewSizeAt(nearClipPlane) / 2.f;
+    return orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
+                        : glm::frustum(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    const Vec3 seen = glm::inverse(GetTransform()->Rotation()) * (point - GetTransform()->Position());
+    const Vec2 size = ViewSizeAt(seen.z);
+    return size.y == 0 ? Vec3() : Vec3(Vec2(seen) / size + 0.5f, seen.z);
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+    const Vec3 seen((Vec2(point) - 0.5f) * ViewSizeAt(point.z), point.z);
+    return GetTransform()->Position() + GetTransform()->Rotation() * seen;
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+    const Rect pixels = PixelRect();
+    return {(Vec2(point) - pixels.Min()) / pixels.Size(), point.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
+    const Rect pixels = PixelRect();
+    return {pixels.Min() + Vec2(point) * pixels.Size(), point.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
+
+Ray Camera::ViewportPointToRay(Vec2 point) const {
+    const Vec3 direction = orthographic ? kForward : Vec3((point - 0.5f) * ViewSizeAt(1), 1);
+    return {ViewportToWorldPoint({point, nearClipPlane}), GetTransform()->Rotation() * Normalized(direction)};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    return ViewportPointToRay(ScreenToViewportPoint({point, 0}));
+}
+
+void Camera::Render() {
+    if (targetTexture) {
+        Graphics::DrawToTexture(*this, *targetTexture);
+    }
+}
+
+DESCRIBE(Camera) {
+    FIELD(orthographic);
+    FIELD(orthographicSize);
+    FIELD(fieldOfView);
+    FIELD(nearClipPlane);
+    FIELD(farClipPlane);
+    FIELD(depth);
+    FIELD(cullingMask);
+    FIELD(clear);
+    FIELD(backgroundColor);
+    FIELD(viewport);
+    FIELD(targetTexture);
+    SETTER("layers", SetLayers);
+}
+
+} // namespace velmora

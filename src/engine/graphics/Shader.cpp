@@ -1,0 +1,66 @@
+#include "engine/graphics/Shader.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/XmlAsset.h"
+#include "engine/graphics/gl/ShaderProgram.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kUsualVertexShader = R"(
+uniform mat4 _ObjectToWorld;
+uniform vec4 _Tint;
+uniform vec4 _MainTexRect;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vPosition;
+out vec3 vNormal;
+void main() {
+    vec4 position = _ObjectToWorld * vec4(aPosition, 1.0);
+    gl_Position = _ViewProjection * position;
+    vUv = _MainTexRect.xy + aUv * _MainTexRect.zw;
+    vColor = aColor * _Tint;
+    vPosition = position.xyz;
+    vNormal = mat3(_ObjectToWorld) * aNormal;
+})";
+
+Global<PropertyBlock> globals;
+
+} // namespace
+
+Ptr<Shader> Shader::Load(const AssetSource& source) {
+    const Ptr<Node> node = source.Tree();
+    node->AllowOnly("");
+    std::string vertex;
+    std::string fragment;
+    for (const Ptr<Node>& stage : node->children) {
+        if (stage->name != "Vertex" && stage->name != "Fragment") {
+            stage->Fail("a shader holds <Vertex> and <Fragment>");
+        }
+        (stage->name == "Vertex" ? vertex : fragment) += stage->text;
+    }
+    if (fragment.empty()) {
+        node->Fail("a shader needs a <Fragment>");
+    }
+    Ptr<Shader> shader = New<Shader>(std::move(vertex), std::move(fragment));
+    shader->SetName(source.path);
+    return shader;
+}
+
+Shader::Shader(std::string vertexSource, std::string fragmentSource)
+    : _program(std::make_unique<ShaderProgram>(vertexSource.empty() ? kUsualVertexShader : std::move(vertexSource),
+                                               std::move(fragmentSource))) {}
+
+Shader::~Shader() = default;
+
+Ptr<Shader> Shader::Find(std::string_view name) {
+    return Assets::Load<Shader>(name);
+}
+
+PropertyBlock& Shader::Globals() {
+    return *globals;
+}
+
+XML_ASSET(Shader, "Shader");
+
+} // namespace velmora

@@ -1,0 +1,74 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/assets/Package.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/PackedPicture.h"
+
+namespace velmora {
+namespace {
+
+/// The four places at which one axis of a sliced sprite is cut.
+using Cuts = std::array<float, 4>;
+
+Cuts CutAt(float start, float length, float before, float after) {
+    const float fit = before + after > length && before + after > 0 ? std::max(length, 0.f) / (before + after) : 1;
+    return {start, start + before * fit, start + length - after * fit, start + length};
+}
+
+} // namespace
+
+Ptr<Sprite> Sprite::Load(const AssetSource& source) {
+    const PackedPicture picture = PackedPicture::Read(source.bytes);
+    Ptr<Sprite> sprite = New<Sprite>(picture.layout, [picture, package = source.package] {
+        const std::string path = Assets::Key(picture.path);
+        const std::string topFolder = path.substr(0, path.find('/') + 1);
+        return Atlas::Place(topFolder, Concat(package->File().native(), ":", path), picture.width, picture.height,
+                            picture.Producer(package));
+    });
+    sprite->SetName(source.Name());
+    return sprite;
+}
+
+Sprite::Sprite(Ptr<Texture> texture) : Sprite(texture, Rect::FromMinMax({}, texture->Size())) {}
+
+Sprite::Sprite(Ptr<Texture> texture, Rect region, Vec2 pivot, float pixelsPerUnit)
+    : _layout{region.Size(), pivot, {}, pixelsPerUnit},
+      _placement{texture, Rect::FromMinMax(region.Min() / texture->Size(), region.Max() / texture->Size())} {
+    SetName(texture->Name());
+}
+
+Sprite::Sprite(const Layout& layout, std::function<Placement()> place) : _layout(layout), _place(std::move(place)) {}
+
+const Sprite::Placement& Sprite::Placed() const {
+    if (!_placement.texture) {
+        _placement = _place();
+    }
+    return _placement;
+}
+
+float Sprite::AlphaAt(Vec2 point) const {
+    const Vec2 pixel = (UvRect().Min() + glm::clamp(point, 0.f, 1.f) * UvRect().Size()) * GetTexture()->Size();
+    return GetTexture()->GetPixel(FloorToInt(pixel.x), FloorToInt(pixel.y)).a;
+}
+
+void Sprite::AppendSliced(std::vector<Vertex>& vertices, const Rect& area, float unitsPerPixel, Color color,
+                          const Shading& shading, bool fillCenter) const {
+    const SpriteBorder& border = _layout.border;
+    const Rect& uv = UvRect();
+    const Vec2 uvPerPixel = uv.Size() / _layout.size;
+    const Cuts xs = CutAt(area.x, area.width, border.left * unitsPerPixel, border.right * unitsPerPixel);
+    const Cuts ys = CutAt(area.y, area.height, border.bottom * unitsPerPixel, border.top * unitsPerPixel);
+    const Cuts us = CutAt(uv.x, uv.width, border.left * uvPerPixel.x, border.right * uvPerPixel.x);
+    const Cuts vs = CutAt(uv.y, uv.height, border.bottom * uvPerPixel.y, border.top * uvPerPixel.y);
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            const Rect cell = Rect::FromMinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+            if (cell.width > 0 && cell.height > 0 && (fillCenter || row != 1 || column != 1)) {
+                AppendQuad(vertices, cell, Rect::FromMinMax({us[column], vs[row]}, {us[column + 1], vs[row + 1]}),
+                           color, shading);
+            }
+        }
+    }
+}
+
+} // namespace velmora

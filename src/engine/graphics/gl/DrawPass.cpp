@@ -1,0 +1,138 @@
+#include "engine/graphics/gl/DrawPass.h"
+
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/GeometryBuffers.h"
+#include "engine/graphics/gl/StandardShader.h"
+#include "engine/scene/Transform.h"
+
+#include <epoxy/gl.h>
+
+namespace velmora {
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+constexpr GLuint kAllStencilBits = 0xff;
+
+Global<GeometryBuffers> streamed;
+
+void Switch(GLenum capability, bool on) {
+    if (on) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+Rect ToWholePixels(const Rect& area) {
+    return Rect::FromMinMax(glm::round(area.Min()), glm::round(area.Max()));
+}
+
+void ApplyBlendAndCull(const DrawList::State& state) {
+    const bool shown = state.stencil == DrawList::Stencil::Test;
+    glColorMask(shown, shown, shown, shown);
+    Switch(GL_BLEND, state.blend != BlendMode::Opaque);
+    if (state.blend == BlendMode::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (state.blend == BlendMode::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    Switch(GL_CULL_FACE, state.cull != CullMode::Off);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+}
+
+GLenum StencilOperation(DrawList::Stencil stencil) {
+    switch (stencil) {
+    case DrawList::Stencil::Raise: return GL_INCR;
+    case DrawList::Stencil::Lower: return GL_DECR;
+    case DrawList::Stencil::Test: break;
+    }
+    return GL_KEEP;
+}
+
+} // namespace
+
+DrawPass::DrawPass(const Rect& area) : _area(ToWholePixels(area)) {
+    glViewport(RoundToInt(_area.x), RoundToInt(_area.y), RoundToInt(_area.width), RoundToInt(_area.height));
+    glDepthFunc(GL_LEQUAL);
+}
+
+void DrawPass::Scissor(const Rect& fraction) const {
+    const Rect box = ToWholePixels(
+        Rect::FromMinMax(_area.Min() + fraction.Min() * _area.Size(), _area.Min() + fraction.Max() * _area.Size()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(RoundToInt(box.x), RoundToInt(box.y), RoundToInt(box.width), RoundToInt(box.height));
+}
+
+void DrawPass::ClearColor(Color color) {
+    Scissor(kWhole);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawPass::ClearDepth() {
+    Scissor(kWhole);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _depthIsStale = false;
+}
+
+void DrawPass::ApplyDepthAndStencil(const DrawList::State& state) {
+    const bool writesDepth = state.blend == BlendMode::Opaque;
+    const bool usesStencil = state.maskDepth > 0 || state.stencil != DrawList::Stencil::Test;
+    if (_depthIsStale && (writesDepth || usesStencil)) {
+        ClearDepth();
+    }
+    Switch(GL_DEPTH_TEST, !_depthIsStale && (writesDepth || state.depthTest));
+    glDepthMask(writesDepth);
+    Switch(GL_STENCIL_TEST, usesStencil);
+    glStencilFunc(GL_EQUAL, state.maskDepth, kAllStencilBits);
+    glStencilOp(GL_KEEP, StencilOperation(state.stencil), StencilOperation(state.stencil));
+}
+
+void DrawPass::Draw(const DrawList& list) {
+    if (list.Batches().empty()) {
+        return;
+    }
+    _builtIns.SetMatrix("_ViewProjection", list.ViewProjection());
+    _builtIns.SetFloat("_Time", Time::Now());
+    if (const Camera* camera = list.GetCamera()) {
+        _builtIns.SetVector("_CameraPosition", Vec4(camera->GetTransform()->Position(), 1));
+    }
+    streamed->Upload(list.Vertices(), list.Indices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        DrawBatch(batch);
+    }
+}
+
+void DrawPass::DrawBatch(const DrawList::Batch& batch) {
+    const DrawList::State& state = batch.state;
+    ShaderProgram& program = state.material ? state.material->shader->Program() : StandardProgramFor(batch);
+    if (!program.Use()) {
+        return;
+    }
+    _builtIns.SetTexture(ShaderProperty::kMainTex, state.texture);
+    if (state.material) {
+        _builtIns.SetMatrix("_ObjectToWorld", batch.toWorld);
+        _builtIns.SetColor("_Tint", batch.tint);
+        _builtIns.SetVector("_MainTexRect", Vec4(batch.uv.Min(), batch.uv.Size()));
+    }
+    const PropertyBlock* blocks[] = {&_builtIns, state.properties, state.material, &Shader::Globals()};
+    program.SetUniforms(blocks);
+
+    ApplyDepthAndStencil(state);
+    ApplyBlendAndCull(state);
+    glFrontFace(batch.mesh && glm::determinant(batch.toWorld) < 0 ? GL_CCW : GL_CW);
+    Scissor(state.clip);
+    (batch.mesh ? batch.mesh->Buffers() : *streamed).Draw(batch.firstIndex, batch.indexCount);
+    ++_statistics.drawCalls;
+    _statistics.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
+} // namespace velmora

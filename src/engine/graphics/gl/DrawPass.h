@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+
+namespace velmora {
+
+/// Sends draw lists to one rectangle of the bound framebuffer.
+class DrawPass {
+public:
+    /// `area` is in the framebuffer's pixels.
+    explicit DrawPass(const Rect& area);
+
+    void ClearColor(Color color);
+    void ClearDepth();
+    /// Put off until a batch needs depth or stencil, which flat scenes never do.
+    void ClearDepthLater() { _depthIsStale = true; }
+    void Draw(const DrawList& list);
+
+    DrawStatistics Statistics() const { return _statistics; }
+
+private:
+    void ApplyDepthAndStencil(const DrawList::State& state);
+    void DrawBatch(const DrawList::Batch& batch);
+    void Scissor(const Rect& fraction) const;
+
+    Rect _area;
+    bool _depthIsStale = false;
+    /// The uniforms that the engine supplies.
+    PropertyBlock _builtIns;
+    DrawStatistics _statistics;
+};
+
+} // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/graphics/PropertyBlock.h"
+#include "engine/graphics/gl/GpuHandle.h"
+
+#include <span>
+
+namespace velmora {
+
+/// Where every vertex shader finds its inputs.
+enum class VertexAttribute { Position, Uv, Color, Shape, Additive, Overlay, Normal };
+
+/// A linked pair of GLSL ES 3.00 shaders. The sources leave out the version line and the vertex inputs.
+class ShaderProgram {
+public:
+    ShaderProgram(std::string vertexSource, std::string fragmentSource);
+
+    /// Compiles on first use. False, with the reason logged once, when that failed.
+    bool Use();
+    /// Gives each uniform the value of its name from the first block that has it, or else zero or a white texture.
+    /// Null blocks are passed over.
+    void SetUniforms(std::span<const PropertyBlock* const> blocks);
+
+private:
+    struct Uniform {
+        std::string name;
+        int location;
+        unsigned type;
+    };
+
+    bool Link();
+    bool Attach(unsigned stage, const std::string& source);
+    void ListUniforms();
+
+    std::string _vertexSource;
+    std::string _fragmentSource;
+    GpuHandle _program{GpuHandle::Kind::Program};
+    bool _linked = false;
+    std::vector<Uniform> _uniforms;
+};
+
+} // namespace velmora

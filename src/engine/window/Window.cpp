@@ -1,0 +1,218 @@
+#include "engine/window/Window.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/gl/GpuContext.h"
+#include "engine/input/Input.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.9f;
+constexpr int kSmallestSide = 200;
+constexpr int kDefaultFrameRate = 60;
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+
+struct KeyBinding {
+    SDL_Keycode code;
+    Key key;
+    bool withControl = false;
+};
+
+constexpr KeyBinding kKeyBindings[] = {
+    {SDLK_ESCAPE, Key::Escape},     {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},           {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},         {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_a, Key::SelectAll, true}, {SDLK_c, Key::Copy, true},        {SDLK_x, Key::Cut, true},
+    {SDLK_v, Key::Paste, true},
+};
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    const bool control = (event.keysym.mod & KMOD_CTRL) != 0;
+    for (const KeyBinding& binding : kKeyBindings) {
+        // A held back key would close one dialog after another.
+        const bool ignored = (event.repeat && binding.key == Key::Escape) || (binding.withControl && !control);
+        if (binding.code == event.keysym.sym && !ignored) {
+            Input::InjectKey(binding.key);
+        }
+    }
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError()));
+}
+
+float ScaleToFit(Vec2 size, Vec2 room) {
+    return std::min(room.x / size.x, room.y / size.y);
+}
+
+glm::ivec2 FitDesktop(Vec2 screenSize, int display) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) {
+        return screenSize;
+    }
+    return glm::round(screenSize * ScaleToFit(screenSize, Vec2(desktop.w, desktop.h) * kShareOfDesktop));
+}
+
+/// With no display, SDL falls back on drivers that show nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+} // namespace
+
+Window::Window(const std::string& title, Vec2 screenSize) : _screenSize(screenSize) {
+    try {
+        Open(title);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Open(const std::string& title) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+
+    const glm::ivec2 size = FitDesktop(_screenSize, 0);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context) {
+        Fail("cannot open a window with OpenGL ES 3");
+    }
+    SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+    GpuContext::Adopt();
+}
+
+void Window::Close() {
+    if (_context) {
+        GpuContext::Forget();
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::RunFrames() {
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (!Application::IsQuitting()) {
+        SDL_Event event;
+        if (_minimised && SDL_WaitEvent(&event)) {
+            Handle(event);
+            lastFrame = std::chrono::steady_clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&event)) {
+            Handle(event);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        FrameLoop::Step(Seconds(now - std::exchange(lastFrame, now)).count());
+        FollowScreen();
+        Present();
+
+        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
+        std::this_thread::sleep_until(now + Seconds(1.0 / rate));
+    }
+}
+
+void Window::FollowScreen() {
+    if (std::exchange(_screenSize, Screen::Size()) == Screen::Size() ||
+        (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) {
+        return;
+    }
+    const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
+    const glm::ivec2 size = FitDesktop(_screenSize, display);
+    SDL_SetWindowSize(_window, size.x, size.y);
+    SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void Window::Present() {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
+    SDL_GL_SwapWindow(_window);
+}
+
+Rect Window::PictureArea(Vec2 windowSize) const {
+    const Vec2 size = glm::round(_screenSize * ScaleToFit(_screenSize, windowSize));
+    const Vec2 min = glm::floor((windowSize - size) / 2.f);
+    return Rect::FromMinMax(min, min + size);
+}
+
+Vec2 Window::ToScreenPoint(int x, int y) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    const Rect area = PictureArea(size);
+    const Vec2 pixelCenter = Vec2(x, size.y - 1 - y) + 0.5f;
+    return (pixelCenter - area.Min()) / area.Size() * _screenSize;
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+        const Vec2 point = ToScreenPoint(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT && Rect::FromMinMax({}, _screenSize).Contains(point)) {
+            Input::InjectPointerDown(point);
+        }
+        break;
+    }
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            Input::InjectPointerUp(ToScreenPoint(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION: Input::InjectPointerMove(ToScreenPoint(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
+    case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
+    case SDL_QUIT:
+        // The game may want frames to finish its work before it agrees.
+        HandleWindowChange(SDL_WINDOWEVENT_RESTORED);
+        Application::Quit();
+        break;
+    default: break;
+    }
+}
+
+void Window::HandleWindowChange(int change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Application::SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
+        return;
+    }
+    const bool minimised = change == SDL_WINDOWEVENT_MINIMIZED;
+    const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
+    if ((minimised || shown) && std::exchange(_minimised, minimised) != minimised) {
+        Application::SetPaused(minimised);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace velmora {
+
+/// The desktop window that stands in for the device's screen. The screen keeps its own size in pixels: its picture is
+/// scaled to the largest rectangle of its shape that fits, and the window turns when the screen does.
+class Window {
+public:
+    /// Throws, with a line for the player, when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, Vec2 screenSize);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Runs frames at the application's target rate until it quits.
+    void RunFrames();
+
+private:
+    void Open(const std::string& title);
+    void Close();
+    void FollowScreen();
+    void Present();
+
+    void Handle(const SDL_Event& event);
+    void HandleWindowChange(int change);
+    /// Where the picture lies within a window of a size.
+    Rect PictureArea(Vec2 windowSize) const;
+    /// From window coordinates, whose origin is at the top left.
+    Vec2 ToScreenPoint(int x, int y) const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    Vec2 _screenSize;
+    bool _minimised = false;
+};
+
+} // namespace velmora

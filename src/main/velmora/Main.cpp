@@ -1,0 +1,51 @@
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/assets/Package.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/Window.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+using namespace velmora;
+
+namespace {
+
+constexpr const char* kFirstScene = "LoginScene";
+constexpr int kBadOption = 2;
+
+void Play() {
+    if (!Assets::Resources()) {
+        throw std::runtime_error(Concat("there is no game content in ", Engine::Options().contentFolder.string()));
+    }
+    Window window("Velmora", Screen::Size());
+    Scenes::Load(kFirstScene);
+    window.RunFrames();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    CLI::App commandLine("Velmora: match pieces and decorate rooms.", "velmora");
+    options.AddTo(commandLine);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return commandLine.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "velmora: " << error.what() << " (see --help)\n";
+        return kBadOption;
+    }
+
+    int status = EXIT_SUCCESS;
+    Engine::Start(options);
+    try {
+        Play();
+    } catch (const std::exception& error) {
+        std::cerr << "velmora: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    Engine::Shutdown();
+    return status;
+}
