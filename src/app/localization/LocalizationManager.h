@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/localization/StringFile.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
-#include "engine/core/OrderedMap.h"
-#include "engine/core/Signal.h"
 #include "engine/text/Culture.h"
 
 namespace velmora {
@@ -15,7 +15,17 @@ class LocalizableStringMessage;
 class StoreProduct;
 enum class TextAlignment : int32_t;
 
-using StringTable = OrderedMap<std::string, Ptr<LocalizableStringMessage>>;
+/// What localisation reads from the game state, which installs these once it has loaded. Until then, and in tools
+/// and tests, the device's language and the strings that were built with the game apply.
+// TODO(app-start): install AppUser's language, AppContext's strings and rooms, and NGEAssetRegistry::IsNGEEnabled.
+struct LocalizationSources {
+    /// Empty for the device's language.
+    Delegate<std::string()> chosenLanguageCode = [] { return std::string(); };
+    /// Null for no table.
+    Delegate<const StringTable*()> strings = [] { return &StringFile::Packaged(); };
+    Delegate<Ptr<ExpansionRoomMessage>(int64_t)> room = [](int64_t) { return Ptr<ExpansionRoomMessage>(); };
+    Delegate<bool()> isNGEEnabled = [] { return false; };
+};
 
 /// Turns text keys into the player's language, and writes numbers and prices the way that language does.
 class LocalizationManager {
@@ -47,6 +57,7 @@ public:
     /// Marks a text that still needs a key.
     static std::string ToBeLocalized(std::string s) { return s; }
 
+    static Culture DeviceCulture();
     std::optional<Culture> GetCultureInfo() const;
     std::optional<Culture> GetCultureInfoFromCountryCode(std::string_view countryCode) const;
     bool CultureInfoMatchesCurrencyCode(const std::optional<Culture>& ci, std::string_view currencyCode) const;
@@ -77,7 +88,11 @@ public:
     /// Tidies an authored text so that punctuation does not start a line.
     std::string ReplaceOddCharacters(std::string_view text) const;
 
+    LocalizationSources sources;
+
 private:
+    const LocalizableStringMessage* Find(std::string_view key) const;
+
     mutable std::string _lastLanguageCode;
     mutable std::optional<Culture> _lastCultureInfo;
 };
