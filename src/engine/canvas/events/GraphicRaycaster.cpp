@@ -19,7 +19,7 @@ public:
         _hit.camera = _camera;
         _hit.screenPosition = screenPoint;
         _hit.worldNormal = -rect.Forward();
-        _hit.distance = _camera ? _camera->WorldToScreenPoint(rect.Position()).z : 0;
+        _hit.distance = ((_camera ? _camera->ViewMatrix() : Mat4(1)) * Vec4(rect.Position(), 1)).z;
         _hit.sortingLayer = canvas.GetSortingLayer();
         _hit.sortingOrder = canvas.SortingOrder();
     }

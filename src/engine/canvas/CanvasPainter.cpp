@@ -1,0 +1,77 @@
+#include "engine/canvas/CanvasPainter.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Mask.h"
+#include "engine/graphics/DrawList.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace velmora {
+
+namespace {
+
+void Restyle(const Transform& node, PaintState& state) {
+    ForEachEnabled<CanvasComponent>(node, [&](const CanvasComponent& component) { component.Restyle(state); });
+}
+
+PaintState StateUnder(const Ref<Transform>& node) {
+    if (!node) {
+        return {};
+    }
+    PaintState state = StateUnder(node->Parent());
+    Restyle(*node, state);
+    return state;
+}
+
+void PaintObject(const Transform& node, PaintState state, DrawList& list);
+
+void PaintChildren(const Transform& node, const PaintState& state, DrawList& list) {
+    for (const Ptr<GameObject>& object : node.GetGameObject()->ChildObjects()) {
+        if (const Transform& child = *object->GetTransform(); Canvas::SharesParentCanvas(child)) {
+            PaintObject(child, state, list);
+        }
+    }
+}
+
+void PaintContent(const Transform& node, const PaintState& state, DrawList& list) {
+    Graphic* graphic = FindEnabled<Graphic>(node);
+    const Mask* mask = graphic ? FindEnabled<Mask>(node) : nullptr;
+    if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic())) {
+        graphic->Draw(list, state);
+    }
+    if (!mask) {
+        PaintChildren(node, state, list);
+        return;
+    }
+    list.BeginMask();
+    graphic->Draw(list, {.distortion = state.distortion});
+    list.EndMask();
+    PaintChildren(node, state, list);
+    list.PopMask();
+}
+
+void PaintObject(const Transform& node, PaintState state, DrawList& list) {
+    Restyle(node, state);
+    const RectMask* clip = FindEnabled<RectMask>(node);
+    if (clip) {
+        list.PushClip(clip->VisibleArea(), state.distortion * node.LocalToWorld());
+    }
+    PaintContent(node, state, list);
+    if (clip) {
+        list.PopClip();
+    }
+}
+
+} // namespace
+
+void PaintState::ScaleAround(Vec3 worldPoint, float scale) {
+    distortion = glm::translate(glm::scale(glm::translate(distortion, worldPoint), Vec3(scale, scale, 1)), -worldPoint);
+}
+
+void PaintCanvas(const Canvas& canvas, DrawList& list) {
+    const RectTransform& rect = canvas.GetRectTransform();
+    PaintObject(rect, StateUnder(rect.Parent()), list);
+}
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+#include "engine/canvas/CanvasTest.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/templates/Template.h"
+
+namespace velmora {
+namespace {
+
+class CanvasDrawing : public CanvasTest {
+protected:
+    /// Shows children of a square of 200 pixels in the bottom left corner.
+    Ref<GameObject> Show(std::string_view children) {
+        const std::string xml = Concat("<Rect anchor='bottom-left' size='200'>", children, "</Rect>");
+        const Ref<GameObject> square = Instantiate(Template::FromXml(xml), &Root());
+        StepFrames();
+        return square;
+    }
+
+    static Color ColorAt(Vec2 point) {
+        return Texture(Graphics::CaptureScreen()).GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    /// The red in the square's quarters: top left, top right, bottom left, bottom right. 0 is none and 2 is full.
+    static std::string RedQuarters() {
+        Texture screen(Graphics::CaptureScreen());
+        std::string levels;
+        for (const auto& [x, y] : {std::pair(40, 150), {160, 150}, {40, 50}, {160, 50}}) {
+            levels += Concat(RoundToInt(screen.GetPixel(x, y).r * 2));
+        }
+        return levels;
+    }
+};
+
+TEST_F(CanvasDrawing, OrderMasksGroupsAndFillsDecideWhatShows) {
+    const std::string red = "<Rect anchor='stretch'><Image color='#f00'/></Rect>";
+    const std::string wideRed = "<Rect size='600'><Image color='#f00'/></Rect>";
+    const std::string raised = "<Rect size='600'><Canvas overrideSorting='true' sortingOrder='1'/>" + red + "</Rect>";
+    const std::string topLeft = "<Rect anchor='top-left' size='100'>";
+    const std::pair<std::string, std::string> cases[] = {
+        {red + topLeft + "<Image color='#00f'/></Rect>", "0222"},
+        {raised + topLeft + "<Image color='#00f'/></Rect>", "2222"},
+        {"<CanvasGroup alpha='0.5'/>" + raised, "1111"},
+        {"<Canvas enabled='false'/>" + red + raised, "0000"},
+        {topLeft + "<RectMask/>" + wideRed + "</Rect>", "2000"},
+        {topLeft + "<RectMask/>" + raised + "</Rect>", "2222"},
+        {"<Image fill='clockwise' fillAmount='0.5'/><Mask showGraphic='false'/>" + wideRed, "0202"},
+        {"<Image color='#f00' fill='counter-clockwise' fillAmount='0.75'/>", "2022"},
+        {"<Image color='#f00' fill='bottom-to-top' fillAmount='0.5'/>", "0022"},
+        {"<Rect anchor='stretch' rotation='0 180 0' scale='1 1 0'>" + topLeft + red + "</Rect></Rect>", "0200"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const Ref<GameObject> square = Show(xml);
+        EXPECT_EQ(RedQuarters(), expected) << xml;
+        DestroyImmediate(square);
+    }
+}
+
+TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {
+    const Ref<GameObject> square = Show("<Button/><Rect anchor='stretch'><Image color='#f00'/></Rect>");
+    PressAt({2, 100});
+    StepFrames(10);
+    EXPECT_EQ(ColorAt({2, 100}).r, 0);
+    ExpectOnScreen(*square->GetComponent<RectTransform>(), {0, 0, 200, 200});
+    ReleaseAt({2, 100});
+    StepFrames(30);
+    EXPECT_EQ(ColorAt({2, 100}).r, 1);
+
+    square->GetComponent<Selectable>()->SetInteractable(false);
+    const Color grey = ColorAt({100, 100});
+    EXPECT_GT(grey.g, 0);
+    EXPECT_NEAR(grey.r, grey.g, 0.01f);
+}
+
+TEST_F(CanvasDrawing, ACopyOfALiveObjectKeepsItsPlaceItsFreeSizesAndItsValues) {
+    const Ref<GameObject> original = Show(R"(
+        <Rect name="Row" anchor="top-right" inset="10 20">
+            <HorizontalLayoutGroup padding="5" spacing="10"/>
+            <Rect size="30 40"><Slider max="50" value="20"/></Rect>
+            <Rect name="Last" width="20"/>
+        </Rect>)");
+    const Ref<GameObject> copy = Instantiate(original, &Root());
+    const Ref<RectTransform> row = copy->GetTransform()->Find("Row").As<RectTransform>();
+    StepFrames();
+    ExpectOnScreen(*row, {120, 130, 70, 50});
+    EXPECT_EQ(copy->GetComponentInChildren<Slider>()->GetValue(), 20);
+
+    row->Find("Last")->SetObjectActive(false);
+    StepFrames();
+    ExpectOnScreen(*row, {150, 130, 40, 50});
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,206 @@
+#include "engine/canvas/CanvasTest.h"
+
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/layout/Fitters.h"
+#include "engine/canvas/layout/GridLayoutGroup.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "engine/graphics/Camera.h"
+
+namespace velmora {
+namespace {
+
+/// Keeps its area as wrapped text does, and counts how often it is asked.
+class Paragraph : public LayoutComponent, public ILayoutElement {
+public:
+    LayoutSizes Measure(int axis) override {
+        ++measured;
+        return {.preferred = axis == kHorizontal ? 1000 : 20000 / GetRectTransform().Width()};
+    }
+    LayoutRank GetLayoutRank() const override { return LayoutRank::Graphic; }
+
+    int measured = 0;
+};
+
+using CanvasLayout = CanvasTest;
+
+TEST_F(CanvasLayout, AnchorsAndInsetsPlaceARectangleAndFollowItsParent) {
+    struct Case {
+        std::string anchor;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"stretch", {1, 4, 396, 194}},      {"top-left", {1, 98, 100, 100}},       {"bottom-right", {297, 4, 100, 100}},
+        {"top-stretch", {1, 98, 396, 100}}, {"right-stretch", {297, 4, 100, 194}}, {"0 0 0.5 1", {1, 4, 196, 194}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.anchor);
+        RectTransform& parent = Place(Root(), {0, 0, 50, 50});
+        RectTransform& child = Child(parent);
+        child.SetAnchorPreset(AnchorPreset::Parse(each.anchor));
+        child.SetInset({1, 2, 3, 4});
+        parent.SetSize({400, 200});
+        ExpectOnScreen(child, each.expected);
+    }
+    EXPECT_THROW(AnchorPreset::Parse("upper-left"), std::invalid_argument);
+}
+
+TEST_F(CanvasLayout, MovingTheTransformMovesTheAnchoredPosition) {
+    RectTransform& parent = Place(Root(), {100, 100, 200, 200});
+    RectTransform& child = Place(parent, {0, 0, 10, 10});
+    child.SetPosition({150, 170, 0});
+    EXPECT_EQ(child.AnchoredPosition(), Vec2(50, 70));
+
+    RectTransform& other = Place(Root(), {20, 30, 50, 50});
+    child.SetParent(&other, true);
+    ExpectOnScreen(child, {150, 170, 10, 10});
+    child.SetParent(&parent, false);
+    ExpectOnScreen(child, {230, 240, 10, 10});
+}
+
+TEST_F(CanvasLayout, ARowKeepsFixedSizesSharesSpareRoomAndShrinksToMinimums) {
+    RectTransform& row = Place(Root(), {0, 0, 400, 100});
+    auto& group = Add<HorizontalLayoutGroup>(row);
+    group.SetSpacing(10);
+    group.SetPadding({20, 5, 20, 5});
+    RectTransform& fixed = Child(row, {40, 30});
+    RectTransform& elastic = Child(row);
+    auto& element = Add<LayoutElement>(elastic);
+    element.SetMinWidth(20);
+    element.SetPreferredWidth(110);
+    StepFrames();
+    ExpectOnScreen(fixed, {120, 35, 40, 30});
+    ExpectOnScreen(elastic, {170, 5, 110, 90});
+
+    element.SetFlexibleWidth(1);
+    StepFrames();
+    ExpectOnScreen(elastic, {70, 5, 310, 90});
+
+    row.SetWidth(140);
+    StepFrames();
+    ExpectOnScreen(fixed, {20, 35, 40, 30});
+    ExpectOnScreen(elastic, {70, 5, 50, 90});
+}
+
+TEST_F(CanvasLayout, AColumnFollowsItsChildrenComingAndGoing) {
+    RectTransform& column = Child(Root());
+    column.SetAnchorPreset(AnchorPreset::Parse("bottom-left"));
+    Add<VerticalLayoutGroup>(column);
+    RectTransform& first = Child(column, {50, 10});
+    RectTransform& second = Child(column, {80, 20});
+    RectTransform& third = Child(column, {50, 40});
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 80, 70});
+
+    second.GetGameObject()->SetActive(false);
+    StepFrames();
+    ExpectOnScreen(column, {0, 0, 50, 50});
+
+    third.SetSiblingIndex(0);
+    StepFrames();
+    ExpectOnScreen(third, {0, 10, 50, 40});
+
+    Destroy(third.GetGameObject());
+    StepFrames(2);
+    ExpectOnScreen(column, {0, 0, 50, 10});
+
+    first.SetIgnoresLayout(true);
+    StepFrames();
+    EXPECT_EQ(column.Height(), 0);
+}
+
+TEST_F(CanvasLayout, NestedGroupsSettleInOnePassAndThenCostNothing) {
+    RectTransform& column = Child(Root());
+    column.SetWidth(300);
+    Add<VerticalLayoutGroup>(column);
+    RectTransform& row = Child(column);
+    Add<HorizontalLayoutGroup>(row);
+    Child(row, {100, 30});
+    auto& paragraph = Add<Paragraph>(Child(row));
+
+    Layout::ForceRebuild(column);
+    EXPECT_EQ(paragraph.GetRectTransform().RectSize(), Vec2(200, 100));
+    EXPECT_EQ(column.RectSize(), Vec2(300, 100));
+
+    paragraph.measured = 0;
+    column.SetY(40);
+    StepFrames(3);
+    EXPECT_EQ(paragraph.measured, 0);
+}
+
+TEST_F(CanvasLayout, ASubclassMovesSlotsBeforeTheyArePlaced) {
+    class Pinning : public VerticalLayoutGroup {
+        void AdjustSlots(std::span<LayoutSlot> slots) override { slots[0].position = 250; }
+    };
+    RectTransform& column = Place(Root(), {0, 0, 100, 400});
+    Add<Pinning>(column).SetChildAlignment(RectAlignment::Top);
+    RectTransform& pinned = Child(column, {100, 100});
+    RectTransform& next = Child(column, {100, 100});
+    StepFrames();
+    ExpectOnScreen(pinned, {0, 50, 100, 100});
+    ExpectOnScreen(next, {0, 200, 100, 100});
+}
+
+TEST_F(CanvasLayout, AGridWrapsByWidthOrByItsConstraint) {
+    RectTransform& area = Child(Root());
+    area.SetAnchorPreset(AnchorPreset::Parse("bottom-left"));
+    area.SetWidth(170);
+    auto& grid = Add<GridLayoutGroup>(area);
+    grid.SetCellSize({50, 20});
+    grid.SetSpacing({10, 5});
+    RectTransform* last = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        last = &Child(area);
+    }
+    StepFrames();
+    EXPECT_EQ(area.Height(), 45);
+    ExpectOnScreen(*last, {60, 0, 50, 20});
+
+    grid.SetAlignsLastRow(true);
+    StepFrames();
+    ExpectOnScreen(*last, {90, 0, 50, 20});
+
+    grid.SetAlignsLastRow(false);
+    grid.SetRows(4);
+    StepFrames();
+    ExpectOnScreen(*last, {90, 75, 50, 20});
+}
+
+TEST_F(CanvasLayout, FittersFollowContentAndParent) {
+    RectTransform& label = Child(Root(), {400, 10});
+    Add<Paragraph>(label);
+    Add<ContentSizeFitter>(label).SetVerticalFit(FitMode::Preferred);
+    RectTransform& frame = Place(Root(), {0, 0, 400, 100});
+    RectTransform& picture = Child(frame);
+    auto& fitter = Add<AspectRatioFitter>(picture);
+    fitter.SetAspectRatio(2);
+    StepFrames();
+    EXPECT_EQ(label.RectSize(), Vec2(400, 50));
+    ExpectOnScreen(picture, {100, 0, 200, 100});
+
+    frame.SetWidth(100);
+    StepFrames();
+    ExpectOnScreen(picture, {0, 25, 100, 50});
+    fitter.SetMode(AspectMode::EnvelopeParent);
+    StepFrames();
+    ExpectOnScreen(picture, {-50, 0, 200, 100});
+}
+
+TEST_F(CanvasLayout, ACameraCanvasFillsTheViewInWorldUnits) {
+    Camera& camera = *GameObject::Create("Camera")->AddComponent<Camera>();
+    Canvas& canvas = *Canvas::Of(Root());
+    canvas.SetMode(CanvasMode::Camera);
+    canvas.SetWorldCamera(&camera);
+    Add<CanvasScaler>(Root()).SetReferenceResolution({100, 100});
+    camera.GetTransform()->SetPosition({3, 4, -10});
+    StepFrames();
+
+    EXPECT_FLOAT_EQ(Root().Width(), 100);
+    EXPECT_NEAR(Root().WorldCorners()[1].y, 4 + camera.orthographicSize, 1e-3);
+    ExpectOnScreen(Root(), {0, 0, Screen::Size().x, Screen::Size().y});
+    const std::optional<Vec2> local = RectUtility::ScreenToLocalPoint(Root(), Screen::Size() * Vec2(1, 0.5f), &camera);
+    EXPECT_NEAR(local.value().x, 50, 1e-2);
+}
+
+} // namespace
+} // namespace velmora
