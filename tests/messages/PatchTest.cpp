@@ -1,7 +1,7 @@
-#include "engine/core/Log.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/ProtobufDictionary.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,20 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-class Patch : public testing::Test {
-protected:
-    Patch() {
-        Log::SetHandler([this](LogLevel, const std::string& line) { logged.push_back(line); });
-    }
-    ~Patch() override { Log::SetHandler(_previousHandler); }
-
-    std::vector<std::string> logged;
-
-private:
-    Log::Handler _previousHandler = Log::GetHandler();
-};
-
-TEST_F(Patch, TakesOnlyWhatThePatchSets) {
+TEST(Patch, TakesOnlyWhatThePatchSets) {
     auto user = New<UserStateMessage>();
     user->level = 3;
     user->coins = 10;
@@ -55,20 +42,20 @@ TEST_F(Patch, TakesOnlyWhatThePatchSets) {
     EXPECT_EQ(user->boostStreak, patch->boostStreak);
 }
 
-TEST_F(Patch, ChangesAListByIndexOnlyWhenTheLengthsAgree) {
+TEST(Patch, ChangesAListByIndexOnlyWhenTheLengthsAgree) {
     const auto old = New<RewardItemMessage>(1, 1);
     const auto fresh = New<RewardItemMessage>(2, 1);
     LevelRewardMessage reward(1, {old, old, old});
 
     reward.TryPatch(New<LevelRewardMessage>(0, std::vector{fresh, fresh}));
     EXPECT_THAT(reward.items, ElementsAre(old, old, old));
-    EXPECT_THAT(logged, ElementsAre("Invalid patched collection for field items"));
+    EXPECT_TRUE(test::Logged("Invalid patched collection for field items"));
 
     reward.TryPatch(New<LevelRewardMessage>(0, std::vector<Ptr<RewardItemMessage>>{fresh, nullptr, fresh}));
     EXPECT_THAT(reward.items, ElementsAre(fresh, old, fresh));
 }
 
-TEST_F(Patch, RefusesAnotherClass) {
+TEST(Patch, RefusesAnotherClass) {
     LevelRewardMessage reward(1, {});
     auto derived = New<BoostStreakLevelRewardMessage>();
     derived->level = 2;
@@ -77,10 +64,10 @@ TEST_F(Patch, RefusesAnotherClass) {
     reward.TryPatch(derived);
 
     EXPECT_EQ(reward.level, 1);
-    EXPECT_THAT(logged, ElementsAre("Invalid Patch Type: velmora.BoostStreakLevelRewardMessage."));
+    EXPECT_TRUE(test::Logged("Invalid Patch Type: velmora.BoostStreakLevelRewardMessage."));
 }
 
-TEST_F(Patch, ADictionaryIsPatchedByKey) {
+TEST(Patch, ADictionaryIsPatchedByKey) {
     IntToIntDictionaryMessage dictionary(OrderedMap<int, int>{{1, 10}, {2, 20}});
     dictionary.TryPatch(New<IntToIntDictionaryMessage>(OrderedMap<int, int>{{2, 0}, {3, 30}}));
     EXPECT_THAT(dictionary.data, ElementsAre(Pair(1, 10), Pair(2, 0), Pair(3, 30)));

@@ -8,7 +8,7 @@
 namespace velmora {
 
 MetaFieldInfo& MetaFieldInfo::Packed() {
-    if (!_type->IsCollection() || !_type->As<CollectionType>().Element().IsNumber()) {
+    if (_type->kind != ValueKind::List || !_type->As<CollectionType>().Element().IsNumber()) {
         throw std::logic_error("Only a list of numbers can be packed: " + std::string(_name));
     }
     _packed = true;

@@ -117,6 +117,11 @@ public:
     /// Adds the entry that `fill` makes of a blank one. A map's entry replaces the value of an equal key.
     virtual void Add(void* collection, EntryCallback fill) const = 0;
 
+    /// Only for a list of numbers, to handle a long one at once: adds `count` blank elements and answers the first
+    /// element of all. The others follow it in memory.
+    virtual void* Extend(void* list, size_t count) const = 0;
+    const void* Data(const void* list) const { return Extend(const_cast<void*>(list), 0); }
+
     const size_t entrySize;
 };
 
@@ -264,6 +269,15 @@ public:
             } else {
                 this->Of(collection).push_back(std::move(value));
             }
+        }
+    }
+
+    void* Extend(void* list, size_t count) const override {
+        if constexpr (kKind == ValueKind::List && std::is_scalar_v<typename T::value_type>) {
+            this->Of(list).resize(this->Of(list).size() + count);
+            return this->Of(list).data();
+        } else {
+            return nullptr;
         }
     }
 };

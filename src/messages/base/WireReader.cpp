@@ -35,18 +35,8 @@ void ReadNumber(pbf_reader& input, ValueKind kind, void* value) {
     });
 }
 
-void ReadPackedNumber(const char*& position, const char* end, ValueKind kind, void* value) {
-    values::WithNumberType(kind, [&]<class T>(T) {
-        if constexpr (std::is_floating_point_v<T>) {
-            if (size_t(end - position) < sizeof(T)) {
-                throw protozero::end_of_buffer_exception();
-            }
-            std::memcpy(value, position, sizeof(T));
-            position += sizeof(T);
-        } else {
-            values::Store(value, T(protozero::decode_varint(&position, end)));
-        }
-    });
+bool EndsVarint(char byte) {
+    return (byte & 0x80) == 0;
 }
 
 class Reader {
@@ -117,7 +107,8 @@ private:
     void ReadIntoCollection(pbf_reader& input, const CollectionType& type, void* collection) {
         const ValueType* keyType = type.Key();
         const ValueType& elementType = type.Element();
-        if (!keyType && elementType.IsNumber() && input.wire_type() == pbf_wire_type::length_delimited) {
+        if (type.kind == ValueKind::List && elementType.IsNumber() &&
+            input.wire_type() == pbf_wire_type::length_delimited) {
             return ReadPacked(input.get_view(), type, collection);
         }
         Spend(type.entrySize);
@@ -132,12 +123,24 @@ private:
 
     // Either form of a list of numbers is read, whichever one the table writes.
     void ReadPacked(protozero::data_view block, const CollectionType& type, void* list) {
-        const ValueKind kind = type.Element().kind;
         const char* position = block.data();
         const char* const end = position + block.size();
-        while (position != end) {
-            Spend(type.entrySize);
-            type.Add(list, [&](void*, void* element) { ReadPackedNumber(position, end, kind, element); });
+        values::WithNumberType(type.Element().kind, [&]<class T>(T) {
+            constexpr bool kFixedWidth = std::is_floating_point_v<T>;
+            const size_t count = kFixedWidth ? block.size() / sizeof(T) : std::count_if(position, end, EndsVarint);
+            const size_t oldCount = type.Count(list);
+            Spend(count * sizeof(T));
+            T* const numbers = static_cast<T*>(type.Extend(list, count)) + oldCount;
+            for (size_t i = 0; i < count; ++i) {
+                if constexpr (kFixedWidth) {
+                    values::Store(numbers + i, values::Load<T>(std::exchange(position, position + sizeof(T))));
+                } else {
+                    values::Store(numbers + i, T(protozero::decode_varint(&position, end)));
+                }
+            }
+        });
+        if (position != end) {
+            throw protozero::end_of_buffer_exception();
         }
     }
 

@@ -10,6 +10,8 @@ namespace {
 
 using protozero::pbf_wire_type;
 
+constexpr size_t kLargestOneByteVarint = 0x7F;
+
 static_assert(std::endian::native == std::endian::little, "Fixed-width numbers are copied as they lie in memory");
 
 // Protozero's own writer leaves out a nested message that is empty, which here differs from an absent one.
@@ -56,7 +58,7 @@ private:
         case ValueKind::Map: return WriteCollection(number, type.As<CollectionType>(), value);
         case ValueKind::Json:
         case ValueKind::Optional: throw std::logic_error("A message holds a member that has no wire form");
-        default: WriteTag(number, NumberWireType(type.kind)); return WriteNumber(type.kind, value);
+        default: WriteTag(number, NumberWireType(type.kind)); return WriteNumbers(type.kind, value, 1);
         }
     }
 
@@ -90,18 +92,23 @@ private:
     }
 
     void WritePacked(uint32_t number, const CollectionType& type, const void* list) {
-        const ValueKind kind = type.Element().kind;
         const size_t start = OpenBlock(number);
-        type.ForEach(list, [&](void*, void* element) { WriteNumber(kind, element); });
+        WriteNumbers(type.Element().kind, type.Data(list), type.Count(list));
         CloseBlock(start);
     }
 
-    void WriteNumber(ValueKind kind, const void* value) {
+    void WriteNumbers(ValueKind kind, const void* numbers, size_t count) {
         values::WithNumberType(kind, [&]<class T>(T) {
             if constexpr (std::is_floating_point_v<T>) {
-                Append(value, sizeof(T));
+                Append(numbers, count * sizeof(T));
             } else {
-                WriteVarint(uint64_t(values::Load<T>(value)));
+                Reserve(count * protozero::max_varint_length);
+                char* end = At(_size);
+                for (size_t i = 0; i < count; ++i) {
+                    const T number = values::Load<T>(static_cast<const T*>(numbers) + i);
+                    end += protozero::add_varint_to_buffer(end, uint64_t(number));
+                }
+                _size = end - At(0);
             }
         });
     }
@@ -122,7 +129,8 @@ private:
 
     void CloseBlock(size_t start) {
         const size_t length = _size - start;
-        if (const size_t extra = protozero::length_of_varint(length) - 1; extra > 0) {
+        if (length > kLargestOneByteVarint) {
+            const size_t extra = protozero::length_of_varint(length) - 1;
             Reserve(extra);
             std::memmove(At(start + extra), At(start), length);
             _size += extra;
