@@ -5,10 +5,13 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "engine/templates/Template.h"
+#include "engine/text/Text.h"
 
 namespace velmora {
 namespace {
@@ -186,6 +189,35 @@ TEST_F(CanvasControls, AnInnerListPassesCrosswiseDragsToTheOuterOne) {
     EXPECT_EQ(outer.Content()->Y(), 0);
     Drag({100, 50}, {110, 250});
     EXPECT_GT(outer.Content()->Y(), 100);
+}
+
+TEST_F(CanvasControls, ADropdownOpensOnScreenAndClosesOnAChoiceOrATouchElsewhere) {
+    const Ptr<Template> source = Template::FromXml(R"(
+        <Rect anchor="bottom-left" size="200 50">
+            <c:Dropdown options="Red; Green; Blue" caption="." list="List"/>
+            <c:TouchArea/>
+            <c:Text/>
+            <Rect name="List" anchor="bottom-stretch" pivot="0.5 1" active="false">
+                <c:VerticalLayoutGroup/>
+                <Rect height="40" flexWidth="1"><c:Toggle/><c:TouchArea/><c:Text/></Rect>
+            </Rect>
+        </Rect>)");
+    const Ref<Dropdown> dropdown = Instantiate(source, &Root())->GetComponent<Dropdown>();
+    CountCalls(dropdown->onValueChanged);
+    int clicksBehind = 0;
+    Control<Button>(Root(), {300, 0, 100, 100}).onClick.AddListener([&] { ++clicksBehind; });
+
+    Tap({100, 25});
+    ExpectOnScreen(*dropdown->GetTransform()->Find("Dropdown List").As<RectTransform>(), {0, 0, 200, 120});
+    Tap({350, 50});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(clicksBehind, 0);
+
+    Tap({100, 25});
+    Tap({100, 20});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->CaptionText()->GetText(), "Blue");
+    EXPECT_EQ(_calls, 1);
 }
 
 } // namespace

@@ -34,20 +34,20 @@ protected:
 };
 
 TEST_F(CanvasDrawing, OrderMasksGroupsAndFillsDecideWhatShows) {
-    const std::string red = "<Rect anchor='stretch'><Image color='#f00'/></Rect>";
-    const std::string wideRed = "<Rect size='600'><Image color='#f00'/></Rect>";
-    const std::string raised = "<Rect size='600'><Canvas overrideSorting='true' sortingOrder='1'/>" + red + "</Rect>";
+    const std::string red = "<Rect anchor='stretch'><c:Image color='#f00'/></Rect>";
+    const std::string wideRed = "<Rect size='600'><c:Image color='#f00'/></Rect>";
+    const std::string raised = "<Rect size='600'><c:Canvas overrideSorting='true' sortingOrder='1'/>" + red + "</Rect>";
     const std::string topLeft = "<Rect anchor='top-left' size='100'>";
     const std::pair<std::string, std::string> cases[] = {
-        {red + topLeft + "<Image color='#00f'/></Rect>", "0222"},
-        {raised + topLeft + "<Image color='#00f'/></Rect>", "2222"},
-        {"<CanvasGroup alpha='0.5'/>" + raised, "1111"},
-        {"<Canvas enabled='false'/>" + red + raised, "0000"},
-        {topLeft + "<RectMask/>" + wideRed + "</Rect>", "2000"},
-        {topLeft + "<RectMask/>" + raised + "</Rect>", "2222"},
-        {"<Image fill='clockwise' fillAmount='0.5'/><Mask showGraphic='false'/>" + wideRed, "0202"},
-        {"<Image color='#f00' fill='counter-clockwise' fillAmount='0.75'/>", "2022"},
-        {"<Image color='#f00' fill='bottom-to-top' fillAmount='0.5'/>", "0022"},
+        {red + topLeft + "<c:Image color='#00f'/></Rect>", "0222"},
+        {raised + topLeft + "<c:Image color='#00f'/></Rect>", "2222"},
+        {"<c:CanvasGroup alpha='0.5'/>" + raised, "1111"},
+        {"<c:Canvas enabled='false'/>" + red + raised, "0000"},
+        {topLeft + "<c:RectMask/>" + wideRed + "</Rect>", "2000"},
+        {topLeft + "<c:RectMask/>" + raised + "</Rect>", "2222"},
+        {"<c:Image fill='clockwise' fillAmount='0.5'/><c:Mask showGraphic='false'/>" + wideRed, "0202"},
+        {"<c:Image color='#f00' fill='counter-clockwise' fillAmount='0.75'/>", "2022"},
+        {"<c:Image color='#f00' fill='bottom-to-top' fillAmount='0.5'/>", "0022"},
         {"<Rect anchor='stretch' rotation='0 180 0' scale='1 1 0'>" + topLeft + red + "</Rect></Rect>", "0200"},
     };
     for (const auto& [xml, expected] : cases) {
@@ -58,7 +58,7 @@ TEST_F(CanvasDrawing, OrderMasksGroupsAndFillsDecideWhatShows) {
 }
 
 TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {
-    const Ref<GameObject> square = Show("<Button/><Rect anchor='stretch'><Image color='#f00'/></Rect>");
+    const Ref<GameObject> square = Show("<c:Button/><Rect anchor='stretch'><c:Image color='#f00'/></Rect>");
     PressAt({2, 100});
     StepFrames(10);
     EXPECT_EQ(ColorAt({2, 100}).r, 0);
@@ -76,8 +76,8 @@ TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {
 TEST_F(CanvasDrawing, ACopyOfALiveObjectKeepsItsPlaceItsFreeSizesAndItsValues) {
     const Ref<GameObject> original = Show(R"(
         <Rect name="Row" anchor="top-right" inset="10 20">
-            <HorizontalLayoutGroup padding="5" spacing="10"/>
-            <Rect size="30 40"><Slider max="50" value="20"/></Rect>
+            <c:HorizontalLayoutGroup padding="5" spacing="10"/>
+            <Rect size="30 40"><c:Slider max="50" value="20"/></Rect>
             <Rect name="Last" width="20"/>
         </Rect>)");
     const Ref<GameObject> copy = Instantiate(original, &Root());
