@@ -1,0 +1,333 @@
+#include "engine/app/Screen.h"
+#include "engine/assets/Node.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/SortingGroup.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/templates/Template.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Rect kWhole{0, 0, 1, 1};
+constexpr float kCaptureScale = 0.25f;
+
+class Scribble : public Renderer {
+public:
+    explicit Scribble(std::function<void(DrawList&)> draw) : _draw(std::move(draw)) {}
+    void Draw(DrawList& list) override { _draw(list); }
+
+private:
+    std::function<void(DrawList&)> _draw;
+};
+
+void AddRect(DrawList& list, Rect area, Color color) {
+    std::vector<Vertex> quad;
+    AppendQuad(quad, area, kWhole, color);
+    list.AddQuads({}, quad);
+}
+
+Ptr<Sprite> AtlasSprite(Color color, const std::string& key, int side = 10) {
+    return New<Sprite>(Sprite::Layout{.size = Vec2(side), .pixelsPerUnit = static_cast<float>(side)}, [=] {
+        return Atlas::Place("test", key, side, side, [=] {
+            Texture picture(side, side);
+            picture.Fill(color);
+            return picture.Pixels();
+        });
+    });
+}
+
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Graphics::OpenOffscreen());
+        camera = Add<Camera>({0, 0, -10});
+    }
+
+    template <class T, class... Args>
+    static Ref<T> Add(Vec3 position, Args... args) {
+        Ref<GameObject> object = GameObject::Create();
+        object->GetTransform()->SetPosition(position);
+        return object->AddComponent<T>(args...);
+    }
+
+    static Ref<SpriteRenderer> Square(Color color, Vec3 position = {}) {
+        Ref<SpriteRenderer> square = Add<SpriteRenderer>(position);
+        square->SetSprite(AtlasSprite(Color::White(), "white"));
+        square->SetColor(color);
+        return square;
+    }
+
+    static Ref<MeshRenderer> Quad(std::string_view material, Vec3 position = {}) {
+        Ref<MeshRenderer> quad = Add<MeshRenderer>(position);
+        quad->SetSharedMaterial(Material::FromNode(*Node::ParseXml(material, "test")));
+        return quad;
+    }
+
+    testing::AssertionResult Shows(Color expected, Vec2 world = {}) const {
+        const Vec2 pixel = Vec2(camera->WorldToScreenPoint({world, 0})) * kCaptureScale;
+        const Color seen =
+            Texture(Graphics::CaptureScreen(kCaptureScale)).GetPixel(FloorToInt(pixel.x), FloorToInt(pixel.y));
+        if (glm::distance(seen.ToVec4(), expected.ToVec4()) < 0.02f) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << Format("shows {0} {1} {2} {3}", seen.r, seen.g, seen.b, seen.a);
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDistanceThenAge) {
+    Ref<SpriteRenderer> red = Square(kRed);
+    Ref<SpriteRenderer> green = Square(kGreen);
+    EXPECT_TRUE(Shows(kGreen));
+    red->GetTransform()->SetPosition({0, 0, -1});
+    EXPECT_TRUE(Shows(kRed));
+    green->SetSortingOrder(1);
+    EXPECT_TRUE(Shows(kGreen));
+    red->SetSortingLayerName("UI Dialog 02");
+    EXPECT_TRUE(Shows(kRed));
+    red->SetEnabled(false);
+    EXPECT_TRUE(Shows(kGreen));
+    green->SetObjectActive(false);
+    EXPECT_TRUE(Shows(Color::Black()));
+}
+
+TEST_F(Drawing, AGroupSortsAsOne) {
+    Ref<SortingGroup> group = Add<SortingGroup>({});
+    Ref<SpriteRenderer> red = Square(kRed);
+    red->SetSortingOrder(100);
+    red->GetTransform()->SetParent(group->GetTransform());
+    Square(kBlue)->GetTransform()->SetParent(group->GetTransform());
+    Square(kGreen)->SetSortingOrder(1);
+    EXPECT_TRUE(Shows(kGreen));
+    group->sortingOrder = 2;
+    EXPECT_TRUE(Shows(kRed));
+}
+
+TEST_F(Drawing, TranslucentAdditiveFlashingAndGreySpritesShareOneCall) {
+    camera->backgroundColor = kBlue;
+    Square(kRed.WithAlpha(0.5f), {-2, 0, 0});
+    Square(kRed, {-1, 0, 0})->additive = true;
+    Square(kRed, {0, 0, 0})->flash = 0.5f;
+    Ref<SpriteRenderer> grey = Square(Color::White(), {1, 0, 0});
+    grey->SetSprite(AtlasSprite(kGreen, "green"));
+    grey->grey = 1;
+    EXPECT_TRUE(Shows({0.5f, 0, 0.5f}, {-2, 0}));
+    EXPECT_TRUE(Shows({1, 0, 1}, {-1, 0}));
+    EXPECT_TRUE(Shows({1, 0.5f, 0.5f}, {0, 0}));
+    EXPECT_TRUE(Shows({0.587f, 0.587f, 0.587f}, {1, 0}));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+TEST_F(Drawing, FiveHundredAtlasPicturesTakeOneCallAndDoNotBleed) {
+    for (int i = 0; i < 500; ++i) {
+        const Ptr<Sprite> sprite = AtlasSprite(i == 250 ? kGreen : kRed, Concat(i), 61);
+        if (i % 2 == 1) {
+            Square(Color::White(), {2, i / 100.f, 0})->SetSprite(sprite);
+        } else {
+            Quad("<Material/>", {i == 250 ? 0 : -2, 0, 0})->SharedMaterial()->SetMainSprite(sprite);
+        }
+    }
+    for (Vec2 corner : {Vec2(-0.48f, -0.48f), Vec2(0.48f, 0.48f)}) {
+        EXPECT_TRUE(Shows(kGreen, corner));
+    }
+    EXPECT_EQ(Graphics::Statistics().triangles, 1000);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+TEST_F(Drawing, ABlockOrAnOwnMaterialLeavesTheSharedOneAlone) {
+    Ref<MeshRenderer> shared = Quad(R"(<Material color="#f00" mixColor="#00f"/>)");
+    Ref<MeshRenderer> blocked = Add<MeshRenderer>({1, 0, 0});
+    blocked->SetSharedMaterial(shared->SharedMaterial());
+    ASSERT_TRUE(blocked->SetField("_Alpha", Value(0.5f)));
+    Ref<MeshRenderer> copy = Instantiate(Ref(blocked->GetGameObject()))->GetComponent<MeshRenderer>();
+    copy->GetTransform()->SetPosition({2, 0, 0});
+    copy->GetMaterial()->SetFloat("_ColorMixRatio", 1);
+    EXPECT_TRUE(Shows(kRed));
+    EXPECT_TRUE(Shows({0.5f, 0, 0}, {1, 0}));
+    EXPECT_TRUE(Shows({0, 0, 0.5f}, {2, 0}));
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    Square(kGreen, {2, 0, 0});
+    Square(kRed)->SetSortingOrder(9);
+    Square(kBlue)->GetGameObject()->SetLayer(5);
+    camera->cullingMask = 1;
+    Ref<Camera> second = Add<Camera>({0, 0, -10});
+    second->cullingMask = 1 << 5;
+    second->clear = CameraClear::Depth;
+    second->depth = 1;
+    EXPECT_TRUE(Shows(kBlue));
+    EXPECT_TRUE(Shows(kGreen, {2, 0}));
+    second->depth = -1;
+    EXPECT_TRUE(Shows(kRed));
+}
+
+TEST_F(Drawing, OpaqueMeshesHideWhatLiesBehindThemAndCullTheirBacks) {
+    camera->orthographic = false;
+    Ref<MeshRenderer> wall = Quad(R"(<Material color="#f00" blend="opaque" cull="back"/>)");
+    Square(kGreen, {0, 0, 1})->SetSortingOrder(9);
+    EXPECT_TRUE(Shows(kRed));
+    wall->GetTransform()->SetEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Shows(kGreen));
+}
+
+TEST_F(Drawing, ClipsAndMasksNestAndEndWhenPopped) {
+    Add<Scribble>({}, [](DrawList& list) {
+        list.PushClip({-2, -1, 4, 2});
+        list.BeginMask();
+        AddRect(list, {-1, -3, 2, 6}, Color::White());
+        list.EndMask();
+        AddRect(list, {-9, -9, 18, 18}, kRed);
+        list.BeginMask();
+        AddRect(list, {0, -9, 9, 18}, Color::White());
+        list.EndMask();
+        AddRect(list, {-9, -9, 18, 18}, kGreen);
+        list.PopMask();
+        list.PopMask();
+        list.PopClip();
+        list.BeginMask();
+        AddRect(list, {-9, 3, 18, 1}, Color::White());
+        list.EndMask();
+        AddRect(list, {-9, -9, 18, 18}, kBlue);
+        list.PopMask();
+    });
+    EXPECT_TRUE(Shows(kRed, {-0.5f, 0}));
+    EXPECT_TRUE(Shows(kGreen, {0.5f, 0}));
+    EXPECT_TRUE(Shows(Color::Black(), {1.5f, 0}));
+    EXPECT_TRUE(Shows(Color::Black(), {0.5f, 2}));
+    EXPECT_TRUE(Shows(kBlue, {0, 3.5f}));
+}
+
+TEST_F(Drawing, ARendererThatThrowsSpoilsNoOther) {
+    Add<Scribble>({}, [](DrawList& list) {
+        list.PushClip({});
+        list.BeginMask();
+        throw std::runtime_error("broken");
+    });
+    Square(kRed);
+    EXPECT_TRUE(Shows(kRed));
+    EXPECT_EQ(test::TakeExceptions().size(), 1u);
+}
+
+TEST_F(Drawing, ADistanceFieldHasAFaceAndAnOutline) {
+    Bitmap ramp(256, 1, PixelFormat::SingleChannel);
+    std::iota(ramp.At(0, 0), ramp.At(0, 0) + ramp.Width(), 0);
+    Add<Scribble>({}, [field = New<Texture>(ramp)](DrawList& list) {
+        std::vector<Vertex> quad;
+        AppendQuad(quad, {-2, -1, 4, 2}, kWhole, kRed, {.edge = 0.5f, .outline = 0.25f, .overlay = kBlue});
+        list.AddQuads({field.Get()}, quad);
+    });
+    EXPECT_TRUE(Shows(kRed, {0.1f, 0}));
+    EXPECT_TRUE(Shows(kBlue, {-0.1f, 0}));
+    EXPECT_TRUE(Shows(kBlue, {-0.9f, 0}));
+    EXPECT_TRUE(Shows(Color::Black(), {-1.1f, 0}));
+}
+
+TEST_F(Drawing, PaintingATextureThatWasDrawnShowsInTheNextPicture) {
+    const Ptr<Texture> texture = New<Texture>(3, 3);
+    texture->SetFilter(TextureFilter::Nearest);
+    texture->Fill(kRed);
+    Quad("<Material/>")->Properties().SetTexture("_MainTex", texture);
+    EXPECT_TRUE(Shows(kRed, {0.4f, 0.4f}));
+    texture->SetPixel(2, 2, kGreen);
+    texture->SetPixel(1, 1, kBlue);
+    EXPECT_TRUE(Shows(kGreen, {0.4f, 0.4f}));
+    EXPECT_TRUE(Shows(kBlue));
+    EXPECT_TRUE(Shows(kRed, {0.4f, -0.4f}));
+}
+
+TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeReadAndFiltered) {
+    Square(kRed, {0, 0.5f, 0});
+    camera->orthographicSize = 1;
+    camera->backgroundColor = Color::Clear();
+    camera->targetTexture = New<RenderTexture>(32, 32);
+    camera->targetTexture->SetAntiAliasing(16);
+    camera->SetEnabled(false);
+    camera->Render();
+    const Ptr<Texture> reread = Texture::Decode(camera->targetTexture->EncodePng());
+    EXPECT_EQ(reread->GetPixel(16, 24), kRed);
+    EXPECT_EQ(reread->GetPixel(16, 8), Color::Clear());
+
+    Material swap;
+    swap.shader = New<Shader>("", R"(uniform sampler2D _MainTex; in vec2 vUv;
+                                     void main() { outColor = texture(_MainTex, vUv).bgra; })");
+    RenderTexture filtered(32, 32, 0);
+    Graphics::Blit(*camera->targetTexture, filtered, &swap);
+    EXPECT_EQ(filtered.GetPixel(16, 24), kBlue);
+}
+
+TEST_F(Drawing, AShaderReadsTheBlockThenTheMaterialThenTheGlobals) {
+    Ref<MeshRenderer> quad = Quad("<Material/>", {1, 0, 0});
+    quad->SharedMaterial()->shader = New<Shader>("", R"(uniform vec4 _Glow; in vec3 vNormal;
+                                                        void main() { outColor = _Glow * -vNormal.z; })");
+    Shader::Globals().SetColor("_Glow", kRed);
+    EXPECT_TRUE(Shows(kRed, {1, 0}));
+    quad->SharedMaterial()->SetColor("_Glow", kGreen);
+    EXPECT_TRUE(Shows(kGreen, {1, 0}));
+    quad->Properties().SetColor("_Glow", kBlue);
+    EXPECT_TRUE(Shows(kBlue, {1, 0}));
+    quad->GetMesh()->SetVertices({{-2, -1, 0}, {-1, -1, 0}, {-2, 1, 0}, {-1, 1, 0}});
+    EXPECT_TRUE(Shows(kBlue, {-0.5f, 0}));
+}
+
+TEST(CameraConversions, AgreeWithTheProjectionAndWithEachOther) {
+    Ref<Camera> camera = GameObject::Create()->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({1, 2, -10});
+    camera->GetTransform()->SetEulerAngles({10, -15, 5});
+    camera->viewport = {0.1f, 0.2f, 0.8f, 0.5f};
+    const Vec3 point(-1, 0.5f, 2);
+    for (bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(point, 1);
+        const Vec2 drawnAt =
+            (camera->viewport.Min() + (Vec2(clip) / clip.w + 1.f) / 2.f * camera->viewport.Size()) * Screen::Size();
+        const Vec3 onScreen = camera->WorldToScreenPoint(point);
+        EXPECT_LT(glm::distance(Vec2(onScreen), drawnAt), 0.01f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), point), 0.001f);
+        const Ray ray = camera->ScreenPointToRay(onScreen);
+        EXPECT_LT(glm::distance(ray.PointAt(*ray.DistanceToPlane(point, kForward)), point), 0.001f);
+    }
+}
+
+TEST(SlicedSprite, KeepsItsBordersUntilTheyDoNotFit) {
+    const Sprite sprite({.size = {40, 40}, .border = {10, 5, 20, 15}},
+                        [] { return Sprite::Placement{Texture::White()}; });
+    std::vector<Vertex> roomy;
+    sprite.AppendSliced(roomy, {0, 0, 100, 100}, 1);
+    ASSERT_EQ(roomy.size(), 36u);
+    const Vertex& centerTopRight = roomy[4 * 4 + 2];
+    EXPECT_EQ(centerTopRight.position, Vec3(80, 95, 0));
+    EXPECT_LT(glm::distance(centerTopRight.uv, Vec2(0.5f, 0.875f)), 0.0001f);
+
+    std::vector<Vertex> narrow;
+    sprite.AppendSliced(narrow, {0, 0, 15, 100}, 1);
+    ASSERT_EQ(narrow.size(), 24u);
+    EXPECT_EQ(narrow[2].position, Vec3(5, 15, 0));
+}
+
+TEST(PictureFiles, KeepTranslucentColoursAndRejectDamage) {
+    Texture picture(8, 8);
+    picture.Fill(kGreen.WithAlpha(0.4f));
+    Bytes png = picture.EncodePng();
+    EXPECT_EQ(Texture::Decode(png)->GetPixel(1, 1), kGreen.WithAlpha(0.4f));
+    EXPECT_GT(Texture::Decode(picture.EncodeJpeg())->GetPixel(1, 1).g, 0.95f);
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(Texture::Decode(png));
+    EXPECT_FALSE(Texture::Decode({}));
+}
+
+} // namespace
+} // namespace velmora
