@@ -87,6 +87,8 @@ struct ServiceHooks {
     std::function<bool()> newGemEconomyEnabled = [] { return false; };
     std::function<bool()> analyticsInitialized = [] { return false; };
     std::function<bool()> attributionStarted = [] { return false; };
+    /// The puzzle is playing itself, which it does in silence.
+    std::function<bool()> isAutoPlay = [] { return false; };
     /// Counts towards the no-forced-ads offer.
     std::function<void()> interstitialShown = [] {};
     /// Presents the busy dialog made from this template, and dismisses it.

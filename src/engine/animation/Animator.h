@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/animation/StateBehaviour.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <map>
 
 namespace velmora {
 
 class AnimatorController;
-class AnimatorRun;
+class AnimatorLayer;
+struct AnimatorState;
 
 /// Plays an AnimatorController on its object, once a frame between Update and LateUpdate, with or without a window.
 /// Parameters and requests for a state take effect in the next step. Disabling the component pauses it; deactivating
@@ -62,9 +67,9 @@ public:
 
     /// This animator's behaviours of a type, in the controller's order. They last until the controller is replaced.
     template <class T>
-    std::vector<Ptr<T>> GetBehaviours() {
+    std::vector<Ptr<T>> GetBehaviours() const {
         std::vector<Ptr<T>> found;
-        for (const Ptr<StateBehaviour>& behaviour : AllBehaviours()) {
+        for (const Ptr<StateBehaviour>& behaviour : Behaviours()) {
             if (Ptr<T> match = behaviour.template As<T>()) {
                 found.push_back(std::move(match));
             }
@@ -77,12 +82,33 @@ public:
     /// Keeps the states and parameters while the object is inactive.
     void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
 
+    /// Raised with the name of each sound that a clip asks for. The game decides whether and how it is played.
+    static Signal<const std::string&>& OnSoundEvent();
+    /// For the frame loop.
+    static void AdvanceAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void CheckContent() override;
+
 private:
-    std::vector<Ptr<StateBehaviour>> AllBehaviours();
+    friend class AnimatorLayer;
+
+    /// Those of one state, or of all.
+    std::vector<Ptr<StateBehaviour>> Behaviours(const AnimatorState* state = nullptr) const;
+    const AnimatorLayer* FindLayer(int layer) const;
+    void SetTriggerNamed(const std::string& name) { SetTrigger(name); }
+    void Request(AnimatorId state, int layer, float normalizedTime, float fade);
 
     Ptr<AnimatorController> _controller;
+    std::vector<Ptr<AnimatorLayer>> _layers;
+    std::map<int, float> _parameters;
+    /// Made on first use, in the controller's order.
+    mutable std::optional<std::vector<std::pair<const AnimatorState*, Ptr<StateBehaviour>>>> _behaviours;
     float _speed = 1;
     bool _keepStateOnDisable = false;
+    bool _realTime = false;
+    bool _scheduled = false;
 };
 
 } // namespace velmora

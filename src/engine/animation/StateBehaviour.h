@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorId.h"
-#include "engine/scene/Component.h"
+#include "engine/types/TypeInfo.h"
 
 namespace velmora {
 
@@ -20,13 +20,6 @@ public:
     virtual void OnStateIK(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     /// Only on the way to a state: not when the animator is switched off, reset or destroyed.
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
-};
-
-/// For a component that acts on fields which clips write.
-class IAnimationListener : public Interface {
-public:
-    /// Follows each pose that wrote one of the component's fields.
-    virtual void OnDidApplyAnimationProperties() = 0;
 };
 
 } // namespace velmora

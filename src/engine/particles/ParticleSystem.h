@@ -58,6 +58,11 @@ public:
     bool PlayOnAwake() const { return playOnAwake; }
     void SetEmissionEnabled(bool enabled) { emitting = enabled; }
 
+    /// For the frame loop.
+    static void AdvanceAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
     void Draw(DrawList& list) override;
 
     bool playOnAwake = true;
@@ -78,10 +83,10 @@ public:
     float radius = 0;
     /// The size of a Box; an Edge takes its width.
     Vec3 box;
-    /// Degrees from +X, anticlockwise. Without a direction, particles fly away from the centre.
-    std::optional<float> direction;
+    /// Degrees from +X, anticlockwise. By default the fan is a full turn, away from the centre.
+    float direction = 90;
     /// The width of the fan around the direction, in degrees.
-    float spread = 0;
+    float spread = 360;
     SimulationSpace space = SimulationSpace::Local;
 
     FloatRange lifetime = 1;
@@ -114,7 +119,36 @@ public:
     Gradient colorOverLife;
 
 private:
+    template <class Visit>
+    void ForEachSystem(bool withChildren, Visit visit);
+    void PlayWithChildren() { Play(); }
+    void StopWithChildren() { Stop(); }
+    void Reset();
+    void Schedule();
+    void StartEmission();
+    void Advance(float seconds);
+    void Age(float seconds);
+    Vec3 Down() const;
+    void RunEmission(float seconds);
+    /// How far the object has moved in the world since the last call.
+    Vec3 TakeMovement();
+    void EmitAlong(int count, Vec3 moved);
+    Particle MakeParticle(int index, int count) const;
+    Vec2 ExtentOf(const Particle& particle, float currentSpeed) const;
+    Color ColorOf(const Particle& particle) const;
+
     std::vector<Particle> _particles;
+    bool _scheduled = false;
+    /// Whether it has been enabled since its object became active.
+    bool _woken = false;
+    bool _playing = false;
+    bool _burstDue = false;
+    bool _warmUpDue = false;
+    /// Negative during the delay.
+    float _roundTime = 0;
+    /// The fraction of a particle that the rates have earned so far.
+    float _owed = 0;
+    std::optional<Vec3> _lastOrigin;
 };
 
 } // namespace velmora

@@ -22,6 +22,9 @@ public:
     float time = 0.3f;
     bool emitting = true;
 
+    void OnDisable() override { Clear(); }
+    void LateUpdate() override;
+
 private:
     struct Point {
         Vec3 position;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/Mixer.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/gl/GpuContext.h"
 #include "engine/input/Input.h"
@@ -108,6 +109,7 @@ void Window::Open(const std::string& title) {
     SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
     GpuContext::Adopt();
+    Mixer::Instance().OpenDevice();
 }
 
 void Window::Close() {
@@ -212,6 +214,7 @@ void Window::HandleWindowChange(int change) {
     const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
     if ((minimised || shown) && std::exchange(_minimised, minimised) != minimised) {
         Application::SetPaused(minimised);
+        Mixer::Instance().SetPaused(minimised);
     }
 }
 

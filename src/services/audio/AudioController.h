@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/components/Singleton.h"
+#include "core/events/Singleton.h"
 #include "services/audio/AudioNode.h"
 
 namespace velmora {
@@ -56,8 +56,27 @@ public:
     int audioNodePoolLimit = 0;
 
 private:
+    void Awake() override;
+    void Start() override;
+
+    AudioNode& MusicNode();
+    void PlayClipSound(const std::string& filename);
+    bool StartedRecently(const std::string& filename, float period) const;
+    Routine PlayMusicAfter(std::string bgMusic, float delay, bool resume);
+    Routine FadeIn(float delay);
+    Routine LoadClip(std::string name, AudioOptions options, OnRetrieveAudioAsset callback);
+
+    Ref<AudioNode> _sourceMusic;
+    std::vector<Ref<AudioNode>> _availableSFXSources;
+    std::map<std::string, Ptr<AudioClip>> _cacheClips;
     float _masterVolumeMusic = 1;
     float _masterVolumeSFX = 1;
+    /// The frame of each effect's last start.
+    std::map<std::string, int> _lastPlayedSFX;
+    /// Where each track was stopped.
+    std::map<std::string, float> _lastMusicTime;
+    /// A delayed start that is pending.
+    Routine bgMusicCoroutine;
 };
 
 } // namespace velmora

@@ -42,10 +42,8 @@ public:
     /// True for the music's node, which is no effect and outlasts a clip that fails to load.
     bool Unmanaged = false;
 
-protected:
-    void Update() override;
-
 private:
+    void Update() override;
     void OnAudioAssetLoadResponse(const std::string& requested, Ptr<AudioClip> clip, const AudioOptions& options);
 
     Ref<AudioController> _audioController;

@@ -1,0 +1,7 @@
+#include "engine/animation/StateBehaviour.h"
+
+namespace velmora {
+
+DESCRIBE(StateBehaviour) {}
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#include "engine/particles/LineRenderer.h"
+
+#include "engine/scene/Transform.h"
+
+namespace velmora {
+
+void LineRenderer::Draw(DrawList& list) {
+    std::vector<Vec3> worldPoints = points;
+    if (!useWorldSpace) {
+        for (Vec3& point : worldPoints) {
+            point = GetTransform()->TransformPoint(point);
+        }
+    }
+    DrawRibbon(list, worldPoints);
+}
+
+DESCRIBE(LineRenderer) {
+    FIELD(points);
+    FIELD(useWorldSpace);
+}
+
+} // namespace velmora
