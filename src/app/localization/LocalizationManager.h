@@ -22,7 +22,7 @@ struct LocalizationSources {
     /// Empty for the device's language.
     Delegate<std::string()> chosenLanguageCode = [] { return std::string(); };
     /// Null for no table.
-    Delegate<const StringTable*()> strings = [] { return &StringFile::Packaged(); };
+    Delegate<const StringTable*()> strings = &StringFile::Packaged;
     Delegate<Ptr<ExpansionRoomMessage>(int64_t)> room = [](int64_t) { return Ptr<ExpansionRoomMessage>(); };
     Delegate<bool()> isNGEEnabled = [] { return false; };
 };

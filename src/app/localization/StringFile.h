@@ -14,6 +14,7 @@ using StringTable = OrderedMap<std::string, Ptr<LocalizableStringMessage>>;
 namespace StringFile {
 
 /// The asset that holds the built table.
+inline constexpr std::string_view kPackagedKind = "strings";
 inline constexpr std::string_view kPackagedPath = "app/strings";
 
 struct Entry {
@@ -29,8 +30,8 @@ std::vector<Entry> Parse(std::string_view source, const FaultHandler& report);
 
 Bytes Pack(const StringTable& table);
 StringTable Unpack(ByteView bytes);
-/// The strings that were built with the game, read on first use.
-const StringTable& Packaged();
+/// The strings that were built with the game, read on first use. Null when there are none.
+const StringTable* Packaged();
 
 } // namespace StringFile
 

@@ -47,7 +47,10 @@ void Graphic::Draw(DrawList& list, const PaintState& state) {
     if (_color.a <= 0) {
         return;
     }
-    const CanvasMesh& mesh = GetMesh();
+    DrawMesh(list, state, GetMesh());
+}
+
+void Graphic::DrawMesh(DrawList& list, const PaintState& state, const CanvasMesh& mesh) const {
     const Mat4 toWorld = state.distortion * GetRectTransform().LocalToWorld();
     Paint paint{.material = _material.Get(),
                 .tint = {state.brightness, state.brightness, state.brightness, state.alpha}};

@@ -44,6 +44,7 @@ public:
 protected:
     /// Fills an empty mesh for the current rectangle, the graphic's colour included.
     virtual void PopulateMesh(CanvasMesh& mesh) = 0;
+    void DrawMesh(DrawList& list, const PaintState& state, const CanvasMesh& mesh) const;
 
     /// Stores a value that the mesh depends on.
     template <class T>

@@ -1,0 +1,50 @@
+#include "engine/text/Text.h"
+
+#include "engine/canvas/CanvasPainter.h"
+#include "engine/text/TextBodyFields.h"
+
+namespace velmora {
+
+Text::Text() {
+    SetRaycastTarget(false);
+}
+
+float Text::PreferredWidth() const {
+    return TextLayout::Measure(GetText(), Style(), std::numeric_limits<float>::infinity()).x;
+}
+
+float Text::PreferredHeight() const {
+    return TextLayout::Measure(GetText(), Style(), GetRectTransform().Width()).y;
+}
+
+LayoutSizes Text::Measure(int axis) {
+    return {.preferred = axis == kHorizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+void Text::Draw(DrawList& list, const PaintState& state) {
+    if (Alpha() <= 0 || GetText().empty())
+        return;
+    SetVerticesDirty();
+    const std::vector<Vertex>& vertices = GetMesh().vertices;
+    DrawMesh(list, state, GetTextMesh().Layers(vertices, state.alpha));
+}
+
+void Text::PopulateMesh(CanvasMesh& mesh) {
+    mesh.vertices = GetTextMesh().Vertices();
+}
+
+Rect Text::TextBox() const {
+    const Rect& rect = GetRectTransform().GetRect();
+    return {rect.x + _scroll.x, rect.y + _scroll.y, rect.width, rect.height};
+}
+
+void Text::OnTextLayoutChanged() {
+    if (IsActiveAndEnabled())
+        SetLayoutDirty();
+}
+
+DESCRIBE(Text) {
+    DescribeTextBody<Text>(type);
+}
+
+} // namespace velmora

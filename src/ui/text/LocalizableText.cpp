@@ -1,0 +1,89 @@
+#include "ui/text/LocalizableText.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "engine/text/Text.h"
+
+namespace velmora {
+
+void LocalizableText::RefreshAll() {
+    for (const Ref<LocalizableText>& text : FindObjectsOfType<LocalizableText>(true))
+        text->Refresh();
+}
+
+void LocalizableText::SetLocalizationKey(const std::string& key) {
+    if (std::exchange(_localizationKey, key) != key)
+        Refresh();
+}
+
+Ref<FontController> LocalizableText::GetFontController() {
+    if (!_fontController) {
+        _fontController = GetComponent<FontController>();
+        _fontController->LinkComponents();
+    }
+    return _fontController;
+}
+
+void LocalizableText::Refresh() {
+    FontController& label = *GetFontController();
+    label.SetAlwaysDownGrade(alwaysDowngradeFont);
+    label.SetSkipDownGradeOffset(skipDowngradeOffset);
+    label.SetAutosizeCJK(autosizeCJK);
+    label.SetDowngradeCnKoFontSize(downgradeCnKoFontSize);
+    label.SetDowngradeJaFontSize(downgradeJaFontSize);
+    label.SetDowngradeFIGSFontSize(downgradeFIGSFontSize);
+    label.DowngradeFontStyle = downgradeFontStyle;
+    label.DowngradeLineSpacing = downgradeLineSpacing;
+    label.SetDowngradeFontColor(downgradeFontColor);
+    if (bypassLocalization || _localizationKey.empty())
+        return;
+    FetchLocalizedString();
+    AssignLocalizedTextOnTextComponent();
+}
+
+void LocalizableText::FetchLocalizedString() {
+    _localizedText = Localize(_localizationKey);
+}
+
+bool LocalizableText::AssignLocalizedTextOnTextComponent() {
+    if (bypassLocalization)
+        return true;
+    if (!_localizedText || _localizedText->empty())
+        return false;
+    GetFontController()->SetText(*_localizedText);
+    return true;
+}
+
+void LocalizableText::Awake() {
+    if (!_localizedText)
+        Refresh();
+}
+
+void LocalizableText::CheckContent() {
+    if (!GetComponent<FontController>() || !GetComponent<Text>())
+        throw std::invalid_argument("a LocalizableText needs a Text and a FontController on its object");
+}
+
+void LocalizableText::SetTemplateText(const std::string& text) {
+    const bool isKey = text.starts_with('@');
+    _localizationKey = isKey ? text.substr(1) : std::string();
+    GetComponent<Text>()->SetText(isKey ? std::string() : text);
+}
+
+DESCRIBE(LocalizableText) {
+    SETTER("text", SetTemplateText);
+    FIELD(_localizationKey);
+    FIELD(bypassLocalization);
+    FIELD(dynamicTextRequiringLocalization);
+    FIELD(alwaysDowngradeFont);
+    FIELD(skipDowngradeOffset);
+    FIELD(autosizeCJK);
+    FIELD(downgradeCnKoFontSize);
+    FIELD(downgradeJaFontSize);
+    FIELD(downgradeFIGSFontSize);
+    FIELD(downgradeFontStyle);
+    FIELD(downgradeLineSpacing);
+    FIELD(downgradeFontColor);
+    HANDLER(SetLocalizationKey);
+}
+
+} // namespace velmora

@@ -1,0 +1,134 @@
+#include "app/localization/LocalizationManager.h"
+#include "messages/content/ExpansionRoomMessage.h"
+#include "store/StoreProduct.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+StringTable TableOf(std::string_view source) {
+    StringTable table;
+    for (const auto& entry : StringFile::Parse(source, [](int, const std::string& fault) { ADD_FAILURE() << fault; }))
+        table[entry.key] = entry.texts;
+    return table;
+}
+
+template <class Kind>
+struct Priced : Kind {
+    Priced(const char* currency, const char* country) {
+        this->Price = "store text";
+        this->CurrencyCode = currency;
+        this->CountryCode = country;
+        this->_numericPrice = 4.99f;
+    }
+};
+
+class Localization : public testing::Test {
+protected:
+    void SetUp() override {
+        LocalizationSources& sources = LocalizationManager::Instance().sources;
+        sources.chosenLanguageCode = [this] { return language; };
+        sources.strings = [this] { return &table; };
+        sources.isNGEEnabled = [this] { return newEconomy; };
+        sources.room = [this](int64_t id) { return id == 462 ? room : nullptr; };
+    }
+
+    static LocalizationManager& Manager() { return LocalizationManager::Instance(); }
+
+    std::string language;
+    bool newEconomy = false;
+    Ptr<ExpansionRoomMessage> room = New<ExpansionRoomMessage>();
+    StringTable table = TableOf("HI = Hi! {0} and {1}\n  ja = やあ! {0}\n"
+                                "GEMS = gems\nGEMS_NGE = new gems\n"
+                                "COINS = {0} coins\nchestCOINS = {0}!\n"
+                                "NARRATIVE:ROOM_END = Done\n");
+};
+
+TEST_F(Localization, TheChosenLanguageWinsOverTheDevicesAndMapsToASupportedOne) {
+    LaunchOptions options = test::DefaultOptions();
+    options.locale = "fr_CA";
+    test::Restart(options);
+    SetUp();
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "fr"}, {"pt-PT", "pt_br"}, {"zh-Hant", "zh_hant"}, {"zh_HK", "zh_hant"}, {"zh", "zh_hans"}, {"sv", "en"}};
+    for (const auto& [chosen, supported] : cases) {
+        language = chosen;
+        EXPECT_EQ(Manager().LanguageCode(), supported);
+    }
+}
+
+TEST_F(Localization, LookupsFallBackAndNeverThrow) {
+    language = "de";
+    EXPECT_EQ(Localize("HI", 1), "Hi! 1 and {1}");
+    EXPECT_EQ(Manager().GetStringWithBackup("HI", "backup", true), "backup");
+    EXPECT_EQ(Localize("NOPE", 1), "");
+    EXPECT_TRUE(test::Logged("LocalizationManager: No string for key: NOPE"));
+    language = "ja";
+    EXPECT_EQ(Localize("HI", 1), "やあ!\u00A01");
+
+    EXPECT_EQ(Localize("GEMS"), "gems");
+    newEconomy = true;
+    EXPECT_EQ(Localize("GEMS"), "new gems");
+    EXPECT_EQ(Localize("COINS", 2), "2 coins");
+}
+
+TEST_F(Localization, QuantitiesFollowTheLanguageAndPreferThePrefixedKey) {
+    EXPECT_EQ(LocalizationManager::FormatQuantityString("{0}COINS", "gift", 1500), "1,500 coins");
+    language = "de";
+    EXPECT_EQ(LocalizationManager::FormatQuantityString("{0}COINS", "chest", 1500), "1.500!");
+    EXPECT_EQ(LocalizationManager::FormatQuantityString(" ", "chest", 1500), "1.500");
+}
+
+TEST_F(Localization, RoomTextsComeFromTheRoomThenTheGlobalTable) {
+    room->strings = TableOf("CN:462001 = Sofa\nCN:462001:V2 = Couch\n");
+    auto cell = New<CellMessage>();
+    cell->id = 462001;
+    cell->expansionID = 462;
+    EXPECT_EQ(Manager().GetCellCTAName(cell), "Sofa");
+    cell->variant = 2;
+    EXPECT_EQ(Manager().GetCellCTAName(cell), "Couch");
+    cell->expansionID = 7;
+    EXPECT_EQ(Manager().GetCellCTAName(cell), "");
+
+    auto curtain = New<ConversationMessage>();
+    curtain->id = 462009;
+    const auto step = Manager().GetExpansionCompleteNarrative(curtain);
+    EXPECT_EQ(MessageText(*step), "Done");
+    EXPECT_EQ(Manager().GetRightConversationName(step), "Rerod");
+    language = "de";
+    EXPECT_FALSE(Manager().HasTranslatedNarrative(Manager().GetExpansionStartNarrative(curtain)));
+}
+
+TEST_F(Localization, PricesAreWrittenInACultureOfTheirCurrency) {
+    const std::pair<Ptr<StoreProduct>, const char*> cases[] = {
+        {New<Priced<WebProduct>>("USD", "de"), "$4.99"},       {New<Priced<WebProduct>>("EUR", "de"), "4,99\u00A0€"},
+        {New<Priced<WebProduct>>("GBP", ""), "£4.99"},         {New<Priced<WebProduct>>("ZZZ", "de"), "store text"},
+        {New<Priced<StoreProduct>>("EUR", "IE"), "€4.99"},     {New<Priced<StoreProduct>>("EUR", ""), "store text"},
+        {New<Priced<StoreProduct>>("USD", "us"), "store text"}};
+    for (const auto& [product, text] : cases)
+        EXPECT_EQ(Manager().GetPriceStringForStoreProduct(product), text);
+}
+
+TEST(StringFile, ReadsEscapesAndNamesEachFaultyLine) {
+    std::vector<int> faults;
+    const auto entries = StringFile::Parse("  de = early\n"
+                                           "# note\n"
+                                           "A = x = {0}\\n\\_\r\n"
+                                           "  de = \" y\"\n"
+                                           "  de = again\n"
+                                           "  sv = hej\n"
+                                           "  fr = {1}\n"
+                                           "it = flush\n"
+                                           "B = \\q\n"
+                                           "C\n",
+                                           [&](int line, const std::string&) { faults.push_back(line); });
+    EXPECT_EQ(faults, (std::vector{1, 5, 6, 7, 8, 9, 10}));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].texts->en, "x = {0}\n\u00A0");
+    EXPECT_EQ(entries[0].texts->de, " y");
+}
+
+} // namespace
+} // namespace velmora
