@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "platform/store/SandboxListing.h"
 
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,11 @@ struct ServiceHooks {
     std::function<bool()> hapticsEnabled = [] { return true; };
     std::function<bool()> hapticsExperimentEnabled = [] { return false; };
     std::function<bool()> richHapticsExperimentEnabled = [] { return false; };
+
+    /// The title and price of a product of the catalogue, from which the sandbox store stocks itself.
+    std::function<std::optional<SandboxListing>(const std::string& productId)> storeListing = [](auto&&...) {
+        return std::nullopt;
+    };
 
     std::function<AdConfig()> adConfig = [] { return AdConfig(); };
     std::function<bool()> newGemEconomyEnabled = [] { return false; };

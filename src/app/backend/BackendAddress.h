@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Where the backend is. The setting "backend" is "local" (one is started inside the game on first use, with its
+/// Where the backend is. The launch option `backend` is "local" (one is started inside the game on first use, with its
 /// database in the data folder), "off", or an address such as "https://example.com".
 namespace velmora::BackendAddress {
 

@@ -52,19 +52,22 @@ public:
     }
 
     void Send(Bytes frame) {
-        if (_outgoing.size() >= kMaxQueuedFrames)
+        if (_outgoing.size() >= kMaxQueuedFrames) {
             return Close();
+        }
         _outgoing.push_back(std::move(frame));
-        if (_accepted && _outgoing.size() == 1)
+        if (_accepted && _outgoing.size() == 1) {
             WriteNext();
+        }
     }
 
     void Close() { _stream.next_layer().close(); }
 
 private:
     void OnAccepted(beast::error_code error) {
-        if (error)
+        if (error) {
             return;
+        }
         _accepted = true;
         WriteNext();
         OnRead({}, 0);
@@ -72,22 +75,25 @@ private:
 
     // Clients have nothing to say, but pings and the closing handshake are answered only during a read.
     void OnRead(beast::error_code error, size_t) {
-        if (error)
+        if (error) {
             return;
+        }
         _incoming.clear();
         _stream.async_read(_incoming, beast::bind_front_handler(&SocketSession::OnRead, shared_from_this()));
     }
 
     void WriteNext() {
-        if (_outgoing.empty())
+        if (_outgoing.empty()) {
             return;
+        }
         _stream.async_write(asio::buffer(_outgoing.front()),
                             beast::bind_front_handler(&SocketSession::OnWritten, shared_from_this()));
     }
 
     void OnWritten(beast::error_code error, size_t) {
-        if (error)
+        if (error) {
             return;
+        }
         _outgoing.pop_front();
         WriteNext();
     }
@@ -121,26 +127,31 @@ public:
 
 private:
     void OnHeader(beast::error_code error, size_t) {
-        if (error)
+        if (error) {
             return OnRequest(error, 0);
+        }
         http::async_read(_stream, _buffer, *_parser,
                          beast::bind_front_handler(&HttpSession::OnRequest, shared_from_this()));
     }
 
     void OnRequest(beast::error_code error, size_t) {
-        if (error == http::error::body_limit || error == http::error::header_limit)
+        if (error == http::error::body_limit || error == http::error::header_limit) {
             return Refuse(http::status::payload_too_large);
-        if (error == http::error::end_of_stream || error == beast::error::timeout)
+        }
+        if (error == http::error::end_of_stream || error == beast::error::timeout) {
             return;
-        if (error)
+        }
+        if (error) {
             return Refuse(http::status::bad_request);
+        }
 
         try {
             Request request = _parser->release();
-            if (websocket::is_upgrade(request))
+            if (websocket::is_upgrade(request)) {
                 Upgrade(std::move(request));
-            else
+            } else {
                 Answer(std::move(request));
+            }
         } catch (const std::exception& exception) {
             Log::Error("Backend: a request failed: {0}", exception.what());
             Refuse(http::status::internal_server_error);
@@ -149,8 +160,9 @@ private:
 
     void Upgrade(Request request) {
         const auto channel = _site.handlers.socket(Summarize(request));
-        if (!channel)
+        if (!channel) {
             return Refuse(http::status::unauthorized);
+        }
         const auto session = std::make_shared<SocketSession>(_stream.release_socket(), std::move(request));
         std::erase_if(_site.sockets, [](const auto& entry) { return entry.second.expired(); });
         _site.sockets.emplace(*channel, session);
@@ -163,8 +175,9 @@ private:
         _response.set(http::field::content_type, reply.contentType);
         _response.keep_alive(request.keep_alive());
         _response.prepare_payload();
-        if (request.method() == http::verb::head)
+        if (request.method() == http::verb::head) {
             _response.body().clear();
+        }
         WriteResponse();
     }
 
@@ -181,8 +194,9 @@ private:
     }
 
     void OnWritten(beast::error_code error, size_t) {
-        if (!error && _response.keep_alive())
+        if (!error && _response.keep_alive()) {
             ReadRequest();
+        }
     }
 
     beast::tcp_stream _stream;
@@ -212,8 +226,9 @@ public:
     void ForEachSocket(ChannelId channel, std::function<void(SocketSession&)> action) {
         asio::post(_io, [this, channel, action = std::move(action)] {
             for (auto [entry, end] = _site.sockets.equal_range(channel); entry != end; ++entry) {
-                if (const auto session = entry->second.lock())
+                if (const auto session = entry->second.lock()) {
                     action(*session);
+                }
             }
         });
     }
@@ -221,8 +236,9 @@ public:
 private:
     void Accept() {
         _acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
-            if (error)
+            if (error) {
                 return AcceptLater();
+            }
             socket.set_option(Tcp::no_delay(true), error);
             std::make_shared<HttpSession>(std::move(socket), _site)->ReadRequest();
             Accept();

@@ -10,13 +10,15 @@ namespace {
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
 void Check(int status) {
-    if (status != SQLITE_OK)
+    if (status != SQLITE_OK) {
         throw std::runtime_error(std::string("Database: ") + sqlite3_errstr(status));
+    }
 }
 
 void Check(int status, sqlite3* connection) {
-    if (status != SQLITE_OK)
+    if (status != SQLITE_OK) {
         throw std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection));
+    }
 }
 
 } // namespace
@@ -25,8 +27,9 @@ Rows::Rows(sqlite3_stmt* statement) : _statement(statement, sqlite3_finalize) {}
 
 bool Rows::Next() {
     const int status = sqlite3_step(_statement.get());
-    if (status != SQLITE_ROW && status != SQLITE_DONE)
+    if (status != SQLITE_ROW && status != SQLITE_DONE) {
         Check(status, sqlite3_db_handle(_statement.get()));
+    }
     return status == SQLITE_ROW;
 }
 
@@ -64,8 +67,9 @@ Database::Transaction::Transaction(Database& database) : _open(&database) {
 }
 
 Database::Transaction::~Transaction() {
-    if (_open)
+    if (_open) {
         sqlite3_exec(_open->_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 void Database::Transaction::Commit() {

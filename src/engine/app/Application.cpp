@@ -17,6 +17,7 @@ struct State {
     bool focused = true;
     bool quitting = false;
     std::vector<Delegate<bool()>> quitGuards;
+    Signal<> quit;
     Signal<> lowMemory;
 };
 
@@ -89,6 +90,11 @@ bool Application::IsQuitting() {
 void Application::NotifyQuit() {
     state->quitting = true;
     Broadcast(&Component::OnApplicationQuit);
+    Guarded([] { state->quit.Invoke(); }, "a quit handler");
+}
+
+Signal<>& Application::OnQuitting() {
+    return state->quit;
 }
 
 Signal<>& Application::OnLowMemory() {

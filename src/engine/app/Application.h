@@ -27,6 +27,8 @@ bool IsQuitting();
 /// For the engine's shutdown.
 void NotifyQuit();
 
+/// Raised at shutdown, after the components have been told.
+Signal<>& OnQuitting();
 Signal<>& OnLowMemory();
 
 } // namespace velmora::Application

@@ -27,21 +27,24 @@ std::string Encode(ByteView data) {
 Bytes Decode(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](unsigned char c) { return std::isspace(c); });
-    if (digits.empty())
+    if (digits.empty()) {
         return {};
+    }
 
     // OpenSSL decodes padding as zeros wherever it stands, so its place is checked here.
     const size_t end = std::min(digits.find('='), digits.size());
     const size_t padding = digits.size() - end;
     if (digits.size() % kDigitsPerGroup != 0 || padding > kMaxPadding ||
-        digits.find_first_not_of('=', end) != std::string::npos)
+        digits.find_first_not_of('=', end) != std::string::npos) {
         Reject();
+    }
 
     Bytes data(digits.size() / kDigitsPerGroup * kBytesPerGroup);
     const int size =
         EVP_DecodeBlock(data.data(), reinterpret_cast<const uint8_t*>(digits.data()), static_cast<int>(digits.size()));
-    if (size != static_cast<int>(data.size()))
+    if (size != static_cast<int>(data.size())) {
         Reject();
+    }
     data.resize(data.size() - padding);
     return data;
 }

@@ -16,13 +16,15 @@ enum class Direction { Decrypt = 0, Encrypt = 1 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 void Check(bool succeeded) {
-    if (!succeeded)
+    if (!succeeded) {
         throw std::runtime_error("The cipher failed");
+    }
 }
 
 Context Transform(Direction direction, ByteView key, ByteView nonce, ByteView input, uint8_t* output) {
-    if (key.size() != kKeySize || nonce.size() != kNonceSize)
+    if (key.size() != kKeySize || nonce.size() != kNonceSize) {
         throw std::invalid_argument("The cipher's key or nonce has the wrong size");
+    }
     Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     int size = 0;
     Check(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data(),
@@ -50,15 +52,17 @@ Bytes Seal(ByteView key, ByteView nonce, ByteView plain) {
 }
 
 std::optional<Bytes> Open(ByteView key, ByteView sealed) {
-    if (sealed.size() < kNonceSize + kTagSize)
+    if (sealed.size() < kNonceSize + kTagSize) {
         return std::nullopt;
+    }
     Bytes plain(sealed.size() - kNonceSize - kTagSize);
     Bytes tag(sealed.end() - kTagSize, sealed.end());
     const Context context = Transform(Direction::Decrypt, key, sealed.first(kNonceSize),
                                       sealed.subspan(kNonceSize, plain.size()), plain.data());
     Check(EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()));
-    if (!Finish(context))
+    if (!Finish(context)) {
         return std::nullopt;
+    }
     return plain;
 }
 

@@ -11,8 +11,9 @@ namespace {
 Bytes Compute(const EVP_MD* algorithm, ByteView data) {
     Bytes digest(EVP_MAX_MD_SIZE);
     unsigned size = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, algorithm, nullptr) != 1)
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, algorithm, nullptr) != 1) {
         throw std::runtime_error("The digest could not be computed");
+    }
     digest.resize(size);
     return digest;
 }
@@ -32,8 +33,9 @@ Bytes HmacSha256(ByteView key, ByteView data) {
     const void* keyData = key.empty() ? static_cast<const void*>("") : key.data();
     Bytes digest(EVP_MAX_MD_SIZE);
     unsigned size = 0;
-    if (!HMAC(EVP_sha256(), keyData, static_cast<int>(key.size()), data.data(), data.size(), digest.data(), &size))
+    if (!HMAC(EVP_sha256(), keyData, static_cast<int>(key.size()), data.data(), data.size(), digest.data(), &size)) {
         throw std::runtime_error("The HMAC could not be computed");
+    }
     digest.resize(size);
     return digest;
 }

@@ -31,35 +31,41 @@ void WriteInto(z_stream& stream, Bytes& output) {
 
 Bytes Compress(ByteView data, Level level) {
     z_stream stream = StreamOver(data);
-    if (deflateInit2(&stream, static_cast<int>(level), Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY))
+    if (deflateInit2(&stream, static_cast<int>(level), Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
         throw std::bad_alloc();
+    }
     const StreamGuard guard(&stream, deflateEnd);
 
     Bytes output(deflateBound(&stream, data.size()));
     WriteInto(stream, output);
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
         throw std::runtime_error("The data could not be compressed");
+    }
     output.resize(stream.total_out);
     return output;
 }
 
 Bytes Decompress(ByteView data, size_t sizeLimit) {
     z_stream stream = StreamOver(data);
-    if (inflateInit2(&stream, kGzipWindowBits))
+    if (inflateInit2(&stream, kGzipWindowBits)) {
         throw std::bad_alloc();
+    }
     const StreamGuard guard(&stream, inflateEnd);
 
     Bytes output;
     for (int status = Z_OK; status != Z_STREAM_END;) {
         // One byte beyond the limit tells "exactly the limit" from "too large".
-        if (stream.total_out == output.size())
+        if (stream.total_out == output.size()) {
             output.resize(std::min(std::max(output.size() * 2, kFirstBufferSize), sizeLimit + 1));
+        }
         WriteInto(stream, output);
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
+        if (status != Z_OK && status != Z_STREAM_END) {
             throw std::runtime_error("The gzip data is damaged or cut short");
-        if (stream.total_out > sizeLimit)
+        }
+        if (stream.total_out > sizeLimit) {
             throw std::runtime_error("The gzip data unpacks to more than is allowed");
+        }
     }
     output.resize(stream.total_out);
     return output;

@@ -11,8 +11,9 @@ namespace velmora::SecureRandom {
 
 Bytes NextBytes(size_t count) {
     Bytes bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1)
+    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
         throw std::runtime_error("The system has no random bytes to give");
+    }
     return bytes;
 }
 

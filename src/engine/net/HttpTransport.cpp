@@ -58,15 +58,17 @@ public:
         long status = 0;
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         HttpHeaders headers;
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(_handle, CURLH_HEADER, -1, header));)
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(_handle, CURLH_HEADER, -1, header));) {
             headers.emplace_back(header->name, header->value);
+        }
         _transfer->outcome = {ErrorText(code), static_cast<int>(status), std::move(headers), std::move(_received)};
         _transfer->finished = true;
     }
 
     void StopHoldingClockIfSlow() {
-        if (std::chrono::steady_clock::now() - _startTime > Network::kClockPatience)
+        if (std::chrono::steady_clock::now() - _startTime > Network::kClockPatience) {
             _transfer->pending.reset();
+        }
     }
 
 private:
@@ -84,16 +86,19 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-        if (Network::IsLoopback(_transfer->url))
+        if (Network::IsLoopback(_transfer->url)) {
             Set(CURLOPT_NOPROXY, "*");
+        }
     }
 
     void ConfigureRequest() {
         const HttpMethod method = _transfer->method;
-        if (method == HttpMethod::Head)
+        if (method == HttpMethod::Head) {
             Set(CURLOPT_NOBODY, 1L);
-        if (method == HttpMethod::Put)
+        }
+        if (method == HttpMethod::Put) {
             Set(CURLOPT_CUSTOMREQUEST, "PUT");
+        }
         if (method == HttpMethod::Put || method == HttpMethod::Post) {
             const Bytes& body = _transfer->body;
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
@@ -102,15 +107,17 @@ private:
 
         // Without this, a large body waits a second for a "100 Continue" that few servers send.
         _headerLines = curl_slist_append(nullptr, "Expect:");
-        for (const auto& [name, value] : _transfer->headers)
+        for (const auto& [name, value] : _transfer->headers) {
             _headerLines = curl_slist_append(_headerLines, (name + ": " + value).c_str());
+        }
         Set(CURLOPT_HTTPHEADER, _headerLines);
     }
 
     static size_t OnData(char* data, size_t, size_t size, void* context) {
         auto& self = *static_cast<RunningTransfer*>(context);
-        if (self._received.size() + size > HttpTransport::kMaxResponseSize)
+        if (self._received.size() + size > HttpTransport::kMaxResponseSize) {
             return CURL_WRITEFUNC_ERROR;
+        }
         self._received.insert(self._received.end(), data, data + size);
         self._transfer->downloadedBytes = self._received.size();
         return size;
@@ -171,8 +178,9 @@ private:
 
     void AdmitWaiting() {
         const std::lock_guard lock(_mutex);
-        for (auto& transfer : std::exchange(_waiting, {}))
+        for (auto& transfer : std::exchange(_waiting, {})) {
             _running.emplace_back(_multi, std::move(transfer));
+        }
     }
 
     void ReportFinished() {

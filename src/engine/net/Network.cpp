@@ -1,5 +1,6 @@
 #include "engine/net/Network.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/net/Url.h"
 
@@ -7,6 +8,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
+
+#include <map>
 
 namespace velmora::Network {
 namespace {
@@ -17,6 +20,7 @@ constexpr std::chrono::seconds kInterfaceCheckInterval{2};
 struct State {
     std::optional<bool> overridden;
     bool serversAreLocal = false;
+    std::map<std::string, uint16_t> localPorts;
     bool hasInterface = false;
     std::chrono::steady_clock::time_point nextInterfaceCheck;
 };
@@ -25,8 +29,9 @@ Global<State> state;
 
 bool HasOutwardInterface() {
     ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0)
+    if (getifaddrs(&first) != 0) {
         return true;
+    }
     bool found = false;
     for (const ifaddrs* entry = first; entry && !found; entry = entry->ifa_next) {
         const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
@@ -40,10 +45,12 @@ bool HasOutwardInterface() {
 } // namespace
 
 bool IsReachable() {
-    if (state->overridden)
+    if (state->overridden) {
         return *state->overridden;
-    if (state->serversAreLocal)
+    }
+    if (state->serversAreLocal) {
         return true;
+    }
     if (const auto now = std::chrono::steady_clock::now(); now >= state->nextInterfaceCheck) {
         state->hasInterface = HasOutwardInterface();
         state->nextInterfaceCheck = now + kInterfaceCheckInterval;
@@ -53,6 +60,18 @@ bool IsReachable() {
 
 void SetServersAreLocal(bool local) {
     state->serversAreLocal = local;
+}
+
+void RouteToLocalPort(std::string host, uint16_t port) {
+    state->localPorts[std::move(host)] = port;
+}
+
+std::string Routed(const std::string& url) {
+    const std::optional<Url> parsed = Url::Parse(url);
+    if (!parsed || !state->localPorts.contains(parsed->host)) {
+        return url;
+    }
+    return Concat(parsed->scheme, "://127.0.0.1:", state->localPorts[parsed->host], parsed->PathAndQuery());
 }
 
 void OverrideReachability(std::optional<bool> reachable) {
@@ -65,19 +84,22 @@ bool IsCutOff() {
 
 bool IsLoopback(const std::string& url) {
     const std::optional<Url> parsed = Url::Parse(url);
-    if (!parsed)
+    if (!parsed) {
         return false;
+    }
     in_addr address{};
-    if (inet_pton(AF_INET, parsed->host.c_str(), &address) == 1)
+    if (inet_pton(AF_INET, parsed->host.c_str(), &address) == 1) {
         return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    }
     return parsed->host == "localhost" || parsed->host == "[::1]";
 }
 
 Ptr<Task<bool>> ResolveHostAsync(std::string host) {
     return RunTask([host = std::move(host), cutOff = IsCutOff()] {
         addrinfo* addresses = nullptr;
-        if (cutOff || getaddrinfo(host.c_str(), nullptr, nullptr, &addresses) != 0)
+        if (cutOff || getaddrinfo(host.c_str(), nullptr, nullptr, &addresses) != 0) {
             return false;
+        }
         freeaddrinfo(addresses);
         return true;
     });

@@ -17,6 +17,11 @@ bool IsReachable();
 /// Says that the game's servers run on this machine, so that it needs no interface to reach them.
 void SetServersAreLocal(bool local);
 
+/// Sends what is addressed to a host name to a port of this machine. Stored addresses can then outlast the port.
+void RouteToLocalPort(std::string host, uint16_t port);
+/// The address that a connection to `url` really goes to.
+std::string Routed(const std::string& url);
+
 /// Fixes the answer of `IsReachable`, until it is given nothing. While it is false, every connection fails.
 void OverrideReachability(std::optional<bool> reachable);
 bool IsCutOff();

@@ -60,8 +60,9 @@ public:
     }
 
     void Close() override {
-        if (std::exchange(_ended, true))
+        if (std::exchange(_ended, true)) {
             return;
+        }
         _patience.cancel();
         if (_socket.is_open()) {
             _socket.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {});
@@ -78,10 +79,12 @@ private:
     template <class... Results>
     auto Then(void (StreamConnection::*step)(Results...)) {
         return [self = this->shared_from_this(), step](beast::error_code error, Results... results) {
-            if (error)
+            if (error) {
                 self->End(error);
-            if (!self->_ended)
+            }
+            if (!self->_ended) {
                 ((*self).*step)(results...);
+            }
         };
     }
 
@@ -128,17 +131,20 @@ private:
 
     void ReportFrame(size_t size) {
         const auto* data = static_cast<const uint8_t*>(_frame.data().data());
-        if (_socket.got_binary())
+        if (_socket.got_binary()) {
             _plan.sink({.kind = SocketEvent::Kind::Binary, .data = Bytes(data, data + size)});
+        }
         Read();
     }
 
     void End(beast::error_code error) {
-        if (std::exchange(_ended, true))
+        if (std::exchange(_ended, true)) {
             return;
+        }
         _patience.cancel();
-        if (error != websocket::error::closed)
+        if (error != websocket::error::closed) {
             return _plan.sink({.kind = SocketEvent::Kind::Failed, .text = error.message()});
+        }
         const websocket::close_reason& reason = _socket.reason();
         _plan.sink({.kind = SocketEvent::Kind::Closed, .closeCode = reason.code, .text = reason.reason.c_str()});
     }
@@ -172,17 +178,19 @@ struct SocketTransport::Loop {
 
     void Open(ConnectionId id, ConnectionPlan plan) {
         std::shared_ptr<Connection> connection;
-        if (plan.url.scheme == "wss")
+        if (plan.url.scheme == "wss") {
             connection = std::make_shared<StreamConnection<SecureStream>>(std::move(plan), io, Tls());
-        else
+        } else {
             connection = std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(plan), io);
+        }
         connections[id] = connection;
         connection->Open();
     }
 
     void Close(ConnectionId id) {
-        if (const auto connection = connections[id].lock())
+        if (const auto connection = connections[id].lock()) {
             connection->Close();
+        }
         connections.erase(id);
     }
 };

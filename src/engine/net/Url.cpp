@@ -16,8 +16,9 @@ constexpr size_t kEscapeDigits = 2;
 
 std::string Piece(CURLU* handle, CURLUPart which) {
     char* text = nullptr;
-    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK)
+    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK) {
         return {};
+    }
     std::string piece = text;
     curl_free(text);
     return piece;
@@ -30,8 +31,9 @@ bool NeedsEscape(uint8_t byte) {
 std::optional<char> ReadEscapedByte(std::string_view digits) {
     uint8_t byte = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), byte, kHexBase).ptr;
-    if (end != digits.data() + kEscapeDigits)
+    if (end != digits.data() + kEscapeDigits) {
         return std::nullopt;
+    }
     return static_cast<char>(byte);
 }
 
@@ -39,15 +41,17 @@ std::optional<char> ReadEscapedByte(std::string_view digits) {
 
 std::optional<Url> Url::Parse(const std::string& address) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
-    if (curl_url_set(handle.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    if (curl_url_set(handle.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return std::nullopt;
+    }
     Url url{.scheme = Piece(handle.get(), CURLUPART_SCHEME),
             .host = Piece(handle.get(), CURLUPART_HOST),
             .port = Piece(handle.get(), CURLUPART_PORT),
             .path = Piece(handle.get(), CURLUPART_PATH),
             .query = Piece(handle.get(), CURLUPART_QUERY)};
-    if (url.host.empty())
+    if (url.host.empty()) {
         return std::nullopt;
+    }
     return url;
 }
 
@@ -56,12 +60,13 @@ std::string Url::Escape(std::string_view text) {
     escaped.reserve(text.size());
     for (const char character : text) {
         const auto byte = static_cast<uint8_t>(character);
-        if (character == ' ')
+        if (character == ' ') {
             escaped += '+';
-        else if (NeedsEscape(byte))
+        } else if (NeedsEscape(byte)) {
             escaped += '%' + Digest::ToHex({&byte, 1});
-        else
+        } else {
             escaped += character;
+        }
     }
     return escaped;
 }

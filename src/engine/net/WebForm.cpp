@@ -21,8 +21,9 @@ WebForm WebForm::Parse(std::string_view encoded) {
     while (!encoded.empty()) {
         std::string_view pair = TakeUntil(encoded, '&');
         const std::string_view name = TakeUntil(pair, '=');
-        if (!name.empty())
+        if (!name.empty()) {
             form.AddField(Url::Unescape(name), Url::Unescape(pair));
+        }
     }
     return form;
 }
@@ -33,16 +34,18 @@ void WebForm::AddField(std::string name, std::string value) {
 
 std::optional<std::string> WebForm::Find(std::string_view name) const {
     const auto field = std::ranges::find(_fields, name, &Field::first);
-    if (field == _fields.end())
+    if (field == _fields.end()) {
         return std::nullopt;
+    }
     return field->second;
 }
 
 std::string WebForm::Encoded() const {
     std::string text;
     for (const auto& [name, value] : _fields) {
-        if (!text.empty())
+        if (!text.empty()) {
             text += '&';
+        }
         text += Url::Escape(name) + '=' + Url::Escape(value);
     }
     return text;

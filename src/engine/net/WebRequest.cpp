@@ -41,9 +41,9 @@ Ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
     return New<WebRequest>(HttpMethod::Post, std::move(url), ToBytes(form.Encoded()));
 }
 
-WebRequest::WebRequest(HttpMethod method, std::string url, Bytes body) : _transfer(std::make_shared<HttpTransfer>()) {
+WebRequest::WebRequest(HttpMethod method, std::string url, Bytes body)
+    : _url(std::move(url)), _transfer(std::make_shared<HttpTransfer>()) {
     _transfer->method = method;
-    _transfer->url = std::move(url);
     _transfer->body = std::move(body);
 }
 
@@ -52,16 +52,19 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
-    if (_sentFrame)
+    if (_sentFrame) {
         throw std::logic_error("The request has already been sent");
-    if ((name + value).find_first_of("\r\n") != std::string::npos)
+    }
+    if ((name + value).find_first_of("\r\n") != std::string::npos) {
         throw std::invalid_argument("A header cannot hold a line break");
+    }
     _transfer->headers.emplace_back(std::move(name), std::move(value));
 }
 
 void WebRequest::Send() {
-    if (_sentFrame)
+    if (_sentFrame) {
         throw std::logic_error("The request has already been sent");
+    }
     _sentFrame = Time::FrameCount();
     _sentTime = Time::PreciseRealTime();
     if (Network::IsCutOff() && !GetUrl().starts_with("file:")) {
@@ -69,27 +72,26 @@ void WebRequest::Send() {
         _transfer->finished = true;
         return;
     }
+    _transfer->url = Network::Routed(_url);
     _transport = shared->transport;
     _transport->Start(_transfer);
 }
 
 void WebRequest::Abort() {
-    if (_result == Result::InProgress)
+    if (_result == Result::InProgress) {
         Fail(kAbortedError);
+    }
 }
 
 bool WebRequest::IsDone() {
     if (_result == Result::InProgress && _sentFrame && *_sentFrame != Time::FrameCount()) {
-        if (_transfer->finished)
+        if (_transfer->finished) {
             TakeOutcome();
-        else if (_timeout > 0 && Time::PreciseRealTime() - _sentTime >= _timeout)
+        } else if (_timeout > 0 && Time::PreciseRealTime() - _sentTime >= _timeout) {
             Fail(kTimeoutError);
+        }
     }
     return _result != Result::InProgress;
-}
-
-const std::string& WebRequest::GetUrl() const {
-    return _transfer->url;
 }
 
 std::string WebRequest::FailureText() const {
@@ -98,8 +100,9 @@ std::string WebRequest::FailureText() const {
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     for (const auto& [headerName, value] : _responseHeaders) {
-        if (EqualsIgnoreCase(headerName, name))
+        if (EqualsIgnoreCase(headerName, name)) {
             return value;
+        }
     }
     return {};
 }
@@ -120,8 +123,9 @@ void WebRequest::TakeOutcome() {
     HttpTransfer::Outcome& outcome = _transfer->outcome;
     _responseCode = outcome.status;
     _responseHeaders = std::move(outcome.headers);
-    if (!outcome.error.empty())
+    if (!outcome.error.empty()) {
         return Fail(outcome.error);
+    }
     _data = std::move(outcome.body);
     _result = _responseCode >= kFirstErrorStatus ? Result::ProtocolError : Result::Success;
 }
@@ -129,8 +133,9 @@ void WebRequest::TakeOutcome() {
 void WebRequest::Fail(std::string error) {
     _result = Result::ConnectionError;
     _error = std::move(error);
-    if (_transport)
+    if (_transport) {
         _transport->Abandon(*_transfer);
+    }
 }
 
 } // namespace velmora

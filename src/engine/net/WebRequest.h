@@ -39,7 +39,7 @@ public:
     void Abort();
     bool IsDone();
 
-    const std::string& GetUrl() const;
+    const std::string& GetUrl() const { return _url; }
     Result GetResult() const { return _result; }
     bool Succeeded() const { return _result == Result::Success; }
     /// Why the connection failed. An HTTP error status has no text: see `ResponseCode`.
@@ -61,6 +61,7 @@ private:
     void TakeOutcome();
     void Fail(std::string error);
 
+    std::string _url;
     std::shared_ptr<HttpTransfer> _transfer;
     Ptr<HttpTransport> _transport;
     double _timeout = 0;

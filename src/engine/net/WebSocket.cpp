@@ -43,18 +43,21 @@ WebSocket::~WebSocket() {
 void WebSocket::Open(std::chrono::milliseconds pingInterval) {
     Close();
     _inbox = std::make_shared<Inbox>();
-    const std::optional<Url> url = Url::Parse(_url);
-    if (!url || (url->scheme != "ws" && url->scheme != "wss"))
+    const std::optional<Url> url = Url::Parse(Network::Routed(_url));
+    if (!url || (url->scheme != "ws" && url->scheme != "wss")) {
         return _inbox->Add({.kind = SocketEvent::Kind::Failed, .text = "Not a WebSocket address"});
-    if (Network::IsCutOff())
+    }
+    if (Network::IsCutOff()) {
         return;
+    }
     _transport = sharedSockets->transport;
     _connection = _transport->Connect(*url, pingInterval, std::bind_front(&Inbox::Add, _inbox));
 }
 
 void WebSocket::Close() {
-    if (_transport)
+    if (_transport) {
         _transport->Close(_connection);
+    }
     _transport = nullptr;
     _inbox = nullptr;
     _isOpen = false;
@@ -63,13 +66,16 @@ void WebSocket::Close() {
 void WebSocket::DispatchEvents() {
     const Ptr<WebSocket> pinned = this;
     const std::shared_ptr<Inbox> inbox = _inbox;
-    if (!inbox)
+    if (!inbox) {
         return;
-    if (Network::IsCutOff())
+    }
+    if (Network::IsCutOff()) {
         inbox->Add({.kind = SocketEvent::Kind::Failed, .text = "The network is unreachable"});
+    }
     for (const SocketEvent& event : inbox->TakeAll()) {
-        if (_inbox == inbox)
+        if (_inbox == inbox) {
             Guarded([&] { Dispatch(event); }, "WebSocket");
+        }
     }
 }
 

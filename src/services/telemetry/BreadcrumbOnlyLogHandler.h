@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// A log handler that turns every line into a breadcrumb. Only exceptions reach the handler that it replaced.
+/// A log handler that turns every line into a breadcrumb. Only exceptions reach the handler that it replaced,
+/// unless the environment has VELMORA_VERBOSE.
 class BreadcrumbOnlyLogHandler {
 public:
     /// Puts one in front of the engine's current handler, unless one is there already.

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-/// Tells the monitoring service what the game is doing. All but `BreadcrumbMessages` may be called from any thread.
+/// Tells the monitoring service what the game is doing. Any thread may call.
 namespace velmora::Breadcrumbs {
 
 enum class BreadcrumbType { Log, Error, Manual };

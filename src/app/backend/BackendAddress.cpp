@@ -1,0 +1,76 @@
+#include "app/backend/BackendAddress.h"
+
+#include "backend/Backend.h"
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/net/Network.h"
+#include "engine/net/Url.h"
+
+namespace velmora::BackendAddress {
+namespace {
+
+// The saved state holds content addresses, so the built-in backend has one name whichever port it gets.
+constexpr char kBuiltInHost[] = "velmora.localhost";
+constexpr char kSecureSocketPort[] = "8001";
+
+class Peer {
+public:
+    std::string root = Concat("http://", kBuiltInHost);
+    bool isOff = false;
+
+    Peer() {
+        const std::string& choice = Engine::Options().backend;
+        if (choice == "off") {
+            isOff = true;
+        } else if (choice == "local") {
+            StartBuiltIn();
+        } else {
+            root = choice.substr(0, choice.find_last_not_of('/') + 1);
+        }
+        Network::SetServersAreLocal(!isOff && Network::IsLoopback(Network::Routed(root)));
+    }
+
+private:
+    void StartBuiltIn() {
+        try {
+            _builtIn.emplace(backend::Backend::Options{
+                .databaseFile = Application::DataPath() / "backend.sqlite",
+                .contentFolder =
+                    Settings::Text("remoteContentFolder", (Application::ContentPath() / "remote").string()),
+                .publicAddress = root});
+            Network::RouteToLocalPort(kBuiltInHost, _builtIn->Port());
+        } catch (const std::exception& error) {
+            Log::Error("The local backend could not be started: {0}", error.what());
+            isOff = true;
+        }
+    }
+
+    std::optional<backend::Backend> _builtIn;
+};
+
+Global<Peer> peer;
+
+} // namespace
+
+bool IsOff() {
+    return peer->isOff;
+}
+
+std::string Api(const std::string& path) {
+    return peer->root + path;
+}
+
+std::string Socket() {
+    const Url url = Url::Parse(peer->root).value_or(Url());
+    const bool isSecure = url.scheme == "https";
+    const std::string port = url.port.empty() && isSecure ? kSecureSocketPort : url.port;
+    return Concat(isSecure ? "wss://" : "ws://", url.host, port.empty() ? "" : ":", port, "/api/3001/v1/ws");
+}
+
+std::string RemoteContextRoot() {
+    return Settings::Text("remoteContextRoot", peer->root + "/content/3001");
+}
+
+} // namespace velmora::BackendAddress

@@ -1,0 +1,103 @@
+#include "backend/Backend.h"
+
+#include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
+#include "messages/app/SocketMessages.h"
+#include "messages/base/Json.h"
+
+namespace velmora::backend {
+namespace {
+
+constexpr std::string_view kSocketPath = "/api/3001/v1/ws";
+
+const Endpoint* FindEndpoint(std::string_view path) {
+    for (const Feature& feature : AllFeatures()) {
+        const auto endpoint = std::ranges::find(feature.endpoints, path, &Endpoint::path);
+        if (endpoint != feature.endpoints.end()) {
+            return &*endpoint;
+        }
+    }
+    return nullptr;
+}
+
+Ptr<KorrinApiResponseJson> Refusal(std::string errorMessage) {
+    auto reply = New<KorrinApiResponseJson>();
+    reply->errorMessage = std::move(errorMessage);
+    return reply;
+}
+
+} // namespace
+
+Backend::Backend(Options options)
+    : _options(std::move(options)),
+      _protector(_options.protectionKey),
+      _content(_options.contentFolder),
+      _database(_options.databaseFile) {
+    Database::Transaction transaction(_database);
+    _database.ExecuteScript(Accounts::kSchema);
+    for (const Feature& feature : AllFeatures()) {
+        _database.ExecuteScript(feature.schema);
+    }
+    transaction.Commit();
+
+    _server.emplace(_options.address, _options.port,
+                    HttpServer::Handlers{.request = std::bind_front(&Backend::Serve, this),
+                                         .socket = std::bind_front(&Backend::AdmitSocket, this)});
+}
+
+void Backend::Push(AccountId account, const SocketMessage& message) {
+    _server->Push(account, _protector.Protect(message.Serialize(), "frame"));
+}
+
+HttpReply Backend::Serve(const HttpRequest& request) {
+    if (request.path.starts_with(ContentFiles::kRootPath)) {
+        return _content.Serve(request);
+    }
+    const Endpoint* endpoint = FindEndpoint(request.path);
+    if (!endpoint) {
+        return {.status = HttpStatus::NotFound};
+    }
+    if (request.method != "POST") {
+        return {.status = HttpStatus::MethodNotAllowed};
+    }
+    const std::string json = Json::ToJson(Answer(*endpoint, request));
+    return {.body = Base64::Encode(_protector.Protect(AsBytes(json), "reply"))};
+}
+
+std::optional<AccountId> Backend::AdmitSocket(const HttpRequest& request) {
+    if (request.path != kSocketPath) {
+        return std::nullopt;
+    }
+    try {
+        return OpenCall(request, request.query).SignedInAccount();
+    } catch (const RequestError&) {
+        return std::nullopt;
+    }
+}
+
+Ptr<KorrinApiResponseJson> Backend::Answer(const Endpoint& endpoint, const HttpRequest& request) {
+    try {
+        Call call = OpenCall(request, request.body);
+        Database::Transaction transaction(_database);
+        const Ptr<KorrinApiResponseJson> reply = endpoint.handle(call);
+        transaction.Commit();
+        for (const AccountId account : call.socketsToEnd) {
+            _server->Disconnect(account);
+        }
+        reply->success = reply->errorMessage.empty();
+        return reply;
+    } catch (const RequestError& error) {
+        return Refusal(error.what());
+    }
+}
+
+Call Backend::OpenCall(const HttpRequest& request, std::string_view form) {
+    const Bytes fields = _protector.Unprotect(DecodeBase64Field("q", WebForm::Parse(form).Find("q").value_or("")));
+    if (fields.empty()) {
+        throw RequestError("The request cannot be read");
+    }
+    const std::string address = _options.publicAddress.empty() ? "http://" + request.host : _options.publicAddress;
+    return Call(WebForm::Parse(AsText(fields)), _database, _content, address);
+}
+
+} // namespace velmora::backend

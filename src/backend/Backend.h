@@ -1,0 +1,50 @@
+#pragma once
+
+#include "backend/ContentFiles.h"
+#include "backend/Feature.h"
+#include "backend/server/HttpServer.h"
+#include "platform/ByteProtector.h"
+
+namespace velmora {
+class SocketMessage;
+}
+
+namespace velmora::backend {
+
+/// The game's peer: the web API, the content files and the realtime socket, on one port and a thread of its own.
+class Backend {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        /// 0 takes any free port.
+        uint16_t port = 0;
+        std::filesystem::path databaseFile;
+        std::filesystem::path contentFolder = ContentFiles::DefaultFolder();
+        /// How clients reach this server, such as "https://example.com". When empty, each request says.
+        std::string publicAddress;
+        std::string protectionKey = ByteProtector::ConfiguredKey();
+    };
+
+    /// Serves from now until it is destroyed. Throws when the database or the port cannot be opened.
+    explicit Backend(Options options);
+
+    uint16_t Port() const { return _server->Port(); }
+
+    /// Sends the message to the account's open sockets. Safe on any thread.
+    void Push(AccountId account, const SocketMessage& message);
+
+private:
+    HttpReply Serve(const HttpRequest& request);
+    std::optional<AccountId> AdmitSocket(const HttpRequest& request);
+    Ptr<KorrinApiResponseJson> Answer(const Endpoint& endpoint, const HttpRequest& request);
+    Call OpenCall(const HttpRequest& request, std::string_view form);
+
+    Options _options;
+    ByteProtector _protector;
+    ContentFiles _content;
+    Database _database;
+    /// Last, so that it stops before anything that its handlers use is gone.
+    std::optional<HttpServer> _server;
+};
+
+} // namespace velmora::backend

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "backend/store/Accounts.h"
+#include "engine/net/WebForm.h"
+
+namespace velmora::backend {
+
+class ContentFiles;
+
+/// Refuses a request: its text becomes the reply's error message, and all that the handler changed is undone.
+class RequestError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One API request, with all that its handler may use. Handlers run one at a time, each in a transaction.
+class Call {
+public:
+    static constexpr size_t kDefaultFieldLimit = 4096;
+
+    Call(WebForm fields, Database& database, const ContentFiles& content, std::string serverAddress);
+
+    /// Empty when absent. A field longer than the limit refuses the request.
+    std::string Field(std::string_view name, size_t sizeLimit = kDefaultFieldLimit) const;
+    std::string RequiredField(std::string_view name, size_t sizeLimit = kDefaultFieldLimit) const;
+    int64_t IntegerField(std::string_view name) const;
+    bool FlagField(std::string_view name) const { return Field(name) == "1"; }
+
+    /// The device that the session token "st" belongs to, even if its account has moved away.
+    Device SignedInDevice();
+    /// That device's account, which must be neither moved away nor on its way to deletion.
+    AccountId SignedInAccount();
+
+    Database& database;
+    Accounts accounts;
+    const ContentFiles& content;
+    const std::string serverAddress;
+    /// Unix seconds.
+    const int64_t now;
+    /// The accounts whose sockets are closed once the call has succeeded.
+    std::vector<AccountId> socketsToEnd;
+
+private:
+    WebForm _fields;
+};
+
+/// Refuses the request when the text is not Base64.
+Bytes DecodeBase64Field(std::string_view name, std::string_view text);
+
+} // namespace velmora::backend

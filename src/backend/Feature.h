@@ -1,0 +1,33 @@
+#pragma once
+
+#include "backend/Call.h"
+#include "messages/backend/KorrinApiResponseJson.h"
+
+namespace velmora::backend {
+
+/// A reply counts as a success unless its handler gives it an error message.
+using Reply = Ptr<KorrinApiResponseJson>;
+
+struct Endpoint {
+    std::string_view path;
+    Reply (*handle)(Call& call);
+};
+
+/// The tables and endpoints of one feature. Each stands in a file of features/ and is listed in `AllFeatures`.
+struct Feature {
+    /// Runs at every start. Rows that belong to an account refer to it with ON DELETE CASCADE, and so go with it.
+    Database::Sql schema = "";
+    std::vector<Endpoint> endpoints;
+};
+
+Feature SessionFeature();
+Feature DeviceFeature();
+Feature TransferFeature();
+Feature DeletionFeature();
+
+const std::vector<Feature>& AllFeatures();
+
+/// The reply of a call that has nothing to tell.
+Reply Acknowledge();
+
+} // namespace velmora::backend

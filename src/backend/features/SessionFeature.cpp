@@ -1,0 +1,219 @@
+#include "backend/ContentFiles.h"
+#include "backend/Feature.h"
+#include "backend/features/PlayerVersion.h"
+#include "backend/features/UserConfig.h"
+#include "engine/core/Format.h"
+#include "engine/crypto/Base64.h"
+#include "messages/backend/AccountReplies.h"
+#include "messages/base/Json.h"
+#include "messages/store/WebstoreMessages.h"
+#include "messages/user/UserStateMessage.h"
+
+namespace velmora::backend {
+namespace {
+
+constexpr size_t kLargeFieldLimit = HttpServer::kMaxRequestSize;
+constexpr size_t kMinAppsidLength = 16;
+constexpr int64_t kEventsKeptPerAccount = 5000;
+
+constexpr Database::Sql kSessionSchema = R"(
+    CREATE TABLE IF NOT EXISTS client_events (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        guid TEXT,
+        received_time INTEGER NOT NULL,
+        event TEXT NOT NULL,
+        UNIQUE (account, guid));
+    CREATE TABLE IF NOT EXISTS analytics_entries (
+        account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        entries TEXT NOT NULL);
+)";
+
+Bytes ReadPlayer(const Call& call) {
+    Bytes userData = DecodeBase64Field("userData", call.RequiredField("userData", kLargeFieldLimit));
+    try {
+        ProtobufMessage::Deserialize<UserStateMessage>(userData);
+    } catch (const ProtobufError&) {
+        throw RequestError("Not a player: userData");
+    }
+    return userData;
+}
+
+Json ReadJsonList(const Call& call, std::string_view name) {
+    try {
+        Json list = Json::Parse(call.Field(name, kLargeFieldLimit));
+        if (list.IsNull() || list.IsArray()) {
+            return list;
+        }
+    } catch (const JsonError&) {
+    }
+    throw RequestError(Concat("Not a JSON list: ", name));
+}
+
+/// Stores the player that was sent, unless the stored one has come further; then the reply carries that one.
+void ReconcilePlayer(Call& call, const Account& account, LoginResponseJson& reply) {
+    const Bytes userData = ReadPlayer(call);
+    const std::string versionText = call.RequiredField("userDataVersion");
+    const std::optional<PlayerVersion> sent = PlayerVersion::Parse(versionText);
+    if (!sent) {
+        throw RequestError("Not a version: userDataVersion");
+    }
+
+    const std::optional<PlayerVersion> stored = PlayerVersion::Parse(account.userDataVersion);
+    const bool isBehind = stored && sent->IsBehind(*stored);
+    reply.updateOverride = isBehind && call.FlagField("overrideUserState");
+    reply.updateConflict = isBehind && !reply.updateOverride;
+    if (reply.updateConflict) {
+        reply.user->userData = Base64::Encode(account.userData);
+    } else {
+        call.accounts.StorePlayer(account.id, userData, versionText);
+    }
+}
+
+void StoreEntries(Call& call, AccountId account) {
+    if (const Json entries = ReadJsonList(call, "entries"); entries.IsArray()) {
+        call.database.Execute("REPLACE INTO analytics_entries VALUES (?, ?)", account, entries.ToString());
+    }
+}
+
+/// Gives the guids of the events, which may have been stored by an earlier call whose reply was lost.
+std::vector<std::string> StoreEvents(Call& call, AccountId account) {
+    std::vector<std::string> guids;
+    const Json events = ReadJsonList(call, "events");
+    for (const Json& event : events.Elements()) {
+        const auto guid = event["guid"].To<std::string>();
+        call.database.Execute("INSERT OR IGNORE INTO client_events (account, guid, received_time, event) "
+                              "VALUES (?, NULLIF(?, ''), ?, ?)",
+                              account, guid, call.now, event.ToString());
+        if (!guid.empty()) {
+            guids.push_back(guid);
+        }
+    }
+    call.database.Execute("DELETE FROM client_events WHERE id IN "
+                          "(SELECT id FROM client_events WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                          account, kEventsKeptPerAccount);
+    return guids;
+}
+
+Ptr<LoginResponseJson> SessionReply(Call& call, const Device& device, const Account& account, std::string token) {
+    auto reply = New<LoginResponseJson>();
+    reply->sessionToken = std::move(token);
+    reply->user = New<UserJson>();
+    reply->user->id = Concat("u", account.id);
+    reply->user->code = account.supportCode;
+    reply->deviceId = Concat("d", device.id);
+    reply->newTs = static_cast<int32_t>(call.now);
+    reply->userConfig = UserConfigFor(call, account);
+    reply->remoteContextVersion = call.content.LatestVersion();
+    if (reply->remoteContextVersion > 0) {
+        reply->remoteContextPaths = {call.serverAddress + ContentFiles::MainFilePath(reply->remoteContextVersion)};
+    }
+    // TODO(webstore): switch the web store on once its endpoints exist.
+    reply->webstore = New<WebstoreMessage>();
+    return reply;
+}
+
+/// A device that shows the token issued with its adopted player has saved that player too.
+void CompleteAdoption(Call& call, Device& device) {
+    if (device.standing != Standing::Adopting) {
+        return;
+    }
+    device.standing = Standing::Owner;
+    call.accounts.Update(device);
+}
+
+Device IdentifyDevice(Call& call) {
+    const std::string appsid = call.RequiredField("appsid");
+    if (appsid.size() < kMinAppsidLength) {
+        throw RequestError("Field too short: appsid");
+    }
+    if (const std::optional<Device> device = call.accounts.FindDeviceByAppsid(appsid)) {
+        return *device;
+    }
+    return call.accounts.CreateDevice(appsid, call.accounts.Create(call.now));
+}
+
+/// A token that is still good is kept, so that a lost reply cannot lock the device out.
+std::string ResumeSession(Call& call, Device& device) {
+    const std::string token = call.Field("st");
+    const std::optional<Device> holder = call.accounts.FindDeviceByToken(token);
+    if (!holder || holder->id != device.id) {
+        return call.accounts.IssueToken(device);
+    }
+    CompleteAdoption(call, device);
+    return token;
+}
+
+Reply DeletionNotice(bool isDeleted, std::string reference) {
+    auto reply = New<LoginResponseJson>();
+    reply->accountDeleted = isDeleted;
+    reply->deletionRequested = !isDeleted;
+    reply->deletionReference = std::move(reference);
+    return reply;
+}
+
+Reply PreLogin(Call&) {
+    return Acknowledge();
+}
+
+Reply Login(Call& call) {
+    call.accounts.EraseOverdue(call.now);
+    Device device = IdentifyDevice(call);
+    if (device.standing == Standing::AccountDeleted) {
+        return DeletionNotice(true, "");
+    }
+
+    // A device whose account has moved away plays on under a new one.
+    const bool hasMovedAway = device.standing == Standing::MovedAway;
+    if (hasMovedAway) {
+        device = {.id = device.id, .account = call.accounts.Create(call.now)};
+        call.accounts.Update(device);
+    }
+
+    const Account account = call.accounts.Get(device.account);
+    if (!account.deletionReference.empty()) {
+        return DeletionNotice(false, account.deletionReference);
+    }
+
+    const std::string token = ResumeSession(call, device);
+    const Ptr<LoginResponseJson> reply = SessionReply(call, device, account, token);
+    reply->accountTransfer = hasMovedAway || device.standing == Standing::Adopting;
+    if (device.standing == Standing::Adopting) {
+        reply->user->userData = Base64::Encode(account.userData);
+        return reply;
+    }
+    ReconcilePlayer(call, account, *reply);
+    StoreEntries(call, account.id);
+    return reply;
+}
+
+Reply Sync(Call& call) {
+    Device device = call.SignedInDevice();
+    if (device.standing == Standing::MovedAway) {
+        auto reply = New<LoginResponseJson>();
+        reply->accountTransfer = true;
+        reply->errorMessage = "The account has moved to another device";
+        return reply;
+    }
+    CompleteAdoption(call, device);
+
+    const Account account = call.accounts.Get(call.SignedInAccount());
+    const Ptr<LoginResponseJson> reply = SessionReply(call, device, account, call.Field("st"));
+    ReconcilePlayer(call, account, *reply);
+    StoreEntries(call, account.id);
+    reply->ackEvents = StoreEvents(call, account.id);
+    return reply;
+}
+
+} // namespace
+
+Feature SessionFeature() {
+    return {.schema = kSessionSchema,
+            .endpoints = {
+                {"/api/3001/v1/prelogin", PreLogin},
+                {"/api/3001/v3/login", Login},
+                {"/api/3001/v1/data", Sync},
+            }};
+}
+
+} // namespace velmora::backend

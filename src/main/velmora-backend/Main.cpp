@@ -1,0 +1,45 @@
+#include "backend/Backend.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr uint16_t kDefaultPort = 8001;
+
+/// Threads inherit the mask, so this must come before the server starts.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    velmora::backend::Backend::Options options{.port = kDefaultPort};
+    CLI::App commandLine("Velmora's backend, for several copies of the game to share");
+    commandLine.add_option("--db", options.databaseFile, "The database, made if it is missing")->required();
+    commandLine.add_option("--port", options.port, "The port; 0 takes any free one")->capture_default_str();
+    commandLine.add_option("--address", options.address, "The address to listen on")->capture_default_str();
+    commandLine.add_option("--content", options.contentFolder, "The folder of downloadable content");
+    commandLine.add_option("--public-url", options.publicAddress, "How players reach it, when behind a proxy");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const sigset_t stopSignals = BlockStopSignals();
+    try {
+        const velmora::backend::Backend backend(options);
+        std::cout << "Listening on http://" << options.address << ':' << backend.Port() << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-backend: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

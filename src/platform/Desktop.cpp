@@ -1,0 +1,141 @@
+#include "platform/Desktop.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/net/Url.h"
+#include "platform/PlatformFaults.h"
+#include "platform/PlatformLog.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+namespace velmora::Desktop {
+namespace {
+
+constexpr size_t kInstallationIdSize = 16;
+constexpr int kKilobyte = 1024;
+constexpr char kDefaultLocale[] = "en_US";
+
+struct Installation {
+    std::string id;
+
+    Installation() {
+        const Files::Path file = Application::DataPath() / "installation_id";
+        id = Trim(Files::ReadText(file).value_or(""));
+        if (id.size() == kInstallationIdSize * 2) {
+            return;
+        }
+        id = SecureRandom::NextHex(kInstallationIdSize);
+        if (!Files::WriteText(file, id)) {
+            Log::Warning("The installation's id could not be stored in {0}", file.string());
+        }
+    }
+};
+
+Global<Installation> installation;
+/// The clipboard of a run without a window.
+Global<std::string> privateClipboard;
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+bool HasWindowSystem() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+void Launch(std::string program, std::string argument) {
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        throw PlatformError(program + " could not be started");
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+} // namespace
+
+std::string Locale() {
+    if (!Engine::Options().locale.empty()) {
+        return Engine::Options().locale;
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) {
+            continue;
+        }
+        const std::string name(value, std::strcspn(value, ".@"));
+        return name == "C" || name == "POSIX" ? kDefaultLocale : name;
+    }
+    return kDefaultLocale;
+}
+
+std::string SystemVersion() {
+    return SystemNames().release;
+}
+
+std::string Model() {
+    const utsname names = SystemNames();
+    return Concat(names.sysname, " ", names.machine);
+}
+
+int TotalMemoryMegabytes() {
+    struct sysinfo info{};
+    sysinfo(&info);
+    return static_cast<int>(uint64_t{info.totalram} * info.mem_unit / kKilobyte / kKilobyte);
+}
+
+int64_t PrivateMemoryKilobytes() {
+    int64_t totalPages = 0;
+    int64_t residentPages = 0;
+    int64_t sharedPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages >> sharedPages;
+    return (residentPages - sharedPages) * sysconf(_SC_PAGESIZE) / kKilobyte;
+}
+
+std::string InstallationId() {
+    return installation->id;
+}
+
+void OpenLink(const std::string& url) {
+    if (!(url.starts_with("http://") || url.starts_with("https://")) || !Url::Parse(url)) {
+        throw PlatformError("Only web addresses can be opened");
+    }
+    // A checkout page's query may hold a token.
+    PlatformLog::Write("link", url.substr(0, url.find('?')));
+    if (!Clock::IsSimulated()) {
+        Launch("xdg-open", url);
+    }
+}
+
+std::string ClipboardText() {
+    if (!HasWindowSystem()) {
+        return *privateClipboard;
+    }
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboardText(const std::string& text) {
+    if (HasWindowSystem()) {
+        SDL_SetClipboardText(text.c_str());
+    } else {
+        *privateClipboard = text;
+    }
+}
+
+} // namespace velmora::Desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What the desktop can tell of itself, and do.
+namespace velmora::Desktop {
+
+/// Such as "en_US": the launch option, else the user's own.
+std::string Locale();
+std::string SystemVersion();
+std::string Model();
+int TotalMemoryMegabytes();
+int64_t PrivateMemoryKilobytes();
+
+/// A random id, kept in the data folder. The backend knows the installation by it, so it is a secret.
+std::string InstallationId();
+
+/// Opens an http or https address in the browser, and throws `PlatformError` for any other. A run on a simulated
+/// clock only records it.
+void OpenLink(const std::string& url);
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+} // namespace velmora::Desktop

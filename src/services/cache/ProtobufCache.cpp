@@ -1,0 +1,162 @@
+#include "services/cache/ProtobufCache.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/crypto/SecureRandom.h"
+#include "services/native/RoRaz.h"
+#include "services/telemetry/Breadcrumbs.h"
+
+#include <fmt/chrono.h>
+
+namespace velmora {
+namespace {
+
+constexpr uint32_t kCacheSaltLimit = 1000;
+
+Bytes ReadWhole(const std::string& path) {
+    std::optional<Bytes> bytes = Files::Read(path);
+    if (!bytes) {
+        throw std::runtime_error("The file cannot be read");
+    }
+    return std::move(*bytes);
+}
+
+void SetAside(const std::string& path) {
+    std::string newPath = path + ".unreadable";
+    for (int number = 2; Files::Exists(newPath); ++number) {
+        newPath = Concat(path, ".unreadable", number);
+    }
+    std::error_code error;
+    std::filesystem::rename(path, newPath, error);
+    if (error) {
+        Log::Warning("The unreadable file {0} could not be set aside: {1}", path, error.message());
+    } else {
+        Log::Warning("An unreadable file was set aside as {0}", newPath);
+    }
+}
+
+/// A process that was killed during a write leaves its temporary file behind.
+void RemoveUnfinishedWrites(const Files::Path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(prefix) && entry.path().extension() == ".tmp") {
+            Files::Remove(entry.path());
+        }
+    }
+}
+
+template <class Write>
+bool ReportingFailure(const std::string& path, Write write) {
+    try {
+        return write();
+    } catch (const std::exception& error) {
+        Log::Warning("Unable to save file.\n{0}, Path={1}", error.what(), path);
+        return false;
+    }
+}
+
+} // namespace
+
+ProtobufCacheFile::ProtobufCacheFile(std::string path, bool protectData, WriteCounter& uniqueid)
+    : cachePath(protectData ? path + "_v2" : path),
+      _legacyCachePath(std::move(path)),
+      _protectData(protectData),
+      _uniqueid(&uniqueid) {}
+
+bool ProtobufCacheFile::Write(const ProtobufMessage& message) const {
+    return ReportingFailure(cachePath, [&] { return WriteToFile(message.Serialize()); });
+}
+
+bool ProtobufCacheFile::WriteToCacheWithBytes(ByteView serializedData) const {
+    return ReportingFailure(cachePath, [&] { return WriteToFile(serializedData); });
+}
+
+bool ProtobufCacheFile::CacheExists() const {
+    return Files::Exists(cachePath) || Files::Exists(_legacyCachePath);
+}
+
+void ProtobufCacheFile::DeleteCache() const {
+    if (!CacheExists()) {
+        return Log::Info("Error deleting cache");
+    }
+    Files::Remove(_legacyCachePath);
+    Files::Remove(cachePath);
+}
+
+bool ProtobufCacheFile::WriteToFile(ByteView data) const {
+    const Bytes protectedData = _protectData ? Protect(data) : Bytes();
+    if (_protectData && protectedData.empty()) {
+        Log::Warning("No data to write to {0} - {1}", cachePath, data.size());
+        Breadcrumbs::AddMetadata("Bad data", "encraption", data.size());
+        return false;
+    }
+    if (!Files::Write(cachePath, _protectData ? ByteView(protectedData) : data)) {
+        throw std::runtime_error("The disk is full or the folder cannot be written");
+    }
+    return true;
+}
+
+Bytes ProtobufCacheFile::Protect(ByteView data) const {
+    return RoRaz::Process(data, fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(Clock::UnixSeconds())), "ProtobufCache",
+                          Concat((**_uniqueid)++), Concat(SecureRandom::NextBelow(kCacheSaltLimit)),
+                          Settings::Text("cacheMarker", "velmora-cache-v2"));
+}
+
+Ptr<ProtobufMessage> ProtobufCacheFile::Read(Parser parse) const {
+    RemoveUnfinishedWrites(cachePath);
+    if (!CacheExists()) {
+        return nullptr;
+    }
+    return _protectData && Files::Exists(cachePath) ? ReadProtected(parse) : ReadPlain(parse);
+}
+
+Ptr<ProtobufMessage> ProtobufCacheFile::ReadPlain(Parser parse) const {
+    try {
+        return parse(ReadWhole(_legacyCachePath));
+    } catch (const std::exception& error) {
+        Log::Warning("Error Deserializing Cache Contents with message: {0}. Clearing the cache.\n{1}", error.what(),
+                     _legacyCachePath);
+        SetAside(_legacyCachePath);
+        return nullptr;
+    }
+}
+
+Ptr<ProtobufMessage> ProtobufCacheFile::ReadProtected(Parser parse) const {
+    std::optional<std::runtime_error> lastError;
+    for (int attempt = 0; attempt < kNumRetries; ++attempt) {
+        try {
+            if (Ptr<ProtobufMessage> message = TryReadProtected(parse, attempt)) {
+                return message;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("Error reading from ProtobufCache. {0}  - Retry {1}", error.what(), attempt);
+            lastError.emplace(error.what());
+        }
+    }
+    Log::Warning("Could not load data from ProtobufCache");
+    if (lastError) {
+        Log::Exception(*lastError, "ProtobufCache");
+    }
+    SetAside(cachePath);
+    return nullptr;
+}
+
+Ptr<ProtobufMessage> ProtobufCacheFile::TryReadProtected(Parser parse, int attempt) const {
+    const Bytes stored = ReadWhole(cachePath);
+    if (stored.empty()) {
+        Log::Info("Null data read from cache on try {0}", attempt);
+        return nullptr;
+    }
+    const Bytes plain = RoRaz::Unprocess(stored);
+    if (plain.empty()) {
+        // The file holds the session token, so only its size is logged.
+        Log::Info("Could not decrapt from cache on try {0}. Encoded: {1} bytes", attempt, stored.size());
+        return nullptr;
+    }
+    return parse(plain);
+}
+
+} // namespace velmora
