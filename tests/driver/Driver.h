@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "engine/scene/GameObject.h"
+
+#include <iosfwd>
+
+/// Adds a command to the driver's scripts: `function(Driver&, const Driver::Words&)` gets the words after its name.
+/// In `usage`, such as "bot [MOVES]", each word is one argument, those in brackets optional; "..." allows any more.
+#define DRIVER_COMMAND(usage, function)                                                                                \
+    static const ::velmora::Driver::Registration VELMORA_JOIN(driverCommand, __COUNTER__)(usage, function)
+
+namespace velmora {
+
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game in a started engine, without a window, on a stepped clock. What fails throws a DriverError.
+///
+/// A name finds an active object called so, ignoring a "(Clone)" at the end and a template's folders at the start.
+/// "A/B" is a B anywhere under an A. Of several, the last in the hierarchy is taken, which is the one on top.
+class Driver {
+public:
+    using Words = std::vector<std::string>;
+    using Command = void (*)(Driver&, const Words&);
+
+    struct Registration {
+        Registration(const char* usage, Command command);
+    };
+
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kPatience = 30;
+
+    /// Commands print to `out`.
+    explicit Driver(std::ostream& out);
+    Driver();
+
+    /// Starts the game from its first scene, once. Every command but `show` does so by itself.
+    void Launch();
+    void Run(std::string_view line);
+    /// Stops at the end, or at `quit` or `kill`. An error names its line.
+    void RunScript(std::istream& script, const std::function<void()>& afterEachLine = {});
+    static std::string Usage();
+
+    /// A frame begins only when no task or request is outstanding.
+    void Step(int frames = 1);
+    void Advance(double seconds);
+    /// False when the condition still does not hold after that much time.
+    [[nodiscard]] bool TryWaitUntil(const std::function<bool()>& condition, double limitSeconds);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds = kPatience);
+
+    static Ref<GameObject> Find(std::string_view name);
+    Ref<GameObject> WaitFor(std::string_view name);
+    void WaitGone(std::string_view name);
+    /// In pixels from the lower left.
+    static Vec2 ScreenCentre(const GameObject& object);
+    /// Whether a press on its centre would reach it and be accepted.
+    static bool CanBeTapped(const GameObject& object);
+
+    /// Waits for the object, and a little for it to accept presses; then presses its centre, whatever lies there.
+    void Tap(std::string_view name);
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+    void Type(std::string_view text);
+    void Back();
+
+    void Screenshot(const Files::Path& file);
+    /// The active objects, indented, with their texts and screen rectangles.
+    static std::string Tree();
+    /// Puts a template on the game's main canvas, or on a stage of its own when the game is not running.
+    Ref<GameObject> Show(std::string_view templatePath);
+
+    /// Asks the game to quit, as closing its window does, and waits until it agrees.
+    void Quit();
+    /// Stops the script; the program then ends without a shutdown.
+    void Kill() { _killed = true; }
+    bool WasKilled() const { return _killed; }
+
+    std::ostream& Out() { return _out; }
+    static float Number(const std::string& word);
+
+private:
+    std::ostream& _out;
+    bool _launched = false;
+    bool _killed = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,96 @@
+#include "driver/Driver.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Strings.h"
+
+#include <istream>
+
+namespace velmora {
+
+namespace {
+
+using Words = Driver::Words;
+
+struct KnownCommand {
+    std::string usage;
+    Driver::Command run;
+
+    bool Accepts(size_t arguments) const {
+        size_t written = SplitWords(usage).size() - 1;
+        size_t optional = std::count(usage.begin(), usage.end(), '[');
+        return arguments >= written - optional && (arguments <= written || usage.ends_with("..."));
+    }
+};
+
+std::map<std::string, KnownCommand>& Commands() {
+    static std::map<std::string, KnownCommand> commands;
+    return commands;
+}
+
+void DragCommand(Driver& driver, const Words& words) {
+    driver.Drag({Driver::Number(words[0]), Driver::Number(words[1])},
+                {Driver::Number(words[2]), Driver::Number(words[3])});
+}
+
+DRIVER_COMMAND("wait NAME...", [](Driver& driver, const Words& words) { driver.WaitFor(Join(words, " ")); });
+DRIVER_COMMAND("gone NAME...", [](Driver& driver, const Words& words) { driver.WaitGone(Join(words, " ")); });
+DRIVER_COMMAND("tap NAME...", [](Driver& driver, const Words& words) { driver.Tap(Join(words, " ")); });
+DRIVER_COMMAND("drag X1 Y1 X2 Y2", DragCommand);
+DRIVER_COMMAND("type TEXT...", [](Driver& driver, const Words& words) { driver.Type(Join(words, " ")); });
+DRIVER_COMMAND("back", [](Driver& driver, const Words&) { driver.Back(); });
+DRIVER_COMMAND("advance SECONDS", [](Driver& driver, const Words& words) { driver.Advance(Driver::Number(words[0])); });
+DRIVER_COMMAND("screenshot FILE.png", [](Driver& driver, const Words& words) { driver.Screenshot(words[0]); });
+DRIVER_COMMAND("tree", [](Driver& driver, const Words&) { driver.Out() << Driver::Tree(); });
+DRIVER_COMMAND("show TEMPLATE...", [](Driver& driver, const Words& words) { driver.Show(Join(words, " ")); });
+DRIVER_COMMAND("kill", [](Driver& driver, const Words&) { driver.Kill(); });
+DRIVER_COMMAND("quit", [](Driver& driver, const Words&) { driver.Quit(); });
+
+} // namespace
+
+Driver::Registration::Registration(const char* usage, Command command) {
+    Commands()[SplitWords(usage)[0]] = {usage, command};
+}
+
+std::string Driver::Usage() {
+    std::string usage = "Commands, one a line (# begins a comment line; pixels count from the lower left):";
+    for (const auto& [name, command] : Commands()) {
+        usage += "\n  " + ReplaceAll(command.usage, "...", "");
+    }
+    return usage;
+}
+
+void Driver::Run(std::string_view line) {
+    Words words = SplitWords(line);
+    if (words.empty() || words[0].starts_with('#')) {
+        return;
+    }
+    auto command = Commands().find(words[0]);
+    if (command == Commands().end()) {
+        throw DriverError(Concat("unknown command \"", words[0], "\""));
+    }
+    words.erase(words.begin());
+    if (!command->second.Accepts(words.size())) {
+        throw DriverError(Concat("usage: ", ReplaceAll(command->second.usage, "...", "")));
+    }
+    if (command->first != "show") {
+        Launch();
+    }
+    command->second.run(*this, words);
+}
+
+void Driver::RunScript(std::istream& script, const std::function<void()>& afterEachLine) {
+    std::string line;
+    for (int number = 1; !_killed && !Application::IsQuitting() && std::getline(script, line); ++number) {
+        try {
+            Run(line);
+            _out.flush();
+            if (afterEachLine) {
+                afterEachLine();
+            }
+        } catch (const std::exception& error) {
+            throw DriverError(Concat("line ", number, " (", Trim(line), "): ", error.what()));
+        }
+    }
+}
+
+} // namespace velmora

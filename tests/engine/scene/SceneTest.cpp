@@ -1,0 +1,184 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Task.h"
+#include "support/TestEngine.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+Global<std::vector<std::string>> calls;
+
+std::string TakeCalls() {
+    return Join(std::exchange(*calls, {}), " ");
+}
+
+struct Probe : Component {
+    void Note(std::string_view callback) {
+        calls->push_back(Concat(ObjectName(), ".", callback));
+        if (callback == actOn) {
+            act();
+        }
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("Enable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("Late"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+
+    std::string actOn;
+    Action<> act;
+};
+
+struct Host : Component {};
+
+Ref<Probe> AddProbe(std::string name, Ref<Transform> parent = nullptr) {
+    return GameObject::Create(name, parent)->AddComponent<Probe>();
+}
+
+struct NoteOnExit {
+    ~NoteOnExit() { calls->push_back("cleanup"); }
+};
+
+Routine Count(std::string name, Wait wait, Action<> eachStep = [] {}) {
+    NoteOnExit local;
+    for (int step = 0; step < 2; ++step) {
+        eachStep();
+        calls->push_back(name);
+        co_yield wait;
+    }
+}
+
+TEST(Scene, CallbacksComeInTheDocumentedOrder) {
+    Ref<GameObject> root = GameObject::Create("root");
+    root->SetActive(false);
+    Ref<Probe> a = AddProbe("a", root->GetTransform());
+    AddProbe("b", a->GetTransform());
+    EXPECT_EQ(TakeCalls(), "");
+
+    root->SetActive(true);
+    EXPECT_EQ(TakeCalls(), "a.Awake a.Enable b.Awake b.Enable");
+    a->StartCoroutine(Count("frame", NextFrame()));
+    a->StartCoroutine(Count("end", WaitForEndOfFrame()));
+    TakeCalls();
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "a.Start b.Start a.Update b.Update frame a.Late b.Late end");
+
+    a->StopAllCoroutines();
+    Destroy(root);
+    TakeCalls();
+    EXPECT_TRUE(a);
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "a.Update b.Update a.Late b.Late a.Disable b.Disable a.Destroy b.Destroy");
+    EXPECT_FALSE(a);
+}
+
+TEST(Scene, AHostMayBeDestroyedInsideAnyOfItsOwnCallbacks) {
+    for (const char* callback : {"Awake", "Enable", "Start", "Update", "Late", "Disable", "Destroy"}) {
+        Ref<GameObject> parent = GameObject::Create("parent");
+        parent->SetActive(false);
+        Ref<Probe> probe = AddProbe("p", parent->GetTransform());
+        probe->actOn = callback;
+        probe->act = [parent] { DestroyImmediate(parent); };
+        parent->SetActive(true);
+        StepFrames();
+        DestroyImmediate(probe ? probe->GetGameObject() : nullptr);
+        StepFrames();
+        EXPECT_EQ(std::count(calls->begin(), calls->end(), "p.Destroy"), 1) << callback;
+        EXPECT_EQ(GameObject::LiveCount(), 0) << callback;
+        TakeCalls();
+    }
+}
+
+TEST(Scene, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    Ref<Probe> faulty = AddProbe("a");
+    faulty->actOn = "Update";
+    faulty->act = [] { Ref<Probe>()->Update(); };
+    AddProbe("b");
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), testing::HasSubstr("a.Update b.Update a.Late"));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPlacementWhenAsked) {
+    Ref<Transform> parent = GameObject::Create("parent")->GetTransform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetAngle(90);
+    parent->SetLocalScale(Vec3(2));
+    Ref<Transform> child = GameObject::Create("child")->GetTransform();
+    child->SetPosition({10, 4, 0});
+
+    child->SetParent(parent);
+    EXPECT_NEAR(glm::distance(child->LocalPosition(), Vec3(2, 0, 0)), 0, 1e-5);
+    EXPECT_NEAR(child->LossyScale().x, 1, 1e-5);
+    EXPECT_EQ(GameObject::Find("parent/child"), child->GetGameObject());
+    child->SetParent(nullptr, false);
+    EXPECT_NEAR(glm::distance(child->Position(), Vec3(2, 0, 0)), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(EulerAngles(EulerRotation({20, 200, 310})), Vec3(20, 200, 310)), 0, 1e-3);
+}
+
+TEST(Routines, OneStoppedFromInsideItselfEndsAtItsNextWait) {
+    Ref<Host> host = GameObject::Create()->AddComponent<Host>();
+    Routine routine = host->StartCoroutine(Count("step", NextFrame(), Bind(host, &Host::StopAllCoroutines)));
+    EXPECT_TRUE(routine.IsDone());
+    StepFrames(3);
+    EXPECT_EQ(TakeCalls(), "step cleanup");
+}
+
+TEST(Routines, NestedOnesEndWithTheirHostsObjectAndAreRefusedWhileItIsInactive) {
+    Ref<Host> host = GameObject::Create()->AddComponent<Host>();
+    host->StartCoroutine(Count("outer", Count("inner", WaitForSeconds(1))));
+    host->SetEnabled(false);
+    Advance(1.1);
+    host->SetObjectActive(false);
+    host->StartCoroutine(Count("refused", NextFrame()));
+    host->SetObjectActive(true);
+    Advance(3);
+    EXPECT_EQ(TakeCalls(), "outer inner inner cleanup cleanup");
+}
+
+TEST(Routines, GameTimeWaitsStandStillAtTimeScaleZeroAndOthersDoNot) {
+    Ref<Host> host = GameObject::Create()->AddComponent<Host>();
+    Time::SetTimeScale(0);
+    Routine game = host->StartCoroutine(Count("game", WaitForSeconds(0.1f)));
+    Routine real = host->StartCoroutine(Count("real", WaitForSecondsRealtime(0.1f)));
+    Routine task = host->StartCoroutine(Count("task", Ptr<TaskBase>(RunTask([] { return 1; }))));
+    Advance(1);
+    EXPECT_FALSE(game.IsDone());
+    EXPECT_TRUE(real.IsDone());
+    EXPECT_TRUE(task.IsDone());
+}
+
+TEST(Routines, ASuspendedOneGoesOnWhereItWas) {
+    Ref<Host> host = GameObject::Create()->AddComponent<Host>();
+    Routine routine = host->StartCoroutine(Count("step", NextFrame()));
+    routine.Suspend();
+    StepFrames(3);
+    EXPECT_EQ(TakeCalls(), "step");
+    host->StartCoroutine(routine);
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "step cleanup");
+}
+
+TEST(Application, AGuardCanRefuseToQuitAndPreferencesOutliveTheRun) {
+    bool allowed = false;
+    Application::AddQuitGuard([&allowed] { return allowed; });
+    Application::Quit();
+    EXPECT_FALSE(Application::IsQuitting());
+    allowed = true;
+    Application::Quit();
+    EXPECT_TRUE(Application::IsQuitting());
+
+    Preferences::SetFloat("volume", 0.3f);
+    Restart();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+}
+
+} // namespace
+} // namespace velmora

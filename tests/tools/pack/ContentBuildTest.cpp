@@ -1,0 +1,145 @@
+#include "tools/pack/ContentBuild.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/BoundEvent.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
+#include "support/TestEngine.h"
+
+namespace velmora {
+namespace {
+
+struct SampleRow {
+    DESCRIBED_RECORD(SampleRow)
+    int speed = 7;
+    Ref<Transform> marker;
+};
+
+class SampleView : public Component {
+    DESCRIBED(SampleView, Component)
+public:
+    void Awake() override { boundAtAwake = static_cast<bool>(title); }
+    void Pick(int value) { picked = value; }
+
+    Ref<GameObject> title;
+    std::vector<Ref<Transform>> dots;
+    std::vector<SampleRow> rows;
+    Color tint;
+    Curve curve;
+    BoundEvent<> onDone;
+    int picked = 0;
+    bool boundAtAwake = false;
+};
+
+DESCRIBE(SampleRow) {
+    FIELD(speed);
+    FIELD(marker);
+}
+
+DESCRIBE(SampleView) {
+    FIELD(title);
+    FIELD(dots);
+    FIELD(rows);
+    FIELD(tint);
+    FIELD(curve);
+    FIELD(onDone);
+    HANDLER(Pick);
+}
+
+/// Builds a project of these files, starts the engine on its content, and answers the faults in those files.
+std::string BuildProject(const std::map<std::string, std::string>& files) {
+    Files::Path project = test::DefaultOptions().dataFolder / "project";
+    std::filesystem::remove_all(project);
+    for (const auto& [path, text] : files) {
+        EXPECT_TRUE(Files::WriteText(project / path, text));
+    }
+    ContentBuild build({project, project / "out", project / "cache"});
+    build.Run();
+    LaunchOptions options = test::DefaultOptions();
+    options.contentFolder = project / "out";
+    Engine::Start(options);
+    return Join(build.Errors(), "\n");
+}
+
+TEST(ContentBuild, MacrosLoopsInstancesAndBindingsMakeAWorkingTemplate) {
+    std::string faults = BuildProject({{"content/templates/app/Samples.xml", R"xml(<Content>
+      <Define name="Card" dots="1" shade="${unset}">
+        <Object view="SampleView" tint="${shade}">
+          <For each="i" from="1" to="${dots}"><Object name="Dot${i}" bind="dots" pos="${i * 1.5} 0"/></For>
+          <Object name="Body"><Children/></Object>
+        </Object>
+      </Define>
+      <Card path="./Base" dots="2" curve="0: 0; 2: 10" onDone="Pick(3); Title.SetObjectActive(false)">
+        <c:SampleView><rows><Item marker="Dot2"/></rows></c:SampleView>
+        <Object name="Title" bind="title"/>
+      </Card>
+      <Instance path="./Red" template="app/Base" tint="#F00"><Edit target="Dot2" scale="4"/></Instance>
+    </Content>)xml"}});
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("Samples.xml")));
+
+    Ref<GameObject> first = Instantiate(Assets::Load<Template>("APP/red.prefab"));
+    EXPECT_EQ(first->Name(), "Red(Clone)");
+    for (const Ref<GameObject>& object : {Instantiate(first), first}) {
+        Ref<SampleView> view = object->GetComponent<SampleView>();
+        EXPECT_TRUE(view->boundAtAwake);
+        EXPECT_EQ(view->tint, (Color{1, 0, 0, 1}));
+        EXPECT_EQ(view->curve.Evaluate(1), 5);
+        EXPECT_EQ(view->dots.at(1)->Position(), Vec3(3, 0, 0));
+        EXPECT_EQ(view->dots.at(1)->LocalScale(), Vec3(4));
+        EXPECT_EQ(view->rows.at(0).speed, 7);
+        EXPECT_EQ(view->rows.at(0).marker, object->GetTransform()->Find("Dot2"));
+        EXPECT_TRUE(view->title->ActiveSelf());
+        view->onDone.Invoke();
+        EXPECT_EQ(view->picked, 3);
+        EXPECT_FALSE(object->GetTransform()->Find("Body/Title")->GetGameObject()->ActiveSelf());
+    }
+}
+
+TEST(ContentBuild, EachFaultNamesItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<c:Nonsense/>)", "unknown component \"Nonsense\""},
+        {R"(<c:SampleView titel="."/>)", "SampleView has no field \"titel\""},
+        {R"(<c:SampleView title="." onDone="Pock"/>)", "onDone: unknown handler \"Pock\""},
+        {R"(<c:SampleView/>)", "SampleView needs these bound: title"},
+        {R"(<c:SpriteRenderer sprite="no/such"/>)", "sprite: unknown sprite \"no/such\""},
+        {R"(<Object name="@NO:KEY"/>)", "unknown string key \"NO:KEY\""},
+        {R"(<Object pos="${wide} 0"/>)", "unknown variable \"wide\""},
+        {R"(<Instance template="no/such"/>)", "unknown template \"no/such\""},
+    };
+    std::map<std::string, std::string> files = {{"src/View.cpp", "\nLoad(\"app/Missing\");"}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        files[Concat("content/templates/Case", i, ".xml")] = "<Object>\n" + cases[i].first + "\n</Object>";
+    }
+    std::string faults = BuildProject(files);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(faults, testing::HasSubstr(Concat("content/templates/Case", i, ".xml:2: ", cases[i].second)));
+    }
+    EXPECT_THAT(faults, testing::HasSubstr("src/View.cpp:2: no asset has the path \"app/Missing\""));
+}
+
+TEST(ContentBuild, ASingleSceneLoadReplacesAllButWhatIsKept) {
+    BuildProject({{"content/scenes/Both.xml", R"(<Content>
+      <Scene path="One"><Object name="Gone"/><Object name="Kept"/></Scene>
+      <Scene path="Two"><Object name="Second" tag="Marked"/></Scene>
+    </Content>)"}});
+    Scenes::LoadNow("One");
+    KeepAcrossScenes(GameObject::Find("Kept"));
+    Ptr<SceneOperation> load = Scenes::Load("Two");
+    load->allowActivation = false;
+    test::StepFrames(2);
+    EXPECT_TRUE(GameObject::Find("Gone"));
+    load->allowActivation = true;
+    test::StepFrames();
+    EXPECT_FALSE(GameObject::Find("Gone"));
+    EXPECT_TRUE(GameObject::Find("Kept"));
+    EXPECT_EQ(GameObject::FindWithTag("Marked")->GetScene(), Scenes::Active());
+
+    Scenes::LoadNow("One", LoadSceneMode::Additive);
+    EXPECT_EQ(Scenes::Open().size(), 2u);
+    EXPECT_EQ(Scenes::Active()->Name(), "Two");
+}
+
+} // namespace
+} // namespace velmora
