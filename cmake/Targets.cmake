@@ -55,3 +55,8 @@ function(velmora_content)
         COMMENT "Checking and packing the content")
     add_custom_target(packed-content ALL DEPENDS content/resources.pack)
 endfunction()
+
+# Optimising Beast takes a minute a file and gains nothing on a few small requests. Without the precompiled header these
+# files are also spared when the engine's core changes.
+set_source_files_properties(src/engine/net/SocketTransport.cpp src/backend/server/HttpServer.cpp PROPERTIES
+    COMPILE_OPTIONS "-O0;-g0" SKIP_PRECOMPILE_HEADERS ON)
