@@ -18,7 +18,10 @@ target_precompile_headers(velmora-tests PRIVATE ${PRECOMPILED_HEADER} <gtest/gte
 target_compile_definitions(velmora-tests PRIVATE VELMORA_PROJECT_DIR="${PROJECT_SOURCE_DIR}")
 if(TARGET packed-content)
     add_dependencies(velmora-tests packed-content)
-    # The window test runs the real program.
-    add_dependencies(velmora-tests velmora)
 endif()
 gtest_discover_tests(velmora-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+
+# The window test runs the real program on a scene of its own.
+add_dependencies(velmora-tests velmora)
+configure_file(tests/engine/window/Scene.xml window-test/content/scenes/LoginScene.xml COPYONLY)
+configure_file(tests/engine/window/Pictures.xml window-test/content/art/pictures.xml COPYONLY)

@@ -97,8 +97,4 @@ void Screen::SetAutorotateTo(ScreenOrientation orientation, bool allowed) {
     }
 }
 
-void Screen::SetShortSide(int pixels) {
-    state->device.shortSide = std::max(1, pixels);
-}
-
 } // namespace velmora

@@ -26,9 +26,6 @@ void SetOrientation(ScreenOrientation wanted);
 bool AutorotatesTo(ScreenOrientation orientation);
 void SetAutorotateTo(ScreenOrientation orientation, bool allowed);
 
-/// For the window: sets the pixels along the shorter side. The shape stays.
-void SetShortSide(int pixels);
-
 } // namespace Screen
 
 } // namespace velmora

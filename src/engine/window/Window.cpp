@@ -66,8 +66,12 @@ glm::ivec2 FitDesktop(Vec2 screenSize, int display) {
     return glm::round(screenSize * ScaleToFit(screenSize, Vec2(desktop.w, desktop.h) * kShareOfDesktop));
 }
 
-/// With no display, SDL falls back on drivers that show nothing.
-bool HasDisplay() {
+bool StartVideo() {
+    // Left to search, SDL prints its own complaints, and then falls back on a driver that shows nothing.
+    const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!named || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
 }
@@ -90,7 +94,7 @@ Window::~Window() {
 void Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    if (!StartVideo()) {
         throw std::runtime_error("there is no display to open a window on");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

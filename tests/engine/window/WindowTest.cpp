@@ -1,0 +1,141 @@
+#include "engine/core/Strings.h"
+#include "engine/graphics/Texture.h"
+#include "support/TestEngine.h"
+
+#include <X11/XWDFile.h>
+#include <arpa/inet.h>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+
+// These run the real program, on a small content folder of their own, under a virtual display.
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Color kGreen = Color::FromBytes(0x3f, 0xae, 0x49);
+constexpr Color kGold = Color::FromBytes(0xff, 0xc9, 0x3c);
+constexpr Color kCoral = Color::FromBytes(0xf2, 0x66, 0x5c);
+constexpr Color kTeal = Color::FromBytes(0x14, 0x60, 0x6b);
+
+/// A shell command that runs beside the test, and is ended with it.
+class Process {
+public:
+    explicit Process(const std::string& command) : _output(popen(("echo $$; exec " + command).c_str(), "r")) {
+        _id = ParseInt(ReadLine()).value();
+    }
+    ~Process() {
+        if (_output) {
+            Stop();
+        }
+    }
+
+    std::string ReadLine() {
+        char line[256] = {};
+        return std::fgets(line, sizeof line, _output) ? Trim(line) : "";
+    }
+    int Wait() {
+        const int status = pclose(std::exchange(_output, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int Stop() {
+        kill(_id, SIGTERM);
+        return Wait();
+    }
+
+private:
+    FILE* _output;
+    int _id = 0;
+};
+
+/// The virtual display keeps its picture in a file: a header, a palette, then rows of BGRX from the top.
+Bitmap ReadDisplay(const Files::Path& folder) {
+    const Bytes file = Files::Read(folder / "Xvfb_screen0").value();
+    XWDFileHeader header;
+    std::memcpy(&header, file.data(), sizeof header);
+    Bitmap picture(ntohl(header.pixmap_width), ntohl(header.pixmap_height));
+    const uint8_t* source = file.data() + ntohl(header.header_size) + ntohl(header.ncolors) * sizeof(XWDColor);
+    for (uint8_t *target = picture.At(0, 0), *end = picture.At(0, picture.Height()); target != end; target += 4) {
+        target[0] = source[2];
+        target[1] = source[1];
+        target[2] = source[0];
+        target[3] = UINT8_MAX;
+        source += 4;
+    }
+    picture.FlipVertically();
+    return picture;
+}
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        // The program looks for its content beside itself.
+        std::filesystem::copy_file(Files::ProgramFolder() / "velmora", folder / "velmora");
+        Process content(
+            Format("'{0}/velmora-content' --project '{0}/window-test' --output '{1}/content' --cache '{1}/cache'",
+                   Files::ProgramFolder().string(), folder.string()));
+        ASSERT_EQ(content.Wait(), 0);
+    }
+
+    std::string Game(std::string_view environment, std::string_view options) const {
+        return Format(
+            "env -u WAYLAND_DISPLAY {0} SDL_AUDIODRIVER=dummy '{1}/velmora' --data-dir '{1}/data' --backend off {2}",
+            environment, folder.string(), options);
+    }
+
+    /// `x` and `y` count from the display's top left.
+    bool ComesToShow(Color color, int x, int y) const {
+        for (auto giveUp = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < giveUp;) {
+            Texture display(ReadDisplay(folder));
+            if (display.GetPixel(x, display.Height() - 1 - y) == color) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    const Files::Path folder = Engine::Options().dataFolder;
+};
+
+TEST_F(RealWindow, TakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
+    Process server(Format("Xvfb -displayfd 1 -screen 0 1000x1000x24 -nocursor -fbdir '{0}'", folder.string()));
+    const std::string display = "DISPLAY=:" + server.ReadLine();
+    ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
+    const auto perform = [&](std::string_view actions) {
+        return Process(Format("env {0} xdotool {1}", display, actions)).Wait() == 0;
+    };
+    Process game(Game(display, ""));
+    ASSERT_TRUE(ComesToShow(kGreen, 500, 500));
+
+    ASSERT_TRUE(perform("mousemove 500 700 click 5 mousemove 500 500 click 1"));
+    ASSERT_TRUE(ComesToShow(kGold, 500, 500));
+    EXPECT_TRUE(
+        Files::WriteUnflushed(Files::ProgramFolder() / "window-test/screenshot.png", ReadDisplay(folder).EncodePng()));
+
+    // In a window of 900 by 400 the picture is 225 wide, between black bars.
+    ASSERT_TRUE(perform("search --name Velmora windowsize %1 900 400 windowmove %1 0 0"));
+    ASSERT_TRUE(ComesToShow(kGold, 450, 200));
+    EXPECT_TRUE(ComesToShow(kTeal, 342, 10));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 333, 10));
+    ASSERT_TRUE(perform("mousemove 495 200 click 1"));
+    EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
+
+    EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
+    for (auto [options, reason] : {std::pair{"", "no display"}, {"--device watch", "--device"}}) {
+        Process game(Game("-u DISPLAY", Concat(options, " 2>&1")));
+        const std::string line = game.ReadLine();
+        EXPECT_TRUE(ContainsText(line, reason)) << line;
+        EXPECT_EQ(game.ReadLine(), "");
+        EXPECT_GT(game.Wait(), 0);
+    }
+}
+
+} // namespace
+} // namespace velmora
