@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
@@ -83,10 +84,14 @@ void InputField::Update() {
         DeactivateInputField();
     if (!_focused)
         return;
-    if (Input::TypedText().empty())
-        HandleKeys();
-    else
+    if (!Input::TypedText().empty()) {
         Type(Input::TypedText());
+    }
+    for (Key key : EnumValues<Key>()) {
+        if (Input::IsKeyDown(key)) {
+            Press(key);
+        }
+    }
 }
 
 void InputField::LateUpdate() {
@@ -130,28 +135,34 @@ char32_t InputField::Accept(const std::string& value, size_t caret, char32_t cha
     return (character >= U'0' && character <= U'9') || (character == U'-' && caret == 0) ? character : 0;
 }
 
-void InputField::HandleKeys() {
+void InputField::Press(Key key) {
     const Vec2 lineStep(0, _textComponent->FontSize() * (TextLayout::kAscent + TextLayout::kDescent));
-    if (Input::IsKeyDown(Key::Enter))
-        lineType == InputLineType::MultiLineNewline ? Type("\n") : Submit();
-    else if (Input::IsKeyDown(Key::Backspace))
-        Erase(PreviousBoundary());
-    else if (Input::IsKeyDown(Key::Delete))
-        Erase(NextBoundary());
-    else if (Input::IsKeyDown(Key::Left))
-        MoveCaret(_allSelected ? 0 : PreviousBoundary());
-    else if (Input::IsKeyDown(Key::Right))
-        MoveCaret(NextBoundary());
-    else if (Input::IsKeyDown(Key::Up))
-        MoveCaret(OffsetNearest(CaretPoint(_caret) + lineStep));
-    else if (Input::IsKeyDown(Key::Down))
-        MoveCaret(OffsetNearest(CaretPoint(_caret) - lineStep));
-    else if (Input::IsKeyDown(Key::Home))
-        MoveCaret(0);
-    else if (Input::IsKeyDown(Key::End))
-        MoveCaret(_value.size());
-    else if (Input::IsKeyDown(Key::SelectAll))
-        SelectAll();
+    switch (key) {
+    case Key::Enter: lineType == InputLineType::MultiLineNewline ? Type("\n") : Submit(); break;
+    case Key::Backspace: Erase(PreviousBoundary()); break;
+    case Key::Delete: Erase(NextBoundary()); break;
+    case Key::Left: MoveCaret(_allSelected ? 0 : PreviousBoundary()); break;
+    case Key::Right: MoveCaret(NextBoundary()); break;
+    case Key::Up: MoveCaret(OffsetNearest(CaretPoint(_caret) + lineStep)); break;
+    case Key::Down: MoveCaret(OffsetNearest(CaretPoint(_caret) - lineStep)); break;
+    case Key::Home: MoveCaret(0); break;
+    case Key::End: MoveCaret(_value.size()); break;
+    case Key::SelectAll: SelectAll(); break;
+    case Key::Copy:
+    case Key::Cut: CopySelection(key == Key::Cut); break;
+    case Key::Paste: Type(Clipboard::GetText()); break;
+    default: break;
+    }
+}
+
+void InputField::CopySelection(bool erase) {
+    if (!_allSelected) {
+        return;
+    }
+    Clipboard::SetText(_value);
+    if (erase) {
+        Erase(0);
+    }
 }
 
 void InputField::SelectAll() {

@@ -7,6 +7,7 @@ namespace velmora {
 
 class Image;
 class Text;
+enum class Key : int32_t;
 
 /// The last two wrap. Enter submits, except in the last.
 NAMED_ENUM(InputLineType, SingleLine, MultiLineSubmit, MultiLineNewline);
@@ -53,7 +54,8 @@ protected:
 private:
     void Type(std::string_view typed);
     char32_t Accept(const std::string& value, size_t caret, char32_t character) const;
-    void HandleKeys();
+    void Press(Key key);
+    void CopySelection(bool erase);
     void SelectAll();
     void Submit();
     void Erase(size_t otherEnd);

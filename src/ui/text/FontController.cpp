@@ -61,12 +61,12 @@ std::string FontController::GetText() const {
 }
 
 void FontController::SetText(std::string_view newText) {
-    if (!_richText) {
+    if (!_richText || !HasAwoken()) {
         _cachedText = newText;
+    }
+    if (!_richText) {
         return;
     }
-    if (HasAwoken())
-        _cachedText.reset();
 
     std::string text(newText);
     if (!_hasDowngraded) {

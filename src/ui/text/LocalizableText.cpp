@@ -54,8 +54,15 @@ bool LocalizableText::AssignLocalizedTextOnTextComponent() {
 }
 
 void LocalizableText::Awake() {
-    if (!_localizedText)
-        Refresh();
+    if (_localizedText) {
+        return;
+    }
+    // What a view wrote to the label while it was hidden is newer than the template's key.
+    const std::optional<std::string> written = GetFontController()->CachedText();
+    Refresh();
+    if (written) {
+        _fontController->SetText(*written);
+    }
 }
 
 void LocalizableText::CheckContent() {

@@ -5,6 +5,20 @@
 #include "ui/text/FontController.h"
 
 namespace velmora {
+namespace {
+
+/// Never inside a character or a tag, half of which would show as rubbish.
+std::vector<size_t> CursorPositions(std::string_view text) {
+    std::vector<size_t> positions = Unicode::GraphemeBoundaries(text);
+    std::erase_if(positions, [text](size_t position) {
+        const size_t before = text.substr(0, position).find_last_of("<>");
+        const size_t after = text.find_first_of("<>", position);
+        return before != text.npos && after != text.npos && text[before] == '<' && text[after] == '>';
+    });
+    return positions;
+}
+
+} // namespace
 
 void TypewriterText::Start() {
     _text = GetComponent<FontController>();
@@ -44,7 +58,7 @@ void TypewriterText::ResetEffect() {
 }
 
 Routine TypewriterText::Reveal() {
-    const std::vector<size_t> boundaries = Unicode::GraphemeBoundaries(_cacheString);
+    const std::vector<size_t> boundaries = CursorPositions(_cacheString);
     for (size_t cursor = 0; cursor + 1 < boundaries.size(); ++cursor) {
         while (_isPaused)
             co_yield WaitForFixedUpdate();

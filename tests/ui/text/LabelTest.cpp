@@ -52,7 +52,9 @@ TEST_F(Label, AKeyFollowsTheLanguageEvenWhileHidden) {
 }
 
 TEST_F(Label, ATextSetBeforeItAwakensWinsOverItsKey) {
-    Make("text='@TIME:DAYS' active='false'")->SetText("early");
+    Make("text='@TIME:DAYS' active='false'")->SetText("earlier");
+    label->SetColor(Color::Black());
+    label->SetText("early");
     label->SetObjectActive(true);
     EXPECT_EQ(label->RichLabel()->GetText(), "early");
 }
@@ -128,7 +130,7 @@ TEST_F(Label, ACountdownFollowsTheClockThroughAPauseAndEndsOnce) {
 }
 
 TEST_F(Label, ATypewriterShowsWholeCharactersAndHoldsWhilePaused) {
-    const auto typewriter = Make<TypewriterText>("text='éあc'", "<c:TypewriterText canAutoPlay='true'/>");
+    const auto typewriter = Make<TypewriterText>("text='é&lt;b>c'", "<c:TypewriterText canAutoPlay='true'/>");
     bool complete = false;
     typewriter->OnComplete = [&] { complete = true; };
     test::Advance(0.3);
@@ -138,9 +140,9 @@ TEST_F(Label, ATypewriterShowsWholeCharactersAndHoldsWhilePaused) {
     EXPECT_EQ(label->GetText(), "é");
     typewriter->SetIsPause(false);
     test::Advance(0.1);
-    EXPECT_EQ(label->GetText(), "éあ");
+    EXPECT_EQ(label->GetText(), "é<b>");
     ASSERT_TRUE(test::StepUntil([&] { return complete; }));
-    EXPECT_EQ(label->GetText(), "éあc");
+    EXPECT_EQ(label->GetText(), "é<b>c");
 }
 
 TEST_F(Label, RevealRoundsUpAndCountsNoTags) {
