@@ -157,6 +157,10 @@ bool Canvas::IsOverlay() const {
     return root._mode == CanvasMode::Overlay || (root._mode == CanvasMode::Camera && !root._camera);
 }
 
+void Canvas::CheckContent() {
+    GetRectTransform();
+}
+
 void Canvas::OnEnable() {
     enabledCanvases->emplace_back(this);
     FitToScreen();

@@ -56,6 +56,7 @@ public:
     void Draw(DrawList& list) override;
     bool IsVisibleTo(const Camera& camera) const override;
     bool IsOverlay() const override;
+    void CheckContent() override;
 
 protected:
     void OnEnable() override;

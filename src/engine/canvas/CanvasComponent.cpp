@@ -14,6 +14,10 @@ void CanvasComponent::SetLayoutDirty() {
     }
 }
 
+void CanvasComponent::CheckContent() {
+    GetRectTransform();
+}
+
 void LayoutComponent::OnEnable() {
     Layout::MarkForRebuild(GetRectTransform());
 }

@@ -14,6 +14,7 @@ class CanvasComponent : public Component {
 public:
     RectTransform& GetRectTransform() const;
     void SetLayoutDirty();
+    void CheckContent() override;
 
     /// Changes how this object and everything under it is drawn.
     virtual void Restyle(PaintState&) const {}

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/graphics/DrawList.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,15 @@
 namespace velmora {
 
 namespace {
+
+/// How far a graphic may reach beyond its rectangle, as shadows and overflowing text do, without being skipped.
+constexpr Edges kOverhang{64, 64, 64, 64};
+
+/// Spares a long list the meshes and draw calls of the rows that are scrolled out of sight.
+bool IsClippedAway(const Graphic& graphic, const RectMask* clip) {
+    return clip && !kOverhang.Grow(clip->VisibleArea())
+                        .Overlaps(RectUtility::BoundsIn(graphic.GetRectTransform(), clip->GetRectTransform()));
+}
 
 void Restyle(const Transform& node, PaintState& state) {
     ForEachEnabled<CanvasComponent>(node, [&](const CanvasComponent& component) { component.Restyle(state); });
@@ -37,7 +47,7 @@ void PaintChildren(const Transform& node, const PaintState& state, DrawList& lis
 void PaintContent(const Transform& node, const PaintState& state, DrawList& list) {
     Graphic* graphic = FindEnabled<Graphic>(node);
     const Mask* mask = graphic ? FindEnabled<Mask>(node) : nullptr;
-    if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic())) {
+    if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) && !IsClippedAway(*graphic, state.clip)) {
         graphic->Draw(list, state);
     }
     if (!mask) {
@@ -55,6 +65,7 @@ void PaintObject(const Transform& node, PaintState state, DrawList& list) {
     Restyle(node, state);
     const RectMask* clip = FindEnabled<RectMask>(node);
     if (clip) {
+        state.clip = clip;
         list.PushClip(clip->VisibleArea(), state.distortion * node.LocalToWorld());
     }
     PaintContent(node, state, list);

@@ -6,6 +6,7 @@ namespace velmora {
 
 class Canvas;
 class DrawList;
+class RectMask;
 
 /// How the objects above a graphic change the way it is drawn.
 struct PaintState {
@@ -14,6 +15,8 @@ struct PaintState {
     bool grey = false;
     /// Applied in world space, after the graphic's own transform.
     Mat4 distortion{1};
+    /// The innermost mask that clips it.
+    const RectMask* clip = nullptr;
 
     void ScaleAround(Vec3 worldPoint, float scale);
 };

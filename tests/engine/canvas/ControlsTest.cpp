@@ -89,15 +89,18 @@ TEST_F(CanvasControls, GroupedTogglesKeepOneOnAndReportRealChangesOnly) {
 }
 
 TEST_F(CanvasControls, ASliderFollowsThePointerOnlyWithAHandle) {
-    auto& slider = Control<Slider>(Root(), {100, 0, 200, 40});
+    auto& button = Control<Button>(Root(), {0, 0, 400, 40});
+    CountCalls(button.onClick);
+    auto& slider = Control<Slider>(button.GetRectTransform(), {100, 0, 200, 40});
     RectTransform& fill = Child(slider.GetRectTransform());
     fill.Stretch();
     slider.SetFillRect(&fill);
     slider.SetMaxValue(10);
     slider.SetWholeNumbers(true);
     CountCalls(slider.onValueChanged);
-    Tap({200, 20});
+    Drag({200, 20}, {250, 20});
     EXPECT_EQ(slider.GetValue(), 0);
+    EXPECT_EQ(_calls, 1) << "a meter leaves the click to the button around it";
 
     RectTransform& handle = Child(slider.GetRectTransform(), {60, 40});
     slider.SetHandleRect(&handle);

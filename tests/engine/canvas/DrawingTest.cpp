@@ -2,7 +2,9 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/templates/Template.h"
 
 namespace velmora {
@@ -55,6 +57,18 @@ TEST_F(CanvasDrawing, OrderMasksGroupsAndFillsDecideWhatShows) {
         EXPECT_EQ(RedQuarters(), expected) << xml;
         DestroyImmediate(square);
     }
+}
+
+TEST_F(CanvasDrawing, ASpriteSortsBetweenACameraCanvasAndANestedOne) {
+    const Ref<Canvas> canvas = Canvas::Of(Root());
+    canvas->SetMode(CanvasMode::Camera);
+    canvas->SetWorldCamera(GameObject::Create("Camera")->AddComponent<Camera>());
+    const Ref<GameObject> square = Show(R"(
+        <c:Image color="#00f"/>
+        <Rect anchor="top-left"><c:Canvas overrideSorting="true" sortingOrder="2"/><c:Image color="#00f"/></Rect>
+        <Object pos="100 100"><c:SpriteRenderer sortingOrder="1" color="#f00" size="200"/></Object>)");
+    square->GetComponentInChildren<SpriteRenderer>()->SetSprite(New<Sprite>(Texture::White()));
+    EXPECT_EQ(RedQuarters(), "0222");
 }
 
 TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {

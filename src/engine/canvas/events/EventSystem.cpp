@@ -36,6 +36,11 @@ GameObject* FindHandler(GameObject* object) {
     return FindHandler<Handler>(object, [](const Handler&) { return true; });
 }
 
+template <class Handler>
+GameObject* FindPointerHandler(GameObject* object) {
+    return FindHandler<Handler>(object, [](const Handler& handler) { return handler.TakesPointer(); });
+}
+
 /// A handler may destroy its object or throw; neither keeps the pointer from reaching its next state.
 template <class Handler, class... Arguments>
 void Send(const Ref<GameObject>& object, void (Handler::*message)(Arguments&...), Arguments&... arguments) {
@@ -144,8 +149,8 @@ void EventSystem::Press() {
     _pointer.pressPosition = _pointer.position;
     _pointer.pressRaycast = _pointer.currentRaycast;
     _pointer.eligibleForClick = true;
-    _pointer.pointerPress = FindHandler<IPressHandler>(hit.Get());
-    _pointer.pointerDrag = FindHandler<IDragHandler>(hit.Get());
+    _pointer.pointerPress = FindPointerHandler<IPressHandler>(hit.Get());
+    _pointer.pointerDrag = FindPointerHandler<IDragHandler>(hit.Get());
 
     SetSelectedGameObject(FindHandler<ISelectHandler>(hit.Get()));
     Send(_pointer.pointerPress, &IPressHandler::OnPointerDown, _pointer);
@@ -165,7 +170,9 @@ void EventSystem::Move() {
 }
 
 void EventSystem::BeginDrag() {
-    const auto wantsDrag = [this](const IDragHandler& handler) { return handler.WantsDrag(_pointer); };
+    const auto wantsDrag = [this](const IDragHandler& handler) {
+        return handler.TakesPointer() && handler.WantsDrag(_pointer);
+    };
     if (GameObject* taker = FindHandler<IDragHandler>(_pointer.pointerDrag.Get(), wantsDrag)) {
         _pointer.pointerDrag = taker;
     }
@@ -181,7 +188,7 @@ void EventSystem::BeginDrag() {
 }
 
 void EventSystem::Release() {
-    const Ref<GameObject> under = FindHandler<IPressHandler>(_pointer.currentRaycast.gameObject.Get());
+    const Ref<GameObject> under = FindPointerHandler<IPressHandler>(_pointer.currentRaycast.gameObject.Get());
     Send(_pointer.pointerPress, &IPressHandler::OnPointerUp, _pointer);
     if (_pointer.eligibleForClick && under == _pointer.pointerPress) {
         Send(_pointer.pointerPress, &IPressHandler::OnPointerClick, _pointer);

@@ -49,6 +49,8 @@ struct PointerEventData {
 /// its nearest ancestor with an enabled handler, and stays with it until the release.
 class IPressHandler : public Interface {
 public:
+    /// While this is false, presses pass on to the handlers further up.
+    virtual bool TakesPointer() const { return true; }
     virtual void OnPointerDown(PointerEventData&) {}
     /// Also sent when another object's drag takes the press over. It comes before the click and the end of a drag.
     virtual void OnPointerUp(PointerEventData&) {}
@@ -59,6 +61,7 @@ public:
 /// Implemented by a component that takes drags, which are routed like presses.
 class IDragHandler : public Interface {
 public:
+    virtual bool TakesPointer() const { return true; }
     /// The pointer went down on the object; a drag may follow.
     virtual void OnPotentialDrag(PointerEventData&) {}
     /// Asked when the pointer has moved far enough. A refused drag is offered to the handlers further up, and comes

@@ -36,8 +36,8 @@ void Slider::SetFillRect(const Ref<RectTransform>& fill) {
     ShowValue();
 }
 
-bool Slider::WantsDrag(const PointerEventData& event) const {
-    return HandleRect() && TrackControl::WantsDrag(event);
+bool Slider::TakesPointer() const {
+    return static_cast<bool>(HandleRect());
 }
 
 float Slider::Constrain(float value) const {

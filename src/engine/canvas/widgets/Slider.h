@@ -25,7 +25,7 @@ public:
     Ref<RectTransform> FillRect() const { return _fill; }
     void SetFillRect(const Ref<RectTransform>& fill);
 
-    bool WantsDrag(const PointerEventData& event) const override;
+    bool TakesPointer() const override;
 
 protected:
     float Constrain(float value) const override;
