@@ -114,12 +114,13 @@ void AddWaysInto(Layer& layer, const AnimatorState& target) {
     if (!node.Has("on") && !node.Has("when")) {
         return;
     }
+    const AnimatorTransition transition = ReadTransition(node, target);
     for (AnimatorState& state : layer) {
         // A trigger restarts the state; a condition, which goes on holding, must not.
         const bool isOpen =
             sources.empty() ? &state != &target || node.Has("on") : std::ranges::count(sources, state.name) > 0;
         if (isOpen) {
-            state.transitions.push_back(ReadTransition(node, target));
+            state.transitions.push_back(transition);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/ICanvasEffect.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/graphics/DrawList.h"
@@ -49,6 +50,9 @@ void PaintContent(const Transform& node, const PaintState& state, DrawList& list
     const Mask* mask = graphic ? FindEnabled<Mask>(node) : nullptr;
     if (graphic && state.alpha > 0 && (!mask || mask->ShowsGraphic()) && !IsClippedAway(*graphic, state.clip)) {
         graphic->Draw(list, state);
+    }
+    if (state.alpha > 0) {
+        ForEachEnabled<ICanvasEffect>(node, [&](ICanvasEffect& effect) { effect.DrawInCanvas(list, state.alpha); });
     }
     if (!mask) {
         PaintChildren(node, state, list);

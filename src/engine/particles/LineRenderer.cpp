@@ -4,14 +4,14 @@
 
 namespace velmora {
 
-void LineRenderer::Draw(DrawList& list) {
+void LineRenderer::DrawEffect(DrawList& list, const Paint& paint) {
     std::vector<Vec3> worldPoints = points;
     if (!useWorldSpace) {
         for (Vec3& point : worldPoints) {
             point = GetTransform()->TransformPoint(point);
         }
     }
-    DrawRibbon(list, worldPoints);
+    DrawRibbon(list, paint, worldPoints);
 }
 
 DESCRIBE(LineRenderer) {

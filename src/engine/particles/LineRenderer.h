@@ -9,11 +9,12 @@ class LineRenderer : public RibbonRenderer {
     DESCRIBED(LineRenderer, RibbonRenderer)
 
 public:
-    void Draw(DrawList& list) override;
-
     std::vector<Vec3> points;
     /// Whether the points are in the world rather than in the object's own space.
     bool useWorldSpace = true;
+
+private:
+    void DrawEffect(DrawList& list, const Paint& paint) override;
 };
 
 } // namespace velmora

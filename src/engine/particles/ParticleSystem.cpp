@@ -1,7 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Time.h"
-#include "engine/graphics/DrawList.h"
 #include "engine/particles/ViewAxes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -244,7 +243,7 @@ Particle ParticleSystem::MakeParticle(int index, int count) const {
     return particle;
 }
 
-void ParticleSystem::Draw(DrawList& list) {
+void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     if (_particles.empty()) {
         return;
     }
@@ -255,8 +254,8 @@ void ParticleSystem::Draw(DrawList& list) {
     if (scale <= 0) {
         return;
     }
-    const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
-    const Shading shading{.additive = additive ? 1.f : 0.f};
+    const Rect uv = UvRect();
+    const Shading shading = GetShading();
 
     std::vector<Vertex> vertices;
     vertices.reserve(4 * _particles.size());
@@ -273,8 +272,7 @@ void ParticleSystem::Draw(DrawList& list) {
             corner.position = center + axes.ToWorld(turned);
         }
     }
-    list.AddQuads({sprite ? sprite->GetTexture().Get() : nullptr, SharedMaterial().Get(), &Properties(), color},
-                  vertices);
+    list.AddQuads(paint, vertices);
 }
 
 Vec2 ParticleSystem::ExtentOf(const Particle& particle, float currentSpeed) const {
@@ -319,9 +317,6 @@ DESCRIBE(ParticleSystem) {
     FIELD(gravity);
     FIELD(drag);
     FIELD(sway);
-    FIELD(sprite);
-    FIELD(color);
-    FIELD(additive);
     FIELD(align);
     FIELD(stretch);
     FIELD(flutter);

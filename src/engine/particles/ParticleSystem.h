@@ -2,8 +2,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Random.h"
-#include "engine/graphics/Renderer.h"
-#include "engine/graphics/Sprite.h"
+#include "engine/particles/EffectRenderer.h"
 #include "engine/particles/FloatRange.h"
 
 namespace velmora {
@@ -29,8 +28,8 @@ struct Particle {
 /// Emits, ages and draws particles. Lengths are in the object's own units, so an effect grows with its transform and
 /// works under a canvas. It ages without a window. Disabling the component only hides it; deactivating the object
 /// stops and clears it.
-class ParticleSystem : public Renderer {
-    DESCRIBED(ParticleSystem, Renderer)
+class ParticleSystem : public EffectRenderer {
+    DESCRIBED(ParticleSystem, EffectRenderer)
 
 public:
     /// Starts emitting from the beginning; does nothing to a system that is emitting. `withChildren` takes in the
@@ -63,7 +62,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Draw(DrawList& list) override;
 
     bool playOnAwake = true;
     bool emitting = true;
@@ -103,10 +101,6 @@ public:
     /// How far particles drift from side to side.
     float sway = 0;
 
-    Ptr<Sprite> sprite;
-    /// Tints every particle, also the living ones.
-    Color color;
-    bool additive = false;
     /// Points the sprite's +X along the velocity, and lengthens it by `stretch` for each unit of speed.
     bool align = false;
     float stretch = 0;
@@ -119,6 +113,7 @@ public:
     Gradient colorOverLife;
 
 private:
+    void DrawEffect(DrawList& list, const Paint& paint) override;
     template <class Visit>
     void ForEachSystem(bool withChildren, Visit visit);
     void PlayWithChildren() { Play(); }

@@ -1,12 +1,11 @@
 #include "engine/particles/RibbonRenderer.h"
 
-#include "engine/graphics/DrawList.h"
 #include "engine/particles/ViewAxes.h"
 #include "engine/scene/Transform.h"
 
 namespace velmora {
 
-void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Vec3> worldPoints) const {
+void RibbonRenderer::DrawRibbon(DrawList& list, const Paint& paint, std::span<const Vec3> worldPoints) const {
     std::vector<float> distances{0};
     for (size_t i = 1; i < worldPoints.size(); ++i) {
         distances.push_back(distances.back() + glm::distance(worldPoints[i - 1], worldPoints[i]));
@@ -17,8 +16,8 @@ void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Vec3> worldPoint
 
     const ViewAxes axes(list);
     const float scale = FrontalScale(GetTransform()->LocalToWorld());
-    const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
-    const Shading shading{.additive = additive ? 1.f : 0.f};
+    const Rect uv = UvRect();
+    const Shading shading = GetShading();
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     for (size_t i = 0; i < worldPoints.size(); ++i) {
@@ -35,17 +34,13 @@ void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Vec3> worldPoint
             indices.insert(indices.end(), {next - 2, next - 1, next + 1, next - 2, next + 1, next});
         }
     }
-    list.AddTriangles({sprite ? sprite->GetTexture().Get() : nullptr, SharedMaterial().Get(), &Properties(), color},
-                      vertices, indices);
+    list.AddTriangles(paint, vertices, indices);
 }
 
 DESCRIBE(RibbonRenderer) {
     FIELD(startWidth);
     FIELD(endWidth);
-    FIELD(color);
     FIELD(colorOverLength);
-    FIELD(sprite);
-    FIELD(additive);
 }
 
 } // namespace velmora

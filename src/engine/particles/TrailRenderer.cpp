@@ -19,7 +19,7 @@ void TrailRenderer::LateUpdate() {
     }
 }
 
-void TrailRenderer::Draw(DrawList& list) {
+void TrailRenderer::DrawEffect(DrawList& list, const Paint& paint) {
     std::vector<Vec3> positions;
     // The object may have moved again after this component's turn in the frame.
     if (const Vec3 head = GetTransform()->Position(); emitting && !_points.empty() && head != _points[0].position) {
@@ -28,7 +28,7 @@ void TrailRenderer::Draw(DrawList& list) {
     for (const Point& point : _points) {
         positions.push_back(point.position);
     }
-    DrawRibbon(list, positions);
+    DrawRibbon(list, paint, positions);
 }
 
 DESCRIBE(TrailRenderer) {

@@ -16,8 +16,6 @@ public:
     void Clear() { _points.clear(); }
     int PointCount() const { return static_cast<int>(_points.size()); }
 
-    void Draw(DrawList& list) override;
-
     /// How long the trail takes to fade, in seconds.
     float time = 0.3f;
     bool emitting = true;
@@ -30,6 +28,8 @@ private:
         Vec3 position;
         float bornAt;
     };
+
+    void DrawEffect(DrawList& list, const Paint& paint) override;
 
     /// The newest first.
     std::deque<Point> _points;

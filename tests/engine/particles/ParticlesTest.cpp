@@ -1,0 +1,106 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/templates/Template.h"
+#include "support/TestEngine.h"
+
+namespace velmora {
+namespace {
+
+using test::Advance;
+using test::StepFrames;
+
+Ref<ParticleSystem> MakeSystem(std::string_view fields, std::string_view placement = "") {
+    const std::string xml = Concat("<Object ", placement, "><c:ParticleSystem ", fields, "/></Object>");
+    return Instantiate(Template::FromXml(xml))->GetComponent<ParticleSystem>();
+}
+
+std::vector<Vertex> DrawnBy(Renderer& renderer) {
+    DrawList list(Mat4(1));
+    renderer.Draw(list);
+    return list.Vertices();
+}
+
+TEST(Particles, ABurstLivesOutItsDelayAndLifetimeWithoutTouchingTheRulesRandom) {
+    Random untouched = Random::Shared();
+    const Ref<ParticleSystem> system = MakeSystem(R"(burst="12" delay="0.5" lifetime="0.8..1" speed="1..2")");
+    Advance(0.4);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_TRUE(system->IsAlive());
+    Advance(0.8);
+    EXPECT_EQ(system->ParticleCount(), 12);
+    Advance(0.4);
+    EXPECT_FALSE(system->IsAlive());
+    EXPECT_EQ(Random::Shared().Next(), untouched.Next());
+}
+
+TEST(Particles, ARateDoesNotDependOnTheLengthOfAStep) {
+    const Ref<ParticleSystem> stepped = MakeSystem(R"(rate="25" duration="0.9" lifetime="5")");
+    Advance(2);
+    const Ref<ParticleSystem> simulated = MakeSystem(R"(rate="25" duration="0.9" lifetime="5")");
+    simulated->Simulate(2);
+    EXPECT_EQ(stepped->ParticleCount(), 22);
+    EXPECT_EQ(simulated->ParticleCount(), 22);
+}
+
+TEST(Particles, ALoopDiesOutWhenItsEmissionIsOffAndRestartsWithItsObject) {
+    const Ref<ParticleSystem> system = MakeSystem(R"(loop="true" rate="20" lifetime="0.5")");
+    Advance(3);
+    system->SetEmissionEnabled(false);
+    system->SetEnabled(false);
+    EXPECT_TRUE(system->IsAlive());
+    Advance(0.6);
+    EXPECT_FALSE(system->IsAlive()) << "a hidden system ages too";
+
+    system->SetEmissionEnabled(true);
+    system->SetEnabled(true);
+    Advance(0.3);
+    system->SetObjectActive(false);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    system->SetObjectActive(true);
+    Advance(0.3);
+    EXPECT_GT(system->ParticleCount(), 0);
+}
+
+TEST(Particles, TheyScaleWithTheirObjectAndOnlyLocalOnesFollowIt) {
+    for (const auto& [space, x] : {std::pair{"local", 105.f}, {"world", 5.f}}) {
+        const Ref<ParticleSystem> system = MakeSystem(
+            Concat(R"(burst="1" speed="1" direction="0" spread="0" size="0.4" space=")", space, "\""), R"(scale="10")");
+        StepFrames();
+        system->GetTransform()->SetPosition({100, 0, 0});
+        system->Simulate(0.5f);
+        const std::vector<Vertex> quad = DrawnBy(*system);
+        ASSERT_EQ(quad.size(), 4U);
+        EXPECT_NEAR(quad[0].position.x, x - 2, 1e-3) << space;
+        EXPECT_NEAR(quad[2].position.x, x + 2, 1e-3) << space;
+    }
+}
+
+TEST(Particles, UnderACanvasTheyAreDrawnByItAndFadeWithIt) {
+    const Ref<GameObject> root = Instantiate(Template::FromXml(R"(
+        <Rect><c:Canvas/><c:CanvasGroup alpha="0.5"/><Object><c:ParticleSystem burst="1"/></Object></Rect>)"));
+    StepFrames();
+    const Ref<ParticleSystem> system = root->GetComponentInChildren<ParticleSystem>();
+    EXPECT_TRUE(DrawnBy(*system).empty());
+    EXPECT_EQ(DrawnBy(*root->GetComponent<Renderer>()).at(0).color.a, 0.5f);
+
+    system->SetSortingOrder(5);
+    EXPECT_EQ(DrawnBy(*system).size(), 4U);
+    EXPECT_TRUE(DrawnBy(*root->GetComponent<Renderer>()).empty());
+}
+
+TEST(Particles, ATrailTapersBehindItsObjectAndFadesWhenThatStops) {
+    const Ref<TrailRenderer> trail = GameObject::Create()->AddComponent<TrailRenderer>();
+    for (int x = 0; x <= 5; ++x) {
+        trail->GetTransform()->SetPosition({x, 0, 0});
+        StepFrames();
+    }
+    const std::vector<Vertex> ribbon = DrawnBy(*trail);
+    ASSERT_EQ(ribbon.size(), 12U);
+    EXPECT_EQ(glm::abs(ribbon.front().position), Vec3(5, 0.5f, 0));
+    EXPECT_EQ(ribbon.back().position, Vec3(0));
+    Advance(trail->time + 0.1);
+    EXPECT_TRUE(DrawnBy(*trail).empty());
+}
+
+} // namespace
+} // namespace velmora
