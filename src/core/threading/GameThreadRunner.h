@@ -17,9 +17,9 @@ public:
     static void RunOnGameThread(Action<> action);
 
     /// Wraps a callback so that, whichever thread calls it, it runs on the main thread with copies of the arguments.
-    /// Wrap on the main thread.
+    /// Wrap on the main thread, naming the arguments: `Run<int>(Bind(this, &Ads::OnLoaded))`.
     template <class... Args>
-    static Action<Args...> Run(Action<Args...> action) {
+    static Action<Args...> Run(std::type_identity_t<Action<Args...>> action) {
         CreateInstanceIfNeeded();
         return [action](Args... args) { RunOnGameThread([action, args...] { action(args...); }); };
     }
