@@ -2,6 +2,8 @@
 
 #include "app/localization/Languages.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/text/RichText.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "tools/pack/ContentBuild.h"
 
@@ -29,6 +31,49 @@ void PackStrings(ContentBuild& build) {
     WarnOfMissingTranslations(build, table);
 }
 
+void CheckInlineSprites(ContentBuild& build) {
+    const StringTable* table = StringFile::Packaged();
+    for (const auto& [key, texts] : table ? *table : StringTable()) {
+        for (const Language& language : kLanguages) {
+            const RichText text = RichText::Parse(texts->GetValue(language.code), FontStyles::kNormal, true);
+            for (const CharacterFormat& format : text.formats) {
+                if (!format.sprite.empty() && !Assets::Exists<Sprite>(format.sprite)) {
+                    build.Error(Concat("content/strings: ", key, " shows the unknown sprite \"", format.sprite, "\""));
+                }
+            }
+        }
+    }
+}
+
+/// Such as PAUSE:TITLE; not the start of a key, nor a pattern for one.
+bool LooksLikeKey(std::string_view text) {
+    return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_:") == text.npos && ContainsText(text, ":") &&
+           std::isupper(text.front()) && std::isalnum(text.back());
+}
+
+/// Only a warning, since code may ask for a key that it can do without.
+void WarnOfUnknownKeysInCode(ContentBuild& build) {
+    const Files::Path& project = build.GetFolders().project;
+    const std::vector<Files::Path> files = Files::List(project / "src");
+    std::vector<std::vector<std::string>> keysByFile(files.size());
+    build.InParallel(files.size(), [&](size_t i) {
+        for (std::string& text : Split(build.ReadSource(files[i].lexically_relative(project).native()), '"')) {
+            if (LooksLikeKey(text) && !build.DeclaredStrings().contains(text)) {
+                keysByFile[i].push_back(std::move(text));
+            }
+        }
+    });
+    std::vector<std::string> findings;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!keysByFile[i].empty()) {
+            findings.push_back(Concat(files[i].filename().native(), " (", Join(keysByFile[i], " "), ")"));
+        }
+    }
+    if (!findings.empty()) {
+        build.Warning(Concat("keys in the code have no string: ", Join(findings, ", ")));
+    }
+}
+
 } // namespace
 
 StringTable ReadStrings(ContentBuild& build) {
@@ -50,5 +95,7 @@ StringTable ReadStrings(ContentBuild& build) {
 }
 
 CONTENT_STEP(kStringsOrder, PackStrings);
+CONTENT_STEP(ContentBuild::kCheckOrder, CheckInlineSprites);
+CONTENT_STEP(ContentBuild::kCheckOrder, WarnOfUnknownKeysInCode);
 
 } // namespace velmora

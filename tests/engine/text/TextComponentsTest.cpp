@@ -1,10 +1,12 @@
 #include "engine/canvas/CanvasTest.h"
 
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/templates/Template.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
+#include "engine/text/WorldText.h"
 
 namespace velmora {
 namespace {
@@ -74,6 +76,18 @@ TEST_F(TextComponents, OutlineAndShadowFollowAQuadThatIsWrittenBack) {
     for (size_t layer = 0; layer < both.size(); ++layer) {
         EXPECT_GT(one[layer], 50);
         EXPECT_NEAR(both[layer], 2 * one[layer], 0.2 * both[layer]);
+    }
+}
+
+TEST_F(TextComponents, WorldTextIsCentredOnItsObjectAndShrinksIntoItsBox) {
+    const auto label = Instantiate(Template::FromXml("<Object pos='3 0 0'><c:WorldText text='1234' autoSize='true' "
+                                                     "size='0.6 1' outlineWidth='0.1'/></Object>"));
+    DrawList list(Mat4(1));
+    label->GetComponent<WorldText>()->Draw(list);
+    EXPECT_EQ(list.Batches().size(), 1u);
+    ASSERT_EQ(list.Vertices().size(), 2 * 4 * TextMesh::kQuadSize);
+    for (const Vertex& vertex : list.Vertices()) {
+        EXPECT_NEAR(vertex.position.x, 3, 0.4f);
     }
 }
 
