@@ -1,5 +1,6 @@
 #include "core/components/AudioPlaySFXOnEnable.h"
 
+#include "engine/audio/AudioClip.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
 
@@ -11,6 +12,12 @@ void AudioPlaySFXOnEnable::OnEnable() {
     }
     if (!_hapticKey.empty()) {
         HapticsManager::PlayHaptics(_hapticKey);
+    }
+}
+
+void AudioPlaySFXOnEnable::CheckContent() {
+    if (!_fileName.empty() && !Assets::Exists<AudioClip>(AudioClip::PathOf(_fileName))) {
+        throw std::invalid_argument(Concat("unknown sound \"", _fileName, "\""));
     }
 }
 

@@ -9,6 +9,7 @@ class AudioPlaySFXOnEnable : public Component {
     DESCRIBED(AudioPlaySFXOnEnable, Component)
 
     void OnEnable() override;
+    void CheckContent() override;
 
     std::string _fileName;
     std::string _hapticKey;
