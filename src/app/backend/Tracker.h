@@ -13,8 +13,10 @@ class ClientEvent;
 class LoginResponseJson;
 class PreLoginResponseJson;
 class RemoteContextDownloader;
+class Routine;
 class TcfInfoMessage;
 class UserStateMessage;
+class WebRequest;
 
 /// The one client of the backend's web API: the transport that every feature posts through, login and sync, the
 /// analytics event queue, and the account calls. Main thread only.
@@ -121,8 +123,9 @@ private:
         Action<Ptr<KorrinApiResponseJson>> deliver;
 
         Ptr<KorrinApiResponseJson> Failure(std::string errorMessage) const;
+        Ptr<KorrinApiResponseJson> ReplyOf(const std::string& endpoint, const WebRequest& request) const;
+        Ptr<KorrinApiResponseJson> Decode(const std::string& body) const;
     };
-    friend class BackendCall;
 
     template <class T>
     static ReplyHandler ReplyTo(Action<Ptr<T>> callback) {
@@ -132,11 +135,12 @@ private:
 
     void SendParallel(const std::string& endpoint, const KorrinRequest& form, ReplyHandler handler);
     void SendSerial(const std::string& endpoint, const KorrinRequest& form, ReplyHandler handler);
-    bool CanSend() const;
+    static Routine Request(std::string endpoint, KorrinRequest form, ReplyHandler handler);
 
-    void LoginOnceAppsidIsKnown(Action<bool> callback);
-    bool HandleLoginReply(const LoginResponseJson& reply);
-    bool HandleSyncReply(const LoginResponseJson& reply, bool sync);
+    Routine FetchAppsid(Action<bool> loginCallback);
+    bool HandleLoginReply(LoginResponseJson& reply);
+    /// Answers whether the server's player replaced ours.
+    bool HandleSyncReply(LoginResponseJson& reply, bool sync, const std::vector<Ptr<ClientEvent>>& legacyEvents);
     void AddClientError(const std::string& context, ClientEventData data);
 
     bool _disabled = false;

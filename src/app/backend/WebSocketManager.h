@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class Routine;
 class SocketMessage;
 class WebSocket;
 
@@ -23,10 +24,9 @@ public:
     void ReconnectIfNeeded(bool forceAttempt);
     bool IsConnected() const;
 
-    /// Raises the events for what has arrived. Runs once a frame while there is a connection.
-    void Pump();
-
 private:
+    Routine ReconnectTimer();
+    Routine Listen(Ptr<WebSocket> socket);
     bool IsBackOffOver() const;
     void ClearSocket();
     void InitSocket();

@@ -1,0 +1,185 @@
+#include "backend/Backend.h"
+
+#include "backend/features/PlayerVersion.h"
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/crypto/Base64.h"
+#include "engine/net/WebRequest.h"
+#include "messages/base/Json.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/native/KorrinRequest.h"
+#include "services/native/RoRaz.h"
+#include "support/TestEngine.h"
+
+namespace velmora::backend {
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+const std::string kPhone(32, 'a');
+const std::string kTablet(32, 'b');
+constexpr int64_t kDay = 86400;
+
+Fields Player(int level) {
+    UserStateMessage user;
+    user.level = level;
+    return {{"userData", Base64::Encode(user.Serialize())},
+            {"userDataVersion", Format("v2,0,0,0,{0},2,0,0,0,1", level)}};
+}
+
+Fields With(Fields fields, Fields more) {
+    more.merge(fields);
+    return more;
+}
+
+/// Speaks to the backend without the game's client, which would never send most of this.
+class BackendTest : public testing::Test {
+protected:
+    Ptr<WebRequest> Finish(Ptr<WebRequest> request) {
+        request->Send();
+        EXPECT_TRUE(test::StepUntil([&] { return request->IsDone(); }));
+        return request;
+    }
+
+    std::string Address(std::string_view path) const { return Concat("http://127.0.0.1:", backend.Port(), path); }
+
+    Json PostForm(std::string_view path, const WebForm& form) {
+        const std::string body = Finish(WebRequest::Post(Address(Concat("/api/3001/", path)), form))->Text();
+        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(body))));
+    }
+
+    Json Post(std::string_view path, const Fields& fields) {
+        KorrinRequest request;
+        for (const auto& [name, value] : fields) {
+            request.AddField(name, value);
+        }
+        return PostForm(path, request.ToWWWForm());
+    }
+
+    Json Login(const std::string& device, int level) {
+        return Post("v3/login", With(Player(level), {{"appsid", device}}));
+    }
+    Fields SessionOf(const std::string& device, int level) {
+        return {{"st", Login(device, level)["sessionToken"].To<std::string>()}};
+    }
+
+    int64_t Count(Database::Sql query) const {
+        Database database(folder / "test.sqlite");
+        Rows rows = database.Query(query);
+        rows.Next();
+        return rows.Integer(0);
+    }
+
+    const Files::Path folder = Application::DataPath();
+    Backend backend{{.databaseFile = folder / "test.sqlite", .contentFolder = folder / "remote"}};
+};
+
+TEST(PlayerVersion, ACopyIsBehindOnlyWhenTakingItWouldLoseProgress) {
+    const auto stored = *PlayerVersion::Parse("v2,0,1,50,7,2,0,9,2,40");
+    const std::pair<const char*, bool> cases[] = {
+        {"v2,0,1,50,7,2,0,9,2,40", false},  {"v2,0,1,50,7,2,0,9,2,39", true}, {"v2,0,1,50,6,2,0,30,2,900", true},
+        {"v2,0,1,50,8,2,0,0,0,1", false},   {"v2,0,1,0,9,2,0,9,2,41", true},  {"v2,0,2,0,1,2,0,0,0,0", false},
+        {"v2,0,1,50,7,2,0,10,2,39", false}, {"v2,0,1,50,7,2,0,3,2,41", false}};
+    for (const auto& [text, isBehind] : cases) {
+        EXPECT_EQ(PlayerVersion::Parse(text)->IsBehind(stored), isBehind) << text;
+    }
+}
+
+TEST_F(BackendTest, ABadRequestGetsAnErrorAndChangesNothing) {
+    const Fields goodSync = With(Player(9), SessionOf(kPhone, 3));
+    const std::pair<const char*, Fields> cases[] = {
+        {"v3/login", Player(1)},
+        {"v3/login", With(Player(1), {{"appsid", "short"}})},
+        {"v3/login", With(Player(1), {{"appsid", kTablet}, {"userData", "////"}})},
+        {"v1/data", With(goodSync, {{"st", "' OR 1=1 --"}})},
+        {"v1/data", With(goodSync, {{"st", std::string(5000, 'x')}})},
+        {"v1/data", With(goodSync, {{"userData", "not base64"}})},
+        {"v1/data", With(goodSync, {{"userDataVersion", "v2,9"}})},
+        {"v1/data", With(goodSync, {{"events", "[{"}})},
+        {"v1/data", With(goodSync, {{"entries", std::string(100'000, '[')}})},
+        {"v2/devicePushToken", {{"st", "guess"}}},
+        {"v1/transferAccount", With(goodSync, {{"code", "BBBBBBBBBBBB"}, {"apply", "1"}})},
+        {"v1/deleteConfirm", With(goodSync, {{"code", "x"}})},
+        {"v1/deleteCancel", {{"reference", "%"}}},
+    };
+    for (const auto& [path, fields] : cases) {
+        const Json reply = Post(path, fields);
+        EXPECT_EQ(reply["success"], Json(false)) << path << " " << reply.ToString();
+    }
+    WebForm unprotected;
+    unprotected.AddField("q", Base64::Encode(AsBytes("appsid=" + kTablet)));
+    EXPECT_EQ(PostForm("v3/login", unprotected)["success"], Json(false));
+
+    EXPECT_EQ(Count("SELECT count(*) FROM accounts"), 1);
+    EXPECT_EQ(Login(kPhone, 1)["user"]["userData"], Json(Player(3)["userData"]));
+}
+
+TEST_F(BackendTest, ServesNothingButItsEndpointsAndContent) {
+    ASSERT_TRUE(Files::WriteText(folder / "remote/v1/file.bytes", "content"));
+    ASSERT_TRUE(Files::WriteText(folder / "remote/userConfig.json", R"({"iapDisabled": true})"));
+    EXPECT_EQ(Finish(WebRequest::Get(Address("/content/3001/v1/file.bytes")))->Text(), "content");
+    EXPECT_EQ(Login(kPhone, 1)["userConfig"]["iapDisabled"], Json(true));
+
+    const ContentFiles content(folder / "remote");
+    for (const std::string path : {"v1/../../test.sqlite", "userConfig.json", "/etc/passwd", "v1/%2e%2e/x", "v1/"}) {
+        EXPECT_EQ(content.Serve({.method = "GET", .path = "/content/3001/" + path}).status, HttpStatus::NotFound)
+            << path;
+    }
+    EXPECT_EQ(Finish(WebRequest::Get(Address("/api/3001/v1/data")))->ResponseCode(), 405);
+    EXPECT_EQ(Finish(WebRequest::Get(Address("/api/3001/v1/nothing")))->ResponseCode(), 404);
+
+    // The refusal may come while the client is still sending, and then reads as a broken connection.
+    const Bytes tooLarge(HttpServer::kMaxRequestSize + 1);
+    EXPECT_THAT(Finish(WebRequest::Put(Address("/api/3001/v1/data"), tooLarge))->ResponseCode(),
+                testing::AnyOf(413, 0));
+}
+
+TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
+    const Fields sync = With(With(Player(1), SessionOf(kPhone, 1)), {{"events", R"([{"guid":"g1"},{"guid":""}])"}});
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Post("v1/data", sync)["ackEvents"].ToString(), R"(["g1"])");
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM client_events WHERE guid = 'g1'"), 1);
+}
+
+TEST_F(BackendTest, ATransferCodeWorksOnceWhileItLivesAndSurvivesALostReply) {
+    const Fields phone = SessionOf(kPhone, 5);
+    const Fields tablet = SessionOf(kTablet, 50);
+    const auto transfer = [&](const Fields& session, const Json& code) {
+        return Post("v1/transferAccount", With(session, {{"code", code.To<std::string>()}, {"apply", "1"}}))["success"];
+    };
+    const Json expired = Post("v1/transferCode", phone)["code"];
+    EXPECT_EQ(Post("v1/transferCode", phone)["code"], expired);
+    Clock::Simulate(Clock::UnixSeconds() + 300);
+    EXPECT_EQ(transfer(tablet, expired), Json(false));
+
+    const Json code = Post("v1/transferCode", phone)["code"];
+    EXPECT_EQ(transfer(phone, code), Json(false));
+    EXPECT_EQ(transfer(tablet, code), Json(true));
+    EXPECT_EQ(transfer(SessionOf(std::string(32, 'c'), 1), code), Json(false));
+
+    EXPECT_EQ(Post("v1/data", With(Player(50), tablet))["success"], Json(false));
+    EXPECT_EQ(Post("v1/data", With(Player(60), phone))["accountTransfer"], Json(true));
+    EXPECT_EQ(Post("v1/deleteCode", phone)["success"], Json(false));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Login(kTablet, 50)["user"]["userData"], Json(Player(5)["userData"]));
+    }
+}
+
+TEST_F(BackendTest, ADeletedAccountIsErasedAfterTwoWeeks) {
+    const Fields session = SessionOf(kPhone, 5);
+    Post("v1/data", With(With(Player(5), session), {{"events", R"([{"guid":"g1"}])"}}));
+    const auto code = Post("v1/deleteCode", session)["code"].To<std::string>();
+    const Json reference = Post("v1/deleteConfirm", With(session, {{"code", code}}))["deletionReference"];
+    EXPECT_EQ(Post("v1/data", With(Player(6), session))["success"], Json(false));
+
+    Clock::Simulate(Clock::UnixSeconds() + 13 * kDay);
+    EXPECT_EQ(Login(kPhone, 5)["deletionReference"], reference);
+    Clock::Simulate(Clock::UnixSeconds() + 2 * kDay);
+    EXPECT_EQ(Post("v1/deleteCancel", {{"reference", reference.To<std::string>()}})["success"], Json(false));
+    EXPECT_EQ(Login(kPhone, 5)["accountDeleted"], Json(true));
+    EXPECT_EQ(Count("SELECT (SELECT count(*) FROM accounts) + (SELECT count(*) FROM client_events)"), 0);
+}
+
+} // namespace
+} // namespace velmora::backend

@@ -1,0 +1,39 @@
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Digest.h"
+#include "engine/crypto/Gzip.h"
+
+namespace velmora {
+namespace {
+
+TEST(Digest, MatchesThePublishedVectors) {
+    EXPECT_EQ(Digest::ToHex(Digest::Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Digest::ToHex(Digest::Sha256({})), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Digest::ToHex(Digest::HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+TEST(Base64, KeepsEveryLengthAndRefusesOtherText) {
+    for (const auto& [plain, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+        EXPECT_EQ(Base64::Encode(AsBytes(plain)), encoded);
+        EXPECT_EQ(Base64::Decode(encoded), ToBytes(plain));
+    }
+    EXPECT_EQ(Base64::Decode(" Zm\n9v\n"), ToBytes("foo"));
+    for (const char* text : {"Zg", "Z===", "Zg==Zm9v", "<h1>", "Zm9-", "Zm9v----"}) {
+        EXPECT_THROW(Base64::Decode(text), std::invalid_argument) << text;
+    }
+}
+
+TEST(Gzip, UnpacksOnlyWholeDataWithinTheLimit) {
+    const Bytes plain(200'000, 'a');
+    Bytes packed = Gzip::Compress(plain);
+    EXPECT_EQ(Gzip::Decompress(packed, plain.size()), plain);
+    EXPECT_EQ(Gzip::Decompress(Gzip::Compress({})), Bytes());
+
+    EXPECT_THROW(Gzip::Decompress(packed, plain.size() - 1), std::runtime_error);
+    EXPECT_THROW(Gzip::Decompress(ByteView(packed).first(packed.size() - 1)), std::runtime_error);
+    packed[packed.size() / 2] ^= 1;
+    EXPECT_THROW(Gzip::Decompress(packed), std::runtime_error);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,167 @@
+#include "backend/server/HttpServer.h"
+#include "engine/app/Application.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/net/Network.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebSocket.h"
+#include "engine/scene/FrameLoop.h"
+#include "support/Sockets.h"
+#include "support/TestEngine.h"
+
+#include <openssl/ssl.h>
+
+#include <csignal>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using backend::HttpServer;
+using Result = WebRequest::Result;
+
+constexpr HttpServer::ChannelId kChannel = 7;
+
+backend::HttpReply Echo(const backend::HttpRequest& request) {
+    return {.status = request.path == "/missing" ? backend::HttpStatus::NotFound : backend::HttpStatus::Ok,
+            .body = Concat(request.method, " ", request.body)};
+}
+
+std::optional<HttpServer::ChannelId> AdmitFriends(const backend::HttpRequest& request) {
+    return request.query == "friend" ? std::optional(kChannel) : std::nullopt;
+}
+
+Ptr<WebRequest> Finish(Ptr<WebRequest> request) {
+    request->Send();
+    EXPECT_FALSE(request->IsDone());
+    test::StepFrames();
+    EXPECT_TRUE(request->IsDone());
+    return request;
+}
+
+/// A socket that notes what happens to it.
+struct WatchedSocket {
+    explicit WatchedSocket(std::string url) : socket(New<WebSocket>(std::move(url))) {
+        socket->opened += [this] { seen.push_back("opened"); };
+        socket->binaryReceived += [this](const Bytes& frame) { seen.emplace_back(AsText(frame)); };
+        socket->failed += [this](const std::string& error) { seen.push_back("failed: " + error); };
+        socket->Open();
+    }
+
+    const std::vector<std::string>& After(size_t eventCount) {
+        for (int waits = 0; seen.size() < eventCount && waits < 5000; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            socket->DispatchEvents();
+        }
+        return seen;
+    }
+
+    Ptr<WebSocket> socket;
+    std::vector<std::string> seen;
+};
+
+/// Shakes hands with one client, under a certificate that nobody vouches for.
+void AcceptWithSelfSignedCertificate(const test::SilentPort& listener) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 600);
+    X509_set_pubkey(certificate, key);
+    X509_sign(certificate, key, EVP_sha256());
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_use_cert_and_key(context, certificate, key, nullptr, 1);
+    SSL* connection = SSL_new(context);
+    const int client = listener.Accept();
+    SSL_set_fd(connection, client);
+    SSL_accept(connection);
+    SSL_free(connection);
+    close(client);
+    SSL_CTX_free(context);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+}
+
+class NetTest : public testing::Test {
+protected:
+    std::string Address(std::string_view scheme, std::string_view path) const {
+        return Concat(scheme, "://127.0.0.1:", server.Port(), path);
+    }
+
+    HttpServer server{"127.0.0.1", 0, {Echo, AdmitFriends}};
+};
+
+TEST_F(NetTest, EachMethodCarriesItsBody) {
+    WebForm form;
+    form.AddField("name", "a b&c");
+    EXPECT_EQ(Finish(WebRequest::Get(Address("http", "/")))->Text(), "GET ");
+    EXPECT_EQ(Finish(WebRequest::Post(Address("http", "/"), form))->Text(), "POST name=a+b%26c");
+    EXPECT_EQ(Finish(WebRequest::Put(Address("http", "/"), {'x', 0, 'y'}))->Text(), std::string("PUT x\0y", 7));
+
+    const Ptr<WebRequest> head = Finish(WebRequest::Head(Address("http", "/")));
+    EXPECT_EQ(head->GetResponseHeader("content-length"), "5");
+    EXPECT_TRUE(head->Data().empty());
+
+    const Files::Path file = Application::DataPath() / "note.txt";
+    ASSERT_TRUE(Files::WriteText(file, "hello"));
+    EXPECT_EQ(Finish(WebRequest::Get("file://" + file.string()))->Text(), "hello");
+}
+
+TEST_F(NetTest, AnErrorStatusHasNoErrorTextButAFailedConnectionHas) {
+    const Ptr<WebRequest> missing = Finish(WebRequest::Get(Address("http", "/missing")));
+    EXPECT_EQ(missing->GetResult(), Result::ProtocolError);
+    EXPECT_EQ(missing->ResponseCode(), 404);
+    EXPECT_EQ(missing->Error(), "");
+
+    const uint16_t closedPort = test::SilentPort().port;
+    const Ptr<WebRequest> refused = Finish(WebRequest::Get(Concat("http://127.0.0.1:", closedPort)));
+    EXPECT_EQ(refused->GetResult(), Result::ConnectionError);
+    EXPECT_NE(refused->Error(), "");
+
+    Network::OverrideReachability(false);
+    EXPECT_EQ(Finish(WebRequest::Get(Address("http", "/")))->Error(), WebRequest::kHostNotFoundError);
+}
+
+TEST_F(NetTest, ASilentPeerEndsInATimeOutAndLetsGoOfTheClock) {
+    const test::SilentPort peer;
+    const Ptr<WebRequest> request = WebRequest::Get(Concat("http://127.0.0.1:", peer.port));
+    request->SetTimeout(0.5);
+    request->Send();
+    EXPECT_EQ(PendingWork::Count(), 1);
+    while (!request->IsDone() && Time::PreciseRealTime() < 1) {
+        FrameLoop::Step(test::kFrame);
+    }
+    EXPECT_EQ(request->Error(), "Request timeout");
+    EXPECT_NEAR(Time::PreciseRealTime(), 0.5, 2 * test::kFrame);
+    EXPECT_TRUE(PendingWork::WaitForAll(2));
+}
+
+TEST_F(NetTest, ASocketReceivesFramesInOrderUntilItIsCut) {
+    WatchedSocket stranger(Address("ws", "/?stranger"));
+    EXPECT_THAT(stranger.After(1), testing::ElementsAre(testing::StartsWith("failed")));
+
+    WatchedSocket admitted(Address("ws", "/?friend"));
+    ASSERT_THAT(admitted.After(1), testing::ElementsAre("opened"));
+    server.Push(kChannel + 1, ToBytes("not ours"));
+    server.Push(kChannel, ToBytes("one"));
+    server.Push(kChannel, ToBytes("two"));
+    EXPECT_THAT(admitted.After(3), testing::ElementsAre("opened", "one", "two"));
+
+    server.Disconnect(kChannel);
+    EXPECT_THAT(admitted.After(4).back(), testing::StartsWith("failed"));
+    EXPECT_FALSE(admitted.socket->IsOpen());
+}
+
+TEST(Tls, AnUntrustedCertificateIsRefused) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const test::SilentPort peer;
+    std::jthread first(AcceptWithSelfSignedCertificate, std::cref(peer));
+    EXPECT_THAT(Finish(WebRequest::Get(Concat("https://127.0.0.1:", peer.port)))->Error(),
+                testing::ContainsRegex("[Cc]ert"));
+
+    std::jthread second(AcceptWithSelfSignedCertificate, std::cref(peer));
+    WatchedSocket socket(Concat("wss://127.0.0.1:", peer.port, "/"));
+    EXPECT_THAT(socket.After(1), testing::ElementsAre(testing::HasSubstr("certificate")));
+}
+
+} // namespace
+} // namespace velmora
