@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
+#include "engine/core/NamedEnum.h"
 #include "messages/base/Record.h"
 
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
     }
 
     virtual void Assign(void* target, const void* source) const = 0;
+    /// Null unless this is a named enumeration.
+    virtual const EnumTable* Names() const { return nullptr; }
 
     const ValueKind kind;
 };
@@ -167,6 +170,14 @@ template <class T>
 class Description final : public Typed<T, ValueType> {
 public:
     constexpr Description() : Typed<T, ValueType>(PlainKind<T>()) {}
+
+    const EnumTable* Names() const override {
+        if constexpr (NamedEnum<T>) {
+            return &EnumTableOf(T{});
+        } else {
+            return nullptr;
+        }
+    }
 };
 
 template <class T>

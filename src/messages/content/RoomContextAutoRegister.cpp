@@ -15,6 +15,11 @@ int RoomContextAutoRegisterMessage::RoomContextIndex() const {
     return 0;
 }
 
+std::map<std::string, RoomContextAutoRegisterJson::Factory>& RoomContextAutoRegisterJson::Categories() {
+    static std::map<std::string, Factory> categories;
+    return categories;
+}
+
 void RoomContextAutoRegisterJson::CopyColumnsTo(Record& message) const {
     Json::From(*this).ReadInto(message);
 }

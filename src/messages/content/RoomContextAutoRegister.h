@@ -16,6 +16,19 @@ class RoomContextAutoRegisterMessage : public ProtobufMessage {
 class RoomContextAutoRegisterJson : public Record {
     RECORD(RoomContextAutoRegisterJson);
 
+    using Factory = Ptr<RoomContextAutoRegisterJson> (*)();
+
+    /// A constant of this type makes a row class a category of the content.
+    template <class Row>
+    struct Registration {
+        Registration() {
+            Categories()[std::string(Row().CategoryName())] = []() -> Ptr<RoomContextAutoRegisterJson> {
+                return New<Row>();
+            };
+        }
+    };
+    static std::map<std::string, Factory>& Categories();
+
     /// The name of the table, which is also the name of its list in RemoteContextAutoMessage.
     virtual std::string_view CategoryName() const = 0;
     virtual Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const = 0;

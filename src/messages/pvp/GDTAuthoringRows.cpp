@@ -39,4 +39,8 @@ RECORD_FIELDS(GDTRewardScheduleAutoRegisterJson) {
     JSON_FIELD(rewardQuantity);
 }
 
+static const RoomContextAutoRegisterJson::Registration<GDTEventInfoAutoRegisterJson> kGDTEventInfo;
+static const RoomContextAutoRegisterJson::Registration<GDTExpansionScheduleAutoRegisterJson> kGDTExpansionSchedule;
+static const RoomContextAutoRegisterJson::Registration<GDTRewardScheduleAutoRegisterJson> kGDTRewardSchedule;
+
 } // namespace velmora

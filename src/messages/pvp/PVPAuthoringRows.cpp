@@ -53,4 +53,9 @@ RECORD_FIELDS(PVPRewardScheduleAutoRegisterJson) {
     JSON_FIELD(color2);
 }
 
+static const RoomContextAutoRegisterJson::Registration<PVPEventInfoAutoRegisterJson> kPVPEventInfo;
+static const RoomContextAutoRegisterJson::Registration<PVPExpansionScheduleAutoRegisterJson> kPVPExpansionSchedule;
+static const RoomContextAutoRegisterJson::Registration<PVPItemCostScheduleAutoRegisterJson> kPVPItemCostSchedule;
+static const RoomContextAutoRegisterJson::Registration<PVPRewardScheduleAutoRegisterJson> kPVPRewardSchedule;
+
 } // namespace velmora

@@ -40,4 +40,8 @@ RECORD_FIELDS(SweepstakesLeaderboardRewardsJson) {
     JSON_FIELD(gems);
 }
 
+static const RoomContextAutoRegisterJson::Registration<SweepstakesMeterRewardsJson> kSweepstakesMeterRewards;
+static const RoomContextAutoRegisterJson::Registration<SweepstakesLeaderboardRewardsJson>
+    kSweepstakesLeaderboardRewards;
+
 } // namespace velmora

@@ -35,4 +35,8 @@ RECORD_FIELDS(SeasonPassRewardScheduleItemAutoRegisterJson) {
     JSON_FIELD(rewardDiyItemId);
 }
 
+static const RoomContextAutoRegisterJson::Registration<SeasonPassEventInfoAutoRegisterJson> kSeasonPassEventInfo;
+static const RoomContextAutoRegisterJson::Registration<SeasonPassRewardScheduleItemAutoRegisterJson>
+    kSeasonPassRewardScheduleItem;
+
 } // namespace velmora

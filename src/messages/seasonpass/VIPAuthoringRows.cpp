@@ -78,4 +78,12 @@ RECORD_FIELDS(VIPChapterScheduleAutoRegisterJson) {
     JSON_FIELD(readyToGoPortrait);
 }
 
+static const RoomContextAutoRegisterJson::Registration<WheelInfoAutoRegisterJson> kWheelInfo;
+static const RoomContextAutoRegisterJson::Registration<WheelWedgeInfoAutoRegisterJson> kWheelWedgeInfo;
+static const RoomContextAutoRegisterJson::Registration<VIPEpisodeAutoRegisterJson> kVIPEpisode;
+static const RoomContextAutoRegisterJson::Registration<LegacyVIPChapterScheduleAutoRegisterJson>
+    kLegacyVIPChapterSchedule;
+static const RoomContextAutoRegisterJson::Registration<VIPItemCostScheduleAutoRegisterJson> kVIPItemCostSchedule;
+static const RoomContextAutoRegisterJson::Registration<VIPChapterScheduleAutoRegisterJson> kVIPChapterSchedule;
+
 } // namespace velmora

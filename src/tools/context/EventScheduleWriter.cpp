@@ -1,0 +1,284 @@
+#include "tools/context/EventScheduleWriter.h"
+
+#include "messages/base/Json.h"
+#include "messages/content/ExpansionMessage.h"
+#include "services/time/TimeUtils.h"
+
+#include <unicode/timezone.h>
+
+namespace velmora {
+
+namespace {
+
+using namespace std::chrono;
+using Event = EventSchedulerMessage;
+using Events = Rows<Event>;
+
+constexpr sys_days IdOffsetDate = 2022y / January / 1;
+constexpr sys_days kNewColourBoardsFrom = 2025y / February / 26;
+constexpr sys_days kLastDayOfTwoStreakRewards = 2025y / July / 5;
+constexpr sys_days kNewRacesFrom = 2025y / July / 28;
+constexpr sys_days kLastRaceDay = 2026y / April / 26;
+
+constexpr int kTicketsMode = 0;
+constexpr int kDropMode = 3;
+constexpr int kNewPuzzleEngineExperiment = 648;
+constexpr int kNewEngineVariant = 502;
+constexpr int kOldEngineVariant = 118;
+constexpr std::string_view kCreatedLocked = "Creating event {0} of type {1} for {2} locked to experiment {3}";
+
+/// Which of a day's ten ids a series takes.
+enum Series { kRoomBoard, kOldColourBoard, kChest, kColourBoard, kSurvivalStreak, kRace, kEnergyBoard = 7 };
+
+struct Race {
+    const char* type;
+    Series series;
+    /// Absent for a daily event, which runs on Pacific time.
+    std::optional<weekday> anchor;
+    int daysAhead;
+    int oldExperiment;
+    int newExperiment;
+    const char* oldMinVersion;
+};
+
+constexpr Race kRaces[] = {
+    {"leaderboard_total_wins_v2", kRace, Friday, 9, 787, 798, "6.4.1"},
+    {"leaderboard_round_streak_v2", kRace, Monday, 35, 793, 802, "6.4.7"},
+    {"leaderboard_infinite_energy_boost_v2", kEnergyBoard, std::nullopt, 9, 789, 800, "6.4.5"},
+};
+
+sys_days Today() {
+    return floor<days>(sys_seconds(seconds(TimeUtils::Now() + Clock::UtcOffsetSeconds(TimeUtils::Now()))));
+}
+
+sys_days AddMonths(sys_days day, int count) {
+    year_month_day date = year_month_day(day) + months(count);
+    return date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last);
+}
+
+int DayNumber(sys_seconds date) {
+    return static_cast<int>(duration_cast<days>(date - IdOffsetDate).count());
+}
+
+std::string LocalDate(sys_days day) {
+    year_month_day date(day);
+    return Format("LD:{0:D4}-{1:D2}-{2:D2}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+}
+
+Ptr<Event> Append(Events& events, int id, std::string type, std::string minVersion, std::string experiment) {
+    Ptr<Event> event = events.emplace_back(New<Event>());
+    event->id = id;
+    event->eventType = std::move(type);
+    event->minVersion = std::move(minVersion);
+    event->experiment = std::move(experiment);
+    return event;
+}
+
+void RunLocally(Event& event, sys_days start, int length) {
+    event.localStartDate = LocalDate(start);
+    event.localDays = length;
+}
+
+void RunGlobally(Event& event, sys_seconds start, int length) {
+    event.globalStartTime = ShiftToPacificTime(start);
+    event.globalEndTime = ShiftToPacificTime(start + days(length));
+}
+
+void Announce(std::string_view pattern, const Event& event) {
+    Log::Info(pattern, event.id, event.eventType, event.localStartDate, event.experiment);
+}
+
+Ptr<LTEJson> Completed(const LTEJson& row) {
+    Ptr<LTEJson> lte = New<LTEJson>(row);
+    bool isFurniture = ExpansionMessage::IsDIY(row.expansionID);
+    lte->hud = isFurniture ? "Interior" : row.hud;
+    lte->localStartDate = "LD:" + row.startDate;
+    sys_seconds start = TimeUtils::ParseLDStringToUTC(lte->localStartDate);
+    lte->startTime = ShiftToPacificTime(start);
+    lte->endTime = ShiftToPacificTime(start + days(row.localDays));
+    lte->gameMode = isFurniture || row.eventType.starts_with("drop") ? kDropMode : kTicketsMode;
+    lte->part2ExpansionID = lte->tickets = lte->part2Tickets = 0;
+    lte->experiment = lte->startDate = "";
+    return lte;
+}
+
+Ptr<LTEMessage> FindRoomEvent(const Rows<LTEMessage>& ltes, const std::string& localStartDate, int gameMode) {
+    auto found = std::ranges::find_if(ltes, [&](const Ptr<LTEMessage>& lte) {
+        return lte->localStartDate == localStartDate && static_cast<int>(lte->gameMode) == gameMode;
+    });
+    return found == ltes.end() ? nullptr : *found;
+}
+
+void ProcessEventScheduler(const EventSchedulerJson& row, const Rows<LTEMessage>& ltes, Events& events) {
+    const std::string localStartDate = "LD:" + row.startDate;
+    const sys_seconds start = TimeUtils::ParseLDStringToUTC(localStartDate);
+    const bool isTickets = row.eventType.starts_with("leaderboard_tickets");
+    const bool isRoomBoard = isTickets || row.eventType.starts_with("leaderboard_drop");
+    const bool isTournament = row.eventType == "gdt_v1" || row.eventType == "gdt_v2";
+    Ptr<LTEMessage> lte =
+        isRoomBoard ? FindRoomEvent(ltes, localStartDate, isTickets ? kTicketsMode : kDropMode) : nullptr;
+    if (start > AddMonths(Today(), 1) || (isRoomBoard && (!lte || Today() - start > days(30))) ||
+        (isTournament && Today() - start > days(60))) {
+        return;
+    }
+
+    Ptr<Event> event = Append(events, row.id, row.eventType, MinVersionOfEvent(row), row.experiment);
+    event->localDays = row.days;
+    event->lteID = lte ? lte->id : 0;
+    if (isTournament || row.eventType == "pvp_v2" || row.eventType == "pvp_v3") {
+        RunGlobally(*event, start, row.days);
+    } else {
+        event->localStartDate = localStartDate;
+    }
+}
+
+void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes) {
+    if (ltes.empty()) {
+        return;
+    }
+    const sys_days first = AddMonths(Today(), -1);
+    const sys_days end = AddMonths(Today(), 1);
+    for (const Ptr<LTEMessage>& lte : ltes) {
+        sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(lte->localStartDate));
+        if (start < first || start > end || std::ranges::any_of(events, [&](auto& e) { return e->lteID == lte->id; })) {
+            continue;
+        }
+        const char* type =
+            static_cast<int>(lte->gameMode) == kTicketsMode ? "leaderboard_tickets_v1" : "leaderboard_drop_v1";
+        Ptr<Event> event = Append(events, IdFromDate(start - days(1), kRoomBoard), type, "6.2.2", "");
+        RunLocally(*event, start, lte->localDays);
+        event->lteID = lte->id;
+        Log::Info("Creating event {0} of type {1} for LTE {2}", event->id, type, lte->id);
+    }
+    for (sys_days day = first; day < end; day += days(1)) {
+        if (DayNumber(day) % 2 == 1) {
+            continue;
+        }
+        bool isNew = day >= kNewColourBoardsFrom;
+        std::string type = Format("{0}{1}_v{2}", "leaderboard_color", DayNumber(day) / 2 % 6 + 1, isNew ? 2 : 1);
+        Ptr<Event> event =
+            Append(events, IdFromDate(day, isNew ? kColourBoard : kOldColourBoard), type, isNew ? "6.3.6" : "6.2.2",
+                   Format("{0}:{1}", kNewPuzzleEngineExperiment, kNewEngineVariant));
+        RunLocally(*event, day, 2);
+        Announce(kCreatedLocked, *event);
+    }
+}
+
+void GenerateChests(Events& events) {
+    std::set<std::string> dates;
+    for (sys_days day = Today() - weeks(1); day < AddMonths(Today(), 1); day += days(1)) {
+        if (DayNumber(day) % 7 == 5) {
+            Ptr<Event> event = Append(events, IdFromDate(day, kChest), "chest_3stages_v2", "6.2.2",
+                                      Format("exp{0}_v{1}", kNewPuzzleEngineExperiment, kNewEngineVariant));
+            RunLocally(*event, day, 4);
+            Announce(kCreatedLocked, *event);
+            dates.insert(event->localStartDate);
+        }
+    }
+    for (const Ptr<Event>& event : events) {
+        if (event->eventType.starts_with("streak_chest") && dates.contains(event->localStartDate)) {
+            event->experiment = Format("exp{0}_v{1}", kNewPuzzleEngineExperiment, kOldEngineVariant);
+            Announce("Updating event {0} of type {1} for {2} locked to experiment {3}", *event);
+        }
+    }
+}
+
+void GenerateSurvivalStreaks(Events& events) {
+    for (sys_days day = Today() - weeks(1); day < AddMonths(Today(), 1); day += days(1)) {
+        for (int reward = 1; reward <= (day > kLastDayOfTwoStreakRewards ? 1 : 2); ++reward) {
+            Ptr<Event> event = Append(events, IdFromDate(day, kSurvivalStreak), "survival_streak_v1", "6.3.9",
+                                      Format("exp_reward{0}", reward));
+            RunLocally(*event, day, 1);
+            Announce(kCreatedLocked, *event);
+        }
+    }
+}
+
+void GenerateRaces(Events& events, const Race& race) {
+    const sys_days anchor = race.anchor ? Today() - (weekday(Today()) - *race.anchor) : Today();
+    const sys_days end = std::min<sys_days>({anchor + days(race.daysAhead), Today() + days(7), kLastRaceDay});
+    for (sys_days day = anchor - weeks(1); day <= end; day += days(race.anchor ? 7 : 1)) {
+        bool isOld = day < kNewRacesFrom;
+        for (int group : {0, 1}) {
+            std::string experiment = Format("{0}:{1}", (isOld ? race.oldExperiment : race.newExperiment) + group, 2);
+            Ptr<Event> event = Append(events, IdFromDate(day, race.series + group), race.type,
+                                      isOld ? race.oldMinVersion : "6.5.3", experiment);
+            if (race.anchor) {
+                RunLocally(*event, day, 3);
+            } else {
+                RunGlobally(*event, day, 1);
+            }
+            Log::Info("Creating race event {0} of type {1} for {2} with experiment {3}", event->id, race.type,
+                      LocalDate(day), experiment);
+        }
+    }
+}
+
+} // namespace
+
+int IdFromDate(sys_seconds date, int indexOnDay) {
+    return indexOnDay + 10 * DayNumber(date);
+}
+
+int ShiftToPacificTime(sys_seconds date) {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone("America/Los_Angeles"));
+    milliseconds midnight = floor<days>(date).time_since_epoch();
+    int32_t standardMs = 0;
+    int32_t daylightMs = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    zone->getOffset(static_cast<UDate>(midnight.count()), true, standardMs, daylightMs, status);
+    return static_cast<int>(duration_cast<seconds>(midnight - milliseconds(standardMs + daylightMs)).count());
+}
+
+Rows<LTEJson> GetLTEs(const Rows<LTEJson>& LTEs, const Rows<LTEJson>& legacyLTEs) {
+    Rows<LTEJson> rows;
+    for (const Ptr<LTEJson>& row : LTEs) {
+        if (row->id >= 1 && row->expansionID >= 1) {
+            rows.push_back(Completed(*row));
+        }
+    }
+    for (const Ptr<LTEJson>& row : legacyLTEs) {
+        if (std::ranges::none_of(rows, [&](const Ptr<LTEJson>& other) { return other->id == row->id; })) {
+            rows.push_back(row);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    return rows;
+}
+
+Rows<LTEMessage> ProcessLTEs(const Rows<LTEJson>& lteJsons) {
+    Rows<LTEMessage> ltes;
+    for (const Ptr<LTEJson>& row : lteJsons) {
+        if (row->readyToGo) {
+            Ptr<LTEMessage> lte = ltes.emplace_back(Json::From(*row).To<Ptr<LTEMessage>>());
+            lte->currencyCode = row->currency;
+            lte->expansionId = row->expansionID;
+            lte->part2ExpansionId = row->part2ExpansionID;
+        }
+    }
+    return ltes;
+}
+
+Events ProcessEventSchedulers(const Rows<EventSchedulerJson>& rows, const Rows<LTEMessage>& ltes) {
+    Events events;
+    for (const Ptr<EventSchedulerJson>& row : rows) {
+        if (row->readyToGo) {
+            ProcessEventScheduler(*row, ltes, events);
+        }
+    }
+    return events;
+}
+
+void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes) {
+    if (events.empty()) {
+        return;
+    }
+    GenerateLeaderboards(events, ltes);
+    GenerateChests(events);
+    GenerateSurvivalStreaks(events);
+    for (const Race& race : kRaces) {
+        GenerateRaces(events, race);
+    }
+}
+
+} // namespace velmora

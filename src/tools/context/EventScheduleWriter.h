@@ -1,0 +1,28 @@
+#pragma once
+
+#include "messages/events/ScheduleMessages.h"
+#include "messages/seasonpass/LTEMessages.h"
+#include "tools/context/AuthoringRows.h"
+
+#include <chrono>
+
+// Writes the time-bound sections of the remote context. They depend on the day of the run.
+
+namespace velmora {
+
+/// A day has room for ten generated events.
+int IdFromDate(std::chrono::sys_seconds date, int indexOnDay);
+/// The Unix time at which that calendar day begins in Los Angeles.
+int ShiftToPacificTime(std::chrono::sys_seconds date);
+
+/// The current rows completed, with the legacy rows whose ids they do not take, by rising id.
+Rows<LTEJson> GetLTEs(const Rows<LTEJson>& LTEs, const Rows<LTEJson>& legacyLTEs);
+Rows<LTEMessage> ProcessLTEs(const Rows<LTEJson>& lteJsons);
+Rows<EventSchedulerMessage> ProcessEventSchedulers(const Rows<EventSchedulerJson>& rows, const Rows<LTEMessage>& ltes);
+/// Adds the recurring leaderboards, chests, streaks and races around today, unless there are no events at all.
+void GenerateEvents(Rows<EventSchedulerMessage>& events, const Rows<LTEMessage>& ltes);
+
+/// The oldest version of the app that can show an event of this type.
+std::string MinVersionOfEvent(const EventSchedulerJson& row);
+
+} // namespace velmora
