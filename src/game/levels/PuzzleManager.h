@@ -1,0 +1,105 @@
+#pragma once
+
+#include "messages/puzzle/BoardEnums.h"
+#include "messages/puzzle/BonusType.h"
+#include "messages/puzzle/LevelEnums.h"
+
+namespace velmora {
+
+class PuzzleItemMessage;
+class PuzzleMessage;
+class SpecialTileDescriptor;
+class TutorialMessage;
+class UserStateMessage;
+
+/// The player's side of the levels: which one comes next, what happens in it and after it, the level in progress on
+/// disk, and the boosts that the player owns. It changes the player in memory; saving is the caller's.
+class PuzzleManager {
+public:
+    enum class PuzzleScheduleResetReason { None, Migration, LevelChanged, ScheduleTransition };
+
+    static PuzzleManager& Instance();
+
+    /// The story level to play now; absent when the content has none. All three hand out the shared definition.
+    Ptr<PuzzleMessage> GetPuzzle();
+    Ptr<PuzzleMessage> GetPuzzleForCurrentLevel();
+    Ptr<PuzzleMessage> GetPuzzleByPuzzleId(int id, int puzzleScheduleId, int puzzleSetId, int indexInPuzzleSet);
+    /// Puts the player where that level lies when the schedule is played from its start.
+    static bool ResetPuzzleSchedulePosition(UserStateMessage& user, int level, PuzzleScheduleResetReason reason);
+    static bool PuzzleIdMeetsMinVersion(int puzzleId);
+    bool PuzzleExists(int id) const;
+    bool IsUnlocked(int level) const;
+    int GetStars(int level) const;
+    int LevelCountInPuzzleSchedule(int puzzleScheduleId) const;
+    /// A schedule id and a set id. Both throw std::out_of_range past the last bracket.
+    static std::pair<int, int> PuzzleScheduleInfoForContestLevel(int contestLevel,
+                                                                 const std::vector<int>& puzzleScheduleIds,
+                                                                 const std::vector<int>& puzzleSetIds);
+    static float ResourceMultiplierForContestLevel(int contestLevel);
+    /// For when the content has been reloaded.
+    void ResetCache();
+    /// Adapts a level to its ruleset, in place or by putting a copy in its stead.
+    static void Patch(Ptr<PuzzleMessage>& puzzle);
+
+    void StartGame(const Ptr<PuzzleMessage>& puzzle);
+    void OnMoveMade();
+    void OnSpecialCreated(const SpecialTileDescriptor& desc);
+    void OnSpecialSwapMade(SpecialTileType tileType1, SpecialTileType tileType2);
+    void UseBoost(int itemID);
+    void AddExtraMoves(bool lost, int itemID);
+    void FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome levelOutcome, const std::vector<int>& itemsUsed,
+                    int movesRemaining);
+    /// `onWin` says that the attempt which won has been counted already.
+    bool IsFirstWinCoinBonusLevel(const Ptr<PuzzleMessage>& puzzle, bool onWin) const;
+
+    int GetAttempts(int level) const;
+    int GetAttempts(const Ptr<PuzzleMessage>& puzzle) const;
+    void IncrementAttempts(int level);
+    void IncrementAttempts(const Ptr<PuzzleMessage>& puzzle);
+    /// Absent once the player has seen it often enough.
+    Ptr<TutorialMessage> GetTutorial(const Ptr<PuzzleMessage>& puzzle) const;
+
+    /// Absent while no level is running.
+    Ptr<PuzzleMessage> CreateSavedPuzzle() const;
+    void SavePuzzleToCache();
+    /// A save that cannot be resumed is deleted.
+    Ptr<PuzzleMessage> LoadSavedPuzzleFromCache();
+    /// Takes out what belonged to events that have ended since; false when it may not be resumed at all.
+    bool ValidateSavedPuzzle(PuzzleMessage& savedPuzzle) const;
+    void DeleteSavedPuzzleFromCache();
+
+    /// Packs of one boost are counted together, under its primary id.
+    void NormalizeItems();
+    int GetItemQuantity(const Ptr<PuzzleItemMessage>& item) const;
+    void AddItem(const Ptr<PuzzleItemMessage>& item, int quantity);
+    void RemoveItem(const Ptr<PuzzleItemMessage>& item);
+    int TotalBoostCount();
+
+    void UpdateInfiniteItemInfo();
+    void ClearInfiniteItemInfo() { _infiniteItems.reset(); }
+    /// In server time; 0 when the player never had this kind of boost without limit.
+    int64_t InfiniteItemEndTime(const Ptr<PuzzleItemMessage>& item);
+    bool HasInfiniteItem(const Ptr<PuzzleItemMessage>& item);
+    /// The id under which the end time of this item's kind is stored, or 0.
+    int GetInfiniteBoostItemId(int itemId);
+
+    static bool IsUnlimitedLivesBoostItem(int itemId);
+
+private:
+    struct InfiniteItems {
+        std::map<BonusType, int> itemIds;
+        std::map<BonusType, int64_t> endTimes;
+    };
+
+    Ptr<PuzzleMessage> GetLastSelection(const UserStateMessage& user);
+    void AddInfiniteBoost(const PuzzleItemMessage& item, int quantity);
+    void FinishLevel(const Ptr<PuzzleMessage>& puzzle, LevelOutcome outcome, const std::vector<int>& itemsUsed,
+                     int movesRemaining);
+    /// Answers the coins granted.
+    int GrantWinRewards(const Ptr<PuzzleMessage>& puzzle, int movesRemaining, bool firstWinBonus);
+
+    std::map<int, Ptr<PuzzleMessage>> _puzzles;
+    std::optional<InfiniteItems> _infiniteItems;
+};
+
+} // namespace velmora
