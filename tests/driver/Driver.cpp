@@ -29,7 +29,7 @@ constexpr double kWaitToAcceptPresses = 5;
 constexpr std::string_view kStage = R"(
 <Scene>
   <Object name="StageCamera" tag="UICamera" pos="0 0 -10"><c:Camera/></Object>
-  <Rect name="MainCanvas" tag="MainCanvas"><c:Canvas camera="StageCamera"/><c:CanvasScaler/></Rect>
+  <Rect name="MainCanvas" tag="MainCanvas"><c:Canvas mode="camera" camera="StageCamera"/><c:CanvasScaler/></Rect>
 </Scene>)";
 
 bool IsNamed(const GameObject& object, std::string_view name) {
