@@ -247,6 +247,10 @@ bool IsKeyDown(Key key) {
     return devices->key == key;
 }
 
+void ConsumeKey() {
+    devices->key.reset();
+}
+
 const std::string& TypedText() {
     return devices->text;
 }

@@ -43,6 +43,8 @@ void ConsumeWheel();
 
 /// True in the frame in which a key is pressed or repeats.
 bool IsKeyDown(Key key);
+/// Hides this frame's key from whoever asks later.
+void ConsumeKey();
 /// UTF-8. A frame has typed text or one key, never both, so that their order is kept.
 const std::string& TypedText();
 

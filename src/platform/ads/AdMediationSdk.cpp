@@ -5,6 +5,7 @@
 #include "platform/PlatformFaults.h"
 #include "platform/PlatformLog.h"
 #include "platform/PlatformMessages.h"
+#include "platform/ads/PlaceholderAdScreen.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +56,8 @@ void AdMediationSdk::Show(AdType type, const std::string& adUnitId, const std::s
         return Report({type, AdEventType::AdDisplayFailed, {}, info, AdErrorInfo{code, "The ad cannot be shown"}});
     }
     _shownAd = {.adType = type, .adInfo = info};
-    // TODO(platform-screens): show the placeholder.
+    PlaceholderAdScreen::Show(type == AdType::RewardedVideo, Bind(this, &AdMediationSdk::CompleteAd),
+                              Bind(this, &AdMediationSdk::CloseAd));
     ReportOfShownAd(AdEventType::AdDisplayed);
     ReportOfShownAd(AdEventType::AdRevenuePaid);
 }
@@ -69,15 +71,13 @@ void AdMediationSdk::TrackEvent(const std::string& name, const OrderedMap<std::s
 }
 
 void AdMediationSdk::CompleteAd() {
-    if (_shownAd && _shownAd->adType == AdType::RewardedVideo) {
+    if (_shownAd->adType == AdType::RewardedVideo) {
         ReportOfShownAd(AdEventType::AdReceivedReward);
     }
 }
 
 void AdMediationSdk::CloseAd() {
-    if (_shownAd) {
-        ReportOfShownAd(AdEventType::AdHidden);
-    }
+    ReportOfShownAd(AdEventType::AdHidden);
     _shownAd.reset();
 }
 

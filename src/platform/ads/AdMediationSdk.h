@@ -58,7 +58,6 @@ class AdMediationSdk : public Object {
 public:
     static constexpr char kPlatformName[] = "placeholder";
     static constexpr char kVersion[] = "1.0.0";
-    static constexpr float kAdSeconds = 5;
 
     struct Options {
         std::string userId;
@@ -81,11 +80,9 @@ public:
     void ShowMediationDebugger() const;
     void TrackEvent(const std::string& name, const OrderedMap<std::string, std::string>& parameters) const;
 
-    /// For the ad's screen: the ad has played to its end, and the player has closed it.
+private:
     void CompleteAd();
     void CloseAd();
-
-private:
     void Report(AdEvent event);
     void Deliver(const AdEvent& event);
     void ReportOfShownAd(AdEventType type);

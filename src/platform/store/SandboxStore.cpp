@@ -9,6 +9,7 @@
 #include "platform/PlatformFaults.h"
 #include "platform/PlatformLog.h"
 #include "platform/PlatformMessages.h"
+#include "platform/store/SandboxPurchaseSheet.h"
 
 namespace velmora {
 namespace {
@@ -109,8 +110,8 @@ void SandboxStore::purchaseProduct(const std::string& productId) {
     if (FindOwned(productId) != _owned.end()) {
         return FailPurchase(kAlreadyOwned, "The product is already owned");
     }
+    SandboxPurchaseSheet::Show(listing->title, PriceText(*listing), Bind(this, &SandboxStore::OnSheetAnswered));
     _offeredProductId = productId;
-    // TODO(platform-screens): show the purchase sheet.
 }
 
 void SandboxStore::consumeProduct(const std::string& productId) {
@@ -127,22 +128,17 @@ void SandboxStore::consumeProduct(const std::string& productId) {
     Answer("OnConsumePurchaseSucceeded", receipt);
 }
 
-void SandboxStore::ConfirmPurchase() {
-    if (_offeredProductId.empty()) {
-        return;
+void SandboxStore::OnSheetAnswered(bool bought) {
+    const std::string productId = std::exchange(_offeredProductId, {});
+    if (!bought) {
+        return FailPurchase(kUserCanceled, "User canceled");
     }
     Json::Array owned = _owned;
-    owned.push_back(NewPurchase(std::exchange(_offeredProductId, {})));
+    owned.push_back(NewPurchase(productId));
     if (!SetOwned(std::move(owned))) {
         return FailPurchase(kError, "The purchase could not be stored");
     }
     Answer("OnPurchaseSucceeded", Json::Object({{"purchases", Json().Add(Receipt(_owned.back()))}}).ToString());
-}
-
-void SandboxStore::CancelPurchase() {
-    if (!std::exchange(_offeredProductId, {}).empty()) {
-        FailPurchase(kUserCanceled, "User canceled");
-    }
 }
 
 void SandboxStore::Answer(std::string handler, std::string argument) const {

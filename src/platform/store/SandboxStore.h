@@ -21,11 +21,8 @@ public:
     void consumeProduct(const std::string& productId);
     void enableLogging(bool enabled) { _logging = enabled; }
 
-    /// The two ways out of the purchase sheet.
-    void ConfirmPurchase();
-    void CancelPurchase();
-
 private:
+    void OnSheetAnswered(bool bought);
     void Answer(std::string handler, std::string argument = {}) const;
     void FailPurchase(int responseCode, std::string_view message) const;
     Json::Array::const_iterator FindOwned(const std::string& productId) const;
