@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -218,8 +219,9 @@ Ref<GameObject> Driver::Show(std::string_view templatePath) {
         Scenes::Active()->AdoptChildren(*Template::FromXml(kStage)->CreateAsleep());
     }
     bool isFlat = source->Prototype()->GetTransform()->GetType().IsA(RectTransform::StaticType());
+    bool hasOwnScreen = source->Prototype()->GetComponent<CanvasScaler>() != nullptr;
     Ref<GameObject> shown =
-        Instantiate(source, isFlat ? GameObject::FindWithTag("MainCanvas")->GetTransform() : nullptr);
+        Instantiate(source, isFlat && !hasOwnScreen ? GameObject::FindWithTag("MainCanvas")->GetTransform() : nullptr);
     Step();
     return shown;
 }
