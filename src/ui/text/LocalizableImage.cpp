@@ -2,7 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
-#include "ui/widgets/ImageExtensions.h"
+#include "ui/images/ImageExtensions.h"
 
 namespace velmora {
 
