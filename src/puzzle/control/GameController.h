@@ -1,0 +1,222 @@
+#pragma once
+
+#include "engine/core/Global.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "puzzle/animations/BoardAnimationList.h"
+
+namespace velmora {
+
+class Animator;
+class BackgroundController;
+class Camera;
+class PuzzleGame;
+class PuzzleViewController;
+class RectTransform;
+
+/// The course of a level. The names are those of the game-flow animator's states and triggers.
+NAMED_ENUM(GameFlowState, Paused, Playing, Won, Lost, Upsell, EarlyExit);
+
+/// Runs the level in the game scene: sets it up, moves the game flow, counts moves and goal items, and owns the
+/// running board animations. It is how the rest of the game reaches the puzzle.
+class GameController : public Component {
+    DESCRIBED(GameController, Component)
+
+public:
+    /// Makes the flight of a goal item, given its place on the screen and what to call when it lands.
+    using FlyingRecipeCreationDelegate = Delegate<BoardAnimations(Ref<RectTransform>, Action<>)>;
+
+    /// Throws when there is no game scene.
+    static GameController& Instance();
+    static bool IsInstantiated();
+
+    /// Moves, goal or counters have changed.
+    static Signal<>& OnGameControllerPuzzleGameUpdated();
+    /// The puzzle that is already on screen was set up again.
+    static Signal<>& OnGameControllerInitialized();
+    static Signal<bool>& OnSetGrayScreenOverlayActive();
+    static Signal<>& OnGameStart();
+    /// Carries whether the goal was reached.
+    static Signal<bool>& OnLevelComplete();
+    static Signal<>& OnGameContinue();
+    static void TriggerPuzzleGameUpdated();
+    static void TrigglePuzzleGameInitialized();
+
+    /// Where shakes put the camera back.
+    Vec3 MainCameraDefaultPosition{};
+    bool ReshuffleRequested = false;
+
+    PuzzleGame& Game() const { return *_game; }
+    BoardController& GetBoardController() const { return *_boardController; }
+    PuzzleBoard& Board() const;
+    BoardLevelState& State() const;
+    Ptr<PuzzleMessage> Puzzle() const;
+    /// Absent until a level is presented.
+    Ptr<PuzzleViewController> GetPuzzleViewController() const { return _puzzleViewController; }
+    Ref<BackgroundController> GetBackgroundController() const { return _backgroundController; }
+    Ref<Camera> MainCamera();
+
+    /// An empty image path means that the level collects no tickets.
+    void SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::string& ticketImagePath = {},
+                       float ticketProbability = 0, TileColor collectColor = TileColor::None);
+    void SetupBackgroundForPuzzle(const Ptr<PuzzleMessage>& puzzle);
+    /// Shows or hides the whole puzzle scene.
+    void SetActive(bool value);
+    void LoadingCompleted();
+    void UnloadAssets();
+    void SetBoardEnabled(bool enabled);
+    void OnDeviceOrientationChanged();
+    void EnsureHomeCameraIsDisabled();
+
+    void StartGame();
+    void JumpToEntryState();
+    void SetPaused(bool paused);
+    void ContinuePlaying();
+    void WinGame();
+    void LoseLevel();
+    void EndGameImmediately();
+    void ShowEarlyExit(bool showUpsell);
+    void ShowLevelStart(const Ptr<PuzzleMessage>& puzzle = nullptr);
+    void ShowLevelCompletion();
+    void UpdateUserAfterGame(bool won, bool earlyExit);
+    void TransitionToHome();
+
+    GameFlowState FlowState() const;
+    bool IsPlaying() const { return FlowState() == GameFlowState::Playing; }
+    bool IsPaused() const { return FlowState() == GameFlowState::Paused; }
+    bool IsWon() const { return FlowState() == GameFlowState::Won; }
+    bool IsWonOrLost() const { return IsWon() || FlowState() == GameFlowState::Lost; }
+    bool IsInTransition() const;
+    bool BoardIsIdle() const;
+    bool BoardIsFalling() const;
+    bool GameIsImpossible() const;
+    void SetGameIsImpossible(bool impossible);
+    bool IsSuperRainbowActive() const;
+
+    /// Both may use the boost that is waiting for a slot.
+    bool CanCurrentlyMakeMoves();
+    bool IsBoostSlotSelectionPending();
+    bool CanStillMakeMoves() const;
+    int MovesLeft() const;
+    int MovesLeftAtWin() const;
+    void UpdateMovesMade();
+    void AddMovesToGame(int amount);
+    void AddMatchToBoardState(const Ptr<Match>& match);
+    void AddInfiniteEnergyBoostScore(int score);
+    void IncrementTypeDestroyerUsed(int count);
+
+    bool InTutorial() const;
+    bool ValidTap(const Ref<Slot>& slot) const;
+    bool ValidMove(const SlotList& slotsSwapped) const;
+    bool CanCreateSpecialTile(SpecialTileType type) const;
+    bool ValidBoostSlotSelectedForTutorial(const Ref<Slot>& slot) const;
+
+    /// Both are -1 without a goal.
+    int TotalGoals() const;
+    int RemainingGoals() const;
+    bool ReachedGoal() const;
+    int RecipeCount(const Ptr<RecipeItemMessage>& item) const;
+    bool IsRecipeType(const Ptr<RecipeItemMessage>& item) const;
+    bool CanRecipeBeFilledWithMatch(const Ptr<Match>& match) const;
+    void UpdateGoalWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match);
+    void UpdateGoalWithTileRemoval(const Ptr<Tile>& tile, const Ptr<Match>& match);
+    void AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount);
+    void CompleteGoal();
+    void FixBadRecipes();
+    void FixBadCollapseBetaRecipes();
+    bool ShouldAddDropIngredientTile(int piecesDroppedSinceLastIngredient) const;
+    Ptr<TileMessage> NextFallingDropIngredientTileMessage(DropIngredientType lastCollectedType) const;
+
+    /// Both count the item at once and fly it to the screen; false when the goal does not need it.
+    bool AddFlyingRecipeAmount(Goal& goal, const Ptr<RecipeItemMessage>& item, Vec3 startPosition, float delay,
+                               int width = 1, int height = 1, int count = 1);
+    bool AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creationDelegate, Goal& goal,
+                               const Ptr<RecipeItemMessage>& item, int count);
+
+    bool CollectTickets() const { return !_ticketImagePath.empty(); }
+    const std::string& TicketImagePath() const { return _ticketImagePath; }
+    float TicketProbability() const { return _ticketProbability; }
+    bool CollectColoredTiles() const { return _collectColor != TileColor::None; }
+    TileColor CollectColor() const { return _collectColor; }
+    std::string ColoredTileImagePath() const;
+    bool CollectInfiniteEnergyBoost() const;
+    bool CollectVIPTickets() const;
+    bool CollectPVPCurrency() const { return true; }
+    bool CollectGDTCurrency() const { return true; }
+    void AddCollectionItems(Vec3 startPosition, float delay, int count, bool isPrimary);
+    void AddVIPTickets(Vec3 startPosition, float delay, int count);
+    void AddPVPCurrency(Vec3 startPosition, float delay, int count);
+    void AddGDTCurrency(Vec3 startPosition, float delay, int count);
+
+    /// The lower the number, the sooner the slot is chosen as a target.
+    int PriorityForFirework(const Ref<Slot>& slot) const;
+    int PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const;
+    int PriorityForZap(const Ref<Slot>& slot) const;
+
+    /// The board states wait for blocking animations. Adding an animation starts it; an absent one is ignored.
+    void AddBlockingAnimation(const Ptr<IBoardAnimation>& animation);
+    void AddBlockingAnimations(const BoardAnimations& animations);
+    void AddNonblockingAnimation(const Ptr<IBoardAnimation>& animation, bool reparent = false,
+                                 float timeout = BoardAnimationList::kDefaultTimeout);
+    void AddNonblockingAnimations(const BoardAnimations& animations, bool reparent = false,
+                                  float timeout = BoardAnimationList::kDefaultTimeout);
+    void MakeBlockingAnimationNonBlocking(const Ptr<IBoardAnimation>& animation);
+    bool HasBlockingAnimations() { return _blockingAnimations.Animating(); }
+    /// Whether a non-blocking animation is running.
+    bool BoardAnimating() { return _nonblockingAnimations.Animating(); }
+    void AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay);
+    void AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, SpecialTileType type);
+
+    /// The non-blocking ones first.
+    template <class T>
+    std::vector<Ptr<T>> GetAnimationsOfType() const {
+        std::vector<Ptr<T>> found = _nonblockingAnimations.GetAnimationsOfType<T>();
+        std::ranges::move(_blockingAnimations.GetAnimationsOfType<T>(), std::back_inserter(found));
+        return found;
+    }
+
+    template <class T>
+    bool HasAnimationOfType() const {
+        return _nonblockingAnimations.HasAnimationOfType<T>() || _blockingAnimations.HasAnimationOfType<T>();
+    }
+
+    void ShowFlavorTextPopup(const std::string& templateName, bool showOnce);
+    bool HasShownFlavorTextPopup(const std::string& templateName) const {
+        return _endGameTextShown.contains(templateName);
+    }
+    static void SetGrayScreenOverlayActive(bool active);
+    static void PlayPuzzleMusic(float delay, bool resume);
+    static void PlayMainMusic(float delay);
+
+    /// For the debug controls.
+    void Lose();
+    void UseAllMoves();
+    void LowMoves();
+    std::map<TilePropertyType, int> AdditionToBoardLimits() const;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+    Routine ShowGameStartSliderView();
+    Routine TransitionToHomeWhenReady();
+
+    Ref<Animator> _animator;
+    Ref<BoardController> _boardController;
+    Ref<BackgroundController> _backgroundController;
+    Ref<PuzzleGame> _game;
+    Ptr<PuzzleViewController> _puzzleViewController;
+    Ref<Camera> _mainCamera;
+    Ref<GameObject> _boardRootObject;
+
+    std::set<std::string> _endGameTextShown;
+    BoardAnimationList _nonblockingAnimations;
+    BoardAnimationList _blockingAnimations;
+    std::string _ticketImagePath;
+    float _ticketProbability = 0;
+    TileColor _collectColor = TileColor::None;
+};
+
+} // namespace velmora

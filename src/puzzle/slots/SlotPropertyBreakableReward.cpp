@@ -1,0 +1,7 @@
+#include "puzzle/slots/SlotPropertyBreakableReward.h"
+
+namespace velmora {
+
+DESCRIBE(SlotPropertyBreakableReward) {}
+
+} // namespace velmora

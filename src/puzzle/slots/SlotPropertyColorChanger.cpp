@@ -1,0 +1,7 @@
+#include "puzzle/slots/SlotPropertyColorChanger.h"
+
+namespace velmora {
+
+DESCRIBE(SlotPropertyColorChanger) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "puzzle/slots/SlotPropertyGlass.h"
+
+namespace velmora {
+
+DESCRIBE(SlotPropertyGlass) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "puzzle/slots/SlotPropertyPaint.h"
+
+namespace velmora {
+
+DESCRIBE(SlotPropertyPaint) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "puzzle/slots/SlotPropertySpecial.h"
+
+namespace velmora {
+
+DESCRIBE(SlotPropertySpecial) {}
+
+} // namespace velmora

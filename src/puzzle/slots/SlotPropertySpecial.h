@@ -1,0 +1,20 @@
+#pragma once
+
+#include "puzzle/slots/SlotProperty.h"
+#include "puzzle/specials/SpecialTile.h"
+
+namespace velmora {
+
+/// A power-up that lies on the cell and fires when a tile is matched there.
+// TODO(obstacles): the effect object, removal and Create.
+class SlotPropertySpecial : public SlotPropertyWithMessage<SlotPropertySpecialMessage> {
+    DESCRIBED(SlotPropertySpecial, SlotProperty)
+
+public:
+    SlotPropertyType PropertyType() const override { return SlotPropertyType::Special; }
+
+    /// Absent for a type without an effect.
+    Ptr<SpecialTile> specialTile;
+};
+
+} // namespace velmora

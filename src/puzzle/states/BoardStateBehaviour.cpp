@@ -1,0 +1,23 @@
+#include "puzzle/states/BoardStateBehaviour.h"
+
+#include "puzzle/control/BoardController.h"
+
+namespace velmora {
+
+PuzzleBoard& BoardStateBehaviour::Board() const {
+    return _controller->Board();
+}
+
+BoardLevelState& BoardStateBehaviour::State() const {
+    return _controller->State();
+}
+
+void BoardStateBehaviour::TransitionToState(BoardStateName nextState) const {
+    _controller->StateMachine().TransitionToState(nextState);
+}
+
+bool BoardStateBehaviour::IsCurrent() const {
+    return _controller->StateMachine().IsCurrentState(_stateName);
+}
+
+} // namespace velmora

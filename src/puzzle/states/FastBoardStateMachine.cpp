@@ -1,0 +1,56 @@
+#include "puzzle/states/FastBoardStateMachine.h"
+
+#include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
+
+namespace velmora {
+
+// TODO(board-states): the profiler of the time spent in each state.
+
+namespace {
+
+/// Filled before the program starts, and never changed after.
+std::map<BoardStateName, Ptr<BoardStateBehaviour> (*)()>& StateClasses() {
+    static std::map<BoardStateName, Ptr<BoardStateBehaviour> (*)()> classes;
+    return classes;
+}
+
+} // namespace
+
+bool RegisterBoardState(BoardStateName name, Ptr<BoardStateBehaviour> (*create)()) {
+    return StateClasses().emplace(name, create).second;
+}
+
+void FastBoardStateMachine::InitializeBoardStates(BoardController& controller) {
+    _currentState.reset();
+    for (const auto& [name, create] : StateClasses()) {
+        const Ptr<BoardStateBehaviour> state = create();
+        state->_controller = &controller;
+        state->_stateName = name;
+        _states[name] = state;
+    }
+}
+
+void FastBoardStateMachine::TransitionToState(BoardStateName nextState) {
+    if (IsCurrentState(nextState) || !_states.contains(nextState)) {
+        return;
+    }
+    if (_currentState) {
+        Ptr(_states.at(*_currentState))->ExitState();
+    }
+    _currentState = nextState;
+    Ptr(_states.at(nextState))->EnterState();
+}
+
+Routine FastBoardStateMachine::StateUpdateCoroutine() {
+    while (true) {
+        const GameController& game = GameController::Instance();
+        if (_currentState && (game.IsPlaying() || game.IsWon())) {
+            // One faulty update must not end the routine, and with it the level.
+            Guarded([this] { Ptr(_states.at(*_currentState))->UpdateState(); });
+        }
+        co_yield NextFrame();
+    }
+}
+
+} // namespace velmora

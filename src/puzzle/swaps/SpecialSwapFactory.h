@@ -1,0 +1,17 @@
+#pragma once
+
+#include "puzzle/PuzzleFwd.h"
+
+namespace velmora {
+
+/// Decides what two swapped tiles combine into.
+namespace SpecialSwapFactory {
+
+// TODO(specials): the pair rule, and MakeSpecialSwap.
+inline SpecialSwapType SwapSpecialEffectForTiles(const Ptr<Tile>& /*specialTile1*/, const Ptr<Tile>& /*specialTile2*/) {
+    return SpecialSwapType::None;
+}
+
+} // namespace SpecialSwapFactory
+
+} // namespace velmora

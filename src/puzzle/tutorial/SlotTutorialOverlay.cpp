@@ -1,0 +1,7 @@
+#include "puzzle/tutorial/SlotTutorialOverlay.h"
+
+namespace velmora {
+
+DESCRIBE(SlotTutorialOverlay) {}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "messages/puzzle/BoardEnums.h"
+
+namespace velmora {
+
+/// How the rest of the game tells the active quests what the player has done.
+namespace UpdateQuestProgress {
+
+// TODO(quests): pass it on to the active quests.
+inline void ColoredTilesCollected(TileColor, int /*count*/) {}
+
+} // namespace UpdateQuestProgress
+
+} // namespace velmora
