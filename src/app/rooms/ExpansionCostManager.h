@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+class ExpansionMessage;
+
+/// Prices a room's cells by how far the player has come.
+class ExpansionCostManager {
+public:
+    static ExpansionCostManager& Instance();
+
+    std::string GetExpansionItemCostScheduleKey(int64_t currentExpansionId) const;
+    /// Spreads a schedule's costs over the cells of a normal or VIP room, in memory. An empty key stands for the room's
+    /// own.
+    void FixUpExpansionItemCost(const Ptr<ExpansionMessage>& expansion, std::string costScheduleKey = {}) const;
+};
+
+} // namespace velmora

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "config/game/DeveloperSettings.h"
+#include "config/game/ItemIds.h"
+#include "core/routines/Schedule.h"
+#include "messages/content/BundleSuffix.h"
+#include "messages/puzzle/LevelEnums.h"
+
+namespace velmora {
+
+class BoostStreakLevelRewardMessage;
+class BundlePackMessage;
+class ChainRewardsNodeMessage;
+class DailyGemPackMessage;
+class Experiment;
+class LevelRewardMessage;
+class LocalNotificationMessage;
+class RewardItemMessage;
+class SocialReferralRewardMessage;
+class TeamChestLevelMessage;
+class UserStateMessage;
+struct StoreProductMessage;
+
+/// The compiled-in configuration: feature gates, the product catalogue, reward tables and the server's overrides.
+/// Gates are worked out afresh on every call. Tables are built on first use and shared by all their readers; those that
+/// exist for both puzzle engines answer for the player's.
+class AppConfig : public ItemIds, public DeveloperSettings {
+public:
+    using PortraitMode = velmora::PortraitMode;
+    using RewardList = std::vector<Ptr<RewardItemMessage>>;
+    using LevelRewards = std::vector<Ptr<LevelRewardMessage>>;
+    /// A reward of the gem drip, and the level or position of the row that it joins.
+    using GemDripAddition = std::pair<int, Ptr<RewardItemMessage>>;
+
+    static constexpr std::array<Ruleset, 2> ValidRulesets{Ruleset::Candy, Ruleset::Arctic};
+    static constexpr Vec2 TargetAspectRatio{186, 100};
+    static constexpr float TargetAspect = TargetAspectRatio.x / TargetAspectRatio.y;
+    static constexpr Vec2 EnforceAspectRatioReferenceResolution{1136, 640};
+    static constexpr const char* AssetBundleSuffix = BundleSuffix::kCurrent;
+    static constexpr const char* AssetBundleSuffix2021 = BundleSuffix::k2021;
+    static constexpr const char* AssetBundleSuffix63 = BundleSuffix::k63;
+    static constexpr int TeamChestIndividualMaximum = 48;
+    static constexpr int TeamChestTeamMaximum = 1200;
+
+    static AppConfig& Instance();
+    AppConfig();
+    ~AppConfig();
+
+    static void Init();
+    /// The application's version; empty before Init.
+    static const std::string& VERSION();
+    /// The experiments that are running.
+    static const std::vector<Experiment*>& Experiments();
+    /// What the backend compares to tell which of two copies of a player has come further.
+    static std::string GetTrackerDataVersion(const UserStateMessage& user);
+    static std::string EmojiAssetBundle();
+    static std::string BaseCharacterAssetBundleName();
+    static int TutorialRoomID();
+    static int DIYTutorialCell();
+    /// The puzzle schedules whose players move on to another.
+    static const OrderedMap<int, int>& PuzzleScheduleTransitionMap();
+
+    // The server's overrides.
+    const OrderedMap<std::string, std::string>& OverrideValueMap();
+    std::optional<int> GetIntOverrideValue(const std::string& key);
+    /// Forgets the overrides, for when the user configuration has been replaced.
+    void Reset();
+
+    // Gates that the build fixes.
+    bool IsEpisodeBonus() const { return true; }
+    bool IsDeluxeSeasonPass() const { return true; }
+    bool IsChainRewardsEnabled() const { return true; }
+    bool IsDailyBonusEnabled() const { return true; }
+    bool IsRemoteUpdateEnabled() const { return true; }
+    bool PausePuzzleOnMultiTask() const { return true; }
+    bool ForceOnePartLTE() const { return false; }
+    bool IsSunsetEnabled() const { return false; }
+    bool IsRoomsBuild() const { return false; }
+    bool IsSocialMediaLinksEnabled() const { return false; }
+    bool IsSocialLoginEnabled() const { return false; }
+    bool IsContextOverridingBuild() const { return false; }
+    bool IsArtTestingBuild() const { return false; }
+    bool IsFanAppreciationEnabled() const { return false; }
+    bool IsCofEnabled() const { return false; }
+
+    // Gates by level and layout.
+    PortraitMode GetPortraitMode() const;
+    bool IsLTERoom() const;
+    bool IsDIY() const;
+    bool IsDIYCustomOptions() const { return IsDIY(); }
+    bool IsLTE() const { return IsLTERoom() || IsDIY(); }
+    bool IsChestEvent() const;
+    bool IsStreakChest() const;
+    bool IsPiggyBank() const;
+    bool IsFirstWinCoinBonus() const;
+    bool IsChainRewards() const;
+    bool IsEventTabEnabled() const;
+    bool IsEventTab() const;
+    bool IsBoostStreak() const;
+    bool IsSweepstakes() const;
+    bool IsTotalWins() const;
+    bool IsRoundStreak() const;
+    bool IsInfiniteEnergyBoost() const;
+    bool IsDailyGemPack() const;
+    bool IsVIPEnabled() const;
+    bool IsVIP() const;
+    bool IsSurvivalStreakEnabled() const;
+    bool IsSurvivalStreak() const;
+    bool IsSeasonPass() const;
+
+    // Gates that the server can close.
+    bool IsIAPEnabled() const;
+    bool IsSocialEnabled() const;
+    /// Needs the settings SUPPORT_DOMAIN and SUPPORT_PLATFORM_ID.
+    bool IsSupportDeskEnabled() const;
+    bool IsLeaderboard() const;
+    bool IsTeam() const;
+    bool IsTeamChest() const { return IsTeam(); }
+    bool IsTeamContest() const { return IsTeam(); }
+    bool IsTeamNudge() const { return IsTeam(); }
+    bool IsEmoji() const { return IsTeam(); }
+    bool IsPVPEnabled() const { return IsSocialEnabled(); }
+    bool IsPVP() const;
+    bool IsGDTEnabled() const;
+    bool IsGDT() const;
+    bool IsMasteryEnabled() const;
+    bool IsMastery() const;
+    bool IsSocialReferral() const;
+    bool HasSocialData() const;
+    bool IsRewardedVideoEnabled() const;
+    bool IsInterstitialConfigured() const;
+    bool IsInterstitialEnabled() const;
+
+    // Gates by device.
+    bool IsReallyWidePhone() const;
+    bool IsLowEndDevice() const;
+    bool UseBundleManagement() const;
+    bool UseTestAssetBundles() const;
+
+    // Boosts and extra moves.
+    static int DefaultInGameBoostCount();
+    static const OrderedMap<int, int>& OldPuzzleEngineToNewBoostMap();
+    /// `feature` only says who asks.
+    static int GetOldPuzzleEngineToNewItemId(int itemId, std::string_view feature = {});
+    static const std::vector<int>& ExtraMovesPaidEndGameItemIds();
+    static const std::vector<int>& MoreExtraMovesPaidEndGamePriceLevelItemIds();
+    static const std::vector<int>& ExtraMovesEndGameSeasonPassItemIds();
+    static const std::vector<int>& AllExtraMovesPaidEndGameItemIds();
+    /// These two go by the purchases made in this play, plus one.
+    static const Schedule<int, int>& EndGameExtraMovesItemIdMap_NewPuzzleEngine();
+    static const Schedule<int, RewardList>& EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine();
+    /// These three go by the attempts at this level, plus one; the inner schedules by purchases.
+    static const Schedule<int, int>& EndGameMoreExtraMovesItemIdMap();
+    static const Schedule<int, Schedule<int, int>>& EndGameMoreExtraMovesPaidItemIdMaps();
+    static const Schedule<int, int>& EndGameMoreExtraMovesSeasonPassItemIdMap();
+
+    // Products. An id is that of the web store's variant, where there is one, while the web store is shown.
+    static const std::vector<StoreProductMessage>& androidServerProducts();
+    static std::string ChainRewardsTier3ProductId();
+    static std::string ChainRewardsTier5ProductId();
+    static std::string ChainRewardsTier8ProductId();
+    static std::string ChainRewardsTier15ProductId();
+    static std::string ChainRewardsTier20ProductId();
+    static std::string ChainRewardsTier30ProductId();
+    static std::string ChainRewardsTier50ProductId();
+    static std::string ChainRewardsTier100ProductId();
+    static std::string PersistentPiggyBankProductId();
+    static std::string PersistentLargePiggyBankProductId();
+    static std::string PersistentHugePiggyBankProductId();
+    static std::string DailyGemPackProductId();
+    static std::string SmallDailyGemPackProductId();
+    static std::string SmallDailyGemPackProductIdWSInf();
+    static std::string SeasonPassEventPremiumProductId();
+    static std::string SeasonPassEventDeluxeProductId();
+    static std::string SeasonPassEventDeluxeUpgradeProductId();
+
+    // Packs.
+    const std::vector<Ptr<BundlePackMessage>>& BundlePacks() const;
+    /// An id that ends in "_web" gives a copy that includes the web store's bonus.
+    Ptr<BundlePackMessage> GetBundlePack(const std::string& productID) const;
+    Ptr<BundlePackMessage> GetBundlePack(int bundleID) const;
+    /// Replaces the boosts that the collapse beta ruleset lacks.
+    void FixBundlePacks();
+    const std::vector<Ptr<DailyGemPackMessage>>& DailyGemPacks_NGE();
+    Ptr<DailyGemPackMessage> GetDailyGemPack(int packId);
+
+    // Rewards. An empty list means no reward.
+    static const RewardList& InitialBoostBundleRewards();
+    const RewardList& EpisodeBonusRewards() const;
+    /// The same, with the gem drip's addition.
+    const RewardList& GetEpisodeBonusRewards();
+    static const RewardList& EpisodeBonusRewardsGemDripAddition();
+    static RewardList VIPChapterRewards();
+    static const RewardList& FanAppreciationItems();
+    static const RewardList& SocialReferralWelcomeReward();
+    static const RewardList& SocialReferralBonusReward();
+    static const std::vector<Ptr<SocialReferralRewardMessage>>& SocialReferralRewards();
+    static std::vector<RewardList>& DailyBonusRewardsByDay();
+    static GemDripAddition DailyBonusGemDripAddition();
+    static const LevelRewards& Chest3Rewards();
+    static GemDripAddition Chest3RewardsGemDripAddition();
+    static const std::vector<Ptr<BoostStreakLevelRewardMessage>>& Boost3Rewards();
+    static const LevelRewards& StreakChestRewards();
+    static const std::vector<Ptr<TeamChestLevelMessage>>& TeamChestLevels();
+    static GemDripAddition TeamChestRewardsGemDripAddition();
+    static Ptr<LevelRewardMessage> LeaderboardTicketQualificationReward();
+    static Ptr<LevelRewardMessage> LeaderboardDropQualificationReward();
+    static Ptr<LevelRewardMessage> LeaderboardColoredTilesQualificationReward();
+    static const LevelRewards& LeaderboardRankRewards();
+    static const LevelRewards& LeaderboardTotalWinsRewards();
+    static const LevelRewards& LeaderboardRoundStreakRewards();
+    static const LevelRewards& LeaderboardInfiniteEnergyBoostRewards();
+    static Ptr<RewardItemMessage> SurvivalStreakRewardCoins();
+    static Ptr<RewardItemMessage> SurvivalStreakRewardCoins_NGE();
+    static Ptr<RewardItemMessage> SurvivalStreakRewardGems();
+    /// New objects on every call.
+    static RewardList AdditionalPVPRewards();
+    static RewardList AdditionalPVPRewardsNewGemDripAddition();
+    /// New objects on every call.
+    static std::vector<Ptr<ChainRewardsNodeMessage>> ChainRewardsShortTrack();
+    /// Replacement rewards by position in the track.
+    static OrderedMap<int, RewardList>& ChainRewardsShortTrack_NewPuzzleEngineOverrides();
+    static const OrderedMap<int, RewardList>& ChainRewardsShortTrack_NewPuzzleEngineGemDripOverrides();
+
+    std::vector<Ptr<BundlePackMessage>> BundlePacks_Candy;
+    std::vector<Ptr<BundlePackMessage>> BundlePacks_Arctic;
+    std::vector<Ptr<DailyGemPackMessage>> DailyGemPacks;
+    std::vector<Ptr<LocalNotificationMessage>> LocalNotifications;
+
+private:
+    void CreatePacks();
+
+    std::vector<Ptr<DailyGemPackMessage>> _dailyGemPacks_NGE;
+    RewardList _episodeBonusRewards;
+    std::optional<OrderedMap<std::string, std::string>> _overrideValueMap;
+};
+
+} // namespace velmora
