@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "store/StoreProductMessage.h"
 
 namespace velmora {
 
@@ -10,6 +11,12 @@ class StoreProduct : public Object {
 public:
     float NumericPrice() const { return _numericPrice; }
 
+    bool IsBundle() const { return _productType == StoreProductType::Bundle; }
+    /// The undiscounted product.
+    virtual Ptr<StoreProduct> BaseProduct() { return nullptr; }
+
+    std::string ProductId;
+    std::string BaseProductId;
     std::string Price;
     std::string CurrencyCode;
     std::string CountryCode;
@@ -17,10 +24,15 @@ public:
 
 protected:
     float _numericPrice = 0;
+    StoreProductType _productType = {};
 };
 
 /// A product of the web store.
 // TODO(store): everything that a web product adds.
-class WebProduct : public StoreProduct {};
+class WebProduct : public StoreProduct {
+public:
+    /// The amount with the web store's bonus added.
+    int ApplyBonus(int amount) const { return amount; }
+};
 
 } // namespace velmora

@@ -1,0 +1,26 @@
+#include "leaderboards/LeaderboardManager.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+
+namespace velmora {
+
+namespace {
+
+Global<LeaderboardManager> instance;
+
+} // namespace
+
+LeaderboardManager& LeaderboardManager::Instance() {
+    return *instance;
+}
+
+int LeaderboardManager::MinLevel() {
+    return App::User().IsNewPuzzleEngineAndEconomy() ? 42 : 121;
+}
+
+std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() const {
+    return {};
+}
+
+} // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+/// Runs the race that is played with unlimited lives.
+// TODO(races): everything but the minimum level.
+class InfiniteEnergyBoostManager {
+public:
+    static InfiniteEnergyBoostManager& Instance();
+
+    static int MinLevel();
+};
+
+} // namespace velmora

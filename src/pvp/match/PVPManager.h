@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+class CellMessage;
+class ExpansionMessage;
+class PVPStateMessage;
+
+/// Runs the head-to-head decorating matches.
+// TODO(pvp): the event itself; none is running yet.
+class PVPManager {
+public:
+    static PVPManager& Instance();
+
+    bool IsEligible() const;
+    Ptr<PVPStateMessage> State() const;
+    bool CurrentlyInPVPExpansion() const;
+    int GetExpansionVariant(int64_t expansionId) const;
+    int Points() const;
+    void SetPoints(int points);
+    bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
+    /// Pays for the cell.
+    void CompleteCell(const Ptr<CellMessage>& cell);
+    /// Is told of the cells of every room.
+    void CellCompleted(const Ptr<CellMessage>& cell);
+    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+};
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+class CellMessage;
+class ExpansionMessage;
+class GDTStateMessage;
+
+/// Runs the decorating tournament.
+// TODO(tournament): the event itself; none is running yet.
+class GDTManager {
+public:
+    static GDTManager& Instance();
+
+    bool IsEligible() const;
+    Ptr<GDTStateMessage> State() const;
+    bool CurrentlyInGDTExpansion() const;
+    int GetExpansionVariant(int64_t expansionId) const;
+    bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
+    /// Pays for the cell.
+    void CompleteCell(const Ptr<CellMessage>& cell);
+    /// Is told of the cells of every room.
+    void CellCompleted(const Ptr<CellMessage>& cell);
+    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+};
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "messages/quests/QuestMessages.h"
+
+namespace velmora {
+
+// What a quest's record means for this player, now.
+// TODO(quests): the wrappers and the dates; no quest is visible, expires or has a parent yet.
+
+/// Whether the player can still make progress.
+bool Eligible(const UserQuestProgressMessage& quest);
+bool Visible(const UserQuestProgressMessage& quest);
+/// 0 when it never expires.
+int64_t ExpirationTime(const UserQuestProgressMessage& quest);
+bool Expired(const UserQuestProgressMessage& quest);
+/// The active quest before it in its chain.
+Ptr<UserQuestProgressMessage> ActiveParent(const UserQuestProgressMessage& quest);
+void TrackCompletionEvent(const UserQuestProgressMessage& quest);
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+/// Rewards the player for friends who join.
+// TODO(referral): everything but the level at which it opens.
+class SocialReferralManager {
+public:
+    static SocialReferralManager& Instance();
+
+    static constexpr int MinLevel = 36;
+
+    bool IsEligibleToJoin() const;
+};
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#include "quests/sweepstakes/SweepstakesManager.h"
+
+namespace velmora {
+
+namespace {
+
+Global<SweepstakesManager> instance;
+
+} // namespace
+
+SweepstakesManager& SweepstakesManager::Instance() {
+    return *instance;
+}
+
+bool SweepstakesManager::IsActive() const {
+    return false;
+}
+
+void SweepstakesManager::EarnTickets(int) {}
+
+void SweepstakesManager::LevelWon(int, bool) {}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "seasonpass/lte/LTE.h"
+
+namespace velmora {
+
+int LTE::Tickets() const {
+    return 0;
+}
+
+void LTE::EarnTickets(int) {}
+
+void LTE::SpendTickets(int) {}
+
+bool LTE::IsPurchased() const {
+    return false;
+}
+
+bool LTE::IsUnlockEvent() const {
+    return false;
+}
+
+bool LTE::IsExpired() const {
+    return false;
+}
+
+void LTE::PatchExpansionItemCost(const Ptr<ExpansionMessage>&, int) {}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "seasonpass/piggybank/PiggyBankManager.h"
+
+namespace velmora {
+
+namespace {
+
+Global<PiggyBankManager> instance;
+
+} // namespace
+
+PiggyBankManager& PiggyBankManager::Instance() {
+    return *instance;
+}
+
+Ptr<PiggyBankEventMessage> PiggyBankManager::GetActivePiggyBankEvent(PiggyBankType) {
+    return nullptr;
+}
+
+Ptr<UserPiggyBankMessage> PiggyBankManager::UserPiggyBank(const PiggyBankEventMessage&) {
+    return nullptr;
+}
+
+void PiggyBankManager::AddGems(const PiggyBankEventMessage&, int) {}
+
+void PiggyBankManager::Redeem(const PiggyBankEventMessage&) {}
+
+} // namespace velmora

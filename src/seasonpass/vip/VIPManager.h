@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+class CellMessage;
+class ExpansionMessage;
+class VIPStateMessage;
+
+/// Runs the VIP episodes.
+// TODO(vip): the episodes; nobody is eligible yet.
+class VIPManager {
+public:
+    static VIPManager& Instance();
+
+    bool IsEligible() const;
+    Ptr<VIPStateMessage> State() const;
+    void Expanded(int64_t expansionId);
+    void EarnTickets(int amount);
+    bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
+    /// Pays for the cell.
+    void CompleteCell(const Ptr<CellMessage>& cell);
+    /// Is told of the cells of every room.
+    void CellCompleted(const Ptr<CellMessage>& cell);
+    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+};
+
+} // namespace velmora

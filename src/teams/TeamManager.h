@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+/// Looks after the player's membership of a team.
+// TODO(teams): everything but the levels at which teams open.
+class TeamManager {
+public:
+    static TeamManager& Instance();
+
+    static constexpr int PreviewLevel = 100;
+    static constexpr int MinLevel = 200;
+
+    bool IsEligibleForPreview() const;
+};
+
+} // namespace velmora
