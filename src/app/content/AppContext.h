@@ -17,6 +17,7 @@ class PuzzleItemMessage;
 class AppContext : public Object {
 public:
     Ptr<ExpansionMessage> GetExpansion(int64_t expansionID);
+    bool IsRoomLoaded(int64_t /*expansionID*/) const { return false; }
     Ptr<CellMessage> GetCell(int64_t cellId);
 
     OrderedMap<int64_t, Ptr<ExpansionMessage>> expansions;

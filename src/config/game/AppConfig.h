@@ -49,8 +49,8 @@ public:
     static void Init();
     /// The application's version; empty before Init.
     static const std::string& VERSION();
-    /// The experiments that are running.
-    static const std::vector<Experiment*>& Experiments();
+    /// The experiments that are running. A login removes those that the server has disabled.
+    static std::vector<Experiment*>& Experiments();
     /// What the backend compares to tell which of two copies of a player has come further.
     static std::string GetTrackerDataVersion(const UserStateMessage& user);
     static std::string EmojiAssetBundle();
