@@ -1,7 +1,7 @@
 #pragma once
 
 #include "messages/backend/KorrinApiResponseJson.h"
-#include "messages/store/PurchaseMessages.h"
+#include "messages/store/PurchaseFlagsExtensions.h"
 
 namespace velmora {
 
