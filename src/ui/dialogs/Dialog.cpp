@@ -1,0 +1,44 @@
+#include "ui/dialogs/Dialog.h"
+
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/routines/CoroutineHelper.h"
+#include "services/telemetry/TelemetryViewLifecycleHelper.h"
+#include "ui/behaviours/Fades.h"
+#include "ui/dialogs/DialogUnderlay.h"
+
+namespace velmora {
+
+void Popup::Show() {
+    GetOrAddComponent<TelemetryViewLifecycleHelper>(GetGameObject());
+    ViewRole::Show();
+}
+
+void Dialog::Show() {
+    GetOrAddComponent<TelemetryViewLifecycleHelper>(GetGameObject());
+    ViewRole::Show();
+    if (IsActiveAndEnabled()) {
+        StartCoroutine(CoroutineHelper::WaitOneFrameCoroutine(Bind(this, &Dialog::UpdateUnderlay)));
+    }
+}
+
+void Dialog::OnViewHideBegin(Ref<GameObject>) {
+    UpdateUnderlay();
+}
+
+void Dialog::UpdateUnderlay() {
+    DialogUnderlay::UpdateUnderlay(ParentViewManager());
+}
+
+void DialogUtil::FadeOutAndHide(const Ref<Component>& view) {
+    const Ref<GameObject> root = view->GetGameObject();
+    root->GetComponent<ViewRole>()->Hide();
+    GetOrAddComponent<FadeOutAndSelfDestruct>(root);
+}
+
+DESCRIBE(Popup) {}
+
+DESCRIBE(Dialog) {}
+
+DESCRIBE(ReusableDialog) {}
+
+} // namespace velmora

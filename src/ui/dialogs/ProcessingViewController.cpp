@@ -1,0 +1,61 @@
+#include "ui/dialogs/ProcessingViewController.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "ui/back/BackButtonBehaviours.h"
+#include "ui/text/FontController.h"
+#include "ui/text/LocalizableText.h"
+
+namespace velmora {
+
+namespace {
+
+// Weak, so that a scene load, which empties the presentation stack, leaves none current.
+Global<Ref<ProcessingViewController>> current;
+
+} // namespace
+
+void ProcessingViewController::Present(const std::string& dialogName) {
+    if (!*current) {
+        const auto controller = New<ProcessingViewController>(dialogName);
+        *current = controller;
+        ViewPresentationManager::Instance().Push(controller->ShowStep());
+    }
+}
+
+void ProcessingViewController::Dismiss() {
+    const Ptr<ProcessingViewController> controller = *current;
+    if (controller && controller->_role) {
+        controller->PresentedViewController::Dismiss();
+    } else if (controller) {
+        *current = nullptr;
+        controller->CancelLoad();
+    }
+}
+
+void ProcessingViewController::AddendText(const std::string& text) {
+    const Ref<ViewRole> dialog = *current ? (*current)->_role : nullptr;
+    const Ref<FontController> label = dialog ? dialog->GetComponentInChildren<FontController>() : nullptr;
+    if (!label) {
+        return;
+    }
+    if (const Ref<LocalizableText> localized = dialog->GetComponentInChildren<LocalizableText>()) {
+        localized->SetLocalizationKey("");
+    }
+    label->SetText(Localize("PROCESSING:PROCESSING") + " " + text);
+}
+
+void ProcessingViewController::Configure(const Ref<GameObject>& root) {
+    GetOrAddComponent<AndroidBackNoOpBehavior>(root);
+}
+
+void ProcessingViewController::OnDismissed() {
+    *current = nullptr;
+}
+
+void ProcessingViewController::OnFailed() {
+    *current = nullptr;
+    detail::ReportMissingView(false, _prefabName);
+}
+
+} // namespace velmora
