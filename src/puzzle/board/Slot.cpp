@@ -1,5 +1,6 @@
 #include "puzzle/board/Slot.h"
 
+#include "config/game/DeveloperSettings.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
@@ -29,7 +30,9 @@ void Slot::Reset() {
     if (_tileObject && _tileObject->Property()) {
         _tileObject->Property()->DestroyView(false, false);
     }
-    const Ref<Component> fixtures[] = {boardBackground, zTestOverlay, _tutorialOverlay};
+    const bool showsCoordinates = _debugCoordinateText && DeveloperSettings::DEBUG_SLOT_COORDINATES();
+    const Ref<Component> fixtures[] = {boardBackground, zTestOverlay, _tutorialOverlay,
+                                       showsCoordinates ? _debugCoordinateText : nullptr};
     for (const Ref<Transform>& child : GetTransform()->Children() | std::views::reverse) {
         const auto isWithinChild = [&](const Ref<Component>& part) {
             return part && part->GetTransform()->IsChildOf(child);
@@ -58,6 +61,9 @@ void Slot::UpdateBackground() {
         return;
     }
     boardBackground->SetSharedMaterial(boardBackgroundMaterials[firstOfSet + (X + Y) % kShadesPerSet]);
+    if (_debugCoordinateText) {
+        _debugCoordinateText->SetText(DeveloperSettings::DEBUG_SLOT_COORDINATES() ? Concat(X, ",", Y) : "");
+    }
 }
 
 void Slot::SetTutorialOverlayActive(bool active) {

@@ -6,6 +6,8 @@ namespace velmora {
 
 // What a level means for this player, today. The level's own data is in PuzzleMessage.
 
+class LTE;
+
 /// Above this level the new engine grants fewer moves.
 inline constexpr int NewPuzzleEngineHarderPuzzleThreshold = 500;
 
@@ -15,7 +17,9 @@ struct LevelSeed {
     int revision = 0;
 };
 
-/// The moves granted.
+/// The limited-time event that the level belongs to, if any.
+Ptr<LTE> GetLTE(const PuzzleMessage& puzzle);
+/// The moves that the player gets.
 int ResourceAmount(const PuzzleMessage& puzzle);
 int NewPuzzleEngineAdjustedMoves(int level, int moves);
 bool IsHarderPuzzleExemptionLevel(const PuzzleMessage& puzzle);

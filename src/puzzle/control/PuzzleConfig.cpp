@@ -1,5 +1,8 @@
 #include "puzzle/control/PuzzleConfig.h"
 
+#include "app/App.h"
+#include "config/experiments/Experiments.h"
+#include "config/player/AppUser.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/Hooks.h"
 
@@ -44,8 +47,8 @@ Ruleset GetRuleset() {
 }
 
 Ruleset DefaultRuleset() {
-    // TODO(level-flow): a player who is not on the new engine and economy gets the experiment's default.
-    return Ruleset::Arctic;
+    const bool isOnOldEngine = App::State() && !App::User().IsNewPuzzleEngineAndEconomy();
+    return isOnOldEngine ? Experiment648_NewPuzzleEngineAndEconomy::DefaultRuleset() : Ruleset::Arctic;
 }
 
 void OnEnterGame(const PuzzleMessage& puzzle) {

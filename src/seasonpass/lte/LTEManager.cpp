@@ -16,6 +16,10 @@ Ptr<LTE> LTEManager::ActiveLTE() const {
     return nullptr;
 }
 
+Ptr<LTE> LTEManager::GetLTE(int64_t /*id*/) const {
+    return nullptr;
+}
+
 Ptr<LTE> LTEManager::LTEForExpansion(int64_t) const {
     return nullptr;
 }

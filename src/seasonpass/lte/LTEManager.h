@@ -14,6 +14,7 @@ public:
     static LTEManager& Instance();
 
     Ptr<LTE> ActiveLTE() const;
+    Ptr<LTE> GetLTE(int64_t id) const;
     Ptr<LTE> LTEForExpansion(int64_t expansionId) const;
     void AddUserLTE(const Ptr<LTE>& episode, bool starting);
     std::vector<Ptr<UserLTEReplacementMessage>> GetPart1Replacements() const;
