@@ -48,7 +48,7 @@ void CheckInlineSprites(ContentBuild& build) {
 /// Such as PAUSE:TITLE; not the start of a key, nor a pattern for one.
 bool LooksLikeKey(std::string_view text) {
     return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_:") == text.npos && ContainsText(text, ":") &&
-           std::isupper(text.front()) && std::isalnum(text.back());
+           text.find(':') > 1 && std::isupper(text.front()) && std::isalnum(text.back());
 }
 
 /// Only a warning, since code may ask for a key that it can do without.

@@ -1,0 +1,96 @@
+#include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/templates/Template.h"
+#include "engine/text/Text.h"
+#include "support/TestEngine.h"
+#include "ui/behaviours/FollowTransformUIObject.h"
+#include "ui/text/FloatingTextViewControllers.h"
+#include "ui/text/FontController.h"
+#include "ui/text/TextSpawner.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+constexpr char kToast[] = "Toast";
+
+class FloatingText : public testing::Test {
+protected:
+    void SetUp() override {
+        canvas = Instantiate(Template::FromXml("<Rect active='false'><c:Canvas mode='overlay'/><c:CanvasScaler/>"
+                                               "<c:ViewManager/></Rect>"));
+        canvas->SetName(ViewManager::MainViewManagerName);
+        canvas->SetActive(true);
+    }
+
+    /// Puts a view into the pool, where a floating text looks first.
+    Ref<GameObject> PoolToast() const {
+        const auto view = Instantiate(
+            Template::FromXml("<Rect view='ReusableView FloatingTextView TweenController' _tweenController='.'>"
+                              "<Rect bind='_floatingText'><c:Text/><c:FontController/></Rect>"
+                              "<Rect bind='_floatingCurrencyImage'><c:Image sprite='fx/glow'/></Rect></Rect>"),
+            canvas->GetTransform());
+        ViewManagerExtensions::StoreForReuse(ViewManager::Main(), view, kToast);
+        return view;
+    }
+
+    static std::string Shown() {
+        std::string texts;
+        for (const Ref<FloatingTextView>& view : FindObjectsOfType<FloatingTextView>()) {
+            texts += view->GetComponentInChildren<FontController>()->GetText();
+        }
+        return texts;
+    }
+
+    Ref<GameObject> canvas;
+};
+
+TEST_F(FloatingText, EachGetsAViewOfItsOwnAndLeavesNothingBehind) {
+    const Ref<GameObject> first = PoolToast();
+    const Ref<GameObject> second = PoolToast();
+    auto controller = New<UISpaceFloatingTextViewController>(kToast, Vec3(10, 20, 0), "a");
+    const Ref watched(controller);
+    std::exchange(controller, nullptr)->Present();
+    New<ScreenSpaceFloatingTextViewController>(kToast, Vec2(5, 5), "b", "")->Present();
+    test::Advance(0.5);
+    EXPECT_EQ(Shown(), "ba");
+    EXPECT_EQ(first->GetComponent<RectTransform>()->AnchoredPosition(), Vec2(10, 20));
+    EXPECT_TRUE(first->GetComponentInChildren<Image>()->GetSprite());
+    EXPECT_FALSE(second->GetComponentInChildren<Image>()->GetSprite());
+
+    test::Advance(1);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(FloatingText, AReusedViewNeitherFollowsNorObeysItsOldController) {
+    const Ref<GameObject> view = PoolToast();
+    const auto follower = New<FollowFloatingTextViewController>(kToast, GameObject::Create()->GetTransform(), "a");
+    follower->Present();
+    EXPECT_TRUE(view->GetComponent<FollowTransformUIObject>());
+    FloatingTextView::DismissAll();
+    test::Advance(0.2);
+
+    New<UISpaceFloatingTextViewController>(kToast, Vec3(0), "b")->Present();
+    test::Advance(0.2);
+    follower->DismissFloatingText();
+    test::Advance(0.2);
+    EXPECT_EQ(Shown(), "b");
+    EXPECT_FALSE(view->GetComponent<FollowTransformUIObject>());
+}
+
+TEST_F(FloatingText, ASpawnedLabelRevealsItselfAndGoes) {
+    const auto spawner = canvas->AddComponent<TextSpawner>();
+    spawner->TextPrefab = Template::FromXml("<Rect><c:Text/><c:FontController/><c:TweenController style='once'/>"
+                                            "<c:TextReveal _richText='.'/><c:TweenTextReveal/></Rect>");
+    spawner->CreateTextObject("+100");
+    const Ref<Text> label = canvas->GetComponentInChildren<Text>();
+    test::Advance(0.4);
+    EXPECT_EQ(label->MaxVisibleCharacters(), 2);
+    test::Advance(1);
+    EXPECT_FALSE(label);
+}
+
+} // namespace
+} // namespace velmora
