@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/text/TextBody.h"
+#include "ui/views/ViewRoles.h"
 
 #include <iostream>
 
@@ -24,14 +25,10 @@ namespace velmora {
 namespace {
 
 constexpr const char* kFirstScene = "LoginScene";
+constexpr const char* kStage = "kit/Stage";
+constexpr double kShowSeconds = 0.6;
 constexpr double kLongestPendingWork = 60;
 constexpr double kWaitToAcceptPresses = 5;
-
-constexpr std::string_view kStage = R"(
-<Scene>
-  <Object name="StageCamera" tag="UICamera" pos="0 0 -10"><c:Camera/></Object>
-  <Rect name="MainCanvas" tag="MainCanvas"><c:Canvas mode="camera" camera="StageCamera"/><c:CanvasScaler/></Rect>
-</Scene>)";
 
 bool IsNamed(const GameObject& object, std::string_view name) {
     std::string own = ReplaceAll(object.Name(), "(Clone)", "");
@@ -216,12 +213,17 @@ Ref<GameObject> Driver::Show(std::string_view templatePath) {
     }
     _launched = true;
     if (!GameObject::FindWithTag("MainCanvas")) {
-        Scenes::Active()->AdoptChildren(*Template::FromXml(kStage)->CreateAsleep());
+        Scenes::LoadNow(kStage, LoadSceneMode::Additive);
     }
     bool isFlat = source->Prototype()->GetTransform()->GetType().IsA(RectTransform::StaticType());
     bool hasOwnScreen = source->Prototype()->GetComponent<CanvasScaler>() != nullptr;
     Ref<GameObject> shown =
         Instantiate(source, isFlat && !hasOwnScreen ? GameObject::FindWithTag("MainCanvas")->GetTransform() : nullptr);
+    if (Ref<ViewShowHideHelper> view = shown->GetComponent<ViewShowHideHelper>()) {
+        Ref<ViewRole> role = shown->GetComponent<ViewRole>();
+        role ? role->Show() : view->DoShowView();
+        Advance(kShowSeconds);
+    }
     Step();
     return shown;
 }

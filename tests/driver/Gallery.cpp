@@ -1,0 +1,94 @@
+#include "driver/Gallery.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/templates/Template.h"
+#include "engine/text/Text.h"
+
+#include <ostream>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSettleSeconds = 0.3;
+constexpr float kThumbnailHeight = 480;
+constexpr int kSheetColumns = 6;
+constexpr int kSheetGap = 8;
+
+Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
+    const int count = static_cast<int>(thumbnails.size());
+    const int columns = std::min(count, kSheetColumns);
+    const int rows = (count + columns - 1) / columns;
+    const int width = thumbnails[0].Width() + kSheetGap;
+    const int height = thumbnails[0].Height() + kSheetGap;
+    Bitmap sheet(columns * width, rows * height);
+    for (int i = 0; i < count; ++i) {
+        sheet.Paste(i % columns * width, (rows - 1 - i / columns) * height, thumbnails[i]);
+    }
+    return sheet;
+}
+
+DRIVER_COMMAND("gallery FOLDER [PREFIX]", [](Driver& driver, const Driver::Words& words) {
+    Gallery::Render(words[0], words.size() > 1 ? words[1] : "", driver.Out());
+});
+
+} // namespace
+
+std::vector<std::string> Gallery::Templates(std::string_view prefix) {
+    std::vector<std::string> paths = Assets::List(Template::kKind);
+    std::erase_if(paths, [key = ToLower(prefix)](const std::string& path) { return !ToLower(path).starts_with(key); });
+    return paths;
+}
+
+std::vector<std::string> Gallery::Flaws(const GameObject& shown) {
+    std::vector<std::string> flaws;
+    for (const Ref<Text>& label : shown.GetComponentsInChildren<Text>()) {
+        if (!label->GetText().empty() && !label->FitsBox()) {
+            flaws.push_back(Concat("the text \"", label->GetText(), "\" does not fit"));
+        }
+    }
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Ref<Button>& button : shown.GetComponentsInChildren<Button>()) {
+        if (!button->GetComponentInParent<ScrollRect>() &&
+            !screen.Contains(Driver::ScreenCentre(*button->GetGameObject()))) {
+            flaws.push_back(Concat("the button ", button->GetGameObject()->Name(), " is off the screen"));
+        }
+    }
+    return flaws;
+}
+
+void Gallery::Render(const Files::Path& folder, std::string_view prefix, std::ostream& out) {
+    const std::vector<std::string> paths = Templates(prefix);
+    if (paths.empty()) {
+        throw DriverError(Concat("no template's path begins with \"", prefix, "\""));
+    }
+    LaunchOptions options = Engine::Options();
+    for (const auto& [shape, name] : {std::pair{DeviceShape::Phone, "phone"}, {DeviceShape::Tablet, "tablet"}}) {
+        options.device = shape;
+        std::filesystem::create_directories(folder / name);
+        std::vector<Bitmap> thumbnails;
+        for (const std::string& path : paths) {
+            Engine::Shutdown();
+            Engine::Start(options);
+            Driver driver(out);
+            const Ref<GameObject> shown = driver.Show(path);
+            driver.Advance(kSettleSeconds);
+            driver.Screenshot(folder / name / (ReplaceAll(path, "/", "-") + ".png"));
+            thumbnails.push_back(Graphics::CaptureScreen(kThumbnailHeight / Screen::Size().y));
+            for (const std::string& flaw : shown ? Flaws(*shown) : std::vector<std::string>()) {
+                out << path << " on the " << name << ": " << flaw << '\n';
+            }
+        }
+        const Files::Path sheet = folder / Concat(name, ".png");
+        if (!Files::Write(sheet, ContactSheet(thumbnails).EncodePng())) {
+            throw DriverError(Concat(sheet.string(), " cannot be written"));
+        }
+    }
+}
+
+} // namespace velmora

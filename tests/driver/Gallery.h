@@ -1,0 +1,16 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+namespace velmora::Gallery {
+
+/// The templates whose paths begin so.
+std::vector<std::string> Templates(std::string_view prefix = {});
+
+/// What a player would wince at in something on screen: texts that do not fit, and buttons beyond the screen.
+std::vector<std::string> Flaws(const GameObject& shown);
+
+/// Writes a picture of each template, and a contact sheet of them, for both screen shapes. It restarts the engine.
+void Render(const Files::Path& folder, std::string_view prefix, std::ostream& out);
+
+} // namespace velmora::Gallery
