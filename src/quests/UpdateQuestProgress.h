@@ -9,6 +9,8 @@ namespace UpdateQuestProgress {
 
 // TODO(quests): pass it on to the active quests.
 inline void ColoredTilesCollected(TileColor, int /*count*/) {}
+inline void SpecialTileCreated(SpecialTileType) {}
+inline void SpecialSlotCreated(SpecialSlotType) {}
 
 } // namespace UpdateQuestProgress
 

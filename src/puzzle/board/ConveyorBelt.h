@@ -22,6 +22,8 @@ public:
 class ConveyorBelt : public Object {
 public:
     void AddSection(const Ref<ConveyorBeltSection>& section) { _sections.push_back(section); }
+    void StartMoving(PuzzleBoard&) {}
+    bool IsMoving(const PuzzleBoard&) const { return false; }
 
 private:
     std::vector<Ref<ConveyorBeltSection>> _sections;

@@ -26,6 +26,8 @@ public:
     TileState PreSwapState = TileState::Idle;
     int idForPortal = 0;
     std::string landingSound;
+    /// The template of an effect that is still to be played where the tile lands.
+    std::string landingParticle;
     float landingTime = 0;
     bool suppressRemovalParticles = false;
     /// Set on repainted tiles for one removal pass, so that their matches make no special.

@@ -11,6 +11,7 @@ public:
     void Setup(const Ptr<PuzzleMessage>&) {}
     void SetupWithSeed(int /*seed*/) {}
     TileColor FindFillColor() { return TileColor::None; }
+    OrderedSet<TileColor> GetColors() const { return {}; }
 };
 
 } // namespace velmora

@@ -166,7 +166,7 @@ public:
     /// Whether a non-blocking animation is running.
     bool BoardAnimating() { return _nonblockingAnimations.Animating(); }
     void AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay);
-    void AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, SpecialTileType type);
+    void AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, TilePropertyType type);
 
     /// The non-blocking ones first.
     template <class T>

@@ -14,6 +14,10 @@ public:
 
     void Initialize(const Ref<Slot>&) {}
     void UpdateActiveColor(const Ref<Slot>&, bool /*immediate*/) {}
+    bool IsBlocked(const Ref<Slot>&) const { return true; }
+    void StartAnimation(const Ptr<Tile>&) {}
+
+    bool waitingForFlip = false;
 };
 
 } // namespace velmora

@@ -13,6 +13,10 @@ class SlotPropertySpecial : public SlotPropertyWithMessage<SlotPropertySpecialMe
 public:
     SlotPropertyType PropertyType() const override { return SlotPropertyType::Special; }
 
+    static void Create(const Ptr<SpecialTileDescriptor>&) {}
+
+    /// Takes this one's place once it has fired.
+    Ptr<SpecialTileDescriptor> ReplacementDescriptorAfterApply;
     /// Absent for a type without an effect.
     Ptr<SpecialTile> specialTile;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/PuzzleFwd.h"
+#include "puzzle/swaps/ISpecialSwap.h"
 
 namespace velmora {
 
@@ -10,6 +10,9 @@ namespace SpecialSwapFactory {
 // TODO(specials): the pair rule, and MakeSpecialSwap.
 inline SpecialSwapType SwapSpecialEffectForTiles(const Ptr<Tile>& /*specialTile1*/, const Ptr<Tile>& /*specialTile2*/) {
     return SpecialSwapType::None;
+}
+inline Ptr<ISpecialSwap> MakeSpecialSwap(SpecialSwapType) {
+    return nullptr;
 }
 
 } // namespace SpecialSwapFactory

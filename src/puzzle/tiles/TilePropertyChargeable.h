@@ -11,6 +11,8 @@ public:
     TilePropertyChargeable() : TilePropertyWithMessage(TilePropertyType::Chargeable) {}
 
     void UpdateConnectors(const Ref<Slot>&) {}
+    bool FullyCharged() const { return false; }
+    void DisableCharge() { message->charge = -1; }
 };
 
 } // namespace velmora

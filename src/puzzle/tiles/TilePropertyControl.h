@@ -11,6 +11,7 @@ public:
     TilePropertyControl() : TilePropertyWithMessage(TilePropertyType::Control) {}
 
     bool IsOn() const { return message->state >= 1; }
+    void Reset() { message->state = 0; }
 };
 
 } // namespace velmora

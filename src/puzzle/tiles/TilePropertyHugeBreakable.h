@@ -12,6 +12,7 @@ public:
 
     void UpdateAnchor(const Ref<Slot>& /*mySlot*/) {}
     void AddAllSlotsToRemovingMatch(const Ref<Slot>& /*mySlot*/, const Ptr<Match>& /*removingMatch*/) {}
+    int Count() const { return message->count; }
 };
 
 } // namespace velmora

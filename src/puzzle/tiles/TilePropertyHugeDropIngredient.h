@@ -11,6 +11,8 @@ public:
     TilePropertyHugeDropIngredient() : TilePropertyWithMessage(TilePropertyType::HugeDropIngredient) {}
 
     void AddAllSlotsToRemovingMatch(const Ref<Slot>& /*mySlot*/, const Ptr<Match>& /*removingMatch*/) {}
+    bool IsLeftBottom() const { return message->position == 2; }
+    bool IsRightBottom() const { return message->position == 3; }
 };
 
 } // namespace velmora

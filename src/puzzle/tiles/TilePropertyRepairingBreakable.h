@@ -11,6 +11,8 @@ public:
     TilePropertyRepairingBreakable() : TilePropertyWithMessage(TilePropertyType::RepairingBreakable) {}
 
     bool IsDamaged() const { return message->state == 1; }
+    bool IsUndamaged() const { return message->state == 0; }
+    void RepairTile() {}
 };
 
 } // namespace velmora

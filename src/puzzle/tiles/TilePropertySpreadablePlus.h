@@ -12,6 +12,7 @@ public:
 
     void UpdateBorders(const Ptr<Tile>&, bool /*updateNeighbors*/) {}
     void SkipAnimation() {}
+    int Layers() const { return message->layer; }
 };
 
 } // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Global.h"
+#include "engine/core/Object.h"
+
+namespace velmora {
+
+/// Keeps the boosts that are staged for a level or are waiting for a slot.
+// TODO(boosts): staging and applying boosts.
+class BoostController : public Object {
+public:
+    static BoostController& Instance() { return *_instance; }
+
+    /// Places the staged pre-game boosts, and answers whether there were any.
+    bool ApplyPendingBoosts() { return false; }
+
+private:
+    static inline Global<BoostController> _instance;
+};
+
+} // namespace velmora
