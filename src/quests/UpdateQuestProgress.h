@@ -11,6 +11,9 @@ namespace UpdateQuestProgress {
 inline void ColoredTilesCollected(TileColor, int /*count*/) {}
 inline void SpecialTileCreated(SpecialTileType) {}
 inline void SpecialSlotCreated(SpecialSlotType) {}
+inline void LevelUpdated() {}
+inline void CellCompleted() {}
+inline void PiggyBankPurchased() {}
 
 } // namespace UpdateQuestProgress
 

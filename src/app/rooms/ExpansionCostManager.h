@@ -9,6 +9,9 @@ class ExpansionMessage;
 /// Prices a room's cells by how far the player has come.
 class ExpansionCostManager {
 public:
+    /// Holding this room does not make later ones dearer.
+    static constexpr int64_t kUncountedRoom = 75;
+
     static ExpansionCostManager& Instance();
 
     std::string GetExpansionItemCostScheduleKey(int64_t currentExpansionId) const;

@@ -106,6 +106,14 @@ std::string DeviceName() {
     return IsAvailable() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
 }
 
+std::string DeviceVendor() {
+    return IsAvailable() ? reinterpret_cast<const char*>(glGetString(GL_VENDOR)) : "";
+}
+
+std::string DeviceVersion() {
+    return IsAvailable() ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : "";
+}
+
 void DrawToWindow(Vec2 windowSize, const Rect& area) {
     const std::vector<Shot> shots = ShootScreen();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

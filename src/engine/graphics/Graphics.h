@@ -23,8 +23,10 @@ namespace Graphics {
 bool IsAvailable();
 /// Opens a context that needs no display, unless there is one. False when the machine cannot.
 bool OpenOffscreen();
-/// The GPU's name; empty without a context.
+/// The GPU's name, maker and driver; empty without a context.
 std::string DeviceName();
+std::string DeviceVendor();
+std::string DeviceVersion();
 
 /// Draws all cameras, then the overlays, scaled into `area` of a window of `windowSize` pixels. The rest is black.
 void DrawToWindow(Vec2 windowSize, const Rect& area);

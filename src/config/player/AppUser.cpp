@@ -1,0 +1,291 @@
+#include "config/player/AppUser.h"
+
+#include "app/App.h"
+#include "config/experiments/Experiments.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "events/EventManager.h"
+#include "events/booststreak/BoostStreakManager.h"
+#include "events/chest/ChestManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/profile/ProfileMessages.h"
+#include "messages/teams/ChatMessages.h"
+#include "quests/profile/ProfileManager.h"
+
+namespace velmora {
+
+AppUser::AppUser() = default;
+
+AppUser::~AppUser() = default;
+
+Ptr<UserStateMessage> AppUser::User() const {
+    const Ptr<AppStateMessage> state = State();
+    return state ? state->user : nullptr;
+}
+
+Ptr<AppStateMessage> AppUser::State() const {
+    return App::State();
+}
+
+void AppUser::DropCachesOfReplacedUser() {
+    if (const Ptr<UserStateMessage> user = User(); _cachedUser != user) {
+        _cachedUser = user;
+        _lte = nullptr;
+        _phase = 0;
+    }
+}
+
+bool AppUser::HasFlag(UserFlags flag) const {
+    const Ptr<UserStateMessage> user = User();
+    return user && user->HasFlag(flag);
+}
+
+void AppUser::SetFlag(UserFlags flag, bool set) {
+    if (const Ptr<UserStateMessage> user = User()) {
+        user->SetFlag(flag, set);
+    }
+}
+
+int AppUser::Level() const {
+    return Read(&UserStateMessage::level);
+}
+
+int AppUser::TotalGamesPlayed() const {
+    return Read(&UserStateMessage::totalGamesPlayed);
+}
+
+int AppUser::PuzzleScheduleId() const {
+    return Read(&UserStateMessage::puzzleScheduleId);
+}
+
+int AppUser::PuzzleSetId() const {
+    return Read(&UserStateMessage::puzzleSetId);
+}
+
+int AppUser::IndexInPuzzleSet() const {
+    return Read(&UserStateMessage::indexInPuzzleSet);
+}
+
+std::string AppUser::LanguageCode() const {
+    return Read(&UserStateMessage::languageCode);
+}
+
+void AppUser::SetLanguageCode(const std::string& code) {
+    Write(&UserStateMessage::languageCode, code);
+}
+
+int AppUser::UAFlags() const {
+    return Read(&UserStateMessage::UAFlags);
+}
+
+void AppUser::SetUAFlags(int flags) {
+    Write(&UserStateMessage::UAFlags, flags);
+}
+
+int AppUser::WorldwideAppInstallState() const {
+    return Read(&UserStateMessage::worldwideAppInstallState);
+}
+
+void AppUser::SetWorldwideAppInstallState(int state) {
+    Write(&UserStateMessage::worldwideAppInstallState, state);
+}
+
+int AppUser::LevelsSinceInterstitial() const {
+    return Read(&UserStateMessage::levelsSinceInterstitial);
+}
+
+void AppUser::SetLevelsSinceInterstitial(int levels) {
+    Write(&UserStateMessage::levelsSinceInterstitial, levels);
+}
+
+std::string AppUser::LastNarrativeIdentifier() const {
+    return Read(&UserStateMessage::lastNarrativeIdentifier);
+}
+
+void AppUser::SetLastNarrativeIdentifier(const std::string& identifier) {
+    Write(&UserStateMessage::lastNarrativeIdentifier, identifier);
+}
+
+int AppUser::TotalTeamChestKeys() const {
+    return Read(&UserStateMessage::totalTeamChestKeys);
+}
+
+void AppUser::SetTotalTeamChestKeys(int keys) {
+    Write(&UserStateMessage::totalTeamChestKeys, keys);
+}
+
+int AppUser::LastRewardedTeamContestId() const {
+    return Read(&UserStateMessage::lastRewardedTeamContestId);
+}
+
+void AppUser::SetLastRewardedTeamContestId(int id) {
+    Write(&UserStateMessage::lastRewardedTeamContestId, id);
+}
+
+std::string AppUser::LTECountry() const {
+    return Read(&UserStateMessage::lteCountry);
+}
+
+void AppUser::SetLTECountry(const std::string& country) {
+    if (!country.empty()) {
+        Write(&UserStateMessage::lteCountry, country);
+    }
+}
+
+bool AppUser::SoundEnabled() const {
+    return !HasFlag(UserFlags::SoundDisabled);
+}
+
+void AppUser::SetSoundEnabled(bool enabled) {
+    SetFlag(UserFlags::SoundDisabled, !enabled);
+}
+
+bool AppUser::MusicEnabled() const {
+    return !HasFlag(UserFlags::MusicDisabled);
+}
+
+void AppUser::SetMusicEnabled(bool enabled) {
+    SetFlag(UserFlags::MusicDisabled, !enabled);
+}
+
+bool AppUser::HintsEnabled() const {
+    return !HasFlag(UserFlags::HintsDisabled);
+}
+
+void AppUser::SetHintsEnabled(bool enabled) {
+    SetFlag(UserFlags::HintsDisabled, !enabled);
+}
+
+bool AppUser::HapticsEnabled() const {
+    return !HasFlag(UserFlags::HapticsDisabled);
+}
+
+void AppUser::SetHapticsEnabled(bool enabled) {
+    SetFlag(UserFlags::HapticsDisabled, !enabled);
+}
+
+bool AppUser::ChatBadWordFilterEnabled() const {
+    return !HasFlag(UserFlags::ChatBadWordFilterDisabled);
+}
+
+void AppUser::SetChatBadWordFilterEnabled(bool enabled) {
+    SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
+    // TODO(teams): call ChatTabView::UpdateChatBwfSetting.
+}
+
+bool AppUser::IsGemConversionNoticeShown() const {
+    return HasFlag(UserFlags::GemConversionNotice);
+}
+
+void AppUser::SetIsGemConversionNoticeShown(bool shown) {
+    SetFlag(UserFlags::GemConversionNotice, shown);
+}
+
+bool AppUser::DebugUser() const {
+    return HasFlag(UserFlags::Debug);
+}
+
+void AppUser::SetDebugUser(bool debug) {
+    if (debug) {
+        SetFlag(UserFlags::Debug, true);
+    }
+}
+
+bool AppUser::IsNewPuzzleEngineAndEconomy() const {
+    using NewEngine = Experiment648_NewPuzzleEngineAndEconomy;
+    return HasFlag(UserFlags::IsNewPuzzleEngineAndEconomy) ||
+           NewEngine::Instance().Variant() == NewEngine::kNewEngineVariant;
+}
+
+bool AppUser::TutorialCompleted() const {
+    return Read(&UserStateMessage::tutorialCompleted);
+}
+
+void AppUser::SetTutorialCompleted(bool completed) {
+    if (const Ptr<UserStateMessage> user = User()) {
+        user->tutorialCompleted = completed;
+        ++user->revision;
+    }
+}
+
+bool AppUser::IsTutorialCompleted(Tutorials tutorialId) const {
+    const Ptr<UserStateMessage> user = User();
+    return user && GetValueOrDefault(user->tutorials, int(tutorialId));
+}
+
+void AppUser::CompleteTutorial(Tutorials tutorialId) {
+    if (User() && !IsTutorialCompleted(tutorialId)) {
+        User()->tutorials[int(tutorialId)] = true;
+        Log::Info("Tutorial completed: {0}", tutorialId);
+    }
+}
+
+int AppUser::TempBanSecondsRemaining() const {
+    const Ptr<UserConfigMessage> config = App::UserConfig();
+    return config ? config->tempBanSecondsRemaining : 0;
+}
+
+bool AppUser::IsUserTempBanned() const {
+    return TempBanSecondsRemaining() > 0;
+}
+
+bool AppUser::IsUserBanned() const {
+    return Read(&UserStateMessage::userBanned) || IsUserTempBanned();
+}
+
+// TODO(teams): the tutorial's demo team from its state 14 on, else TeamListener's team; then its id and GetMyRole.
+Ptr<TeamProfileJson> AppUser::Team() const {
+    return nullptr;
+}
+
+int AppUser::TeamId() const {
+    return 0;
+}
+
+TeamRole AppUser::GetTeamRole() const {
+    return TeamRole::Member;
+}
+
+bool AppUser::IsTeamContestOptOut() const {
+    return ProfileManager::Instance().Profile()->contestOptOut;
+}
+
+void AppUser::SetIsTeamContestOptOut(bool optOut) {
+    if (optOut != IsTeamContestOptOut()) {
+        ProfileManager::Instance().Profile()->contestOptOut = optOut;
+        // TODO(app-start): call AppController::SaveNow.
+    }
+}
+
+Ptr<UserSweepstakesMessage> AppUser::Sweepstakes() const {
+    return Read(&UserStateMessage::sweepstakes);
+}
+
+void AppUser::SetSweepstakes(const Ptr<UserSweepstakesMessage>& sweepstakes) {
+    Write(&UserStateMessage::sweepstakes, sweepstakes);
+}
+
+Ptr<BoostStreakEventMessage> AppUser::ActiveBoostStreakEvent() const {
+    return BoostStreakManager::Instance().ActiveEvent();
+}
+
+int AppUser::BoostStreakEventLevelsWon() const {
+    const Ptr<BoostStreakEventMessage> event = ActiveBoostStreakEvent();
+    const Ptr<UserBoostStreakEventMessage> progress = Read(&UserStateMessage::boostStreak);
+    return event && progress && progress->id == event->id ? progress->level : 0;
+}
+
+Ptr<ChestEventMessage> AppUser::ActiveChestEvent() const {
+    return ChestManager::Instance().ActiveEvent();
+}
+
+std::vector<Ptr<LeaderboardEventMessage>> AppUser::ActiveLeaderboardEvents() const {
+    return LeaderboardManager::Instance().ActiveEvents();
+}
+
+bool AppUser::IsEventActive(int64_t startTime, int64_t endTime) const {
+    return EventManager::Instance().IsActive(startTime, endTime);
+}
+
+} // namespace velmora

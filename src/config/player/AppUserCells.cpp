@@ -1,0 +1,278 @@
+#include "config/player/AppUser.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/rooms/RoomQueries.h"
+#include "config/game/AppConfig.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/ListExtensions.h"
+#include "messages/app/AppStateMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "quests/UpdateQuestProgress.h"
+#include "seasonpass/lte/LTE.h"
+#include "seasonpass/vip/VIPManager.h"
+#include "services/ads/AdMediationManager.h"
+#include "services/telemetry/TelemetrySpan.h"
+
+namespace velmora {
+
+namespace {
+
+/// A match shows this many markers, whatever the caller's limit.
+constexpr int kMatchRoomCtaLimit = 20;
+
+// Whoever has a low option in this cell, or none, is moved to another.
+constexpr int64_t kRepairedCell = 77019;
+constexpr int kLastReplacedOption = 3;
+constexpr int kRepairedOption = 5;
+
+/// Below 0 for an id that names no cell.
+int64_t OptionIndex(int64_t cellID) {
+    return cellID % CellMessage::kIdsPerExpansion - 1;
+}
+
+/// Empty for a room that the content lacks.
+const CellMap& CellsOf(const Ptr<ExpansionMessage>& room) {
+    static const CellMap none;
+    return room ? Cells(*room) : none;
+}
+
+const CellMap& CellsOf(int64_t expansionId) {
+    return CellsOf(App::Context()->GetExpansion(expansionId));
+}
+
+bool CanAfford(const AppUser& user, const Ptr<CellMessage>& cell) {
+    if (ExpansionMessage::IsPVP(cell->expansionID)) {
+        return PVPManager::Instance().CanCompleteCell(cell);
+    }
+    if (ExpansionMessage::IsGDT(cell->expansionID)) {
+        return GDTManager::Instance().CanCompleteCell(cell);
+    }
+    if (ExpansionMessage::IsVIP(cell->expansionID)) {
+        return VIPManager::Instance().CanCompleteCell(cell);
+    }
+    return (cell->UseTickets() ? GetLTE(*cell)->Tickets() : user.Coins()) >= cell->cost;
+}
+
+void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
+    if (ExpansionMessage::IsPVP(cell->expansionID)) {
+        PVPManager::Instance().CompleteCell(cell);
+    } else if (ExpansionMessage::IsGDT(cell->expansionID)) {
+        GDTManager::Instance().CompleteCell(cell);
+    } else if (ExpansionMessage::IsVIP(cell->expansionID)) {
+        VIPManager::Instance().CompleteCell(cell);
+    } else if (cell->UseTickets()) {
+        if (const Ptr<LTE> lte = GetLTE(*cell); !lte->IsPurchased()) {
+            lte->SpendTickets(cell->cost);
+        }
+    } else {
+        user.SetCoins(user.Coins() - (waiveCoins ? 0 : cell->cost));
+        AdMediationManager::Instance().TrackCoins(-cell->cost);
+        ++App::Session()->normalCellsBought;
+    }
+}
+
+void AnnounceCompletion(const Ptr<CellMessage>& cell) {
+    UpdateQuestProgress::CellCompleted();
+    PVPManager::Instance().CellCompleted(cell);
+    GDTManager::Instance().CellCompleted(cell);
+    VIPManager::Instance().CellCompleted(cell);
+}
+
+} // namespace
+
+int AppUser::GetCellOption(int64_t cellID, int defaultOption) const {
+    const int64_t roomId = CellMessage::GetExpansionId(cellID);
+    if (const auto overridden = _cellOptionsOverride.find(roomId); overridden != _cellOptionsOverride.end()) {
+        return GetValueOrDefault(overridden->second, OptionIndex(cellID), defaultOption);
+    }
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), roomId);
+    return held ? GetValueOrDefault(held->options, OptionIndex(cellID), defaultOption) : defaultOption;
+}
+
+void AppUser::SetCellOption(int64_t cellID, int option, bool checkCompletion) {
+    InternalSetCellOption(cellID, option == 0 ? 1 : option, checkCompletion);
+}
+
+void AppUser::InternalSetCellOption(int64_t cellID, int option, bool checkCompletion) {
+    const int64_t index = OptionIndex(cellID);
+    if (index < 0) {
+        return;
+    }
+    const int64_t roomId = CellMessage::GetExpansionId(cellID);
+    const Ptr<UserExpansionMessage> held = GetValueOrCreateNew(Expansions(), roomId);
+    held->id = roomId;
+    if (!ContainsIndex(held->options, index)) {
+        held->options.resize(index + 1);
+    }
+    held->options[index] = option;
+    if (!checkCompletion) {
+        return;
+    }
+    // Without the room's cells, nothing shows that it is done.
+    if (const int cellCount = int(CellsOf(roomId).size());
+        cellCount > 0 && GetExpansionCellCount(roomId) >= cellCount) {
+        held->completedAllCells = true;
+    } else if (option <= 0) {
+        held->completedAllCells = false;
+    }
+}
+
+void AppUser::RemoveCell(int64_t cellID) {
+    InternalSetCellOption(cellID, 0, true);
+}
+
+bool AppUser::UpdateCellOption(int64_t id, int option) {
+    SetCellOption(id, option, true);
+    ++User()->totalOptionsChanged;
+    ++App::Session()->optionsChanged;
+    Log::Info("UpdateCellOption({0}, {1})", id, option);
+    return true;
+}
+
+OrderedMap<int64_t, int> AppUser::ExpansionCellChoices(int64_t expansionId) const {
+    OrderedMap<int64_t, int> choices;
+    for (const auto& [id, cell] : CellsOf(expansionId)) {
+        if (const int option = GetCellOption(id); option > 0) {
+            choices[id] = option;
+        }
+    }
+    return choices;
+}
+
+bool AppUser::IsOverridingCellOptionsForExpansion(int64_t expansionId) const {
+    return _cellOptionsOverride.contains(expansionId);
+}
+
+void AppUser::SetCellOptionsOverrideForExpansion(int64_t expansionId, std::vector<int> cellOptions) {
+    _cellOptionsOverride[expansionId] = std::move(cellOptions);
+}
+
+void AppUser::ClearCellOptionsOverrideForExpansion(int64_t expansionId) {
+    _cellOptionsOverride.erase(expansionId);
+}
+
+float AppUser::PercentOfExpansionDone(int64_t id) const {
+    if (id == 0 || !HasExpansion(id) || CellsOf(id).empty()) {
+        return 0;
+    }
+    return float(ExpansionCellChoices(id).size()) / float(CellsOf(id).size());
+}
+
+void AppUser::FixUserExpansion(int64_t id) {
+    if (id == CellMessage::GetExpansionId(kRepairedCell) && GetCellOption(kRepairedCell) <= kLastReplacedOption) {
+        InternalSetCellOption(kRepairedCell, kRepairedOption, true);
+    }
+    if (PercentOfExpansionDone(id) >= 1) {
+        Expansions().at(id)->completedAllCells = true;
+    }
+}
+
+bool AppUser::IsCursed(int64_t id) const {
+    return GetCellOption(id) < 1 && App::Context()->GetCell(id) && HasExpansion(CellMessage::GetExpansionId(id));
+}
+
+bool AppUser::CanCompleteCell(int64_t id, bool ignoreCost) const {
+    if (!IsCursed(id)) {
+        return false;
+    }
+    const Ptr<CellMessage> cell = App::Context()->GetCell(id);
+    if (cell->UseTickets() && !velmora::GetLTE(*cell)) {
+        return false;
+    }
+    return (ignoreCost || CanAfford(*this, cell)) && IsParentCompleted(*cell);
+}
+
+bool AppUser::CompleteCell(int64_t id, bool ignoreCost, int option) {
+    if (!CanCompleteCell(id, ignoreCost)) {
+        return false;
+    }
+    Log::Info("CompleteCell({0}, {1})", id, option);
+    const Ptr<CellMessage> cell = App::Context()->GetCell(id);
+    if (cell->lteLevel < 1) {
+        Pay(*this, cell, ignoreCost);
+    }
+    SetCellOption(id, option, true);
+    ++App::Session()->cellsBought;
+    if (IsExpansionDone(cell->expansionID)) {
+        State()->lastCompletedCells.erase(cell->expansionID);
+    } else {
+        State()->lastCompletedCells[cell->expansionID] = id;
+    }
+    AnnounceCompletion(cell);
+    RefreshPhase();
+    if (id == TutorialFirstCell()) {
+        TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "TutorialFirstCellCompleted");
+    }
+    return true;
+}
+
+int AppUser::GetPhase(const Ptr<ExpansionMessage>& expansion) const {
+    if (!expansion) {
+        return 0;
+    }
+    const CellMap& cells = Cells(*expansion);
+    int reached = 0;
+    for (const auto& [id, cell] : cells) {
+        if (Completed(*cell)) {
+            reached = std::max(reached, cell->phase);
+        }
+    }
+    const bool unfinished = std::ranges::any_of(
+        cells, [&](const auto& entry) { return entry.second->phase == reached && !Completed(*entry.second); });
+    return unfinished ? reached : reached + 1;
+}
+
+int AppUser::Phase() {
+    DropCachesOfReplacedUser();
+    if (_phase <= 0) {
+        RefreshPhase();
+    }
+    return _phase;
+}
+
+void AppUser::RefreshPhase(int64_t expansionId) {
+    DropCachesOfReplacedUser();
+    if (App::Config().IsLTE() && LTEExpansionID() > 0) {
+        expansionId = LTEExpansionID();
+    } else if (const int64_t featureRoom = FeatureExpansionID()) {
+        expansionId = featureRoom;
+    } else if (expansionId == 0) {
+        expansionId = ExpansionID();
+    }
+    _phase = GetPhase(App::Context()->GetExpansion(expansionId));
+}
+
+bool AppUser::IsPhaseJustDone(const Ptr<ExpansionMessage>& expansion, int phase) const {
+    return GetPhase(expansion) == phase + 1 && std::ranges::none_of(CellsOf(expansion), [&](const auto& entry) {
+               return entry.second->phase == phase + 1 && Completed(*entry.second);
+           });
+}
+
+bool AppUser::CanShowCTAOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
+    if (Level() == 1 && CellCount() == 0 && cell->id != TutorialFirstCell()) {
+        return false;
+    }
+    const bool inMatch = ExpansionMessage::IsPVP(cell->expansionID) || ExpansionMessage::IsGDT(cell->expansionID);
+    return cell->phase <= Phase() && !Completed(*cell) && CanShowCTA(cell, inMatch ? kMatchRoomCtaLimit : numOfCta);
+}
+
+bool AppUser::CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta) {
+    return CanShowCTAOnCell(cell, numOfCta);
+}
+
+bool AppUser::CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA) {
+    const int phase = Phase();
+    std::vector<Ptr<CellMessage>> candidates;
+    for (const auto& [id, other] : CellsOf(cell->expansionID)) {
+        if (other->phase <= phase && !Completed(*other) && IsParentCompleted(*other)) {
+            candidates.push_back(other);
+        }
+    }
+    std::ranges::stable_sort(candidates, {}, &CellMessage::order);
+    const auto found = std::ranges::find(candidates, cell->id, &CellMessage::id);
+    return found != candidates.end() && found - candidates.begin() < numOfCTA;
+}
+
+} // namespace velmora

@@ -1,0 +1,193 @@
+#include "config/player/AppUser.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "game/levels/PuzzleManager.h"
+#include "messages/content/PuzzleItemMessage.h"
+#include "seasonpass/lte/LTE.h"
+#include "services/ads/AdMediationManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// A payer's small gem rewards are reported once they add up to this.
+constexpr int kGemActionFlushTotal = 90;
+
+// The places of a wallet event. The caller's details lie on both sides of the room count.
+constexpr int kFirstDetailSlot = 7;
+constexpr int kRoomCountSlot = 15;
+
+constexpr BonusType kBoostTypes[] = {
+    BonusType::CrossBlaster,  BonusType::TypeDestroyer,       BonusType::TileRemover,
+    BonusType::ChargeRainbow, BonusType::RowBlaster,          BonusType::ColumnBlaster,
+    BonusType::Reshuffle,     BonusType::RandomTypeDestroyer, BonusType::RandomCrossBlasters,
+    BonusType::DoubleRocket,  BonusType::RandomJumbos,        BonusType::RandomSmallBombs,
+    BonusType::RandomBombs,   BonusType::RandomLargeBomb,     BonusType::PreChargeRainbow,
+    BonusType::RandomRocket,  BonusType::InfiniteBoost,       BonusType::RandomBlasters,
+    BonusType::CountBonus};
+
+struct GemAmounts {
+    int paid = 0;
+    int free = 0;
+};
+
+ClientEventData WalletEvent(GemAmounts before, GemAmounts change, const ClientEventData& details) {
+    ClientEventData event(before.paid, before.free, change.paid, change.free, App::User().Level(),
+                          AppConfig::VERSION());
+    int slot = kFirstDetailSlot;
+    for (const std::string& value : details.Values()) {
+        if (slot == kRoomCountSlot) {
+            ++slot;
+        }
+        event.Set(slot++, value);
+    }
+    return event.SetNotes(details.Notes());
+}
+
+void Report(const ClientEventData& walletEvent) {
+    Tracker::Instance().AddClientEvent(App::User().DebugUser() ? "debugPayerWallet" : "payerWallet", walletEvent);
+}
+
+int PendingActionGems(const UserStateMessage& user) {
+    int total = 0;
+    for (const auto& [name, action] : user.gemActions) {
+        total += action->gems;
+    }
+    return total;
+}
+
+bool IsSystemGrant(const ClientEventData& details) {
+    const std::vector<std::string>& values = details.Values();
+    return values.size() >= 2 && values[0] == "earn" && values[1] == "system";
+}
+
+} // namespace
+
+int AppUser::Coins() const {
+    return Read(&UserStateMessage::coins);
+}
+
+void AppUser::SetCoins(int coins) {
+    User()->coins = coins;
+}
+
+int AppUser::Gems() const {
+    return Read(&UserStateMessage::freeGems) + Read(&UserStateMessage::paidGems);
+}
+
+void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) {
+    if (quantity < 1) {
+        return;
+    }
+    FlushGemActions();
+    const Ptr<UserStateMessage> user = User();
+    if (IsPayer()) {
+        const GemAmounts change = paid ? GemAmounts{.paid = quantity} : GemAmounts{.free = quantity};
+        Report(WalletEvent({user->paidGems, user->freeGems}, change, details));
+    }
+    (paid ? user->paidGems : user->freeGems) += quantity;
+    if (!IsSystemGrant(details)) {
+        const Ptr<SessionMessage> session = App::Session();
+        (paid ? session->paidGemsEarned : session->freeGemsEarned) += quantity;
+    }
+}
+
+void AppUser::SpendGems(int quantity, const ClientEventData& details) {
+    if (quantity < 1) {
+        return;
+    }
+    FlushGemActions();
+    const Ptr<UserStateMessage> user = User();
+    const int freePart = std::clamp(user->freeGems, 0, quantity);
+    const int paidPart = quantity - freePart;
+    if (IsPayer()) {
+        Report(WalletEvent({user->paidGems, user->freeGems}, {-paidPart, -freePart}, details)
+                   .Set(kRoomCountSlot, NormalExpansionCount()));
+    }
+    user->freeGems -= freePart;
+    user->paidGems -= paidPart;
+    const Ptr<SessionMessage> session = App::Session();
+    session->freeGemsUsed += freePart;
+    session->paidGemsUsed += paidPart;
+    AdMediationManager::Instance().TrackGems(-quantity);
+}
+
+void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
+    if (quantity < 1 || action.empty()) {
+        return;
+    }
+    const Ptr<UserStateMessage> user = User();
+    user->freeGems += quantity;
+    App::Session()->freeGemsEarned += quantity;
+    if (!IsPayer()) {
+        return;
+    }
+
+    Ptr<GemActionMessage>& pending = user->gemActions[action];
+    if (!pending) {
+        pending = New<GemActionMessage>();
+        pending->firstLevel = user->level;
+    }
+    pending->gems += quantity;
+    pending->lastLevel = user->level;
+    if (PendingActionGems(*user) >= kGemActionFlushTotal) {
+        FlushGemActions();
+    }
+}
+
+void AppUser::FlushGemActions() {
+    const Ptr<UserStateMessage> user = User();
+    if (IsPayer()) {
+        // The balance holds these gems already, so the events replay how it grew.
+        int freeBefore = user->freeGems - PendingActionGems(*user);
+        for (const auto& [name, action] : user->gemActions) {
+            Report(WalletEvent({user->paidGems, freeBefore}, {.free = action->gems},
+                               ClientEventData("earn", "action", name, action->firstLevel, action->lastLevel)));
+            freeBefore += action->gems;
+        }
+    }
+    user->gemActions.clear();
+}
+
+void AppUser::EarnTickets(const Ptr<LTE>& lte, int amount) {
+    if (lte) {
+        lte->EarnTickets(amount);
+    }
+}
+
+void AppUser::SpendTickets(const Ptr<LTE>& lte, int amount) {
+    if (lte) {
+        lte->SpendTickets(amount);
+    }
+}
+
+void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2) {
+    const Ptr<PuzzleItemMessage> item = GetValueOrDefault(App::Context()->puzzleItems, itemId);
+    if (itemId == AppConfig::CoinItemId || (item && item->bonusType == BonusType::Coins)) {
+        User()->coins += quantity;
+        AdMediationManager::Instance().TrackCoins(quantity);
+    } else if (!item) {
+        Log::Error("Failed to reward the unknown item {0}", itemId);
+    } else if (std::ranges::count(kBoostTypes, item->bonusType)) {
+        PuzzleManager::Instance().AddItem(item, quantity);
+    } else if (item->bonusType == BonusType::Gems) {
+        EarnGems(quantity, false, ClientEventData(v1, v2));
+    } else if (item->bonusType == BonusType::InfiniteEnergy) {
+        StartInfiniteEnergy(quantity * item->bonusAmount);
+    } else {
+        Log::Error("Failed to reward items of type {0}", int(item->bonusType));
+    }
+}
+
+void AppUser::FixBoostInventory() {
+    if (User()) {
+        Experiment648_NewPuzzleEngineAndEconomy::ConvertBoostsIfNeeded();
+    }
+}
+
+} // namespace velmora

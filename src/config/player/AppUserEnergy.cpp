@@ -1,0 +1,105 @@
+#include "config/player/AppUser.h"
+
+#include "config/experiments/Experiments.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+int Now() {
+    return static_cast<int>(TimeUtils::ServerTimeNow());
+}
+
+} // namespace
+
+int AppUser::Energy() {
+    RefreshEnergy();
+    return User()->energy;
+}
+
+int AppUser::MaxEnergy() const {
+    return IsTemporaryMaxEnergy() ? User()->temporaryMaxEnergy : User()->maxEnergy;
+}
+
+bool AppUser::IsTemporaryMaxEnergy() const {
+    return Now() < User()->temporaryMaxEnergyEndTime;
+}
+
+bool AppUser::IsInfiniteEnergy() const {
+    return Now() < User()->infiniteEnergyEndTime;
+}
+
+int AppUser::EnergyCheckpoint() const {
+    return User()->energyCheckpoint;
+}
+
+void AppUser::RefreshEnergy() {
+    Experiment648_NewPuzzleEngineAndEconomy::Instance().Enroll();
+
+    const Ptr<UserStateMessage> user = User();
+    const int now = Now();
+    const int maxEnergy = MaxEnergy();
+    if (IsInfiniteEnergy()) {
+        user->energy = maxEnergy;
+    }
+    if (user->energy < maxEnergy) {
+        // The checkpoint lies ahead when the clock was set back.
+        const int checkpoint = std::clamp(user->energyCheckpoint, 0, std::max(now, 0));
+        const int gained = (now - checkpoint) / EnergyRecoveryTime;
+        user->energy = std::min(std::max(user->energy, 0) + gained, maxEnergy);
+        user->energyCheckpoint = checkpoint + gained * EnergyRecoveryTime;
+    }
+    if (user->energy >= maxEnergy) {
+        user->energyCheckpoint = now;
+    }
+}
+
+void AppUser::RefillEnergy() {
+    User()->energy = std::max(User()->energy, MaxEnergy());
+    RefreshEnergy();
+}
+
+void AppUser::AddEnergy(int amount) {
+    RefreshEnergy();
+    User()->energy += amount;
+    RefreshEnergy();
+}
+
+void AppUser::StartInfiniteEnergy(int seconds) {
+    RefillEnergy();
+    User()->infiniteEnergyEndTime = std::max(Now(), User()->infiniteEnergyEndTime) + seconds;
+}
+
+void AppUser::TopOffInfiniteEnergy(int seconds) {
+    RefillEnergy();
+    User()->infiniteEnergyEndTime = std::max(User()->infiniteEnergyEndTime, Now() + seconds);
+}
+
+void AppUser::StartTemporaryMaxEnergy(int endTime, int maxEnergy) {
+    User()->temporaryMaxEnergy = maxEnergy;
+    User()->temporaryMaxEnergyEndTime = endTime;
+    RefillEnergy();
+}
+
+int AppUser::TimeUntilNextEnergy() {
+    if (IsInfiniteEnergy() || Energy() >= MaxEnergy()) {
+        return 0;
+    }
+    return EnergyCheckpoint() - Now() + EnergyRecoveryTime;
+}
+
+int AppUser::TimeUntilFullEnergy() {
+    const int missing = IsInfiniteEnergy() ? 0 : MaxEnergy() - Energy();
+    return missing > 0 ? EnergyCheckpoint() - Now() + missing * EnergyRecoveryTime : 0;
+}
+
+int AppUser::TimeUntilInfiniteEnergyStop() const {
+    return std::max(User()->infiniteEnergyEndTime - Now(), 0);
+}
+
+int AppUser::TimeUntilTemporaryMaxEnergyStop() const {
+    return std::max(User()->temporaryMaxEnergyEndTime - Now(), 0);
+}
+
+} // namespace velmora

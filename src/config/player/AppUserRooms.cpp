@@ -1,0 +1,366 @@
+#include "config/player/AppUser.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "app/rooms/ExpansionCostManager.h"
+#include "app/rooms/ExpansionOrderManager.h"
+#include "app/rooms/RoomQueries.h"
+#include "config/game/AppConfig.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/ListExtensions.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/seasonpass/VIPMessages.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "seasonpass/lte/LTE.h"
+#include "seasonpass/lte/LTEManager.h"
+#include "seasonpass/vip/VIPManager.h"
+#include "services/assets/AssetBundleManager.h"
+
+namespace velmora {
+
+namespace {
+
+using Room = Ptr<ExpansionMessage>;
+
+/// This room is always decorated in one of its variants.
+constexpr int64_t kRoomWithFixedVariant = 1039;
+constexpr int kFixedVariant = 3;
+
+// How many decorated cells show that a player will stay long enough to need the next room, and its other parts.
+constexpr int kCellsBeforeFetchingNextRoom = 2;
+constexpr int kCellsBeforeFetchingNextParts = 6;
+
+std::vector<Room> OrderList() {
+    return ExpansionOrderManager::Instance().GetExpansionList(false);
+}
+
+std::vector<Room> PlayableOrderList() {
+    std::vector<Room> rooms = OrderList();
+    std::erase_if(rooms, [](const Room& room) { return room->id == ExpansionMessage::kPlaceholderId; });
+    return rooms;
+}
+
+int64_t IdOf(const Room& room) {
+    return room ? room->id : 0;
+}
+
+/// The second and third rooms of the episode. A third part counts only after a second.
+std::vector<int64_t> LaterParts(const ExpansionMessage& room) {
+    if (room.secondaryExpansionId < 1) {
+        return {};
+    }
+    if (room.thirdExpansionId < 1) {
+        return {room.secondaryExpansionId};
+    }
+    return {room.secondaryExpansionId, room.thirdExpansionId};
+}
+
+void Fetch(const Room& room) {
+    if (!room) {
+        return;
+    }
+    const std::vector<std::string> bundles = BundleNames(*room);
+    if (!AssetBundleManager::Instance().AreDownloaded(bundles)) {
+        AssetBundleManager::Instance().DownloadAll(bundles, App::Config().UseBundleManagement());
+    }
+}
+
+void FetchLaterParts(const ExpansionMessage& room) {
+    const std::vector<int64_t> parts = LaterParts(room);
+    std::for_each(parts.rbegin(), parts.rend(), [](int64_t id) { Fetch(App::Context()->GetExpansion(id)); });
+}
+
+void PatchLimitedTimeCosts(const Room& room) {
+    const Ptr<LTE> lte = LTEManager::Instance().LTEForExpansion(room->id);
+    if (!lte) {
+        return;
+    }
+    const std::array parts{lte->expansionId, lte->part2ExpansionId, lte->part3ExpansionId};
+    if (const int index = IndexOf(parts, room->id); index >= 0) {
+        lte->PatchExpansionItemCost(room, index + 1);
+    }
+}
+
+int CountHeld(const AppUser& user, bool (*isOfKind)(int64_t)) {
+    return int(std::ranges::count_if(user.Expansions(), [&](const auto& held) { return isOfKind(held.first); }));
+}
+
+} // namespace
+
+OrderedMap<int64_t, Ptr<UserExpansionMessage>>& AppUser::Expansions() const {
+    return User()->expansions;
+}
+
+bool AppUser::HasExpansion(int64_t id) const {
+    return User() && Expansions().contains(id);
+}
+
+bool AppUser::IsExpansionDone(int64_t id) const {
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), id);
+    return held && held->completedAllCells;
+}
+
+bool AppUser::IsEpisodeDone(int64_t id) const {
+    const Room room = App::Context()->GetExpansion(id);
+    return room && IsExpansionDone(room->primaryExpansionId >= 1 ? room->primaryExpansionId : id) &&
+           std::ranges::all_of(LaterParts(*room), [&](int64_t part) { return IsExpansionDone(part); });
+}
+
+int AppUser::GetExpansionCellCount(int64_t expansionID) const {
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), expansionID);
+    return held ? int(std::ranges::count_if(held->options, [](int option) { return option > 0; })) : 0;
+}
+
+int AppUser::CellCount() const {
+    int count = 0;
+    for (const auto& [id, held] : Expansions()) {
+        count += GetExpansionCellCount(id);
+    }
+    return count;
+}
+
+int AppUser::NormalExpansionCount() const {
+    return CountHeld(*this, ExpansionMessage::IsNormalExpansion);
+}
+
+int AppUser::VIPExpansionCount() const {
+    return CountHeld(*this, ExpansionMessage::IsVIP);
+}
+
+int AppUser::NotYetStartedExpansions() const {
+    std::set<int64_t> started;
+    for (const auto& [id, held] : Expansions()) {
+        started.insert(ExpansionMessage::GetCollapsedExpansionID(id));
+    }
+    return int(std::ranges::count_if(App::Context()->availableExpansions, [&](const Room& room) {
+        return room->id != ExpansionMessage::kPlaceholderId && !started.contains(room->CollapsedExpansionID());
+    }));
+}
+
+int AppUser::CappedCostExpansionCount() const {
+    return Read(&UserStateMessage::cappedCostExpansionCount) - HasExpansion(ExpansionCostManager::kUncountedRoom);
+}
+
+int AppUser::GetExpansionVariant(int64_t expansionID) const {
+    if (ExpansionMessage::IsPVP(expansionID)) {
+        return PVPManager::Instance().GetExpansionVariant(expansionID);
+    }
+    if (ExpansionMessage::IsGDT(expansionID)) {
+        return GDTManager::Instance().GetExpansionVariant(expansionID);
+    }
+    return ExpansionMessage::GetRepeatedExpansionBaseId(expansionID) == kRoomWithFixedVariant ? kFixedVariant : 0;
+}
+
+int64_t AppUser::ExpansionID() const {
+    return Read(&UserStateMessage::currentExpansionID);
+}
+
+void AppUser::SetExpansionID(int64_t id) {
+    if (ExpansionMessage::IsNormalExpansion(id) && HasExpansion(id)) {
+        User()->currentExpansionID = id;
+    }
+}
+
+Room AppUser::Expansion() const {
+    return App::Context()->GetExpansion(ExpansionID());
+}
+
+int64_t AppUser::LTEExpansionID() const {
+    return Read(&UserStateMessage::currentLTExpansionID);
+}
+
+void AppUser::SetLTEExpansionID(int64_t id) {
+    User()->currentLTExpansionID = id;
+}
+
+Ptr<LTE> AppUser::GetLTE() {
+    DropCachesOfReplacedUser();
+    const int64_t id = LTEExpansionID();
+    if (id == 0) {
+        _lte = nullptr;
+    } else if (id > 0 && (!_lte || (_lte->IsUnlockEvent() && _lte->IsExpired()))) {
+        _lte = LTEManager::Instance().LTEForExpansion(id);
+    }
+    return _lte;
+}
+
+void AppUser::SetLTE(const Ptr<LTE>& lte) {
+    DropCachesOfReplacedUser();
+    _lte = lte;
+}
+
+int64_t AppUser::FeatureExpansionID() const {
+    if (PVPManager::Instance().CurrentlyInPVPExpansion()) {
+        return PVPManager::Instance().State()->expansionId;
+    }
+    if (GDTManager::Instance().CurrentlyInGDTExpansion()) {
+        return GDTManager::Instance().State()->expansionId;
+    }
+    return App::Config().IsVIP() ? std::max<int64_t>(VIPManager::Instance().State()->expansionId, 0) : 0;
+}
+
+int64_t AppUser::ActiveExpansionID() const {
+    if (const int64_t id = FeatureExpansionID()) {
+        return id;
+    }
+    return LTEExpansionID() >= 1 ? LTEExpansionID() : ExpansionID();
+}
+
+int64_t AppUser::TutorialFirstExpansion() const {
+    return AppConfig::TutorialRoomID();
+}
+
+int64_t AppUser::TutorialFirstCell() const {
+    return CellMessage::IdInExpansion(TutorialFirstExpansion(), 1);
+}
+
+int64_t AppUser::LatestExpansionID() const {
+    int64_t latest = 0;
+    for (const Room& room : PlayableOrderList()) {
+        if (HasExpansion(room->id)) {
+            latest = room->id;
+            if (!IsEpisodeDone(latest)) {
+                break;
+            }
+        }
+    }
+    return latest;
+}
+
+Ptr<UserExpansionMessage> AppUser::LatestExpansion() const {
+    return GetValueOrDefault(Expansions(), LatestExpansionID());
+}
+
+int64_t AppUser::GetNextExpansionId(int64_t id) const {
+    bool passed = false;
+    for (const Room& room : PlayableOrderList()) {
+        if (passed && !IsExpansionDone(room->id)) {
+            return room->id;
+        }
+        passed = passed || room->id == id;
+    }
+    return id;
+}
+
+Room AppUser::NextExpansion() const {
+    return GetFirst(PlayableOrderList(), [&](const Room& room) { return !HasExpansion(room->id); });
+}
+
+int64_t AppUser::LastCompleteExpansionID() const {
+    return IdOf(GetLast(PlayableOrderList(), [&](const Room& room) { return IsExpansionDone(room->id); }));
+}
+
+int64_t AppUser::LastCompletedNormalExpansionID() const {
+    return IdOf(GetLast(PlayableOrderList(), [&](const Room& room) {
+        return ExpansionMessage::IsNormalExpansion(room->id) && IsExpansionDone(room->id);
+    }));
+}
+
+bool AppUser::HasMoreExpansion() const {
+    return std::ranges::any_of(PlayableOrderList(), [&](const Room& room) { return !IsExpansionDone(room->id); });
+}
+
+bool AppUser::IsAllPreviousExpansionDone(int64_t id) const {
+    if (!ExpansionMessage::IsNormalExpansion(id)) {
+        Log::Info("IsAllPreviousExpansionDone: Don't call this method for event expansions");
+        return false;
+    }
+    for (const Room& room : PlayableOrderList()) {
+        std::vector<int64_t> parts = LaterParts(*room);
+        parts.insert(parts.begin(), room->id);
+        for (int64_t part : parts) {
+            if (part == id || !IsExpansionDone(part)) {
+                return part == id;
+            }
+        }
+    }
+    Log::Info("IsAllPreviousExpansionDone: cannot find expansion id");
+    return false;
+}
+
+bool AppUser::CanExpand(int64_t id) const {
+    if (id == ExpansionMessage::kPlaceholderId || HasExpansion(id) || !App::Context()->GetExpansion(id)) {
+        return false;
+    }
+    return id < 2 || !ExpansionMessage::IsNormalExpansion(id) || IsAllPreviousExpansionDone(id);
+}
+
+bool AppUser::Expand(int64_t id, bool enteringExpansion) {
+    if (!CanExpand(id)) {
+        return false;
+    }
+    GetValueOrCreateNew(Expansions(), id)->id = id;
+    if (enteringExpansion) {
+        if (ExpansionMessage::IsLTE(id)) {
+            if (!GetLTE()) {
+                return false;
+            }
+            LTEManager::Instance().AddUserLTE(GetLTE(), true);
+        } else if (ExpansionMessage::IsVIP(id)) {
+            VIPManager::Instance().Expanded(id);
+        } else if (ExpansionMessage::IsPVP(id)) {
+            PVPManager::Instance().State()->expansionId = id;
+        } else if (ExpansionMessage::IsGDT(id)) {
+            GDTManager::Instance().State()->expansionId = id;
+        }
+    }
+    App::Session()->expanded = id;
+    return true;
+}
+
+void AppUser::ResetExpansion(int64_t id, const std::string& category, const FormatArg& v1, const FormatArg& v2) {
+    const Ptr<UserExpansionMessage> held = GetValueOrDefault(Expansions(), id);
+    if (!held) {
+        Log::Exception(std::runtime_error(Format("ResetExpansion: expansion {0} not found", id)));
+        return;
+    }
+    const int cellCount = GetExpansionCellCount(id);
+    held->completedAllCells = false;
+    held->options.clear();
+    ++held->resetCount;
+    ClientEventData event(id, cellCount, held->resetCount);
+    event.Set(20, v1).Set(21, v2).Set(30, AppConfig::VERSION());
+    Tracker::Instance().AddClientEvent(category, event);
+}
+
+void AppUser::FixExpansion(int64_t id) {
+    const Room room = App::Context()->GetExpansion(id);
+    if (!room) {
+        Log::Warning("Cannot FixExpansion for id {0} because it doesn't exist.", id);
+        return;
+    }
+    ExpansionCostManager::Instance().FixUpExpansionItemCost(room);
+    const AppConfig& config = App::Config();
+    if (ExpansionMessage::IsLTE(id) && config.IsLTE()) {
+        PatchLimitedTimeCosts(room);
+    } else if (ExpansionMessage::IsPVP(id) && config.IsPVP()) {
+        PVPManager::Instance().PatchExpansionItemCost(room);
+    } else if (ExpansionMessage::IsGDT(id) && config.IsGDT()) {
+        GDTManager::Instance().PatchExpansionItemCost(room);
+    } else if (ExpansionMessage::IsVIP(id) && config.IsVIP()) {
+        VIPManager::Instance().PatchExpansionItemCost(room);
+    }
+}
+
+void AppUser::PreloadNextBundleIfNeeded() {
+    const Room latest = App::Context()->GetExpansion(LatestExpansionID());
+    if (!latest) {
+        return;
+    }
+    Fetch(latest);
+    FetchLaterParts(*latest);
+
+    const Room next = Cells(*latest).empty() ? nullptr : NextExpansion();
+    const int cellCount = CellCount();
+    if (next && cellCount >= kCellsBeforeFetchingNextRoom) {
+        Fetch(next);
+    }
+    if (next && cellCount >= kCellsBeforeFetchingNextParts) {
+        FetchLaterParts(*next);
+    }
+}
+
+} // namespace velmora
