@@ -1,6 +1,6 @@
 #include "platform/ads/PlaceholderAdScreen.h"
 
-#include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -32,7 +32,7 @@ void PlaceholderAdScreen::ClosePressed() {
 }
 
 void PlaceholderAdScreen::Refresh() {
-    _progress->SetFillAmount(_elapsed / kSeconds);
+    _progress->SetNormalizedValue(_elapsed / kSeconds);
     _secondsLeft->SetText(Concat(static_cast<int>(std::ceil(kSeconds - _elapsed))));
     _whilePlaying->SetActive(_elapsed < kSeconds);
     _whenCompleted->SetActive(_elapsed == kSeconds);

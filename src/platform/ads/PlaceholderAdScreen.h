@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-class Image;
+class Slider;
 class Text;
 
 /// What plays in place of a video ad. It runs on real time, since the game stands still behind it.
@@ -22,7 +22,7 @@ public:
 private:
     void Refresh();
 
-    Ref<Image> _progress;
+    Ref<Slider> _progress;
     Ref<Text> _secondsLeft;
     Ref<GameObject> _whilePlaying;
     Ref<GameObject> _whenCompleted;
