@@ -1,9 +1,9 @@
 #include "ui/text/FontController.h"
 
+#include "config/game/AppConfig.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/assets/Package.h"
 #include "engine/text/Unicode.h"
-#include "messages/content/BundleSuffix.h"
 #include "services/assets/AssetBundleManager.h"
 #include "ui/text/EmojiSpriteSet.h"
 
@@ -60,10 +60,9 @@ void TakeEmojiSprites(const Ptr<AssetBundle>& bundle, const std::string& bundleN
 } // namespace
 
 void FontController::LoadEmojiAssetsIfNeeded() {
-    if (shared->emojiSpriteAsset)
+    if (shared->emojiSpriteAsset || !AppConfig::Instance().IsEmoji())
         return;
-    // TODO(config): ask AppConfig for IsEmoji and EmojiAssetBundle.
-    const std::string bundleName = BundleSuffix::Add("emojidata_v15_64", BundleSuffix::kCurrent);
+    const std::string bundleName = AppConfig::EmojiAssetBundle();
     Log::Info("Loading {0}", bundleName);
     AssetBundleManager::Instance().Load(
         bundleName, [bundleName](Ptr<AssetBundle> bundle) { TakeEmojiSprites(bundle, bundleName); },

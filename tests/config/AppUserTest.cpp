@@ -1,0 +1,258 @@
+#include "messages/quests/QuestMessages.h"
+#include "messages/seasonpass/PiggyBankMessages.h"
+#include "support/PlayerFixture.h"
+
+namespace velmora::test {
+namespace {
+
+using AppUserTest = PlayerFixture;
+using Texts = std::vector<std::string>;
+
+TEST(AppUserUnloaded, ReadsAsEmptyAndIgnoresChanges) {
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::Quests);
+    user.SetLanguageCode("de");
+    user.ActiveStandardQuests().push_back(New<UserQuestProgressMessage>());
+    EXPECT_EQ(user.Level(), 0);
+    EXPECT_EQ(user.LanguageCode(), "");
+    EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::Quests));
+    EXPECT_TRUE(user.ActiveStandardQuests().empty());
+    EXPECT_EQ(App::Config().GetPortraitMode(), PortraitMode::Disabled);
+}
+
+TEST_F(AppUserTest, SettingsChangeTheirOwnBitAndTutorialsCompleteByName) {
+    saved->flags = 0xC0300;
+    Player().SetSoundEnabled(false);
+    Player().SetMusicEnabled(false);
+    Player().SetDebugUser(true);
+    Player().SetDebugUser(false);
+    EXPECT_EQ(saved->flags, 0xC03B0);
+
+    Player().CompleteTutorial(Tutorials(47));
+    EXPECT_TRUE(Logged("Tutorial completed: Quests"));
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Quests));
+}
+
+TEST_F(AppUserTest, FreeGemsAreSpentFirst) {
+    struct Case {
+        int free, price, freeLeft, paidLeft;
+    };
+    for (const Case c : {Case{30, 50, 0, 30}, {0, 10, 0, 40}, {60, 60, 0, 50}, {-5, 10, -5, 40}, {30, -4, 30, 50}}) {
+        saved->freeGems = c.free;
+        saved->paidGems = 50;
+        Player().SpendGems(c.price, ClientEventData("spend"));
+        EXPECT_EQ(std::pair(saved->freeGems, saved->paidGems), std::pair(c.freeLeft, c.paidLeft)) << c.price;
+    }
+    EXPECT_TRUE(Events("payerWallet").empty());
+}
+
+TEST_F(AppUserTest, APayersWalletIsReportedFromTheFirstPurchase) {
+    saved->freeGems = 30;
+    saved->activeBundlePackID = 7;
+    Hold(462);
+    Player().PurchaseGems("gems.1", 100, true, "order", "gems");
+    Player().SpendGems(50, ClientEventData("spend").Set(8, "eighth").Set(9, "ninth"));
+
+    EXPECT_EQ(Events("payerWallet"),
+              (Texts{"d1=0 d2=30 d3=100 d4=0 d5=1 d7=earn d8=iap d9=gems d10=100 d13=gems.1 notes=order",
+                     "d1=100 d2=30 d3=-20 d4=-30 d5=1 d7=spend d14=eighth d15=1 d16=ninth"}));
+    EXPECT_EQ(saved->creditedGems, 100);
+    EXPECT_EQ(saved->activeBundlePackID, 0);
+    EXPECT_EQ(App::Session()->paidGemsUsed, 20);
+}
+
+TEST_F(AppUserTest, SmallGemRewardsAreReportedInBatchesThatSurviveASave) {
+    saved->SetFlag(UserFlags::Payer, true);
+    Player().EarnGemsForUserAction("levelWin", 30);
+    Player().EarnGemsForUserAction("ad", 40);
+    EXPECT_TRUE(Events("payerWallet").empty());
+
+    state->user = saved = saved->DeepClone<UserStateMessage>();
+    saved->level = 2;
+    Player().EarnGemsForUserAction("levelWin", 20);
+    EXPECT_EQ(Events("payerWallet"), (Texts{"d1=0 d2=0 d3=0 d4=50 d5=2 d7=earn d8=action d9=levelWin d10=1 d11=2",
+                                            "d1=0 d2=50 d3=0 d4=40 d5=2 d7=earn d8=action d9=ad d10=1 d11=1"}));
+    EXPECT_TRUE(saved->gemActions.empty());
+}
+
+TEST_F(AppUserTest, BundleItemsAreGrantedByType) {
+    AddItem(1210, BonusType::InfiniteEnergy, 3600);
+    AddItem(1025, BonusType::ExtraMoves);
+    for (const auto& [id, quantity] : {std::pair(1301, 500), {1210, 2}, {1025, 1}, {4242, 1}}) {
+        Player().ApplyReward(id, quantity, "earn", "iap");
+    }
+    EXPECT_EQ(Player().Coins(), 500);
+    EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 7200);
+    EXPECT_TRUE(Logged("Failed to reward items of type 2"));
+    EXPECT_TRUE(saved->puzzleItems.empty());
+}
+
+TEST_F(AppUserTest, APurchaseThatCannotBeCreditedFailsAndChangesNothing) {
+    const Bytes before = saved->Serialize();
+    EXPECT_FALSE(Player().PurchaseBundle("unknown", true, "order"));
+    EXPECT_FALSE(Player().GrantFreeGiftBundle("unknown", "gift"));
+    EXPECT_FALSE(Player().PurchasePiggyBank("piggy", PiggyBankType::Persistent, true, "order"));
+    EXPECT_EQ(saved->Serialize(), before);
+}
+
+TEST_F(AppUserTest, LivesRegenerateFromTheCheckpoint) {
+    struct Case {
+        int energy, secondsSinceCheckpoint, expected, untilNext, untilFull;
+    };
+    for (const Case c : {Case{2, 4000, 4, 1400, 1400},
+                         {4, 1799, 4, 1, 1},
+                         {4, 1800, 5, 0, 0},
+                         {2, 600, 2, 1200, 4800},
+                         {2, -100, 2, 1800, 5400},
+                         {-1, 0, 0, 1800, 9000},
+                         {8, 99999, 8, 0, 0}}) {
+        SCOPED_TRACE(Concat(c.energy, " lives, ", c.secondsSinceCheckpoint, " s"));
+        saved->energy = c.energy;
+        saved->energyCheckpoint = int(Clock::UnixSeconds()) - c.secondsSinceCheckpoint;
+        EXPECT_EQ(Player().TimeUntilFullEnergy(), c.untilFull);
+        EXPECT_EQ(Player().Energy(), c.expected);
+        EXPECT_EQ(Player().TimeUntilNextEnergy(), c.untilNext);
+    }
+
+    saved->energy = 5;
+    PassSeconds(1000);
+    Player().AddEnergy(-1);
+    EXPECT_EQ(Player().TimeUntilNextEnergy(), 1800);
+}
+
+TEST_F(AppUserTest, UnlimitedLivesStackAndAHigherMaximumEnds) {
+    Player().StartTemporaryMaxEnergy(int(Clock::UnixSeconds()) + 10, 8);
+    PassSeconds(10);
+    EXPECT_EQ(std::pair(Player().Energy(), Player().MaxEnergy()), std::pair(8, 5));
+
+    Player().StartInfiniteEnergy(600);
+    Player().TopOffInfiniteEnergy(300);
+    Player().StartInfiniteEnergy(3600);
+    EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 4200);
+    EXPECT_EQ(Player().Energy(), 5);
+}
+
+TEST_F(AppUserTest, RoomsOpenInOrderOnceEveryEarlierPartIsDone) {
+    AddRoom(201)->secondaryExpansionId = 202;
+    for (int64_t id : {203, 204, 99}) {
+        AddRoom(id);
+    }
+    Hold(201, true);
+    EXPECT_FALSE(Player().IsEpisodeDone(201));
+    EXPECT_FALSE(Player().CanExpand(203));
+
+    AddRoom(202);
+    Hold(202, true);
+    EXPECT_FALSE(Player().Expand(204, false));
+    EXPECT_FALSE(Player().Expand(99, false));
+    EXPECT_TRUE(Player().Expand(203, false));
+    EXPECT_EQ(Player().LatestExpansionID(), 203);
+    EXPECT_EQ(Player().NextExpansion()->id, 204);
+    EXPECT_EQ(Player().GetNextExpansionId(201), 203);
+    EXPECT_EQ(Player().GetNextExpansionId(204), 204);
+    EXPECT_EQ(Player().LastCompleteExpansionID(), 202);
+
+    Player().SetExpansionID(203);
+    Player().SetExpansionID(204);
+    EXPECT_EQ(Player().ActiveExpansionID(), 203);
+}
+
+TEST_F(AppUserTest, BuyingCellsMovesThroughThePhasesAndFinishesTheRoom) {
+    const auto room = AddRoom(462, {1, 1, 2});
+    room->cells[462002]->parentIds = {462001};
+    Hold(462);
+    Player().SetExpansionID(462);
+    saved->coins = 150;
+
+    EXPECT_FALSE(Player().CompleteCell(462002, true, 1));
+    EXPECT_TRUE(Player().CompleteCell(462001, false, 0));
+    EXPECT_FALSE(Player().CompleteCell(462001, true, 2));
+    EXPECT_FALSE(Player().CompleteCell(462002, false, 3));
+    EXPECT_EQ(Player().Phase(), 1);
+    EXPECT_TRUE(Player().CompleteCell(462002, true, 3));
+    EXPECT_EQ(Player().Coins(), 50);
+    EXPECT_EQ(Player().Phase(), 2);
+    EXPECT_TRUE(Player().IsPhaseJustDone(room, 1));
+    EXPECT_EQ(state->lastCompletedCells.at(462), 462002);
+
+    EXPECT_TRUE(Player().CompleteCell(462003, true, 2));
+    EXPECT_EQ(saved->expansions[462]->options, (std::vector{1, 3, 2}));
+    EXPECT_TRUE(Player().IsExpansionDone(462));
+    EXPECT_TRUE(state->lastCompletedCells.empty());
+    Player().RemoveCell(462001);
+    EXPECT_FALSE(Player().IsExpansionDone(462));
+
+    Player().ResetExpansion(462, "reset", 7, 2);
+    EXPECT_EQ(Events("reset"), Texts{"d1=462 d2=2 d3=1 d20=7 d21=2"});
+}
+
+TEST_F(AppUserTest, ARoomWhoseContentIsMissingIsNeverDone) {
+    AddRoom(202, {});
+    for (int64_t id : {201, 202}) {
+        Player().SetCellOption(id * 1000 + 3, 0, true);
+        Player().FixUserExpansion(id);
+        EXPECT_EQ(saved->expansions[id]->options, (std::vector{0, 0, 1}));
+        EXPECT_FALSE(Player().IsExpansionDone(id));
+        EXPECT_FALSE(Player().IsEpisodeDone(id));
+    }
+}
+
+TEST_F(AppUserTest, MarkersGoToTheFirstOpenCellsByOrder) {
+    const auto room = AddRoom(462, {1, 1, 1, 1, 2});
+    for (const auto& [id, order] : {std::pair(462001, 5), {462002, 7}, {462003, 1}, {462004, 3}}) {
+        room->cells[id]->order = order;
+    }
+    Hold(462);
+    Player().SetExpansionID(462);
+    const auto marked = [&](int limit) {
+        std::vector<int64_t> ids;
+        for (const auto& [id, cell] : room->cells) {
+            if (Player().CanShowCTAOnCell(cell, limit)) {
+                ids.push_back(id % 1000);
+            }
+        }
+        return ids;
+    };
+    EXPECT_EQ(marked(3), std::vector<int64_t>{1});
+    saved->level = 2;
+    EXPECT_EQ(marked(2), (std::vector<int64_t>{3, 4}));
+    Player().SetCellOptionsOverrideForExpansion(462, {0, 0, 2});
+    EXPECT_EQ(marked(2), (std::vector<int64_t>{1, 4}));
+}
+
+TEST_F(AppUserTest, AnotherAccountDoesNotInheritThePhase) {
+    AddRoom(462, {1, 2});
+    Hold(462);
+    Player().SetExpansionID(462);
+    const auto other = saved->DeepClone<UserStateMessage>();
+    ASSERT_TRUE(Player().CompleteCell(462001, true, 1));
+    EXPECT_EQ(Player().Phase(), 2);
+    state->user = other;
+    EXPECT_EQ(Player().Phase(), 1);
+}
+
+TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {
+    const auto quest = [](std::string id, std::string category, bool claimed) {
+        const auto made = New<UserQuestProgressMessage>();
+        made->Id = std::move(id);
+        made->Category = std::move(category);
+        made->Claimed = claimed;
+        made->Progress = 1;
+        return made;
+    };
+    for (int i = 0; i < 100; ++i) {
+        state->questHistory.push_back(quest(Concat("old", i), "daily", true));
+    }
+    saved->activeQuests = {quest("a", "daily", true), quest("b", "daily", true), quest("open", "daily", false),
+                           quest("mastery", "mastery", true), quest("social", "socialAchievement", true)};
+
+    EXPECT_TRUE(Player().RemoveEndedQuests());
+    EXPECT_FALSE(Player().RemoveEndedQuests());
+    EXPECT_EQ(saved->activeQuests.size(), 3u);
+    EXPECT_EQ(state->questHistory.front()->Id, "old2");
+    EXPECT_FALSE(Player().GetQuestById("b", true));
+    EXPECT_EQ(Player().GetQuestById("b", false), state->questHistory.back());
+}
+
+} // namespace
+} // namespace velmora::test
