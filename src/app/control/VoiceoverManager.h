@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class AudioNode;
+class CoroutineHelper;
+
+/// Plays the spoken clips of a room's fly-throughs. The other voice events are silent.
+class VoiceoverManager : public Object {
+public:
+    enum class VoiceEvent {
+        GameStart,
+        YouWin,
+        YouLose,
+        PuzzleStart,
+        FiveMove,
+        IntroFlythrough,
+        OutroFlythrough,
+        FTUE,
+        Praise,
+        RoomComplete
+    };
+
+    static VoiceoverManager& Instance();
+
+    void PlayVoiceOver(VoiceEvent /*voiceEvent*/, const std::string& /*option*/ = {}, float /*delay*/ = 0) {}
+    void PlayVoiceOverForFlythrough(VoiceEvent voiceEvent, const std::vector<int>& voiceOverIds);
+    /// Both stop the clip, and those that would follow it.
+    void FlythroughEnded();
+    void NarrativeVOEnded() { FlythroughEnded(); }
+
+private:
+    Routine PlayClips(std::string prefix, std::vector<int> voiceOverIds);
+
+    Ref<AudioNode> _flythroughNode;
+    Ptr<CoroutineHelper> _flythroughCoroutine;
+};
+
+} // namespace velmora

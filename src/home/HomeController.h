@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class ExpansionMessage;
+class ExpansionRoomMessage;
+
+/// Runs the home side of the game scene.
+// TODO(home): the rooms; so far there is only a backdrop, which is ready at once.
+class HomeController : public Component {
+    DESCRIBED(HomeController, Component)
+
+public:
+    /// Absent when there is no game scene.
+    static Ref<HomeController> Instance();
+
+    void SetActive(bool active);
+    bool Loaded() const { return _loaded; }
+    /// Ends when the room can be shown.
+    Routine LoadingCompleted();
+    void Setup(bool /*animate*/, bool /*force*/) { _loaded = true; }
+    void ClearLoadedExpansion() { _loaded = false; }
+
+    int64_t ActiveExpansionID() const { return 0; }
+    Ptr<ExpansionMessage> ActiveExpansion() const { return nullptr; }
+    Ptr<ExpansionRoomMessage> ActiveExpansionRoom() const { return nullptr; }
+
+    void HideHUD() {}
+    void HideAllCTA() {}
+    void QueueCellPreConversation(int64_t /*expansionId*/) {}
+
+private:
+    void Awake() override;
+
+    /// What is shown only at home.
+    Ref<GameObject> _root;
+    bool _loaded = false;
+};
+
+} // namespace velmora
