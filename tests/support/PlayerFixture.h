@@ -14,8 +14,25 @@
 
 namespace velmora::test {
 
-/// A level-1 player on the new engine with five lives, nothing else and no experiments, and content that the test
-/// fills by hand.
+/// Puts in place a level-1 player on the new engine, with five lives, nothing else and no experiments, and empty
+/// content.
+inline Ptr<AppStateMessage> InstallBlankPlayer() {
+    AppConfig::Init();
+    GameState& game = GameState::Instance();
+    game.State = New<AppStateMessage>();
+    EXPECT_TRUE(StepUntil(GameState::IsInitialized));
+
+    game.Context = New<AppContext>();
+    game.State = New<AppStateMessage>();
+    const auto user = game.State->user = New<UserStateMessage>();
+    user->level = 1;
+    user->energy = user->maxEnergy = 5;
+    user->expansionScheduleVersion = 2;
+    user->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    return game.State;
+}
+
+/// That player, and content that the test fills by hand.
 class PlayerFixture : public testing::Test {
 protected:
     void SetUp() override { Install(); }
@@ -88,18 +105,9 @@ protected:
 
 private:
     void Install() {
-        AppConfig::Init();
-        GameState& game = GameState::Instance();
-        game.State = New<AppStateMessage>();
-        ASSERT_TRUE(StepUntil(GameState::IsInitialized));
-
-        game.Context = context = New<AppContext>();
-        game.State = state = New<AppStateMessage>();
-        state->user = saved = New<UserStateMessage>();
-        saved->level = 1;
-        saved->energy = saved->maxEnergy = 5;
-        saved->expansionScheduleVersion = 2;
-        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+        state = InstallBlankPlayer();
+        saved = state->user;
+        context = App::Context();
     }
 };
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "messages/events/RewardMessages.h"
+
 namespace velmora {
 
 /// The ids of the items that the code knows by name. AppConfig inherits them. 0 means that an engine has no such item.
 struct ItemIds {
     static constexpr int EnergyRefillItemId = 1000;
-    static constexpr int GemItemId = 1300;
-    static constexpr int CoinItemId = 1301;
-    static constexpr int TicketItemId = 1302;
-    static constexpr int PVPPointsItemId = 1303;
-    static constexpr int VIPTicketItemId = 1304;
-    static constexpr int SweepstakesItemId = 1305;
-    static constexpr int CoinBundleItemId = 1306;
+    static constexpr int GemItemId = RewardItemMessage::GemItemId;
+    static constexpr int CoinItemId = RewardItemMessage::CoinItemId;
+    static constexpr int TicketItemId = RewardItemMessage::TicketItemId;
+    static constexpr int PVPPointsItemId = RewardItemMessage::PVPPointsItemId;
+    static constexpr int VIPTicketItemId = RewardItemMessage::VIPTicketItemId;
+    static constexpr int SweepstakesItemId = RewardItemMessage::SweepstakesItemId;
+    static constexpr int CoinBundleItemId = RewardItemMessage::CoinBundleItemId;
 
     static constexpr int UnlimitedLives15MinuteItemId = 1240;
     static constexpr int UnlimitedLives30MinutesItemId = 1250;

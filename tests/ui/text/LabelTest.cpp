@@ -4,7 +4,8 @@
 #include "engine/templates/Template.h"
 #include "engine/text/Shadow.h"
 #include "engine/text/Text.h"
-#include "support/TestEngine.h"
+#include "support/PlayerFixture.h"
+#include "teams/TeamManager.h"
 #include "ui/text/AnimatedNumberFontController.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/EmojiSpriteSet.h"
@@ -95,6 +96,8 @@ TEST_F(Label, AlwaysDowngradeTakesTheLanguagesSizeAndBreakSpaces) {
 }
 
 TEST_F(Label, EmojiBecomeTagsAndLeftOverJoinersGo) {
+    // Emoji come with teams.
+    test::InstallBlankPlayer()->user->level = TeamManager::PreviewLevel;
     Make("");
     ASSERT_TRUE(test::StepUntil([] { return static_cast<bool>(FontController::EmojiSpriteAsset()); }));
     label->SetText("1👩\u200D🍳 😀\u200D🍕!");
