@@ -8,6 +8,7 @@
 #include "services/ads/RewardedVideoManager.h"
 #include "services/ads/WatchHistoryManager.h"
 #include "services/audio/AudioController.h"
+#include "services/input/DebounceManager.h"
 #include "support/ServiceFixture.h"
 
 namespace velmora {
@@ -33,6 +34,8 @@ protected:
         RewardedVideoManager::Instance().Setup();
         ASSERT_TRUE(test::StepUntil([] { return RewardedVideoManager::Instance().IsReadyForPlacement("HUD"); }));
         RewardedVideoManager::Instance().Show("HUD", 12, 3, "hud", [this](bool earned) { rewarded = earned; });
+        // The button that asked for the video debounces all the others.
+        DebounceManager::Instance().TouchUp();
     }
 
     /// Gives the end state that was stored.
