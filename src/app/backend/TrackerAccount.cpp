@@ -1,6 +1,7 @@
 #include "app/backend/Tracker.h"
 
 #include "app/backend/ServerPlayer.h"
+#include "app/bridges/AttributionManager.h"
 #include "app/state/GameState.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/Unicode.h"
@@ -86,8 +87,7 @@ void Tracker::SendUserTracking(const std::string& attributionId, int attStatus, 
     }
     KorrinRequest form = SessionForm();
     if (!attributionId.empty()) {
-        // TODO(app-start): the value is AttributionManager::AttributionId.
-        form.AddField("afid", "");
+        form.AddField("afid", AttributionManager::AttributionId());
     }
     form.AddField("att", attStatus);
     if (tcfInfo) {

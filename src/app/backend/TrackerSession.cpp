@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/backend/ServerPlayer.h"
 #include "app/backend/WebstoreClient.h"
+#include "app/bridges/AttributionManager.h"
+#include "app/control/ApplicationController.h"
 #include "app/state/GameState.h"
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
@@ -10,6 +12,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
+#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/backend/AccountReplies.h"
@@ -35,8 +38,7 @@ void AddDeviceInfo(KorrinRequest& form) {
     form.AddField("hw", device.Model());
     form.AddField("loc", device.LocaleCode());
     form.AddField("scc", device.StoreCountryCode());
-    // TODO(app-start): the value is AttributionManager::AttributionId.
-    form.AddField("afid", "");
+    form.AddField("afid", AttributionManager::AttributionId());
     form.AddField("tz", TimeUtils::LocalTimeZoneOffset());
 }
 
@@ -143,15 +145,21 @@ void AdoptServerPlayer(const LoginResponseJson& reply, bool saveSynchronously) {
         GameState::Instance().UpdateUser(player, false);
     }
     GameState::Instance().Save(saveSynchronously);
-    // TODO(app-start): when there is a HomeController, its ClearLoadedExpansion() and then Setup(false, true).
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->ClearLoadedExpansion();
+        home->Setup(false, true);
+    }
     Tracker::State()->events.clear();
 }
 
 } // namespace
 
 bool Tracker::CanHaveSyncError() {
-    // TODO(app-start): false while the ApplicationController has isGameLoading or IsGameActive, until IsGameWonOrLost.
-    return true;
+    if (!ApplicationController::IsInstantiated()) {
+        return true;
+    }
+    const ApplicationController& application = ApplicationController::Instance();
+    return !(application.isGameLoading() || application.IsGameActive()) || application.IsGameWonOrLost();
 }
 
 void Tracker::PreLogin(Action<Ptr<PreLoginResponseJson>> callback) {
