@@ -1,5 +1,6 @@
 #include "config/game/DeveloperSettings.h"
 
+#include "app/control/ApplicationController.h"
 #include "engine/app/Application.h"
 #include "engine/core/Strings.h"
 
@@ -58,7 +59,9 @@ void DeveloperSettings::SetDebugTutorialGroupDisabled(std::string_view tutorialG
 
 void DeveloperSettings::MaxFps::Set(int value) const {
     SetEditorInt(key, value);
-    // TODO(app-start): call ApplicationController::UpdateTargetFrameRate when it is instantiated.
+    if (ApplicationController::IsInstantiated()) {
+        ApplicationController::Instance().UpdateTargetFrameRate();
+    }
 }
 
 void DeveloperSettings::SeasonResetTrophies::Set(int value) const {

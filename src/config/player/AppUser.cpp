@@ -1,6 +1,7 @@
 #include "config/player/AppUser.h"
 
 #include "app/App.h"
+#include "app/control/AppController.h"
 #include "config/experiments/Experiments.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "events/EventManager.h"
@@ -254,7 +255,7 @@ bool AppUser::IsTeamContestOptOut() const {
 void AppUser::SetIsTeamContestOptOut(bool optOut) {
     if (optOut != IsTeamContestOptOut()) {
         ProfileManager::Instance().Profile()->contestOptOut = optOut;
-        // TODO(app-start): call AppController::SaveNow.
+        AppController::Instance().SaveNow();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/control/EarthDayManager.h"
 #include "app/rooms/RoomQueries.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -78,6 +79,7 @@ void AnnounceCompletion(const Ptr<CellMessage>& cell) {
     PVPManager::Instance().CellCompleted(cell);
     GDTManager::Instance().CellCompleted(cell);
     VIPManager::Instance().CellCompleted(cell);
+    EarthDayManager::CellCompleted(cell);
 }
 
 } // namespace
