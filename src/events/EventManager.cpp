@@ -16,4 +16,12 @@ bool EventManager::IsActive(int64_t, int64_t) const {
     return false;
 }
 
+void EventManager::OnPuzzleGameStart(const Ptr<PuzzleMessage>&) {}
+
+void EventManager::OnPuzzleGameWin(const Ptr<PuzzleMessage>&, int, int, int, int, int, int, int, int) {}
+
+void EventManager::OnPuzzleGameLose(const Ptr<PuzzleMessage>&) {}
+
+void EventManager::OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>&) {}
+
 } // namespace velmora

@@ -23,4 +23,20 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
     return {};
 }
 
+Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int) const {
+    return nullptr;
+}
+
+std::string LeaderboardManager::DetermineLeaderboardTypeForTracking(const LeaderboardEventMessage&) {
+    return {};
+}
+
+bool IsCompleted(const LeaderboardEventMessage&) {
+    return true;
+}
+
+std::string GroupKey(const LeaderboardEventMessage&) {
+    return {};
+}
+
 } // namespace velmora

@@ -14,6 +14,13 @@ public:
 
     static int MinLevel();
     std::vector<Ptr<LeaderboardEventMessage>> ActiveEvents() const;
+    Ptr<LeaderboardEventMessage> GetEvent(int id) const;
+    static std::string DetermineLeaderboardTypeForTracking(const LeaderboardEventMessage& event);
 };
+
+// TODO(leaderboards): an event's state and its kind.
+bool IsCompleted(const LeaderboardEventMessage& event);
+/// The key under which the player's history with events of this kind is kept.
+std::string GroupKey(const LeaderboardEventMessage& event);
 
 } // namespace velmora

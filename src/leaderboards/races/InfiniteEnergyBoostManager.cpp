@@ -20,4 +20,8 @@ int InfiniteEnergyBoostManager::MinLevel() {
     return std::max(App::User().IsNewPuzzleEngineAndEconomy() ? 55 : 130, LeaderboardManager::MinLevel());
 }
 
+Ptr<UserLeaderboardEventMessage> InfiniteEnergyBoostManager::FindActiveUserEvent() const {
+    return nullptr;
+}
+
 } // namespace velmora

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class UserLeaderboardEventMessage;
+
 /// Runs the race that is played with unlimited lives.
 // TODO(races): everything but the minimum level.
 class InfiniteEnergyBoostManager {
@@ -11,6 +13,7 @@ public:
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
+    Ptr<UserLeaderboardEventMessage> FindActiveUserEvent() const;
 };
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class PuzzleBoard;
+
 /// Keeps the boosts that are staged for a level or are waiting for a slot.
 // TODO(boosts): staging and applying boosts.
 class BoostController : public Object {
@@ -13,6 +15,8 @@ public:
 
     /// Places the staged pre-game boosts, and answers whether there were any.
     bool ApplyPendingBoosts() { return false; }
+    bool WaitingForTouchSelection(PuzzleBoard&) { return false; }
+    void ClearAllBoosts() {}
 
 private:
     static inline Global<BoostController> _instance;

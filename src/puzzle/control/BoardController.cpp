@@ -1,33 +1,69 @@
 #include "puzzle/control/BoardController.h"
 
+#include "app/control/VoiceoverManager.h"
+#include "config/game/AppConfig.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
+#include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardItemsController.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/matching/MatchFinder.h"
+#include "puzzle/slots/SlotPropertyGlass.h"
+#include "puzzle/states/SwapDetector.h"
+#include "services/Hooks.h"
+#include "services/device/DeviceUtils.h"
 
 namespace velmora {
 
-// TODO(level-flow): all that the header declares beyond what the board itself calls and the blast areas; the portrait
-// origin and the swap detector in Awake, OnEnable and OnDisable; the streak flags and the borders in SetupForLevel; the
-// glass border in the field table.
+namespace {
 
-void BoardController::Awake() {
-    constexpr float kFirstColumnX = -4;
-    _borderController = GetComponent<BorderController>();
-    _boardItemsController = GetComponent<BoardItemsController>();
-    _board = GetComponent<PuzzleBoard>();
-    _tileFactory = New<TileFactory>();
-    _board->Initialize(_tileFactory, {kFirstColumnX, LANDSCAPE_OFFSET_Y});
+constexpr float kFirstColumnX = -4;
+constexpr Vec2 kPortraitOffset{0, -0.68f};
+constexpr float kSwapDistancePixels = 15;
+constexpr float kSwapSideAngle = 15;
+constexpr int kMatchesWorthPraise = 3;
+
+} // namespace
+
+Vec2 BoardController::BoardOffset() {
+    return Hooks().config().portraitLayoutsEnabled ? kPortraitOffset : Vec2(0);
 }
 
-void BoardController::OnEnable() {}
+/// The upright board stands on the bottom of the screen's safe area.
+Vec2 BoardController::BoardOrigin() {
+    Vec2 origin(kFirstColumnX, LANDSCAPE_OFFSET_Y);
+    const Ref<GameObject> uiCamera = GameObject::FindWithTag("UICamera");
+    if (uiCamera && Hooks().config().portraitLayoutsEnabled) {
+        const Rect safeArea = DeviceUtils::Instance().SafeArea();
+        origin.y = uiCamera->GetComponent<Camera>()->ScreenToWorldPoint({safeArea.x, safeArea.y, 0}).y;
+    }
+    return origin + BoardOffset();
+}
+
+void BoardController::Awake() {
+    _borderController = GetComponent<BorderController>();
+    _boardItemsController = GetComponent<BoardItemsController>();
+    _swapDetector = New<SwapDetector>(*this, kSwapDistancePixels, kSwapSideAngle);
+    _board = GetComponent<PuzzleBoard>();
+    _tileFactory = New<TileFactory>();
+    _board->Initialize(_tileFactory, BoardOrigin());
+}
+
+void BoardController::OnEnable() {
+    _swapDetector->SetEnabled(true);
+}
 
 void BoardController::OnDisable() {
     DestroyMarkedTiles();
+    _swapDetector->SetEnabled(false);
 }
 
 /// Their views have left the slots, so clearing the board would not take them along.
@@ -41,16 +77,105 @@ void BoardController::DestroyMarkedTiles() {
 }
 
 void BoardController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle) {
+    // The last level's states must not act on the new board.
+    _stateMachine.InitializeBoardStates(*this);
+    _swapDetector->Reset();
+    _selectedSlot = nullptr;
     DestroyMarkedTiles();
-    if (puzzle->savedState) {
-        _state = New<BoardLevelState>(*puzzle->savedState);
-    } else {
-        _state = New<BoardLevelState>();
-        _state->movesLeft = ResourceAmount(*puzzle);
-    }
+
+    SetupState(*puzzle);
     _settings = puzzle->settings;
     _tileFactory->SetupForLevel(puzzle);
     _board->SetupForLevel(puzzle);
+    SetupBorders(puzzle);
+}
+
+void BoardController::SetupState(const PuzzleMessage& puzzle) {
+    if (puzzle.savedState) {
+        _state = New<BoardLevelState>(*puzzle.savedState);
+        return;
+    }
+    _state = New<BoardLevelState>();
+    _state->movesLeft = ResourceAmount(puzzle);
+    if (!puzzle.IsTeamContestLevel()) {
+        _state->superRainbowActive = SuperRainbowManager::IsSuperRainbowActive();
+        _state->survivalStreakActive = SurvivalStreakManager::Instance().InStreak();
+    }
+}
+
+void BoardController::SetupBorders(const Ptr<PuzzleMessage>& puzzle) {
+    if (_borderController) {
+        _borderController->SetupForLevel(puzzle, *_board, true);
+    }
+    if (!_glassBorderController) {
+        return;
+    }
+    _glassBorderController->SetupForLevel(puzzle, *_board, true);
+    for (const Ref<Slot>& slot : _board->VisibleSlots()) {
+        if (const auto glass = slot->Property<SlotPropertyGlass>(SlotPropertyType::Glass)) {
+            glass->SwitchTo1x1GlassIfNeeded(slot);
+        }
+    }
+}
+
+void BoardController::RequestGlassBorderDeferredUpdate() {
+    if (_glassBorderController) {
+        _glassBorderController->DeferredUpdate(_board->Puzzle(), *_board, true);
+    }
+}
+
+void BoardController::Clear() {
+    _board->Clear();
+}
+
+void BoardController::FadeIn() {
+    Fade(true);
+}
+
+void BoardController::FadeOut() {
+    Fade(false);
+}
+
+void BoardController::Fade(bool fadeIn) {
+    if (const auto background = GameController::Instance().GetBackgroundController()) {
+        background->FadeForeground(fadeIn);
+    }
+}
+
+void BoardController::OnBoardFadeInComplete() {
+    _stateMachine.TransitionToState(BoardStateName::Idle);
+}
+
+void BoardController::StartFastBoardStateMachine() {
+    Log::Info("Starting Fast Board State Machine");
+    _stateUpdateRoutine.Stop();
+    _stateUpdateRoutine = StartCoroutine(_stateMachine.StateUpdateCoroutine());
+    if (AppConfig::DEBUG_EDITOR_MODE) {
+        OnBoardFadeInComplete();
+    }
+}
+
+std::string BoardController::GetCurrentStateName() const {
+    const std::optional<BoardStateName> state = _stateMachine.CurrentState();
+    return state ? Concat(*state) : "UNKNOWN";
+}
+
+void BoardController::SetSwappedSlots(const Ref<Slot>& slot1, const Ref<Slot>& slot2) {
+    _state->slot1Swapped = slot1;
+    _state->slot2Swapped = slot2;
+}
+
+bool BoardController::ValidTap(const Ref<Slot>& slot, bool confirmingTap) const {
+    return _board->IsValidTap(slot, confirmingTap) && GameController::Instance().ValidTap(slot);
+}
+
+bool BoardController::ValidMove(const SlotList& slotsSwapped) const {
+    return _board->IsValidMove(slotsSwapped) && GameController::Instance().ValidMove(slotsSwapped);
+}
+
+void BoardController::FindSuggestedMatch() {
+    const Ptr<Match> taught = GameController::Instance().Game().TutorialSuggestedMatch();
+    _state->suggestedMatch = taught && taught->HasSlotsToSwap() ? taught : _board->GetMatchFinder().FindSuggestedTiles();
 }
 
 void BoardController::SetSelectedSlot(const Ref<Slot>& slot) {
@@ -83,10 +208,87 @@ void BoardController::UpdateGameWithTileRemovalAtSlot(const Ref<Slot>& slot, con
     GameController::Instance().UpdateGoalWithTileRemoval(tile, match);
 }
 
+void BoardController::UpdateGameWithMoveMade() {
+    GameController::Instance().UpdateMovesMade();
+}
+
+bool BoardController::CanCurrentlyMakeMoves() const {
+    return GameController::Instance().CanCurrentlyMakeMoves();
+}
+
+bool BoardController::CanStillMakeMoves() const {
+    return GameController::Instance().CanStillMakeMoves();
+}
+
+bool BoardController::CanCreateSpecialTile(SpecialTileType type) const {
+    return GameController::Instance().CanCreateSpecialTile(type);
+}
+
 bool BoardController::IsRecipeType(const Ptr<RecipeItemMessage>& item) const {
     return GameController::Instance().IsRecipeType(item);
 }
 
-DESCRIBE(BoardController) {}
+void BoardController::AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount) {
+    GameController::Instance().AddToRecipe(item, amount);
+}
+
+Ptr<TileMessage> BoardController::NextFallingDropIngredientDescriptor() const {
+    return GameController::Instance().NextFallingDropIngredientTileMessage(_state->lastCollectedDropIngredientType);
+}
+
+bool BoardController::ReachedGoal() const {
+    return GameController::Instance().ReachedGoal();
+}
+
+bool BoardController::InTutorial() const {
+    return GameController::Instance().InTutorial();
+}
+
+int BoardController::PriorityForFirework(const Ref<Slot>& slot) const {
+    return GameController::Instance().PriorityForFirework(slot);
+}
+
+int BoardController::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
+    return GameController::Instance().PriorityForEspressoRocket(triggeringMatch, slot);
+}
+
+int BoardController::PriorityForZap(const Ref<Slot>& slot) const {
+    return GameController::Instance().PriorityForZap(slot);
+}
+
+bool BoardController::IsImpossibleGame() const {
+    return GameController::Instance().GameIsImpossible();
+}
+
+void BoardController::SetGameIsImpossible(bool impossible) {
+    GameController::Instance().SetGameIsImpossible(impossible);
+}
+
+void BoardController::SetTilesEnabled(bool enabled) {
+    for (const Ptr<Tile>& tile : _board->Tiles()) {
+        if (tile->tileBehaviour) {
+            tile->tileBehaviour->SetEnabled(enabled);
+        }
+    }
+}
+
+void BoardController::DestroyVisibleBreakableTraps() {
+    for (const Ref<Slot>& slot : _board->VisibleSlots()) {
+        if (const Ref<SlotProperty> trap = slot->Property(SlotPropertyType::BreakableTrap)) {
+            trap->PlayRemovalParticles(slot->GetGameObject());
+            slot->RemoveProperty(SlotPropertyType::BreakableTrap, this);
+        }
+    }
+}
+
+void BoardController::ShowBigWordText() {
+    if (std::exchange(_state->consecutiveBigWordMatches, 0) >= kMatchesWorthPraise) {
+        VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::Praise);
+    }
+}
+
+DESCRIBE(BoardController) {
+    OPTIONAL_FIELD(_glassBorderController);
+}
 
 } // namespace velmora

@@ -133,7 +133,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    static Vec2 BoardOrigin();
     void DestroyMarkedTiles();
+    void SetupState(const PuzzleMessage& puzzle);
+    void SetupBorders(const Ptr<PuzzleMessage>& puzzle);
+    void Fade(bool fadeIn);
 
     Ptr<BoardLevelState> _state = New<BoardLevelState>();
     Ref<PuzzleBoard> _board;
@@ -145,6 +149,7 @@ private:
     Ptr<TileFactory> _tileFactory;
     Ref<Slot> _selectedSlot;
     FastBoardStateMachine _stateMachine;
+    Routine _stateUpdateRoutine;
 };
 
 } // namespace velmora

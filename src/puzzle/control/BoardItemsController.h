@@ -5,10 +5,15 @@
 namespace velmora {
 
 /// Holds the objects that lie on the board without belonging to a slot, such as locks.
-// TODO(level-flow): BoardItemsParent, and destroying its children.
 class BoardItemsController : public Component {
+    DESCRIBED(BoardItemsController, Component)
+
 public:
-    void OnBoardClear() {}
+    Ref<Transform> BoardItemsParent() const { return _boardItemsParent; }
+    void OnBoardClear();
+
+private:
+    Ref<Transform> _boardItemsParent;
 };
 
 } // namespace velmora

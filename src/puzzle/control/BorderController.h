@@ -6,9 +6,13 @@
 namespace velmora {
 
 /// Draws the outline of the board, or of its glass.
-// TODO(level-flow): the border tiles.
+// TODO(puzzle-screen): the border tiles.
 class BorderController : public Component {
+    DESCRIBED(BorderController, Component)
+
 public:
+    void SetupForLevel(const Ptr<PuzzleMessage>&, PuzzleBoard&, bool /*visibleOnly*/) {}
+    void DeferredUpdate(const Ptr<PuzzleMessage>&, PuzzleBoard&, bool /*visibleOnly*/) {}
     void OnBoardClear() {}
 };
 

@@ -4,21 +4,35 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameStates.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/screen/PuzzleViewController.h"
 
 namespace velmora {
 
-// TODO(level-flow): all that the header declares beyond what the board itself calls, and the rest of Awake.
-
 namespace {
+
+constexpr float kBackgroundCameraDepth = -1000;
 
 struct Shared {
     Ref<GameController> instance;
     Signal<> puzzleGameUpdated;
+    Signal<> initialized;
+    Signal<bool> grayScreenOverlay;
+    Signal<> gameStart;
+    Signal<bool> levelComplete;
+    Signal<> gameContinue;
 };
 
 Global<Shared> shared;
+
+template <class T>
+Ref<T> FindTagged(std::string_view tag) {
+    const Ref<GameObject> object = GameObject::FindWithTag(tag);
+    return object ? object->GetComponent<T>() : nullptr;
+}
 
 } // namespace
 
@@ -34,15 +48,64 @@ Signal<>& GameController::OnGameControllerPuzzleGameUpdated() {
     return shared->puzzleGameUpdated;
 }
 
+Signal<>& GameController::OnGameControllerInitialized() {
+    return shared->initialized;
+}
+
+Signal<bool>& GameController::OnSetGrayScreenOverlayActive() {
+    return shared->grayScreenOverlay;
+}
+
+Signal<>& GameController::OnGameStart() {
+    return shared->gameStart;
+}
+
+Signal<bool>& GameController::OnLevelComplete() {
+    return shared->levelComplete;
+}
+
+Signal<>& GameController::OnGameContinue() {
+    return shared->gameContinue;
+}
+
 void GameController::TriggerPuzzleGameUpdated() {
     shared->puzzleGameUpdated.Invoke();
 }
 
+void GameController::TrigglePuzzleGameInitialized() {
+    shared->initialized.Invoke();
+}
+
 void GameController::Awake() {
     shared->instance = this;
-    _boardController = GameObject::FindWithTag("BoardController")->GetComponent<BoardController>();
+    _mainCamera = FindTagged<Camera>("MainCamera");
+    _boardController = FindTagged<BoardController>("BoardController");
+    _backgroundController = FindTagged<BackgroundController>("BoardBackground");
+    _boardRootObject = GameObject::FindWithTag("Board");
     _game = GetComponent<PuzzleGame>();
     _animator = GetComponent<Animator>();
+    if (_backgroundController) {
+        _backgroundController->AddListener();
+    }
+    if (_mainCamera) {
+        CreateBackgroundCamera();
+    }
+}
+
+/// Blackens whatever the other cameras leave undrawn.
+void GameController::CreateBackgroundCamera() {
+    const auto camera = GameObject::Create("BackgroundCamera", _mainCamera->GetTransform())->AddComponent<Camera>();
+    camera->cullingMask = 0;
+    camera->depth = kBackgroundCameraDepth;
+}
+
+void GameController::OnEnable() {
+    if (!_animator) {
+        return;
+    }
+    for (const Ptr<GameStateBehaviour>& state : _animator->GetBehaviours<GameStateBehaviour>()) {
+        state->Controller = this;
+    }
 }
 
 void GameController::Update() {
@@ -53,6 +116,30 @@ void GameController::Update() {
 void GameController::OnDisable() {
     _nonblockingAnimations.Clear();
     _blockingAnimations.Clear();
+}
+
+void GameController::SetActive(bool value) {
+    // A hidden animator forgets its state without leaving it, which would keep the level's pace.
+    if (!value && IsPlaying()) {
+        JumpToEntryState();
+    }
+    SetObjectActive(value);
+    _backgroundController->SetObjectActive(value);
+    _boardController->SetObjectActive(value);
+    _boardRootObject->SetActive(value);
+    Board().GetSlotFactory().SetActive(value);
+    SetBoardEnabled(value);
+    if (_mainCamera) {
+        _mainCamera->SetEnabled(value);
+        MainCameraDefaultPosition = _mainCamera->GetTransform()->Position();
+    }
+    if (!value) {
+        _currentPuzzleID.reset();
+        if (_puzzleViewController) {
+            _puzzleViewController->PlayExitAnimation();
+        }
+    }
+    _animator->SetEnabled(value);
 }
 
 PuzzleBoard& GameController::Board() const {
@@ -74,32 +161,20 @@ Ref<Camera> GameController::MainCamera() {
     return _mainCamera;
 }
 
-GameFlowState GameController::FlowState() const {
-    return ParseEnum<GameFlowState>(_animator ? _animator->CurrentStateName() : "").value_or(GameFlowState::Paused);
+bool GameController::BoardIsIdle() const {
+    return _boardController->IsIdle();
 }
 
-bool GameController::IsSuperRainbowActive() const {
-    return State().superRainbowActive;
+bool GameController::BoardIsFalling() const {
+    return _boardController->IsFalling();
 }
 
-int GameController::MovesLeft() const {
-    return State().movesLeft;
+void GameController::SetBoardEnabled(bool enabled) {
+    _boardController->SetTilesEnabled(enabled);
 }
 
-bool GameController::IsRecipeType(const Ptr<RecipeItemMessage>& item) const {
-    return _game->IsRecipeType(item);
-}
-
-void GameController::UpdateGoalWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match) {
-    if (const Ptr<Goal> goal = _game->GetGoal()) {
-        goal->UpdateProgressWithMatchAtSlot(slot, *this, *_boardController, match);
-    }
-}
-
-void GameController::UpdateGoalWithTileRemoval(const Ptr<Tile>& tile, const Ptr<Match>& match) {
-    if (const Ptr<Goal> goal = _game->GetGoal()) {
-        goal->UpdateProgressWithTileRemoval(tile, *this, *_boardController, match);
-    }
+void GameController::UnloadAssets() {
+    _boardController->Clear();
 }
 
 void GameController::AddBlockingAnimation(const Ptr<IBoardAnimation>& animation) {

@@ -69,6 +69,8 @@ public:
     void OnDeviceOrientationChanged();
     void EnsureHomeCameraIsDisabled();
 
+    /// Takes effect in the next step of the game flow, if the current state leads there.
+    void TransitionToState(GameFlowState state);
     void StartGame();
     void JumpToEntryState();
     void SetPaused(bool paused);
@@ -197,9 +199,15 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
+    void CreateBackgroundCamera();
+    void UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle);
+    void PresentPuzzleScreen(int puzzleId);
+    void CancelPendingTransition();
+    void SetMovesLeftForDebugging(int moves);
     Routine ShowGameStartSliderView();
     Routine TransitionToHomeWhenReady();
 
@@ -208,6 +216,8 @@ private:
     Ref<BackgroundController> _backgroundController;
     Ref<PuzzleGame> _game;
     Ptr<PuzzleViewController> _puzzleViewController;
+    /// The puzzle whose screen is presented.
+    std::optional<int> _currentPuzzleID;
     Ref<Camera> _mainCamera;
     Ref<GameObject> _boardRootObject;
 

@@ -9,6 +9,7 @@ namespace velmora {
 
 class RectTransform;
 class Tutorial;
+struct LevelSeed;
 
 /// The level being played: its definition, goal, tutorial and seed. It sits on the game controller's object.
 class PuzzleGame : public Component {
@@ -64,6 +65,7 @@ public:
 
 private:
     void OnDisable() override;
+    void UseSeed(const LevelSeed& seed);
 
     Ptr<Goal> _goal;
     Ref<Tutorial> _tutorial;

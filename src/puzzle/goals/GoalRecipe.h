@@ -33,6 +33,9 @@ public:
     bool CanProgressBeCompleteWithMatch(const Ptr<Match>& match) const override;
 
 protected:
+    /// Lowers an amount, forgets it when nothing is left, and wins the game once the goal is reached.
+    void CountDown(RecipeAmountMap& amounts, const Ptr<RecipeItemMessage>& item, int count);
+
     RecipeAmountMap _requiredItems;
     RecipeAmountMap _remainingItems;
 };

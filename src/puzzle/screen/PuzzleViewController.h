@@ -1,8 +1,12 @@
 #pragma once
 
+#include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
 #include "engine/scene/GameObject.h"
 
 namespace velmora {
+
+class PuzzleView;
 
 /// The heads-up display of a level.
 // TODO(puzzle-screen): all but the members that the board states call.
@@ -12,6 +16,16 @@ public:
     void SetBoostViewsEnabled(bool /*enabled*/, bool /*controlOverlay*/) {}
     /// May be absent.
     Ref<GameObject> VIPTutorialContainer() const { return nullptr; }
+
+    void Present() {}
+    void PlayEnterAnimation() { GameController::Instance().GetBoardController().OnBoardFadeInComplete(); }
+    void PlayExitAnimation() {}
+    bool WaitingForTouchSelection(PuzzleBoard&) { return false; }
+    bool IsVIPTutorialActive() const { return false; }
+    bool NoSelectedBoosts() const { return true; }
+
+    Ref<PuzzleGame> game;
+    Ref<PuzzleView> puzzleView;
 };
 
 } // namespace velmora

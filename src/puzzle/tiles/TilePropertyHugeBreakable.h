@@ -13,6 +13,8 @@ public:
     void UpdateAnchor(const Ref<Slot>& /*mySlot*/) {}
     void AddAllSlotsToRemovingMatch(const Ref<Slot>& /*mySlot*/, const Ptr<Match>& /*removingMatch*/) {}
     int Count() const { return message->count; }
+    bool IsAnchor() const { return message->position == 0; }
+    int Count() const { return message->count; }
 };
 
 } // namespace velmora

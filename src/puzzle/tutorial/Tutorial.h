@@ -2,6 +2,8 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Signal.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/PuzzleFwd.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -11,6 +13,18 @@ namespace velmora {
 class Tutorial : public Component {
 public:
     static Signal<>& OnTutorialFinish() { return *_onTutorialFinish; }
+
+    void Initialize(PuzzleBoard&, const Ptr<PuzzleMessage>& puzzle) { tutorialMessage = puzzle->tutorial; }
+    bool InTutorial() const { return false; }
+    bool BlockInput() const { return false; }
+    bool ValidTap(const Ref<Slot>&) const { return true; }
+    bool ValidMove(const SlotList&) const { return true; }
+    bool ValidBoostSlotSelected(const Ref<Slot>&) const { return true; }
+    bool ValidBoostSelected(BonusType) const { return true; }
+    Ptr<Match> SuggestedMatch() const { return nullptr; }
+    BonusType BonusTypeToSelect() const { return BonusType::None; }
+
+    Ptr<TutorialMessage> tutorialMessage;
 
 private:
     static inline Global<Signal<>> _onTutorialFinish;

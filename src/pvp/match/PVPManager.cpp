@@ -52,4 +52,16 @@ void PVPManager::CellCompleted(const Ptr<CellMessage>&) {}
 
 void PVPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>&) {}
 
+float PVPManager::DropInCurrencyModeProbability() {
+    return 0;
+}
+
+Ptr<UserPVPMatchMessage> PVPManager::CurrentMatch() const {
+    return nullptr;
+}
+
+bool IsExpired(const Ptr<UserPVPMatchMessage>&) {
+    return true;
+}
+
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class UserPVPMatchMessage;
 class CellMessage;
 class ExpansionMessage;
 class PVPStateMessage;
@@ -26,6 +27,12 @@ public:
     /// Is told of the cells of every room.
     void CellCompleted(const Ptr<CellMessage>& cell);
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+    static float DropInCurrencyModeProbability();
+    Ptr<UserPVPMatchMessage> CurrentMatch() const;
 };
+
+/// True for an absent match too.
+// TODO(pvp): the time that a match has left.
+bool IsExpired(const Ptr<UserPVPMatchMessage>& match);
 
 } // namespace velmora

@@ -46,4 +46,20 @@ void GDTManager::CellCompleted(const Ptr<CellMessage>&) {}
 
 void GDTManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>&) {}
 
+float GDTManager::DropInCurrencyModeProbability() {
+    return 0;
+}
+
+Ptr<UserGDTEventMessage> GDTManager::UserEvent() const {
+    return nullptr;
+}
+
+Ptr<UserGDTExpansionMessage> CurrentExpansion(const Ptr<UserGDTEventMessage>&) {
+    return nullptr;
+}
+
+bool IsExpired(const Ptr<UserGDTExpansionMessage>&) {
+    return true;
+}
+
 } // namespace velmora

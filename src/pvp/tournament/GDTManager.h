@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class UserGDTEventMessage;
+class UserGDTExpansionMessage;
 class CellMessage;
 class ExpansionMessage;
 class GDTStateMessage;
@@ -24,6 +26,13 @@ public:
     /// Is told of the cells of every room.
     void CellCompleted(const Ptr<CellMessage>& cell);
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+    static float DropInCurrencyModeProbability();
+    Ptr<UserGDTEventMessage> UserEvent() const;
 };
+
+// TODO(tournament): the rounds and their rooms.
+Ptr<UserGDTExpansionMessage> CurrentExpansion(const Ptr<UserGDTEventMessage>& event);
+/// True for an absent room too.
+bool IsExpired(const Ptr<UserGDTExpansionMessage>& expansion);
 
 } // namespace velmora

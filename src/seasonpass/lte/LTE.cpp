@@ -24,4 +24,12 @@ bool LTE::IsExpired() const {
 
 void LTE::PatchExpansionItemCost(const Ptr<ExpansionMessage>&, int) {}
 
+float LTE::DropInCurrencyModeProbability() {
+    return 0;
+}
+
+bool LTE::IsDropCurrency() const {
+    return false;
+}
+
 } // namespace velmora

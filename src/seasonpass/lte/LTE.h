@@ -22,6 +22,8 @@ public:
     int64_t expansionId = 0;
     int64_t part2ExpansionId = 0;
     int64_t part3ExpansionId = 0;
+    static float DropInCurrencyModeProbability();
+    bool IsDropCurrency() const;
 };
 
 } // namespace velmora

@@ -44,4 +44,18 @@ void VIPManager::CellCompleted(const Ptr<CellMessage>&) {}
 
 void VIPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>&) {}
 
+bool VIPManager::CanCollectTickets() const {
+    return false;
+}
+
+bool VIPManager::ShouldImmediatelyDropTicket(int) const {
+    return false;
+}
+
+float VIPManager::GetTicketDropProbability(float) const {
+    return 0;
+}
+
+void VIPManager::HandleTicketDropped() {}
+
 } // namespace velmora

@@ -24,6 +24,10 @@ public:
     /// Is told of the cells of every room.
     void CellCompleted(const Ptr<CellMessage>& cell);
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+    bool CanCollectTickets() const;
+    bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
+    float GetTicketDropProbability(float totalDropProbabilities) const;
+    void HandleTicketDropped();
 };
 
 } // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Global.h"
+
+namespace velmora {
+
+/// Runs the event in which players drop out at their first lost level.
+// TODO(survival-streak): the event itself; none is running yet.
+class SurvivalStreakManager {
+public:
+    static SurvivalStreakManager& Instance() { return *_instance; }
+
+    bool InStreak() const { return false; }
+    std::string GetCurrentGameBackgroundTexturePath() const { return {}; }
+    /// The completion runs at once when no dialog is due.
+    void ShowEndOfLevelDialogIfNeeded(const Action<>& completion) { completion.InvokeIfSet(); }
+
+private:
+    static inline Global<SurvivalStreakManager> _instance;
+};
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "puzzle/control/BackgroundController.h"
+
+namespace velmora {
+
+DESCRIBE(BackgroundController) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "puzzle/control/BorderController.h"
+
+namespace velmora {
+
+DESCRIBE(BorderController) {}
+
+} // namespace velmora

@@ -1,0 +1,122 @@
+#include "puzzle/control/GameStates.h"
+
+#include "events/survivalstreak/SurvivalStreakManager.h"
+#include "home/HomeController.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/screen/PuzzleViewController.h"
+#include "services/audio/AudioController.h"
+#include "ui/dialogs/DialogUnderlay.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kFixedStep = 0.02f;
+constexpr float kSettledExitDelay = 0.75f;
+constexpr float kFallingExitDelay = 1.5f;
+constexpr float kAvalancheFallingExitDelay = 0.75f;
+constexpr float kMusicDelayAfterLoss = 2;
+
+void SetPace(float timeScale) {
+    Time::SetTimeScale(timeScale);
+    Time::SetFixedDeltaTime(kFixedStep * timeScale);
+}
+
+} // namespace
+
+void GameStatePaused::Enter() {
+    Controller->SetBoardEnabled(false);
+}
+
+void GameStatePaused::Exit() {
+    Controller->SetBoardEnabled(true);
+}
+
+void GameStateUpsell::Enter() {
+    GameStatePaused::Enter();
+    Controller->ShowLevelCompletion();
+}
+
+void GameStatePlaying::Enter() {
+    SetPace(PuzzleConfig::GameplayTimeScale());
+    DialogUnderlay::HideImmediately();
+    Controller->EnsureHomeCameraIsDisabled();
+}
+
+void GameStatePlaying::Exit() {
+    SetPace(1);
+}
+
+void GameStatePlaying::Update() {
+    if (Controller->IsInTransition()) {
+        return;
+    }
+    if (Controller->BoardIsFalling() && Controller->ReachedGoal()) {
+        if (HasWaited(PuzzleConfig::IsAvalanche() ? kAvalancheFallingExitDelay : kFallingExitDelay)) {
+            Controller->TransitionToState(GameFlowState::Won);
+        }
+    } else if (Controller->BoardIsIdle()) {
+        UpdateWhileIdle();
+    } else {
+        _exitDelayTime = 0;
+    }
+}
+
+void GameStatePlaying::UpdateWhileIdle() {
+    GameController& game = *Controller;
+    if (game.GameIsImpossible()) {
+        game.TransitionToState(GameFlowState::Upsell);
+        return;
+    }
+    game.EnsureHomeCameraIsDisabled();
+    const bool playGoesOn = !game.ReachedGoal() && game.CanStillMakeMoves();
+    // A piece on its way to a lock may yet open it.
+    if (playGoesOn || (!game.Board().ColorToChainLocksMap.empty() && game.BoardAnimating())) {
+        return;
+    }
+    game.FixBadRecipes();
+    if (HasWaited(kSettledExitDelay)) {
+        game.TransitionToState(game.ReachedGoal() ? GameFlowState::Won : GameFlowState::Upsell);
+    }
+}
+
+bool GameStatePlaying::HasWaited(float seconds) {
+    if (_exitDelayTime <= 0) {
+        _exitDelayTime = Time::Now() + seconds;
+    }
+    return Time::Now() >= _exitDelayTime;
+}
+
+void GameStateWon::Enter() {
+    Controller->UpdateUserAfterGame(true, false);
+    Controller->ShowLevelCompletion();
+}
+
+void GameStateLost::Enter() {
+    Controller->UpdateUserAfterGame(false, false);
+    AudioController::Instance().PlaySFX("sound/sfx/sfx_out_of_moves/sfx_out_of_moves.wav");
+    AudioController::Instance().FadeInMusic(kMusicDelayAfterLoss);
+    const Ptr<PuzzleMessage> puzzle = Controller->Puzzle();
+    if (!puzzle->IsTeamContestLevel() && !puzzle->savedState) {
+        SurvivalStreakManager::Instance().ShowEndOfLevelDialogIfNeeded(Bind(this, &GameStateLost::OfferLevelAgain));
+    }
+}
+
+void GameStateLost::OfferLevelAgain() {
+    HomeController::Instance().QueuedQuestToaster = true;
+    Controller->GetPuzzleViewController()->PlayExitAnimation();
+    Controller->ShowLevelStart();
+}
+
+DESCRIBE(GameStateBehaviour) {}
+DESCRIBE(GameStatePaused) {}
+DESCRIBE(GameStateEarlyExit) {}
+DESCRIBE(GameStateUpsell) {}
+DESCRIBE(GameStatePlaying) {}
+DESCRIBE(GameStateWon) {}
+DESCRIBE(GameStateLost) {}
+
+} // namespace velmora
