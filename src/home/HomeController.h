@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Camera;
 class ExpansionMessage;
 class ExpansionRoomMessage;
 
@@ -30,6 +31,10 @@ public:
     void HideHUD() {}
     void HideAllCTA() {}
     void QueueCellPreConversation(int64_t /*expansionId*/) {}
+    Ref<Camera> GetHomeCamera() const { return nullptr; }
+
+    /// The quest toaster is shown when the player is next at home.
+    bool QueuedQuestToaster = false;
 
 private:
     void Awake() override;

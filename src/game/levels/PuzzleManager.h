@@ -8,7 +8,7 @@ namespace velmora {
 
 class PuzzleItemMessage;
 class PuzzleMessage;
-class SpecialTileDescriptor;
+struct SpecialTileDescriptor;
 class TutorialMessage;
 class UserStateMessage;
 

@@ -19,6 +19,7 @@
 #include "puzzle/slots/SlotPropertyGlass.h"
 #include "puzzle/states/SwapDetector.h"
 #include "services/Hooks.h"
+#include "puzzle/tiles/TileColorExtensions.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {
@@ -88,6 +89,7 @@ void BoardController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle) {
     _tileFactory->SetupForLevel(puzzle);
     _board->SetupForLevel(puzzle);
     SetupBorders(puzzle);
+    TileColorExtensions::ResetPuzzleColors();
 }
 
 void BoardController::SetupState(const PuzzleMessage& puzzle) {
@@ -150,7 +152,7 @@ void BoardController::StartFastBoardStateMachine() {
     Log::Info("Starting Fast Board State Machine");
     _stateUpdateRoutine.Stop();
     _stateUpdateRoutine = StartCoroutine(_stateMachine.StateUpdateCoroutine());
-    if (AppConfig::DEBUG_EDITOR_MODE) {
+    if (AppConfig::DEBUG_EDITOR_MODE.Get()) {
         OnBoardFadeInComplete();
     }
 }

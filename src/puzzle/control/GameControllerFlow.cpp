@@ -16,7 +16,7 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/views/ViewManagerExtensions.h"
-#include "ui/views/ViewRoles.h"
+#include "ui/dialogs/Dialog.h"
 
 namespace velmora {
 
@@ -133,7 +133,7 @@ Routine GameController::TransitionToHomeWhenReady() {
 void GameController::EnsureHomeCameraIsDisabled() {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<Camera> camera = home ? home->GetHomeCamera() : nullptr;
-    if (!camera || !camera->Enabled() || AppConfig::DEBUG_EDITOR_MODE) {
+    if (!camera || !camera->Enabled() || AppConfig::DEBUG_EDITOR_MODE.Get()) {
         return;
     }
     if (std::vector<std::string> last = Breadcrumbs::BreadcrumbMessages(); std::ssize(last) >= Breadcrumbs::kMaxBreadcrumbs) {

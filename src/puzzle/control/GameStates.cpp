@@ -106,7 +106,7 @@ void GameStateLost::Enter() {
 }
 
 void GameStateLost::OfferLevelAgain() {
-    HomeController::Instance().QueuedQuestToaster = true;
+    HomeController::Instance()->QueuedQuestToaster = true;
     Controller->GetPuzzleViewController()->PlayExitAnimation();
     Controller->ShowLevelStart();
 }

@@ -14,7 +14,6 @@ public:
     void AddAllSlotsToRemovingMatch(const Ref<Slot>& /*mySlot*/, const Ptr<Match>& /*removingMatch*/) {}
     int Count() const { return message->count; }
     bool IsAnchor() const { return message->position == 0; }
-    int Count() const { return message->count; }
 };
 
 } // namespace velmora

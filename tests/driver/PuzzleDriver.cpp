@@ -1,0 +1,237 @@
+#include "driver/PuzzleDriver.h"
+
+#include "app/App.h"
+#include "app/control/ApplicationController.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/ListExtensions.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
+#include "game/levels/PuzzleManager.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileBehaviour.h"
+#include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "puzzle/matching/Match.h"
+#include "puzzle/tiles/TilePropertySpecial.h"
+#include "tools/levels/LevelFormat.h"
+
+#include <ostream>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDragFrames = 4;
+constexpr double kLongestMove = 90;
+/// Some rulesets fire a special only at a second tap.
+constexpr int kTriesPerMove = 3;
+constexpr float kViewTolerance = 0.01f;
+
+GameController& Game() {
+    if (!GameController::IsInstantiated() || !GameController::Instance().Game().GetGoal()) {
+        throw DriverError("no level is being played");
+    }
+    return GameController::Instance();
+}
+
+char SymbolOf(const Slot& slot) {
+    static const std::map<SpecialTileType, char> kSpecials{
+        {SpecialTileType::RowBlaster, '-'}, {SpecialTileType::ColumnBlaster, '|'}, {SpecialTileType::Bomb, '*'},
+        {SpecialTileType::Rocket, '^'},     {SpecialTileType::TypeDestroyer, 'R'},
+    };
+    if (!slot.HasTile()) {
+        return slot.Type() == SlotType::Blocked ? '#' : slot.Type() == SlotType::Hole ? '_' : 'o';
+    }
+    if (const auto special = slot.TileProperty<TilePropertySpecial>()) {
+        return GetValueOrDefault(kSpecials, special->SpecialType(), 'S');
+    }
+    return slot.HasTileWithProperty(TilePropertyType::Colored)
+               ? static_cast<char>('0' + ColorNumber(slot.GetTile()->GetColor()))
+               : '?';
+}
+
+/// Two slots to swap, or one to tap.
+SlotList SuggestedMove() {
+    BoardController& board = Game().GetBoardController();
+    board.FindSuggestedMatch();
+    SlotList move;
+    if (const Ptr<Match> match = board.State().suggestedMatch) {
+        AddIfNotNull(move, match->slot1ToSwap);
+        AddIfNotNull(move, match->slot2ToSwap);
+        return move;
+    }
+    AddIfNotNull(move, GetFirst(board.Board().SlotsWithTile().ToList(),
+                                [&](const Ref<Slot>& slot) { return board.ValidTap(slot, true); }));
+    return move;
+}
+
+IntVector2 CellFrom(const Driver::Words& words, size_t first) {
+    return {RoundToInt(Driver::Number(words[first])), RoundToInt(Driver::Number(words[first + 1]))};
+}
+
+void LevelCommand(Driver& driver, const Driver::Words& words) {
+    const std::optional<int> seed = words.size() > 1 ? std::optional(RoundToInt(Driver::Number(words[1]))) : std::nullopt;
+    if (const std::optional<float> number = ParseFloat(words[0])) {
+        PuzzleDriver(driver).EnterLevel(RoundToInt(*number), seed);
+    } else if (const std::optional<std::string> text = Files::ReadText(words[0])) {
+        PuzzleDriver(driver).Enter(LevelFormat::Parse(*text, words[0]), seed);
+    } else {
+        throw DriverError(Concat(words[0], " cannot be read"));
+    }
+}
+
+void BotCommand(Driver& driver, const Driver::Words& words) {
+    PuzzleDriver(driver).PlayBot(words.empty() ? std::numeric_limits<int>::max() : RoundToInt(Driver::Number(words[0])));
+}
+
+DRIVER_COMMAND("level NUMBER|FILE [SEED]", LevelCommand);
+DRIVER_COMMAND("board", [](Driver& driver, const Driver::Words&) { driver.Out() << PuzzleDriver::Describe() << '\n'; });
+DRIVER_COMMAND("swap X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& words) {
+    PuzzleDriver(driver).Swap(CellFrom(words, 0), CellFrom(words, 2));
+});
+DRIVER_COMMAND("flick X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& words) {
+    PuzzleDriver(driver).Drag(CellFrom(words, 0), CellFrom(words, 2));
+});
+DRIVER_COMMAND("bot [MOVES]", BotCommand);
+
+} // namespace
+
+void PuzzleDriver::WaitForApplication() {
+    _driver.Launch();
+    _driver.WaitUntil(
+        [] {
+            return ApplicationController::IsInstantiated() && ApplicationController::InitialStateHandled() &&
+                   ApplicationController::Instance().State() != ApplicationControllerState::Init &&
+                   !ApplicationController::Instance().isGameLoading();
+        },
+        "the game to load");
+}
+
+void PuzzleDriver::Enter(const Ptr<PuzzleMessage>& level, std::optional<int> seed) {
+    WaitForApplication();
+    GameController& game = GameController::Instance();
+    if (seed) {
+        game.Game().SetLevelSeed(*seed);
+    }
+    const Ptr<BoardLevelState> lastLevel = &game.State();
+    ApplicationController::Instance().TransitionToGame(level);
+    _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
+    Settle();
+}
+
+void PuzzleDriver::EnterText(std::string_view levelXml, std::optional<int> seed) {
+    Enter(LevelFormat::Parse(levelXml), seed);
+}
+
+void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
+    WaitForApplication();
+    if (App::User().Level() != number) {
+        App::User().DebugSetLevel(number, false, true);
+    }
+    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleForCurrentLevel();
+    if (!level) {
+        throw DriverError(Concat("there is no level ", number));
+    }
+    Enter(level, seed);
+}
+
+bool PuzzleDriver::IsOver() {
+    return Game().IsWonOrLost() || Game().FlowState() == GameFlowState::Upsell;
+}
+
+bool PuzzleDriver::IsSettled() {
+    GameController& game = Game();
+    if (!game.BoardIsIdle() || !game.CanCurrentlyMakeMoves() || game.HasBlockingAnimations() || game.BoardAnimating() ||
+        !game.State().tilesMarkedForDestruction.empty()) {
+        return false;
+    }
+    return std::ranges::all_of(game.Board().Tiles().ToList(), [](const Ptr<Tile>& tile) { return tile->IsIdle(); });
+}
+
+void PuzzleDriver::Settle() {
+    if (!_driver.TryWaitUntil([] { return IsOver() || IsSettled(); }, kLongestMove)) {
+        throw DriverError("the board is stuck: " + Describe());
+    }
+}
+
+Vec2 PuzzleDriver::ScreenPoint(IntVector2 cell) {
+    return Game().MainCamera()->WorldToScreenPoint(Game().Board().WorldPositionFromGamePosition(cell.x, cell.y));
+}
+
+void PuzzleDriver::Drag(IntVector2 from, IntVector2 to) {
+    _driver.Drag(ScreenPoint(from), ScreenPoint(to), from == to ? 0 : kDragFrames);
+}
+
+void PuzzleDriver::Swap(IntVector2 from, IntVector2 to) {
+    Drag(from, to);
+    Settle();
+}
+
+void PuzzleDriver::Tap(IntVector2 cell) {
+    Swap(cell, cell);
+}
+
+bool PuzzleDriver::PlaySuggestedMove() {
+    Settle();
+    if (IsOver()) {
+        return false;
+    }
+    const int movesMade = Game().State().movesMade;
+    for (int tries = 0; Game().State().movesMade == movesMade && !IsOver(); ++tries) {
+        const SlotList move = SuggestedMove();
+        if (move.empty() || tries == kTriesPerMove) {
+            throw DriverError("the board takes no move: " + Describe());
+        }
+        Swap(move.front()->Position(), move.back()->Position());
+    }
+    return true;
+}
+
+int PuzzleDriver::PlayBot(int maxMoves) {
+    int played = 0;
+    while (played < maxMoves && PlaySuggestedMove()) {
+        ++played;
+    }
+    return played;
+}
+
+std::vector<std::string> PuzzleDriver::Rows() {
+    const PuzzleBoard& board = Game().Board();
+    std::vector<std::string> rows(board.Height());
+    for (const Ref<Slot>& slot : board.AllSlots()) {
+        rows[slot->Y] += SymbolOf(*slot);
+    }
+    return rows;
+}
+
+std::string PuzzleDriver::Describe() {
+    GameController& game = Game();
+    std::vector<std::string> goals;
+    for (const Ptr<RecipeItemMessage>& item : game.Puzzle()->RecipeItems()) {
+        goals.push_back(Format(R"({{"item":"{0}","left":{1}}})", item, game.RecipeCount(item)));
+    }
+    return Format(R"({{"state":"{0}","flow":"{1}","moves":{2},"goals":[{3}],"rows":["{4}"]}})",
+                  game.GetBoardController().GetCurrentStateName(), game.FlowState(), game.MovesLeft(), Join(goals, ","),
+                  Join(Rows(), R"(",")"));
+}
+
+std::string PuzzleDriver::FindViewFault() {
+    for (const Ref<Slot>& slot : Game().Board().AllSlots()) {
+        const Ptr<Tile> tile = slot->GetTile();
+        const size_t views = slot->GetComponentsInChildren<TileBehaviour>().size();
+        if (views != (tile ? 1 : 0)) {
+            return Concat(slot->ObjectName(), " has ", views, " views");
+        }
+        if (tile && (!tile->tileBehaviour || tile->tileBehaviour->tile != tile || tile->GetSlot() != slot)) {
+            return Concat(slot->ObjectName(), " holds a tile that belongs elsewhere");
+        }
+        if (tile && glm::distance(Vec2(tile->WorldPosition()), Vec2(slot->WorldPosition())) > kViewTolerance) {
+            return Concat(slot->ObjectName(), " has its view off the cell");
+        }
+    }
+    return {};
+}
+
+} // namespace velmora

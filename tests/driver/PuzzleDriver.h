@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/maths/IntVector2.h"
+#include "driver/Driver.h"
+#include "puzzle/PuzzleFwd.h"
+
+namespace velmora {
+
+/// Plays a level of the real game by touch. Cells count from the top left.
+///
+///     Driver driver;
+///     PuzzleDriver puzzle(driver);
+///     puzzle.EnterText(R"(<Level ruleset="Arctic" moves="5" colors="1 2 3"> ... </Level>)");
+///     puzzle.Swap({2, 3}, {3, 3});
+///     EXPECT_EQ(puzzle.Rows()[3], "12-31");
+class PuzzleDriver {
+public:
+    explicit PuzzleDriver(Driver& driver) : _driver(driver) {}
+
+    /// Each launches the game if need be, and returns once the board takes moves. Without a seed the game picks one.
+    void Enter(const Ptr<PuzzleMessage>& level, std::optional<int> seed = {});
+    void EnterText(std::string_view levelXml, std::optional<int> seed = {});
+    /// Makes it the player's next level first.
+    void EnterLevel(int number, std::optional<int> seed = {});
+
+    /// Both wait for the board to settle afterwards.
+    void Swap(IntVector2 from, IntVector2 to);
+    void Tap(IntVector2 cell);
+    /// Only the touch.
+    void Drag(IntVector2 from, IntVector2 to);
+    /// Waits until everything is at rest and the board takes moves, or the level is over.
+    void Settle();
+
+    /// Plays the move that the game would hint at, and settles. False when the level is over.
+    bool PlaySuggestedMove();
+    /// Answers how many moves it played.
+    int PlayBot(int maxMoves = std::numeric_limits<int>::max());
+
+    /// Won, lost, or out of moves.
+    static bool IsOver();
+    static bool IsSettled();
+    static Vec2 ScreenPoint(IntVector2 cell);
+    /// A character for each cell, as in a level's grid; "S" is any other special and "?" an obstacle.
+    static std::vector<std::string> Rows();
+    /// The states, moves, goals and rows, as one line of JSON.
+    static std::string Describe();
+    /// Empty when every tile has exactly one view, on its cell; else what is wrong. For a settled board.
+    static std::string FindViewFault();
+
+private:
+    void WaitForApplication();
+
+    Driver& _driver;
+};
+
+} // namespace velmora
