@@ -18,8 +18,8 @@
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
 #include "puzzle/states/SwapDetector.h"
-#include "services/Hooks.h"
 #include "puzzle/tiles/TileColorExtensions.h"
+#include "services/Hooks.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {
@@ -152,7 +152,7 @@ void BoardController::StartFastBoardStateMachine() {
     Log::Info("Starting Fast Board State Machine");
     _stateUpdateRoutine.Stop();
     _stateUpdateRoutine = StartCoroutine(_stateMachine.StateUpdateCoroutine());
-    if (AppConfig::DEBUG_EDITOR_MODE.Get()) {
+    if (AppConfig::DEBUG_EDITOR_MODE()) {
         OnBoardFadeInComplete();
     }
 }
@@ -177,7 +177,8 @@ bool BoardController::ValidMove(const SlotList& slotsSwapped) const {
 
 void BoardController::FindSuggestedMatch() {
     const Ptr<Match> taught = GameController::Instance().Game().TutorialSuggestedMatch();
-    _state->suggestedMatch = taught && taught->HasSlotsToSwap() ? taught : _board->GetMatchFinder().FindSuggestedTiles();
+    _state->suggestedMatch =
+        taught && taught->HasSlotsToSwap() ? taught : _board->GetMatchFinder().FindSuggestedTiles();
 }
 
 void BoardController::SetSelectedSlot(const Ref<Slot>& slot) {

@@ -15,8 +15,8 @@
 #include "services/audio/AudioController.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "ui/back/BackButtonBehaviours.h"
-#include "ui/views/ViewManagerExtensions.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {
 
@@ -133,10 +133,11 @@ Routine GameController::TransitionToHomeWhenReady() {
 void GameController::EnsureHomeCameraIsDisabled() {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<Camera> camera = home ? home->GetHomeCamera() : nullptr;
-    if (!camera || !camera->Enabled() || AppConfig::DEBUG_EDITOR_MODE.Get()) {
+    if (!camera || !camera->Enabled() || AppConfig::DEBUG_EDITOR_MODE()) {
         return;
     }
-    if (std::vector<std::string> last = Breadcrumbs::BreadcrumbMessages(); std::ssize(last) >= Breadcrumbs::kMaxBreadcrumbs) {
+    if (std::vector<std::string> last = Breadcrumbs::BreadcrumbMessages();
+        std::ssize(last) >= Breadcrumbs::kMaxBreadcrumbs) {
         std::ranges::reverse(last);
         Tracker::Instance().TrackClientError("home camera enabled in game", last[0], last[1], last[2], last[3], last[4],
                                              last[5], last[6], last[7], last[8]);

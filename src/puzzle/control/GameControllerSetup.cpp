@@ -51,7 +51,7 @@ void PlayLevelStartSound(bool isTutorial) {
         return;
     }
     AudioController::Instance().StopBGMusic();
-    if (!AppConfig::DEBUG_EDITOR_MODE.Get()) {
+    if (!AppConfig::DEBUG_EDITOR_MODE()) {
         AudioController::Instance().PlaySFX("sound/sfx/sfx_level_start/sfx_level_start.wav");
     }
 }
