@@ -28,7 +28,6 @@ public:
 };
 
 struct Setup {
-    std::string developerKey;
     std::string inviteTemplateId;
     bool collectConsentData = false;
     Ref<Listener> listener;

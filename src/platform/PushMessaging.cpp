@@ -4,6 +4,7 @@
 #include "engine/crypto/Digest.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformFaults.h"
+#include "platform/PlatformLog.h"
 #include "platform/PlatformMessages.h"
 
 namespace velmora::PushMessaging {
@@ -12,6 +13,11 @@ namespace {
 Global<Signal<const std::string&>> tokenReceived;
 
 } // namespace
+
+void GrantConsentAndCollectAnalytics() {
+    PlatformLog::Write("push",
+                       "consent granted for ad storage, analytics storage, ad user data and ad personalisation");
+}
 
 std::string Token() {
     PlatformFaults::Check(PlatformFault::Notifications);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ptr.h"
+#include "engine/core/Delegate.h"
 
 namespace velmora {
 
@@ -13,6 +13,12 @@ public:
     static StoreManagerCombined& Instance();
 
     Ptr<StoreProduct> GetProduct(const std::string& productId) const;
+
+    int PendingPurchasesCount() const { return 0; }
+    int PendingFreeGiftsCount() const { return 0; }
+    /// The handler gets the outcome, the product's id and a message.
+    void ProcessPendingPurchase(Action<bool, std::string, std::string> handler) { handler(false, "", ""); }
+    void ProcessPendingFreeGift(Action<> handler) { handler(); }
 };
 
 } // namespace velmora

@@ -17,6 +17,7 @@ public:
 
     std::string ProductId;
     std::string BaseProductId;
+    int Amount = 0;
     std::string Price;
     std::string CurrencyCode;
     std::string CountryCode;

@@ -2,9 +2,11 @@
 
 #include "app/App.h"
 #include "app/control/ApplicationController.h"
+#include "app/screens/PreGameLoginScreenView.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "driver/HomeDriver.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "game/levels/PuzzleManager.h"
@@ -72,7 +74,8 @@ IntVector2 CellFrom(const Driver::Words& words, size_t first) {
 }
 
 void LevelCommand(Driver& driver, const Driver::Words& words) {
-    const std::optional<int> seed = words.size() > 1 ? std::optional(RoundToInt(Driver::Number(words[1]))) : std::nullopt;
+    const std::optional<int> seed =
+        words.size() > 1 ? std::optional(RoundToInt(Driver::Number(words[1]))) : std::nullopt;
     if (const std::optional<float> number = ParseFloat(words[0])) {
         PuzzleDriver(driver).EnterLevel(RoundToInt(*number), seed);
     } else if (const std::optional<std::string> text = Files::ReadText(words[0])) {
@@ -83,7 +86,8 @@ void LevelCommand(Driver& driver, const Driver::Words& words) {
 }
 
 void BotCommand(Driver& driver, const Driver::Words& words) {
-    PuzzleDriver(driver).PlayBot(words.empty() ? std::numeric_limits<int>::max() : RoundToInt(Driver::Number(words[0])));
+    PuzzleDriver(driver).PlayBot(words.empty() ? std::numeric_limits<int>::max()
+                                               : RoundToInt(Driver::Number(words[0])));
 }
 
 DRIVER_COMMAND("level NUMBER|FILE [SEED]", LevelCommand);
@@ -107,6 +111,9 @@ void PuzzleDriver::WaitForApplication() {
                    !ApplicationController::Instance().isGameLoading();
         },
         "the game to load");
+    if (PreGameLoginScreenView::Instance()) {
+        GoHome(_driver);
+    }
 }
 
 void PuzzleDriver::Enter(const Ptr<PuzzleMessage>& level, std::optional<int> seed) {

@@ -19,7 +19,6 @@ namespace velmora::test {
 inline Ptr<AppStateMessage> InstallBlankPlayer() {
     AppConfig::Init();
     GameState& game = GameState::Instance();
-    game.State = New<AppStateMessage>();
     EXPECT_TRUE(StepUntil(GameState::IsInitialized));
 
     game.Context = New<AppContext>();

@@ -92,7 +92,7 @@ public:
     Ptr<ExpansionMessage> GetExpansion(int64_t expansionID);
     Ptr<CellMessage> GetCell(int64_t cellId);
     Ptr<ExpansionRoomMessage> GetRoom(int64_t id);
-    bool IsRoomLoaded(int64_t) const { return false; }
+    bool IsRoomLoaded(int64_t id) const;
     /// Fetches the data of a remote room, unless it is here or on its way.
     void DownloadRoomBytes(int64_t expansionId);
 

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class ConsentChain;
+
 /// Keeps the player safe for the whole run: logs in, saves every 30 s, syncs with the backend every 195 s and when the
 /// app pauses or quits, and finishes pending purchases.
 class AppController : public Singleton<AppController> {
@@ -52,7 +54,7 @@ private:
     void SaveInternal(bool sync, Action<bool> handler);
     void OnSyncFailed();
 
-    Ref<class ConsentChain> _consentChain;
+    Ref<ConsentChain> _consentChain;
     /// Unix seconds.
     int64_t _nextSaveLocal = 0;
     int64_t _nextSaveRemote = 0;

@@ -7,7 +7,6 @@ namespace velmora {
 
 class AppWorldMapController;
 class Camera;
-class CoroutineHelper;
 class GameController;
 class HUDViewController;
 class HomeController;
@@ -82,7 +81,7 @@ private:
     void SetGameActive(bool active);
     void SetMapActive(bool active);
     void SetHomeActive(bool active);
-    void PresentHUD();
+    void PresentHUD(bool withMusic);
     void SetupCamera();
 
     void OnReceiveMemoryWarning();
@@ -98,7 +97,7 @@ private:
 
     ApplicationControllerState state = ApplicationControllerState::Init;
     ApplicationControllerState _previousState = ApplicationControllerState::Init;
-    Ptr<CoroutineHelper> _stateTransitionRoutine;
+    Routine _stateTransitionRoutine;
     int _levelToOpen = 0;
     bool _shouldLoadHUDView = true;
     bool _initialStateHandled = false;

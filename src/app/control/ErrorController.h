@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-class MessageView;
-
 /// Keeps the latest lines that components have reported, for the debug log views, and shows a reported exception.
 class ErrorController : public Singleton<ErrorController> {
     DESCRIBED(ErrorController, Component)
@@ -22,7 +20,7 @@ private:
     Routine RemoveLoginScreen();
 
     bool _showingError = false;
-    Ref<MessageView> _view;
+    bool _removedLoginScreen = false;
 };
 
 } // namespace velmora

@@ -35,9 +35,11 @@ public:
     void NarrativeVOEnded() { FlythroughEnded(); }
 
 private:
+    bool IsSpeaking() const;
     Routine PlayClips(std::string prefix, std::vector<int> voiceOverIds);
 
     Ref<AudioNode> _flythroughNode;
+    std::string _clipName;
     Ptr<CoroutineHelper> _flythroughCoroutine;
 };
 

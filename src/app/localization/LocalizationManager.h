@@ -17,7 +17,6 @@ enum class TextAlignment : int32_t;
 
 /// What localisation reads from the game state, which installs these once it has loaded. Until then, and in tools
 /// and tests, the device's language and the strings that were built with the game apply.
-// TODO(app-start): install AppUser's language, AppContext's strings and rooms, and NGEAssetRegistry::IsNGEEnabled.
 struct LocalizationSources {
     /// Empty for the device's language.
     Delegate<std::string()> chosenLanguageCode = [] { return std::string(); };

@@ -3,6 +3,7 @@
 #include "engine/assets/Package.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
+#include "platform/DataFolderLock.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -40,12 +41,18 @@ int main(int argc, char** argv) {
 
     int status = EXIT_SUCCESS;
     Engine::Start(options);
+    std::optional<DataFolderLock> lock;
     try {
+        lock.emplace(Engine::Options().dataFolder);
         Play();
     } catch (const std::exception& error) {
         std::cerr << "velmora: " << error.what() << '\n';
         status = EXIT_FAILURE;
     }
-    Engine::Shutdown();
+    if (lock) {
+        Engine::Shutdown();
+    } else {
+        Engine::Abandon();
+    }
     return status;
 }

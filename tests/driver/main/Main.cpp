@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/Package.h"
+#include "platform/DataFolderLock.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     int status = EXIT_SUCCESS;
     bool endAtOnce = true;
     try {
+        const DataFolderLock lock(options.dataFolder);
         endAtOnce = Play(script);
         if (!endAtOnce) {
             Engine::Shutdown();

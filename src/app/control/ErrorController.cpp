@@ -1,0 +1,51 @@
+#include "app/control/ErrorController.h"
+
+#include "engine/scene/GameObject.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/text/FontController.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kLongestHistory = 1500;
+constexpr int kLinesDropped = 100;
+
+} // namespace
+
+void ErrorController::LogCallback(const std::string& condition, const std::string& stackTrace, LogLevel type) {
+    if (type == LogLevel::Exception && !_showingError) {
+        StartCoroutine(RemoveLoginScreen());
+        if (GameObject::Find(ViewManager::MainViewManagerName)) {
+            ShowException(Format("{0} {1}", condition, stackTrace));
+        }
+    }
+    LogHistory.push_back(Format("{0}: {1}", type, condition));
+    if (LogHistory.size() > kLongestHistory) {
+        LogHistory.erase(LogHistory.begin(), LogHistory.begin() + kLinesDropped);
+    }
+}
+
+void ErrorController::ShowException(const std::string& message) {
+    _showingError = true;
+    const auto dialog = MessageViewController::Present(
+        {.header = std::exchange(_removedLoginScreen, false) ? "Login Screen Exception" : "Exception",
+         .message = message,
+         .prefabName = "app/Dialogs/ErrorDialog",
+         .positiveButtonText = "OK?"});
+    dialog->SetPostDismissCallback(Bind(this, [this] { _showingError = false; }));
+}
+
+/// It would cover the dialog.
+Routine ErrorController::RemoveLoginScreen() {
+    while (!GameObject::FindWithTag("LoginScreen")) {
+        co_yield NextFrame();
+    }
+    Destroy(GameObject::FindWithTag("LoginScreen"));
+    _removedLoginScreen = true;
+}
+
+DESCRIBE(ErrorController) {}
+
+} // namespace velmora

@@ -1,0 +1,185 @@
+#include "app/screens/PreGameLoginScreenView.h"
+
+#include "app/App.h"
+#include "app/control/ApplicationController.h"
+#include "app/screens/TutorialIntroView.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "home/HomeController.h"
+#include "hud/HUDViewController.h"
+#include "puzzle/control/GameController.h"
+#include "render/CoreRenderer.h"
+#include "services/assets/AssetBundleManager.h"
+#include "services/audio/AudioController.h"
+#include "services/telemetry/TelemetrySpan.h"
+#include "ui/behaviours/Fades.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora {
+
+namespace {
+
+// In seconds.
+constexpr float kPauseBeforeEntering = 0.5f;
+constexpr float kEnterDuration = 1;
+constexpr float kShortestWait = 0.5f;
+constexpr int kFramesBeforeQuitting = 3;
+
+Global<Ref<PreGameLoginScreenView>> instance;
+
+/// While it is on the presentation stack, features hold their dialogs back.
+void NoOp() {}
+
+bool IsHomeLoaded() {
+    return HomeController::Instance() && HomeController::Instance()->Loaded();
+}
+
+} // namespace
+
+Ref<PreGameLoginScreenView> PreGameLoginScreenView::Instance() {
+    return *instance;
+}
+
+void PreGameLoginScreenView::SetParentActive(bool active) {
+    if (Instance()) {
+        Instance()->Parent()->SetActive(active);
+    }
+}
+
+void PreGameLoginScreenView::DestroyParent() {
+    if (const Ref<PreGameLoginScreenView> screen = std::exchange(*instance, nullptr)) {
+        Destroy(screen->Parent());
+    }
+}
+
+Ref<GameObject> PreGameLoginScreenView::Parent() const {
+    return GetGameObject()->ParentObject();
+}
+
+void PreGameLoginScreenView::Awake() {
+    *instance = this;
+    if (!ApplicationController::InitialStateHandled()) {
+        SetParentActive(false);
+    }
+}
+
+void PreGameLoginScreenView::Start() {
+    ViewPresentationManager::Instance().Push(&NoOp);
+    StartCoroutine(ShowPlayButtonWhenLoaded());
+}
+
+void PreGameLoginScreenView::Update() {
+    if (Input::IsKeyDown(Key::Escape) && !_quitRoutine) {
+        _quitRoutine = StartCoroutine(DelayedQuit());
+    }
+    CoreRenderer::SetPaused(!_enteringGame);
+}
+
+void PreGameLoginScreenView::OnDestroy() {
+    if (ViewPresentationManager::IsInstantiated()) {
+        ViewPresentationManager::Instance().Remove(&NoOp);
+    }
+}
+
+Routine PreGameLoginScreenView::ShowPlayButtonWhenLoaded() {
+    _buttonContainer->SetActive(false);
+    _loadingContainer->SetActive(false);
+    co_yield WaitForSeconds(kPauseBeforeEntering);
+    _animator->SetTrigger("Enter");
+    co_yield WaitForSeconds(kEnterDuration);
+
+    _loadingContainer->SetActive(true);
+    _loadingContainer->AddComponent<FadeIn>();
+    GetOrAddComponent<CanvasGroup>(_loadingContainer)->SetAlpha(0);
+    co_yield FillLoadingBar();
+    _loadingContainer->AddComponent<FadeOutAndDeactivate>();
+    RemoveComponent<FadeIn>(_loadingContainer);
+
+    _buttonContainer->SetActive(true);
+    _buttonAnimator->SetTrigger("Loaded");
+    TelemetrySpan::EndSpanSuccess(TelemetrySpan::kAppStart);
+    GameController::PlayMainMusic(0);
+}
+
+Routine PreGameLoginScreenView::FillLoadingBar() {
+    float initialWait = 0;
+    float extraWait = 0;
+    float downloadProgress = 0;
+    while (extraWait < kShortestWait || !IsHomeLoaded()) {
+        initialWait += Time::DeltaTime();
+        extraWait += IsHomeLoaded() ? Time::DeltaTime() : 0;
+        downloadProgress = std::max(downloadProgress, AssetBundleManager::Instance().AverageAsyncProgress());
+        _loadingSlider->SetValue(
+            (Clamp01(initialWait / kShortestWait) + Clamp01(extraWait / kShortestWait) + downloadProgress) / 3);
+        co_yield NextFrame();
+    }
+}
+
+void PreGameLoginScreenView::OnGoToGamePressed() {
+    if (!IsHomeLoaded()) {
+        StartCoroutine(ShowPlayButtonWhenLoaded());
+    } else if (App::User().Level() == 1 && App::User().CellCount() == 0) {
+        Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
+        _login->SetActive(false);
+        HomeController::Instance()->HideHUD();
+    } else {
+        PlayExitAnimationThenExit();
+    }
+}
+
+void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
+    HomeController::Instance()->QueueCellPreConversation(App::User().ActiveExpansionID());
+    HomeController::Instance()->HideAllCTA();
+    PlayExitAnimationThenExit();
+}
+
+void PreGameLoginScreenView::PlayExitAnimationThenExit() {
+    _buttonAnimator->SetTrigger("Exit");
+    _animator->SetTrigger("Exit");
+    TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "StartButtonTap");
+}
+
+void PreGameLoginScreenView::GoToGameNow() {
+    _enteringGame = true;
+    if (App::User().Level() < 2) {
+        Destroy(Parent());
+        ApplicationController::Instance().TransitionToHome(0);
+    } else {
+        New<HUDViewController>()->ShowView();
+        Parent()->AddComponent<FadeOutAndSelfDestruct>();
+        ApplicationController::Instance().TransitionToMap(App::User().Level(), false);
+    }
+}
+
+void PreGameLoginScreenView::PlaySplashSound() {
+    AudioController::Instance().PlaySFX("sound/sfx/sfx_login_splash/sfx_login_splash.wav");
+}
+
+Routine PreGameLoginScreenView::DelayedQuit() {
+    CoreRenderer::Shutdown();
+    for (int frame = 0; frame < kFramesBeforeQuitting; ++frame) {
+        co_yield NextFrame();
+    }
+    Application::Quit();
+}
+
+DESCRIBE(PreGameLoginScreenView) {
+    FIELD(_animator);
+    FIELD(_login);
+    FIELD(_buttonContainer);
+    FIELD(_buttonAnimator);
+    FIELD(_loadingContainer);
+    FIELD(_loadingSlider);
+    HANDLER(OnGoToGamePressed);
+    HANDLER(OnGoToGamePressedDirectly);
+    HANDLER(GoToGameNow);
+    HANDLER(PlaySplashSound);
+}
+
+} // namespace velmora

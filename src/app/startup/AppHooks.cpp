@@ -1,0 +1,131 @@
+#include "app/startup/AppHooks.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/bridges/AttributionManager.h"
+#include "app/content/AppContext.h"
+#include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/state/AppDevice.h"
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "engine/scene/GameObject.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/profile/ReferralMessages.h"
+#include "render/CoreRenderer.h"
+#include "services/Hooks.h"
+#include "store/StoreProductMessage.h"
+#include "ui/dialogs/ProcessingViewController.h"
+#include "ui/images/NGEAssetRegistry.h"
+
+namespace velmora {
+
+namespace {
+
+bool HasPlayer() {
+    return static_cast<bool>(App::User().User());
+}
+
+ServiceConfig CurrentServiceConfig() {
+    const AppConfig& config = App::Config();
+    return {.version = AppConfig::VERSION(),
+            .baseCharacterAssetBundleName = AppConfig::BaseCharacterAssetBundleName(),
+            .isLowEndDevice = config.IsLowEndDevice(),
+            .isArtTestingBuild = config.IsArtTestingBuild(),
+            .isReallyWidePhone = config.IsReallyWidePhone(),
+            .useBundleManagement = config.UseBundleManagement(),
+            .useTestAssetBundles = config.UseTestAssetBundles(),
+            .portraitLayoutsEnabled = HasPlayer() && config.GetPortraitMode() >= PortraitMode::V1,
+            .forcePortraitPrefabs = AppConfig::DEBUG_FORCE_PORTRAIT_PREFABS()};
+}
+
+AdConfig CurrentAdConfig() {
+    const AppConfig& config = App::Config();
+    return {.isRewardedVideoEnabled = config.IsRewardedVideoEnabled(),
+            .isInterstitialConfigured = config.IsInterstitialConfigured(),
+            .isInterstitialEnabled = config.IsInterstitialEnabled(),
+            .debugEnableRewardedVideo = AppConfig::DEBUG_ENABLE_REWARDED_VIDEO(),
+            .debugForceRewardedVideoShowError = AppConfig::DEBUG_FORCE_REWARDED_VIDEO_SHOW_ERROR()};
+}
+
+std::optional<PlayerProgress> CurrentProgress() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!user) {
+        return std::nullopt;
+    }
+    const bool hasAttempts = user->level > 0 && user->level <= std::ssize(user->attempts);
+    return PlayerProgress{user->level, hasAttempts ? user->attempts[user->level - 1] : 0, App::User().Energy()};
+}
+
+std::optional<SandboxListing> StoreListing(const std::string& productId) {
+    const std::vector<StoreProductMessage>& products = AppConfig::androidServerProducts();
+    const auto product = std::ranges::find(products, productId, &StoreProductMessage::productId);
+    if (product == products.end()) {
+        return std::nullopt;
+    }
+    return SandboxListing{product->displayName, product->priceTier};
+}
+
+void InstallPlayerHooks(ServiceHooks& hooks) {
+    hooks.state = [] { return App::State().Get(); };
+    hooks.expansionCount = [] { return HasPlayer() ? static_cast<int>(App::User().Expansions().size()) : 0; };
+    hooks.latestExpansionID = [] { return App::Context() ? App::User().LatestExpansionID() : 0; };
+    hooks.playerProgress = CurrentProgress;
+    hooks.hapticsEnabled = [] { return App::User().HapticsEnabled(); };
+    hooks.setPushTokens = [](const std::string& push, const std::string& messaging) {
+        App::Device().SetPushTokens(push, messaging);
+    };
+    hooks.addClientEvent = [](const std::string& category, const std::vector<std::string>& data) {
+        Tracker::Instance().AddClientEvent(category, ClientEventData::FromList(data));
+    };
+    // TODO(referral): lastSentReferralCode.
+    // TODO(no-forced-ads): interstitialShown.
+}
+
+void InstallConfigHooks(ServiceHooks& hooks) {
+    hooks.config = CurrentServiceConfig;
+    hooks.adConfig = CurrentAdConfig;
+    hooks.storeListing = StoreListing;
+    hooks.hapticsExperimentEnabled = [] { return HasPlayer() && Experiment781_EnableHaptics::Enabled(); };
+    hooks.richHapticsExperimentEnabled = [] { return HasPlayer() && Experiment780_RichHaptics::Enabled(); };
+    hooks.newGemEconomyEnabled = [] { return HasPlayer() && Experiment809_NewGemEconomy::Enabled(); };
+    hooks.analyticsInitialized = AppController::PushMessagingInitialized;
+    hooks.attributionStarted = [] {
+        return AttributionManager::IsInstantiated() && AttributionManager::Instance().IsStarted();
+    };
+    // TODO(puzzle-tools): isAutoPlay.
+}
+
+void InstallScreenHooks(ServiceHooks& hooks) {
+    hooks.stringForKey = [](std::string_view key, const std::string& argument) { return Localize(key, argument); };
+    hooks.stringForNumber = [](int number) { return LocalizationManager::Instance().GetStringForNumber(number); };
+    hooks.prefabInstantiated = [](GameObject& copy) { NGEImageReplacer::AttachIfEnabled(&copy); };
+    hooks.presentProcessingDialog = ProcessingViewController::Present;
+    hooks.dismissProcessingDialog = ProcessingViewController::Dismiss;
+    hooks.setRenderingPaused = CoreRenderer::SetPaused;
+    hooks.shutDownRendering = CoreRenderer::Shutdown;
+    // TODO(home): bundleMissing, which concerns the rooms' bundles.
+    // TODO(tooltips): touchBegan.
+}
+
+void InstallLocalizationSources(LocalizationSources& sources) {
+    sources.chosenLanguageCode = [] { return App::User().LanguageCode(); };
+    sources.strings = []() -> const StringTable* {
+        const Ptr<AppContext> context = App::Context();
+        return context ? &context->strings : StringFile::Packaged();
+    };
+    sources.room = [](int64_t id) { return App::Context() ? App::Context()->GetRoom(id) : nullptr; };
+    sources.isNGEEnabled = &NGEAssetRegistry::IsNGEEnabled;
+}
+
+} // namespace
+
+void InstallAppHooks() {
+    InstallPlayerHooks(Hooks());
+    InstallConfigHooks(Hooks());
+    InstallScreenHooks(Hooks());
+    InstallLocalizationSources(LocalizationManager::Instance().sources);
+}
+
+} // namespace velmora

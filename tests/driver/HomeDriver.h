@@ -1,0 +1,11 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+namespace velmora {
+
+/// Launches the game if need be, and taps through the title screen and a new player's introduction until the home
+/// takes presses.
+void GoHome(Driver& driver);
+
+} // namespace velmora

@@ -1,0 +1,127 @@
+#include "app/content/BaseCharacters.h"
+#include "app/control/AppController.h"
+#include "app/control/ApplicationController.h"
+#include "app/screens/LoadingFullScreenViewController.h"
+#include "driver/PuzzleDriver.h"
+#include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "game/levels/PuzzleManager.h"
+#include "messages/app/ClientEvent.h"
+#include "platform/DataFolderLock.h"
+#include "platform/PlatformFaults.h"
+#include "support/GameFixture.h"
+#include "support/Sockets.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora::test {
+
+namespace {
+
+using StartUp = GameFixture;
+
+Routine Forever() {
+    while (true) {
+        co_yield NextFrame();
+    }
+}
+
+TEST_F(StartUp, ANewTabletPlayerReachesHomeWithTheStartingGifts) {
+    LaunchOptions options = DefaultOptions();
+    options.device = DeviceShape::Tablet;
+    options.dataFolder /= "tablet";
+    Launch(options);
+
+    EXPECT_EQ(Player().Level(), 1);
+    EXPECT_EQ(Player().Coins(), 1000);
+    EXPECT_EQ(Player().Gems(), 200);
+    EXPECT_EQ(Player().Energy(), 5);
+    EXPECT_EQ(Player().ExpansionID(), 462);
+    EXPECT_TRUE(BaseCharacters::Instance()->IsBaseCharacter("REROD_happy"));
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting());
+}
+
+TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {
+    Player().SetCoins(77);
+    Saved().level = 3;
+    Player().DebugSetEnergy(1);
+    LaunchOptions later = DefaultOptions();
+    later.now = Clock::UnixSeconds() + 2 * AppUser::EnergyRecoveryTime;
+    driver.Quit();
+    Launch(later);
+
+    EXPECT_EQ(Player().Coins(), 77);
+    EXPECT_EQ(Player().Energy(), 3);
+}
+
+TEST_F(StartUp, ABackendThatHangsOnlyDelaysIt) {
+    const SilentPort silent;
+    LaunchOptions options = DefaultOptions();
+    options.backend = Concat("http://127.0.0.1:", silent.port);
+    Launch(options);
+    Player().SetCoins(77);
+    Launch();
+    EXPECT_EQ(Player().Coins(), 77);
+}
+
+TEST_F(StartUp, DamagedPackagedContentIsReported) {
+    LaunchOptions options = DefaultOptions();
+    options.contentFolder = options.dataFolder / "content";
+    std::filesystem::create_directories(options.contentFolder);
+    std::filesystem::create_symlink(Application::ContentPath() / "resources.pack",
+                                    options.contentFolder / "resources.pack");
+    Start(options);
+    driver.WaitFor("LoadFailed");
+    EXPECT_FALSE(GameState::IsInitialized());
+    TakeExceptions();
+    EXPECT_TRUE(Logged("Could not decrapt context pb: "));
+}
+
+TEST_F(StartUp, ADeletedAccountNeverReachesTheGame) {
+    GameState::HandleAccountDeletion(true, false, "");
+    driver.WaitFor("DeletedUserScreen/Deleted");
+    driver.Advance(10);
+    EXPECT_EQ(Scenes::Active()->Name(), "LoginScene");
+}
+
+TEST_F(StartUp, GoesIntoALevelAndHomeAgainBehindTheCover) {
+    ApplicationController& scene = ApplicationController::Instance();
+    scene.TransitionToGame(PuzzleManager::Instance().GetPuzzle());
+    EXPECT_EQ(scene.State(), ApplicationControllerState::Home);
+    driver.WaitFor("LoadingFullScreenDialog_Portrait");
+    EXPECT_FALSE(scene.IsGameActive());
+    driver.WaitGone("LoadingFullScreenDialog_Portrait");
+    EXPECT_TRUE(scene.IsGameActive());
+
+    int arrivals = 0;
+    ApplicationController::OnApplicationDidEnterHome() += [&arrivals] { ++arrivals; };
+    scene.TransitionToHome();
+    scene.TransitionToHome();
+    driver.Advance(4);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(scene.IsGameActive());
+    EXPECT_FALSE(scene.isGameLoading());
+}
+
+TEST_F(StartUp, AStuckCoverIsReportedAndTakenAway) {
+    const auto hidden = New<bool>(false);
+    New<LoadingFullScreenViewController>(Forever(), nullptr, [hidden] { *hidden = true; }, "paint")->Present();
+    driver.Advance(19);
+    EXPECT_FALSE(*hidden);
+    driver.Advance(2);
+    EXPECT_TRUE(*hidden);
+    EXPECT_EQ(App::State()->events.back()->category, "client_error");
+}
+
+TEST(DataFolder, ServesOneCopyOfTheGameAtATime) {
+    std::optional<DataFolderLock> first(std::in_place, Application::DataPath());
+    EXPECT_THROW(DataFolderLock{Application::DataPath()}, PlatformError);
+    first.reset();
+    EXPECT_NO_THROW(DataFolderLock{Application::DataPath()});
+}
+
+} // namespace
+
+} // namespace velmora::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "driver/HomeDriver.h"
+#include "messages/app/AppStateMessage.h"
+#include "support/TestEngine.h"
+
+namespace velmora::test {
+
+/// The real game with its real content, and a new player at home. The experiments that draw lots are pinned to their
+/// control groups, unless the options pin them otherwise.
+class GameFixture : public testing::Test {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// Quits the game, starts it again on the same data folder unless the options name another, and goes home.
+    void Launch(const LaunchOptions& options = DefaultOptions()) {
+        Start(options);
+        GoHome(driver);
+    }
+
+    /// The same, but stops at the first frame.
+    void Start(LaunchOptions options) {
+        for (const int experiment : {771, 780, 792, 796, 807, 808, 809, 810, 811}) {
+            options.settings.emplace(Concat("EXPERIMENT_", experiment), "1");
+        }
+        Restart(options);
+        std::destroy_at(&driver);
+        std::construct_at(&driver)->Launch();
+    }
+
+    static AppUser& Player() { return App::User(); }
+    static UserStateMessage& Saved() { return *App::State()->user; }
+
+    Driver driver;
+};
+
+} // namespace velmora::test
