@@ -3,6 +3,7 @@
 #include "app/content/ByteArrayUtils.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/state/SaveFile.h"
 #include "backend/Backend.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -100,6 +101,14 @@ TEST_F(Sync, FailuresBackOffAndKeepTheEvents) {
     EXPECT_TRUE(SyncNow());
     EXPECT_TRUE(App::State()->events.empty());
     EXPECT_THAT(SaveTimes(31), testing::ElementsAre(30));
+}
+
+TEST_F(Sync, PausingSavesEvenWhenNothingCanBeSent) {
+    Network::OverrideReachability(false);
+    Tracker::SetSessionToken("");
+    Player().SetCoins(77);
+    Application::SetPaused(true);
+    EXPECT_EQ(New<SaveFile>()->Read()->user->coins, 77);
 }
 
 TEST_F(Sync, SavesAskedForDuringAWriteBecomeOne) {

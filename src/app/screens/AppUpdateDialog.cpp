@@ -1,7 +1,6 @@
 #include "app/screens/AppUpdateDialog.h"
 
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/app/Application.h"
 #include "platform/ApplicationInfo.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -30,8 +29,7 @@ void AppUpdateDialogViewController::GoToStore() {
         Dismiss();
     }
     const std::string& other = _options.PlayStoreIdentifierOverride;
-    DeviceUtils::Instance().OpenURL(Settings::Text("storeAddress", "https://store.invalid/apps") +
-                                    Format("/details?id={0}", other.empty() ? ApplicationInfo::kIdentifier : other));
+    DeviceUtils::Instance().ShowProduct(other.empty() ? ApplicationInfo::kIdentifier : other);
 }
 
 void AppUpdateDialogView::Configure(const Ref<AppUpdateDialogViewController>& controller) {

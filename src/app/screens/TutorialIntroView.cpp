@@ -1,9 +1,31 @@
 #include "app/screens/TutorialIntroView.h"
 
+#include "app/control/ApplicationController.h"
 #include "config/experiments/Experiments.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "puzzle/control/GameController.h"
 
 namespace velmora {
+
+namespace {
+
+void PausePuzzle(bool paused) {
+    if (ApplicationController::IsInstantiated() && ApplicationController::Instance().IsGameActive()) {
+        GameController::Instance().SetPaused(paused);
+    }
+}
+
+} // namespace
+
+void TutorialIntroViewController::Configure(const Ref<GameObject>& root) {
+    PausePuzzle(true);
+    root->GetComponent<TutorialIntroView>()->Refresh();
+    WireBackButton(root, nullptr);
+}
+
+void TutorialIntroViewController::OnDismissed() {
+    PausePuzzle(false);
+}
 
 void TutorialIntroView::ShowOnly(const Ref<GameObject>& step, const Ref<GameObject>& alternate) {
     const Ref<GameObject> shown = alternate && Experiment795_First12Rooms::Enabled() ? alternate : step;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
 
@@ -20,6 +20,19 @@ private:
     Ref<GameObject> _step2;
     Ref<GameObject> _step1Alternate;
     Ref<GameObject> _step2Alternate;
+};
+
+/// Shows the same pages as a dialog, with the puzzle paused meanwhile.
+class TutorialIntroViewController : public PresentedViewController {
+public:
+    TutorialIntroViewController() : PresentedViewController("tutorial/TutorialIntroDialog") {}
+
+    void Present() { ViewPresentationManager::Instance().PushUnique<TutorialIntroViewController>(ShowStep()); }
+
+private:
+    void Configure(const Ref<GameObject>& root) override;
+    void OnDismissed() override;
+    void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
 };
 
 } // namespace velmora

@@ -12,7 +12,7 @@
 #include "config/player/AppUser.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/profile/ReferralMessages.h"
+#include "puzzle/control/PuzzleConfig.h"
 #include "render/CoreRenderer.h"
 #include "services/Hooks.h"
 #include "store/StoreProductMessage.h"
@@ -94,7 +94,7 @@ void InstallConfigHooks(ServiceHooks& hooks) {
     hooks.attributionStarted = [] {
         return AttributionManager::IsInstantiated() && AttributionManager::Instance().IsStarted();
     };
-    // TODO(puzzle-tools): isAutoPlay.
+    hooks.isAutoPlay = PuzzleConfig::IsAutoPlay;
 }
 
 void InstallScreenHooks(ServiceHooks& hooks) {
