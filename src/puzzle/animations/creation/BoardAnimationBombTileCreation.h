@@ -1,14 +1,19 @@
 #pragma once
 
-#include "puzzle/animations/BoardAnimationBasic.h"
+#include "puzzle/animations/creation/SpecialCreationAnimation.h"
 
 namespace velmora {
 
 /// Matched pieces gathering into a bomb.
-// TODO(board-animations): the animation itself.
-class BoardAnimationBombTileCreation {
+class BoardAnimationBombTileCreation : public SpecialCreationAnimation {
+    DESCRIBED(BoardAnimationBombTileCreation, SpecialCreationAnimation)
+
 public:
-    static Ref<BoardAnimationBasic> Create(const Ptr<SpecialTileDescriptor>&) { return nullptr; }
+    /// How long the new tile stays hidden in the Arctic ruleset.
+    static constexpr float kArcticCreationDelay = 17.f / 60;
+
+    static Ref<BoardAnimationBombTileCreation> Create(const Ptr<SpecialTileDescriptor>& descriptor);
+    void Configure(const SpecialTileDescriptor& descriptor);
 };
 
 } // namespace velmora

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "puzzle/animations/BoardAnimationBasic.h"
+#include "puzzle/animations/creation/SpecialCreationAnimation.h"
 
 namespace velmora {
 
 /// Matched pieces gathering into a rocket.
-// TODO(board-animations): the animation itself.
-class BoardAnimationRocketTileCreation {
+class BoardAnimationRocketTileCreation : public SpecialCreationAnimation {
+    DESCRIBED(BoardAnimationRocketTileCreation, SpecialCreationAnimation)
+
 public:
-    static Ref<BoardAnimationBasic> Create(const Ptr<SpecialTileDescriptor>&) { return nullptr; }
+    /// How long the new tile stays hidden in the Arctic ruleset.
+    static constexpr float kArcticCreationDelay = 0.25f;
+
+    static Ref<BoardAnimationRocketTileCreation> Create(const Ptr<SpecialTileDescriptor>& descriptor);
+    void Configure(const SpecialTileDescriptor& descriptor);
 };
 
 } // namespace velmora

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
-#include "engine/core/Math.h"
-#include "puzzle/animations/IBoardAnimation.h"
+#include "puzzle/animations/hits/BlockStandIn.h"
 
 namespace velmora {
 
 /// The burst of a matched block in the Collapse family.
-// TODO(board-animations): the animation itself.
-class BoardAnimationBlockMatch {
+class BoardAnimationBlockMatch : public BlockStandIn {
 public:
-    static void CreateAndRegister(const Ref<Slot>& /*targetSlot*/, float /*delay*/) {}
+    static void CreateAndRegister(const Ref<Slot>& targetSlot, float delay);
+
+private:
+    Routine Run() override;
+
+    float _delay = 0;
 };
 
 } // namespace velmora

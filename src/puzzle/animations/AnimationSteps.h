@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "puzzle/PuzzleFwd.h"
+
+namespace velmora {
+
+// The steps that board animations are put together from.
+
+class Animator;
+
+/// A new object at a world position, with a T on it.
+template <class T>
+Ref<T> CreateCarrier(std::string name, Vec3 position = {}) {
+    const Ref<GameObject> object = GameObject::Create(std::move(name));
+    object->GetTransform()->SetPosition(position);
+    return object->AddComponent<T>();
+}
+
+/// A copy of a template, at the scene's root or under a parent. Throws when there is no such template.
+Ref<GameObject> InstantiatePath(const std::string& path, const Ref<Transform>& parent = nullptr);
+Ref<GameObject> InstantiateAt(const std::string& path, Vec3 position);
+
+/// Plays an effect at a world position. It belongs to `owner`, and so can outlast the animation that played it.
+void PlayEffectAt(const Ref<GameObject>& owner, const std::string& path, Vec3 position);
+/// After the delay, plays an effect on the slot in the colour of the tile that stands there now, and hands it over.
+void PlayTileEffectAfterDelay(const Ref<Slot>& slot, const std::string& path, float delay,
+                              const Action<Ref<GameObject>>& onShown);
+
+/// Ends when the animator has switched itself off, or is gone.
+Routine WaitForAnimator(Ref<Animator> animator);
+/// Calls `step` each frame with the share of the time that has passed: 0 at first, and 1 at last.
+Routine OverTime(float seconds, Action<float> step);
+/// Moves in a straight line, and ends exactly at `end`.
+Routine Glide(Ref<Transform> transform, Vec3 start, Vec3 end, float seconds);
+
+/// Turns a vector anticlockwise in the plane of the board.
+inline Vec3 QuarterTurn(Vec3 vector) {
+    return {-vector.y, vector.x, vector.z};
+}
+
+} // namespace velmora
