@@ -9,6 +9,9 @@ namespace velmora {
 
 class Animator;
 
+/// Seconds for which a slot or a tile is held by an animation that will release it itself.
+inline constexpr float kHoldUntilReleased = 60;
+
 /// A new object at a world position, with a T on it.
 template <class T>
 Ref<T> CreateCarrier(std::string name, Vec3 position = {}) {
@@ -33,6 +36,9 @@ Routine WaitForAnimator(Ref<Animator> animator);
 Routine OverTime(float seconds, Action<float> step);
 /// Moves in a straight line, and ends exactly at `end`.
 Routine Glide(Ref<Transform> transform, Vec3 start, Vec3 end, float seconds);
+
+/// -1 or 1, for looks alone.
+float RandomSign();
 
 /// Turns a vector anticlockwise in the plane of the board.
 inline Vec3 QuarterTurn(Vec3 vector) {

@@ -24,6 +24,8 @@ public:
     /// The template outside the Collapse family. Like the other paths, empty where there is none.
     static std::string FileName(TileColor color, SpecialTileType specialTileType);
     static std::string RocketTiles(TileColor color);
+    /// What lies over a plain piece to mark it as a blaster or a bomb.
+    static std::string OverlayPath(SpecialTileType type);
     static std::string IngredientImage(SpecialTileType tileType);
     static std::string IngredientImage(const RecipeItemMessage& item);
 

@@ -85,19 +85,6 @@ std::string GardenRocketPath() {
     return firesTwice ? "puzzle/game_pieces/firework/type0_2x2_double" : "puzzle/game_pieces/firework/type0_2x2";
 }
 
-std::string OverlayPath(SpecialTileType type) {
-    switch (type) {
-    case RowBlaster: return "puzzle/game_pieces/blasters/blaster_idle_h";
-    case ColumnBlaster: return "puzzle/game_pieces/blasters/blaster_idle_v";
-    case CrossBlaster: return "puzzle/game_pieces/blasters/blaster_idle_x";
-    case DiagonalBlaster:
-    case SmallDiagonalBlaster: return "puzzle/game_pieces/blasters/blaster_idle_d";
-    case Bomb:
-    case SquareBomb: return "puzzle/game_pieces/blasters/bomb";
-    default: return "";
-    }
-}
-
 } // namespace
 
 std::string TilePropertySpecial::FileName(TileColor color, SpecialTileType specialTileType) {
@@ -117,6 +104,19 @@ std::string TilePropertySpecial::FileName(TileColor color, SpecialTileType speci
     case TypeDestroyer: return "puzzle/game_pieces/rainbow/type0_rainbow";
     case Rocket: return PuzzleConfig::IsGarden() ? GardenRocketPath() : RocketTiles(color);
     case TypePainter: return PathForColor("puzzle/game_pieces/type_painter/type_painter", color);
+    default: return "";
+    }
+}
+
+std::string TilePropertySpecial::OverlayPath(SpecialTileType type) {
+    switch (type) {
+    case RowBlaster: return "puzzle/game_pieces/blasters/blaster_idle_h";
+    case ColumnBlaster: return "puzzle/game_pieces/blasters/blaster_idle_v";
+    case CrossBlaster: return "puzzle/game_pieces/blasters/blaster_idle_x";
+    case DiagonalBlaster:
+    case SmallDiagonalBlaster: return "puzzle/game_pieces/blasters/blaster_idle_d";
+    case Bomb:
+    case SquareBomb: return "puzzle/game_pieces/blasters/bomb";
     default: return "";
     }
 }

@@ -65,6 +65,7 @@ private:
     SlotList _heldSlots;
     std::vector<Ptr<Tile>> _disallowedTiles;
     Ref<GameObject> _spinParticle;
+    Ref<AudioNode> _spin;
     std::vector<Ref<AudioNode>> _loops;
     bool _startShooting = false;
     bool _spindownCompleted = false;

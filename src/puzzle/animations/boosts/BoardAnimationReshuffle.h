@@ -31,7 +31,6 @@ public:
 private:
     Routine Run() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
     void Wiggle();
     void Spin();

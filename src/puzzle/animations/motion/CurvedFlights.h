@@ -11,7 +11,8 @@ class CurvedFlight : public Component {
 public:
     void StartAnimation(Vec3 endPosition, float animationDuration, float anticipationDuration = 0);
     bool IsAnimating() const { return _animating; }
-    /// Points a picture that is drawn facing the upper right along the arc.
+    /// Points a picture that is drawn facing the upper right in a direction, or along the arc.
+    static Quat Facing(Vec3 heading);
     virtual Quat Rotation();
 
 protected:

@@ -2,11 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "puzzle/animations/BoardAnimationBasic.h"
+#include "puzzle/board/Tile.h"
 
 namespace velmora {
 
 class CurvedFlight;
-class Renderer;
 
 /// A piece that arcs from the slot that fired it to another. It is only a picture: the hit is its creator's.
 class SlotToSlotFlight : public BoardAnimationBasic {
@@ -23,8 +23,9 @@ protected:
     /// `secondsPerBoard` is the time for eight cells.
     void Aim(const Ref<Slot>& activatingSlot, const Ref<Slot>& destinationSlot, const Ref<CurvedFlight>& motion,
              float secondsPerBoard);
+    Ptr<Tile> ActivatingTile() const;
     /// So that the piece seems to leave its cell.
-    void HideActivatingTile() const;
+    static void HideIfRemovable(const Ptr<Tile>& tile);
     /// Shows the template, flies to the destination and hides it again.
     Routine Fly(std::string piecePath);
     /// The same with a trail, sounds and a burst at the end.

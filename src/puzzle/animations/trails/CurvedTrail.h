@@ -10,6 +10,9 @@ class TilePropertySpecial;
 
 /// A glowing trail that curves to a slot, where it may turn the tile into a special.
 class CurvedTrail : public BoardAnimationBasic {
+public:
+    static constexpr const char* kTrailPath = "puzzle/particles_new/pfx_prefabs/TrailTileRainbow";
+
 protected:
     /// How long the board waits to let a new special be seen.
     static constexpr float kShowSpecialTime = 1;
