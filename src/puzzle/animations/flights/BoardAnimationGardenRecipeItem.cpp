@@ -17,6 +17,8 @@ constexpr float kUnitsPerSecond = 12;
 /// How far an item may drift to either side, and upwards, while it hovers.
 constexpr Vec2 kHoverReach{0.25f, 0.5f};
 constexpr float kHoverScale = 2.3f;
+/// The picture grows less than its carrier, so that it does not hide its neighbours.
+constexpr float kPictureHoverScale = 1.4f;
 
 } // namespace
 
@@ -49,7 +51,7 @@ Routine BoardAnimationGardenRecipeItem::Run() {
         const Vec3 way = _endPosition - _startPosition;
         const Ref<AnimationBezierCurve> curve = CurveThrough({-way.z, way.y, way.x});
         co_yield Hover();
-        StartCoroutine(OverTime(AnimationDuration(), Bind(this, &BoardAnimationGardenRecipeItem::MoveShadow)));
+        StartCoroutine(OverTime(AnimationDuration(), Bind(this, &BoardAnimationGardenRecipeItem::FollowFlight)));
         co_yield curve->Animate(_endPosition, AnimationDuration(), 0, true);
     }
     StopAllCoroutines();
@@ -79,10 +81,12 @@ Routine BoardAnimationGardenRecipeItem::Hover() {
     co_yield OverTime(_delay, [this, target](float progress) {
         GetTransform()->SetPosition(Lerp(_startPosition, target, progress));
         GetTransform()->SetLocalScale(Vec3(Lerp(1, kHoverScale, progress)));
+        _picture->SetScale(Vec3(Lerp(1, kPictureHoverScale, progress)));
     });
 }
 
-void BoardAnimationGardenRecipeItem::MoveShadow(float progress) {
+void BoardAnimationGardenRecipeItem::FollowFlight(float progress) {
+    _picture->SetScale(Vec3(Lerp(kPictureHoverScale, 1, progress)));
     _shadowCarrier->GetTransform()->SetPosition(Lerp(_startPosition, _endPosition, progress));
     _shadow->SetScale(ShadowScale(progress));
 }

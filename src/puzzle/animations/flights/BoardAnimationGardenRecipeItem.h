@@ -26,7 +26,8 @@ private:
 
     void ShowPictures();
     Routine Hover();
-    void MoveShadow(float progress);
+    /// Shrinks the picture, and takes the shadow the straight way.
+    void FollowFlight(float progress);
     void RemoveShadow();
 
     Vec3 _size{};
