@@ -27,6 +27,7 @@ public:
     int ExtraColors() const { return _extraColors; }
     /// Raising it adds that many unused colours to those that fall, which thins cascades out.
     void SetExtraColors(int value);
+    const TileTable& FallingProbabilities() const { return _fallingProbabilities; }
     /// The colours in play.
     OrderedSet<TileColor> GetColors() const;
 

@@ -1,6 +1,7 @@
 #include "puzzle/states/BoardStateBehaviour.h"
 
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
 
 namespace velmora {
 
@@ -18,6 +19,14 @@ void BoardStateBehaviour::TransitionToState(BoardStateName nextState) const {
 
 bool BoardStateBehaviour::IsCurrent() const {
     return _controller->StateMachine().IsCurrentState(_stateName);
+}
+
+void BoardStateBehaviour::RemoveMatchesOr(BoardStateName nextState) const {
+    TransitionToState(State().matches.empty() ? nextState : BoardStateName::Removing);
+}
+
+bool BoardStateBehaviour::HasBlockingAnimations() {
+    return GameController::Instance().HasBlockingAnimations();
 }
 
 } // namespace velmora

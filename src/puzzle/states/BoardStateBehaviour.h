@@ -28,6 +28,9 @@ protected:
     /// Leaves this state and enters the next before it returns; by then the machine may even be back in this one.
     void TransitionToState(BoardStateName nextState) const;
     bool IsCurrent() const;
+    /// Goes to Removing when matches are pending, and else to the given state.
+    void RemoveMatchesOr(BoardStateName nextState) const;
+    static bool HasBlockingAnimations();
 
 private:
     friend class FastBoardStateMachine;

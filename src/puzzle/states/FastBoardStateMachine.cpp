@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-// TODO(board-states): the profiler of the time spent in each state.
-
 namespace {
 
 /// Filled before the program starts, and never changed after.
@@ -23,6 +21,7 @@ bool RegisterBoardState(BoardStateName name, Ptr<BoardStateBehaviour> (*create)(
 
 void FastBoardStateMachine::InitializeBoardStates(BoardController& controller) {
     _currentState.reset();
+    _profiler.StartProfiling();
     for (const auto& [name, create] : StateClasses()) {
         const Ptr<BoardStateBehaviour> state = create();
         state->_controller = &controller;
@@ -35,6 +34,7 @@ void FastBoardStateMachine::TransitionToState(BoardStateName nextState) {
     if (IsCurrentState(nextState) || !_states.contains(nextState)) {
         return;
     }
+    _profiler.TransitionToState(nextState);
     if (_currentState) {
         Ptr(_states.at(*_currentState))->ExitState();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "puzzle/states/BoardStateBehaviour.h"
+#include "puzzle/states/BoardStateProfiler.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ public:
     void TransitionToState(BoardStateName nextState);
     std::optional<BoardStateName> CurrentState() const { return _currentState; }
     bool IsCurrentState(BoardStateName stateToCheck) const { return _currentState == stateToCheck; }
+    BoardStateProfiler& Profiler() { return _profiler; }
 
     /// Updates the current state once a frame, for ever. It runs on the board controller.
     Routine StateUpdateCoroutine();
@@ -29,6 +31,7 @@ public:
 private:
     std::map<BoardStateName, Ptr<BoardStateBehaviour>> _states;
     std::optional<BoardStateName> _currentState;
+    BoardStateProfiler _profiler;
 };
 
 } // namespace velmora

@@ -1,0 +1,11 @@
+#include "puzzle/states/settle/BoardStateCannon.h"
+
+namespace velmora {
+
+void BoardStateCannon::EnterState() {
+    TransitionToState(BoardStateName::Tray);
+}
+
+REGISTER_BOARD_STATE(Cannon);
+
+} // namespace velmora
