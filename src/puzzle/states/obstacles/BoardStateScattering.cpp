@@ -57,7 +57,8 @@ void PlayScatterSound() {
     PlayBoardSound("sound/sfx/sfx_pinata_scatter/sfx_pinata_scatter.wav", "pinata_scatter");
 }
 
-void ScatterColoredPiece(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>& slot) {
+/// A coloured piece takes its slot at once, hidden until its stand-in lands.
+void ApplyScatteringAnimationCandy(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>& slot) {
     const auto replaced = slot->TileProperty<TilePropertyColored>();
     const int count = replaced && PuzzleConfig::IsCandy() ? replaced->Count() : 0;
     const Ptr<Tile> tile = ReplaceTile(slot, TileMessage::Colored(pinata.GetColor(), count));
@@ -74,7 +75,7 @@ void ScatterColoredPiece(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>
 }
 
 /// The placeholder may have fallen since the piece was aimed, or have been removed.
-void LandPlasticPiece(const Ptr<Tile>& placeholder, TileColor color) {
+void MakePinataHappenCollapse(const Ptr<Tile>& placeholder, TileColor color) {
     const Ref<Slot> slot = placeholder->GetSlot();
     if (!slot || slot->GetTile() != placeholder) {
         return;
@@ -87,7 +88,8 @@ void LandPlasticPiece(const Ptr<Tile>& placeholder, TileColor color) {
     PlayBoardSound("sound/sfx/sfx_pinata_scatter/sfx_pinata_scatter_landed.wav", "pinata_scatter_landed");
 }
 
-void ScatterPlasticPiece(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>& slot) {
+/// A placeholder keeps the slot for a plastic piece.
+void ApplyScatteringAnimationCollapse(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>& slot) {
     const Ptr<Tile> placeholder = ReplaceTile(slot, TileMessage::Of(TilePropertyType::Placeholder));
     if (!placeholder) {
         return;
@@ -95,7 +97,9 @@ void ScatterPlasticPiece(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>
     pinata.TriggerExplosionAnimation();
     pinata.StartPieceFlyCallback += [start, placeholder, height = JumpHeight(start, *slot),
                                      material = pinata.PieceMaterial(), color = pinata.GetColor()] {
-        const auto land = [placeholder, color](const Ref<GameObject>&) { LandPlasticPiece(placeholder, color); };
+        const auto land = [placeholder, color](const Ref<GameObject>&) {
+            MakePinataHappenCollapse(placeholder, color);
+        };
         const auto jump = BoardAnimationJump::Create(start + kUp * kPlasticLaunchHeight, nullptr, material, false, true,
                                                      height, nullptr, land, 0, placeholder);
         GameController::Instance().AddNonblockingAnimation(jump, true);
@@ -105,7 +109,8 @@ void ScatterPlasticPiece(TilePropertyPinata& pinata, Vec3 start, const Ref<Slot>
 
 /// Takes the targets that it uses, or passes over, off the front of the list.
 void ExplodePinata(TilePropertyPinata& pinata, Vec3 start, SlotList& targets) {
-    const auto scatter = pinata.ScatterType() == TilePropertyType::Plastic ? ScatterPlasticPiece : ScatterColoredPiece;
+    const auto scatter = pinata.ScatterType() == TilePropertyType::Plastic ? ApplyScatteringAnimationCollapse
+                                                                           : ApplyScatteringAnimationCandy;
     for (int piecesLeft = pinata.PiecesToScatter(); piecesLeft > 0 && !targets.empty();) {
         const Ref<Slot> slot = PopAt(targets, 0);
         if (!slot->HasTile() || slot->GetTile()->GetColor() != pinata.GetColor()) {
