@@ -108,7 +108,8 @@ void PuzzleDriver::WaitForApplication() {
         [] {
             return ApplicationController::IsInstantiated() && ApplicationController::InitialStateHandled() &&
                    ApplicationController::Instance().State() != ApplicationControllerState::Init &&
-                   !ApplicationController::Instance().isGameLoading();
+                   (!ApplicationController::Instance().isGameLoading() ||
+                    ApplicationController::Instance().IsGameActive());
         },
         "the game to load");
     if (PreGameLoginScreenView::Instance()) {
@@ -154,7 +155,9 @@ bool PuzzleDriver::IsSettled() {
         !game.State().tilesMarkedForDestruction.empty()) {
         return false;
     }
-    return std::ranges::all_of(game.Board().Tiles().ToList(), [](const Ptr<Tile>& tile) { return tile->IsIdle(); });
+    return std::ranges::all_of(game.Board().Tiles().ToList(), [](const Ptr<Tile>& tile) {
+        return tile->IsIdle() && tile->State() != TileState::SwappingBack;
+    });
 }
 
 void PuzzleDriver::Settle() {

@@ -24,6 +24,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "render/CoreRenderer.h"
 #include "services/audio/AudioController.h"
@@ -346,6 +347,7 @@ void ApplicationController::SetupGame() {
     if (!_gameController || !puzzle) {
         return SetupHome();
     }
+    PuzzleConfig::OnEnterGame(*puzzle);
     statics->willEnterGame.Invoke(puzzle);
     SetGameActive(true);
     SetMapActive(false);
@@ -365,6 +367,7 @@ void ApplicationController::SetupHome() {
     SetHomeActive(true);
     _mapController->LoadLevel(_levelToOpen, false);
     UnloadUnusedAssets();
+    PuzzleConfig::OnExitGame();
     statics->didEnterHome.Invoke();
 }
 

@@ -139,7 +139,7 @@ bool Tile::CanBeDamagedBy(const Ptr<Tile>& other) const {
 }
 
 void Tile::SetState(TileState state) {
-    if (state == TileState::Swapping && _state != TileState::Swapping) {
+    if (state == TileState::Swapping && _state != TileState::Swapping && _state != TileState::SwappingBack) {
         PreSwapState = _state;
     }
     _state = state;

@@ -87,6 +87,19 @@ TEST_F(BoardStates, RefusedAndFailedSwapsLeaveEveryPictureWithItsTile) {
     EXPECT_EQ(Game().MovesLeft(), 9);
 }
 
+TEST_F(BoardStates, TilesStillGlidingBackReachTheirCellsWhateverIsSwappedNext) {
+    for (const IntVector2 next : {IntVector2(0, 5), IntVector2(1, 0)}) {
+        Enter("Arctic", kOneMove);
+        puzzle.Drag({1, 0}, {2, 0});
+        driver.WaitUntil([] { return Game().BoardIsIdle(); }, "the swap to fail");
+        ASSERT_EQ(At(1, 0)->GetTile()->State(), TileState::SwappingBack);
+        driver.Drag(PuzzleDriver::ScreenPoint(next), PuzzleDriver::ScreenPoint(next + IntVector2(1, 0)), 1);
+        ASSERT_FALSE(Game().BoardIsIdle());
+        puzzle.Settle();
+        EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
+    }
+}
+
 TEST_F(BoardStates, ACascadeCountsFromItsSecondMatch) {
     Enter("Cookie", "3 5 3 5 3\n2 3 5 3 5\n2 6 4 6 4\n1 4 6 4 6\n1 2 2 5 3\n4 1 3 6 5");
     const auto counts = New<std::vector<int>>();

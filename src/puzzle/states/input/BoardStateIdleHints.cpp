@@ -92,7 +92,8 @@ Ref<GameObject> BoardStateIdle::AddHintMarker(const Ref<Slot>& slot, const std::
 
 void BoardStateIdle::HideHint() {
     for (const Ref<Slot>& slot : AllSlotsInSuggestedMatch()) {
-        if (slot && slot->HasTile()) {
+        // A tile that is still gliding back from a failed swap would be stopped halfway.
+        if (slot && slot->HasTile() && slot->GetTile()->State() == TileState::Hint) {
             slot->GetTile()->SetState(TileState::Idle);
         }
     }
