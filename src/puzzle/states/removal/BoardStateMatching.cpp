@@ -107,10 +107,13 @@ void BoardStateMatching::OnStateEnterCollapse() {
             }
         }
     }
-    if (!collected->Slots.empty() || IsBoardStillChanging()) {
-        State().matches.push_back(collected);
+    if (collected->Slots.empty() && !IsBoardStillChanging()) {
+        // A tap's own match, if one is pending, reaches Removing from there.
+        TransitionToState(BoardStateName::AutoActivateSpecials);
+        return;
     }
-    RemoveMatchesOr(BoardStateName::AutoActivateSpecials);
+    State().matches.push_back(collected);
+    TransitionToState(BoardStateName::Removing);
 }
 
 void BoardStateMatching::SearchBoard() {
