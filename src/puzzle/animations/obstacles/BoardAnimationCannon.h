@@ -7,7 +7,7 @@
 namespace velmora {
 
 /// A cannon's shot, which raises the counts of the tiles in its way.
-// TODO(board-animations): the animation itself.
+// TODO(obstacles): the animation itself.
 class BoardAnimationCannon {
 public:
     static Ptr<IBoardAnimation> Create(const Ref<Slot>& /*originSlot*/, const std::array<Vec3, 4>& /*endPoints*/,

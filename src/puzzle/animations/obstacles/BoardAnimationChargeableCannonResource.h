@@ -9,7 +9,7 @@ namespace velmora {
 class TilePropertyChargeableCannon;
 
 /// The flight of a collected piece to a cannon.
-// TODO(board-animations): the animation itself.
+// TODO(obstacles): the animation itself.
 class BoardAnimationChargeableCannonResource {
 public:
     static Ptr<IBoardAnimation> Create(Vec3 /*start*/, const Ptr<TilePropertyChargeableCannon>&, TileColor,

@@ -9,7 +9,7 @@ namespace velmora {
 class ChainLock;
 
 /// The flight of a collected piece to a lock.
-// TODO(board-animations): the animation itself.
+// TODO(obstacles): the animation itself.
 class BoardAnimationLockResource {
 public:
     static Ptr<IBoardAnimation> Create(Vec3 /*start*/, const Ref<ChainLock>&, float /*delay*/,

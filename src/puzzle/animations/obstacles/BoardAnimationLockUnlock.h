@@ -9,7 +9,7 @@ namespace velmora {
 class ChainLock;
 
 /// A lock springing open.
-// TODO(board-animations): the animation itself.
+// TODO(obstacles): the animation itself.
 class BoardAnimationLockUnlock {
 public:
     static Ptr<IBoardAnimation> Create(const Ref<ChainLock>&, const Action<>& completion) {

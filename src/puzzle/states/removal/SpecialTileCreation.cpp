@@ -42,10 +42,17 @@ struct CreationAnimation {
 CreationAnimation CreateAnimation(const Descriptor& special) {
     switch (special->specialTileType) {
     case RowBlaster:
-    case ColumnBlaster: return {BoardAnimationBlasterTileCreation::Create(special), 0.28333333f};
-    case TypeDestroyer: return {BoardAnimationRainbowTileCreation::Create(special), 0.6f};
-    case Bomb: return {BoardAnimationBombTileCreation::Create(special), 0.28333333f};
-    case Rocket: return {BoardAnimationRocketTileCreation::Create(special), 0.25f};
+    case ColumnBlaster:
+        return {BoardAnimationBlasterTileCreation::Create(special),
+                BoardAnimationBlasterTileCreation::kArcticCreationDelay};
+    case TypeDestroyer:
+        return {BoardAnimationRainbowTileCreation::Create(special),
+                BoardAnimationRainbowTileCreation::kArcticCreationDelay};
+    case Bomb:
+        return {BoardAnimationBombTileCreation::Create(special), BoardAnimationBombTileCreation::kArcticCreationDelay};
+    case Rocket:
+        return {BoardAnimationRocketTileCreation::Create(special),
+                BoardAnimationRocketTileCreation::kArcticCreationDelay};
     default: return {};
     }
 }
