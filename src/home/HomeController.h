@@ -32,6 +32,8 @@ public:
     void HideAllCTA() {}
     void QueueCellPreConversation(int64_t /*expansionId*/) {}
     Ref<Camera> GetHomeCamera() const { return nullptr; }
+    /// Whether the room is seen through its tablet camera.
+    bool IsIPad() const { return false; }
 
     /// The quest toaster is shown when the player is next at home.
     bool QueuedQuestToaster = false;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+namespace velmora {
+
+/// Pins its object to another one in the same space. A change of target or offset moves it at once.
+class FollowRectTransformUIObject : public Component {
+    DESCRIBED(FollowRectTransformUIObject, Component)
+public:
+    Ref<Transform> TargetTransform() const { return _targetTransform; }
+    void SetTargetTransform(const Ref<Transform>& target);
+    /// In world units.
+    Vec3 Offset() const { return _offset; }
+    void SetOffset(Vec3 offset);
+    /// A target is lost when it is gone or inactive.
+    bool DestroyIfTargetLost() const { return _destroyIfTargetLost; }
+    void SetDestroyIfTargetLost(bool destroy) { _destroyIfTargetLost = destroy; }
+    void UpdatePosition();
+
+private:
+    void LateUpdate() override { UpdatePosition(); }
+
+    Ref<Transform> _targetTransform;
+    Vec3 _offset{0};
+    bool _destroyIfTargetLost = true;
+};
+
+} // namespace velmora

@@ -1,0 +1,111 @@
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "engine/canvas/RectTransform.h"
+#include "home/HomeController.h"
+
+// Components for templates. On a screen of their shape, each replaces one value of its rectangle when it is first
+// shown.
+
+namespace velmora {
+
+namespace {
+
+bool IsTabletLayout() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->IsIPad();
+}
+
+bool IsWidePhone() {
+    return App::Config().IsReallyWidePhone();
+}
+
+template <bool (*Applies)()>
+class ScaleAdjuster : public Component {
+protected:
+    Vec3 _scale{0.87f};
+
+private:
+    void Start() override {
+        if (Applies()) {
+            GetTransform()->SetLocalScale(_scale);
+        }
+    }
+};
+
+template <bool (*Applies)()>
+class SizeAdjuster : public Component {
+protected:
+    Vec2 _sizeDelta{0};
+
+private:
+    void Start() override {
+        if (Applies()) {
+            RectTransform::Of(*this).SetSizeDelta(_sizeDelta);
+        }
+    }
+};
+
+template <bool (*Applies)()>
+class PositionAdjuster : public Component {
+protected:
+    Vec3 _transform{0};
+
+private:
+    void Start() override {
+        if (Applies()) {
+            RectTransform::Of(*this).SetAnchoredPosition(Vec2(_transform));
+        }
+    }
+};
+
+class IPadScaledDialog : public ScaleAdjuster<IsTabletLayout> {
+    DESCRIBED(IPadScaledDialog, Component)
+};
+
+class IPadSizeDeltaObject : public SizeAdjuster<IsTabletLayout> {
+    DESCRIBED(IPadSizeDeltaObject, Component)
+};
+
+class IPadTransformObject : public PositionAdjuster<IsTabletLayout> {
+    DESCRIBED(IPadTransformObject, Component)
+};
+
+class WidePhoneScaledDialog : public ScaleAdjuster<IsWidePhone> {
+    DESCRIBED(WidePhoneScaledDialog, Component)
+};
+
+class WidePhoneSizeDeltaObject : public SizeAdjuster<IsWidePhone> {
+    DESCRIBED(WidePhoneSizeDeltaObject, Component)
+};
+
+class WidePhoneTransformObject : public PositionAdjuster<IsWidePhone> {
+    DESCRIBED(WidePhoneTransformObject, Component)
+};
+
+DESCRIBE(IPadScaledDialog) {
+    FIELD(_scale);
+}
+
+DESCRIBE(IPadSizeDeltaObject) {
+    FIELD(_sizeDelta);
+}
+
+DESCRIBE(IPadTransformObject) {
+    FIELD(_transform);
+}
+
+DESCRIBE(WidePhoneScaledDialog) {
+    FIELD(_scale);
+}
+
+DESCRIBE(WidePhoneSizeDeltaObject) {
+    FIELD(_sizeDelta);
+}
+
+DESCRIBE(WidePhoneTransformObject) {
+    FIELD(_transform);
+}
+
+} // namespace
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/extensions/RectTransformExtensions.h"
+#include "ui/views/ViewRoles.h"
+
+namespace velmora {
+
+class FollowRectTransformUIObject;
+struct TouchEventData;
+
+/// A view that points at a rectangle from one side and follows it. It changes sides, or slides, to stay on the canvas,
+/// and goes when its target does. It is shown once.
+class Tooltip : public ViewRole {
+    DESCRIBED(Tooltip, ViewRole)
+public:
+    /// `direction` is the side of the target that the tooltip lies on.
+    void ShowOnView(const Ref<RectTransform>& targetView, std::optional<Direction> direction = {});
+    void Hide() override;
+    /// A touch that begins there does not hide it by beginning.
+    void AddIgnoreTouchArea(const Ref<RectTransform>& rectTransform) { _ignoreTouchAreas.push_back(rectTransform); }
+    void SetHideFlags(bool hideOnDrag, bool hideOnTouchDown, bool hideOnTouchUp, bool hideOnTouchOutside);
+
+    /// In world units.
+    Vec2 Offset{0};
+    /// It is placed as if it were at least this large.
+    Rect StartingSize;
+
+private:
+    AfterHiding WhatFollowsHiding() const override { return AfterHiding::Destroy; }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void Place();
+    void TurnTo(Direction direction);
+    Ref<GameObject> Container(Direction direction) const;
+    void OnTouchBegin(const TouchEventData& touch);
+    void OnTouchMove(const TouchEventData& touch);
+    void OnTouchEnd(const TouchEventData& touch);
+
+    bool _hideOnTouchUp = false;
+    bool _hideOnTouchDown = false;
+    bool _hideOnTouchOutside = true;
+    bool _hideOnDrag = false;
+    /// In screen pixels.
+    float _dragThreshold = 50;
+    /// The frames for each direction, with the tail on the side of the target.
+    Ref<GameObject> _upContainer;
+    Ref<GameObject> _downContainer;
+    Ref<GameObject> _leftContainer;
+    Ref<GameObject> _rightContainer;
+    Direction _defaultDirection = Direction::Up;
+
+    bool _isHiding = false;
+    bool _hasShown = false;
+    Vec2 _touchDownPosition{0};
+    std::vector<Ref<RectTransform>> _ignoreTouchAreas;
+    std::optional<Direction> _direction;
+    Ref<FollowRectTransformUIObject> _follower;
+};
+
+} // namespace velmora
