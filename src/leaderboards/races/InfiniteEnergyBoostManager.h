@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/core/Ptr.h"
+#include "engine/core/Ref.h"
 
 namespace velmora {
 
+class Transform;
 class UserLeaderboardEventMessage;
 
 /// Runs the race that is played with unlimited lives.
@@ -14,6 +15,7 @@ public:
 
     static int MinLevel();
     Ptr<UserLeaderboardEventMessage> FindActiveUserEvent() const;
+    void AwardScoreAndSpawnPuzzleCounter(const Ref<Transform>& /*place*/, int /*score*/) {}
 };
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "puzzle/control/BoardController.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "puzzle/animations/arctic/BoardAnimationArcticBomb.h"
 #include "puzzle/animations/blasters/BoardAnimationBlaster.h"
-#include "puzzle/animations/bombs/BoardAnimationArcticBomb.h"
 #include "puzzle/animations/bombs/BoardAnimationAvalancheBomb.h"
 #include "puzzle/animations/bombs/BoardAnimationGardenBomb.h"
 #include "puzzle/animations/obstacles/BoardAnimationCannon.h"
@@ -82,16 +82,17 @@ void Play(const BoardAnimations& animations, bool blocking) {
     }
 }
 
-void AddBeams(const Ref<Slot>& origin, const SlotList& area, BlasterAnimationType type, SlotList& allSlots, bool play,
-              float delay) {
+void AddBeams(const Ref<Slot>& origin, const SlotList& area, BlasterAnimationType type, SlotList& allSlots,
+              bool addToBoardAnimations, float delay) {
     if (!origin) {
         return;
     }
-    if (play) {
-        const bool isDiagonal = type == BlasterAnimationType::Diagonals;
-        const auto endPoints = isDiagonal ? BoardController::GetMinMaxDiagonalPositions(origin, area)
-                                          : BoardController::GetMinMaxSlotPositions(origin, area);
-        Play(BoardAnimationBlaster::Create(origin, endPoints, type, delay), isDiagonal || !PuzzleConfig::IsArctic());
+    const bool isDiagonal = type == BlasterAnimationType::Diagonals;
+    const auto endPoints = isDiagonal ? BoardController::GetMinMaxDiagonalPositions(origin, area)
+                                      : BoardController::GetMinMaxSlotPositions(origin, area);
+    const BoardAnimations beams = BoardAnimationBlaster::Create(origin, endPoints, type, delay);
+    if (addToBoardAnimations) {
+        Play(beams, isDiagonal || !PuzzleConfig::IsArctic());
     }
     allSlots.insert(allSlots.end(), area.begin(), area.end());
 }

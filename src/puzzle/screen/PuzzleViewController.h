@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/GameObject.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
-#include "engine/scene/GameObject.h"
 
 namespace velmora {
 
@@ -20,6 +20,7 @@ public:
     void Present() {}
     void PlayEnterAnimation() { GameController::Instance().GetBoardController().OnBoardFadeInComplete(); }
     void PlayExitAnimation() {}
+    void FlyToChargeRainbow(const Ref<Slot>&, int /*chargeAmount*/, int /*bonusAmount*/, float /*delay*/) {}
     bool WaitingForTouchSelection(PuzzleBoard&) { return false; }
     bool IsVIPTutorialActive() const { return false; }
     bool NoSelectedBoosts() const { return true; }

@@ -6,12 +6,14 @@
 namespace velmora {
 
 /// A power-up that lies on the cell and fires when a tile is matched there.
-// TODO(obstacles): the effect object, removal and Create.
+// TODO(obstacles): the effect object (SpecialSlot::Create), the look and Create.
 class SlotPropertySpecial : public SlotPropertyWithMessage<SlotPropertySpecialMessage> {
     DESCRIBED(SlotPropertySpecial, SlotProperty)
 
 public:
     SlotPropertyType PropertyType() const override { return SlotPropertyType::Special; }
+    bool ShouldBeRemoved() const override { return _removable; }
+    void MarkRemovable() { _removable = true; }
 
     static void Create(const Ptr<SpecialTileDescriptor>&) {}
 
@@ -19,6 +21,9 @@ public:
     Ptr<SpecialTileDescriptor> ReplacementDescriptorAfterApply;
     /// Absent for a type without an effect.
     Ptr<SpecialTile> specialTile;
+
+private:
+    bool _removable = false;
 };
 
 } // namespace velmora

@@ -4,18 +4,21 @@
 
 namespace velmora {
 
-// TODO(specials): the effects of these kinds, and their own AffectedBySpecialTile and AutoActivate.
-
 class Animator;
 
-/// A blaster that turns between row and column in the rulesets with rotating blasters.
+/// A blaster of one line. It turns between row and column in the rulesets with rotating blasters.
 class RotatingBlaster : public SpecialTile {
 public:
     Ref<Animator> RotationAnimator;
 
-    void Rotate(bool /*reset*/) {}
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+    void Rotate(bool reset);
+
+private:
+    Blast FindMatch(const Ref<Slot>& slot, BoardController& controller,
+                    const Ptr<SpecialTileActivation>& activatingSpecial) override;
+    /// Whether it fires across its line, because the blast that set it off has just cleared that line.
+    bool CrossesOver(const Slot& slot, const Ptr<SpecialTileActivation>& activator) const;
+    void QueueHits(const Ref<Slot>& origin, const SlotList& line, float removalDelay) const;
 };
 
 /// Clears its row.
@@ -34,24 +37,30 @@ public:
 class SpecialTileCrossBlaster : public SpecialTile {
 public:
     SpecialTileType Type() const override { return SpecialTileType::CrossBlaster; }
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+
+private:
+    Blast FindMatch(const Ref<Slot>& slot, BoardController& controller,
+                    const Ptr<SpecialTileActivation>& activatingSpecial) override;
 };
 
 /// Clears both of its diagonals.
 class SpecialTileDiagonalBlaster : public SpecialTile {
 public:
     SpecialTileType Type() const override { return SpecialTileType::DiagonalBlaster; }
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+
+private:
+    Blast FindMatch(const Ref<Slot>& slot, BoardController& controller,
+                    const Ptr<SpecialTileActivation>& activatingSpecial) override;
 };
 
 /// Clears its four diagonal neighbours.
 class SpecialTileSmallDiagonalBlaster : public SpecialTile {
 public:
     SpecialTileType Type() const override { return SpecialTileType::SmallDiagonalBlaster; }
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+
+private:
+    Blast FindMatch(const Ref<Slot>& slot, BoardController& controller,
+                    const Ptr<SpecialTileActivation>& activatingSpecial) override;
 };
 
 } // namespace velmora

@@ -4,30 +4,42 @@
 
 namespace velmora {
 
-// TODO(specials): the effects of these kinds, and their own AffectedBySpecialTile and AutoActivate.
-
-/// Flies to the most useful cells.
+/// Flies to the most useful cells once the board has settled.
 class SpecialTileFirework : public SpecialTile {
 public:
+    int targetsCount = 1;
+
     SpecialTileType Type() const override { return SpecialTileType::Firework; }
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+    bool AffectedBySpecialTile(SpecialTileType other) const override { return other == SpecialTileType::Firework; }
+    bool AutoActivate() const override { return true; }
+    void Apply(const Ref<Slot>& slot, BoardController& controller, const Ptr<Match>& triggeringMatch) override;
 };
 
 /// Flies to the most useful cell.
 class SpecialTileRocket : public SpecialTile {
 public:
+    int targetsCount = 1;
+    /// The blaster or bomb that a combination has loaded, which goes off at each target.
+    SpecialTileType CarriedSpecialTileType = SpecialTileType::None;
+
     SpecialTileType Type() const override { return SpecialTileType::Rocket; }
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+    void Apply(const Ref<Slot>& slot, BoardController& controller, const Ptr<Match>& triggeringMatch) override;
+
+    static SlotList GetTargetSlots(const Ref<Slot>& sourceSlot, BoardController& controller, int targetCount,
+                                   const Ptr<Match>& triggeringMatch);
+
+private:
+    SlotList CarriedBlast(const Ref<Slot>& target, BoardController& controller,
+                          SpecialTileActivation& activation) const;
 };
 
-/// The rocket of the Garden ruleset.
-class SpecialTileGardenRocket : public SpecialTile {
+/// The rocket of the Garden ruleset, which also blasts the four cells around its start.
+class SpecialTileGardenRocket : public SpecialTileRocket {
 public:
-    SpecialTileType Type() const override { return SpecialTileType::Rocket; }
-    bool AffectedBySpecialTile(SpecialTileType) const override { return true; }
-    bool AutoActivate() const override { return false; }
+    void Apply(const Ref<Slot>& slot, BoardController& controller, const Ptr<Match>& triggeringMatch) override;
+
+private:
+    static void Launch(const Ref<Slot>& slot, const SlotList& targets, float removalDelay);
 };
 
 } // namespace velmora

@@ -22,9 +22,9 @@ public:
     virtual SpecialTileType Type() const = 0;
     virtual SpecialSlotType GetSlotType() const { return SpecialSlotType::None; }
     /// Whether a special of that type sets this one off.
-    virtual bool AffectedBySpecialTile(SpecialTileType other) const = 0;
+    virtual bool AffectedBySpecialTile(SpecialTileType /*other*/) const { return true; }
     /// True for a special that fires by itself once the board has settled, and not when it is removed.
-    virtual bool AutoActivate() const = 0;
+    virtual bool AutoActivate() const { return false; }
     virtual bool TapToActivate(BoardController&) const { return true; }
 
     /// Fires: adds FindMatch's match to the level, with those of its slots in which something is hit. There may be no

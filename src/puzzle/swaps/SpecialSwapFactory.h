@@ -7,13 +7,11 @@ namespace velmora {
 /// Decides what two swapped tiles combine into.
 namespace SpecialSwapFactory {
 
-// TODO(specials): the pair rule, and MakeSpecialSwap.
-inline SpecialSwapType SwapSpecialEffectForTiles(const Ptr<Tile>& /*specialTile1*/, const Ptr<Tile>& /*specialTile2*/) {
-    return SpecialSwapType::None;
-}
-inline Ptr<ISpecialSwap> MakeSpecialSwap(SpecialSwapType) {
-    return nullptr;
-}
+/// Neither depends on the order of its arguments.
+SpecialSwapType SwapSpecialEffectForTiles(const Ptr<Tile>& specialTile1, const Ptr<Tile>& specialTile2);
+SpecialSwapType SwapSpecialEffectForSpecialTileType(SpecialTileType type1, SpecialTileType type2);
+/// Absent for None. Throws std::out_of_range for a value that names no combination.
+Ptr<ISpecialSwap> MakeSpecialSwap(SpecialSwapType type);
 
 } // namespace SpecialSwapFactory
 

@@ -11,6 +11,8 @@ public:
     TilePropertyBurrow() : TilePropertyWithMessage(TilePropertyType::Burrow) {}
 
     BurrowState State() const { return message->state; }
+    bool IsVulnerable() const { return State() == BurrowState::Reinforced; }
+    bool IsInvincible() const { return !IsVulnerable(); }
 };
 
 } // namespace velmora

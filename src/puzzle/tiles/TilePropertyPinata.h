@@ -18,6 +18,7 @@ public:
     TilePropertyType ScatterType() const { return static_cast<TilePropertyType>(message->type); }
     bool InExplodingStage() const { return false; }
     int PiecesToScatter() const { return 0; }
+    int RocketTargetPriority() const { return 0; }
     std::string PieceMaterial() const { return {}; }
     void TriggerExplosionAnimation() {}
     void TransitonToEmpty() {}

@@ -2,8 +2,8 @@
 
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/animations/arctic/BoardAnimationArcticQuestionBox.h"
 #include "puzzle/animations/generic/BoardAnimationJump.h"
-#include "puzzle/animations/obstacles/BoardAnimationArcticQuestionBox.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
