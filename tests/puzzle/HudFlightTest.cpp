@@ -18,11 +18,20 @@ namespace {
 using HudFlights = GameFixture;
 
 TEST_F(HudFlights, EachCompletesOnceAndPutsItsPictureAwayWhateverBecomesOfItsTarget) {
-    PuzzleDriver(driver).EnterLevel(1);
+    PuzzleDriver(driver).EnterText(R"(
+        <Level ruleset="Arctic" moves="5" colors="1 2 3 4"><Goal color="1" amount="30"/><Grid>
+            . . . . .
+            . . . . .
+            . . . . .
+            . . . . .
+            . . . . .
+            . . . . .
+        </Grid></Level>)");
     GameController& game = GameController::Instance();
     const auto item = RecipeItemMessage::ForTile(TilePropertyType::Colored, TileColor::Color1);
 
-    for (const double targetLifetime : {0.0, 0.5, 5.0}) {
+    // The second round flies pooled pictures.
+    for (const double targetLifetime : {5.0, 5.0, 0.5, 0.0}) {
         SCOPED_TRACE(targetLifetime);
         const auto panel = GameObject::Create<RectTransform>("Panel", ViewManager::Main()->GetTransform());
         const auto target =

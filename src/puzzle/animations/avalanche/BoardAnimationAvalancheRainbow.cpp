@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/particles/TrailRenderer.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "messages/puzzle/TileMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/BoardEffects.h"
@@ -116,7 +117,12 @@ Routine BoardAnimationAvalancheRainbow::Run() {
     co_yield ZapColor(_targetColor);
     co_yield ZapColor(_targetColor2);
 
-    GameController::Instance().IncrementTypeDestroyerUsed(1);
+    GameController& game = GameController::Instance();
+    game.IncrementTypeDestroyerUsed(1);
+    if (game.CollectInfiniteEnergyBoost()) {
+        InfiniteEnergyBoostManager::Instance().AwardScoreAndSpawnPuzzleCounter(
+            GetTransform(), static_cast<int>(_destinationSlots.size()));
+    }
     _animator->SetTrigger("spindown");
     co_yield _carriedSpecialTileType == SpecialTileType::None ? HandleImpacts() : SetOffSpecials();
     ReleaseAll();

@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
+#include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/text/FloatingImage.h"
 
 namespace velmora {
@@ -29,6 +30,8 @@ Ptr<FlyingPicture> FlyingPicture::Request(const std::string& templatePath, const
 void FlyingPicture::Arrive(const Ref<Image>& image) {
     _image = image;
     _arrived = true;
+    // It comes out of the pool with the lost target of its last flight.
+    image->GetComponent<FollowTransformUIObject>()->SetDestroyIfTargetLost(false);
     if (_released) {
         Release();
     } else {
