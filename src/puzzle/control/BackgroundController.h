@@ -4,16 +4,35 @@
 
 namespace velmora {
 
+class MeshRenderer;
+
 /// Shows the picture behind the board, and fades a copy of it over the board.
-// TODO(puzzle-screen): the picture and the fade.
 class BackgroundController : public Component {
     DESCRIBED(BackgroundController, Component)
 
 public:
-    void AddListener() {}
-    void Setup(const std::string& /*overrideTexturePath*/) {}
-    void FitBackground() {}
-    void FadeForeground(bool /*fadeIn*/) {}
+    static constexpr float kGrayScreenColorMix = 0.73f;
+    static constexpr float kFadeDuration = 0.5f;
+
+    void AddListener();
+    /// An empty path chooses the usual picture. The board starts covered.
+    void Setup(const std::string& overrideTexturePath);
+    /// Covers what the main camera sees, with a margin for shakes.
+    void FitBackground();
+    void OnSetGrayScreenOverlayActive(bool active);
+
+    /// Fading in brings the board into view.
+    void FadeForeground(bool fadeIn);
+    void EnableForeground();
+    void DisableForeground();
+
+private:
+    Routine FadeForegroundRoutine(bool fadeIn);
+
+    Ref<MeshRenderer> backgroundRendererFront;
+    Ref<MeshRenderer> foregroundRenderer;
+    float _defaultColorMix = -1;
+    Routine _fade;
 };
 
 } // namespace velmora

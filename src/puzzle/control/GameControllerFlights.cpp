@@ -1,23 +1,177 @@
 #include "puzzle/control/GameController.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "messages/puzzle/MessageHelpers.h"
+#include "puzzle/animations/flights/BoardAnimationCollectibleResource.h"
+#include "puzzle/animations/flights/BoardAnimationCurrencyCollect.h"
+#include "puzzle/animations/flights/BoardAnimationGardenRecipeItem.h"
+#include "puzzle/animations/flights/BoardAnimationResource.h"
+#include "puzzle/animations/flights/BoardAnimationResourceShadow.h"
+#include "puzzle/animations/generic/BoardAnimationMatchScoreText.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/goals/Goal.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "puzzle/goals/GoalGlass.h"
+#include "puzzle/screen/PuzzleRecipeView.h"
+#include "puzzle/screen/PuzzleView.h"
+#include "puzzle/screen/PuzzleViewController.h"
 
 namespace velmora {
+namespace {
 
-// TODO(puzzle-screen): the flights of goal items, and the pickups of the live events.
+/// A kind of pickup: where it is counted, and where it flies.
+struct Pickup {
+    int BoardLevelState::* count;
+    int BoardLevelState::* inFlight;
+    const char* templatePath;
+    Ref<RectTransform> (PuzzleView::*flyTarget)() const;
+    void (PuzzleView::*showCounter)() = nullptr;
+};
 
-bool GameController::AddFlyingRecipeAmount(Goal& goal, const Ptr<RecipeItemMessage>& item, Vec3, float, int, int, int count) {
-    return AddFlyingRecipeAmount(FlyingRecipeCreationDelegate(), goal, item, count);
+constexpr Pickup kTicket{&BoardLevelState::collectionItems, &BoardLevelState::collectionItemsInFlight,
+                         "puzzle_ui/FlyingLimitedTimeCurrency", &PuzzleView::TicketFlyTarget};
+constexpr Pickup kColoredTile{&BoardLevelState::secondaryCollectionItems, &BoardLevelState::secondaryCollectionItemsInFlight,
+                              "puzzle_ui/FlyingLimitedTimeCurrency", &PuzzleView::SecondaryCollectionFlyTarget};
+constexpr Pickup kVIPTicket{&BoardLevelState::vipTickets, &BoardLevelState::vipTicketsInFlight,
+                            "puzzle_ui/FlyingVIPTicket", &PuzzleView::VIPTicketFlyTarget, &PuzzleView::ShowVIPTicket};
+constexpr Pickup kPVPCurrency{&BoardLevelState::pvpCurrency, &BoardLevelState::pvpCurrencyInFlight,
+                              "puzzle_ui/FlyingPVPCurrency", &PuzzleView::PVPCurrencyFlyTarget, &PuzzleView::ShowPVPTicket};
+constexpr Pickup kGDTCurrency{&BoardLevelState::gdtCurrency, &BoardLevelState::gdtCurrencyInFlight,
+                              "puzzle_ui/FlyingGDTCurrency", &PuzzleView::GDTCurrencyFlyTarget, &PuzzleView::ShowGDTTicket};
+
+void Collect(GameController& game, const Pickup& pickup, const std::string& image, Vec3 start, float delay, int count) {
+    game.State().*pickup.count += count;
+    game.State().*pickup.inFlight += count;
+
+    const Ptr<PuzzleViewController> screen = game.GetPuzzleViewController();
+    const Ref<PuzzleView> view = screen ? screen->GetPuzzleView() : nullptr;
+    const Action<> showCounter = [view, show = pickup.showCounter] {
+        if (view && show) {
+            (*view.*show)();
+        }
+    };
+    const Action<> land = Bind(&game, [&game, inFlight = pickup.inFlight, count] {
+        game.State().*inFlight = std::max(0, game.State().*inFlight - count);
+        GameController::TriggerPuzzleGameUpdated();
+    });
+    if (const Ref<RectTransform> target = view ? (*view.*pickup.flyTarget)() : nullptr) {
+        game.AddNonblockingAnimation(
+            BoardAnimationCurrencyCollect::Create(start, target, delay, pickup.templatePath, image, showCounter, land));
+    } else {
+        showCounter();
+        land();
+    }
 }
 
-bool GameController::AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate&, Goal& goal, const Ptr<RecipeItemMessage>& item, int count) {
-    if (!IsRecipeType(item)) {
-        return false;
+/// Garden items leave one after another, each after a shorter gap.
+float GardenStagger(int flightsSoFar) {
+    constexpr float kFirstGap = 0.2f;
+    constexpr float kGapShrink = 0.01f;
+    const auto flights = static_cast<float>(flightsSoFar);
+    return std::max(0.f, kFirstGap - kGapShrink * flights) * flights;
+}
+
+bool ListsItem(const std::vector<Ptr<RecipeItemMessage>>& items, const Ptr<RecipeItemMessage>& item) {
+    return std::ranges::any_of(items, [&](const Ptr<RecipeItemMessage>& other) { return MessagesEqual(other, item); });
+}
+
+BoardAnimations MakeFlights(const Ptr<RecipeItemMessage>& item, bool isGlassGoal, Vec3 start, float delay,
+                            IntVector2 cells, const Ref<RectTransform>& target, const Action<>& land) {
+    if (PuzzleConfig::IsCandy() ? item->slotPropertyType == SlotPropertyType::Glass : isGlassGoal) {
+        return {BoardAnimationCollectibleResource::Create(item, start, target, delay, cells.x, cells.y, land)};
+    }
+    if (item->slotPropertyType == SlotPropertyType::BreakableReward ||
+        item->tilePropertyType == TilePropertyType::DropIngredient) {
+        return {BoardAnimationCollectibleResource::Create(item, start, target, delay, 1, 1, land)};
+    }
+    if (PuzzleConfig::IsGarden() || PuzzleConfig::IsArctic()) {
+        return {BoardAnimationGardenRecipeItem::Create(item, start, target, Vec3(0), delay, land)};
+    }
+    const auto flight = BoardAnimationResource::Create(item, start, target, Vec3(0), delay, land);
+    return {flight, BoardAnimationResourceShadow::Create(item, start, target, delay, flight->AnimationDuration())};
+}
+
+/// The goal counts the item at once; its view holds the difference until the flight lands. A late item only flies.
+void CountAndFly(GameController& game, const GameController::FlyingRecipeCreationDelegate& makeFlights, Goal& goal,
+                 const Ptr<RecipeItemMessage>& item, int count, bool isLate) {
+    const auto& targets = game.Game().recipeIngredientViews;
+    const Ref<RectTransform> target = targets.contains(item) ? targets.at(item) : nullptr;
+    const Ref<PuzzleRecipeView> view = target ? target->GetComponentInParent<PuzzleRecipeView>() : nullptr;
+
+    Action<> land = [] {};
+    if (view && !isLate) {
+        land = Bind(view, [view, token = view->StartFlyingTile(count)] { view->EndFlyingTile(token); });
     }
     goal.UpdateForItem(item, count);
-    TriggerPuzzleGameUpdated();
+    GameController::TriggerPuzzleGameUpdated();
+    if (view) {
+        game.AddNonblockingAnimations(makeFlights(target, land));
+    }
+}
+
+} // namespace
+
+bool GameController::AddFlyingRecipeAmount(Goal& goal, const Ptr<RecipeItemMessage>& item, Vec3 startPosition,
+                                           float delay, int width, int height, int count) {
+    if (!item) {
+        return false;
+    }
+    if (PuzzleConfig::IsGarden()) {
+        delay += GardenStagger(State().flyingTilesCreatedThisState++);
+    }
+    const bool isLate = !ListsItem(goal.RemainingItems(), item);
+    if (isLate && !(PuzzleConfig::IsGarden() && ListsItem(State().openRecipesMatchedThisState, item))) {
+        return false;
+    }
+    State().openRecipesMatchedThisState.push_back(item);
+
+    const bool isGlassGoal = dynamic_cast<const GoalGlass*>(&goal) != nullptr;
+    const auto makeFlights = [=](Ref<RectTransform> target, Action<> land) {
+        return MakeFlights(item, isGlassGoal, startPosition, delay, {width, height}, target, land);
+    };
+    CountAndFly(*this, makeFlights, goal, item, count, isLate);
     return true;
+}
+
+bool GameController::AddFlyingRecipeAmount(const FlyingRecipeCreationDelegate& creationDelegate, Goal& goal,
+                                           const Ptr<RecipeItemMessage>& item, int count) {
+    if (!item || !ListsItem(goal.RemainingItems(), item)) {
+        return false;
+    }
+    CountAndFly(*this, creationDelegate, goal, item, count, false);
+    return true;
+}
+
+void GameController::AddCollectionItems(Vec3 startPosition, float delay, int count, bool isPrimary) {
+    Collect(*this, isPrimary ? kTicket : kColoredTile, isPrimary ? TicketImagePath() : ColoredTileImagePath(),
+            startPosition, delay, count);
+}
+
+// TODO(vip): the picture of the ticket's tile.
+void GameController::AddVIPTickets(Vec3 startPosition, float delay, int count) {
+    Collect(*this, kVIPTicket, "ui/icons/star", startPosition, delay, count);
+}
+
+// TODO(pvp): the currency picture of the current match.
+void GameController::AddPVPCurrency(Vec3 startPosition, float delay, int count) {
+    Collect(*this, kPVPCurrency, "ui/icons/coin", startPosition, delay, count);
+}
+
+// TODO(tournament): the currency picture of the current round.
+void GameController::AddGDTCurrency(Vec3 startPosition, float delay, int count) {
+    Collect(*this, kGDTCurrency, "ui/icons/coin", startPosition, delay, count);
+}
+
+void GameController::AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay) {
+    if (!PuzzleConfig::IsArctic()) {
+        AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForColored(slots, delay), true);
+    }
+}
+
+void GameController::AddFloatingMatchScoreTextForType(const SlotSet& slots, float delay, TilePropertyType type) {
+    if (!PuzzleConfig::IsArctic()) {
+        AddNonblockingAnimation(BoardAnimationMatchScoreText::CreateForType(slots, delay, type), true);
+    }
 }
 
 } // namespace velmora

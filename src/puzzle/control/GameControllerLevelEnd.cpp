@@ -92,8 +92,8 @@ void GameController::WinGame() {
     State().movesLeftAtWin = MovesLeft();
     TriggerPuzzleGameUpdated();
     _game->GameWon = true;
-    if (PuzzleConfig::IsAvalanche() && _puzzleViewController && _puzzleViewController->puzzleView) {
-        _puzzleViewController->puzzleView->AnimateMovesToZero(kMovesCountdownDelay, kMovesCountdownTime);
+    if (PuzzleConfig::IsAvalanche() && _puzzleViewController && _puzzleViewController->GetPuzzleView()) {
+        _puzzleViewController->GetPuzzleView()->AnimateMovesToZero(kMovesCountdownDelay, kMovesCountdownTime);
     }
     PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
 }

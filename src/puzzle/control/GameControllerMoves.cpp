@@ -68,8 +68,8 @@ void GameController::UpdateMovesMade() {
 
 void GameController::SetMovesLeftForDebugging(int moves) {
     State().movesMade += std::exchange(State().movesLeft, moves) - moves;
-    if (_puzzleViewController && _puzzleViewController->puzzleView) {
-        _puzzleViewController->puzzleView->SetMoves(moves);
+    if (_puzzleViewController && _puzzleViewController->GetPuzzleView()) {
+        _puzzleViewController->GetPuzzleView()->SetMoves(moves);
     }
     TriggerPuzzleGameUpdated();
 }

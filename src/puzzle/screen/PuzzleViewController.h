@@ -1,32 +1,83 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/GameObject.h"
-#include "puzzle/control/BoardController.h"
-#include "puzzle/control/GameController.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/PuzzleFwd.h"
+#include "ui/views/ViewEvents.h"
 
 namespace velmora {
 
+class BoostsViewController;
+class PuzzleGame;
+class PuzzleRecipeView;
 class PuzzleView;
+class RootView;
 
-/// The heads-up display of a level.
-// TODO(puzzle-screen): all but the members that the board states call.
-class PuzzleViewController : public Object {
+/// Builds the heads-up display of a level, keeps it up to date, and answers the board on its behalf. A replay of the
+/// same puzzle keeps the controller and resets the display in place.
+class PuzzleViewController : public Object, public IViewShowEndSubscriber, public IViewDismissSubscriber {
 public:
-    void HandleIdleStateEntered() {}
-    void SetBoostViewsEnabled(bool /*enabled*/, bool /*controlOverlay*/) {}
-    /// May be absent.
-    Ref<GameObject> VIPTutorialContainer() const { return nullptr; }
+    static Signal<Ref<RootView>>& OnPuzzleViewInitialized();
 
-    void Present() {}
-    void PlayEnterAnimation() { GameController::Instance().GetBoardController().OnBoardFadeInComplete(); }
-    void PlayExitAnimation() {}
-    void FlyToChargeRainbow(const Ref<Slot>&, int /*chargeAmount*/, int /*bonusAmount*/, float /*delay*/) {}
+    PuzzleViewController();
+    ~PuzzleViewController() override;
+
+    void Present();
+    void OnViewShowEnd(Ref<GameObject> view) override;
+    void OnViewDismiss(Ref<GameObject> view) override;
+
+    /// Absent until the display has been made.
+    Ref<PuzzleView> GetPuzzleView() const;
+
+    int GetCurrentMoves() const;
+    bool GetPauseButtonEnabled() const;
+    /// What has been collected and is no longer in flight.
+    int CollectionItems() const;
+    int SecondaryCollectionItems() const;
+    int PVPCurrency() const;
+    int GDTCurrency() const;
+    int VIPTickets() const;
+    int RequiredForKey(const Ptr<RecipeItemMessage>& item) const;
+    LevelType GetLevelType() const;
+
+    void SetupRecipeViews(const Ref<GameObject>& recipeHolder);
+    /// Opens the pause dialog, unless something else holds the player's attention.
+    void PauseGameplay();
+
+    void PlayEnterAnimation();
+    void PlayExitAnimation();
+    void HandleIdleStateEntered();
+    void SetGrayScreenOverlayActive(bool active);
+    /// May be absent.
+    Ref<GameObject> VIPTutorialContainer() const;
+    bool IsVIPTutorialActive() const;
+
+    void SetBoostViewsEnabled(bool enabled, bool controlOverlay);
+    bool NoSelectedBoosts() const;
+
+    // TODO(boosts): the charging rainbow's meter; these answer as for a level without one.
     bool WaitingForTouchSelection(PuzzleBoard&) { return false; }
-    bool IsVIPTutorialActive() const { return false; }
-    bool NoSelectedBoosts() const { return true; }
+    void FlyToChargeRainbow(const Ref<Slot>&, int /*chargeAmount*/, int /*bonusAmount*/, float /*delay*/) {}
+    bool FullyChargeRainbow(bool /*selectAfterApply*/) { return false; }
 
     Ref<PuzzleGame> game;
-    Ref<PuzzleView> puzzleView;
+
+private:
+    void ShowView();
+    void SetupRootView(Ref<RootView> rootView);
+    void PresentBoosts();
+    void DisposeBoosts();
+    void AddListeners();
+    void RemoveListeners();
+    void OnGameInitialized();
+    void OnGameUpdated();
+    void UpdateIngredientViews();
+
+    Ref<RootView> _rootView;
+    Ref<PuzzleView> _puzzleView;
+    std::vector<Ref<PuzzleRecipeView>> _recipeViews;
+    Ptr<BoostsViewController> _boostsViewController;
 };
 
 } // namespace velmora

@@ -12,6 +12,7 @@ namespace velmora {
 // TODO(tutorial): all but the event that the board listens to.
 class Tutorial : public Component {
 public:
+    static Signal<>& OnTutorialStart() { return *_onTutorialStart; }
     static Signal<>& OnTutorialFinish() { return *_onTutorialFinish; }
 
     void Initialize(PuzzleBoard&, const Ptr<PuzzleMessage>& puzzle) { tutorialMessage = puzzle->tutorial; }
@@ -27,6 +28,7 @@ public:
     Ptr<TutorialMessage> tutorialMessage;
 
 private:
+    static inline Global<Signal<>> _onTutorialStart;
     static inline Global<Signal<>> _onTutorialFinish;
 };
 

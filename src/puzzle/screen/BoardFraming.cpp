@@ -1,0 +1,54 @@
+#include "puzzle/screen/BoardFraming.h"
+
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Camera.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/BackgroundController.h"
+#include "puzzle/control/GameController.h"
+#include "ui/views/ViewManagerExtensions.h"
+
+namespace velmora {
+namespace {
+
+/// A board narrower or lower than this many cells is not magnified any further.
+constexpr float kFewestCells = 7;
+/// In cells, both sides together.
+constexpr float kBorderWidth = 0.4f;
+
+} // namespace
+
+void BoardFraming::LateUpdate() {
+    if (!GameController::IsInstantiated() || !GameController::Instance().IsActiveAndEnabled()) {
+        return;
+    }
+    GameController& game = GameController::Instance();
+    const Ref<Camera> camera = game.MainCamera();
+    const Ref<ViewManager> views = ViewManager::Main();
+    const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*this));
+    const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*this));
+
+    const PuzzleBoard& board = game.Board();
+    const Vec2 cells(board.Width(), board.MaxBoardHeight());
+    const Vec2 room = (high - low) / (glm::max(cells, kFewestCells) + kBorderWidth);
+    const float pixelsPerCell = std::min(room.x, room.y);
+    if (!camera || pixelsPerCell <= 0) {
+        return;
+    }
+
+    const Vec2 topLeft = board.WorldPositionFromGamePosition(0, board.TopVisibleRow());
+    const Vec2 middle = topLeft + Vec2(cells.x - 1, 1 - cells.y) / 2.f;
+    const Vec3 eye(middle - (low + high - Screen::Size()) / (2 * pixelsPerCell), game.MainCameraDefaultPosition.z);
+    const float halfHeight = Screen::Size().y / (2 * pixelsPerCell);
+    // Otherwise the camera is left alone, since a shake may be moving it.
+    if (eye != game.MainCameraDefaultPosition || halfHeight != camera->orthographicSize) {
+        camera->orthographicSize = halfHeight;
+        camera->GetTransform()->SetPosition(eye);
+        game.MainCameraDefaultPosition = eye;
+        game.GetBackgroundController()->FitBackground();
+    }
+}
+
+DESCRIBE(BoardFraming) {}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "puzzle/screen/GemHudWidget.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "ui/text/FontController.h"
+
+namespace velmora {
+
+Routine GemHudWidget::KeepRefreshed() {
+    constexpr float kRefreshPeriod = 1;
+    while (true) {
+        _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Gems()));
+        SetActiveIfNotNull(_iapEnabledContainers, App::Config().IsIAPEnabled());
+        co_yield WaitForSeconds(kRefreshPeriod);
+    }
+}
+
+DESCRIBE(GemHudWidget) {
+    FIELD(_gemBalanceText);
+    OPTIONAL_FIELD(_iapEnabledContainers);
+    HANDLER(ShowCurrencyStore);
+}
+
+} // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FontController;
+
+/// The player's gems, with a way to the shop.
+class GemHudWidget : public Component {
+    DESCRIBED(GemHudWidget, Component)
+
+public:
+    // TODO(store): present the currency shop when purchases are enabled.
+    void ShowCurrencyStore() {}
+
+private:
+    void OnEnable() override { StartCoroutine(KeepRefreshed()); }
+    void OnDisable() override { StopAllCoroutines(); }
+    Routine KeepRefreshed();
+
+    Ref<FontController> _gemBalanceText;
+    std::vector<Ref<GameObject>> _iapEnabledContainers;
+};
+
+} // namespace velmora

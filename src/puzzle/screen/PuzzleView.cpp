@@ -1,0 +1,390 @@
+#include "puzzle/screen/PuzzleView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "puzzle/board/BoardEffects.h"
+#include "puzzle/control/BackgroundController.h"
+#include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelRules.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/screen/LevelWinItemView.h"
+#include "puzzle/screen/PuzzleViewController.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/telemetry/TelemetryViewLifecycleHelper.h"
+#include "ui/behaviours/Fades.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/FontController.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kExtraMovesDelay = 0.1f;
+constexpr float kExtraMovesPause = 0.5f;
+constexpr float kExtraMoveStep = 0.2f;
+/// Counting up to more than this many moves goes faster in proportion.
+constexpr float kUnhurriedMoves = 5;
+constexpr float kLongestCountdownStep = 0.1f;
+
+void ShowNumber(const Ref<FontController>& label, int number) {
+    if (const std::string text = std::to_string(number); label && label->GetText() != text) {
+        label->SetText(text);
+    }
+}
+
+template <class Wanted, class Unwanted>
+void ReplaceFade(const Ref<GameObject>& object) {
+    if (const Ref<Component> unwanted = object->GetComponent<Unwanted>()) {
+        DestroyImmediate(unwanted);
+    }
+    GetOrAddComponent<Wanted>(object);
+}
+
+} // namespace
+
+void PuzzleView::Configure(const Ref<PuzzleViewController>& controller) {
+    _controller = controller;
+    ShowNumber(_ltcText, controller->CollectionItems());
+    ShowNumber(_coloredText, controller->SecondaryCollectionItems());
+    ShowNumber(_pvpCurrencyAmountText, controller->PVPCurrency());
+    ShowNumber(_gdtCurrencyAmountText, controller->GDTCurrency());
+    ShowNumber(_vipTicketAmountText, controller->VIPTickets());
+    MovesUpdated(controller->GetCurrentMoves());
+    _pauseButton->SetActive(controller->GetPauseButtonEnabled());
+
+    const auto telemetry = GetOrAddComponent<TelemetryViewLifecycleHelper>(GetGameObject());
+    if (!telemetry->IsActiveAndEnabled()) {
+        telemetry->SetViewName(Format("PuzzleView Level{0}", GameController::Instance().Puzzle()->level));
+    }
+}
+
+void PuzzleView::Start() {
+    if (!_controller) {
+        return;
+    }
+    UpdateLanguage();
+    _controller->SetupRecipeViews(_recipeHolder);
+    SetGrayScreenOverlay(false);
+    ShowDifficulty();
+    SetUpCounters();
+    SetUpLevelWinItems();
+}
+
+void PuzzleView::Reinitialize() {
+    _extraMovesRoutine.Stop();
+    _movesToZeroRoutine.Stop();
+    _updatingMoves = false;
+    Destroy(_extraMovesLabel);
+    // A replay's moves are no gift, so they are not counted up.
+    SetMoves(_controller->GetCurrentMoves());
+    SetUpLevelWinItems();
+    GetComponent<Animator>()->Rebind();
+}
+
+void PuzzleView::UpdateLanguage() {
+    const std::string level = DisplayLevel(*GameController::Instance().Puzzle());
+    SetTextIfNotNull(_levelTexts, Localize("PUZZLE:LEVEL_LOWER", level));
+}
+
+void PuzzleView::ShowDifficulty() {
+    const PuzzleMessage& puzzle = *GameController::Instance().Puzzle();
+    const bool superHard = IsSuperHardLevel(puzzle);
+    const bool hard = IsHardLevel(puzzle) && !superHard;
+    SetActiveIfNotNull(_normalObjects, !hard && !superHard);
+    SetActiveIfNotNull(_hardObjects, hard);
+    SetActiveIfNotNull(_superHardObjects, superHard);
+}
+
+// TODO(team-contest): the flags that a contest level earns.
+// TODO(pvp): the currency pictures of the current match and of the tournament's round.
+void PuzzleView::SetUpCounters() {
+    const GameController& game = GameController::Instance();
+    const std::pair<Ref<GameObject>, bool> counters[] = {
+        {_ticketContainer, game.CollectTickets()},
+        {_coloredContainer, game.CollectColoredTiles()},
+        {_pvpCurrencyContainer, _controller->PVPCurrency() > 0},
+        {_gdtCurrencyContainer, _controller->GDTCurrency() > 0},
+        {_vipTicketContainer, _controller->VIPTickets() > 0},
+    };
+    _ltcContainer->SetActive(false);
+    for (const auto& [container, shown] : counters) {
+        shown ? ShowCounter(container) : container->SetActive(false);
+    }
+    if (game.CollectTickets()) {
+        LoadSprite(_ltcIcon, game.TicketImagePath());
+    }
+    if (game.CollectColoredTiles()) {
+        LoadSprite(_coloredIcon, game.ColoredTileImagePath());
+    }
+}
+
+void PuzzleView::ShowCounter(const Ref<GameObject>& container) {
+    _ltcContainer->SetActive(true);
+    container->SetActive(true);
+}
+
+void PuzzleView::SetUpLevelWinItems() {
+    _gameStartTooltipRoutine.Stop();
+    _gameStartTooltips.clear();
+    // TODO(season-pass): the active event's points for this level, and to its next milestone.
+    ShowSeasonPassPoints(0, 0);
+    // TODO(sweepstakes): the tickets for this level, and whether the multiplier is active.
+    ShowSweepstakesTickets(0, false);
+}
+
+void PuzzleView::ShowSeasonPassPoints(int points, int pointsToNextMilestone) {
+    const bool reachesMilestone = points >= pointsToNextMilestone;
+    const char* key =
+        reachesMilestone ? "PUZZLE_ROOT_VIEW:SEASON_PASS:TOOLTIP_MILESTONE" : "PUZZLE_ROOT_VIEW:SEASON_PASS:TOOLTIP";
+    _seasonPassContainer->Configure(points, Localize(key, points), false);
+    if (points > 0 && reachesMilestone) {
+        _gameStartTooltips.push_back(_seasonPassContainer);
+    }
+}
+
+void PuzzleView::ShowSweepstakesTickets(int tickets, bool doubled) {
+    const char* key =
+        tickets > 1 ? "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_PLURAL" : "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_SINGULAR";
+    _sweepstakesContainer->Configure(
+        tickets, Localize(doubled ? "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_2X" : key, tickets), doubled);
+    if (tickets > 0) {
+        _gameStartTooltips.push_back(_sweepstakesContainer);
+    }
+}
+
+void PuzzleView::HandleIdleStateEntered() {
+    if (!_gameStartTooltips.empty()) {
+        _gameStartTooltipRoutine = StartCoroutine(ShowLevelWinItemTooltipsOnGameStart());
+    }
+}
+
+Routine PuzzleView::ShowLevelWinItemTooltipsOnGameStart() {
+    const std::vector<Ref<LevelWinItemView>> items = std::exchange(_gameStartTooltips, {});
+    while (!GameController::Instance().State().initializeOnce || GameController::Instance().HasBlockingAnimations()) {
+        co_yield NextFrame();
+    }
+    for (const Ref<LevelWinItemView>& item : items) {
+        item->ShowTooltip();
+        while (item->IsTooltipShown()) {
+            co_yield NextFrame();
+        }
+    }
+}
+
+void PuzzleView::SeasonPassPointsTapped() {
+    _seasonPassContainer->ShowTooltip();
+    _sweepstakesContainer->HideTooltip();
+}
+
+void PuzzleView::SweepstakesPointsTapped() {
+    _sweepstakesContainer->ShowTooltip();
+    _seasonPassContainer->HideTooltip();
+}
+
+void PuzzleView::SetMoves(int moves) {
+    _moves = moves;
+    ShowNumber(_movesText, moves);
+}
+
+void PuzzleView::MovesUpdated(int newMoves) {
+    if (_updatingMoves) {
+        _targetMoves = newMoves;
+    } else if (newMoves > _moves && IsActiveAndEnabled() && !PuzzleConfig::IsAutoPlay()) {
+        _updatingMoves = true;
+        _targetMoves = newMoves;
+        _extraMovesRoutine = StartCoroutine(AnimateExtraMovesBoost());
+    } else if (newMoves != _moves) {
+        SetMoves(newMoves);
+    }
+}
+
+Routine PuzzleView::AnimateExtraMovesBoost() {
+    const int startingMoves = _moves;
+    co_yield WaitForSeconds(kExtraMovesDelay);
+    const Ref<GameObject> parent = _movesText->GetTransform()->Parent()->GetGameObject();
+    _extraMovesLabel = PrefabLoader::InstantiateOnObject(parent, "puzzle/boosts/Boost5Moves");
+    _extraMovesLabel->GetComponentInChildren<FontController>()->SetText(Concat("+", _targetMoves - startingMoves));
+    const auto animator = _movesText->GetComponent<Animator>();
+    animator->LoadController("puzzle/boosts/MovesText");
+    animator->SetEnabled(true);
+    co_yield WaitForSeconds(kExtraMovesPause);
+
+    const float step = kExtraMoveStep / std::max(1.f, static_cast<float>(_targetMoves) / kUnhurriedMoves);
+    while (_moves < _targetMoves) {
+        SetMoves(_moves + 1);
+        co_yield WaitForSeconds(step);
+    }
+    // A move made during the last step has lowered the target.
+    SetMoves(_targetMoves);
+    Destroy(_extraMovesLabel);
+    _updatingMoves = false;
+}
+
+Routine PuzzleView::AnimateMovesToZero(float delay, float totalAnimationTime) {
+    _movesToZeroRoutine = StartCoroutine(AnimateMovesToZeroRoutine(delay, totalAnimationTime));
+    return _movesToZeroRoutine;
+}
+
+Routine PuzzleView::AnimateMovesToZeroRoutine(float delay, float totalAnimationTime) {
+    if (delay > 0) {
+        co_yield WaitForSeconds(delay);
+    }
+    if (_moves < 1 || totalAnimationTime <= 0) {
+        ShowNumber(_movesText, 0);
+        co_return;
+    }
+    const float step = std::min(totalAnimationTime / static_cast<float>(_moves), kLongestCountdownStep);
+    for (int shown = _moves - 1; shown >= 0; --shown) {
+        ShowNumber(_movesText, shown);
+        co_yield WaitForSeconds(step);
+    }
+}
+
+Vec3 PuzzleView::MovesTextPosition() const {
+    return _movesText->GetTransform()->Position();
+}
+
+void PuzzleView::Trigger(const char* trigger) {
+    const auto animator = GetComponent<Animator>();
+    animator->SetEnabled(true);
+    animator->SetTrigger(trigger);
+}
+
+void PuzzleView::PlayEnterAnimation() {
+    Trigger("Enter");
+}
+
+void PuzzleView::PlayExitAnimation(bool win) {
+    Trigger(win ? "ExitWithWin" : "ExitWithLoss");
+}
+
+void PuzzleView::PlayGameBoardFadeIn() {
+    BoardController& board = GameController::Instance().GetBoardController();
+    board.FadeIn();
+    RunAfterDelay(this, BackgroundController::kFadeDuration, Bind(&board, &BoardController::OnBoardFadeInComplete));
+}
+
+void PuzzleView::PlayGameBoardFadeOut() {
+    GameController::Instance().GetBoardController().FadeOut();
+}
+
+bool PuzzleView::GrayScreenOverlay() const {
+    return !_grayScreenOverlayObjects.empty() && _grayScreenOverlayObjects.front()->ActiveSelf() &&
+           !_grayScreenOverlayObjects.front()->GetComponent<FadeOutAndDeactivate>();
+}
+
+void PuzzleView::SetGrayScreenOverlay(bool shown) {
+    for (const Ref<GameObject>& overlay : _grayScreenOverlayObjects) {
+        if (shown) {
+            overlay->SetActive(true);
+            ReplaceFade<FadeIn, FadeOutAndDeactivate>(overlay);
+        } else {
+            ReplaceFade<FadeOutAndDeactivate, FadeIn>(overlay);
+        }
+    }
+}
+
+void PuzzleView::OnApplicationPause(bool paused) {
+    if (paused && App::Config().PausePuzzleOnMultiTask()) {
+        PauseButtonPressed();
+    }
+}
+
+void PuzzleView::PauseButtonPressed() {
+    if (_controller) {
+        _controller->PauseGameplay();
+    }
+}
+
+void PuzzleView::VIPTutorialOKPressed() {
+    _vipTutorialContainer->SetActive(false);
+    App::User().CompleteTutorial(Tutorials::VIPInPuzzle);
+}
+
+Ref<GameObject> PuzzleView::BoostsHolder() const {
+    return PuzzleConfig::ChargingRainbow() ? _rightBoostsHolder : boostsHolder;
+}
+
+Ref<GameObject> PuzzleView::ChargingRainbowHolder() const {
+    return boostsHolder;
+}
+
+Ref<GameObject> PuzzleView::BoostInstructionHolder() const {
+    return _boostInstructionHolder;
+}
+
+Ref<GameObject> PuzzleView::VIPTutorialContainer() const {
+    return _vipTutorialContainer;
+}
+
+Ref<RectTransform> PuzzleView::TicketFlyTarget() const {
+    return &RectTransform::Of(*_ltcIcon);
+}
+
+Ref<RectTransform> PuzzleView::SecondaryCollectionFlyTarget() const {
+    return &RectTransform::Of(*_coloredIcon);
+}
+
+Ref<RectTransform> PuzzleView::InfiniteEnergyBoostFlyTarget() const {
+    return _centralContainer;
+}
+
+Ref<RectTransform> PuzzleView::VIPTicketFlyTarget() const {
+    return _vipTicketTarget;
+}
+
+Ref<RectTransform> PuzzleView::PVPCurrencyFlyTarget() const {
+    return _pvpCurrencyTarget;
+}
+
+Ref<RectTransform> PuzzleView::GDTCurrencyFlyTarget() const {
+    return _gdtCurrencyTarget;
+}
+
+DESCRIBE(PuzzleView) {
+    FIELD(_movesText);
+    FIELD(_recipeHolder);
+    FIELD(_pauseButton);
+    FIELD(_grayScreenOverlayObjects);
+    FIELD(boostsHolder);
+    FIELD(_rightBoostsHolder);
+    FIELD(_boostInstructionHolder);
+    FIELD(_centralContainer);
+    FIELD(_vipTutorialContainer);
+    FIELD(_levelTexts);
+    FIELD(_normalObjects);
+    FIELD(_hardObjects);
+    FIELD(_superHardObjects);
+    FIELD(_ltcContainer);
+    FIELD(_ticketContainer);
+    FIELD(_ltcText);
+    FIELD(_ltcIcon);
+    FIELD(_coloredContainer);
+    FIELD(_coloredText);
+    FIELD(_coloredIcon);
+    FIELD(_vipTicketContainer);
+    FIELD(_vipTicketAmountText);
+    FIELD(_vipTicketTarget);
+    FIELD(_pvpCurrencyContainer);
+    FIELD(_pvpCurrencyAmountText);
+    FIELD(_pvpCurrencyTarget);
+    FIELD(_gdtCurrencyContainer);
+    FIELD(_gdtCurrencyAmountText);
+    FIELD(_gdtCurrencyTarget);
+    FIELD(_seasonPassContainer);
+    FIELD(_sweepstakesContainer);
+    HANDLER(PlayGameBoardFadeIn);
+    HANDLER(PlayGameBoardFadeOut);
+    HANDLER(PauseButtonPressed);
+    HANDLER(VIPTutorialOKPressed);
+    HANDLER(SeasonPassPointsTapped);
+    HANDLER(SweepstakesPointsTapped);
+}
+
+} // namespace velmora

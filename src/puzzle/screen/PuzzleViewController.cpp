@@ -1,0 +1,280 @@
+#include "puzzle/screen/PuzzleViewController.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "core/extensions/ListExtensions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "messages/content/PuzzleItemMessage.h"
+#include "puzzle/boosts/BoostsViewController.h"
+#include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "puzzle/screen/PuzzleRecipeView.h"
+#include "puzzle/screen/PuzzleView.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/device/DeviceUtils.h"
+#include "ui/back/AndroidBackButtonManager.h"
+#include "ui/behaviours/Fades.h"
+#include "ui/views/ViewManagerExtensions.h"
+#include "ui/views/ViewPresentationManager.h"
+#include "ui/views/ViewRoles.h"
+
+namespace velmora {
+namespace {
+
+Global<Signal<Ref<RootView>>> viewInitialized;
+
+const BoardLevelState& LevelState() {
+    return GameController::Instance().State();
+}
+
+/// Edits the level's own list, which the charging rainbow reads too.
+void RemoveDisabledBoosts(PuzzleMessage& puzzle) {
+    // TODO(team-contest): a contest may disable all boosts in its levels.
+
+    if (!puzzle.tutorial) {
+        return;
+    }
+    std::erase_if(puzzle.inGameItemIds, [&](int id) {
+        const auto& items = App::Context()->puzzleItems;
+        const BonusType type = items.contains(id) ? items.at(id)->bonusType : BonusType::None;
+        return ContainsItem(puzzle.tutorial->disabledBoostTypes, type);
+    });
+}
+
+} // namespace
+
+Signal<Ref<RootView>>& PuzzleViewController::OnPuzzleViewInitialized() {
+    return *viewInitialized;
+}
+
+PuzzleViewController::PuzzleViewController() = default;
+PuzzleViewController::~PuzzleViewController() = default;
+
+void PuzzleViewController::Present() {
+    ViewPresentationManager::Instance().Push(BindOwning(this, &PuzzleViewController::ShowView));
+}
+
+void PuzzleViewController::ShowView() {
+    _recipeViews.clear();
+    if (const Ref<RootView> old = std::exchange(_rootView, nullptr)) {
+        Destroy(old->GetGameObject());
+    }
+    const char* path =
+        DeviceUtils::IsGamePortraitOrientation() ? "puzzle_ui/PuzzleRootView" : "puzzle_ui/PuzzleRootView-Landscape";
+    ViewManagerExtensions::Create<RootView>(ViewManager::Main(), path, Bind(this, &PuzzleViewController::SetupRootView));
+}
+
+void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
+    if (const Ref<RootView> old = std::exchange(_rootView, rootView)) {
+        Destroy(old->GetGameObject());
+    }
+    rootView->SubscribeToViewEvents(this);
+    if (!GameController::Instance().IsActiveAndEnabled()) {
+        rootView->Hide();
+        return;
+    }
+    _puzzleView = rootView->GetComponent<PuzzleView>();
+    _puzzleView->Configure(this);
+    rootView->ReplaceRoot();
+    PresentBoosts();
+    OnPuzzleViewInitialized().Invoke(rootView);
+}
+
+void PuzzleViewController::PresentBoosts() {
+    RemoveDisabledBoosts(*game->puzzle);
+    // TODO(boosts): the charging rainbow's meter, and topping up the boost that a tutorial ensures.
+
+    DisposeBoosts();
+    _boostsViewController = New<BoostsViewController>();
+    _boostsViewController->BoostsHolder = _puzzleView->BoostsHolder();
+    _boostsViewController->BoostInstructionHolder = _puzzleView->BoostInstructionHolder();
+    _boostsViewController->ItemIds = game->puzzle->inGameItemIds;
+    _boostsViewController->IsInGame = true;
+    _boostsViewController->Present();
+    SetBoostViewsEnabled(false, false);
+}
+
+void PuzzleViewController::DisposeBoosts() {
+    if (const Ptr<BoostsViewController> bar = std::exchange(_boostsViewController, nullptr)) {
+        bar->Dispose();
+    }
+}
+
+void PuzzleViewController::OnViewShowEnd(Ref<GameObject> /*view*/) {
+    AddListeners();
+    if (const Ref<GameObject> splash = GameObject::FindWithTag("LoginSplash")) {
+        GetOrAddComponent<FadeOutAndSelfDestruct>(splash);
+    }
+}
+
+void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
+    const Ptr<PuzzleViewController> self = this;
+    RemoveListeners();
+    if (const auto root = view->GetComponent<RootView>()) {
+        root->UnsubscribeToViewEvents(this);
+    }
+    if (game) {
+        game->recipeIngredientViews.clear();
+    }
+    ViewPresentationManager::Instance().Remove(BindOwning(this, &PuzzleViewController::ShowView));
+    _recipeViews.clear();
+    DisposeBoosts();
+}
+
+// TODO(boosts): the bar follows the boost controller's events, and a replay or a dismissal drops the pending boost.
+void PuzzleViewController::AddListeners() {
+    GameController::OnGameControllerInitialized() += Bind(this, &PuzzleViewController::OnGameInitialized);
+    GameController::OnGameControllerPuzzleGameUpdated() += Bind(this, &PuzzleViewController::OnGameUpdated);
+    GameController::OnSetGrayScreenOverlayActive() += Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    AndroidBackButtonManager::Push(Bind(this, &PuzzleViewController::PauseGameplay));
+}
+
+void PuzzleViewController::RemoveListeners() {
+    GameController::OnGameControllerInitialized() -= Bind(this, &PuzzleViewController::OnGameInitialized);
+    GameController::OnGameControllerPuzzleGameUpdated() -= Bind(this, &PuzzleViewController::OnGameUpdated);
+    GameController::OnSetGrayScreenOverlayActive() -= Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    AndroidBackButtonManager::Remove(Bind(this, &PuzzleViewController::PauseGameplay));
+}
+
+void PuzzleViewController::OnGameInitialized() {
+    if (_puzzleView) {
+        _puzzleView->Reinitialize();
+    }
+    SetBoostViewsEnabled(false, true);
+}
+
+void PuzzleViewController::OnGameUpdated() {
+    if (!_puzzleView) {
+        return;
+    }
+    _puzzleView->Configure(this);
+    for (const Ref<PuzzleRecipeView>& view : _recipeViews) {
+        if (view) {
+            view->Configure(this);
+        }
+    }
+    if (game->recipeIngredientViews.empty()) {
+        UpdateIngredientViews();
+    }
+}
+
+void PuzzleViewController::SetupRecipeViews(const Ref<GameObject>& recipeHolder) {
+    if (!recipeHolder || !game || !game->puzzle) {
+        return;
+    }
+    for (const Ptr<RecipeItemMessage>& item : game->puzzle->RecipeItems()) {
+        const char* path = item->scoreTarget < 1 ? "puzzle_ui/PuzzleRecipeView" : "puzzle_ui/PuzzleRecipeScoreView";
+        if (const Ref<GameObject> object = PrefabLoader::InstantiateOnObject(recipeHolder, path)) {
+            const auto view = object->GetComponent<PuzzleRecipeView>();
+            view->recipeItem = item;
+            view->Configure(this);
+            _recipeViews.push_back(view);
+        }
+    }
+    UpdateIngredientViews();
+}
+
+void PuzzleViewController::UpdateIngredientViews() {
+    game->recipeIngredientViews.clear();
+    for (const Ref<PuzzleRecipeView>& view : _recipeViews) {
+        if (view) {
+            game->recipeIngredientViews[view->recipeItem] = &RectTransform::Of(*view->ingredientImage);
+        }
+    }
+}
+
+void PuzzleViewController::PauseGameplay() {
+    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() ||
+        _puzzleView->GrayScreenOverlay() || IsVIPTutorialActive()) {
+        return;
+    }
+    // TODO(level-dialogs): present the pause dialog, asking for confirmation after a move or in a contest level.
+}
+
+Ref<PuzzleView> PuzzleViewController::GetPuzzleView() const {
+    return _puzzleView;
+}
+
+int PuzzleViewController::GetCurrentMoves() const {
+    return LevelState().movesLeft;
+}
+
+bool PuzzleViewController::GetPauseButtonEnabled() const {
+    return game->PauseButtonEnabled();
+}
+
+int PuzzleViewController::CollectionItems() const {
+    return LevelState().collectionItems - LevelState().collectionItemsInFlight;
+}
+
+int PuzzleViewController::SecondaryCollectionItems() const {
+    return LevelState().secondaryCollectionItems - LevelState().secondaryCollectionItemsInFlight;
+}
+
+int PuzzleViewController::PVPCurrency() const {
+    return LevelState().pvpCurrency - LevelState().pvpCurrencyInFlight;
+}
+
+int PuzzleViewController::GDTCurrency() const {
+    return LevelState().gdtCurrency - LevelState().gdtCurrencyInFlight;
+}
+
+int PuzzleViewController::VIPTickets() const {
+    return LevelState().vipTickets - LevelState().vipTicketsInFlight;
+}
+
+int PuzzleViewController::RequiredForKey(const Ptr<RecipeItemMessage>& item) const {
+    return game->GetGoal() ? game->GetGoal()->RemainingForItem(item) : 0;
+}
+
+LevelType PuzzleViewController::GetLevelType() const {
+    return PuzzleConfig::IsCandy() ? game->puzzle->displayLevelType : game->puzzle->goal->levelType;
+}
+
+void PuzzleViewController::PlayEnterAnimation() {
+    if (_puzzleView) {
+        _puzzleView->PlayEnterAnimation();
+    }
+}
+
+void PuzzleViewController::PlayExitAnimation() {
+    if (_puzzleView && _puzzleView->IsActiveAndEnabled()) {
+        _puzzleView->PlayExitAnimation(game->GameWon);
+    }
+}
+
+void PuzzleViewController::HandleIdleStateEntered() {
+    if (_puzzleView) {
+        _puzzleView->HandleIdleStateEntered();
+    }
+}
+
+void PuzzleViewController::SetGrayScreenOverlayActive(bool active) {
+    if (_puzzleView) {
+        _puzzleView->SetGrayScreenOverlay(active);
+    }
+}
+
+Ref<GameObject> PuzzleViewController::VIPTutorialContainer() const {
+    return _puzzleView ? _puzzleView->VIPTutorialContainer() : nullptr;
+}
+
+bool PuzzleViewController::IsVIPTutorialActive() const {
+    return VIPTutorialContainer() && VIPTutorialContainer()->ActiveSelf();
+}
+
+void PuzzleViewController::SetBoostViewsEnabled(bool enabled, bool controlOverlay) {
+    if (_boostsViewController) {
+        _boostsViewController->SetViewsEnabled(enabled, controlOverlay);
+    }
+}
+
+bool PuzzleViewController::NoSelectedBoosts() const {
+    return !_boostsViewController || _boostsViewController->NoSelectedBoosts();
+}
+
+} // namespace velmora
