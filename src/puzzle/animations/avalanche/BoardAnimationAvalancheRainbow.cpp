@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/particles/TrailRenderer.h"
-#include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "messages/puzzle/TileMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/BoardEffects.h"
@@ -17,6 +16,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/specials/SpecialSteps.h"
 #include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "render/MaterialLoader.h"
@@ -117,12 +117,7 @@ Routine BoardAnimationAvalancheRainbow::Run() {
     co_yield ZapColor(_targetColor);
     co_yield ZapColor(_targetColor2);
 
-    GameController& game = GameController::Instance();
-    game.IncrementTypeDestroyerUsed(1);
-    if (game.CollectInfiniteEnergyBoost()) {
-        InfiniteEnergyBoostManager::Instance().AwardScoreAndSpawnPuzzleCounter(
-            GetTransform(), static_cast<int>(_destinationSlots.size()));
-    }
+    CountRainbowUse(1, GetTransform(), static_cast<int>(_destinationSlots.size()));
     _animator->SetTrigger("spindown");
     co_yield _carriedSpecialTileType == SpecialTileType::None ? HandleImpacts() : SetOffSpecials();
     ReleaseAll();

@@ -28,8 +28,9 @@ Global<std::set<std::string>> ActiveLandingParticles;
 
 /// The point of the board's plane that lies behind a view.
 Vec3 BoardPointBehind(const RectTransform& view) {
+    const Vec3 centre = view.TransformPoint({view.GetRect().Center(), 0});
     const Ref<Canvas> canvas = Canvas::Of(view);
-    const Vec2 onScreen = RectUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, view.Position());
+    const Vec2 onScreen = RectUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, centre);
     return {Vec2(GameController::Instance().MainCamera()->ScreenToWorldPoint({onScreen, 0})), 0};
 }
 
