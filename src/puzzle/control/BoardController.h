@@ -113,7 +113,7 @@ public:
     /// Outward, without the origin. Throws std::out_of_range without a direction.
     SlotList SlotsForCannon(int x, int y, CannonDirection direction, bool blockedByWalls) const;
 
-    /// Each appends its blaster's area to `allSlots`, and plays its beams when asked to.
+    /// Each appends its blaster's area to `allSlots` and plays its beams, which hold the board only when asked to.
     void AddRowSlotAnimationsForBlaster(int x, int y, SlotList& allSlots, bool addToBoardAnimations, float delay);
     void AddColumnSlotAnimationsForBlaster(int x, int y, SlotList& allSlots, bool addToBoardAnimations, float delay);
     void AddDiagonalSlotAnimationsForBlaster(int x, int y, SlotList& allSlots, bool addToBoardAnimations, float delay);

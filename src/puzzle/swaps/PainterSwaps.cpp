@@ -69,8 +69,9 @@ Ptr<Match> SpecialSwapSpecialPlusTypePainter::Apply(BoardController& controller)
         if (ColorAt(slot) != paint) {
             SpecialTileTypePainter::Repaint(slot, paint);
         }
-        const bool converts = !SpecialAt(slot) && slot->TileCanBeUpdatedAfterMatch(match);
-        SendTrail(pair.main, slot, converts ? TurnAtRandom(SpecialTypeAt(pair.other)) : SpecialTileType::None);
+        SendTrail(pair.main, slot,
+                  SpecialAt(slot) ? SpecialTileType::None
+                                  : PlanConversion(match, slot, TurnAtRandom(SpecialTypeAt(pair.other))));
     }
     FinishConversion(*match, pair.other, controller.State());
     return match;

@@ -177,14 +177,15 @@ Ptr<Match> SpecialSwapBombOrBlasterPlusTypeDestroyer::Apply(BoardController& con
     }
     for (const Ref<Slot>& slot : AddColor(*match, controller.Board(), color, pair.other)) {
         if (!SpecialAt(slot) || IsUpgrade(SpecialTypeAt(slot), carried)) {
-            SendTrail(pair.main, slot, slot->TileCanBeUpdatedAfterMatch(match) ? ConversionType(carried) : None);
+            SendTrail(pair.main, slot, PlanConversion(match, slot, ConversionType(carried)));
         }
     }
-    if (PuzzleConfig::IsCollapseGamma() && IsLineBlaster(carried)) {
-        SendTrail(pair.main, pair.other, CrossBlaster);
-        SendTrail(pair.main, pair.main, CrossBlaster);
-    }
     FinishConversion(*match, pair.other, controller.State());
+    if (PuzzleConfig::IsCollapseGamma() && IsLineBlaster(carried)) {
+        for (const Ref<Slot>& slot : {pair.other, pair.main}) {
+            SendTrail(pair.main, slot, PlanConversion(match, slot, CrossBlaster));
+        }
+    }
     return match;
 }
 
@@ -212,7 +213,7 @@ Ptr<Match> SpecialSwapRocketPlusTypeDestroyer::Apply(BoardController& controller
     }
     for (const Ref<Slot>& slot : AddColor(*match, controller.Board(), color, pair.other)) {
         if (!SpecialAt(slot)) {
-            SendTrail(pair.main, slot, slot->TileCanBeUpdatedAfterMatch(match) ? Rocket : None);
+            SendTrail(pair.main, slot, PlanConversion(match, slot, Rocket));
         }
     }
     FinishConversion(*match, pair.other, controller.State());

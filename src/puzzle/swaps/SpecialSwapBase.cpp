@@ -59,6 +59,14 @@ void SpecialSwapBase::FinishConversion(Match& match, const Ref<Slot>& specialSlo
     state.maxDamagePerProperty = 1;
 }
 
+SpecialTileType SpecialSwapBase::PlanConversion(const Ptr<Match>& match, const Ref<Slot>& slot, SpecialTileType type) {
+    if (!slot->TileCanBeUpdatedAfterMatch(match)) {
+        return SpecialTileType::None;
+    }
+    match->affectedProperties.erase(slot);
+    return type;
+}
+
 void SpecialSwapBase::SpendStages(const Ref<Slot>& slot) {
     constexpr int kSpentStage = 2;
     if (const auto special = slot->TileProperty<TilePropertySpecial>(); special && special->HasStages()) {

@@ -39,6 +39,9 @@ protected:
     /// For a combination that turns tiles into specials: its own special goes too, and each obstacle takes one hit.
     void FinishConversion(Match& match, const Ref<Slot>& specialSlot, BoardLevelState& state) const;
 
+    /// Answers what the slot's tile becomes: that type, or None when it is out of reach. The match's hit is made to
+    /// hold for the new special too, which would otherwise be spared as a tile that arrived later.
+    static SpecialTileType PlanConversion(const Ptr<Match>& match, const Ref<Slot>& slot, SpecialTileType type);
     /// Leaves a staged bomb with no blast of its own to come.
     static void SpendStages(const Ref<Slot>& slot);
     static void HideSwappedSpecials(const BoardLevelState& state);

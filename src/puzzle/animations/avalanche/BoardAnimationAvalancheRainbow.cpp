@@ -76,8 +76,7 @@ Ref<BoardAnimationAvalancheRainbow> BoardAnimationAvalancheRainbow::Create(const
     rainbow->_isSuper = isSuper;
     rainbow->Dress();
 
-    originSlot->SetTileRefillDelay(Time::Now() + kHoldUntilReleased);
-    rainbow->_heldSlots = {originSlot};
+    rainbow->_holds.HoldRefill(originSlot);
     return rainbow;
 }
 
@@ -120,7 +119,7 @@ Routine BoardAnimationAvalancheRainbow::Run() {
     CountRainbowUse(1, GetTransform(), static_cast<int>(_destinationSlots.size()));
     _animator->SetTrigger("spindown");
     co_yield _carriedSpecialTileType == SpecialTileType::None ? HandleImpacts() : SetOffSpecials();
-    ReleaseAll();
+    _holds.ReleaseAll();
 
     StopLoops();
     PlayBoardSound(SoundPath("boom"));
@@ -129,7 +128,7 @@ Routine BoardAnimationAvalancheRainbow::Run() {
 }
 
 void BoardAnimationAvalancheRainbow::OnDestroy() {
-    ReleaseAll();
+    _holds.ReleaseAll();
     StopLoops();
     BoardAnimationBasic::OnDestroy();
 }
@@ -209,11 +208,7 @@ void BoardAnimationAvalancheRainbow::ZapTarget(const Ref<Slot>& slot, TileColor 
     }
     MatchQueue().Add(hit);
 
-    const float holdUntil = Time::Now() + kHoldUntilReleased;
-    hit.tile->PreventMatchUntil(holdUntil);
-    hit.tile->PreventFallUntil(holdUntil);
-    slot->SetTileRefillDelay(holdUntil);
-    _heldSlots.push_back(slot);
+    _holds.HoldTile(slot);
     StartCoroutine(ShowZap(slot, color));
 }
 
@@ -269,7 +264,7 @@ Routine BoardAnimationAvalancheRainbow::SetOffSpecials() {
     float nextTriggerTime = Time::Now();
     for (const Ref<Slot>& slot : _destinationSlots) {
         if (slot != _originSlot) {
-            Release(slot);
+            _holds.Release(slot);
         }
         if (slot->HasTileWithProperty(TilePropertyType::Special)) {
             MatchQueue().Add({.tile = slot->GetTile(), .Timestamp = Time::Now()});
@@ -282,24 +277,6 @@ Routine BoardAnimationAvalancheRainbow::SetOffSpecials() {
 
 Routine BoardAnimationAvalancheRainbow::WaitForQueueAndSpindown() {
     co_yield WaitUntil([this] { return _spindownCompleted && MatchQueue().IsEmpty(); });
-}
-
-void BoardAnimationAvalancheRainbow::Release(const Ref<Slot>& slot) {
-    std::erase(_heldSlots, slot);
-    if (!slot) {
-        return;
-    }
-    slot->ResetTileRefillDelay();
-    if (const Ptr<Tile> tile = slot->GetTile()) {
-        tile->ResetPreventFall();
-        tile->ResetPreventMatch();
-    }
-}
-
-void BoardAnimationAvalancheRainbow::ReleaseAll() {
-    for (const Ref<Slot>& slot : std::exchange(_heldSlots, {})) {
-        Release(slot);
-    }
 }
 
 DESCRIBE(BoardAnimationAvalancheRainbow) {

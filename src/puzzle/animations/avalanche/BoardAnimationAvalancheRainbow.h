@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/animations/BoardAnimationBasic.h"
+#include "puzzle/animations/arctic/SlotHolds.h"
 #include "puzzle/board/Tile.h"
 
 namespace velmora {
@@ -48,8 +49,6 @@ private:
     Routine HandleImpacts();
     Routine SetOffSpecials();
     Routine WaitForQueueAndSpindown();
-    void Release(const Ref<Slot>& slot);
-    void ReleaseAll();
 
     Ref<Animator> _animator;
     /// Sixtieths of a second from a hit to the tile's destruction.
@@ -62,7 +61,7 @@ private:
     bool _isSuper = false;
     /// In the order shot at, the origin first.
     SlotList _destinationSlots;
-    SlotList _heldSlots;
+    SlotHolds _holds;
     std::vector<Ptr<Tile>> _disallowedTiles;
     Ref<GameObject> _spinParticle;
     Ref<AudioNode> _spin;
