@@ -249,6 +249,9 @@ void Tile::SetupTile(Vec3 position, const Ref<Slot>& slot) {
     object->GetTransform()->SetPosition(position);
     tileBehaviour = object->AddComponent<TileBehaviour>();
     tileBehaviour->tile = this;
+    if (position.y > slot->WorldPosition().y) {
+        tileBehaviour->entranceY = slot->WorldPosition().y;
+    }
     _property->SetupView(this, nullptr);
     if (Tickets() > 0 && GameController::Instance().CollectTickets()) {
         CreateTicketOverlay(object);

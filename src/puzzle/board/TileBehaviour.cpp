@@ -61,6 +61,7 @@ void TileBehaviour::LateUpdate() {
             tile->speed = std::max(tile->speed + Tile::GRAVITY() * Time::DeltaTime(), -PuzzleConfig::MaxFallingSpeed());
         }
         MoveTowardsDestination();
+        GrowWhileEntering();
     }
     _previousState = tile->State();
 }
@@ -88,6 +89,19 @@ void TileBehaviour::MoveTowardsDestination() {
     } else if (tile->IsFalling() && !PuzzleConfig::IsCollapse()) {
         const float stretch = TileEffects::Instance().FallSlimming * std::abs(tile->speed / kFullStretchSpeed);
         transform.SetLocalScale({1 - stretch, 1 + stretch, 1});
+    }
+}
+
+void TileBehaviour::GrowWhileEntering() {
+    if (!entranceY) {
+        return;
+    }
+    const float cellsAbove = GetTransform()->Position().y - *entranceY;
+    const float size = std::clamp(1 - cellsAbove * cellsAbove, 0.f, 1.f);
+    GetTransform()->SetLocalScale({size, size, 1});
+    if (cellsAbove <= 0 || tile->IsIdle()) {
+        GetTransform()->SetLocalScale(Vec3(1));
+        entranceY.reset();
     }
 }
 

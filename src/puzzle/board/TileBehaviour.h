@@ -16,10 +16,13 @@ class TileBehaviour : public Component {
 
 public:
     Ptr<Tile> tile;
+    /// The height of the cell that a new view drops into from outside the board. It grows to full size on the way.
+    std::optional<float> entranceY;
     Signal<TileState> stateChangeEvent;
 
     void OnStateChanged();
     void MoveTowardsDestination();
+    void GrowWhileEntering();
     void JumpToDestination();
     /// Lands the tile, which makes it idle.
     void Bounce();

@@ -70,10 +70,17 @@ void PuzzleView::Start() {
     }
     UpdateLanguage();
     _controller->SetupRecipeViews(_recipeHolder);
+    ShrinkGoalsToFit();
     SetGrayScreenOverlay(false);
     ShowDifficulty();
     SetUpCounters();
     SetUpLevelWinItems();
+}
+
+void PuzzleView::ShrinkGoalsToFit() {
+    constexpr float kPairsThatFit = 2;
+    const float pairs = std::ceil(static_cast<float>(_recipeHolder->ChildObjects().size()) / 2);
+    _recipeHolder->GetTransform()->SetLocalScale(Vec3(kPairsThatFit / std::max(pairs, kPairsThatFit)));
 }
 
 void PuzzleView::Reinitialize() {

@@ -62,6 +62,7 @@ private:
     void SweepstakesPointsTapped();
 
     void Trigger(const char* trigger);
+    void ShrinkGoalsToFit();
     void ShowDifficulty();
     void ShowCounter(const Ref<GameObject>& container);
     void SetUpCounters();
