@@ -85,5 +85,15 @@ TEST_F(PuzzleScreenTest, ExtraMovesCountUpOnceEvenWhenMoreArriveMeanwhile) {
     EXPECT_EQ(View().Moves(), 10);
 }
 
+TEST_F(PuzzleScreenTest, AReplayResetsTheDisplayAndStartsTheBoardAgain) {
+    const Ref<PuzzleView> first = &View();
+    puzzle.PlayBot(1);
+    SetUp();
+    EXPECT_TRUE(first);
+    EXPECT_EQ(View().Moves(), 3);
+    EXPECT_TRUE(puzzle.PlaySuggestedMove());
+    EXPECT_EQ(View().Moves(), 2);
+}
+
 } // namespace
 } // namespace velmora

@@ -68,6 +68,7 @@ void PuzzleView::Start() {
     if (!_controller) {
         return;
     }
+    WaitOffScreen();
     UpdateLanguage();
     _controller->SetupRecipeViews(_recipeHolder);
     ShrinkGoalsToFit();
@@ -92,6 +93,11 @@ void PuzzleView::Reinitialize() {
     SetMoves(_controller->GetCurrentMoves());
     SetUpLevelWinItems();
     GetComponent<Animator>()->Rebind();
+    WaitOffScreen();
+}
+
+void PuzzleView::WaitOffScreen() {
+    GetComponent<Animator>()->Play("Waiting");
 }
 
 void PuzzleView::UpdateLanguage() {

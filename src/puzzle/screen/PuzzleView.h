@@ -62,6 +62,7 @@ private:
     void SweepstakesPointsTapped();
 
     void Trigger(const char* trigger);
+    void WaitOffScreen();
     void ShrinkGoalsToFit();
     void ShowDifficulty();
     void ShowCounter(const Ref<GameObject>& container);
