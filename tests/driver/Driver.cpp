@@ -206,15 +206,19 @@ std::string Driver::Tree() {
     return tree;
 }
 
+void Driver::UseStage() {
+    _launched = true;
+    if (!GameObject::FindWithTag("MainCanvas")) {
+        Scenes::LoadNow(kStage, LoadSceneMode::Additive);
+    }
+}
+
 Ref<GameObject> Driver::Show(std::string_view templatePath) {
     Ptr<Template> source = Assets::Load<Template>(templatePath);
     if (!source) {
         throw DriverError(Concat("there is no template \"", templatePath, "\""));
     }
-    _launched = true;
-    if (!GameObject::FindWithTag("MainCanvas")) {
-        Scenes::LoadNow(kStage, LoadSceneMode::Additive);
-    }
+    UseStage();
     bool isFlat = source->Prototype()->GetTransform()->GetType().IsA(RectTransform::StaticType());
     bool hasOwnScreen = source->Prototype()->GetComponent<CanvasScaler>() != nullptr;
     Ref<GameObject> shown =

@@ -69,6 +69,8 @@ public:
     void Screenshot(const Files::Path& file);
     /// The active objects, indented, with their texts and screen rectangles.
     static std::string Tree();
+    /// Takes an empty screen with a main canvas in place of the game, unless that is running.
+    void UseStage();
     /// Puts a template on the game's main canvas, or on a stage of its own when the game is not running.
     Ref<GameObject> Show(std::string_view templatePath);
 

@@ -1,5 +1,6 @@
 #include "driver/Gallery.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/widgets/Button.h"
@@ -8,6 +9,9 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
+#include "puzzle/animations/IBoardAnimation.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/screen/PuzzleView.h"
 
 #include <ostream>
 
@@ -15,10 +19,23 @@ namespace velmora {
 
 namespace {
 
-constexpr double kSettleSeconds = 0.3;
+constexpr char kPuzzle[] = "puzzle/Game";
+/// The trigger that brings in a screen whose parts wait out of sight.
+constexpr char kEntrance[] = "Enter";
+constexpr double kSettleSeconds = 0.4;
 constexpr float kThumbnailHeight = 480;
 constexpr int kSheetColumns = 6;
 constexpr int kSheetGap = 8;
+
+/// The board's animations and its HUD report to the game controller.
+bool NeedsPuzzle(std::string_view path) {
+    const Ptr<Template> source = Assets::Load<Template>(path);
+    if (!source || GameController::IsInstantiated()) {
+        return false;
+    }
+    const Ref<GameObject> root = source->Prototype();
+    return root->GetComponentInChildren<IBoardAnimation>(true) || root->GetComponent<PuzzleView>();
+}
 
 Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
     const int count = static_cast<int>(thumbnails.size());
@@ -62,6 +79,18 @@ std::vector<std::string> Gallery::Flaws(const GameObject& shown) {
     return flaws;
 }
 
+std::vector<std::string> Gallery::Inspect(Driver& driver, std::string_view path) {
+    if (NeedsPuzzle(path)) {
+        driver.Show(kPuzzle);
+    }
+    const Ref<GameObject> shown = driver.Show(path);
+    if (const Ref<Animator> animator = shown ? shown->GetComponent<Animator>() : nullptr) {
+        animator->SetTrigger(kEntrance);
+    }
+    driver.Advance(kSettleSeconds);
+    return shown ? Flaws(*shown) : std::vector<std::string>();
+}
+
 void Gallery::Render(const Files::Path& folder, std::string_view prefix, std::ostream& out) {
     const std::vector<std::string> paths = Templates(prefix);
     if (paths.empty()) {
@@ -76,13 +105,11 @@ void Gallery::Render(const Files::Path& folder, std::string_view prefix, std::os
             Engine::Shutdown();
             Engine::Start(options);
             Driver driver(out);
-            const Ref<GameObject> shown = driver.Show(path);
-            driver.Advance(kSettleSeconds);
-            driver.Screenshot(folder / name / (ReplaceAll(path, "/", "-") + ".png"));
-            thumbnails.push_back(Graphics::CaptureScreen(kThumbnailHeight / Screen::Size().y));
-            for (const std::string& flaw : shown ? Flaws(*shown) : std::vector<std::string>()) {
+            for (const std::string& flaw : Inspect(driver, path)) {
                 out << path << " on the " << name << ": " << flaw << '\n';
             }
+            driver.Screenshot(folder / name / (ReplaceAll(path, "/", "-") + ".png"));
+            thumbnails.push_back(Graphics::CaptureScreen(kThumbnailHeight / Screen::Size().y));
         }
         const Files::Path sheet = folder / Concat(name, ".png");
         if (!Files::Write(sheet, ContactSheet(thumbnails).EncodePng())) {

@@ -10,6 +10,9 @@ std::vector<std::string> Templates(std::string_view prefix = {});
 /// What a player would wince at in something on screen: texts that do not fit, and buttons beyond the screen.
 std::vector<std::string> Flaws(const GameObject& shown);
 
+/// Shows a template, lets it settle, and answers its flaws.
+std::vector<std::string> Inspect(Driver& driver, std::string_view path);
+
 /// Writes a picture of each template, and a contact sheet of them, for both screen shapes. It restarts the engine.
 void Render(const Files::Path& folder, std::string_view prefix, std::ostream& out);
 

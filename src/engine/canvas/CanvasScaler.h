@@ -23,6 +23,8 @@ public:
 
     /// Pixels to a canvas unit on a screen of this size.
     float ScaleFactor(Vec2 screenSize) const;
+    /// Whether the reference turns with the screen.
+    void SetFollowsOrientation(bool follow) { _followOrientation = follow; }
 
 protected:
     void OnEnable() override;

@@ -8,15 +8,21 @@
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/FontController.h"
+#include "ui/text/LocalizableText.h"
 
 namespace velmora {
 
 namespace {
 
 void Relabel(const Ref<FontController>& label, const std::string& text) {
-    if (label && !text.empty()) {
-        label->SetText(text);
+    if (!label || text.empty()) {
+        return;
     }
+    // Otherwise a change of language would bring the template's word back.
+    if (const Ref<LocalizableText> localized = label->GetComponent<LocalizableText>()) {
+        localized->SetLocalizationKey("");
+    }
+    label->SetText(text);
 }
 
 bool IsShown(const Ref<Button>& button) {

@@ -56,6 +56,7 @@ void ViewManager::UpdateCanvasScaler() {
         const float aspect =
             static_cast<float>(DeviceUtils::ScreenWidth()) / static_cast<float>(DeviceUtils::ScreenHeight());
         scaler->SetReferenceResolution({kReferenceResolution.y, kReferenceResolution.x});
+        scaler->SetFollowsOrientation(false);
         scaler->SetScreenMatchMode(ScreenMatchMode::MatchWidthOrHeight);
         scaler->SetMatchWidthOrHeight(DeviceUtils::IsGamePortraitOrientation() ? 0.5f : aspect * 0.25f + 0.03f);
     }
