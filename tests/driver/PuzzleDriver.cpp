@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kDragFrames = 4;
 constexpr double kLongestMove = 90;
+/// The board takes moves a little before it is fully in view.
+constexpr double kRestOfFadeIn = 0.3;
 /// Some rulesets fire a special only at a second tap.
 constexpr int kTriesPerMove = 3;
 constexpr float kViewTolerance = 0.01f;
@@ -126,6 +128,7 @@ void PuzzleDriver::Enter(const Ptr<PuzzleMessage>& level, std::optional<int> see
     const Ptr<BoardLevelState> lastLevel = &game.State();
     ApplicationController::Instance().TransitionToGame(level);
     _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
+    _driver.Advance(kRestOfFadeIn);
     Settle();
 }
 

@@ -5,12 +5,13 @@
 namespace velmora {
 
 /// Layers of glass under the tile.
-// TODO(obstacles): damage, removal, the goal item, PrioritizedForFirework and the look (OnViewPlaced).
+// TODO(obstacles): damage, removal, PrioritizedForFirework and the look (OnViewPlaced).
 class SlotPropertyGlass : public SlotPropertyWithMessage<SlotPropertyGlassMessage> {
     DESCRIBED(SlotPropertyGlass, SlotProperty)
 
 public:
     SlotPropertyType PropertyType() const override { return SlotPropertyType::Glass; }
+    Ptr<RecipeItemMessage> RecipeItem() override;
     int Hitpoints() const override { return message->count; }
 
     int Count() const { return message->count; }
