@@ -2,6 +2,7 @@
 #include "engine/templates/Template.h"
 #include "services/Hooks.h"
 #include "support/TestPackage.h"
+#include "ui/collections/BasicItemViewControllers.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewRoles.h"
 
@@ -22,6 +23,12 @@ protected:
         manager = GameObject::Create(ViewManager::MainViewManagerName)->AddComponent<ViewManager>();
     }
 
+    static void UsePortraitLayouts() {
+        auto config = Hooks().config();
+        config.portraitLayoutsEnabled = true;
+        Hooks().config = [config] { return config; };
+    }
+
     Ref<ViewRole> Obtain(const std::string& path) const {
         Ref<ViewRole> role;
         ViewManagerExtensions::ReuseOrCreate<ViewRole>(manager, path, [&role](Ref<ViewRole> made) { role = made; });
@@ -33,9 +40,7 @@ protected:
 };
 
 TEST_F(Views, APortraitVariantIsFoundAndReusedByItsPlainName) {
-    auto config = Hooks().config();
-    config.portraitLayoutsEnabled = true;
-    Hooks().config = [config] { return config; };
+    UsePortraitLayouts();
     const Ref<ViewRole> first = Obtain("Hint");
     first->Show();
     EXPECT_EQ(manager->GetAllActiveViewNames(), "Hint_Portrait");
@@ -47,6 +52,17 @@ TEST_F(Views, APortraitVariantIsFoundAndReusedByItsPlainName) {
     second->Show();
     StepFrames(3);
     EXPECT_EQ(manager->GetAllActiveViewNames(), "Hint_Portrait") << "the earlier hide must not catch up with it";
+}
+
+TEST_F(Views, APortraitListCellComesBackFromThePool) {
+    UsePortraitLayouts();
+    BasicItemViewController<ViewRole> item("Hint", manager->GetGameObject(), 1, 0);
+    item.Present();
+    const Ref<ViewRole> first = manager->GetViewComponent<ViewRole>();
+    item.Dismiss();
+    StepFrames();
+    item.Present();
+    EXPECT_EQ(manager->GetViewComponent<ViewRole>(), first);
 }
 
 TEST_F(Views, ANewRootTakesTheOldOnesPlaceUnderEverythingElse) {

@@ -20,6 +20,7 @@ public:
     void Present() override {
         if (const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(Container(), _prefabName)) {
             _cell = cell;
+            _poolName = PrefabLoader::PortraitMapping(_prefabName);
             _view = cell->GetComponent<T>();
             Refresh();
         }
@@ -29,7 +30,7 @@ public:
 
     void Dismiss() override {
         if (const Ref<GameObject> cell = std::exchange(_cell, nullptr)) {
-            ObjectPoolFactory::GetObjectPool()->PoolOrDestroy(cell, _prefabName, _poolLimit);
+            ObjectPoolFactory::GetObjectPool()->PoolOrDestroy(cell, _poolName, _poolLimit);
         }
     }
 
@@ -51,6 +52,8 @@ private:
     int _poolLimit;
     ConfigHandler _configHandler;
     Ref<GameObject> _cell;
+    /// The variant that the cell was made from, which is what the loader looks for in the pool.
+    std::string _poolName;
     Ref<T> _view;
 };
 
