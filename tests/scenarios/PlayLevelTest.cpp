@@ -1,5 +1,3 @@
-#include "app/App.h"
-#include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -224,6 +222,19 @@ TEST_F(PlayLevel, WildTouchesDuringCascadesCorruptNothing) {
         ASSERT_EQ(Game().Board().Tiles().ToList().size(), 46u) << PuzzleDriver::Describe();
     }
     EXPECT_GT(Game().State().movesMade, 8);
+}
+
+/// VELMORA_BOT_GAMES=200 makes this the long run.
+TEST_F(PlayLevel, TheBotFinishesSeededGames) {
+    const char* wanted = std::getenv("VELMORA_BOT_GAMES");
+    int wins = 0;
+    for (int seed = 0; seed < (wanted ? std::atoi(wanted) : 5) && !HasFailure(); ++seed) {
+        SCOPED_TRACE(Concat("seed ", seed));
+        puzzle.EnterText(Level(kOpen, 15, R"(color="1" amount="40")"), seed);
+        PlayToTheEnd();
+        wins += Game().IsWon();
+    }
+    EXPECT_GT(wins, 0);
 }
 
 class PlayRuleset : public PlayLevel, public testing::WithParamInterface<int> {};
