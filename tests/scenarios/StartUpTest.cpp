@@ -7,12 +7,13 @@
 #include "engine/app/Preferences.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/app/ClientEvent.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PlatformFaults.h"
 #include "support/GameFixture.h"
 #include "support/Sockets.h"
+#include "tools/levels/LevelFormat.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
@@ -88,7 +89,17 @@ TEST_F(StartUp, ADeletedAccountNeverReachesTheGame) {
 
 TEST_F(StartUp, GoesIntoALevelAndHomeAgainBehindTheCover) {
     ApplicationController& scene = ApplicationController::Instance();
-    scene.TransitionToGame(PuzzleManager::Instance().GetPuzzle());
+    scene.TransitionToGame(LevelFormat::Parse(R"(<Level ruleset="Arctic" moves="5" colors="1 2 3 4">
+        <Goal color="1" amount="30"/>
+        <Grid>
+          . . . . .
+          . . . . .
+          . . . . .
+          . . . . .
+          . . . . .
+          . . . . .
+        </Grid>
+    </Level>)"));
     EXPECT_EQ(scene.State(), ApplicationControllerState::Home);
     driver.WaitFor("LoadingFullScreenDialog_Portrait");
     EXPECT_FALSE(scene.IsGameActive());
