@@ -1,10 +1,20 @@
 #include "events/EventManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "messages/puzzle/PuzzleMessage.h"
+
 namespace velmora {
 
 namespace {
 
 Global<EventManager> instance;
+
+void GiveLifeBack(const PuzzleMessage& puzzle) {
+    if (!puzzle.IsTeamContestLevel()) {
+        App::User().AddEnergy(1);
+    }
+}
 
 } // namespace
 
@@ -16,12 +26,20 @@ bool EventManager::IsActive(int64_t, int64_t) const {
     return false;
 }
 
-void EventManager::OnPuzzleGameStart(const Ptr<PuzzleMessage>&) {}
+void EventManager::OnPuzzleGameStart(const Ptr<PuzzleMessage>& puzzle) {
+    if (!puzzle->IsTeamContestLevel() && !App::User().IsInfiniteEnergy()) {
+        App::User().AddEnergy(-1);
+    }
+}
 
-void EventManager::OnPuzzleGameWin(const Ptr<PuzzleMessage>&, int, int, int, int, int, int, int, int) {}
+void EventManager::OnPuzzleGameWin(const Ptr<PuzzleMessage>& puzzle, int, int, int, int, int, int, int, int) {
+    GiveLifeBack(*puzzle);
+}
 
 void EventManager::OnPuzzleGameLose(const Ptr<PuzzleMessage>&) {}
 
-void EventManager::OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>&) {}
+void EventManager::OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle) {
+    GiveLifeBack(*puzzle);
+}
 
 } // namespace velmora

@@ -4,12 +4,11 @@
 
 namespace velmora {
 
-/// Shows the counters and buttons that lie over the home.
-// TODO(home): the view. Both calls may come again while it is showing, also on a second controller.
+/// Shows the counters and buttons that lie over the home. Both calls may come again while they are showing.
 class HUDViewController : public Object {
 public:
-    void Present() {}
-    void ShowView() {}
+    void Present() { ShowView(); }
+    void ShowView();
 };
 
 } // namespace velmora

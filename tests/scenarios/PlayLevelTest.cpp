@@ -44,7 +44,9 @@ constexpr std::string_view kOpen = R"(
 
 std::string Level(std::string_view grid, int moves, std::string_view goal = R"(color="1" amount="500")",
                   std::string_view ruleset = "Arctic") {
-    return Format(R"(<Level id="900" ruleset="{0}" moves="{1}" colors="1 2 3 4"><Goal {2}/><Grid>{3}</Grid></Level>)",
+    return Format(R"(<Level id="900" ruleset="{0}" moves="{1}" colors="1 2 3 4" endGameUpsellItemId="1025">
+                         <Goal {2}/><Grid>{3}</Grid>
+                     </Level>)",
                   ruleset, moves, goal, grid);
 }
 
@@ -76,12 +78,11 @@ TEST_F(PlayLevel, OutOfMovesThePlayerMayGoOnOrGiveUp) {
     driver.Step(2);
     ASSERT_EQ(Game().FlowState(), GameFlowState::Upsell);
 
-    Game().AddMovesToGame(2);
-    Game().ContinuePlaying();
-    driver.Step(2);
-    EXPECT_EQ(puzzle.PlayBot(), 2);
-    Game().LoseLevel();
-    driver.Step(2);
+    driver.Tap("LevelLoseUpsellDialog/Buy");
+    driver.WaitGone("LevelLoseUpsellDialog");
+    EXPECT_EQ(puzzle.PlayBot(), 5);
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.WaitGone("LevelLoseUpsellDialog");
     EXPECT_EQ(Game().FlowState(), GameFlowState::Lost);
 }
 
@@ -99,7 +100,7 @@ TEST_F(PlayLevel, APausedLevelTakesNoMovesAndCanBeLeft) {
     EXPECT_EQ(Game().MovesLeft(), 5);
     Game().ShowEarlyExit(false);
     driver.Step(5);
-    EXPECT_EQ(Game().FlowState(), GameFlowState::EarlyExit);
+    EXPECT_EQ(Game().FlowState(), GameFlowState::Lost);
 }
 
 TEST_F(PlayLevel, OnlyASwapThatMatchesCostsAMove) {

@@ -123,6 +123,10 @@ GameObject* FindAnimationTarget(GameObject& root, std::string_view nameOrPath) {
     if (nameOrPath.empty()) {
         return &root;
     }
+    if (nameOrPath == "..") {
+        const Ref<Transform> parent = root.GetTransform()->Parent();
+        return parent ? parent->GetGameObject() : nullptr;
+    }
     std::vector<const GameObject*> scopes{&root};
     for (size_t i = 0; i < scopes.size(); ++i) {
         if (const Ref<Transform> found = scopes[i]->GetTransform()->Find(nameOrPath)) {

@@ -18,6 +18,11 @@ class PuzzleManager {
 public:
     enum class PuzzleScheduleResetReason { None, Migration, LevelChanged, ScheduleTransition };
 
+    /// The kinds of entry in a level's boost log.
+    static constexpr int kItemBoost = 1;
+    static constexpr int kExtraMovesAfterLossBoost = 2;
+    static constexpr int kExtraMovesBoost = 11;
+
     static PuzzleManager& Instance();
 
     /// The story level to play now; absent when the content has none. All three hand out the shared definition.

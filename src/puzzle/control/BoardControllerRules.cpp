@@ -45,7 +45,8 @@ std::vector<SymbolRule> SymbolRules(Ruleset ruleset) {
                 {SquareBomb, 4, CollapseSymbol::SmallBomb}};
     case Ruleset::CollapseGamma:
         return {{TypeDestroyer, 9, CollapseSymbol::TypeDestroyer}, {SquareBomb, 7, CollapseSymbol::Bomb}, kBlaster};
-    default: return {{TypeDestroyer, 8, CollapseSymbol::TypeDestroyer}, {SquareBomb, 6, CollapseSymbol::Bomb}, kBlaster};
+    default:
+        return {{TypeDestroyer, 8, CollapseSymbol::TypeDestroyer}, {SquareBomb, 6, CollapseSymbol::Bomb}, kBlaster};
     }
 }
 
@@ -127,7 +128,8 @@ void BoardController::RecomputeSymbols() {
     for (const Ref<Slot>& slot : _board->AllSlots()) {
         if (const auto block = slot->TileProperty<TilePropertyColored>()) {
             const int size = scores[slot->X][slot->Y];
-            block->SetCollapseSymbol(GetFirst(rules, [=](const SymbolRule& rule) { return size > rule.aboveSize; }).symbol);
+            block->SetCollapseSymbol(
+                GetFirst(rules, [=](const SymbolRule& rule) { return size > rule.aboveSize; }).symbol);
         }
     }
 }

@@ -60,7 +60,8 @@ Ptr<TileMessage> ColorPicker::DrawFromGroups(const std::vector<Ptr<CollapsePicke
         std::vector<Ptr<CollapsePickerTileMessage>> usable = (group ? group : groups.front())->tiles;
         std::erase_if(usable, [&](const Ptr<CollapsePickerTileMessage>& choice) {
             const TilePropertyMessage& tile = *choice->tile->property;
-            const bool limited = tile.type == TilePropertyType::DropIngredient || tile.type == TilePropertyType::Plastic;
+            const bool limited =
+                tile.type == TilePropertyType::DropIngredient || tile.type == TilePropertyType::Plastic;
             return limited && !CanBring(tile, board);
         });
         if (usable.empty()) {

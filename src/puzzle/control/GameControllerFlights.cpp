@@ -30,14 +30,17 @@ struct Pickup {
 
 constexpr Pickup kTicket{&BoardLevelState::collectionItems, &BoardLevelState::collectionItemsInFlight,
                          "puzzle_ui/FlyingLimitedTimeCurrency", &PuzzleView::TicketFlyTarget};
-constexpr Pickup kColoredTile{&BoardLevelState::secondaryCollectionItems, &BoardLevelState::secondaryCollectionItemsInFlight,
-                              "puzzle_ui/FlyingLimitedTimeCurrency", &PuzzleView::SecondaryCollectionFlyTarget};
+constexpr Pickup kColoredTile{&BoardLevelState::secondaryCollectionItems,
+                              &BoardLevelState::secondaryCollectionItemsInFlight, "puzzle_ui/FlyingLimitedTimeCurrency",
+                              &PuzzleView::SecondaryCollectionFlyTarget};
 constexpr Pickup kVIPTicket{&BoardLevelState::vipTickets, &BoardLevelState::vipTicketsInFlight,
                             "puzzle_ui/FlyingVIPTicket", &PuzzleView::VIPTicketFlyTarget, &PuzzleView::ShowVIPTicket};
 constexpr Pickup kPVPCurrency{&BoardLevelState::pvpCurrency, &BoardLevelState::pvpCurrencyInFlight,
-                              "puzzle_ui/FlyingPVPCurrency", &PuzzleView::PVPCurrencyFlyTarget, &PuzzleView::ShowPVPTicket};
+                              "puzzle_ui/FlyingPVPCurrency", &PuzzleView::PVPCurrencyFlyTarget,
+                              &PuzzleView::ShowPVPTicket};
 constexpr Pickup kGDTCurrency{&BoardLevelState::gdtCurrency, &BoardLevelState::gdtCurrencyInFlight,
-                              "puzzle_ui/FlyingGDTCurrency", &PuzzleView::GDTCurrencyFlyTarget, &PuzzleView::ShowGDTTicket};
+                              "puzzle_ui/FlyingGDTCurrency", &PuzzleView::GDTCurrencyFlyTarget,
+                              &PuzzleView::ShowGDTTicket};
 
 void Collect(GameController& game, const Pickup& pickup, const std::string& image, Vec3 start, float delay, int count) {
     game.State().*pickup.count += count;

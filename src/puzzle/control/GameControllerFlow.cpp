@@ -5,8 +5,8 @@
 #include "config/game/AppConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
-#include "game/levels/LevelCompletionViewController.h"
-#include "game/levels/LevelStartViewController.h"
+#include "game/dialogs/LevelCompletionViewController.h"
+#include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -107,8 +107,7 @@ void GameController::ShowEarlyExit(bool showUpsell) {
     completion->goal = _game->GetGoal();
     completion->earlyExit = true;
     completion->skipUpsell = !showUpsell;
-    completion->movesRemaining = MovesLeft();
-    completion->Present();
+    LevelCompletionViewController::Present(completion);
     PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
 }
 

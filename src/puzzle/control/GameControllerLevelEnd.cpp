@@ -7,7 +7,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "events/EventManager.h"
-#include "game/levels/LevelCompletion.h"
+#include "game/dialogs/LevelCompletion.h"
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -78,8 +78,8 @@ void TrackLeaderboardProgress(const Ptr<PuzzleMessage>& puzzle, LevelOutcome out
             entry->league, puzzle->PuzzleScheduleId(), puzzle->level, static_cast<int>(outcome), entry->score, before,
             entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
             App::User().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
-            VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(), puzzle->lteID,
-            puzzle->crashCount, GetValueOrDefault(user->leaderboardHistory, GroupKey(*event)));
+            VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(),
+            puzzle->lteID, puzzle->crashCount, GetValueOrDefault(user->leaderboardHistory, GroupKey(*event)));
     }
 }
 
@@ -105,7 +105,8 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
     }
     const BoardLevelState& state = State();
     const LevelOutcome outcome = OutcomeOf(state, won, earlyExit);
-    PuzzleManager::Instance().FinishGame(puzzle, outcome, state.allItemsUsed, won ? state.movesLeftAtWin : state.movesLeft);
+    PuzzleManager::Instance().FinishGame(puzzle, outcome, state.allItemsUsed,
+                                         won ? state.movesLeftAtWin : state.movesLeft);
 
     const ScoresById scoresBefore = LeaderboardScores();
     TellEvents(puzzle, state, outcome);
@@ -118,7 +119,7 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
 
 void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
-    New<LevelCompletion>(*_game)->DoLevelCompletion();
+    LevelCompletion(*_game).DoLevelCompletion();
     OnLevelComplete().Invoke(ReachedGoal());
 }
 

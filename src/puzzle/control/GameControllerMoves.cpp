@@ -100,8 +100,8 @@ void GameController::UpdateGoalWithTileRemoval(const Ptr<Tile>& tile, const Ptr<
 
 void GameController::AddMovesToGame(int amount) {
     AudioController::Instance().PlaySFX("sound/sfx/sfx_plus_5move/sfx_plus_5move.wav");
-State().movesLeft += amount;
-TriggerPuzzleGameUpdated();
+    State().movesLeft += amount;
+    TriggerPuzzleGameUpdated();
 }
 
 void GameController::Lose() {
@@ -138,12 +138,12 @@ void GameController::AddMatchToBoardState(const Ptr<Match>& match) {
 
 void GameController::AddInfiniteEnergyBoostScore(int score) {
     State().infiniteEnergyBoostScore += score;
-TriggerPuzzleGameUpdated();
+    TriggerPuzzleGameUpdated();
 }
 
 void GameController::IncrementTypeDestroyerUsed(int count) {
     State().typeDestroyersUsed += count;
-TriggerPuzzleGameUpdated();
+    TriggerPuzzleGameUpdated();
 }
 
 bool GameController::InTutorial() const {
@@ -188,28 +188,32 @@ bool GameController::CanRecipeBeFilledWithMatch(const Ptr<Match>& match) const {
 
 void GameController::AddToRecipe(const Ptr<RecipeItemMessage>& item, int amount) {
     if (const Ptr<Goal> goal = _game->GetGoal()) {
-goal->AddToRecipe(item, amount);
-}
-TriggerPuzzleGameUpdated();
+        goal->AddToRecipe(item, amount);
+    }
+    TriggerPuzzleGameUpdated();
 }
 
 void GameController::CompleteGoal() {
     if (const Ptr<Goal> goal = _game->GetGoal()) {
-goal->CompleteGoal();
-}
-TriggerPuzzleGameUpdated();
+        goal->CompleteGoal();
+    }
+    TriggerPuzzleGameUpdated();
 }
 
 bool GameController::ShouldAddDropIngredientTile(int piecesDroppedSinceLastIngredient) const {
-    return _game->GetLevelType() == LevelType::Drop && _game->ShouldAddDropIngredientTile(_boardController->DropIngredientCountsOnScreen(), piecesDroppedSinceLastIngredient);
+    return _game->GetLevelType() == LevelType::Drop &&
+           _game->ShouldAddDropIngredientTile(_boardController->DropIngredientCountsOnScreen(),
+                                              piecesDroppedSinceLastIngredient);
 }
 
 Ptr<TileMessage> GameController::NextFallingDropIngredientTileMessage(DropIngredientType lastCollectedType) const {
-    return _game->NextFallingDropIngredientTileMessage(_boardController->DropIngredientCountsOnScreen(), lastCollectedType);
+    return _game->NextFallingDropIngredientTileMessage(_boardController->DropIngredientCountsOnScreen(),
+                                                       lastCollectedType);
 }
 
 std::string GameController::ColoredTileImagePath() const {
-    return CollectColoredTiles() ? Format("puzzle/game_pieces/{0}{1}_ui", "normal/type", ColorNumber(_collectColor)) : "";
+    return CollectColoredTiles() ? Format("puzzle/game_pieces/{0}{1}_ui", "normal/type", ColorNumber(_collectColor))
+                                 : "";
 }
 
 bool GameController::CollectInfiniteEnergyBoost() const {

@@ -34,7 +34,8 @@ bool TileIsNeeded(const Slot& slot, const PuzzleGame& game) {
 bool IsBelowFreeIngredient(const Slot& slot, const PuzzleBoard& board) {
     for (int y = 0; y < slot.Y; ++y) {
         const Slot& above = *board.SlotAt(slot.X, y);
-        if (above.HasTileWithProperty(TilePropertyType::DropIngredient) && !above.HasProperty(SlotPropertyType::Chain)) {
+        if (above.HasTileWithProperty(TilePropertyType::DropIngredient) &&
+            !above.HasProperty(SlotPropertyType::Chain)) {
             return true;
         }
     }
@@ -47,7 +48,8 @@ bool HasGlassLeft(const Slot& slot) {
 }
 
 bool WouldSpreadNeededPaint(const Ptr<Match>& match, const Slot& slot, const PuzzleGame& game) {
-    return match && !slot.IsPainted() && game.IsRecipeType(RecipeItemMessage::ForSlotProperty(SlotPropertyType::Paint)) &&
+    return match && !slot.IsPainted() &&
+           game.IsRecipeType(RecipeItemMessage::ForSlotProperty(SlotPropertyType::Paint)) &&
            std::ranges::any_of(match->Slots, [](const Ref<Slot>& matched) { return matched->IsPainted(); });
 }
 
@@ -73,8 +75,9 @@ int GameController::PriorityForFirework(const Ref<Slot>& slot) const {
 
 int GameController::PriorityForEspressoRocket(const Ptr<Match>& triggeringMatch, const Ref<Slot>& slot) const {
     const LevelType levelType = _game->GetLevelType();
-    const bool carriesIngredient = levelType == LevelType::Drop &&
-                                   Board().HasTileWithPropertyAt(TilePropertyType::DropIngredient, slot->X, slot->Y - 1);
+    const bool carriesIngredient =
+        levelType == LevelType::Drop &&
+        Board().HasTileWithPropertyAt(TilePropertyType::DropIngredient, slot->X, slot->Y - 1);
     int priority = kPriorityNormal;
     if (HasGlassLeft(*slot) || WouldSpreadNeededPaint(triggeringMatch, *slot, *_game)) {
         priority = kPriorityObstacleAndWinCondition;

@@ -69,7 +69,9 @@ int YieldInside(const Slot& slot, const Item& item) {
     case TilePropertyType::HugeBreakableFragment: return FragmentsInside(slot, item);
     default: {
         const auto box = slot.TileProperty<TilePropertyQuestionBox>();
-        const auto isItem = [&](const Ptr<TileMessage>& tile) { return tile->property->type == item->tilePropertyType; };
+        const auto isItem = [&](const Ptr<TileMessage>& tile) {
+            return tile->property->type == item->tilePropertyType;
+        };
         return box ? static_cast<int>(std::ranges::count_if(box->Tiles(), isItem)) : 0;
     }
     }

@@ -7,7 +7,7 @@
 #include "config/player/AppUser.h"
 #include "events/EventManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
-#include "game/levels/GameStartSliderView.h"
+#include "game/dialogs/GameStartSliderView.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BackgroundController.h"

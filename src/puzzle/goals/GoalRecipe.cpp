@@ -183,7 +183,8 @@ bool GoalRecipe::CanProgressBeCompleteWithMatch(const Ptr<Match>& match) const {
             ++counts[item];
         }
     }
-    return std::ranges::all_of(counts, [this](const auto& entry) { return entry.second >= RemainingForItem(entry.first); });
+    return std::ranges::all_of(counts,
+                               [this](const auto& entry) { return entry.second >= RemainingForItem(entry.first); });
 }
 
 } // namespace velmora

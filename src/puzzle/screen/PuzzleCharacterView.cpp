@@ -3,6 +3,7 @@
 #include "app/control/ApplicationController.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/animation/Animator.h"
+#include "game/dialogs/LevelStartViewController.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/states/input/BoardStateSpecialSwap.h"
@@ -23,10 +24,14 @@ constexpr int kLowMovesThreshold = 5;
 constexpr int kLowMovesAfterContinueThreshold = 3;
 
 constexpr std::array kLargeSwaps{
-    SpecialSwapType::TwoTypeDestroyers, SpecialSwapType::BombOrBlasterPlusTypeDestroyer,
-    SpecialSwapType::BombPlusTypeDestroyer, SpecialSwapType::BlasterPlusTypeDestroyer,
-    SpecialSwapType::TwoBombs, SpecialSwapType::TwoSquareBombs,
-    SpecialSwapType::RocketPlusTypeDestroyer, SpecialSwapType::TypeDestroyerPlusTypePainter,
+    SpecialSwapType::TwoTypeDestroyers,
+    SpecialSwapType::BombOrBlasterPlusTypeDestroyer,
+    SpecialSwapType::BombPlusTypeDestroyer,
+    SpecialSwapType::BlasterPlusTypeDestroyer,
+    SpecialSwapType::TwoBombs,
+    SpecialSwapType::TwoSquareBombs,
+    SpecialSwapType::RocketPlusTypeDestroyer,
+    SpecialSwapType::TypeDestroyerPlusTypePainter,
 };
 
 Global<Signal<>> largeMatchStateExit;
@@ -52,7 +57,7 @@ void PuzzleCharacterView::Listen(bool listening) {
         listening ? signal += Bind(this, handler) : signal -= Bind(this, handler);
     };
     follow(ApplicationController::OnApplicationWillEnterGame(), &Self::OnWillEnterGame);
-    // TODO(level-dialogs): reset when the level start dialog is shown.
+    follow(LevelStartViewController::OnLevelStartShow(), &Self::OnWillEnterGame);
     follow(GameController::OnGameControllerPuzzleGameUpdated(), &Self::CheckLowMoves);
     follow(GameController::OnGameStart(), &Self::OnGameStart);
     follow(GameController::OnLevelComplete(), &Self::OnLevelComplete);

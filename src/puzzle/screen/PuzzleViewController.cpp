@@ -2,10 +2,11 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "core/extensions/ListExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/ListExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/BoardLevelState.h"
@@ -65,7 +66,8 @@ void PuzzleViewController::ShowView() {
     }
     const char* path =
         DeviceUtils::IsGamePortraitOrientation() ? "puzzle_ui/PuzzleRootView" : "puzzle_ui/PuzzleRootView-Landscape";
-    ViewManagerExtensions::Create<RootView>(ViewManager::Main(), path, Bind(this, &PuzzleViewController::SetupRootView));
+    ViewManagerExtensions::Create<RootView>(ViewManager::Main(), path,
+                                            Bind(this, &PuzzleViewController::SetupRootView));
 }
 
 void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
@@ -192,7 +194,10 @@ void PuzzleViewController::PauseGameplay() {
         _puzzleView->GrayScreenOverlay() || IsVIPTutorialActive()) {
         return;
     }
-    // TODO(level-dialogs): present the pause dialog, asking for confirmation after a move or in a contest level.
+    const auto pause = New<PauseViewController>();
+    pause->RequireConfirmation = LevelState().movesMade >= 1 || game->puzzle->IsTeamContestLevel();
+    pause->Puzzle = game->puzzle;
+    PauseViewController::Present(pause);
 }
 
 Ref<PuzzleView> PuzzleViewController::GetPuzzleView() const {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/PuzzleFwd.h"
-#include "engine/scene/Component.h"
 
 namespace velmora {
 

@@ -15,8 +15,22 @@ constexpr float kFadedOut = 0.1f;
 
 /// For each direction from None on, the column and the row of its piece, from the atlas's bottom left.
 constexpr std::array<Vec2, 16> uvMap{{
-    {1, 2}, {0, 3}, {2, 3}, {1, 3}, {2, 1}, {3, 2}, {2, 2}, {2, 0},
-    {0, 1}, {0, 2}, {3, 3}, {3, 0}, {1, 1}, {1, 0}, {0, 0}, {1, 2},
+    {1, 2},
+    {0, 3},
+    {2, 3},
+    {1, 3},
+    {2, 1},
+    {3, 2},
+    {2, 2},
+    {2, 0},
+    {0, 1},
+    {0, 2},
+    {3, 3},
+    {3, 0},
+    {1, 1},
+    {1, 0},
+    {0, 0},
+    {1, 2},
 }};
 
 Ptr<Mesh> QuadShowing(Vec2 piece) {

@@ -1,0 +1,44 @@
+#include "game/dialogs/LevelCompletion.h"
+
+#include "game/dialogs/LevelCompletionViewController.h"
+#include "game/levels/BonusManager.h"
+#include "game/levels/PuzzleManager.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "services/audio/AudioController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kIdleMusicDelay = 4.5f;
+
+} // namespace
+
+void LevelCompletion::DoLevelCompletion() {
+    PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    _game.GetGoal()->ReachedGoal() ? WinLevel() : ShowLevelCompletionUI(false);
+}
+
+// TODO(quests): report a coin-bonus level won at the first attempt.
+void LevelCompletion::WinLevel() {
+    AudioController& audio = AudioController::Instance();
+    audio.StopBGMusic();
+    audio.PlayBGMusic(BG_LEVEL_WIN);
+    audio.PlayDelayedBGMusic("sound/bg_music/bg_level_win_idle/bg_level_win_idle.wav", kIdleMusicDelay);
+    ShowLevelCompletionUI(true);
+}
+
+void LevelCompletion::ShowLevelCompletionUI(bool won) {
+    const auto controller = New<LevelCompletionViewController>();
+    controller->puzzle = _game.puzzle;
+    controller->levelWon = won;
+    std::tie(controller->basicReward, controller->moveBonus) =
+        BonusManager::GetRewardCoinsForLevelWinUI(*_game.puzzle, GameController::Instance().MovesLeftAtWin());
+    controller->gemReward = BonusManager::GetGemReward(*_game.puzzle);
+    controller->impossibleGame = _game.impossibleGame;
+    controller->goal = _game.GetGoal();
+    LevelCompletionViewController::Present(controller);
+}
+
+} // namespace velmora

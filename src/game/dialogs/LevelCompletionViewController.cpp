@@ -1,0 +1,197 @@
+#include "game/dialogs/LevelCompletionViewController.h"
+
+#include "app/App.h"
+#include "app/backend/ClientEventData.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "engine/core/Random.h"
+#include "game/dialogs/LevelGoalsDisplay.h"
+#include "game/dialogs/LevelLoseUpsellView.h"
+#include "game/dialogs/LevelWinView.h"
+#include "game/levels/LevelReport.h"
+#include "game/levels/PuzzleItems.h"
+#include "game/levels/PuzzleManager.h"
+#include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameController.h"
+#include "ui/back/BackButtonBehaviours.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNonceLimit = 1000000;
+constexpr float kHideDelayOnExit = 0.3f;
+
+std::string TextIfPositive(int64_t id) {
+    return id >= 1 ? Concat(id) : "";
+}
+
+} // namespace
+
+void LevelCompletionViewController::Present(const Ptr<LevelCompletionViewController>& controller) {
+    ViewPresentationManager::Instance().PushUnique<LevelCompletionViewController>(controller->ShowStep());
+}
+
+template <class View>
+void LevelCompletionViewController::Show(const std::string& prefabName) {
+    const Ptr<LevelCompletionViewController> self = this;
+    ViewManagerExtensions::Create<ViewRole>(
+        ViewManager::Main(), prefabName,
+        [self](Ref<ViewRole> role) {
+            self->_view = role;
+            const Ref<View> view = role->GetComponent<View>();
+            view->Configure(self);
+            role->SubscribeToViewEvents(self);
+            AndroidBackButtonCallbackBehaviour::Wire(role->GetGameObject(), view);
+            role->Show();
+        },
+        [self] { ViewPresentationManager::Instance().Remove(self->ShowStep()); });
+}
+
+void LevelCompletionViewController::ShowView() {
+    if (levelWon) {
+        Log::Info("LevelCompletionViewController: ShowWinView()");
+        Show<LevelWinView>("puzzle_ui/Dialogs/LevelWinDialogLandscape");
+    } else if (_didUpsell || impossibleGame || skipUpsell || !ExtraMovesItem()) {
+        ShowLoseView();
+    } else {
+        Log::Info("LevelCompletionViewController: ShowUpsellView()");
+        _didUpsell = true;
+        Show<LevelLoseUpsellView>("puzzle_ui/Dialogs/LevelLoseUpsellDialog");
+    }
+}
+
+void LevelCompletionViewController::ShowLoseView() {
+    Log::Info("LevelCompletionViewController: ShowLoseView()");
+    const Ptr<LevelCompletionViewController> self = this;
+    GameController::Instance().LoseLevel();
+    ViewPresentationManager::Instance().Remove(ShowStep());
+    if (puzzle->IsTeamContestLevel() || puzzle->savedState) {
+        ExitToMap();
+    }
+}
+
+void LevelCompletionViewController::OnViewDismiss(Ref<GameObject>) {
+    if (ViewPresentationManager::IsInstantiated()) {
+        ViewPresentationManager::Instance().Remove(ShowStep());
+    }
+}
+
+Ptr<PuzzleItemMessage> LevelCompletionViewController::ExtraMovesItem() const {
+    const int attempt = PuzzleManager::Instance().GetAttempts(puzzle->level) + 1;
+    const int purchase = ExtraMovesUsedAlready() + 1;
+    const bool gemDrip = Experiment792_ArcticGemDrip::Enabled();
+    if (Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()) {
+        return FindPuzzleItem(
+            gemDrip
+                ? AppConfig::EndGameMoreExtraMovesPaidItemIdMaps().GetCurrentValue(attempt).GetCurrentValue(purchase)
+                : AppConfig::EndGameMoreExtraMovesItemIdMap().GetCurrentValue(attempt));
+    }
+    return FindPuzzleItem(gemDrip ? AppConfig::EndGameExtraMovesItemIdMap_NewPuzzleEngine().GetCurrentValue(purchase)
+                                  : puzzle->endGameUpsellItemId);
+}
+
+Ptr<PuzzleItemMessage> LevelCompletionViewController::RewardedVideoExtraMovesItem() {
+    return FindPuzzleItem(ItemIds::ExtraMovesEndGameRVItemId);
+}
+
+int LevelCompletionViewController::ExtraMovesUsedAlready() {
+    return static_cast<int>(std::ranges::count_if(GameController::Instance().State().allItemsUsed, [](int id) {
+        return std::ranges::count(AppConfig::AllExtraMovesPaidEndGameItemIds(), id) > 0;
+    }));
+}
+
+std::string LevelCompletionViewController::UpsellHeaderString() const {
+    return earlyExit ? Localize("EXIT_LEVEL:HEADER") : Localize("LEVEL_OUT_OF_MOVE:HEADER");
+}
+
+void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAction) {
+    Log::Info("LevelCompletionViewController: AddMoves()");
+    const Ptr<PuzzleItemMessage> offer = ExtraMovesItem();
+    if (!offer) {
+        LoseLevel();
+    } else if (GameController::Instance().MovesLeft() > 0) {
+        HideDialog();
+    } else if (App::User().Gems() < FavorCost(*offer)) {
+        // TODO(shop): while purchases are enabled, open the shop instead, and check the balance again after it.
+        MessageViewController::Present(
+            {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
+            ->SetPostDismissCallback(closeAction);
+    } else {
+        // TODO(boosts): grant the bonus boosts that come with later purchases.
+        SpendGemsOn(*offer, warned);
+        AddMoves(*offer, false);
+    }
+}
+
+// TODO(events): the event that the player would have lost, in positions 13 to 15.
+void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned) {
+    const GameController& game = GameController::Instance();
+    App::User().SpendGems(FavorCost(offer),
+                          ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
+                                          offer.id, "", "0", TextIfPositive(puzzle->lteID), "",
+                                          TextIfPositive(puzzle->id), "", "", "", warned ? "1" : "0", game.MovesLeft(),
+                                          game.State().moves.size(), LevelReport::ElapsedLevelTime(),
+                                          Random::Cosmetic().Next(kNonceLimit)));
+}
+
+void LevelCompletionViewController::AddMovesForRewardedVideo() {
+    Log::Info("LevelCompletionViewController: AddMovesForRewardedVideo()");
+    const Ptr<PuzzleItemMessage> item = RewardedVideoExtraMovesItem();
+    item ? AddMoves(*item, true) : LoseLevel();
+}
+
+// TODO(boosts): go through BoostController, as an extra-moves boost.
+void LevelCompletionViewController::AddMoves(const PuzzleItemMessage& item, bool free) {
+    HideDialog();
+    GameController& game = GameController::Instance();
+    PuzzleManager::Instance().AddExtraMoves(true, item.id);
+    game.State().allItemsUsed.push_back(item.id);
+    if (!free) {
+        game.State().allPaidItemsUsed.push_back(item.id);
+    }
+    game.AddMovesToGame(item.bonusAmount);
+    game.ContinuePlaying();
+}
+
+void LevelCompletionViewController::KeepPlaying() {
+    Log::Info("LevelCompletionViewController: KeepPlaying()");
+    HideDialog();
+    GameController::Instance().ContinuePlaying();
+}
+
+void LevelCompletionViewController::LoseLevel() {
+    Log::Info("LevelCompletionViewController: LoseLevel()");
+    HideDialog();
+    ShowView();
+}
+
+void LevelCompletionViewController::ExitToMap() {
+    Log::Info("LevelCompletionViewController: ExitToMap()");
+    if (_view && !levelWon) {
+        _view->GetGameObject()->AddComponent<DialogHideWithoutAnimation>()->destructionDelay = kHideDelayOnExit;
+    } else {
+        HideDialog();
+    }
+    GameController::Instance().TransitionToHome();
+}
+
+void LevelCompletionViewController::HideDialog() {
+    if (const Ref<ViewRole> view = std::exchange(_view, nullptr)) {
+        view->Hide();
+    }
+}
+
+void LevelCompletionViewController::SetupProgress(const Ref<GameObject>& progressHolder) {
+    if (goal) {
+        PuzzleManager::Patch(puzzle);
+        ShowLevelGoals(progressHolder, *puzzle, goal.Get());
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/dialogs/BasicDialogViewController.h"
+
+namespace velmora {
+
+class PuzzleMessage;
+
+/// The dialog between the home and a level, and between a lost level and its retry.
+// TODO(boosts): the boost picker, its tutorials, and staging the chosen, streak and infinite boosts.
+// TODO(team-contest): announcing a contest level's start, and closing when the contest no longer allows it.
+class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
+public:
+    static Signal<Ptr<PuzzleMessage>>& OnLevelStartShow();
+    static Signal<>& OnLevelStartHide();
+
+    LevelStartViewController() : PresentedViewController("puzzle_ui/Dialogs/LevelStartDialogLandscape") {}
+
+    void Present(bool allowDuplicate);
+    void SetupGoals(const Ref<GameObject>& goalsHolder);
+    bool FirstWinCoinBonusLevel() const;
+    bool CanPlayLevel() const;
+    void PlayLevel();
+    void ShowOutOfEnergyDialog(Action<> handler);
+    void HideDialog();
+    void OnViewHideBegin(Ref<GameObject> view) override;
+
+    Ptr<PuzzleMessage> puzzle;
+
+private:
+    void Configure(const Ref<GameObject>& root) override;
+    void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
+
+    /// The dialog stays for a moment after either, and must not answer twice.
+    bool _playedOrClosed = false;
+};
+
+} // namespace velmora

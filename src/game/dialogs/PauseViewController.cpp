@@ -1,0 +1,57 @@
+#include "game/dialogs/PauseViewController.h"
+
+#include "app/dialogs/SettingsViewController.h"
+#include "app/localization/LocalizationManager.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelRules.h"
+#include "ui/back/BackButtonBehaviours.h"
+#include "ui/dialogs/DialogUnderlay.h"
+#include "ui/text/FontController.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora {
+
+void PauseViewController::Present(const Ptr<PauseViewController>& controller) {
+    Log::Info("PauseViewController.Present()");
+    ViewManagerExtensions::Create<Dialog>(ViewManager::Main(), "puzzle_ui/Dialogs/LevelPauseDialog",
+                                          [controller](Ref<Dialog> dialog) { controller->OnCreated(dialog); });
+}
+
+// TODO(quests): start the quest toasts on the dialog.
+void PauseViewController::OnCreated(Ref<Dialog> dialog) {
+    _dialog = dialog;
+    GameController::Instance().SetPaused(true);
+    dialog->GetComponent<PauseView>()->Configure(this);
+    dialog->SubscribeToViewEvents(this);
+    dialog->GetGameObject()->AddComponent<AndroidBackDefaultHideBehavior>();
+    dialog->Show();
+}
+
+void PauseViewController::AttemptToExit() {
+    GameController::Instance().ShowEarlyExit(RequireConfirmation);
+    _dialog->Hide();
+    DialogUnderlay::HideImmediately();
+}
+
+void PauseViewController::OnViewDismiss(Ref<GameObject>) {
+    if (GameController::IsInstantiated()) {
+        GameController::Instance().SetPaused(false);
+    }
+}
+
+void PauseView::Configure(Ptr<PauseViewController> controller) {
+    _controller = controller;
+    _levelLabel->SetText(Localize("PUZZLE:LEVEL_LOWER", DisplayLevel(*controller->Puzzle)));
+}
+
+void PauseView::ShowSettings() {
+    New<SettingsViewController>()->Present();
+}
+
+DESCRIBE(PauseView) {
+    FIELD(_levelLabel);
+    HANDLER(ExitLevelAction);
+    HANDLER(ShowSettings);
+}
+
+} // namespace velmora

@@ -1,0 +1,160 @@
+#include "game/levels/PuzzleManager.h"
+
+#include "app/App.h"
+#include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "engine/app/Application.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/teams/TeamContestMessages.h"
+#include "puzzle/board/ChainLock.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelRules.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "seasonpass/lte/LTE.h"
+#include "services/cache/ProtobufCache.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kAppIndex = "3001";
+constexpr int kContestResumeSeconds = 900;
+
+ProtobufCache<PuzzleMessage> GetSavedPuzzleCache() {
+    return {Format("{0}/puzzleState{1}_{2}{3}.pb", Application::DataPath().string(), App::User().Level(), kAppIndex,
+                   GameState::Version()),
+            true};
+}
+
+Ptr<SlotMessage> SavedSlot(const Slot& slot) {
+    const Ptr<SlotMessage> message = slot.MessageCopy();
+    if (const Ref<SlotProperty> special = slot.Property(SlotPropertyType::Special);
+        special && special->ShouldBeRemoved() && message->properties) {
+        std::erase(message->properties->types, SlotPropertyType::Special);
+        message->properties->special = nullptr;
+    }
+    return message;
+}
+
+int LiveCount(const PuzzleBoard& board, const ChainLockMessage& lock) {
+    const auto ofColor = board.ColorToChainLocksMap.find(lock.color);
+    const bool exists = ofColor != board.ColorToChainLocksMap.end() && ofColor->second.contains(lock.region);
+    const Ref<ChainLock> live = exists ? ofColor->second.at(lock.region) : nullptr;
+    return live ? live->Count() : 0;
+}
+
+template <class Change>
+void ForEachTile(PuzzleMessage& puzzle, Change change) {
+    for (const Ptr<SlotMessage>& slot : puzzle.slots) {
+        if (slot->tile && slot->tile->property) {
+            change(slot->tile->property);
+        }
+    }
+}
+
+void TurnIntoPlastic(PuzzleMessage& puzzle, TilePropertyType currency) {
+    ForEachTile(puzzle, [currency](Ptr<TilePropertyMessage>& tile) {
+        if (tile->type == currency) {
+            const auto plastic = New<TilePropertyPlasticMessage>();
+            plastic->hitpoints = plastic->artVariant = 1;
+            tile = TileMessage::Of(TilePropertyType::Plastic, plastic)->property;
+        }
+    });
+}
+
+void RemoveTickets(const Ptr<TilePropertyMessage>& tile) {
+    if (tile->colored) {
+        tile->colored->tickets = 0;
+    }
+    if (tile->wrapped) {
+        tile->wrapped->tickets = 0;
+    }
+}
+
+} // namespace
+
+Ptr<PuzzleMessage> PuzzleManager::CreateSavedPuzzle() const {
+    if (!GameController::IsInstantiated() || !GameController::Instance().Puzzle()) {
+        return nullptr;
+    }
+    const GameController& game = GameController::Instance();
+    const Ptr<Goal> goal = game.Game().GetGoal();
+    if (!goal) {
+        return nullptr;
+    }
+    const Ptr<PuzzleMessage> saved = game.Puzzle()->DeepClone<PuzzleMessage>();
+    saved->savedState = New<AppBoardLevelState>(game.State());
+    saved->slots.clear();
+    for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
+        saved->slots.push_back(SavedSlot(*slot));
+    }
+    for (const Ptr<ChainLockMessage>& lock : saved->chainLocks) {
+        lock->count = LiveCount(game.Board(), *lock);
+    }
+    saved->tutorial = nullptr;
+    saved->savedRecipeAmounts.clear();
+    for (const Ptr<RecipeItemMessage>& item : goal->RemainingItems()) {
+        saved->savedRecipeAmounts[item] = goal->RemainingForItem(item);
+    }
+    ++saved->crashCount;
+    return saved;
+}
+
+void PuzzleManager::SavePuzzleToCache() {
+    if (const Ptr<PuzzleMessage> saved = CreateSavedPuzzle()) {
+        GetSavedPuzzleCache().WriteToCache(saved);
+    }
+}
+
+Ptr<PuzzleMessage> PuzzleManager::LoadSavedPuzzleFromCache() {
+    const ProtobufCache<PuzzleMessage> cache = GetSavedPuzzleCache();
+    if (!cache.CacheExists()) {
+        return nullptr;
+    }
+    if (const Ptr<PuzzleMessage> saved = cache.ReadFromCache(); saved && ValidateSavedPuzzle(*saved)) {
+        return saved;
+    }
+    cache.DeleteCache();
+    Log::Error("PuzzleManager:LoadSavedPuzzleFromCache -- Failed. Deleting cache.");
+    Breadcrumbs::ReportError("PuzzleManager:LoadSavedPuzzleFromCache Failed");
+    return nullptr;
+}
+
+bool PuzzleManager::ValidateSavedPuzzle(PuzzleMessage& savedPuzzle) const {
+    if (!savedPuzzle.savedState) {
+        return false;
+    }
+    AppBoardLevelState& state = *savedPuzzle.savedState;
+    if (const Ptr<LTE> event = GetLTE(savedPuzzle); !event || event->IsExpired()) {
+        savedPuzzle.lteID = 0;
+        ForEachTile(savedPuzzle, RemoveTickets);
+        TurnIntoPlastic(savedPuzzle, TilePropertyType::LimitedTimeCurrency);
+        state.collectionItems = state.collectionItemsDropped = 0;
+    }
+    // TODO(pvp): keep these while the match has time left.
+    TurnIntoPlastic(savedPuzzle, TilePropertyType::PVPCurrency);
+    state.pvpCurrency = state.pvpCurrencyDropped = 0;
+    // TODO(tournament): keep these until the room expires.
+    TurnIntoPlastic(savedPuzzle, TilePropertyType::GDTCurrency);
+    state.gdtCurrency = 0;
+    // TODO(races): keep this while the infinite-energy event runs.
+    state.infiniteEnergyBoostScore = 0;
+
+    const Ptr<ActiveTeamContestLevelAttempt> attempt = App::State()->activeTeamContestAttempt;
+    return !savedPuzzle.IsTeamContestLevel() ||
+           (attempt && TimeUtils::ServerTimeNow() - attempt->startTime <= kContestResumeSeconds);
+}
+
+void PuzzleManager::DeleteSavedPuzzleFromCache() {
+    if (const ProtobufCache<PuzzleMessage> cache = GetSavedPuzzleCache(); cache.CacheExists()) {
+        cache.DeleteCache();
+        Log::Info("PuzzleManager:DeleteSavedPuzzleFromCache");
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,116 @@
+#include "ui/collections/ScrollableViewControllerCollection.h"
+
+#include "core/events/LifecycleHelper.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/RectTransformExtensions.h"
+#include "core/routines/CoroutineHelper.h"
+#include "engine/canvas/layout/LayoutElement.h"
+
+namespace velmora {
+
+bool LayoutElementConfig::Equals(const LayoutElement& other) const {
+    return Approximately(minWidth, other.MinWidth()) && Approximately(minHeight, other.MinHeight()) &&
+           Approximately(preferredWidth, other.PreferredWidth()) &&
+           Approximately(preferredHeight, other.PreferredHeight()) &&
+           Approximately(flexibleWidth, other.FlexibleWidth()) && Approximately(flexibleHeight, other.FlexibleHeight());
+}
+
+void LayoutElementConfig::Configure(LayoutElement& element) const {
+    element.SetMinWidth(minWidth);
+    element.SetMinHeight(minHeight);
+    element.SetPreferredWidth(preferredWidth);
+    element.SetPreferredHeight(preferredHeight);
+    element.SetFlexibleWidth(flexibleWidth);
+    element.SetFlexibleHeight(flexibleHeight);
+}
+
+ScrollableCollection::ScrollableCollection(Ref<RectTransform> layoutContainer, Ref<RectTransform> boundaryRect,
+                                           std::string containerPrefix)
+    : _containerPrefix(std::move(containerPrefix)), _boundaryRect(boundaryRect), _layoutContainer(layoutContainer) {}
+
+void ScrollableCollection::Unsubscribe(const Ref<Subscriber>& subscriber) {
+    if (const auto found = std::ranges::find(_subscribers, subscriber); found != _subscribers.end()) {
+        _subscribers.erase(found);
+    }
+}
+
+void ScrollableCollection::Refresh() {
+    if (!std::exchange(_isRegistered, true)) {
+        LifecycleHelper::RegisterForUpdate(Bind(this, &ScrollableCollection::HandleUpdate));
+    }
+    const int count = std::max(ItemCount(), 0);
+    bool dirty = std::ssize(_layoutElements) != count;
+    for (int i = static_cast<int>(_layoutElements.size()) - 1; i >= 0; --i) {
+        if (i >= count) {
+            PoolViewController(i);
+            Destroy(_layoutElements[i]->GetGameObject());
+            _layoutElements.pop_back();
+        } else if (const LayoutElementConfig config = LayoutOf(i); !config.Equals(*_layoutElements[i])) {
+            config.Configure(*_layoutElements[i]);
+            dirty = true;
+        }
+    }
+    RefreshRows();
+    while (std::ssize(_layoutElements) < count) {
+        _layoutElements.push_back(MakeLayoutElement(static_cast<int>(_layoutElements.size())));
+    }
+    if (dirty) {
+        _dirtyLayoutCoroutineHelper = CoroutineHelper::WaitOneFrame(Bind(this, [this] { OnLayoutPassEnded(); }));
+    }
+}
+
+Ref<LayoutElement> ScrollableCollection::MakeLayoutElement(int index) const {
+    const Ref<GameObject> placeholder =
+        GameObject::Create<RectTransform>(Format("{0}Container_{1}", _containerPrefix, index + 1), _layoutContainer);
+    const Ref<LayoutElement> element = placeholder->AddComponent<LayoutElement>();
+    LayoutOf(index).Configure(*element);
+    return element;
+}
+
+void ScrollableCollection::OnLayoutPassEnded() {
+    const Ptr<ScrollableCollection> self = this;
+    for (const Ref<Subscriber>& subscriber : std::vector(_subscribers)) {
+        if (subscriber) {
+            subscriber->OnLayoutComplete();
+        }
+    }
+    _dirtyLayoutCoroutineHelper = nullptr;
+}
+
+void ScrollableCollection::HandleUpdate() {
+    if (!_boundaryRect) {
+        Log::Error("ScrollableViewControllerCollection not properly disposed");
+        Dispose();
+        return;
+    }
+    if (_dirtyLayoutCoroutineHelper) {
+        return;
+    }
+    const Rect boundary = GetWorldRect(_boundaryRect);
+    for (int i = 0; i < std::ssize(_layoutElements); ++i) {
+        const Ref<RectTransform> placeholder = &RectTransform::Of(*_layoutElements[i]);
+        GetWorldRect(placeholder).Overlaps(boundary) ? BuildRow(i, placeholder) : PoolViewController(i);
+    }
+}
+
+void ScrollableCollection::Clear() {
+    ClearRows();
+    for (const Ref<LayoutElement>& element : std::exchange(_layoutElements, {})) {
+        if (element) {
+            Destroy(element->GetGameObject());
+        }
+    }
+}
+
+void ScrollableCollection::Dispose() {
+    if (std::exchange(_isRegistered, false)) {
+        LifecycleHelper::UnregisterForUpdate(Bind(this, &ScrollableCollection::HandleUpdate));
+    }
+    if (const Ptr<CoroutineHelper> pass = std::exchange(_dirtyLayoutCoroutineHelper, nullptr)) {
+        pass->Stop();
+    }
+    _subscribers.clear();
+    Clear();
+}
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+#include "driver/Driver.h"
+#include "engine/canvas/RectTransform.h"
+#include "ui/StageFixture.h"
+#include "ui/collections/ScrollableViewControllerCollection.h"
+#include "ui/flying/FlyingObjectController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+struct Row : Object, IScrollableViewControllerCollectionElement {
+    void Present() override { shown = true; }
+    void Refresh() override {}
+    void Dismiss() override { shown = false; }
+
+    bool shown = false;
+};
+
+struct Rows : Object, IScrollableViewControllerCollectionDelegate<Row> {
+    int PoolCount() const override { return count; }
+    std::string GetViewControllerPoolKey(int) const override { return "row"; }
+    LayoutElementConfig GetViewLayoutConfig(int) const override { return {.preferredHeight = 96, .flexibleWidth = 1}; }
+    Ptr<Row> MakeViewController(int) override { return made.emplace_back(New<Row>()); }
+
+    int count = 1000;
+    std::vector<Ptr<Row>> made;
+};
+
+TEST(LongList, BuildsOnlyTheRowsInViewAndGlidesOnAfterAFlick) {
+    Driver driver;
+    driver.Show("kit/ControlsSampler");
+    const auto rect = [](const char* name) { return Driver::Find(name)->GetComponent<RectTransform>(); };
+    for (const Ref<Transform>& sample : rect("Rows")->Children()) {
+        Destroy(sample->GetGameObject());
+    }
+    const auto rows = New<Rows>();
+    const auto list = New<ScrollableViewControllerCollection<Row>>(rect("Rows"), rect("Viewport"), rows);
+    list->Refresh();
+    driver.Step(4);
+    const auto firstShown = [&list] { return list->VisibleViewControllers().begin()->first; };
+    ASSERT_FALSE(list->VisibleViewControllers().empty());
+    EXPECT_EQ(firstShown(), 0);
+
+    const Vec2 middle = Driver::ScreenCentre(*Driver::Find("Viewport"));
+    driver.Drag(middle - Vec2(0, 150), middle + Vec2(0, 150), 4);
+    const int atRelease = firstShown();
+    driver.Advance(1);
+    EXPECT_GT(firstShown(), atRelease);
+    EXPECT_LE(rows->made.size(), 8u);
+
+    list->Dispose();
+    EXPECT_TRUE(std::ranges::none_of(rows->made, [](const Ptr<Row>& row) { return row->shown; }));
+}
+
+TEST(PooledList, ReusesDismissedControllers) {
+    const auto rows = New<Rows>();
+    PooledViewControllerCollection<Row> list(rows);
+    for (const int count : {5, 2, 6}) {
+        rows->count = count;
+        list.Refresh();
+        ASSERT_EQ(list.Count(), count);
+        EXPECT_EQ(list[count - 1]->Index, count - 1);
+    }
+    EXPECT_EQ(rows->made.size(), 6u);
+    EXPECT_FALSE(list[6]);
+}
+
+using FlyingRewards = StageFixture;
+
+TEST_F(FlyingRewards, CompleteOnceAndFreeTheScreenHoweverTheyEnd) {
+    using namespace FlyingObjectController;
+    for (const char* text : {"", "1h"}) {
+        int completions = 0;
+        LaunchInfiniteEnergy({}, {1, 2, 0}, 0.5f, true, text, [&completions] { ++completions; });
+        driver.WaitFor("FlyingObjectBlockingView");
+        driver.Advance(2);
+        EXPECT_EQ(completions, 1) << text;
+        EXPECT_FALSE(Driver::Find("FlyingObjectBlockingView")) << text;
+    }
+    LaunchGem({}, {}, 1, true)->Dismiss();
+    LaunchFlyingUIObject({.prefabName = "Missing"}, true);
+    driver.Advance(1);
+    EXPECT_EQ(ActiveViewControllerCount(), 0);
+    EXPECT_FALSE(Driver::Find("FlyingObjectBlockingView"));
+}
+
+} // namespace
+} // namespace velmora::test
