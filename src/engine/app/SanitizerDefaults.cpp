@@ -1,0 +1,12 @@
+#if __has_feature(address_sanitizer)
+
+// Leaks inside system libraries: libraqm never frees its list of font features, and D-Bus keeps its connection.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:raqm_add_font_feature\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+#endif
