@@ -1,8 +1,8 @@
 #include "messages/backend/AccountReplies.h"
 
 #include "messages/app/UserConfigMessage.h"
-#include "messages/store/WebstoreMessages.h"
 #include "messages/base/Fields.h"
+#include "messages/store/WebstoreMessages.h"
 
 namespace velmora {
 

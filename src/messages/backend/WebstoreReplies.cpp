@@ -1,7 +1,7 @@
 #include "messages/backend/WebstoreReplies.h"
 
-#include "messages/store/WebstoreMessages.h"
 #include "messages/base/Fields.h"
+#include "messages/store/WebstoreMessages.h"
 
 namespace velmora {
 
