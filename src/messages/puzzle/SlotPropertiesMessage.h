@@ -22,6 +22,7 @@ class SlotPropertyGlassMessage : public ProtobufMessage {
 class SlotPropertyTrappedMessage : public ProtobufMessage {
     RECORD(SlotPropertyTrappedMessage);
 
+    // TODO(obstacles): draw this picture.
     std::string BossTossImage() const { return "puzzle/slots/trapped/local_trapped_ingredient.png"; }
 
     int count = 1;
@@ -69,6 +70,7 @@ class SlotPropertyTrayMessage : public ProtobufMessage {
 class SlotPropertyBreakableTrapMessage : public ExtensibleProtobufMessage {
     RECORD(SlotPropertyBreakableTrapMessage);
 
+    // TODO(obstacles): draw this picture.
     std::string BossTossImage() const { return "puzzle/slots/breakable_trap/breakable_trap_2_texture.png"; }
 
     int count = 1;

@@ -12,6 +12,7 @@ Ptr<TilePropertyPinataMessage> TilePropertyPinataMessage::Copy() const {
 }
 
 std::string TilePropertySpreadablePlusMessage::BossTossImage() const {
+    // TODO(obstacles): draw this picture.
     return Format("puzzle/tiles/spreadable_plus/spreadable_plus{0}_texture.png", layer);
 }
 

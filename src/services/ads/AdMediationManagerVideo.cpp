@@ -196,6 +196,7 @@ void AdMediationManager::UpdateTotals() {
 }
 
 Routine AdMediationManager::WaitForReward(Ptr<WatchHistoryMessasge> watch, ShowVideoCallback callback) {
+    // TODO(ui-kit): the busy dialog has no template yet.
     Hooks().presentProcessingDialog("app/Dialogs/ProcessingViewDialog");
     co_yield WaitForSecondsRealtime(kPendingRewardSeconds);
     Hooks().dismissProcessingDialog();
