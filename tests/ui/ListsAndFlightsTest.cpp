@@ -1,7 +1,10 @@
 #include "driver/Driver.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/templates/Template.h"
 #include "ui/StageFixture.h"
 #include "ui/collections/ScrollableViewControllerCollection.h"
+#include "ui/collections/StickyLayoutGroup.h"
 #include "ui/flying/FlyingObjectController.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +30,19 @@ struct Rows : Object, IScrollableViewControllerCollectionDelegate<Row> {
     std::vector<Ptr<Row>> made;
 };
 
-TEST(LongList, BuildsOnlyTheRowsInViewAndGlidesOnAfterAFlick) {
-    Driver driver;
-    driver.Show("kit/ControlsSampler");
+using LongList = StageFixture;
+
+TEST_F(LongList, BuildsOnlyTheRowsInViewAndGlidesOnWithItsStickyRowAtTheEdge) {
+    Instantiate(Template::FromXml(R"(
+        <Rect name="Viewport" size="500 600">
+          <c:TouchArea/>
+          <c:ScrollRect content="Rows"/>
+          <Rect name="Rows" anchor="top-stretch"><c:StickyVerticalLayoutGroup bounds="Viewport"/></Rect>
+        </Rect>)"),
+                GameObject::FindWithTag("MainCanvas")->GetTransform());
     const auto rect = [](const char* name) { return Driver::Find(name)->GetComponent<RectTransform>(); };
-    for (const Ref<Transform>& sample : rect("Rows")->Children()) {
-        Destroy(sample->GetGameObject());
-    }
+    constexpr int kSticky = 500;
+    rect("Rows")->GetComponent<StickyVerticalLayoutGroup>()->StickyIndexes().insert(kSticky);
     const auto rows = New<Rows>();
     const auto list = New<ScrollableViewControllerCollection<Row>>(rect("Rows"), rect("Viewport"), rows);
     list->Refresh();
@@ -47,7 +56,9 @@ TEST(LongList, BuildsOnlyTheRowsInViewAndGlidesOnAfterAFlick) {
     const int atRelease = firstShown();
     driver.Advance(1);
     EXPECT_GT(firstShown(), atRelease);
-    EXPECT_LE(rows->made.size(), 8u);
+    EXPECT_LE(rows->made.size(), 10u);
+    EXPECT_TRUE(list->VisibleViewControllers().contains(kSticky));
+    EXPECT_NEAR(RectUtility::ScreenBounds(*rect("Container_501")).y, RectUtility::ScreenBounds(*rect("Viewport")).y, 1);
 
     list->Dispose();
     EXPECT_TRUE(std::ranges::none_of(rows->made, [](const Ptr<Row>& row) { return row->shown; }));
