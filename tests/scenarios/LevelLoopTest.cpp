@@ -83,10 +83,6 @@ TEST_F(LevelLoop, AnInterruptedLevelReopensAsItWas) {
     const std::string board = PuzzleDriver::Describe();
     Start(DefaultOptions());
     driver.Advance(8);
-    if (Driver::Find("PreGame/Play")) {
-        driver.Tap("PreGame/Play");
-        driver.Advance(5);
-    }
     ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game);
     EXPECT_EQ(PuzzleDriver::Describe(), board);
 }
