@@ -1,4 +1,5 @@
 #include "driver/PuzzleDriver.h"
+#include "engine/assets/Node.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
@@ -9,6 +10,7 @@
 #include "puzzle/tiles/TilePropertyControl.h"
 #include "puzzle/tiles/TilePropertyFireworkPad.h"
 #include "support/TestEngine.h"
+#include "tools/levels/LevelFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,23 @@ TEST_F(ActiveObstacles, ABoardBombAnswersUnknownSpecialsWithALoggedErrorAndNoHit
     const std::vector<std::string> exceptions = TakeExceptions();
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("specialTileType"), std::string::npos);
+}
+
+TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
+    try {
+        LevelFormat::Parse(R"(<Level id="1" moves="5"><Key is="G" tile="Gobbler"/><Grid>G</Grid></Level>)");
+        ADD_FAILURE() << "a tile without a kind was read";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "level:1: no tile can be a Gobbler");
+    }
+
+    // A cannon must point somewhere; one that does not is left out and its cell filled as usual.
+    Enter({{{1, 1}, "K"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", "Arctic", R"(<Key is="K" tile="Cannon"/>)");
+    EXPECT_TRUE(Logged("Cannon"));
+    EXPECT_TRUE(At({1, 1})->HasTileWithProperty(TilePropertyType::Colored));
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(Game().MovesLeft(), 8);
+    ExpectClean();
 }
 
 } // namespace
