@@ -5,8 +5,7 @@
 #include "messages/base/Json.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
-#include "services/Hooks.h"
-#include "support/TestEngine.h"
+#include "support/BotGame.h"
 #include "tools/levels/LevelFormat.h"
 
 #include <filesystem>
@@ -99,24 +98,7 @@ protected:
 TEST_P(FixtureLevel, TheBotPlaysItToTheEndOverManySeeds) {
     for (int seed = 0; seed < Seeds() && !HasFailure(); ++seed) {
         SCOPED_TRACE(Concat("seed ", seed));
-        // Each game has a launch and a player of its own, so that none begins while the last one's ending plays.
-        LaunchOptions options = DefaultOptions();
-        options.dataFolder /= Concat("seed", seed);
-        Restart(options);
-        Driver freshDriver;
-        PuzzleDriver fresh(freshDriver);
-        fresh.Enter(Level(), seed);
-        const auto timeouts = New<int>(0);
-        const auto track = std::exchange(Hooks().addClientEvent, [timeouts](const std::string& category, const auto&) {
-            *timeouts += category == "animationTimeout";
-        });
-        ASSERT_EQ(PuzzleDriver::FindViewFault(), "") << PuzzleDriver::Describe();
-        while (fresh.PlaySuggestedMove() && !PuzzleDriver::IsOver()) {
-            ASSERT_EQ(PuzzleDriver::FindViewFault(), "") << PuzzleDriver::Describe();
-        }
-        EXPECT_TRUE(PuzzleDriver::IsOver()) << PuzzleDriver::Describe();
-        Hooks().addClientEvent = track;
-        EXPECT_EQ(*timeouts, 0);
+        PlayBotGame(Level(), seed);
     }
 }
 
