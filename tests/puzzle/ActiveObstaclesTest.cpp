@@ -7,6 +7,9 @@
 #include "puzzle/goals/Goal.h"
 #include "puzzle/specials/ArcticRocketManager.h"
 #include "puzzle/tiles/TilePropertyBoardBomb.h"
+#include "puzzle/tiles/TilePropertyChargeable.h"
+#include "puzzle/tiles/TilePropertyChargeableCannon.h"
+#include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertyControl.h"
 #include "puzzle/tiles/TilePropertyFireworkPad.h"
 #include "support/TestEngine.h"
@@ -51,8 +54,10 @@ protected:
                          1);
     }
 
-    static int GoalLeft(TilePropertyType type) {
-        return Game().Game().GetGoal()->RemainingForItem(RecipeItemMessage::ForTile(type));
+    static int GoalLeft(TilePropertyType type, TileColor color = TileColor::None) {
+        const auto item = RecipeItemMessage::ForTile(type);
+        item->color = color;
+        return Game().Game().GetGoal()->RemainingForItem(item);
     }
 
     void ExpectClean() {
@@ -137,6 +142,69 @@ TEST_F(ActiveObstacles, ABoardBombAnswersUnknownSpecialsWithALoggedErrorAndNoHit
     EXPECT_NE(exceptions[0].find("specialTileType"), std::string::npos);
 }
 
+TEST_F(ActiveObstacles, BudsFlowerWhenHitAndLeaveTogether) {
+    const IntVector2 first{2, 2};
+    const IntVector2 second{1, 5};
+    Enter({{first, "F"}, {second, "F"}, {{1, 1}, "3"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}},
+          R"(<Goal tile="Chargeable" amount="2"/>)", "Arctic", R"(<Key is="F" tile="Chargeable"/>)");
+    const auto bud = KindAt<TilePropertyChargeable>(first);
+    ASSERT_TRUE(bud);
+    puzzle.Swap({2, 0}, {2, 1});
+    EXPECT_TRUE(bud->FullyCharged());
+    EXPECT_EQ(bud->Hitpoints(), 0);
+    EXPECT_FALSE(bud->AffectedBySpecialTileType(SpecialTileType::RowBlaster)) << "a flowered bud takes no more hits";
+    EXPECT_EQ(GoalLeft(TilePropertyType::Chargeable), 1) << "a bud counts when it flowers";
+    EXPECT_TRUE(At(first)->HasTileWithProperty(TilePropertyType::Chargeable)) << "it waits for the others";
+
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(GoalLeft(TilePropertyType::Chargeable), 0);
+    EXPECT_FALSE(At(first)->HasTileWithProperty(TilePropertyType::Chargeable));
+    EXPECT_FALSE(At(second)->HasTileWithProperty(TilePropertyType::Chargeable));
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, AWateringCanFillsWithItsColourAndSpraysItsLine) {
+    // The three pieces of colour 3 that the first move matches fill the can, which then sprays down to the far piece.
+    Enter({{{6, 0}, "W"}, {{1, 1}, "3"}}, "", "Arctic",
+          R"(<Key is="W" tile="ChargeableCannon direction=Down color=3 maxCount=3"/>)");
+    const auto can = KindAt<TilePropertyChargeableCannon>({6, 0});
+    ASSERT_TRUE(can);
+    EXPECT_EQ(can->DisplayCount(), 3);
+    EXPECT_EQ(can->Count(), 3);
+
+    bool filled = false;
+    puzzle.Drag({2, 0}, {2, 1});
+    driver.WaitUntil(
+        [&] {
+            filled = filled || can->IsCharged();
+            return PuzzleDriver::IsSettled();
+        },
+        "the can");
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(GoalLeft(TilePropertyType::Colored, static_cast<TileColor>(6)), 49) << "the spray reached the bottom of its column";
+    EXPECT_FALSE(can->IsCharged()) << "it starts again";
+    EXPECT_EQ(can->DisplayCount(), can->Count()) << "every piece has landed";
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, SprinklersRaiseTheCountsOnTheirLineOnceAMoveInTheCandyFamily) {
+    const char* const keys = R"(<Key is="K" tile="Cannon direction=Right"/><Key is="n" tile="Colored color=6 count=2"/>)";
+    for (const auto& [ruleset, rises] : {std::pair("Candy", 1), std::pair("Garden", 1), std::pair("Kiwi", 0)}) {
+        SCOPED_TRACE(ruleset);
+        Enter({{{0, 3}, "K"}, {{4, 3}, "n"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", ruleset, keys);
+        const auto counted = [&] { return KindAt<TilePropertyColored>({4, 3})->Count(); };
+        // The counts rise one after the other once the spray has left, while the board takes moves again.
+        constexpr double kSprayTime = 1.5;
+        Advance(kSprayTime);
+        EXPECT_EQ(counted(), 2 + rises) << "the level's first settle fires them";
+        puzzle.Swap({1, 6}, {0, 6});
+        Advance(kSprayTime);
+        // In the Candy family a move's scoring brings unmatched counts back to 1 first.
+        EXPECT_EQ(counted(), rises ? 1 + rises : 2) << "and each move once more";
+        ExpectClean();
+    }
+}
+
 TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
     try {
         LevelFormat::Parse(R"(<Level id="1" moves="5"><Key is="G" tile="Gobbler"/><Grid>G</Grid></Level>)");
@@ -147,7 +215,7 @@ TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
 
     // A cannon must point somewhere; one that does not is left out and its cell filled as usual.
     Enter({{{1, 1}, "K"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", "Arctic", R"(<Key is="K" tile="Cannon"/>)");
-    EXPECT_TRUE(Logged("Cannon"));
+    EXPECT_TRUE(Logged("A cannon needs a direction"));
     EXPECT_TRUE(At({1, 1})->HasTileWithProperty(TilePropertyType::Colored));
     puzzle.Swap({1, 6}, {0, 6});
     EXPECT_EQ(Game().MovesLeft(), 8);

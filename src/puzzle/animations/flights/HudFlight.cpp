@@ -101,6 +101,10 @@ void HudFlight::Land() {
     if (CanFly()) {
         _picture->SetScale(Vec3(1));
         PlayLandingEffect();
+        if (!HitsView()) {
+            Complete();
+            return;
+        }
         const Ref<Animator> animator = GetOrAddComponent<Animator>(_resourceView);
         animator->LoadController("puzzle_ui/PuzzleRecipeHitAnimation");
         animator->SetEnabled(true);

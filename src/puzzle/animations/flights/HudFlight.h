@@ -41,6 +41,8 @@ protected:
 
     /// Flights of one group show one landing effect of a kind at a time.
     virtual std::string_view LandingGroup() const { return "resource"; }
+    /// Whether the view that the flight lands on plays its hit; a flight to the board only borrows the view.
+    virtual bool HitsView() const { return true; }
 
     Ref<RectTransform> _resourceView;
     Vec3 _startPosition{};
