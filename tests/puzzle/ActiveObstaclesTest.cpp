@@ -10,6 +10,7 @@
 #include "puzzle/tiles/TilePropertyChargeable.h"
 #include "puzzle/tiles/TilePropertyChargeableCannon.h"
 #include "puzzle/tiles/TilePropertyColored.h"
+#include "puzzle/tiles/TilePropertySpreadablePlus.h"
 #include "puzzle/tiles/TilePropertyControl.h"
 #include "puzzle/tiles/TilePropertyFireworkPad.h"
 #include "support/TestEngine.h"
@@ -203,6 +204,43 @@ TEST_F(ActiveObstacles, SprinklersRaiseTheCountsOnTheirLineOnceAMoveInTheCandyFa
         EXPECT_EQ(counted(), rises ? 1 + rises : 2) << "and each move once more";
         ExpectClean();
     }
+}
+
+TEST_F(ActiveObstacles, MossCreepsInAMoveThatClearsNoneOfIt) {
+    const auto countOf = [](TilePropertyType type) { return Game().Board().GetPropertyTypeCount(type); };
+    const IntVector2 moss{1, 5};
+    for (const std::string_view ruleset : {"Arctic", "Garden"}) {
+        SCOPED_TRACE(ruleset);
+        Enter({{moss, "M"}, {{1, 1}, "3"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}},
+              R"(<Goal tile="Spreadable" amount="1"/>)", ruleset, R"(<Key is="M" tile="Spreadable"/>)");
+        puzzle.Swap({2, 0}, {2, 1});
+        EXPECT_EQ(countOf(TilePropertyType::Spreadable), 2);
+        EXPECT_EQ(GoalLeft(TilePropertyType::Spreadable), 2) << "new moss is more to clear";
+        if (ruleset != "Arctic") {
+            ExpectClean();
+            continue;
+        }
+        puzzle.Swap({1, 6}, {0, 6});
+        EXPECT_FALSE(At(moss)->HasTileWithProperty(TilePropertyType::Spreadable)) << "a match beside it clears it";
+        EXPECT_LE(countOf(TilePropertyType::Spreadable), 1) << "and the rest does not creep in that move";
+        ExpectClean();
+    }
+}
+
+TEST_F(ActiveObstacles, ThickMossLosesALayerAHitAndThickensAgainInAQuietMove) {
+    const IntVector2 moss{1, 5};
+    Enter({{moss, "T"}, {{4, 1}, "1"}, {{6, 1}, "1"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", "Arctic",
+          R"(<Key is="T" tile="SpreadablePlus layer=2"/>)");
+    const auto thick = KindAt<TilePropertySpreadablePlus>(moss);
+    ASSERT_TRUE(thick);
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(thick->Layers(), 1);
+    EXPECT_EQ(Game().Board().GetPropertyTypeCount(TilePropertyType::SpreadablePlus), 1) << "a hit one does not creep";
+
+    puzzle.Swap({5, 0}, {5, 1});
+    EXPECT_EQ(thick->Layers(), 2);
+    EXPECT_EQ(Game().Board().GetPropertyTypeCount(TilePropertyType::SpreadablePlus), 2);
+    ExpectClean();
 }
 
 TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
