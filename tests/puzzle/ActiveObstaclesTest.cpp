@@ -10,6 +10,8 @@
 #include "puzzle/tiles/TilePropertyChargeable.h"
 #include "puzzle/tiles/TilePropertyChargeableCannon.h"
 #include "puzzle/tiles/TilePropertyColored.h"
+#include "puzzle/tiles/TilePropertyPinata.h"
+#include "puzzle/tiles/TilePropertySplitter.h"
 #include "puzzle/tiles/TilePropertySpreadablePlus.h"
 #include "puzzle/tiles/TilePropertyControl.h"
 #include "puzzle/tiles/TilePropertyFireworkPad.h"
@@ -240,6 +242,45 @@ TEST_F(ActiveObstacles, ThickMossLosesALayerAHitAndThickensAgainInAQuietMove) {
     puzzle.Swap({5, 0}, {5, 1});
     EXPECT_EQ(thick->Layers(), 2);
     EXPECT_EQ(Game().Board().GetPropertyTypeCount(TilePropertyType::SpreadablePlus), 2);
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, AFullBasketTipsFourPiecesOfItsColourOutAndStartsAgain) {
+    const IntVector2 basket{1, 5};
+    Enter({{basket, "P"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", "Arctic",
+          R"(<Key is="P" tile="Pinata color=4 stage=3"/>)");
+    const auto pinata = KindAt<TilePropertyPinata>(basket);
+    ASSERT_TRUE(pinata);
+    EXPECT_EQ(pinata->RocketTargetPriority(), 2 * 3 + 3) << "the goal needs none of its colour";
+    const auto piecesOf = [](TileColor color) {
+        return std::ranges::count_if(Game().Board().Tiles(), [color](const Ptr<Tile>& tile) {
+            return tile->Type() == TilePropertyType::Colored && tile->GetColor() == color;
+        });
+    };
+    const TileColor color = pinata->GetColor();
+    const auto before = piecesOf(color);
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(pinata->message->stage, 1) << "a match beside it filled it, and it has tipped out";
+    EXPECT_GE(piecesOf(color), before + 2) << "it tipped pieces of its colour out";
+    EXPECT_TRUE(pinata->TakeStartPieceFly().IsEmpty());
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, ASeedPodBurstsIntoTwoSmallerPods) {
+    Enter({{{1, 5}, "D"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Splitter" amount="4"/>)", "Arctic",
+          R"(<Key is="D" tile="Splitter level=3"/>)");
+    EXPECT_FALSE(KindAt<TilePropertySplitter>({1, 5})->RecipeItem()) << "only the smallest pods count";
+    EXPECT_EQ(TilePropertySplitter::GetPotentialSplittersOnBoard(Game().Board()), 4);
+    puzzle.Swap({1, 6}, {0, 6});
+    std::vector<int> levels;
+    for (const Ptr<Tile>& tile : Game().Board().Tiles()) {
+        if (const auto pod = tile->PropertyForType<TilePropertySplitter>()) {
+            levels.push_back(pod->Level());
+        }
+    }
+    EXPECT_EQ(levels, std::vector<int>({2, 2}));
+    EXPECT_EQ(TilePropertySplitter::GetPotentialSplittersOnBoard(Game().Board()), 4) << "nothing is lost in the burst";
+    EXPECT_EQ(GoalLeft(TilePropertyType::Splitter), 4);
     ExpectClean();
 }
 
