@@ -9,7 +9,9 @@
 #include "puzzle/tiles/TilePropertyBoardBomb.h"
 #include "puzzle/tiles/TilePropertyChargeable.h"
 #include "puzzle/tiles/TilePropertyChargeableCannon.h"
+#include "puzzle/tiles/TilePropertyBurrow.h"
 #include "puzzle/tiles/TilePropertyColored.h"
+#include "puzzle/tiles/TilePropertySpider.h"
 #include "puzzle/tiles/TilePropertyPinata.h"
 #include "puzzle/tiles/TilePropertySplitter.h"
 #include "puzzle/tiles/TilePropertySpreadablePlus.h"
@@ -281,6 +283,39 @@ TEST_F(ActiveObstacles, ASeedPodBurstsIntoTwoSmallerPods) {
     EXPECT_EQ(levels, std::vector<int>({2, 2}));
     EXPECT_EQ(TilePropertySplitter::GetPotentialSplittersOnBoard(Game().Board()), 4) << "nothing is lost in the burst";
     EXPECT_EQ(GoalLeft(TilePropertyType::Splitter), 4);
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, AMoleHitAtHomeRunsToTheNextMolehillOrIsCaught) {
+    const char* const keys = R"(<Key is="H" tile="Burrow state=Reinforced"/><Key is="h" tile="Burrow state=Available"/>)";
+    const IntVector2 home{1, 5};
+    const IntVector2 free{4, 2};
+    Enter({{home, "H"}, {free, "h"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Burrow" amount="1"/>)",
+          "Arctic", keys);
+    const auto next = KindAt<TilePropertyBurrow>(free);
+    EXPECT_EQ(next->Hitpoints(), 0) << "an empty molehill takes no hits";
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_FALSE(At(home)->HasTileWithProperty(TilePropertyType::Burrow)) << "the molehill it left is gone";
+    EXPECT_TRUE(next->IsVulnerable()) << "the mole has settled in the free one";
+    EXPECT_EQ(GoalLeft(TilePropertyType::Burrow), 1);
+
+    Enter({{home, "H"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Burrow" amount="1"/>)", "Arctic", keys);
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(GoalLeft(TilePropertyType::Burrow), 0) << "with nowhere to run, it is caught";
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, ALadybirdClimbsARowAfterEveryMoveAndMatchesItsColour) {
+    const IntVector2 start{4, 5};
+    Enter({{start, "L"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", "Arctic",
+          R"(<Key is="L" tile="Spider color=2"/>)");
+    const Ptr<Tile> ladybird = At(start)->GetTile();
+    const auto kind = ladybird->PropertyForType<TilePropertySpider>();
+    EXPECT_TRUE(kind->CanMatchWith(At({1, 0})->GetTile())) << "a piece of its colour";
+    EXPECT_FALSE(kind->CanMatchWith(At({2, 0})->GetTile()));
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(ladybird->GetSlot()->Position(), IntVector2(4, 4));
+    EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     ExpectClean();
 }
 
