@@ -217,10 +217,6 @@ void BoardStateSpread::SelectAndApplySpread() {
         const size_t index = static_cast<size_t>(Random::Shared().Next(static_cast<int>(pool.size())));
         if (SameTarget(_spreadPlusFromTo, pool[index].To)) {
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
-            // The same pair may stand in the full list as well.
-            if (&pool == &_slotsSpreadFromToPreferred) {
-                std::erase_if(_slotsSpreadFromTo, [&](const SpreadFromTo& pair) { return SameTarget(pair, _spreadPlusFromTo.To); });
-            }
             continue;
         }
         _spreadFromTo = pool[index];
