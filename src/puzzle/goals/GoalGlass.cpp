@@ -94,7 +94,29 @@ std::vector<IntVector2> GoalGlass::AddAuthoredGroups(PuzzleMessage& puzzle, Puzz
             blankCells.push_back(slot->Position());
         }
     }
+    AnchorGroups();
     return blankCells;
+}
+
+/// The board counts a collectible by its anchor, so a group that names none would count as collected already.
+void GoalGlass::AnchorGroups() {
+    for (const auto& [id, group] : _groupData) {
+        std::vector<Ref<SlotPropertyGlass>> cells;
+        for (const Ref<Slot>& slot : group.slots) {
+            if (const Ref<SlotPropertyGlass> glass = GlassOf(*slot)) {
+                cells.push_back(glass);
+            }
+        }
+        const auto anchors = std::ranges::count_if(cells, [](const auto& glass) { return glass->message->isAnchor; });
+        if (anchors == 1 || cells.empty()) {
+            continue;
+        }
+        Log::Warning("Glass group {0} has {1} anchors; its first cell at {2} becomes the only one", id, anchors,
+                     group.slots.front()->ToString());
+        for (const Ref<SlotPropertyGlass>& glass : cells) {
+            glass->message->isAnchor = glass == cells.front();
+        }
+    }
 }
 
 void GoalGlass::AddRandomCollectibles(const GlassDescriptorToIntDictionaryMessage& collectiblesToAdd,

@@ -36,6 +36,7 @@ private:
 
     /// Answers the cells whose glass may still be given a collectible.
     std::vector<IntVector2> AddAuthoredGroups(PuzzleMessage& puzzle, PuzzleBoard& board);
+    void AnchorGroups();
     void AddRandomCollectibles(const GlassDescriptorToIntDictionaryMessage& collectiblesToAdd,
                                const std::vector<IntVector2>& blankCells, PuzzleBoard& board);
     void ConstructForEspresso(const PuzzleMessage& puzzle, PuzzleBoard& board);

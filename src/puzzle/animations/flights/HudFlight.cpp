@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/animations/motion/AnimationBezierCurve.h"
+#include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/goals/RecipeItemImages.h"
 #include "services/assets/PrefabLoader.h"
@@ -101,6 +102,8 @@ void HudFlight::Land() {
     if (CanFly()) {
         _picture->SetScale(Vec3(1));
         PlayLandingEffect();
+    }
+    if (CanFly() && _hitsResourceView) {
         const Ref<Animator> animator = GetOrAddComponent<Animator>(_resourceView);
         animator->LoadController("puzzle_ui/PuzzleRecipeHitAnimation");
         animator->SetEnabled(true);
@@ -126,6 +129,9 @@ void HudFlight::PlayLandingEffect() {
         oneShot->prefabName = _landingParticleName;
         oneShot->shouldPool = true;
         oneShot->limit = OneShotParticle::kDefaultLimit;
+    }
+    if (_landingParticle && !_landingSound.empty()) {
+        PlayBoardSound(_landingSound, _landingHaptic);
     }
 }
 

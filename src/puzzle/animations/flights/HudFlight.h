@@ -43,6 +43,11 @@ protected:
     virtual std::string_view LandingGroup() const { return "resource"; }
 
     Ref<RectTransform> _resourceView;
+    /// Whether the resource view plays its hit when the flight lands.
+    bool _hitsResourceView = true;
+    /// Played with the landing effect, when this flight shows it.
+    std::string _landingSound;
+    std::string _landingHaptic;
     Vec3 _startPosition{};
     Vec3 _endPosition{};
     float _delay = 0;
