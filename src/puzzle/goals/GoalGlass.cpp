@@ -76,6 +76,7 @@ GoalGlass::GoalGlass(PuzzleMessage& puzzle, PuzzleBoard& board) : GoalRecipe(puz
 
 std::vector<IntVector2> GoalGlass::AddAuthoredGroups(PuzzleMessage& puzzle, PuzzleBoard& board) {
     std::vector<IntVector2> blankCells;
+    std::map<int, std::vector<CellGlass>> cellsByGroup;
     for (const Ptr<SlotMessage>& cell : puzzle.slots) {
         const Ref<Slot> slot = board.SlotAt(cell->x, cell->y);
         if (!slot || !cell->properties || !cell->properties->glass) {
@@ -90,31 +91,30 @@ std::vector<IntVector2> GoalGlass::AddAuthoredGroups(PuzzleMessage& puzzle, Puzz
                 AddGroupForMessage(glass, slot->Position(), board);
             }
             _groupData[glass.groupId].slots.push_back(slot);
+            cellsByGroup[glass.groupId].push_back({slot, &glass});
         } else if (glass.count > 0 && !glass.cantHaveCollectible) {
             blankCells.push_back(slot->Position());
         }
     }
-    AnchorGroups();
+    AnchorGroups(cellsByGroup);
     return blankCells;
 }
 
-/// The board counts a collectible by its anchor, so a group that names none would count as collected already.
-void GoalGlass::AnchorGroups() {
-    for (const auto& [id, group] : _groupData) {
-        std::vector<Ref<SlotPropertyGlass>> cells;
-        for (const Ref<Slot>& slot : group.slots) {
-            if (const Ref<SlotPropertyGlass> glass = GlassOf(*slot)) {
-                cells.push_back(glass);
-            }
-        }
-        const auto anchors = std::ranges::count_if(cells, [](const auto& glass) { return glass->message->isAnchor; });
-        if (anchors == 1 || cells.empty()) {
+/// The board counts a collectible by its anchor, so a group that names none would count as collected already. The
+/// glass on the board, if it is there yet, takes the level's settings again.
+void GoalGlass::AnchorGroups(const std::map<int, std::vector<CellGlass>>& cellsByGroup) {
+    for (const auto& [id, cells] : cellsByGroup) {
+        const auto anchors = std::ranges::count_if(cells, [](const CellGlass& cell) { return cell.glass->isAnchor; });
+        if (anchors == 1) {
             continue;
         }
-        Log::Warning("Glass group {0} has {1} anchors; its first cell at {2} becomes the only one", id, anchors,
-                     group.slots.front()->ToString());
-        for (const Ref<SlotPropertyGlass>& glass : cells) {
-            glass->message->isAnchor = glass == cells.front();
+        Log::Warning("Glass group {0} has {1} anchors; its first cell at {2},{3} becomes the only one", id, anchors,
+                     cells.front().slot->X, cells.front().slot->Y);
+        for (const CellGlass& cell : cells) {
+            cell.glass->isAnchor = &cell == &cells.front();
+            if (const Ref<SlotPropertyGlass> property = GlassOf(*cell.slot)) {
+                property->message->isAnchor = cell.glass->isAnchor;
+            }
         }
     }
 }
