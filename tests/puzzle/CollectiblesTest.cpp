@@ -176,6 +176,19 @@ TEST_F(Collectibles, AGlassKeepsakeWithoutAnAnchorGetsOne) {
     EXPECT_EQ(anchors, 1);
 }
 
+/// The lock counts each piece as its flight lands, and frees its chains once it has counted them all.
+TEST_F(Collectibles, ALockOpensWhenItsPiecesHaveFlownIn) {
+    Enter("Arctic", {{{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}, {{4, 1}, "4+c"}, {{5, 1}, "3+c"}},
+          R"(<Key is="c" slot="Chain regions=1"/><chainLocks x="5" y="0" region="1" color="1" count="3"/>)");
+    const auto chained = [] { return At({4, 1})->HasProperty(SlotPropertyType::Chain); };
+    ASSERT_TRUE(chained());
+    puzzle.Swap({2, 3}, {2, 4});
+    EXPECT_TRUE(driver.TryWaitUntil([&] { return !chained() && !At({5, 1})->HasProperty(SlotPropertyType::Chain); }, 5));
+    EXPECT_TRUE(Game().Board().ColorToChainLocksMap.empty());
+    puzzle.Settle();
+    EXPECT_FALSE(Logged("animationTimeout"));
+}
+
 /// Malformed content is refused or left out with a log line, and the level plays on.
 TEST_F(Collectibles, ABoxOfAnUnbuiltKindOrACellOffTheBoardDoesNotStopTheLevel) {
     const auto parse = [](std::string_view box, int offBoardX) {

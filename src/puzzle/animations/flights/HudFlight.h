@@ -19,6 +19,8 @@ public:
     bool ShouldDestroy() const override;
 
 protected:
+    /// A view of the goal panel to fly a picture under, for flights that end on the board; absent without a goal.
+    static Ref<RectTransform> AnyResourceView();
     void Aim(const Ref<RectTransform>& resourceView, float delay, const Action<>& completionHandler);
     /// Takes the item's picture and its landing effect.
     void Carry(const RecipeItemMessage& item);

@@ -4,9 +4,7 @@
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/ChainLock.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "puzzle/control/PuzzleGame.h"
 
 namespace velmora {
 
@@ -14,13 +12,7 @@ namespace {
 
 constexpr float kCollapseSecondsPerUnit = 0.0625f;
 constexpr float kFlightSeconds = 1;
-constexpr Vec3 kPictureSize{64, 64, 64};
-
-/// The flying picture needs a view of the display to live under; any goal item's will do.
-Ref<RectTransform> FirstResourceView() {
-    const auto& views = GameController::Instance().Game().recipeIngredientViews;
-    return views.empty() ? nullptr : views.begin()->second;
-}
+constexpr Vec2 kPictureSize{64, 64};
 
 } // namespace
 
@@ -31,7 +23,7 @@ Ptr<IBoardAnimation> BoardAnimationLockResource::Create(Vec3 startPosition, cons
         return nullptr;
     }
     const auto flight = CreateCarrier<BoardAnimationLockResource>("BoardAnimationLockResource", startPosition);
-    flight->Aim(FirstResourceView(), delay, completionHandler);
+    flight->Aim(AnyResourceView(), delay, completionHandler);
     flight->_endPosition = Vec3(Vec2(lock->GetTransform()->Position()), 0);
     flight->_chainLock = lock;
     flight->_hitsResourceView = false;
@@ -49,7 +41,7 @@ Routine BoardAnimationLockResource::Run() {
     co_yield WaitForSeconds(_delay);
     co_yield RequestPicture(FlyingPicture::kTileTemplate);
     if (CanFly()) {
-        _picture->Show(_resourceView, Vec2(kPictureSize));
+        _picture->Show(_resourceView, kPictureSize);
         co_yield FlyAlongCurve(AnimationDuration(), &Swell);
         if (_chainLock) {
             if (const Ref<Animator> animator = _chainLock->GetComponentInChildren<Animator>()) {
