@@ -7,6 +7,8 @@ namespace velmora {
 /// The currencies that live events drop onto the board. A match on or beside one collects it; a rainbow does not.
 class TilePropertyEventCurrency : public TilePropertyBase {
 public:
+    static constexpr const char* kRemoveParticle = "puzzle/particles_new/pfx_prefabs/TileBreak";
+
     bool UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override;
     void UpdateWithAdjacentMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override { _toBeRemoved = true; }
     bool CanBeRemoved() const override { return _toBeRemoved; }
@@ -16,7 +18,7 @@ public:
 protected:
     using TilePropertyBase::TilePropertyBase;
 
-    virtual std::string RemovalParticle() const { return "puzzle/particles_new/pfx_prefabs/TileBreak"; }
+    virtual std::string RemovalParticle() const { return kRemoveParticle; }
     std::string ViewRootName() const override { return {}; }
     Ptr<RecipeItemMessage> MakeRecipeItem() const override { return nullptr; }
 
