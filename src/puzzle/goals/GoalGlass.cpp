@@ -91,7 +91,9 @@ std::vector<IntVector2> GoalGlass::AddAuthoredGroups(PuzzleMessage& puzzle, Puzz
                 AddGroupForMessage(glass, slot->Position(), board);
             }
             _groupData[glass.groupId].slots.push_back(slot);
-            cellsByGroup[glass.groupId].push_back({slot, &glass});
+            if (!CollectibleTemplate(glass.glassType).empty()) {
+                cellsByGroup[glass.groupId].push_back({slot, &glass});
+            }
         } else if (glass.count > 0 && !glass.cantHaveCollectible) {
             blankCells.push_back(slot->Position());
         }
