@@ -149,6 +149,28 @@ TEST_F(Collectibles, AMatchTakesOneLayerOfGlass) {
     }
 }
 
+TEST_F(Collectibles, MakingASpecialOnCandyGlassClearsItAtOnce) {
+    Enter("Candy", {{{0, 4}, "1"}, {{1, 4}, "1"}, {{3, 4}, "1"}, {{2, 3}, "1"}, {{2, 4}, "5+g"}},
+          R"(<Key is="g" slot="Glass count=3"/>)");
+    ASSERT_EQ(At({2, 4})->Property<SlotPropertyGlass>(SlotPropertyType::Glass)->Count(), 3);
+    puzzle.Swap({2, 3}, {2, 4});
+    // Candy hides a keepsake under lone glass, which goes once the glass is clear.
+    EXPECT_FALSE(At({2, 4})->HasProperty(SlotPropertyType::Glass));
+}
+
+/// Each event's currency is taken by a match beside it, in the same turn.
+TEST_F(Collectibles, AMatchBesideACurrencyCollectsIt) {
+    for (std::string_view kind : {"LimitedTimeCurrency", "VIPTicket", "PVPCurrency", "GDTCurrency"}) {
+        Enter("Kiwi", {{{2, 5}, "x"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}},
+              Format(R"(<Key is="x" tile="{0}"/>)", kind));
+        const TilePropertyType type = TypeAt({2, 5});
+        puzzle.Swap({2, 3}, {2, 4});
+        const auto tiles = Game().Board().Tiles();
+        EXPECT_TRUE(std::ranges::none_of(tiles, [&](const Ptr<Tile>& tile) { return tile->Type() == type; })) << kind;
+        EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
+    }
+}
+
 /// The repair credits only what the board can no longer give: a box that can still fall in is not short.
 TEST_F(Collectibles, RecipeRepairCreditsOnlyWhatCanNoLongerArrive) {
     const std::string_view goal = R"(<Goal tile="QuestionBox" amount="3"/><Key is="q" tile="QuestionBox"/>)";
