@@ -2,10 +2,7 @@
 
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
-#include "puzzle/board/BoardEffects.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tiles/TilePropertyChargeableCannon.h"
 
 namespace velmora {
@@ -13,45 +10,45 @@ namespace velmora {
 namespace {
 
 constexpr float kCollapseSecondsPerUnit = 0.0625f;
-constexpr Vec3 kPictureSize{64, 64, 64};
-
-/// The flights borrow the first goal counter's canvas to draw on.
-Ref<RectTransform> FirstGoalView() {
-    const auto& views = GameController::Instance().Game().recipeIngredientViews;
-    return views.empty() ? nullptr : views.begin()->second;
-}
+constexpr float kFlightSeconds = 0.8f;
+constexpr Vec2 kPictureSize{64, 64};
 
 } // namespace
 
-Ptr<IBoardAnimation> BoardAnimationChargeableCannonResource::Create(Vec3 start,
+Ptr<IBoardAnimation> BoardAnimationChargeableCannonResource::Create(Vec3 startPosition,
                                                                     const Ptr<TilePropertyChargeableCannon>& cannon,
                                                                     TileColor color, float delay,
-                                                                    const Action<>& completion) {
+                                                                    const Action<>& completionHandler) {
+    const Ref<GameObject> cannonView = cannon ? cannon->ViewObject() : nullptr;
+    if (!cannonView) {
+        completionHandler.InvokeIfSet();
+        return nullptr;
+    }
     const auto flight = CreateCarrier<BoardAnimationChargeableCannonResource>("BoardAnimationChargeableCannonResource",
-                                                                              start);
-    flight->Aim(FirstGoalView(), delay, completion);
-    flight->_endPosition = Vec3(Vec2(cannon->Position()), 0);
-    const Vec3 target = flight->_endPosition;
-    flight->_landingGroup = Format("cannon {0} {1}", target.x, target.y);
-    const auto item = RecipeItemMessage::ForTile(TilePropertyType::Colored);
-    item->color = color;
-    flight->Carry(*item);
+                                                                             startPosition);
+    flight->Aim(AnyResourceView(), delay, completionHandler);
+    const Vec3 cannonPosition = cannonView->GetTransform()->Position();
+    flight->_endPosition = Vec3(Vec2(cannonPosition), 0);
+    flight->_hitsResourceView = false;
+    flight->_landingSound = "sound/sfx/sfx_lock_collected/sfx_lock_collected.wav";
+    flight->_landingHaptic = "lock_collected";
+    flight->_landingGroup = Format("cannon {0},{1}", cannonPosition.x, cannonPosition.y);
+    flight->Carry(*RecipeItemMessage::ForTile(TilePropertyType::Colored, color));
     return flight;
 }
 
 float BoardAnimationChargeableCannonResource::AnimationDuration() const {
-    return PuzzleConfig::IsCollapse() ? Distance() * kCollapseSecondsPerUnit : kDuration;
+    return PuzzleConfig::IsCollapse() ? Distance() * kCollapseSecondsPerUnit : kFlightSeconds;
 }
 
 Routine BoardAnimationChargeableCannonResource::Run() {
     co_yield WaitForSeconds(_delay);
     co_yield RequestPicture(FlyingPicture::kTileTemplate);
-    // Without a picture the piece still reaches the can, so that its count comes down.
     if (CanFly()) {
-        _picture->Show(_resourceView, Vec2(kPictureSize));
+        _picture->Show(_resourceView, kPictureSize);
         co_yield FlyAlongCurve(AnimationDuration(), &Swell);
-        PlayBoardSound(kLandingSound, "lock_collected");
     }
+    // Without a picture the piece still reaches the cannon's count.
     Land();
 }
 
