@@ -334,6 +334,14 @@ TEST_F(ActiveObstacles, AMalformedObstacleIsRefusedWithALogLine) {
     puzzle.Swap({1, 6}, {0, 6});
     EXPECT_EQ(Game().MovesLeft(), 8);
     ExpectClean();
+
+    // Half a board bomb has no top-left quarter to count its hits: it stays, takes none, and the level plays on.
+    Enter({{{3, 3}, "B3"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "");
+    EXPECT_TRUE(Logged("has no anchor"));
+    EXPECT_EQ(KindAt<TilePropertyBoardBomb>({3, 3})->Hitpoints(), 0);
+    puzzle.Swap({1, 6}, {0, 6});
+    EXPECT_EQ(Game().MovesLeft(), 8);
+    ExpectClean();
 }
 
 } // namespace
