@@ -38,6 +38,10 @@ public:
 
     /// Won, lost, or out of moves.
     static bool IsOver();
+    /// A tutorial's dialog waits for its okay button.
+    static bool WaitsForTutorialDialog();
+    /// Presses the okay button of the tutorial's dialog, and settles.
+    void CloseTutorialDialog();
     static bool IsSettled();
     static Vec2 ScreenPoint(IntVector2 cell);
     /// A character for each cell, as in a level's grid; "S" is any other special and "?" an obstacle.

@@ -67,7 +67,7 @@ void TutorialStep::OnStepEnter(PuzzleBoard& board) {
             arrow->SetObjectActive(false);
         }
         if (const Ptr<Match> move = GameController::Instance().State().suggestedMatch; move && move->HasSlotsToSwap()) {
-            _hand = TutorialSwapHand::Show(GetTransform(), move->slot1ToSwap, move->slot2ToSwap);
+            _hand = TutorialSwapHand::Show(GetTransform(), move->slot2ToSwap, move->slot1ToSwap);
         }
         break;
     case TutorialActionType::Dialog:

@@ -7,7 +7,8 @@ namespace velmora {
 
 class SpriteRenderer;
 
-/// A hand that presses on one cell and drags its piece onto the other, over and over, while a swap step waits.
+/// A hand that presses on one cell and drags its piece onto the other, over and over, while a swap step waits. It
+/// drags the piece of the commoner colour into the line, or, where a special and a piece tie, the special.
 class TutorialSwapHand : public Component {
     DESCRIBED(TutorialSwapHand, Component)
 
