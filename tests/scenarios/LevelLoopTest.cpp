@@ -3,6 +3,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,14 @@ protected:
     void StartLevel() {
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
-        driver.WaitFor("GameStartSlider");
+        driver.WaitUntil([] { return Driver::Find("GameStartSlider") || InTutorial(); }, "the level to begin");
         driver.WaitGone("GameStartSlider");
         puzzle.Settle();
+    }
+
+    /// A level that teaches comes in without the slider.
+    static bool InTutorial() {
+        return GameController::IsInstantiated() && GameController::Instance().Game().InTutorial();
     }
 
     void RunOutOfMoves() {
@@ -69,6 +75,8 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 }
 
 TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
+    // The first levels teach, and their dialogs keep the back key to themselves.
+    Player().DebugSetLevel(4);
     StartLevel();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");

@@ -190,8 +190,10 @@ void PuzzleViewController::UpdateIngredientViews() {
 }
 
 void PuzzleViewController::PauseGameplay() {
-    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() ||
-        _puzzleView->GrayScreenOverlay() || IsVIPTutorialActive()) {
+    // A tutorial's greying is no armed boost: the player may still leave, unless the tutorial forbids pausing.
+    const bool boostArmed = _puzzleView && _puzzleView->GrayScreenOverlay() && !game->InTutorial();
+    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() || boostArmed ||
+        IsVIPTutorialActive()) {
         return;
     }
     const auto pause = New<PauseViewController>();
