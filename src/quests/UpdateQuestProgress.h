@@ -14,6 +14,7 @@ inline void SpecialSlotCreated(SpecialSlotType) {}
 inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
+inline void RainbowCharged() {}
 
 } // namespace UpdateQuestProgress
 
