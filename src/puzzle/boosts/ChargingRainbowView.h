@@ -43,6 +43,10 @@ public:
     /// Lets the rockets of the last firing go; the firing clip calls it.
     void TriggerFly();
 
+    /// The last firing, while it lasts.
+    Ref<BoardAnimationChargingRainbowApply> ApplyAnimation() const { return _applyAnimation; }
+    Ref<BoardAnimationChargingRainbowBonusText> BonusText() const { return _bonusTextAnim; }
+
     Ref<RectTransform> FlyTarget;
 
 private:
