@@ -36,6 +36,11 @@ BoardLevelState& Level() {
     return GameController::Instance().State();
 }
 
+/// Shown on its own, as in the template check, the meter has no level to follow.
+bool IsPlaying() {
+    return GameController::IsInstantiated() && GameController::Instance().Puzzle();
+}
+
 float Threshold() {
     return GameController::Instance().Puzzle()->RainbowChargeThreshold();
 }
@@ -78,8 +83,10 @@ void ChargingRainbowView::Awake() {
 
 void ChargingRainbowView::OnEnable() {
     GameController::OnGameControllerPuzzleGameUpdated() += Bind(this, &ChargingRainbowView::Refresh);
-    SetFillAmount(ChargePercent());
-    Refresh();
+    if (IsPlaying()) {
+        SetFillAmount(ChargePercent());
+        Refresh();
+    }
 }
 
 void ChargingRainbowView::OnDisable() {
@@ -87,6 +94,9 @@ void ChargingRainbowView::OnDisable() {
 }
 
 void ChargingRainbowView::Refresh() {
+    if (!IsPlaying()) {
+        return;
+    }
     const PuzzleGame& game = GameController::Instance().Game();
     SetDeactivated(!game.CanStillMakeMoves() || game.GameWon);
 }

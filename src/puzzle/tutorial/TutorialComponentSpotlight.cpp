@@ -18,13 +18,14 @@ constexpr const char* kSpotlightTemplate = "tutorial/tutorial_spotlight";
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kShade{0, 0, 0, 0.5f};
 
-Global<Ptr<Texture>> uprightTexture;
-Global<Ptr<Texture>> sidewaysTexture;
+/// Shared by every spotlight; each drawing overwrites the whole texture.
+Global<Ptr<Texture>> _spotlightTexturePortrait;
+Global<Ptr<Texture>> _spotlightTextureLandscape;
 
 } // namespace
 
 Ptr<Texture> TutorialComponentSpotlight::SharedTexture(bool isLandscape) {
-    Ptr<Texture>& texture = isLandscape ? *sidewaysTexture : *uprightTexture;
+    Ptr<Texture>& texture = isLandscape ? *_spotlightTextureLandscape : *_spotlightTexturePortrait;
     if (!texture) {
         texture = isLandscape ? New<Texture>(kLongSide, kShortSide) : New<Texture>(kShortSide, kLongSide);
     }
@@ -37,14 +38,14 @@ void TutorialComponentSpotlight::SetupWithMessage(const Ptr<ProtobufMessage>& ty
         message = New<TutorialComponentSpotlightMessage>();
     }
     const Ref<TutorialComponentSpotlight> self = this;
-    ViewManagerExtensions::Obtain(ViewManager::Main(), {.prefabName = kSpotlightTemplate, .screenPoint = Vec2(0)},
-                                  [self](Ref<GameObject> popup) {
-                                      if (!self) {
-                                          popup->GetComponent<Popup>()->Hide();
-                                          return;
-                                      }
-                                      self->OnPopupArrived(popup);
-                                  });
+    ViewManagerExtensions::CreateAtScreenPoint(ViewManager::Main(), kSpotlightTemplate, Vec2(0),
+                                               [self](Ref<GameObject> popup) {
+                                                   if (!self) {
+                                                       popup->GetComponent<Popup>()->Hide();
+                                                       return;
+                                                   }
+                                                   self->OnPopupArrived(popup);
+                                               });
     FollowOrientation(true);
 }
 
