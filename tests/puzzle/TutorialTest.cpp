@@ -120,6 +120,17 @@ TEST_F(TutorialTest, TheHudPauseButtonStillPausesDuringAGreyedStep) {
     EXPECT_TRUE(Game().IsPaused());
 }
 
+TEST_F(TutorialTest, LeavingTheLevelTakesTheStepWithIt) {
+    Enter(kLesson);
+    ASSERT_TRUE(Driver::Find("TutorialDialog"));
+    Game().ShowEarlyExit(false);
+    driver.WaitGone("TutorialDialog");
+    EXPECT_FALSE(Game().InTutorial());
+    EXPECT_FALSE(Game().Board().SlotAt(4, 4)->TutorialOverlayActive());
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitUntil([] { return Game().InTutorial() && Teacher()->CurrentStep(); }, "the tutorial to start again");
+}
+
 TEST_F(TutorialTest, TheGreyingRoundsTheEdgesBetweenCoveredAndBrightCells) {
     Enter(R"(<Level id="902" ruleset="Arctic" moves="9" colors="1 2 3 4">
       <Goal color="1" amount="30"/>

@@ -4,6 +4,7 @@
 #include "core/routines/CoroutineHelper.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/GameStates.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/tutorial/TutorialStep.h"
 
@@ -137,6 +138,26 @@ BonusType Tutorial::BonusTypeToSelect() const {
 
 bool Tutorial::ShowingTutorialDialog() const {
     return _currentStep && _currentStep->ShowsDialog();
+}
+
+/// A level that ends, or is left, under a step takes the step's dialog and greying with it.
+void Tutorial::Update() {
+    if (!_inTutorial || !GameController::IsInstantiated()) {
+        return;
+    }
+    const GameController& game = GameController::Instance();
+    if (game.IsWonOrLost() || game.FlowState() == GameFlowState::EarlyExit) {
+        Abandon();
+    }
+}
+
+void Tutorial::Abandon() {
+    if (const Ref<TutorialStep> step = std::exchange(_currentStep, nullptr)) {
+        step->OnStepExit(*_board);
+    }
+    _currentStepIndex = static_cast<int>(tutorialMessage->steps.size());
+    _inTutorial = false;
+    OnTutorialFinish().Invoke();
 }
 
 // TODO(boosts): BoostController::ClearFreeBoosts(), once the controller keeps free units.

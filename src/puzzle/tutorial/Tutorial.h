@@ -47,7 +47,10 @@ public:
     Ptr<TutorialMessage> tutorialMessage;
 
 private:
+    void Update() override;
     void OnDisable() override;
+    /// Leaves the current step for good, as when the level ends under it.
+    void Abandon();
     void RemoveRedundantFirstStep(const PuzzleMessage& puzzle);
     Routine ShowStep(int index, float delay);
 
