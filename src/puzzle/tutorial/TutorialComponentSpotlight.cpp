@@ -38,14 +38,14 @@ void TutorialComponentSpotlight::SetupWithMessage(const Ptr<ProtobufMessage>& ty
         message = New<TutorialComponentSpotlightMessage>();
     }
     const Ref<TutorialComponentSpotlight> self = this;
-    ViewManagerExtensions::CreateAtScreenPoint(ViewManager::Main(), kSpotlightTemplate, Vec2(0),
-                                               [self](Ref<GameObject> popup) {
-                                                   if (!self) {
-                                                       popup->GetComponent<Popup>()->Hide();
-                                                       return;
-                                                   }
-                                                   self->OnPopupArrived(popup);
-                                               });
+    // The popup covers the canvas and its picture stretches over it, so the texture's corner is the screen's.
+    ViewManagerExtensions::Create(ViewManager::Main(), kSpotlightTemplate, [self](Ref<GameObject> popup) {
+        if (!self) {
+            popup->GetComponent<Popup>()->Hide();
+            return;
+        }
+        self->OnPopupArrived(popup);
+    });
     FollowOrientation(true);
 }
 
@@ -64,11 +64,10 @@ Ptr<Sprite> TutorialComponentSpotlight::SpriteForOrientation(bool isLandscape) {
     for (int j = 0; j < texture->Height(); ++j) {
         for (int i = 0; i < texture->Width(); ++i) {
             const bool inside = x <= i && i <= x + width && y <= j && j <= y + height;
-            texture->SetPixel(i, texture->Height() - 1 - j, inside ? kClear : kShade);
+            texture->SetPixel(i, j, inside ? kClear : kShade);
         }
     }
-    sprite = New<Sprite>(texture, Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
-                         Vec2(0, 0));
+    sprite = New<Sprite>(texture);
     return sprite;
 }
 
@@ -87,7 +86,6 @@ void TutorialComponentSpotlight::OnPopupArrived(Ref<GameObject> popup) {
     UpdateSpotlight();
     dialog = popup->GetComponent<Popup>();
     popup->SetActive(IsActiveAndEnabled());
-    popup->GetTransform()->SetLocalPosition(Vec3(0));
     const Ref<TutorialStep> step = GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>()
                                                             : nullptr;
     if (step && step->dialog && step->dialog->dialog) {

@@ -62,12 +62,6 @@ ViewLoadRequest Create(const Ref<ViewManager>& viewManager, const std::string& p
 }
 
 template <class T = GameObject>
-ViewLoadRequest CreateAtScreenPoint(const Ref<ViewManager>& viewManager, const std::string& prefabName, Vec2 screenPoint,
-                                    PostViewCreationCallback<T> callback) {
-    return Obtain<T>(viewManager, {.prefabName = prefabName, .screenPoint = screenPoint}, callback);
-}
-
-template <class T = GameObject>
 ViewLoadRequest FindOrCreate(const Ref<ViewManager>& viewManager, const std::string& prefabName,
                              PostViewCreationCallback<T> callback) {
     return Obtain<T>(viewManager, {.prefabName = prefabName, .find = true}, callback);
