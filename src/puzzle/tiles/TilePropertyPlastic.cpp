@@ -200,7 +200,7 @@ void TilePropertyPlastic::LoadParticleEffect(const std::string& path) {
 
 std::vector<std::string> TilePropertyPlastic::RemovalParticles() const {
     if (!PuzzleConfig::IsArctic()) {
-        return {Concat(kEffects, "PlasticPop1")};
+        return {"puzzle/particles_new/pfx_prefabs/PlasticPop1"};
     }
     const int variant = ArtVariant();
     if (Color() != TileColor::None) {
