@@ -5,6 +5,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/TilePropertyBox.h"
 #include "puzzle/tiles/TilePropertyBreakable.h"
@@ -105,6 +106,29 @@ TEST_F(Breakables, InCookieEveryLayerFliesToTheGoal) {
     MatchAbove();
     EXPECT_EQ(KindAt<TilePropertyBreakable>(kObstacle)->Count(), 2);
     EXPECT_EQ(GoalLeft(TilePropertyType::Breakable), 2);
+}
+
+/// The hammer is not in the game's bar yet, so its hit is dealt here as the board would deal it.
+TEST_F(Breakables, TheTileRemoverEmptiesAStackInCandyAndGardenAndOpensAShutWindow) {
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"Candy", "Breakable count=3", 0},
+        {"Garden", "Breakable count=3", 0},
+        {"Arctic", "Breakable count=3", 2},
+        {"Icecream", "Breakable count=3", 2},
+        {"Arctic", "TogglingBreakable state=2", 0},
+    };
+    for (const auto& [ruleset, obstacle, left] : cases) {
+        Enter(obstacle, ruleset);
+        const auto hammer = New<Match>();
+        hammer->activatingSpecial = New<SpecialTileActivation>();
+        hammer->activatingSpecial->bonusType = BonusType::TileRemover;
+        hammer->activatingSpecial->specialTileType = SpecialTileType::TileRemover;
+        hammer->Slots.insert(At(kObstacle));
+        const Ptr<Tile> tile = At(kObstacle)->GetTile();
+        EXPECT_TRUE(tile->Property()->UpdateWithMatch(tile, hammer, 0)) << ruleset << " " << obstacle;
+        EXPECT_EQ(tile->Property()->Hitpoints(), left) << ruleset << " " << obstacle;
+        EXPECT_EQ(tile->Property()->CanBeRemoved(), left == 0) << ruleset << " " << obstacle;
+    }
 }
 
 TEST_F(Breakables, ColouredBlocksAreWornOnlyByMatchesOfTheirColour) {
