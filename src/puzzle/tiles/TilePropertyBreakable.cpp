@@ -19,6 +19,8 @@ namespace velmora {
 namespace {
 
 constexpr int kDamageParticleLimit = 10;
+/// The tallest stack that has a picture of its own; a taller one shows as this until it is worn down to it.
+constexpr int kMostLayersDrawn = 5;
 
 /// "IngredientImage1" to "IngredientImage6" of the default table: one picture for each colour.
 AssetTable WithColoredImages(AssetTable table, const char* pattern, int lastColor) {
@@ -177,9 +179,10 @@ void TilePropertyBreakable::UpdateMaterialForCount() {
     if (!_renderer || Count() == 0) {
         return;
     }
+    const int layers = std::min(Count(), kMostLayersDrawn);
     const std::string material =
-        Color() == TileColor::None ? Format(AssetPath(AssetPaths(), "Material"), Count())
-                                   : Format(AssetPath(AssetPaths(), "ColoredMaterial"), ColorNumber(Color()), Count());
+        Color() == TileColor::None ? Format(AssetPath(AssetPaths(), "Material"), layers)
+                                   : Format(AssetPath(AssetPaths(), "ColoredMaterial"), ColorNumber(Color()), layers);
     MaterialLoader::LoadMaterialOnObjectWithRenderer(LoadedObject(), material, _renderer);
 }
 

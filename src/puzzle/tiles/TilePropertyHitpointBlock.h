@@ -8,6 +8,9 @@ namespace velmora {
 /// material for each, and a look that follows after the hit's delay.
 class TilePropertyHitpointBlock : public TilePropertyBase {
 public:
+    /// Above this a block shows as this many until it is worn down to it.
+    static constexpr int kMostHitpointsDrawn = 5;
+
     virtual int HitpointsLeft() const = 0;
 
     void DecrementCount(const Ref<Slot>& slot, float delay);
