@@ -241,6 +241,28 @@ TEST_F(Breakables, AHugeBlockTakesOneToolAMatchAndLeavesWhole) {
     ExpectCleanBoard();
 }
 
+TEST_F(Breakables, ToolsAndLidsThatFlyToTheGoalAreCountedAsTheyGo) {
+    Cells bench{{{2, 5}, "H0"}, {{3, 5}, "H1"}, {{2, 6}, "H2"}, {{3, 6}, "H3"}};
+    bench.insert(kRightCells.begin(), kRightCells.end());
+    std::string keys = R"(<Goal color="6" amount="500"/><Goal tile="HugeBreakable" color="7" amount="1"/>)";
+    for (int part = 0; part < 4; ++part) {
+        keys += Format(R"(<Key is="H{0}" tile="HugeBreakable position={0} count=2 color=6"/>)", part);
+    }
+    Enter("HugeBreakable position=1 count=2 color=6", "Arctic", bench, keys);
+    MatchAbove();
+    EXPECT_EQ(GoalLeft(TilePropertyType::HugeBreakable), 0) << "a coloured bench sends each tool in Arctic";
+    MatchRight();
+    EXPECT_FALSE(At({2, 5})->HasTileWithProperty(TilePropertyType::HugeBreakable));
+    EXPECT_FALSE(Logged("animationTimeout"));
+
+    Enter("Plastic hitpoints=3 artVariant=3", "Garden", kRightCells,
+          R"(<Goal color="6" amount="500"/><Goal tile="Plastic" artVariant="3" amount="3"/>)");
+    EXPECT_TRUE(KindAt<TilePropertyPlastic>(kObstacle)->CollectFragments());
+    MatchAbove();
+    EXPECT_EQ(GoalLeft(TilePropertyType::Plastic), 2);
+    ExpectCleanBoard();
+}
+
 TEST_F(Breakables, HalfAHugeBlockBecomesPlainStacksAndAnUnknownKindIsRefused) {
     Enter("HugeBreakable position=0 count=3", "Arctic", {{{4, 5}, "y"}},
           R"(<Goal color="6" amount="500"/><Key is="y" tile="HugeBreakable position=1 count=3"/>)");
