@@ -1,10 +1,13 @@
 #include "driver/PuzzleDriver.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Sprite.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/goals/RecipeItemImages.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/TilePropertyBox.h"
@@ -297,6 +300,38 @@ TEST_F(Breakables, ASavedBoardKeepsWhatEachKindSaves) {
     }
     Enter("Box");
     EXPECT_FALSE(At(kObstacle)->GetTile()->Property()->MessageCopy()) << "a parcel is saved by its kind alone";
+}
+
+/// Every kind, in each of its looks, has its pictures and its parts in every ruleset.
+TEST_F(Breakables, EveryRulesetShowsEveryBlockInEachOfItsLooks) {
+    const std::string keys = R"(<Goal color="6" amount="500"/>
+        <Key is="a" tile="Breakable count=2"/><Key is="b" tile="Breakable count=6 color=3"/>
+        <Key is="c" tile="SuperBreakable hitpoints=2 artVariant=1"/><Key is="d" tile="Deadweight hitpoints=7 artVariant=2"/>
+        <Key is="e" tile="Shell state=2"/><Key is="f" tile="Box"/>
+        <Key is="g" tile="Plastic hitpoints=2 artVariant=1"/><Key is="h" tile="Plastic hitpoints=3 color=2 artVariant=2"/>
+        <Key is="i" tile="Plastic hitpoints=3 color=4 artVariant=3"/><Key is="j" tile="Plastic hitpoints=1 color=5 artVariant=4"/>
+        <Key is="k" tile="RepairingBreakable"/><Key is="l" tile="TogglingBreakable state=2"/>
+        <Key is="m" tile="MulticolorBreakable"/>)";
+    const Cells cells{{{0, 6}, "a"}, {{1, 6}, "b"}, {{2, 6}, "c"}, {{4, 6}, "f"}, {{5, 6}, "k"}, {{6, 6}, "m"},
+                      {{0, 2}, "d"}, {{1, 2}, "e"}, {{2, 2}, "g"}, {{3, 2}, "h"}, {{4, 2}, "i"}, {{5, 2}, "j"},
+                      {{6, 2}, "l"}};
+    for (const Ruleset ruleset : EnumValues<Ruleset>()) {
+        if (ruleset == Ruleset::None) {
+            continue;
+        }
+        Enter("Breakable count=1", EnumName(ruleset), cells, keys);
+        ExpectCleanBoard();
+        for (const char* fault : {"InstantiateOnObject failed", "NULL material", "could not find child"}) {
+            EXPECT_FALSE(Logged(fault)) << EnumName(ruleset) << ": " << fault;
+        }
+        for (const Ptr<Tile>& tile : Game().Board().Tiles()) {
+            const Ptr<RecipeItemMessage> item = tile->RecipeItem();
+            if (item && tile->Type() != TilePropertyType::Colored && tile->Type() != TilePropertyType::Special) {
+                const std::string image = IngredientImage(*item);
+                EXPECT_TRUE(Assets::Exists<Sprite>(image)) << EnumName(ruleset) << ": " << image;
+            }
+        }
+    }
 }
 
 } // namespace
