@@ -70,6 +70,7 @@ Ref<PuzzleBoostView> BoostsViewController::AddButton(int index) {
     if (!object) {
         return nullptr;
     }
+    object->SetName(index >= 0 ? Concat("Boost", _boosts[index]) : std::string("LockedBoost"));
     const auto view = object->GetComponent<PuzzleBoostView>();
     view->Index = index;
     view->Configure(this, particle);

@@ -42,6 +42,20 @@ Vec3 Bezier(const Flight& flight, float t) {
     return u * u * flight.origin + 2 * u * t * flight.control + t * t * flight.target;
 }
 
+/// The middle of the visible board. This board does not stand on the world's origin.
+Vec3 BoardCentre() {
+    bool first = true;
+    Vec3 low(0);
+    Vec3 high(0);
+    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+        const Vec3 position = slot->WorldPosition();
+        low = first ? position : glm::min(low, position);
+        high = first ? position : glm::max(high, position);
+        first = false;
+    }
+    return (low + high) / 2.f;
+}
+
 } // namespace
 
 void BoardAnimationPreGameBoostEnter::CreateAndRegister(std::vector<Ptr<Boost>> boosts) {
@@ -51,7 +65,7 @@ void BoardAnimationPreGameBoostEnter::CreateAndRegister(std::vector<Ptr<Boost>> 
     const Ref<GameObject> entry = InstantiatePath("puzzle_ui/PreGameBoostEnterAnimation",
                                                   view ? view->GetTransform() : Ref<Transform>());
     if (const Ref<Camera> camera = game.MainCamera()) {
-        const Vec3 origin = camera->WorldToScreenPoint(Vec3(0));
+        const Vec3 origin = camera->WorldToScreenPoint(BoardCentre());
         RectTransform::Of(*entry->GetTransform()).SetAnchoredPosition(
             {origin.x - static_cast<float>(DeviceUtils::ScreenWidth() / 2),
              origin.y - static_cast<float>(DeviceUtils::ScreenHeight() / 2)});
