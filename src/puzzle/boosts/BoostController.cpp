@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/state/GameState.h"
 #include "core/pools/ObjectPool.h"
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
@@ -160,6 +161,7 @@ void BoostController::RemoveSingleBoost(const Ptr<Boost>& boost) {
         TrackBoostUsage(boost, 1, true);
     } else {
         PuzzleManager::Instance().RemoveItem(boost->Item);
+        _unsavedSpend = true;
         TrackBoostUsage(boost, 1, false);
     }
     OnBoostsUpdatedEvent.Invoke();
@@ -177,6 +179,16 @@ void BoostController::TrackBoostUsage(const Ptr<Boost>& boost, int quantity, boo
         }
     }
     UpdateQuestProgress::BoostUsed(dynamic_cast<const PreGameBoost*>(boost.Get()) != nullptr);
+}
+
+void BoostController::SaveInventory() {
+    GameState::Instance().Save(true);
+}
+
+void BoostController::SaveSpentBoosts() {
+    if (std::exchange(_unsavedSpend, false)) {
+        SaveInventory();
+    }
 }
 
 void BoostController::ClearAllBoosts() {

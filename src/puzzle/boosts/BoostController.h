@@ -44,6 +44,11 @@ public:
     /// Free units go first. Every kind calls it once it has acted.
     void RemoveSingleBoost(const Ptr<Boost>& boost);
     void TrackBoostUsage(const Ptr<Boost>& boost, int quantity, bool free);
+    /// Writes the player's items to disk at once, so that a purchase cannot be lost to a kill.
+    static void SaveInventory();
+    /// For the board at rest, right after it has saved the level: the owned boosts spent since are written with it,
+    /// so that a resumed level never shows a boost's work while the boost is still owned, nor the reverse.
+    void SaveSpentBoosts();
     void ClearFreeBoosts() { _freeItems.clear(); }
     /// At the end of each level.
     void ClearAllBoosts();
@@ -77,6 +82,7 @@ private:
     bool _boostActivationEffectLoading = false;
     std::vector<Ptr<Boost>> _pendingPregameBoosts;
     Ref<GameObject> _boardBackground;
+    bool _unsavedSpend = false;
 };
 
 } // namespace velmora

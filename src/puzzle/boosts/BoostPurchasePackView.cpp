@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/content/AppContext.h"
-#include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
@@ -136,7 +135,7 @@ void BoostPurchasePackView::PurchaseItem(const Ptr<PuzzleItemMessage>& item) {
     // Credited with the spending and saved with it, so that no moment exists in which the gems are gone and the
     // boosts not yet there.
     BoostController::Instance().AddBoost(boost, quantity, false);
-    AppController::Instance().SaveNow();
+    BoostController::SaveInventory();
     BoostPurchasedView::Present(boost, quantity, Bind(this, [this] { Dismiss(true); }));
 }
 
