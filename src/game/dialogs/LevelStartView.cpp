@@ -68,6 +68,10 @@ void LevelStartView::LevelStartButtonPressed() {
     _controller->CanPlayLevel() ? _controller->PlayLevel() : _controller->ShowOutOfEnergyDialog({});
 }
 
+void LevelStartView::BoostInfoPressed() {
+    _controller->ShowBoostInfo();
+}
+
 void LevelStartView::CloseButtonPressed() {
     _controller->HideDialog();
 }
@@ -85,6 +89,7 @@ DESCRIBE(LevelStartView) {
     FIELD(_playButtonCoinBonusContainer);
     HANDLER(LevelStartButtonPressed);
     HANDLER(CloseButtonPressed);
+    HANDLER(BoostInfoPressed);
 }
 
 } // namespace velmora

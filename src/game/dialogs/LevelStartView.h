@@ -18,6 +18,7 @@ public:
     void Configure(Ptr<LevelStartViewController> controller) override;
     void LevelStartButtonPressed();
     void CloseButtonPressed();
+    void BoostInfoPressed();
     void Invoke() override { CloseButtonPressed(); }
 
 private:

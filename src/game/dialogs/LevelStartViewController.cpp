@@ -15,6 +15,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
+#include "puzzle/boosts/BoostInfoView.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -88,6 +89,10 @@ void LevelStartViewController::SetupBoosts(const Ref<GameObject>& boostsHolder, 
     _boostsViewController->Present();
     BoostController::Instance().OnBoostsUpdatedEvent +=
         Bind(_boostsViewController, &BoostsViewController::OnBoostsUpdatedCallback);
+}
+
+void LevelStartViewController::ShowBoostInfo() {
+    BoostInfoView::Present(_preGameBoostIds);
 }
 
 void LevelStartViewController::DisposeBoosts() {

@@ -8,7 +8,7 @@ class BoostsViewController;
 class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
-// TODO(boosts): the boost tutorials of the start dialog, and the boosts' information dialog.
+// TODO(boosts): the boost tutorials of the start dialog.
 // TODO(team-contest): announcing a contest level's start, and closing when the contest no longer allows it.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
@@ -27,6 +27,7 @@ public:
     /// Stages the chosen boosts, then those of the boost streak and of unlimited boosts, and starts the level.
     /// `extraMovesID` 0 means no boost of extra moves.
     void PlayLevel(int extraMovesID = 0);
+    void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
     void OnViewHideBegin(Ref<GameObject> view) override;

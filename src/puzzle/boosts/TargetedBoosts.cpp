@@ -28,27 +28,27 @@ Ptr<PuzzleViewController> Screen() {
 
 } // namespace
 
-template <BonusType kType>
-bool BoostBlaster<kType>::AttemptToUse(const Ref<Slot>& slot, BoardController*) {
+template <class Strike>
+bool BoostBlaster<Strike>::AttemptToUse(const Ref<Slot>& slot, BoardController*) {
     if (!HasUnit(*this) || !slot) {
         return false;
     }
     PuzzleManager::Instance().UseBoost(Item->id);
-    GameController::Instance().AddBlockingAnimation(BoardAnimationBoostStrike::Create(kType, slot));
+    GameController::Instance().AddBlockingAnimation(Strike::Create(slot));
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
 }
 
-template class BoostBlaster<BonusType::RowBlaster>;
-template class BoostBlaster<BonusType::ColumnBlaster>;
-template class BoostBlaster<BonusType::CrossBlaster>;
+template class BoostBlaster<BoardAnimationBoostRowBlaster>;
+template class BoostBlaster<BoardAnimationBoostColumnBlaster>;
+template class BoostBlaster<BoardAnimationBoostCrossBlaster>;
 
 bool BoostTypeDestroyer::AttemptToUse(const Ref<Slot>& slot, BoardController*) {
     if (!HasUnit(*this) || !slot || !slot->AffectedByBoost(BonusType::TypeDestroyer)) {
         return false;
     }
     PuzzleManager::Instance().UseBoost(Item->id);
-    GameController::Instance().AddBlockingAnimation(BoardAnimationBoostStrike::Create(BonusType::TypeDestroyer, slot));
+    GameController::Instance().AddBlockingAnimation(BoardAnimationBoostTypeDestroyer::Create(slot));
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
 }

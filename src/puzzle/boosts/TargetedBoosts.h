@@ -7,17 +7,20 @@ namespace velmora {
 // The boosts that act where the player taps, or at once: blasters, type destroyer, hammer, reshuffle, extra moves and
 // the two rainbow chargers.
 
-/// Row, column and cross blasters: any cell will do.
-template <BonusType kType>
+/// Row, column and cross blasters: any cell will do. `Strike` makes the board animation.
+template <class Strike>
 class BoostBlaster : public Boost {
 public:
     explicit BoostBlaster(Ptr<PuzzleItemMessage> item) : Boost(std::move(item), UseMethod::SelectTarget) {}
     bool AttemptToUse(const Ref<Slot>& slot, BoardController* boardController) override;
 };
 
-using BoostRowBlaster = BoostBlaster<BonusType::RowBlaster>;
-using BoostColumnBlaster = BoostBlaster<BonusType::ColumnBlaster>;
-using BoostCrossBlaster = BoostBlaster<BonusType::CrossBlaster>;
+struct BoardAnimationBoostRowBlaster;
+struct BoardAnimationBoostColumnBlaster;
+struct BoardAnimationBoostCrossBlaster;
+using BoostRowBlaster = BoostBlaster<BoardAnimationBoostRowBlaster>;
+using BoostColumnBlaster = BoostBlaster<BoardAnimationBoostColumnBlaster>;
+using BoostCrossBlaster = BoostBlaster<BoardAnimationBoostCrossBlaster>;
 
 class BoostTypeDestroyer : public Boost {
 public:

@@ -117,6 +117,22 @@ void InstallBoostController(const Ref<Slot>& slot, const std::string& effect, co
     }
 }
 
+void PlayTapeSound(const char* path, float delay) {
+    AudioController::Instance().PlaySFX(path, kBoardSoundVolume, delay, AudioController::kDefaultPeriod);
+}
+
+/// On the shared runner, so that the tape is heard to the end.
+Routine PlayTapeSounds() {
+    constexpr const char* kWhoosh = "sound/sfx/sfx_boost_tape_row/boost_tape_row_blaster_whoosh.wav";
+    PlayTapeSound(kWhoosh, 0.125f);
+    PlayTapeSound("sound/sfx/sfx_boost_tape_row/boost_tape_row_blaster_land.wav", 0.25f);
+    co_yield WaitForSeconds(1);
+    PlayTapeSound(kWhoosh, 0);
+    co_yield WaitForSeconds(0.375f);
+    PlayTapeSound(kWhoosh, 0);
+    PlayTapeSound("sound/sfx/sfx_boost_tape_row/boost_tape_row_blaster_pull.wav", 0);
+}
+
 } // namespace
 
 Ptr<IBoardAnimation> BoardAnimationBoostStrike::Create(BonusType type, const Ref<Slot>& slot) {
@@ -172,20 +188,7 @@ Ref<BoardAnimationBoostStrike> BoardAnimationBoostStrike::CreateAvalanche(BonusT
         audio.PlaySFX("sound/sfx/sfx_boost_mower_column_blaster/boost_mower_column_blaster_chimes.wav",
                       kBoardSoundVolume, 0.7f, AudioController::kDefaultPeriod);
     } else {
-        CoroutineHelper::StartCoroutine([]() -> Routine {
-            AudioController& audio = AudioController::Instance();
-            const auto play = [&](const char* name, float delay) {
-                audio.PlaySFX(Format("sound/sfx/sfx_boost_tape_row/boost_tape_row_blaster_{0}.wav", name),
-                              kBoardSoundVolume, delay, AudioController::kDefaultPeriod);
-            };
-            play("whoosh", 0.125f);
-            play("land", 0.25f);
-            co_yield WaitForSeconds(1);
-            play("whoosh", 0);
-            co_yield WaitForSeconds(0.375f);
-            play("whoosh", 0);
-            play("pull", 0);
-        }());
+        CoroutineHelper::StartCoroutine(PlayTapeSounds());
     }
     return tool;
 }

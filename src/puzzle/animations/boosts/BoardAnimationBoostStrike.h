@@ -51,4 +51,29 @@ private:
     bool _destroyAllTilesCalled = false;
 };
 
+/// The strikes by the boost that makes them.
+struct BoardAnimationBoostRowBlaster {
+    static Ptr<IBoardAnimation> Create(const Ref<Slot>& slot) {
+        return BoardAnimationBoostStrike::Create(BonusType::RowBlaster, slot);
+    }
+};
+
+struct BoardAnimationBoostColumnBlaster {
+    static Ptr<IBoardAnimation> Create(const Ref<Slot>& slot) {
+        return BoardAnimationBoostStrike::Create(BonusType::ColumnBlaster, slot);
+    }
+};
+
+struct BoardAnimationBoostCrossBlaster {
+    static Ptr<IBoardAnimation> Create(const Ref<Slot>& slot) {
+        return BoardAnimationBoostStrike::Create(BonusType::CrossBlaster, slot);
+    }
+};
+
+struct BoardAnimationBoostTypeDestroyer {
+    static Ptr<IBoardAnimation> Create(const Ref<Slot>& slot) {
+        return BoardAnimationBoostStrike::Create(BonusType::TypeDestroyer, slot);
+    }
+};
+
 } // namespace velmora
