@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/boosts/SuperRainbowViews.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
@@ -76,6 +78,28 @@ void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
     wasLostThisPastLevel = level >= nextActivation;
     if (wasLostThisPastLevel) {
         SetNextActivation(level + WINS_TO_UNLOCK);
+    }
+}
+
+bool SuperRainbowManager::CompleteFTUEIfNeeded() {
+    if (!IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow)) {
+        return false;
+    }
+    App::User().CompleteTutorial(Tutorials::SuperRainbow);
+    // TODO(home): enable the HUD's buttons again and refresh the home, once the HUD shows the first-time overlay.
+    return true;
+}
+
+void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
+    if (!IsFeatureEnabled()) {
+        completionHandler.InvokeIfSet(false);
+        return;
+    }
+    // TODO(home): hide the HUD's first-time overlay.
+    if (CompleteFTUEIfNeeded()) {
+        SuperRainbowInfoView::Present([completionHandler] { SuperRainbowView::Present(completionHandler); });
+    } else {
+        SuperRainbowView::Present(completionHandler);
     }
 }
 
