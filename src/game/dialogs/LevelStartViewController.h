@@ -8,7 +8,7 @@ class BoostsViewController;
 class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
-// TODO(boosts): the boost tutorials of the start dialog.
+// TODO(level-dialogs): the boost tutorials of the start dialog, and the initial boost bundle's hint.
 // TODO(team-contest): announcing a contest level's start, and closing when the contest no longer allows it.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
