@@ -153,8 +153,7 @@ std::vector<Ptr<RewardItemMessage>> LevelCompletionViewController::ExtraMovesBon
     if (!Experiment792_ArcticGemDrip::Enabled()) {
         return {};
     }
-    return AppConfig::EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine().GetCurrentValue(ExtraMovesUsedAlready() +
-                                                                                          1);
+    return AppConfig::EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine().GetCurrentValue(ExtraMovesUsedAlready() + 1);
 }
 
 void LevelCompletionViewController::GrantBonusBoosts() {

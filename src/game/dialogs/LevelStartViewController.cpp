@@ -7,11 +7,11 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "events/booststreak/BoostStreakManager.h"
-#include "messages/events/BoostStreakMessages.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
@@ -97,7 +97,8 @@ void LevelStartViewController::ShowBoostInfo() {
 
 void LevelStartViewController::DisposeBoosts() {
     if (const Ptr<BoostsViewController> picker = std::exchange(_boostsViewController, nullptr)) {
-        BoostController::Instance().OnBoostsUpdatedEvent -= Bind(picker, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostsUpdatedEvent -=
+            Bind(picker, &BoostsViewController::OnBoostsUpdatedCallback);
         picker->Dispose();
     }
 }

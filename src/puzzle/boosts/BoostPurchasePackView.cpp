@@ -50,8 +50,7 @@ void PauseLevel(bool paused) {
 
 } // namespace
 
-void BoostPurchasePackView::Present(const Ptr<Boost>& boost, bool inGame, Action<> successCallback,
-                                    Action<> callback) {
+void BoostPurchasePackView::Present(const Ptr<Boost>& boost, bool inGame, Action<> successCallback, Action<> callback) {
     if (!boost) {
         return;
     }

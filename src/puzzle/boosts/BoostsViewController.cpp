@@ -327,7 +327,8 @@ void BoostsViewController::ShowOrHidePopup(int index) {
         return;
     }
     DisableParticle();
-    BoostPurchasePackView::Present(GetBoost(index), IsInGame, Bind(this, [this, index] { SelectBoostAfterDelay(index); }),
+    BoostPurchasePackView::Present(GetBoost(index), IsInGame,
+                                   Bind(this, [this, index] { SelectBoostAfterDelay(index); }),
                                    Bind(this, &BoostsViewController::EnableParticle));
 }
 

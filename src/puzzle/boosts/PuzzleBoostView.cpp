@@ -1,7 +1,7 @@
 #include "puzzle/boosts/PuzzleBoostView.h"
 
-#include "core/routines/CoroutineHelper.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
@@ -167,12 +167,12 @@ void PuzzleBoostView::SetTutorialArrowEnabled(bool enabled) {
     if (_autoDisableTutorialArrow) {
         _autoDisableTutorialArrow->Stop();
     }
-    _autoDisableTutorialArrow = CoroutineHelper::DoAfterDelay(kArrowFadeDelay, Bind(this, [this](bool stopped) {
-                                                                  if (!stopped && _tutorialArrow) {
-                                                                      GetOrAddComponent<FadeOutAndDeactivate>(
-                                                                          _tutorialArrow);
-                                                                  }
-                                                              }));
+    _autoDisableTutorialArrow =
+        CoroutineHelper::DoAfterDelay(kArrowFadeDelay, Bind(this, [this](bool stopped) {
+                                          if (!stopped && _tutorialArrow) {
+                                              GetOrAddComponent<FadeOutAndDeactivate>(_tutorialArrow);
+                                          }
+                                      }));
 }
 
 void PuzzleBoostView::UpdateInfiniteTimer(int64_t secondsRemaining) {

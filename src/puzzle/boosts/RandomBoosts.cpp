@@ -37,7 +37,8 @@ Ptr<Match> SuggestedSpecialMatch() {
 }
 
 bool IsRecipePiece(const Ref<Slot>& slot) {
-    return slot->GetTile() && GameController::Instance().GetBoardController().IsRecipeType(slot->GetTile()->RecipeItem());
+    return slot->GetTile() &&
+           GameController::Instance().GetBoardController().IsRecipeType(slot->GetTile()->RecipeItem());
 }
 
 bool IsPreferred(const Ref<Slot>& slot, bool gardenRecipe, bool arctic, bool avalanche, bool recipePieces,

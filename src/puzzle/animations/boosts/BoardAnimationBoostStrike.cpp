@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentSearch.h"
+#include "messages/puzzle/TileMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/animations/hits/BoardAnimationPieceAnimation.h"
 #include "puzzle/animations/trails/BoardAnimationSpecialPlus.h"
@@ -17,10 +18,9 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSlots.h"
-#include "messages/puzzle/TileMessage.h"
+#include "puzzle/tiles/TilePropertySpecial.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
-#include "puzzle/tiles/TilePropertySpecial.h"
 #include "services/haptics/HapticsManager.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/views/ViewManager.h"
@@ -225,7 +225,8 @@ Routine BoardAnimationBoostStrike::RunTrail() {
     const Vec3 destination = _slot->WorldPosition() + look.offset;
     float elapsed = 0;
     const auto place = [&] {
-        trail->GetTransform()->SetPosition(start + (destination - start) * std::clamp(elapsed / kTrailFlightTime, 0.f, 1.f));
+        trail->GetTransform()->SetPosition(start +
+                                           (destination - start) * std::clamp(elapsed / kTrailFlightTime, 0.f, 1.f));
     };
     place();
     co_yield NextFrame();
@@ -264,9 +265,9 @@ void BoardAnimationBoostStrike::StrikeLine() {
         AddFiltered(*match, Board().SlotsInColumn(_slot->X, true), type);
     }
     GameController::Instance().AddMatchToBoardState(match);
-    PrefabLoader::InstantiateOnObject(_slot->GetGameObject(), _type == RowBlaster
-                                                                  ? "puzzle/particles_new/pfx_prefabs/RowSlotTrigger"
-                                                                  : "puzzle/particles_new/pfx_prefabs/ColumnSlotTrigger");
+    PrefabLoader::InstantiateOnObject(_slot->GetGameObject(),
+                                      _type == RowBlaster ? "puzzle/particles_new/pfx_prefabs/RowSlotTrigger"
+                                                          : "puzzle/particles_new/pfx_prefabs/ColumnSlotTrigger");
     CrossHits(SlotList(match->Slots.begin(), match->Slots.end()));
 }
 
@@ -356,7 +357,8 @@ Routine BoardAnimationBoostStrike::RunAvalanche() {
     _destroySingleTileCalled = false;
     _destroyAllTilesCalled = false;
     const Ptr<Tile> source = MakeStrikeSource();
-    const SlotList line = _type == RowBlaster ? Board().SlotsInRow(_slot->Y, true) : Board().SlotsInColumn(_slot->X, true);
+    const SlotList line =
+        _type == RowBlaster ? Board().SlotsInRow(_slot->Y, true) : Board().SlotsInColumn(_slot->X, true);
     for (const Ref<Slot>& slot : line) {
         co_yield WaitUntil([this] {
             return !_animator || !_animator->IsActiveAndEnabled() || _destroySingleTileCalled || _destroyAllTilesCalled;

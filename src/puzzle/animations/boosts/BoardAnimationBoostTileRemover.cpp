@@ -1,7 +1,7 @@
 #include "puzzle/animations/boosts/BoardAnimationBoostTileRemover.h"
 
-#include "config/player/AppUser.h"
 #include "app/App.h"
+#include "config/player/AppUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/animations/AnimationSteps.h"

@@ -62,13 +62,13 @@ void BoardAnimationPreGameBoostEnter::CreateAndRegister(std::vector<Ptr<Boost>> 
     GameController& game = GameController::Instance();
     const Ptr<PuzzleViewController> screen = game.GetPuzzleViewController();
     const Ref<PuzzleView> view = screen ? screen->GetPuzzleView() : nullptr;
-    const Ref<GameObject> entry = InstantiatePath("puzzle_ui/PreGameBoostEnterAnimation",
-                                                  view ? view->GetTransform() : Ref<Transform>());
+    const Ref<GameObject> entry =
+        InstantiatePath("puzzle_ui/PreGameBoostEnterAnimation", view ? view->GetTransform() : Ref<Transform>());
     if (const Ref<Camera> camera = game.MainCamera()) {
         const Vec3 origin = camera->WorldToScreenPoint(BoardCentre());
-        RectTransform::Of(*entry->GetTransform()).SetAnchoredPosition(
-            {origin.x - static_cast<float>(DeviceUtils::ScreenWidth() / 2),
-             origin.y - static_cast<float>(DeviceUtils::ScreenHeight() / 2)});
+        RectTransform::Of(*entry->GetTransform())
+            .SetAnchoredPosition({origin.x - static_cast<float>(DeviceUtils::ScreenWidth() / 2),
+                                  origin.y - static_cast<float>(DeviceUtils::ScreenHeight() / 2)});
     }
     entry->SetName("BoardAnimationPreGameBoostEnter");
     const auto animation = entry->GetComponent<BoardAnimationPreGameBoostEnter>();
@@ -137,7 +137,8 @@ Routine BoardAnimationPreGameBoostEnter::Run() {
             }
             const Ref<Transform> picture = _boostTileImages[flights.size()]->GetTransform();
             const std::optional<Vec3> target =
-                canvas ? RectUtility::ScreenToWorldPoint(RectTransform::Of(*canvas), Vec2(point), camera) : std::nullopt;
+                canvas ? RectUtility::ScreenToWorldPoint(RectTransform::Of(*canvas), Vec2(point), camera)
+                       : std::nullopt;
             Flight flight{.target = target.value_or(picture->Position()), .origin = picture->Position()};
             flight.control = (flight.origin + flight.target) / 2.f + Vec3(0, kArcHeight, 0);
             flight.scale = picture->LocalScale();
