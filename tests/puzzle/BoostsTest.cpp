@@ -3,7 +3,10 @@
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/boosts/Boost.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/Slot.h"
 #include "puzzle/boosts/BoostController.h"
+#include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
@@ -87,6 +90,32 @@ TEST_F(Boosts, FreeUnitsGoFirstAndOnlyOwnedOnesAreRecordedAsPaid) {
     Controller().RemoveSingleBoost(hammer);
     EXPECT_EQ(Owned(kHammer), 2);
     EXPECT_THAT(Level().allPaidItemsUsed, Contains(kHammer));
+}
+
+TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree) {
+    EnterLevel(6);
+    auto& bomb = dynamic_cast<RandomBoost&>(*BoostOf(kBomb));
+    ASSERT_TRUE(bomb.InitializeTargets());
+    const Ref<Slot> first = bomb.TargetSlots()->front();
+    EXPECT_TRUE(first->NoRandomBoost()) << "the chosen cell is reserved";
+    first->SetNoRandomBoost(false);
+    ASSERT_TRUE(bomb.InitializeTargets());
+    EXPECT_EQ(bomb.TargetSlots()->front(), first);
+
+    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+        slot->SetNoRandomBoost(true);
+    }
+    EXPECT_FALSE(bomb.InitializeTargets());
+    ASSERT_TRUE(bomb.TargetSlots());
+    EXPECT_TRUE(bomb.TargetSlots()->empty());
+
+    Give(kBomb, 1);
+    Controller().StagePregameBoosts({BoostOf(kBomb)});
+    EXPECT_FALSE(Controller().ApplyPendingBoosts());
+    EXPECT_EQ(Controller().PendingPregameBoosts().size(), 1u);
+    Controller().ClearAllBoosts();
+    EXPECT_TRUE(Controller().PendingPregameBoosts().empty()) << "a boost that found no cell ends with its level";
+    EXPECT_EQ(Owned(kBomb), 1);
 }
 
 TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
