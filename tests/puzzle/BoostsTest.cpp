@@ -8,6 +8,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 
@@ -23,6 +24,7 @@ using testing::Not;
 constexpr int kHammer = 1750;
 constexpr int kBomb = 1720;
 constexpr int kRocket = 1710;
+constexpr int kFiveMoves = 1080;
 
 class Boosts : public GameFixture {
 protected:
@@ -172,12 +174,16 @@ TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
 TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     Give(kBomb, 1);
     Give(kRocket, 1);
+    Give(kFiveMoves, 1);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Boost1720");
     driver.Tap("LevelStartDialogLandscape/Boost1710");
+    driver.Tap("LevelStartDialogLandscape/Boost1080");
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitFor("BoardAnimationPreGameBoostEnter");
     puzzle.Settle();
+    EXPECT_EQ(GameController::Instance().MovesLeft(), GameController::Instance().Puzzle()->resourceAmount + 5);
+    EXPECT_EQ(Owned(kFiveMoves), 0);
 
     std::string cells;
     for (const std::string& row : PuzzleDriver::Rows()) {
