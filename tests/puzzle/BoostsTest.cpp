@@ -1,14 +1,16 @@
+#include "config/experiments/Experiments.h"
+#include "config/game/ItemIds.h"
 #include "driver/PuzzleDriver.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
-#include "puzzle/boosts/Boost.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
+#include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 
@@ -194,6 +196,33 @@ TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     EXPECT_EQ(Owned(kBomb), 0);
     EXPECT_EQ(Owned(kRocket), 0);
     EXPECT_TRUE(Controller().PendingPregameBoosts().empty());
+}
+
+TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughTheController) {
+    Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
+    Experiment792_ArcticGemDrip::Instance().Enroll();
+    ASSERT_TRUE(Experiment792_ArcticGemDrip::Enabled());
+    Player().DebugSetGems(1000);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("GameStartSlider");
+    driver.WaitGone("GameStartSlider");
+    puzzle.Settle();
+    const auto buyMoves = [&] {
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        driver.WaitGone("LevelLoseUpsellDialog");
+        puzzle.Settle();
+    };
+    buyMoves();
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 0) << "the first purchase brings no boost";
+
+    buyMoves();
+    EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 1);
+    EXPECT_EQ(Owned(kRocket), 0) << "granted and spent by the entry";
+    EXPECT_EQ(std::ranges::count(Level().allPaidItemsUsed, ItemIds::ExtraMovesPaidEndGame2ItemId), 1);
 }
 
 } // namespace
