@@ -194,6 +194,8 @@ void BoostBorderParticleBehaviour::OnEnable() {
         if (border) {
             border->GetTransform()->SetPosition(position);
             border->radius = radius;
+            // An edge emitter spans its box's width.
+            border->box.x = 2 * radius;
         }
     };
     place(_left, {minX, midY, 0}, (maxY - minY) / 2);
