@@ -173,6 +173,9 @@ Routine BoardAnimationPreGameBoostEnter::Run() {
 }
 
 void BoostBorderParticleBehaviour::OnEnable() {
+    if (!GameController::IsInstantiated()) {
+        return;
+    }
     float minX = 0;
     float minY = 0;
     float maxX = 0;
