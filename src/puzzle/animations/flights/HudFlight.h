@@ -15,10 +15,15 @@ public:
     /// Added to the curve's control point.
     Vec3 CurveOffsetPoint{};
 
+    /// Shows that picture in place of the item's own.
+    void SetFlyingImageName(std::string name) { FlyingImageName = std::move(name); }
+
     /// A landed flight stays until its landing effect has played.
     bool ShouldDestroy() const override;
 
 protected:
+    /// A view of the goal panel to fly a picture under, for flights that end on the board; absent without a goal.
+    static Ref<RectTransform> AnyResourceView();
     void Aim(const Ref<RectTransform>& resourceView, float delay, const Action<>& completionHandler);
     /// Takes the item's picture and its landing effect.
     void Carry(const RecipeItemMessage& item);
@@ -43,6 +48,11 @@ protected:
     virtual std::string_view LandingGroup() const { return "resource"; }
 
     Ref<RectTransform> _resourceView;
+    /// Whether the resource view plays its hit when the flight lands.
+    bool _hitsResourceView = true;
+    /// Played with the landing effect, when this flight shows it.
+    std::string _landingSound;
+    std::string _landingHaptic;
     Vec3 _startPosition{};
     Vec3 _endPosition{};
     float _delay = 0;
