@@ -8,7 +8,10 @@
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/board/Slot.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/ui/ChargeRainbowViewController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -29,6 +32,8 @@ constexpr const char* kCharge = "charge";
 constexpr const char* kIdleState = "idle";
 /// Plays the firing, whose clip calls TriggerFly.
 constexpr const char* kFire = "fire";
+/// What a full charge turns into in the Garden.
+constexpr int kGardenBoostItemId = 1430;
 constexpr float kFuseTurn = -360;
 constexpr float kFuseTurnLimit = -340;
 
@@ -154,7 +159,6 @@ void ChargingRainbowView::PlayTapSound() {
     PlayBoardSound("sound/sfx/sfx_button_tap/sfx_button_tap", "button_tap");
 }
 
-// TODO(boosts): the armed meter's board highlight, BoostController::AddOrRemoveBoostActivatedBoardEffect(Activated()).
 void ChargingRainbowView::ButtonTapped() {
     GameController& game = GameController::Instance();
     if (game.InTutorial()) {
@@ -170,6 +174,7 @@ void ChargingRainbowView::ButtonTapped() {
     if (ChargePercent() >= 1) {
         _animator->SetBool(kReady, true);
         SetActivated(!Activated());
+        BoostController::Instance().AddOrRemoveBoostActivatedBoardEffect(Activated());
         GameController::SetGrayScreenOverlayActive(Activated());
         return;
     }
@@ -177,7 +182,6 @@ void ChargingRainbowView::ButtonTapped() {
     New<ChargeRainbowViewController>()->Present();
 }
 
-// TODO(boosts): grant one free unit of puzzle item 1430 and let it enter the board as a pre-game boost.
 void ChargingRainbowView::GardenButtonTapped() {
     PlayTapSound();
     if (ChargePercent() < 1) {
@@ -185,6 +189,11 @@ void ChargingRainbowView::GardenButtonTapped() {
         return;
     }
     _animator->SetBool(kReady, true);
+    BoostController& boosts = BoostController::Instance();
+    if (const Ptr<Boost> boost = boosts.GetBoostForItemId(kGardenBoostItemId, true)) {
+        boosts.AddBoost(boost, 1, true);
+        BoardAnimationPreGameBoostEnter::CreateAndRegister({boost});
+    }
     Level().rainbowChargeCount = 0;
     ++Level().rainbowChargeUseCount;
     SetFillAmount(0);
@@ -205,6 +214,7 @@ bool ChargingRainbowView::WaitingForTouchSelection(PuzzleBoard& board) {
 void ChargingRainbowView::Disarm() {
     SetFillAmount(0);
     SetActivated(false);
+    BoostController::Instance().AddOrRemoveBoostActivatedBoardEffect(false);
     GameController::SetGrayScreenOverlayActive(false);
 }
 

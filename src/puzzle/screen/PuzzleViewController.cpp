@@ -6,8 +6,12 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowCharge.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
@@ -48,6 +52,23 @@ void RemoveDisabledBoosts(PuzzleMessage& puzzle) {
         const BonusType type = items.contains(id) ? items.at(id)->bonusType : BonusType::None;
         return ContainsItem(puzzle.tutorial->disabledBoostTypes, type);
     });
+}
+
+/// A tutorial that teaches a boost makes sure that the player has enough of it.
+void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
+    const Ptr<TutorialMessage>& tutorial = puzzle.tutorial;
+    if (!tutorial || tutorial->ensureItemId < 1 || tutorial->ensureItemQuantity < 1) {
+        return;
+    }
+    const Ptr<Boost> boost = BoostController::Instance().GetBoostForItemId(tutorial->ensureItemId, true);
+    const int owned = BoostController::Instance().QuantityOfBoost(boost);
+    if (!boost || owned >= tutorial->ensureItemQuantity) {
+        return;
+    }
+    const auto reward = New<RewardItemMessage>();
+    reward->id = tutorial->ensureItemId;
+    reward->quantity = tutorial->ensureItemQuantity - owned;
+    AwardUser(reward, "boostTutorial", true);
 }
 
 } // namespace
@@ -95,7 +116,7 @@ void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
 
 void PuzzleViewController::PresentBoosts() {
     RemoveDisabledBoosts(*game->puzzle);
-    // TODO(boosts): topping up the boost that a tutorial ensures.
+    EnsureTutorialBoost(*game->puzzle);
 
     DisposeBoosts();
     _boostsViewController = New<BoostsViewController>();
@@ -123,6 +144,9 @@ void PuzzleViewController::OnViewShowEnd(Ref<GameObject> /*view*/) {
 void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
     const Ptr<PuzzleViewController> self = this;
     RemoveListeners();
+    if (BoostController::IsInstantiated()) {
+        BoostController::Instance().ClearPendingBoost();
+    }
     if (const auto root = view->GetComponent<RootView>()) {
         root->UnsubscribeToViewEvents(this);
     }
@@ -134,11 +158,14 @@ void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
     DisposeBoosts();
 }
 
-// TODO(boosts): the bar follows the boost controller's events, and a replay or a dismissal drops the pending boost.
 void PuzzleViewController::AddListeners() {
     GameController::OnGameControllerInitialized() += Bind(this, &PuzzleViewController::OnGameInitialized);
     GameController::OnGameControllerPuzzleGameUpdated() += Bind(this, &PuzzleViewController::OnGameUpdated);
     GameController::OnSetGrayScreenOverlayActive() += Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    if (const Ptr<BoostsViewController> bar = _boostsViewController) {
+        BoostController::Instance().OnBoostsUpdatedEvent += Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostUsedEvent += Bind(bar, &BoostsViewController::OnBoostUsedCallback);
+    }
     AndroidBackButtonManager::Push(Bind(this, &PuzzleViewController::PauseGameplay));
 }
 
@@ -146,10 +173,15 @@ void PuzzleViewController::RemoveListeners() {
     GameController::OnGameControllerInitialized() -= Bind(this, &PuzzleViewController::OnGameInitialized);
     GameController::OnGameControllerPuzzleGameUpdated() -= Bind(this, &PuzzleViewController::OnGameUpdated);
     GameController::OnSetGrayScreenOverlayActive() -= Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    if (const Ptr<BoostsViewController> bar = _boostsViewController; bar && BoostController::IsInstantiated()) {
+        BoostController::Instance().OnBoostsUpdatedEvent -= Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostUsedEvent -= Bind(bar, &BoostsViewController::OnBoostUsedCallback);
+    }
     AndroidBackButtonManager::Remove(Bind(this, &PuzzleViewController::PauseGameplay));
 }
 
 void PuzzleViewController::OnGameInitialized() {
+    BoostController::Instance().ClearPendingBoost();
     if (_puzzleView) {
         _puzzleView->Reinitialize();
     }

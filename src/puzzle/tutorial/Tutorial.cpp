@@ -3,6 +3,9 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
+#include "puzzle/control/LevelRules.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -49,13 +52,38 @@ void Tutorial::Initialize(PuzzleBoard& board, const Ptr<PuzzleMessage>& puzzle) 
     GoToNextStep();
 }
 
-// TODO(boosts): drop a first step that selects a boost which one of the level's pre-game boosts already applies
-// (BoostController::GetBoostForItemId over PuzzleMessage::PreGameItemIds).
-void Tutorial::RemoveRedundantFirstStep(const PuzzleMessage&) {}
+/// The level applies that boost before play, so the step that asks for it has nothing to teach.
+void Tutorial::RemoveRedundantFirstStep(const PuzzleMessage& puzzle) {
+    std::vector<Ptr<TutorialStepMessage>>& steps = tutorialMessage->steps;
+    if (steps.empty() || steps.front()->action->actionType != TutorialActionType::SelectBoost ||
+        !steps.front()->action->selectBoost) {
+        return;
+    }
+    const BonusType wanted = steps.front()->action->selectBoost->bonusType;
+    for (int id : PreGameItemIds(puzzle)) {
+        const Ptr<Boost> boost = BoostController::Instance().GetBoostForItemId(id, true);
+        if (boost && boost->GetBonusType() == wanted) {
+            steps.erase(steps.begin());
+            return;
+        }
+    }
+}
 
-// TODO(boosts): grant one free unit (BoostController::AddBoost(boost, 1, true)) when QuantityOfBoost is below 1, for
-// the first of the level's in-game and then pre-game items with this bonus type.
-void Tutorial::InitializeSelectBoost(BonusType, const PuzzleMessage&) {}
+void Tutorial::InitializeSelectBoost(BonusType bonusType, const PuzzleMessage& puzzle) {
+    std::vector<int> ids = puzzle.inGameItemIds;
+    std::ranges::copy(PreGameItemIds(puzzle), std::back_inserter(ids));
+    BoostController& boosts = BoostController::Instance();
+    for (int id : ids) {
+        const Ptr<Boost> boost = boosts.GetBoostForItemId(id, true);
+        if (!boost || boost->GetBonusType() != bonusType) {
+            continue;
+        }
+        if (boosts.QuantityOfBoost(boost) < 1) {
+            boosts.AddBoost(boost, 1, true);
+        }
+        return;
+    }
+}
 
 void Tutorial::GoToNextStep() {
     if (const Ref<TutorialStep> step = std::exchange(_currentStep, nullptr)) {
@@ -160,8 +188,10 @@ void Tutorial::Abandon() {
     OnTutorialFinish().Invoke();
 }
 
-// TODO(boosts): BoostController::ClearFreeBoosts(), once the controller keeps free units.
-void Tutorial::OnDisable() {}
+/// The free units granted for the tutorial's boost steps go with it.
+void Tutorial::OnDisable() {
+    BoostController::Instance().ClearFreeBoosts();
+}
 
 DESCRIBE(Tutorial) {}
 

@@ -10,6 +10,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -29,7 +31,7 @@ constexpr float kBalanceRefresh = 1;
 ChargeRainbowViewController::ChargeRainbowViewController() {
     const Ptr<PuzzleMessage> puzzle = GameController::Instance().Puzzle();
     if (puzzle && ContainsItem(puzzle->inGameItemIds, ItemIds::RainbowChargerFillItemId)) {
-        FillBoost = FindPuzzleItem(ItemIds::RainbowChargerFillItemId);
+        FillBoost = BoostController::Instance().GetBoostForItemId(ItemIds::RainbowChargerFillItemId, true);
     }
 }
 
@@ -64,13 +66,12 @@ void ChargeRainbowViewController::OnViewDismiss(Ref<GameObject> view) {
     }
 }
 
-// TODO(boosts): add the owned unit and use it through BoostController::AttemptToUseBoost(FillBoost), which
-// charges the meter through the charge boost; until then the meter is charged here.
+/// The unit bought is used at once: the charge boost fills the meter, which arms itself a frame later.
 void ChargeRainbowViewController::PurchaseBoost() {
     if (!FillBoost) {
         return;
     }
-    const PuzzleItemMessage& item = *FillBoost;
+    const PuzzleItemMessage& item = *FillBoost->Item;
     const int cost = FavorCost(item);
     if (App::User().Gems() < cost) {
         ShowCurrencyShop();
@@ -78,9 +79,9 @@ void ChargeRainbowViewController::PurchaseBoost() {
     }
     App::User().SpendGems(cost, ClientEventData("spend", item.v2, item.v3, item.v4, "", "", item.id,
                                                 item.purchaseQuantity));
-    if (const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController()) {
-        screen->FullyChargeRainbow(true);
-    }
+    BoostController& boosts = BoostController::Instance();
+    boosts.AddBoost(FillBoost, 1, false);
+    boosts.AttemptToUseBoost(FillBoost, nullptr, nullptr);
     if (_dialog) {
         _dialog->Hide();
     }
@@ -101,7 +102,7 @@ void ChargeRainbowView::OnFillTapped() {
     _boostPurchaseView->SetActive(true);
     StartCoroutine(ShowBalance());
     if (_controller->FillBoost) {
-        _boostCostText->SetText(Concat(FavorCost(*_controller->FillBoost)));
+        _boostCostText->SetText(Concat(FavorCost(*_controller->FillBoost->Item)));
     }
 }
 

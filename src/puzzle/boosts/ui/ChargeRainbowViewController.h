@@ -8,7 +8,7 @@ namespace velmora {
 
 class Dialog;
 class FontController;
-class PuzzleItemMessage;
+class Boost;
 
 /// Sells a full charge of the charging rainbow for gems, and keeps the level paused while it is offered.
 class ChargeRainbowViewController : public Object, public IViewDismissSubscriber {
@@ -25,8 +25,7 @@ public:
     static void ShowCurrencyShop();
 
     /// What a full charge is sold as; absent when the level does not offer it.
-    // TODO(boosts): hold the fill's Boost (BoostController::GetBoostForItemId(1050, true)).
-    Ptr<PuzzleItemMessage> FillBoost;
+    Ptr<Boost> FillBoost;
 
 private:
     void OnCreated(Ref<Dialog> dialog);
