@@ -10,12 +10,15 @@
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "game/levels/PuzzleManager.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
+#include "store/CurrencyShopViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/FontController.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -66,7 +69,8 @@ void ChargeRainbowViewController::OnViewDismiss(Ref<GameObject> view) {
     }
 }
 
-/// The unit bought is used at once: the charge boost fills the meter, which arms itself a frame later.
+/// The unit bought is used at once: the charge boost fills the meter, which arms itself a frame later. The level and
+/// the gems are written together, so that a kill keeps both the charge and its price, or neither.
 void ChargeRainbowViewController::PurchaseBoost() {
     if (!FillBoost) {
         return;
@@ -74,7 +78,18 @@ void ChargeRainbowViewController::PurchaseBoost() {
     const PuzzleItemMessage& item = *FillBoost->Item;
     const int cost = FavorCost(item);
     if (App::User().Gems() < cost) {
-        ShowCurrencyShop();
+        if (!App::Config().IsIAPEnabled()) {
+            ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
+            return;
+        }
+        const auto shop = New<CurrencyShopViewController>();
+        shop->PostPurchaseSuccessAction = Bind(this, [this, cost] {
+            if (App::User().Gems() >= cost) {
+                DialogUnderlay::HideImmediately();
+                PurchaseBoost();
+            }
+        });
+        shop->Present();
         return;
     }
     App::User().SpendGems(cost, ClientEventData("spend", item.v2, item.v3, item.v4, "", "", item.id,
@@ -82,14 +97,19 @@ void ChargeRainbowViewController::PurchaseBoost() {
     BoostController& boosts = BoostController::Instance();
     boosts.AddBoost(FillBoost, 1, false);
     boosts.AttemptToUseBoost(FillBoost, nullptr, nullptr);
+    PuzzleManager::Instance().SavePuzzleToCache();
+    BoostController::SaveInventory();
     if (_dialog) {
         _dialog->Hide();
     }
 }
 
-// TODO(shop): with in-app purchases on, open the currency shop, and buy again once the gems cover the price.
 void ChargeRainbowViewController::ShowCurrencyShop() {
-    ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
+    if (!App::Config().IsIAPEnabled()) {
+        ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
+        return;
+    }
+    New<CurrencyShopViewController>()->Present();
 }
 
 void ChargeRainbowView::Configure(Ptr<ChargeRainbowViewController> controller) {
