@@ -92,7 +92,7 @@ void HUDView::EnergyPressed() {
     if (App::User().Energy() < App::User().MaxEnergy()) {
         const auto store = New<EnergyStoreViewController>();
         store->Origin = "hudOutOfEnergy";
-        store->PostPurchaseSuccessAction = [] { EnergyRefilledView::Present({}); };
+        store->PostPurchaseSuccessAction = [](auto purchase) { EnergyRefilledView::Present({}, purchase); };
         store->Present();
     }
 }

@@ -14,6 +14,8 @@ public:
 
     static int MinLevel();
     Ptr<BoostStreakEventMessage> ActiveEvent() const;
+    void AdvanceLevel() {}
+    void RetreatLevel() {}
 };
 
 } // namespace velmora
