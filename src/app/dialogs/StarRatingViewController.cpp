@@ -7,7 +7,9 @@
 namespace velmora {
 
 void StarRatingViewController::Configure(const Ref<GameObject>& root) {
-    GameController::Instance().SetPaused(true);
+    if (GameController::Instance().GetPuzzleViewController()) {
+        GameController::Instance().SetPaused(true);
+    }
     const Ref<StarRatingView> view = root->GetComponent<StarRatingView>();
     view->Configure(this);
     WireBackButton(root, view);
