@@ -1,4 +1,5 @@
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "app/dialogs/FeedbackView.h"
 #include "app/dialogs/StarRatingViewController.h"
 #include "engine/canvas/Image.h"
 #include "messages/app/ClientEvent.h"
@@ -92,6 +93,23 @@ TEST_F(AppDialogs, TheStarRatingReportsTheStarsOnlyWhenRated) {
                   driver.Back();
               }),
               0);
+}
+
+TEST_F(AppDialogs, FeedbackIsWhatWasTypedOrNothingOnTheBackKey) {
+    std::vector<std::string> answers;
+    const auto answer = [&answers](std::string text) { answers.push_back(text); };
+    FeedbackView::Present(answer);
+    driver.Tap("FeedbackDialog/Feedback");
+    driver.Type("More cats");
+    driver.Advance(kDebounce);
+    driver.Tap("FeedbackDialog/Send");
+    driver.WaitGone("FeedbackDialog");
+    FeedbackView::Present(answer);
+    driver.WaitFor("FeedbackDialog");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("FeedbackDialog");
+    EXPECT_EQ(answers, (std::vector<std::string>{"More cats", ""}));
 }
 
 TEST_F(AppDialogs, ShortOfGemsWithPurchasesOnTheStoreStaysOpenForTheShop) {
