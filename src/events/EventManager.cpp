@@ -38,6 +38,8 @@ namespace {
 constexpr int kMinStreakChestLevel = 30;
 constexpr int kMinSeasonPassLevel = 41;
 constexpr int kPiggyBankGemsPerWin = 25;
+constexpr int64_t kHighPriorityPopupGap = 2;
+constexpr int64_t kPopupGap = 30;
 
 struct Caches {
     OrderedMap<std::string, bool> supportedVersions;
@@ -240,6 +242,36 @@ bool EventManager::IsVersionSupported(const std::string& version) {
 int EventManager::PiggyBankGems(float rewardsMultiplier, int movesRemaining) {
     const float gems = rewardsMultiplier * float(movesRemaining + kPiggyBankGemsPerWin);
     return static_cast<int>(std::nearbyint(gems));
+}
+
+bool EventManager::CanShowEventPopup(bool highPriority) {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    int& last = App::User().lastEventPopupTime;
+    if (last > now) {
+        last = static_cast<int>(now);
+    }
+    return last <= now - (highPriority ? kHighPriorityPopupGap : kPopupGap);
+}
+
+void EventManager::RecordEventPopup() {
+    App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
+}
+
+bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool /*portrait*/) {
+    // TODO(events): start the due chest, boost streak and leaderboard events and present their introductions,
+    // results and boards, and the expired limited-time room; none of them runs yet.
+    completionHandler.InvokeIfSet();
+    return false;
+}
+
+bool EventManager::ShowPopupsIfNeeded() {
+    // TODO(lte): remind of a limited-time room or furniture event that starts within a day.
+    return false;
+}
+
+bool EventManager::ShowEventsTabFTUEIfNeeded() {
+    // TODO(events): the events-tab tutorial, once the scheduler has events to show in it.
+    return false;
 }
 
 Ptr<LTE> EventManager::GetLTEOnHUD() const {

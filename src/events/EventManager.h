@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
 
 #include <string>
@@ -47,6 +48,15 @@ public:
     /// The first active leaderboard's colour of collected tiles, or 0.
     int CollectColor() const;
     bool UseColoredTiles() const { return CollectColor() != 0; }
+
+    /// Event popups keep 2 s apart when they matter most, else 30 s.
+    static bool CanShowEventPopup(bool highPriority);
+    static void RecordEventPopup();
+    /// At most one dialog of a starting or ending event; true when one was shown, which then runs the handler.
+    bool ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait);
+    /// At most one reminder of a limited-time room or furniture event that starts within a day.
+    bool ShowPopupsIfNeeded();
+    bool ShowEventsTabFTUEIfNeeded();
 
     bool EventsTabFTUEActive() const { return _eventsTabFTUEActive; }
     void SetEventsTabFTUEActive(bool active) { _eventsTabFTUEActive = active; }

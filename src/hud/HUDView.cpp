@@ -4,12 +4,12 @@
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "events/EventManager.h"
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "game/dialogs/LevelStartViewController.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/FontController.h"
@@ -82,7 +82,7 @@ Routine HUDView::Fly(RewardsQueue::Kind kind, Launcher launch, Ref<Transform> co
 
 void HUDView::PlayPressed() {
     const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = PuzzleManager::Instance().GetPuzzle();
+    levelStart->puzzle = EventManager::Instance().GetPuzzleAtHome(true);
     if (levelStart->puzzle) {
         levelStart->Present(false);
     }

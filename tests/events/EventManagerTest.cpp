@@ -63,6 +63,21 @@ TEST_F(EventManagerTest, APiggyBankGainsTheRoundedMovesAndAWinsWorth) {
     EXPECT_EQ(EventManager::PiggyBankGems(0.5f, 0), 12); // 12.5, to the even neighbour
 }
 
+TEST_F(EventManagerTest, EventPopupsKeepApartEvenAfterTheClockWentBack) {
+    state->timeSkew = 0;
+    Clock::Simulate(kStart);
+    EventManager::RecordEventPopup();
+    Clock::Simulate(kStart + 29);
+    EXPECT_TRUE(EventManager::CanShowEventPopup(true));
+    EXPECT_FALSE(EventManager::CanShowEventPopup(false));
+    Clock::Simulate(kStart + 30);
+    EXPECT_TRUE(EventManager::CanShowEventPopup(false));
+    Clock::Simulate(kStart - 1000);
+    EXPECT_FALSE(EventManager::CanShowEventPopup(false));
+    Clock::Simulate(kStart - 970);
+    EXPECT_TRUE(EventManager::CanShowEventPopup(false));
+}
+
 TEST_F(EventManagerTest, WithNoEventRunningTheHomeLevelCarriesNoTickets) {
     EXPECT_FALSE(EventManager::Instance().UseTickets());
     EXPECT_FALSE(EventManager::Instance().UseColoredTiles());
