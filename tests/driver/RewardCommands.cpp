@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "events/rewards/EventRewardView.h"
 #include "messages/events/RewardMessages.h"
+#include "seasonpass/info/RewardedFurnitureInfoView.h"
 
 namespace velmora {
 
@@ -32,8 +33,14 @@ void RateCommand(Driver&, const Driver::Words&) {
     controller->Present();
 }
 
+/// "furniture place" or "furniture ok": the season pass's furniture dialog, for a piece that the content lacks.
+void FurnitureCommand(Driver&, const Driver::Words& words) {
+    RewardedFurnitureInfoView::Present(0, words[0] == "place", [] { Log::Info("driver: the furniture button ran"); });
+}
+
 } // namespace
 
+DRIVER_COMMAND("furniture place|ok", FurnitureCommand);
 DRIVER_COMMAND("gift BOX ITEM...", GiftCommand);
 DRIVER_COMMAND("rate", RateCommand);
 

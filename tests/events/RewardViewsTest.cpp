@@ -5,6 +5,7 @@
 #include "events/rewards/RewardTooltipView.h"
 #include "events/rewards/TooltipManager.h"
 #include "messages/events/RewardMessages.h"
+#include "seasonpass/info/RewardedFurnitureInfoView.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -112,6 +113,27 @@ TEST_F(RewardViews, TheGiftDialogSpeedsUpOnceOnBackAndPaysItsHandlerOnce) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(until, 3600);
     EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 3600);
+}
+
+TEST_F(RewardViews, TheFurnitureDialogPlacesOnlyByItsButtonAndAcknowledgesAlsoOnBack) {
+    struct Case {
+        bool canPlace;
+        bool pressButton;
+        int placed;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, false, 0, "Place it"}, Case{true, true, 1, "Place it"},
+                          Case{false, false, 1, "OK"}}) {
+        int placed = 0;
+        RewardedFurnitureInfoView::Present(kUnknownItem, c.canPlace, [&placed] { ++placed; });
+        driver.WaitFor("SeasonPassPremiumItemInfoDialog");
+        driver.Advance(1);
+        EXPECT_EQ(bool(Driver::Find("SeasonPassPremiumItemInfoDialog/Close")), c.canPlace);
+        EXPECT_NE(Driver::Tree().find(Concat("\"", c.label, "\"")), std::string::npos) << c.label;
+        c.pressButton ? driver.Tap("SeasonPassPremiumItemInfoDialog/Main") : driver.Back();
+        driver.WaitGone("SeasonPassPremiumItemInfoDialog");
+        EXPECT_EQ(placed, c.placed) << c.canPlace << c.pressButton;
+    }
 }
 
 } // namespace
