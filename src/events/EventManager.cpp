@@ -305,6 +305,11 @@ Ptr<LTE> EventManager::TicketLTE() const {
     return puzzle ? GetLTE(*puzzle) : nullptr;
 }
 
+std::string EventManager::TicketImagePath() const {
+    // TODO(lte): the currency picture of the ticket event.
+    return {};
+}
+
 int EventManager::CollectColor() const {
     for (const Ptr<LeaderboardEventMessage>& leaderboard : LeaderboardManager::Instance().ActiveEvents()) {
         if (leaderboard->collectColor > 0) {

@@ -45,6 +45,8 @@ public:
     Ptr<PuzzleMessage> GetPuzzleAtHome(bool checkHomeLTE) const;
     Ptr<LTE> TicketLTE() const;
     bool UseTickets() const { return TicketLTE() != nullptr; }
+    /// The picture of the tickets of the home's next level, or empty.
+    std::string TicketImagePath() const;
     /// The first active leaderboard's colour of collected tiles, or 0.
     int CollectColor() const;
     bool UseColoredTiles() const { return CollectColor() != 0; }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <vector>
+#include "engine/scene/Component.h"
 
 namespace velmora {
 
+class DooberBehaviour;
+class LTE;
+
 /// Amounts that are credited already but not yet shown at home. A counter shows its value less the queued total, and so
-/// catches up as the amounts arrive. Nothing here is saved, or changes the player.
-// TODO(home): the pickups that fly to the counters (Add..., AddQueued..., ConsumeDoober), and their share of the
-// totals.
+/// catches up as the pickups that carry the amounts land. Nothing here is saved, or changes the player.
 class RewardsQueue {
 public:
     enum class Kind {
@@ -30,14 +30,30 @@ public:
         Count
     };
 
+    /// The floating labels of the kinds presented at home stand this far apart.
+    static constexpr int kPresentedLabelGap = 50;
+    static constexpr float kSecondsBetweenCoins = 0.5f;
+
     static RewardsQueue& Instance();
 
     /// Ignores an amount below 1.
     void Queue(Kind kind, int amount);
+    /// What is pending, and what the pickups in flight still carry.
     int TotalQueued(Kind kind) const;
     void Clear(Kind kind);
-    /// Discards everything, so that every counter shows its full value.
+    /// Discards everything, pending and in flight, so that every counter shows its full value.
     void ConsumeAllDoobers();
+    /// A pickup has landed.
+    void ConsumeDoober(const Ref<DooberBehaviour>& doober);
+
+    /// One pickup for one amount; `yOffset` is the height of its floating label.
+    void Add(Kind kind, int amount, int yOffset);
+    void AddTickets(const Ptr<LTE>& lte, int amount, int yOffset);
+    /// Turns the kind's pending amounts into pickups; coins go one at a time, the routine's caller hosting it.
+    Routine AddQueuedCoins(int yOffset);
+    void AddQueued(Kind kind, int yOffset);
+    /// Flies what is queued to the home's counters, in their order, their labels stacked.
+    void PresentAtHome(Component& host);
 
     void QueueCoins(int amount) { Queue(Kind::Coins, amount); }
     void QueueGems(int amount) { Queue(Kind::Gems, amount); }
@@ -79,8 +95,12 @@ public:
     void ClearInfiniteEnergyScore() { Clear(Kind::InfiniteEnergyScore); }
 
 private:
+    std::vector<int>& Pending(Kind kind) { return _queued.at(size_t(kind)); }
+
     /// By kind, in the order of arrival.
     std::array<std::vector<int>, size_t(Kind::Count)> _queued;
+    /// The pickups that have not landed, in the order in which they left.
+    std::vector<Ref<DooberBehaviour>> _doobers;
 };
 
 } // namespace velmora
