@@ -42,9 +42,10 @@ constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
 
 struct Caches {
-    OrderedMap<std::string, bool> supportedVersions;
-    std::map<std::pair<std::string, int>, int64_t> localDateTimes;
-    int64_t localDateSkew = -1;
+    OrderedMap<std::string, bool> _cacheSupportedVersions;
+    std::map<std::pair<std::string, int>, int64_t> _cacheLDStringTimes;
+    /// The clock skew for which the local dates' times hold.
+    int64_t _cacheLDStringHash = -1;
 };
 
 Global<EventManager> instance;
@@ -200,21 +201,30 @@ bool EventManager::IsCompleted(int64_t endTime) {
     return TimeUtils::ServerTimeNow() >= endTime || TimeUtils::LastKnownServerTimeNow() >= endTime;
 }
 
-int64_t EventManager::LocalMidnightOfDay(const std::string& localStartDate, int days) {
+bool EventManager::GetCachedLDStringTime(const std::string& localStartDate, int localDays, int64_t& time) {
     Caches& cache = *caches;
-    if (cache.localDateSkew != TimeSkew()) {
-        cache.localDateSkew = TimeSkew();
-        cache.localDateTimes.clear();
+    if (cache._cacheLDStringHash != TimeSkew()) {
+        cache._cacheLDStringHash = TimeSkew();
+        cache._cacheLDStringTimes.clear();
+        return false;
     }
-    const auto key = std::make_pair(localStartDate, days);
-    if (const auto found = cache.localDateTimes.find(key); found != cache.localDateTimes.end()) {
-        return found->second;
+    const auto found = cache._cacheLDStringTimes.find({localStartDate, localDays});
+    if (found == cache._cacheLDStringTimes.end()) {
+        return false;
+    }
+    time = found->second;
+    return true;
+}
+
+int64_t EventManager::LocalMidnightOfDay(const std::string& localStartDate, int days) {
+    if (int64_t cached = 0; GetCachedLDStringTime(localStartDate, days, cached)) {
+        return cached;
     }
     const DateTime day = TimeUtils::ParseLDStringToUTC(localStartDate);
     const DateTime shifted = day + std::chrono::days(days);
     const int64_t time =
         GetAdjustedStartOrEndTime(TimeUtils::GetUnixTimeFromDate(TimeUtils::ShiftToLocalMidnightTime(shifted)));
-    cache.localDateTimes[key] = time;
+    caches->_cacheLDStringTimes[{localStartDate, days}] = time;
     return time;
 }
 
@@ -230,7 +240,7 @@ bool EventManager::IsVersionSupported(const std::string& version) {
     if (version.empty()) {
         return true;
     }
-    OrderedMap<std::string, bool>& cache = caches->supportedVersions;
+    OrderedMap<std::string, bool>& cache = caches->_cacheSupportedVersions;
     if (const auto found = cache.find(version); found != cache.end()) {
         return found->second;
     }

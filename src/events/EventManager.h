@@ -34,6 +34,8 @@ public:
     static int64_t GetStartDate(const std::string& localStartDate);
     static int64_t GetEndDate(const std::string& localStartDate, int localDays);
     static int64_t GetAdjustedStartOrEndTime(int64_t time) { return time / 3600 * 3600; }
+    /// A time worked out before, while the backend's clock skew has stayed the same.
+    static bool GetCachedLDStringTime(const std::string& localStartDate, int localDays, int64_t& time);
     /// Whether the app is at least the version that a scheduled event asks for.
     static bool IsVersionSupported(const std::string& version);
     /// The gems that a persistent piggy bank gains from a win.

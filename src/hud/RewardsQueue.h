@@ -55,6 +55,31 @@ public:
     /// Flies what is queued to the home's counters, in their order, their labels stacked.
     void PresentAtHome(Component& host);
 
+    void AddCoins(int amount, int yOffset) { Add(Kind::Coins, amount, yOffset); }
+    void AddGems(int amount, int yOffset) { Add(Kind::Gems, amount, yOffset); }
+    void AddKeys(int amount, int yOffset) { Add(Kind::Keys, amount, yOffset); }
+    void AddPVPCurrency(int amount, int yOffset) { Add(Kind::PVPCurrency, amount, yOffset); }
+    void AddGDTCurrency(int amount, int yOffset) { Add(Kind::GDTCurrency, amount, yOffset); }
+    void AddVIPTickets(int amount, int yOffset) { Add(Kind::VIPTickets, amount, yOffset); }
+    void AddThreeWinStreakRace(int amount, int yOffset) { Add(Kind::ThreeWinStreakRace, amount, yOffset); }
+    void AddTotalWinsRace(int amount, int yOffset) { Add(Kind::TotalWinsRace, amount, yOffset); }
+    void AddInfiniteEnergyScore(int amount, int yOffset) { Add(Kind::InfiniteEnergyScore, amount, yOffset); }
+    void AddSuperRainbow(int amount, int yOffset) { Add(Kind::SuperRainbow, amount, yOffset); }
+    void AddColorLeaderboard(int amount, int yOffset) { Add(Kind::ColorLeaderboard, amount, yOffset); }
+    void AddLeaderboardScore(int amount, int yOffset) { Add(Kind::LeaderboardScore, amount, yOffset); }
+    void AddQueuedGems(int yOffset) { AddQueued(Kind::Gems, yOffset); }
+    void AddQueuedKeys(int yOffset) { AddQueued(Kind::Keys, yOffset); }
+    void AddQueuedPVPCurrency(int yOffset) { AddQueued(Kind::PVPCurrency, yOffset); }
+    void AddQueuedGDTCurrency(int yOffset) { AddQueued(Kind::GDTCurrency, yOffset); }
+    void AddQueuedVIPTickets(int yOffset) { AddQueued(Kind::VIPTickets, yOffset); }
+    void AddQueuedThreeWinStreakRace(int yOffset) { AddQueued(Kind::ThreeWinStreakRace, yOffset); }
+    void AddQueuedTotalWinsRace(int yOffset) { AddQueued(Kind::TotalWinsRace, yOffset); }
+    void AddQueuedInfiniteEnergyScore(int yOffset) { AddQueued(Kind::InfiniteEnergyScore, yOffset); }
+    void AddQueuedSuperRainbow(int yOffset) { AddQueued(Kind::SuperRainbow, yOffset); }
+    void AddQueuedColorLeaderboard(int yOffset) { AddQueued(Kind::ColorLeaderboard, yOffset); }
+    void AddQueuedLeaderboardScore(int yOffset) { AddQueued(Kind::LeaderboardScore, yOffset); }
+    void AddQueuedTickets(int yOffset) { AddQueued(Kind::Tickets, yOffset); }
+
     void QueueCoins(int amount) { Queue(Kind::Coins, amount); }
     void QueueGems(int amount) { Queue(Kind::Gems, amount); }
     void QueueTickets(int amount) { Queue(Kind::Tickets, amount); }

@@ -10,11 +10,11 @@ namespace velmora {
 namespace {
 
 /// Warns and answers false when a part is missing.
-bool IsHookedUp(const char* helper, const Ref<ThemedObject>& themedObject, const Ptr<Theme>& a, const Ptr<Theme>& b) {
+bool IsHookedUp(const char* warning, const Ref<ThemedObject>& themedObject, const Ptr<Theme>& a, const Ptr<Theme>& b) {
     if (themedObject && a && b) {
         return true;
     }
-    Log::Warning("{0}: Themed Object or one of the themes is not hooked up", helper);
+    Log::Warning(warning);
     return false;
 }
 
@@ -22,20 +22,21 @@ bool IsHookedUp(const char* helper, const Ref<ThemedObject>& themedObject, const
 
 void PlatformThemeHelper::Awake() {
     // The desktop build stands in for the Android one.
-    if (IsHookedUp("PlatformThemeHelper", _themedObject, _iosTheme, _androidTheme)) {
+    if (IsHookedUp("PlatformThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject, _iosTheme, _androidTheme)) {
         _themedObject->ApplyTheme(_androidTheme);
     }
 }
 
 void PuzzleThemeHelper::Awake() {
-    if (IsHookedUp("PuzzleThemeHelper", _themedObject, _newPuzzleTheme, _oldPuzzleTheme)) {
+    if (IsHookedUp("PuzzleThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject, _newPuzzleTheme, _oldPuzzleTheme)) {
         _themedObject->ApplyTheme(App::User().IsNewPuzzleEngineAndEconomy() ? _newPuzzleTheme : _oldPuzzleTheme);
     }
 }
 
 void WebstorePurchaseFlowThemeHelper::Awake() {
-    if (!_configured && IsHookedUp("WebstorePurchaseFlowThemeHelper", _themedObject, _oneButtonFlowTheme,
-                                   _twoButtonFlowTheme)) {
+    if (!_configured &&
+        IsHookedUp("WebstorePurchaseFlowThemeHelper: Themed Object or one of the themes is not hooked up",
+                   _themedObject, _oneButtonFlowTheme, _twoButtonFlowTheme)) {
         _themedObject->ApplyTheme(_oneButtonFlowTheme);
     }
 }
