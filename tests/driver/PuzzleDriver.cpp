@@ -154,6 +154,16 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     Enter(level, seed);
 }
 
+void PuzzleDriver::WaitForLevelStart() {
+    _driver.WaitUntil(
+        [] {
+            return Driver::Find("GameStartSlider") ||
+                   (GameController::IsInstantiated() && GameController::Instance().Game().InTutorial());
+        },
+        "the level to begin");
+    _driver.WaitGone("GameStartSlider");
+}
+
 bool PuzzleDriver::IsOver() {
     return Game().IsWonOrLost() || Game().FlowState() == GameFlowState::Upsell;
 }

@@ -28,6 +28,9 @@ public:
     void Tap(IntVector2 cell);
     /// Only the touch.
     void Drag(IntVector2 from, IntVector2 to);
+    /// After the start dialog's play button: waits for the slider to come and go, or, in a level that teaches (which
+    /// comes in without one), for its tutorial to begin.
+    void WaitForLevelStart();
     /// Waits until everything is at rest and the board takes moves, or the level is over.
     void Settle();
 

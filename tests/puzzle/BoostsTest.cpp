@@ -12,7 +12,6 @@
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
-#include "puzzle/control/PuzzleGame.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -206,9 +205,7 @@ TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughThe
     Player().DebugSetGems(1000);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
-    // The first level teaches, and comes in without the slider.
-    driver.WaitUntil([] { return GameController::IsInstantiated() && GameController::Instance().Game().InTutorial(); },
-                     "the level's tutorial");
+    puzzle.WaitForLevelStart();
     puzzle.Settle();
     const auto buyMoves = [&] {
         GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());

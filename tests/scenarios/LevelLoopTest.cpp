@@ -3,7 +3,6 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
-#include "puzzle/control/PuzzleGame.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +15,8 @@ protected:
     void StartLevel() {
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
-        driver.WaitUntil([] { return Driver::Find("GameStartSlider") || InTutorial(); }, "the level to begin");
-        driver.WaitGone("GameStartSlider");
+        puzzle.WaitForLevelStart();
         puzzle.Settle();
-    }
-
-    /// A level that teaches comes in without the slider.
-    static bool InTutorial() {
-        return GameController::IsInstantiated() && GameController::Instance().Game().InTutorial();
     }
 
     void RunOutOfMoves() {
