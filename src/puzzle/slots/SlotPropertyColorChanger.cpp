@@ -7,7 +7,6 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/tiles/TileColorExtensions.h"
 #include "puzzle/tiles/TilePropertyColored.h"
@@ -202,14 +201,8 @@ void SlotPropertyColorChanger::CompleteAnimation() {
         return;
     }
     _tile->SetColorWithDelay(_endColor, 0);
-    const auto colored = _tile->PropertyForType<TilePropertyColored>();
-    if (!colored) {
-        return;
-    }
-    if (!GameController::Instance().IsRecipeType(colored->RecipeItem())) {
-        colored->SetCount(0);
-    } else if (colored->Count() == 0) {
-        colored->SetCount(1);
+    if (const auto colored = _tile->PropertyForType<TilePropertyColored>()) {
+        colored->MatchCountToGoal();
     }
 }
 
