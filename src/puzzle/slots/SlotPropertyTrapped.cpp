@@ -24,17 +24,17 @@ constexpr const char* kCollapseDepthMaterial = "puzzle/blocks/trap/block_trapped
 } // namespace
 
 const std::map<std::string, std::string>& SlotPropertyTrapped::AssetPaths() {
-    static const std::map<std::string, std::string> defaults = {
+    static const std::map<std::string, std::string> DefaultAssetPaths = {
         {"IngredientImage", kDefaultIngredientImage},
         {"Prefab", "puzzle/slots/trapped/trapped"},
         {"Material", "puzzle/slots/trapped/trapped{0}_material"},
     };
-    static const std::map<std::string, std::string> collapse = {
+    static const std::map<std::string, std::string> CollapseAssetPaths = {
         {"IngredientImage", kCollapseIngredientImage},
         {"Prefab", "puzzle/blocks/trap/trapped"},
         {"Material", "puzzle/blocks/trap/block_trapped{0}_material"},
     };
-    return PuzzleConfig::IsCollapse() ? collapse : defaults;
+    return PuzzleConfig::IsCollapse() ? CollapseAssetPaths : DefaultAssetPaths;
 }
 
 Ptr<RecipeItemMessage> SlotPropertyTrapped::RecipeItem() {
