@@ -50,10 +50,8 @@ void ChainLock::UpdateCount(int newCount, float delay) {
 }
 
 void ChainLock::TriggerHit(const Action<>& callback) {
-    if (!_animator || IsDestroyed()) {
-        return;
-    }
-    if (_animator->CurrentStateName() != kIdleState) {
+    // A lock that cannot shake still counts the piece, or it would never open.
+    if (!_animator || !_animator->IsActiveAndEnabled() || _animator->CurrentStateName() != kIdleState) {
         callback.InvokeIfSet();
         return;
     }

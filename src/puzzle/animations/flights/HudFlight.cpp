@@ -101,6 +101,8 @@ void HudFlight::Land() {
     if (CanFly()) {
         _picture->SetScale(Vec3(1));
         PlayLandingEffect();
+    }
+    if (CanFly() && _hitsResourceView) {
         const Ref<Animator> animator = GetOrAddComponent<Animator>(_resourceView);
         animator->LoadController("puzzle_ui/PuzzleRecipeHitAnimation");
         animator->SetEnabled(true);

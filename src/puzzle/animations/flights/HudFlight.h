@@ -43,6 +43,8 @@ protected:
     virtual std::string_view LandingGroup() const { return "resource"; }
 
     Ref<RectTransform> _resourceView;
+    /// False for a flight that lands on the board, so that the goal panel does not jump.
+    bool _hitsResourceView = true;
     Vec3 _startPosition{};
     Vec3 _endPosition{};
     float _delay = 0;
