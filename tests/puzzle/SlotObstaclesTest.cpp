@@ -4,7 +4,9 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
+#include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/slots/SlotPropertyTrapped.h"
+#include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "support/TestEngine.h"
@@ -201,6 +203,26 @@ TEST_F(SlotObstacles, APowerUpOnACellFiresWhenItsPieceIsMatched) {
     for (int y = 0; y < kSize; ++y) {
         EXPECT_NE(At(3, y)->GetTile(), column[static_cast<size_t>(y)]) << "row " << y;
     }
+}
+
+TEST_F(SlotObstacles, APowerUpLaidOnAnotherTakesItsPlaceOnceTheFirstHasFired) {
+    Enter(With(kRowMatch, {{kSwapTo, "3+k"}}), "Candy", R"(<Key is="k" slot="Special specialType=Column"/>)");
+    const auto waiting = New<SpecialTileDescriptor>();
+    waiting->slot = At(kSwapTo);
+    waiting->specialSlotType = SpecialSlotType::Bomb;
+    const Ref<SlotPropertySpecial> first = PropertyAt<SlotPropertySpecial>(kSwapTo, SlotPropertyType::Special);
+    first->ReplacementDescriptorAfterApply = waiting;
+    puzzle.Drag(kSwapFrom, kSwapTo);
+    // The column that it clears brings a new piece to the cell, so the bomb may go off in turn.
+    driver.WaitUntil(
+        [] {
+            const auto special = PropertyAt<SlotPropertySpecial>(kSwapTo, SlotPropertyType::Special);
+            return special && special->message->specialType == SpecialSlotType::Bomb;
+        },
+        "the bomb to take the cell");
+    EXPECT_TRUE(!first || first->toBeDestroyed) << "it came once the first had fired";
+    puzzle.Settle();
+    EXPECT_FALSE(Logged("animationTimeout"));
 }
 
 TEST_F(SlotObstacles, PaintSpreadsOverTheMatchThatTouchesIt) {
