@@ -32,7 +32,7 @@ bool SlotProperty::HoldsRemovableHugeBreakable(const Ref<Slot>& slot) {
     return slot->HasTileWithProperty(TilePropertyType::HugeBreakable) && slot->GetTile()->CanBeRemoved();
 }
 
-bool SlotProperty::IsTileRemoverOutsideArctic(const Ptr<Match>& match) {
+bool SlotProperty::BreaksAtOnceForHammer(const Ptr<Match>& match) {
     return match->activatingSpecial && match->activatingSpecial->bonusType == BonusType::TileRemover &&
            !PuzzleConfig::IsArctic();
 }

@@ -53,7 +53,7 @@ bool SlotPropertyBreakableTrap::UpdateWithMatch(const Ref<Slot>& slot, const Ptr
     if (BlockedByWall(slot, match->activatingSpecial) || message->count == 0) {
         return false;
     }
-    const bool show = !IsTileRemoverOutsideArctic(match);
+    const bool show = !BreaksAtOnceForHammer(match);
     if (!show) {
         message->count = 1;
     }

@@ -87,7 +87,7 @@ bool SlotPropertyTrapped::UpdateWithMatch(const Ref<Slot>& slot, const Ptr<Match
     if (BlockedByWall(slot, match->activatingSpecial) || message->count == 0) {
         return false;
     }
-    const bool show = !IsTileRemoverOutsideArctic(match);
+    const bool show = !BreaksAtOnceForHammer(match);
     if (!show) {
         message->count = 1;
     }

@@ -1,60 +1,56 @@
 #include "puzzle/animations/obstacles/BoardAnimationLockResource.h"
 
-#include "engine/scene/GameObject.h"
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
-#include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/ChainLock.h"
-#include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "puzzle/control/PuzzleGame.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr float kCollapseSecondsPerUnit = 0.0625f;
-
-/// The flying picture rides under the goal panel's first view, as every piece's picture does.
-Ref<RectTransform> FirstGoalView() {
-    const auto& views = GameController::Instance().Game().recipeIngredientViews;
-    return views.empty() ? nullptr : views.begin()->second;
-}
+constexpr float kFlightSeconds = 1;
+constexpr Vec2 kPictureSize{64, 64};
 
 } // namespace
 
-Ref<BoardAnimationLockResource> BoardAnimationLockResource::Create(Vec3 start, const Ref<ChainLock>& lock, float delay,
-                                                                   const Action<>& completion) {
-    const auto flight = CreateCarrier<BoardAnimationLockResource>("BoardAnimationLockResource", start);
-    const Action<> shakeLock = [lock, completion] {
+Ptr<IBoardAnimation> BoardAnimationLockResource::Create(Vec3 startPosition, const Ref<ChainLock>& lock, float delay,
+                                                        const Action<>& completionHandler) {
+    if (!lock) {
+        completionHandler.InvokeIfSet();
+        return nullptr;
+    }
+    const auto flight = CreateCarrier<BoardAnimationLockResource>("BoardAnimationLockResource", startPosition);
+    const Action<> shakeLock = [lock, completionHandler] {
         if (lock) {
-            lock->TriggerHit(completion);
+            lock->TriggerHit(completionHandler);
         } else {
-            completion.InvokeIfSet();
+            completionHandler.InvokeIfSet();
         }
     };
-    flight->Aim(FirstGoalView(), delay, shakeLock);
+    flight->Aim(AnyResourceView(), delay, shakeLock);
+    flight->_endPosition = Vec3(Vec2(lock->GetTransform()->Position()), 0);
+    flight->_chainLock = lock;
     flight->_hitsResourceView = false;
-    if (lock) {
-        const Vec3 end = lock->GetTransform()->Position();
-        flight->_endPosition = {end.x, end.y, 0};
-        flight->Carry(*RecipeItemMessage::ForTile(TilePropertyType::Colored, lock->GetColor()));
-    }
+    flight->_landingSound = "sound/sfx/sfx_lock_collected/sfx_lock_collected.wav";
+    flight->_landingHaptic = "lock_collected";
+    flight->Carry(*RecipeItemMessage::ForTile(TilePropertyType::Colored, lock->GetColor()));
     return flight;
 }
 
 float BoardAnimationLockResource::AnimationDuration() const {
-    return PuzzleConfig::IsCollapse() ? Distance() * kCollapseSecondsPerUnit : kFlightTime;
+    return PuzzleConfig::IsCollapse() ? Distance() * kCollapseSecondsPerUnit : kFlightSeconds;
 }
 
 Routine BoardAnimationLockResource::Run() {
     co_yield WaitForSeconds(_delay);
     co_yield RequestPicture(FlyingPicture::kTileTemplate);
     if (CanFly()) {
-        _picture->Show(_resourceView, Vec2(kPictureSide));
+        _picture->Show(_resourceView, kPictureSize);
         co_yield FlyAlongCurve(AnimationDuration(), &Swell);
-        PlayBoardSound("sound/sfx/sfx_lock_collected/sfx_lock_collected.wav", "lock_collected");
     }
+    // Without a picture the piece still reaches the lock, so that the lock can open.
     Land();
 }
 

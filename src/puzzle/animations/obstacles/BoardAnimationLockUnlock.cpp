@@ -1,40 +1,40 @@
 #include "puzzle/animations/obstacles/BoardAnimationLockUnlock.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
+#include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/ChainLock.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
 
-Ref<BoardAnimationLockUnlock> BoardAnimationLockUnlock::Create(const Ref<ChainLock>& lock, const Action<>& completion) {
-    const Ref<BoardAnimationLockUnlock> animation =
-        GameObject::Create("LockUnlock")->AddComponent<BoardAnimationLockUnlock>();
-    animation->_lock = lock;
-    animation->_completion = completion;
+Ptr<IBoardAnimation> BoardAnimationLockUnlock::Create(const Ref<ChainLock>& chainLock,
+                                                      const Action<>& completionHandler) {
+    const auto animation = CreateCarrier<BoardAnimationLockUnlock>("BoardAnimationLockUnlock");
+    animation->_chainLock = chainLock;
+    animation->_completionHandler = completionHandler;
     return animation;
 }
 
+/// The lock's own clip springs it open; the completion takes the lock itself off the board.
 Routine BoardAnimationLockUnlock::Run() {
-    if (_lock) {
-        _lock->TriggerUnlock(Bind(this, [this] { _unlocked = true; }));
+    if (_chainLock) {
+        _chainLock->TriggerUnlock(Bind(this, [this] { _opened = true; }));
     }
     const float deadline = Time::Now() + kLongestUnlock;
-    while (_lock && !_unlocked && Time::Now() < deadline) {
+    while (_chainLock && !_opened && Time::Now() < deadline) {
         co_yield NextFrame();
     }
-    Complete();
+    while (PuzzleConfig::IsArctic() && !GameController::Instance().BoardIsIdle() &&
+           !GameController::Instance().BoardIsFalling()) {
+        co_yield NextFrame();
+    }
     Done = true;
-}
-
-void BoardAnimationLockUnlock::Complete() {
-    std::exchange(_completion, {}).InvokeIfSet();
+    std::exchange(_completionHandler, nullptr).InvokeIfSet();
 }
 
 void BoardAnimationLockUnlock::OnDestroy() {
-    // Cut short, a lock that is still there must open, or its chains would stay for good.
-    if (_lock) {
-        Complete();
-    }
+    std::exchange(_completionHandler, nullptr).InvokeIfSet();
     BoardAnimationBasic::OnDestroy();
 }
 
