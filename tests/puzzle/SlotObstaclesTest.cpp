@@ -9,6 +9,7 @@
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "engine/scene/GameObject.h"
 #include "support/TestEngine.h"
 #include "engine/assets/Node.h"
 #include "tools/levels/LevelFormat.h"
@@ -242,6 +243,24 @@ TEST_F(SlotObstacles, ATileFallsThroughAPortalPastABlockedCell) {
     const Ptr<Tile> traveller = At(1, 2)->GetTile();
     puzzle.Swap({2, 5}, {2, 4});
     EXPECT_EQ(traveller->GetSlot(), At(1, 4));
+}
+
+TEST_F(SlotObstacles, ATappingRulesetShowsADropTargetOnlyUnderAnIngredient) {
+    puzzle.EnterText(R"(<Level id="904" ruleset="CollapseBeta" goal="Drop" moves="9" colors="1 2 3" minMatches="2">
+        <Goal tile="DropIngredient" dropIngredientType="Type1" amount="1"/>
+        <Key is="i" tile="DropIngredient type=Type1"/><Key is="t" slot="DropTarget"/>
+        <Grid>. i . . . .
+              . . . . . .
+              . . . . . .
+              . . . . . .
+              . . . . . .
+              t t t t t t</Grid></Level>)",
+                     1);
+    for (int x = 0; x < kSize; ++x) {
+        const Ref<SlotProperty> target = At(x, 5)->Property<SlotProperty>(SlotPropertyType::DropTarget);
+        ASSERT_TRUE(target) << "column " << x;
+        EXPECT_EQ(target->GetGameObject()->ActiveSelf(), x == 1) << "column " << x;
+    }
 }
 
 TEST_F(SlotObstacles, ABeltCarriesItsPiecesOneCellOnAfterAMove) {
