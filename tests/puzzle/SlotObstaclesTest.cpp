@@ -192,6 +192,25 @@ TEST_F(SlotObstacles, APinwheelGivesItsPieceTheColourThatTheRulesetFlipsItTo) {
     }
 }
 
+TEST_F(SlotObstacles, APinwheelHasASliceForEachColourAndTwoForEachOfThreeOrFewer) {
+    const std::pair<std::string_view, std::string_view> wheels[] = {
+        {"1 2 3", "Wheel6"}, {"1 2", "Wheel4"}, {"1 2 3 4", "Wheel4"}, {"1 2 3 4 5", "Wheel5"}, {"1 2 3 4 5 6", "Wheel6"}};
+    for (const auto& [colors, wheel] : wheels) {
+        SCOPED_TRACE(colors);
+        std::string level = LevelText({{{4, 4}, "3+p"}}, "Arctic", R"(<Key is="p" slot="ColorChanger"/>)",
+                                      R"(<Goal color="1" amount="500"/>)");
+        level.replace(level.find("1 2 3 4 5"), 9, colors);
+        puzzle.EnterText(level, 1);
+        const auto changer = At(4, 4)->Property<SlotProperty>(SlotPropertyType::ColorChanger);
+        for (const std::string_view name : {"Wheel4", "Wheel5", "Wheel6"}) {
+            const auto found = std::ranges::find_if(changer->GetGameObject()->ChildObjects(),
+                                                    [&](const Ptr<GameObject>& child) { return child->Name() == name; });
+            ASSERT_NE(found, changer->GetGameObject()->ChildObjects().end());
+            EXPECT_EQ((*found)->ActiveSelf(), name == wheel) << name;
+        }
+    }
+}
+
 TEST_F(SlotObstacles, APowerUpOnACellFiresWhenItsPieceIsMatched) {
     // The swapped piece lands on a column power-up, which clears column 3 and is spent.
     Enter(With(kRowMatch, {{kSwapTo, "3+k"}}), "Candy", R"(<Key is="k" slot="Special specialType=Column"/>)");
