@@ -5,6 +5,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
 #include "puzzle/tiles/TilePropertyBurrow.h"
 
@@ -66,9 +67,12 @@ void BoardStateBurrowReinforcing::RefreshSurroundingTargetSlots(const Ref<Slot>&
 void BoardStateBurrowReinforcing::TrapSlot(const Ref<Slot>& slot) {
     const auto settings = New<SlotPropertyBreakableTrapMessage>();
     settings->count = 1;
-    slot->AddProperty(SlotPropertyType::BreakableTrap,
-                      SlotPropertyFactory::SlotPropertyForProtobufMessage(SlotPropertyType::BreakableTrap, settings));
-    // TODO(obstacles): the heaped-earth look of a burrow's trap (the breakable trap's burrow-spread material).
+    const Ref<SlotProperty> trap =
+        SlotPropertyFactory::SlotPropertyForProtobufMessage(SlotPropertyType::BreakableTrap, settings);
+    slot->AddProperty(SlotPropertyType::BreakableTrap, trap);
+    if (const Ref<SlotPropertyBreakableTrap> earth = trap.As<SlotPropertyBreakableTrap>()) {
+        earth->UseBurrowSpreadMaterial(slot);
+    }
 }
 
 REGISTER_BOARD_STATE(BurrowReinforcing);
