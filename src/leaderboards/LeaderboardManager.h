@@ -22,5 +22,8 @@ public:
 bool IsCompleted(const LeaderboardEventMessage& event);
 /// The key under which the player's history with events of this kind is kept.
 std::string GroupKey(const LeaderboardEventMessage& event);
+/// The player's score on the board, and the league, or round, that the player is in.
+int Score(const LeaderboardEventMessage& event);
+int League(const LeaderboardEventMessage& event);
 
 } // namespace velmora

@@ -14,6 +14,8 @@ public:
 
     static int MinLevel();
     Ptr<BoostStreakEventMessage> ActiveEvent() const;
+    /// The stage that the player has reached in the running streak; 0 without one.
+    int Level() const { return 0; }
 };
 
 } // namespace velmora

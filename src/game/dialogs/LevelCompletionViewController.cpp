@@ -14,7 +14,9 @@
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "seasonpass/pass/SeasonPassManager.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -76,6 +78,16 @@ void LevelCompletionViewController::ShowLoseView() {
     }
 }
 
+void LevelCompletionViewController::OnViewShowEnd(Ref<GameObject> view) {
+    if (const Ref<LevelLoseUpsellView> upsell = view->GetComponent<LevelLoseUpsellView>(); upsell && ShowMoreExtraMoves()) {
+        upsell->ShowMoreExtraMoves();
+    }
+}
+
+void LevelCompletionViewController::FadePuzzleBoard() {
+    GameController::Instance().GetBoardController().FadeOut();
+}
+
 void LevelCompletionViewController::OnViewDismiss(Ref<GameObject>) {
     if (ViewPresentationManager::IsInstantiated()) {
         ViewPresentationManager::Instance().Remove(ShowStep());
@@ -98,6 +110,41 @@ Ptr<PuzzleItemMessage> LevelCompletionViewController::ExtraMovesItem() const {
 
 Ptr<PuzzleItemMessage> LevelCompletionViewController::RewardedVideoExtraMovesItem() {
     return FindPuzzleItem(ItemIds::ExtraMovesEndGameRVItemId);
+}
+
+int LevelCompletionViewController::AttemptNumber() const {
+    return PuzzleManager::Instance().GetAttempts(puzzle->level) + 1;
+}
+
+bool LevelCompletionViewController::ShowMoreExtraMoves() const {
+    if (!Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()) {
+        return false;
+    }
+    const std::vector<int> keys = Experiment792_ArcticGemDrip::Enabled()
+                                      ? AppConfig::EndGameMoreExtraMovesPaidItemIdMaps().Keys()
+                                      : AppConfig::EndGameMoreExtraMovesItemIdMap().Keys();
+    return keys.size() >= 2 && AttemptNumber() >= keys[1];
+}
+
+std::optional<std::vector<Ptr<RewardItemMessage>>> LevelCompletionViewController::ExtraMovesBonusBoostItems() const {
+    if (!Experiment792_ArcticGemDrip::Enabled()) {
+        return std::nullopt;
+    }
+    return AppConfig::EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine().GetCurrentValue(ExtraMovesUsedAlready() + 1);
+}
+
+Ptr<PuzzleItemMessage> LevelCompletionViewController::SeasonPassExtraMovesItem() const {
+    return FindPuzzleItem(Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
+                              ? AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(AttemptNumber())
+                              : ItemIds::ExtraMovesEndGameSeasonPass1ItemId);
+}
+
+bool LevelCompletionViewController::ShouldShowSeasonPassUpsell() const {
+    if (!Experiment807_LevelLoseUpsellSeasonPass::Enabled()) {
+        return false;
+    }
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent(false);
+    return pass && !SeasonPassManager::Instance().IsUpgraded(*pass);
 }
 
 int LevelCompletionViewController::ExtraMovesUsedAlready() {
@@ -129,13 +176,14 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     }
 }
 
-// TODO(events): the event that the player would have lost, in positions 13 to 15.
 void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned) {
     const GameController& game = GameController::Instance();
+    const std::vector<std::string> forfeited = LevelLoseUpsellView::GetTrackingInfo(*this).value_or(
+        std::vector<std::string>(3));
     App::User().SpendGems(FavorCost(offer),
                           ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
                                           offer.id, "", "0", TextIfPositive(puzzle->lteID), "",
-                                          TextIfPositive(puzzle->id), "", "", "", warned ? "1" : "0", game.MovesLeft(),
+                                          TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2], warned ? "1" : "0", game.MovesLeft(),
                                           game.State().moves.size(), LevelReport::ElapsedLevelTime(),
                                           Random::Cosmetic().Next(kNonceLimit)));
 }
@@ -143,6 +191,12 @@ void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, 
 void LevelCompletionViewController::AddMovesForRewardedVideo() {
     Log::Info("LevelCompletionViewController: AddMovesForRewardedVideo()");
     const Ptr<PuzzleItemMessage> item = RewardedVideoExtraMovesItem();
+    item ? AddMoves(*item, true) : LoseLevel();
+}
+
+void LevelCompletionViewController::AddMovesForSeasonPass() {
+    Log::Info("LevelCompletionViewController: AddMovesForSeasonPass()");
+    const Ptr<PuzzleItemMessage> item = SeasonPassExtraMovesItem();
     item ? AddMoves(*item, true) : LoseLevel();
 }
 

@@ -2,34 +2,47 @@
 
 #include "ui/views/ViewRoles.h"
 
+#include <optional>
+
 namespace velmora {
 
 class Goal;
 class PuzzleItemMessage;
 class PuzzleMessage;
+class RewardItemMessage;
 
 /// Decides what follows a level: the win screen, an offer of moves, the question whether to quit, or the loss.
-// TODO(season-pass): the pass's offer of moves.
-class LevelCompletionViewController : public Object, public IViewDismissSubscriber {
+class LevelCompletionViewController : public Object, public IViewShowEndSubscriber, public IViewDismissSubscriber {
 public:
     /// Dropped while another completion is waiting or shown.
     static void Present(const Ptr<LevelCompletionViewController>& controller);
 
     /// The moves on offer for gems, which cost more with each purchase in a level; absent for no offer.
     Ptr<PuzzleItemMessage> ExtraMovesItem() const;
+    int AttemptNumber() const;
     static Ptr<PuzzleItemMessage> RewardedVideoExtraMovesItem();
+    /// The moves that come with the season pass, which grow with the attempts under the larger offer.
+    Ptr<PuzzleItemMessage> SeasonPassExtraMovesItem() const;
+    /// From the sixth attempt on, under the larger offer, the dialog opens in its larger form.
+    bool ShowMoreExtraMoves() const;
+    /// The boosts that come with the moves bought; absent unless gems drip in the new economy.
+    std::optional<std::vector<Ptr<RewardItemMessage>>> ExtraMovesBonusBoostItems() const;
+    bool ShouldShowSeasonPassUpsell() const;
     static int ExtraMovesUsedAlready();
     std::string UpsellHeaderString() const;
 
     /// `closeAction` runs when the player could not pay, and has been told so.
     void PurchaseMoves(bool warned, Action<> closeAction);
     void AddMovesForRewardedVideo();
+    void AddMovesForSeasonPass();
     void KeepPlaying();
     void LoseLevel();
     void Exiting() { _exiting = true; }
     bool IsExiting() const { return _exiting; }
     void ExitToMap();
     void SetupProgress(const Ref<GameObject>& progressHolder);
+    void FadePuzzleBoard();
+    void OnViewShowEnd(Ref<GameObject> view) override;
     void OnViewDismiss(Ref<GameObject> view) override;
 
     Ptr<PuzzleMessage> puzzle;

@@ -64,4 +64,9 @@ bool IsExpired(const Ptr<UserPVPMatchMessage>&) {
     return true;
 }
 
+// TODO(pvp): the picture of the match's currency.
+std::string CurrencyImagePath(const Ptr<UserPVPMatchMessage>&) {
+    return {};
+}
+
 } // namespace velmora

@@ -34,5 +34,7 @@ public:
 /// True for an absent match too.
 // TODO(pvp): the time that a match has left.
 bool IsExpired(const Ptr<UserPVPMatchMessage>& match);
+/// Empty for an absent match.
+std::string CurrencyImagePath(const Ptr<UserPVPMatchMessage>& match);
 
 } // namespace velmora

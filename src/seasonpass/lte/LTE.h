@@ -24,6 +24,11 @@ public:
     int64_t part3ExpansionId = 0;
     static float DropInCurrencyModeProbability();
     bool IsDropCurrency() const;
+    /// A furniture event.
+    bool IsDIY() const;
+    std::string CurrencyImagePath() const;
+
+    int64_t id = 0;
 };
 
 } // namespace velmora

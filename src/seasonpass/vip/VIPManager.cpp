@@ -58,4 +58,9 @@ float VIPManager::GetTicketDropProbability(float) const {
 
 void VIPManager::HandleTicketDropped() {}
 
+// TODO(vip): the ticket's picture, which comes with the tiles.
+std::string VIPManager::CurrencyImagePath() {
+    return "puzzle/tiles/vip_ticket/vip_ticket_ui.png";
+}
+
 } // namespace velmora

@@ -25,6 +25,7 @@ public:
     void CellCompleted(const Ptr<CellMessage>& cell);
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     bool CanCollectTickets() const;
+    static std::string CurrencyImagePath();
     bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
     float GetTicketDropProbability(float totalDropProbabilities) const;
     void HandleTicketDropped();

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class PuzzleMessage;
+
 /// Runs the timed contest between teams.
 // TODO(team-contest): the event itself; none is running yet.
 class TeamContestManager {
@@ -12,6 +14,11 @@ public:
     static TeamContestManager& Instance() { return *_instance; }
 
     std::string GetCurrentGameBackgroundTexturePath() const { return {}; }
+    /// The flags that winning the contest's level would still bring.
+    int GetPendingFlagsForLevel(int /*index*/) const { return 0; }
+    /// Empty when the contest has nothing more to warn of.
+    std::string ExtraWarningTextForPuzzle(const PuzzleMessage& /*puzzle*/) const { return {}; }
+    bool DisableBoostsInTeamContestLevels() const { return false; }
 
 private:
     static inline Global<TeamContestManager> _instance;
