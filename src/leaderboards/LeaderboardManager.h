@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class GameObject;
 class LeaderboardEventMessage;
 
 /// Runs the score leaderboards and the races.
@@ -16,6 +17,8 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> ActiveEvents() const;
     Ptr<LeaderboardEventMessage> GetEvent(int id) const;
     static std::string DetermineLeaderboardTypeForTracking(const LeaderboardEventMessage& event);
+    /// The claim panel of the older boards in the level-start dialog, when one is due.
+    bool ShowLegacyClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
 };
 
 // TODO(leaderboards): an event's state and its kind.

@@ -4,6 +4,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "core/collections/Registry.h"
 #include "config/player/AppUser.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartView.h"
@@ -43,10 +44,13 @@ void LevelStartViewController::Configure(const Ref<GameObject>& root) {
     view->Configure(this);
     PuzzleConfig::OnLevelStartShow(*puzzle);
     OnLevelStartShow().Invoke(puzzle);
+    Registry<LevelStartView>::Instance().Register(LevelStartView::RegistryKey, view);
     WireBackButton(root, view);
+    // TODO(team-contest): close the dialog when a contest update no longer allows the level.
 }
 
-void LevelStartViewController::OnViewHideBegin(Ref<GameObject>) {
+void LevelStartViewController::OnViewHideBegin(Ref<GameObject> root) {
+    Registry<LevelStartView>::Instance().Unregister(LevelStartView::RegistryKey, root->GetComponent<LevelStartView>());
     PuzzleConfig::OnLevelStartHide();
     OnLevelStartHide().Invoke();
 }
@@ -60,11 +64,20 @@ bool LevelStartViewController::FirstWinCoinBonusLevel() const {
     return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false);
 }
 
+// TODO(boosts): the boost tutorial's spotlight.
+bool LevelStartViewController::HasTutorial() const {
+    return false;
+}
+
+// TODO(boosts): the boosts' info view.
+void LevelStartViewController::ShowBoostInfo() {}
+
 bool LevelStartViewController::CanPlayLevel() const {
     return puzzle->IsTeamContestLevel() || App::User().IsInfiniteEnergy() || App::User().Energy() > 0;
 }
 
-void LevelStartViewController::PlayLevel() {
+// TODO(boosts): stage the chosen, streak and infinite boosts, and the one that `extraMovesID` names.
+void LevelStartViewController::PlayLevel(int) {
     if (std::exchange(_playedOrClosed, true)) {
         return;
     }
@@ -91,6 +104,9 @@ void LevelStartViewController::HideDialog() {
         return;
     }
     if (ApplicationController::Instance().State() == ApplicationControllerState::Game) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->QueuedQuestToaster = true;
+        }
         ApplicationController::Instance().TransitionToHome();
     } else {
         HomeController::Instance()->SetActive(true);

@@ -19,8 +19,12 @@ public:
     void Present(bool allowDuplicate);
     void SetupGoals(const Ref<GameObject>& goalsHolder);
     bool FirstWinCoinBonusLevel() const;
+    /// A boost tutorial is spotlighting the boost row.
+    bool HasTutorial() const;
     bool CanPlayLevel() const;
-    void PlayLevel();
+    /// `extraMovesID` names an extra-moves item to start with, such as that of a rewarded video; 0 for none.
+    void PlayLevel(int extraMovesID);
+    void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
     void OnViewHideBegin(Ref<GameObject> view) override;
