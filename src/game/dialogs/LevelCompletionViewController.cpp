@@ -20,6 +20,7 @@
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
+#include "ui/text/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int kNonceLimit = 1000000;
 constexpr float kHideDelayOnExit = 0.3f;
+/// The coins of a win are counted up over this much counting time.
+constexpr float kScoreTime = 0.5f;
 
 std::string TextIfPositive(int64_t id) {
     return id >= 1 ? Concat(id) : "";
@@ -86,6 +89,30 @@ void LevelCompletionViewController::OnViewShowEnd(Ref<GameObject> view) {
 
 void LevelCompletionViewController::FadePuzzleBoard() {
     GameController::Instance().GetBoardController().FadeOut();
+}
+
+Routine LevelCompletionViewController::UpdateCoins(Ref<FontController> text, int startingReward, int endingReward) {
+    const auto show = [&text](int coins) {
+        if (text) {
+            text->SetText(LocalizationManager::Instance().GetStringForNumber(coins));
+        }
+    };
+    show(startingReward);
+    _totalTime = 0;
+    _displayedCoins = startingReward;
+    while (_displayedCoins < endingReward && !SkipTapped) {
+        _totalTime += _scoreInterval;
+        const float done = std::min(1.0f, _totalTime / kScoreTime);
+        _displayedCoins = startingReward + static_cast<int>(done * static_cast<float>(endingReward - startingReward));
+        show(_displayedCoins);
+        co_yield WaitForSeconds(_scoreInterval);
+    }
+    show(endingReward);
+}
+
+void LevelCompletionViewController::UpdateHardLevelCoins(const Ref<FontController>& text, int finalReward) {
+    _displayedCoins = finalReward;
+    text->SetText(LocalizationManager::Instance().GetStringForNumber(finalReward));
 }
 
 void LevelCompletionViewController::OnViewDismiss(Ref<GameObject>) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "ui/views/ViewRoles.h"
 
 #include <optional>
 
 namespace velmora {
 
+class FontController;
 class Goal;
 class PuzzleItemMessage;
 class PuzzleMessage;
@@ -42,6 +44,10 @@ public:
     void ExitToMap();
     void SetupProgress(const Ref<GameObject>& progressHolder);
     void FadePuzzleBoard();
+    /// Counts the win view's coins up from `startingReward` to `endingReward` in half a second, one step an interval.
+    Routine UpdateCoins(Ref<FontController> text, int startingReward, int endingReward);
+    void UpdateHardLevelCoins(const Ref<FontController>& text, int finalReward);
+    void ScoreInterval(float seconds) { _scoreInterval = seconds; }
     void OnViewShowEnd(Ref<GameObject> view) override;
     void OnViewDismiss(Ref<GameObject> view) override;
 
@@ -54,6 +60,8 @@ public:
     bool impossibleGame = false;
     bool earlyExit = false;
     bool skipUpsell = false;
+    /// The player tapped to skip the win view's counting.
+    bool SkipTapped = false;
 
 private:
     Action<> ShowStep() { return BindOwning(this, &LevelCompletionViewController::ShowView); }
@@ -66,6 +74,9 @@ private:
     void AddMoves(const PuzzleItemMessage& item, bool free);
 
     Ref<ViewRole> _view;
+    int _displayedCoins = 0;
+    float _totalTime = 0;
+    float _scoreInterval = 0.05f;
     bool _didUpsell = false;
     bool _exiting = false;
 };

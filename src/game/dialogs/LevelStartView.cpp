@@ -72,6 +72,10 @@ void LevelStartView::OnDisable() {
 }
 
 void LevelStartView::Start() {
+    // Shown on its own, as in the template gallery, it stays as its template made it.
+    if (!_controller) {
+        return;
+    }
     PuzzleMessage& puzzle = *_controller->puzzle;
     goalsHolder->SetActive(true);
     SetActiveIfNotNull(_goalsHolderLine, true);
