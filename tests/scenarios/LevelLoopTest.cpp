@@ -199,6 +199,21 @@ TEST_F(LevelLoop, AFinishedLevelNeverResumes) {
     EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
 }
 
+TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
+    Player().DebugSetEnergy(0);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("OutOfEnergyDialog");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("OutOfEnergyDialog");
+    driver.Advance(AppUser::EnergyRecoveryTime);
+    EXPECT_EQ(Player().Energy(), 1);
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("GameStartSlider");
+    EXPECT_EQ(Player().Energy(), 0);
+}
+
 TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {
     driver.Tap("Settings");
     driver.Tap("SettingsDialog/Language");
