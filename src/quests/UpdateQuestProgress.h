@@ -14,6 +14,8 @@ inline void SpecialSlotCreated(SpecialSlotType) {}
 inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
+inline void MovesPurchased() {}
+inline void CoinBonusLevelWinFirstAttempt() {}
 
 } // namespace UpdateQuestProgress
 

@@ -61,8 +61,6 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 
     RunOutOfMoves();
     driver.Tap("Buy");
-    driver.Tap("MessageDialog/Positive");
-    driver.WaitGone("MessageDialog");
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.Tap("LevelStartDialogLandscape/Close");

@@ -16,6 +16,8 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
+#include "quests/UpdateQuestProgress.h"
+#include "store/shop/CurrencyShopViewController.h"
 #include "seasonpass/pass/SeasonPassManager.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -188,28 +190,52 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     Log::Info("LevelCompletionViewController: AddMoves()");
     const Ptr<PuzzleItemMessage> offer = ExtraMovesItem();
     if (!offer) {
-        LoseLevel();
-    } else if (GameController::Instance().MovesLeft() > 0) {
         HideDialog();
-    } else if (App::User().Gems() < FavorCost(*offer)) {
-        // TODO(shop): while purchases are enabled, open the shop instead, and check the balance again after it.
+        LoseLevel();
+        return;
+    }
+    const bool purchaseNeeded = App::User().Gems() < FavorCost(*offer);
+    const Action<> buy = BindOwning(this, [this, offer, warned, purchaseNeeded, closeAction] {
+        BuyMoves(offer, warned, purchaseNeeded, closeAction);
+    });
+    if (!purchaseNeeded) {
+        buy();
+    } else if (App::Config().IsIAPEnabled()) {
+        const auto shop = New<CurrencyShopViewController>();
+        shop->PostPurchaseSuccessAction = buy;
+        shop->CloseAction = closeAction;
+        shop->Present();
+    } else {
         MessageViewController::Present(
             {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
             ->SetPostDismissCallback(closeAction);
-    } else {
-        // TODO(boosts): grant the bonus boosts that come with later purchases.
-        SpendGemsOn(*offer, warned);
-        AddMoves(*offer, false);
     }
 }
 
-void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned) {
+void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded,
+                                             const Action<>& closeAction) {
+    if (GameController::Instance().MovesLeft() > 0) {
+        HideDialog();
+        return;
+    }
+    // A purchase in the shop may have been too small, or gems spent elsewhere meanwhile.
+    if (App::User().Gems() < FavorCost(*offer)) {
+        closeAction.InvokeIfSet();
+        return;
+    }
+    // TODO(boosts): grant the bonus boosts that come with later purchases.
+    SpendGemsOn(*offer, warned, purchaseNeeded);
+    UpdateQuestProgress::MovesPurchased();
+    AddMoves(*offer, false);
+}
+
+void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded) {
     const GameController& game = GameController::Instance();
     const std::vector<std::string> forfeited = LevelLoseUpsellView::GetTrackingInfo(*this).value_or(
         std::vector<std::string>(3));
     App::User().SpendGems(FavorCost(offer),
                           ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
-                                          offer.id, "", "0", TextIfPositive(puzzle->lteID), "",
+                                          offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
                                           TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2], warned ? "1" : "0", game.MovesLeft(),
                                           game.State().moves.size(), LevelReport::ElapsedLevelTime(),
                                           Random::Cosmetic().Next(kNonceLimit)));

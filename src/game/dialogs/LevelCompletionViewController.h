@@ -70,7 +70,8 @@ private:
     template <class View>
     void Show(const std::string& prefabName);
     void HideDialog();
-    void SpendGemsOn(const PuzzleItemMessage& offer, bool warned);
+    void BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded, const Action<>& closeAction);
+    void SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded);
     void AddMoves(const PuzzleItemMessage& item, bool free);
 
     Ref<ViewRole> _view;

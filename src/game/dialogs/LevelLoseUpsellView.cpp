@@ -204,7 +204,7 @@ void LevelLoseUpsellView::ShowMoreExtraMoves() {
 
 void LevelLoseUpsellView::BuyButtonPressed() {
     if (Choose()) {
-        _animator->SetTrigger("ExitToBuy");
+        _animator->SetTrigger(AnimatorTriggerExitToBuy);
     }
 }
 
@@ -212,7 +212,7 @@ void LevelLoseUpsellView::AddMoves() {
     _controller->PurchaseMoves(_warnStep > 0, Bind(this, [this] {
                                    _hasChosen = false;
                                    if (_animator) {
-                                       _animator->SetTrigger("ViewShouldShowAgain");
+                                       _animator->SetTrigger(AnimatorTriggerShowAgain);
                                    }
                                }));
 }
@@ -234,7 +234,7 @@ void LevelLoseUpsellView::OnVideoFinished(bool watched) {
     if (watched) {
         ++tracking.WatchCount;
         _controller->AddMovesForRewardedVideo();
-        _animator->SetTrigger("ExitToKeepPlaying");
+        _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
     } else {
         _hasChosen = false;
         tracking.AddFailureReason(RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement()));
@@ -250,14 +250,14 @@ void LevelLoseUpsellView::SeasonPassButtonPressed() {
     SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
         pass, "levelLoseUpsellView", Bind(this, [this](int) {
             _controller->AddMovesForSeasonPass();
-            _animator->SetTrigger("ExitToKeepPlaying");
+            _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
         }),
         Bind(this, [this] { _hasChosen = false; }));
 }
 
 void LevelLoseUpsellView::KeepPlayingPressed() {
     if (Choose()) {
-        _animator->SetTrigger("ExitToKeepPlaying");
+        _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
         _controller->KeepPlaying();
     }
 }
@@ -427,7 +427,8 @@ void LevelLoseUpsellView::ExitToLoseLife() {
         _controller->Exiting();
     }
     try {
-        _animator->SetTrigger(App::User().IsInfiniteEnergy() ? "ExitToLoseInfiniteLives" : "ExitToLoseLife");
+        _animator->SetTrigger(App::User().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
+                                                            : AnimatorTriggerExitToLoseLife);
     } catch (const std::exception& exception) {
         Breadcrumbs::Add(Format("Caught exception exiting LevelLoseUpsellView: {0}", exception.what()));
     }

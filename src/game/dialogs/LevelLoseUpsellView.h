@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interfaces/IConfigurable.h"
+#include "engine/animation/AnimatorId.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 #include <optional>
@@ -24,6 +25,11 @@ public:
     static constexpr const char* kRewardedVideoPlacementTeamContest = "Team_Contest_Extra_Moves_More";
     static constexpr const char* kInterstitialPlacement = "Game_Over_Interstitial";
     static constexpr int kMaxVideosPerTeamContestAttempt = 2;
+    static constexpr AnimatorId AnimatorTriggerShowAgain{"ViewShouldShowAgain"};
+    static constexpr AnimatorId AnimatorTriggerExitToBuy{"ExitToBuy"};
+    static constexpr AnimatorId AnimatorTriggerExitToLoseLife{"ExitToLoseLife"};
+    static constexpr AnimatorId AnimatorTriggerExitToKeepPlaying{"ExitToKeepPlaying"};
+    static constexpr AnimatorId AnimatorTriggerExitToLoseInfiniteLives{"ExitToLoseInfiniteLives"};
 
     /// Kind, event id and amount of what the level would forfeit, for the record of a purchase; absent for nothing.
     static std::optional<std::vector<std::string>> GetTrackingInfo(const LevelCompletionViewController& controller);

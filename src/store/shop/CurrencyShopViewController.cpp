@@ -1,0 +1,10 @@
+#include "store/shop/CurrencyShopViewController.h"
+
+namespace velmora {
+
+void CurrencyShopViewController::Present() {
+    CancelAction.InvokeIfSet();
+    CloseAction.InvokeIfSet();
+}
+
+} // namespace velmora
