@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -34,7 +35,27 @@ double Percentile(std::vector<double> values, double fraction) {
     return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
 }
 
-/// With the argument 0, the game's own time for each frame; with 1, each frame is also drawn and read back.
+/// Plays the cascade once, and answers the milliseconds that each frame took.
+std::vector<double> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int& mostDrawCalls) {
+    puzzle.EnterText(kCascade, seed);
+    puzzle.Drag({3, 4}, {4, 4});
+    std::vector<double> milliseconds;
+    for (int frame = 0; frame < kMostFrames && !PuzzleDriver::IsSettled(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        FrameLoop::Step(Driver::kFrame);
+        if (draws) {
+            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+            mostDrawCalls = std::max(mostDrawCalls, Graphics::Statistics().drawCalls);
+        }
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        milliseconds.push_back(taken.count());
+    }
+    return milliseconds;
+}
+
+/// With the argument 0, the game's own time for each frame; with 1, each frame is also drawn and read back. The
+/// first game, in which every picture and sound is loaded for the first time, is measured apart: its slowest frame
+/// is `firstGameWorstMs`.
 void CascadeOn9x9(benchmark::State& state) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-puzzle-benchmark";
     std::filesystem::remove_all(folder);
@@ -42,32 +63,24 @@ void CascadeOn9x9(benchmark::State& state) {
     const bool draws = state.range(0) == 1;
     Driver driver;
     PuzzleDriver puzzle(driver);
-    std::vector<double> milliseconds;
     int mostDrawCalls = 0;
-    double totalSeconds = 0;
+    const std::vector<double> firstGame = PlayCascade(puzzle, 0, draws, mostDrawCalls);
+    std::vector<double> milliseconds;
+    double totalMilliseconds = 0;
     int seed = 0;
     for (auto _ : state) {
-        puzzle.EnterText(kCascade, ++seed);
-        puzzle.Drag({3, 4}, {4, 4});
-        double seconds = 0;
-        for (int frame = 0; frame < kMostFrames && !PuzzleDriver::IsSettled(); ++frame) {
-            const auto start = std::chrono::steady_clock::now();
-            FrameLoop::Step(Driver::kFrame);
-            if (draws) {
-                benchmark::DoNotOptimize(Graphics::CaptureScreen());
-                mostDrawCalls = std::max(mostDrawCalls, Graphics::Statistics().drawCalls);
-            }
-            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-            milliseconds.push_back(taken.count() * 1000);
-            seconds += taken.count();
-        }
-        state.SetIterationTime(seconds);
-        totalSeconds += seconds;
+        const std::vector<double> game = PlayCascade(puzzle, ++seed, draws, mostDrawCalls);
+        const double taken = std::accumulate(game.begin(), game.end(), 0.0);
+        state.SetIterationTime(taken / 1000);
+        totalMilliseconds += taken;
+        milliseconds.insert(milliseconds.end(), game.begin(), game.end());
     }
     state.counters["medianMs"] = Percentile(milliseconds, 0.5);
     state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
     state.counters["mostDrawCalls"] = mostDrawCalls;
-    state.counters["timesRealTime"] = static_cast<double>(milliseconds.size()) * Driver::kFrame / totalSeconds;
+    state.counters["timesRealTime"] =
+        static_cast<double>(milliseconds.size()) * Driver::kFrame * 1000 / totalMilliseconds;
+    state.counters["firstGameWorstMs"] = std::ranges::max(firstGame);
     Engine::Shutdown();
 }
 

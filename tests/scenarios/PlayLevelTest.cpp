@@ -5,6 +5,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "services/Hooks.h"
+#include "support/BotGame.h"
 #include "support/TestEngine.h"
 
 #include "app/control/ApplicationController.h"
@@ -231,9 +232,7 @@ TEST_F(PlayLevel, TheBotFinishesSeededGames) {
     int wins = 0;
     for (int seed = 0; seed < (wanted ? std::atoi(wanted) : 5) && !HasFailure(); ++seed) {
         SCOPED_TRACE(Concat("seed ", seed));
-        puzzle.EnterText(Level(kOpen, 15, R"(color="1" amount="40")"), seed);
-        PlayToTheEnd();
-        wins += Game().IsWon();
+        wins += PlayBotGame(LevelFormat::Parse(Level(kOpen, 15, R"(color="1" amount="40")")), seed);
     }
     EXPECT_GT(wins, 0);
 }

@@ -90,7 +90,8 @@ Ptr<PuzzleMessage> PuzzleManager::CreateSavedPuzzle() const {
     const Ptr<PuzzleMessage> saved = game.Puzzle()->DeepClone<PuzzleMessage>();
     saved->savedState = New<AppBoardLevelState>(game.State());
     saved->slots.clear();
-    for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
+    // Every cell, also the rows that a taller board keeps out of view, or they would be lost on resuming.
+    for (const Ref<Slot>& slot : game.Board().AllSlots()) {
         saved->slots.push_back(SavedSlot(*slot));
     }
     for (const Ptr<ChainLockMessage>& lock : saved->chainLocks) {

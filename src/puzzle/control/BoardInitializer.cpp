@@ -45,14 +45,15 @@ bool DrawOpenColor(TilePropertyMessage& tile, const Ref<Slot>& slot, PuzzleBoard
     return false;
 }
 
-void PlaceTile(const TilePropertyMessage& authored, const Ref<Slot>& slot, PuzzleBoard& board) {
+/// A resumed level keeps its tiles as they were saved: their colours were drawn when it began.
+void PlaceTile(const TilePropertyMessage& authored, const Ref<Slot>& slot, PuzzleBoard& board, bool resumed) {
     if (!TilePropertyMessage::IsSupported(authored.type)) {
         Log::Error(Concat("Unknown TilePropertyType: ", authored.type));
         return;
     }
     for (int placement = 0; placement < kMaxPlacements; ++placement) {
         const Ptr<TilePropertyMessage> tile = authored.Copy();
-        const bool drawn = DrawOpenColor(*tile, slot, board);
+        const bool drawn = !resumed && DrawOpenColor(*tile, slot, board);
         board.AddTileAtSlot(slot, TileMessage::Of(tile));
         if (!drawn || board.GetMatchFinder().FindMatchForSlot(slot)->Slots.empty()) {
             return;
@@ -92,7 +93,7 @@ void BoardInitializer::SetupBoard(const Ptr<PuzzleMessage>& puzzle, PuzzleBoard&
     }
     for (const Ptr<SlotMessage>& cell : puzzle->slots) {
         if (const Ref<Slot> slot = board.SlotAtPosition(cell->x, cell->y)) {
-            SetupSlot(*cell, slot, board);
+            SetupSlot(*cell, slot, board, puzzle->savedState != nullptr);
         }
     }
     ShowNewTiles(board, !puzzle->savedState);
@@ -102,7 +103,7 @@ void BoardInitializer::SetupBoard(const Ptr<PuzzleMessage>& puzzle, PuzzleBoard&
     board.SetupConveyorBelts(puzzle);
 }
 
-void BoardInitializer::SetupSlot(SlotMessage& cell, const Ref<Slot>& slot, PuzzleBoard& board) {
+void BoardInitializer::SetupSlot(SlotMessage& cell, const Ref<Slot>& slot, PuzzleBoard& board, bool resumed) {
     slot->SetType(cell.type);
     slot->DeprioritizeFirework = cell.deprioritizeFirework;
     slot->NoSplitter = cell.noSplitter;
@@ -121,7 +122,7 @@ void BoardInitializer::SetupSlot(SlotMessage& cell, const Ref<Slot>& slot, Puzzl
         return;
     }
     if (cell.tileProperty && cell.tileProperty->type != TilePropertyType::None) {
-        PlaceTile(*cell.tileProperty, slot, board);
+        PlaceTile(*cell.tileProperty, slot, board, resumed);
     } else if (!cell.dontFill) {
         _slotsToFill.push_back(slot);
     }

@@ -18,7 +18,7 @@ public:
     static void SetupBreakableRewards(PuzzleMessage& puzzle, Random& random);
 
 private:
-    void SetupSlot(SlotMessage& cell, const Ref<Slot>& slot, PuzzleBoard& board);
+    void SetupSlot(SlotMessage& cell, const Ref<Slot>& slot, PuzzleBoard& board, bool resumed);
 
     SlotList _slotsToFill;
 };
