@@ -3,6 +3,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "driver/PuzzleDriver.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
@@ -210,6 +211,22 @@ TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitFor("GameStartSlider");
     EXPECT_EQ(Player().Energy(), 0);
+}
+
+TEST_F(LevelLoop, AContestLevelWhoseStartTheBackendRefusesGoesBackHomeAndSaysSo) {
+    const auto levelStart = New<LevelStartViewController>();
+    levelStart->puzzle = PuzzleManager::Instance().GetPuzzle()->DeepClone<PuzzleMessage>();
+    levelStart->puzzle->teamContestID = 7;
+    levelStart->puzzle->teamContestIndex = 2;
+    levelStart->Present(false);
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.Advance(3);
+    EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
+    EXPECT_NE(Driver::Tree().find("Could not reach your team"), std::string::npos);
+    const Ptr<ClientEvent> error = App::State()->events.back();
+    EXPECT_EQ(error->category, "contest_error");
+    EXPECT_EQ(std::tie(error->data.at("d2"), error->data.at("d3"), error->notes),
+              std::make_tuple("7", "2", "start"));
 }
 
 TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {

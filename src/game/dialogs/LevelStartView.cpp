@@ -145,7 +145,8 @@ void LevelStartView::OnRewardedVideoAvailable() {
 }
 
 void LevelStartView::RefreshPlayButtons() {
-    const bool video = RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
+    const bool video =
+        _controller->CanStageExtraMoves() && RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
     const bool play = _controller->CanPlayLevel();
     const bool tutorial = _controller->HasTutorial();
     const bool bonus = _controller->FirstWinCoinBonusLevel();

@@ -1,6 +1,16 @@
 #include "game/dialogs/LevelStartViewController.h"
 
 #include "app/App.h"
+#include "app/backend/ClientEventData.h"
+#include "app/backend/Tracker.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "core/routines/CallbackAdapter.h"
+#include "core/routines/CoroutineHelper.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "teams/contest/TeamContestAPI.h"
+#include "teams/contest/TeamContestManager.h"
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
@@ -19,6 +29,36 @@ namespace velmora {
 namespace {
 
 constexpr float kHideDelayOnPlay = 0.3f;
+constexpr int kContestStartTimeout = 10;
+constexpr float kContestErrorToastDelay = 2;
+constexpr int kVersionPosition = 29;
+
+/// Announces a contest level's start before the puzzle loads; a failure or a time-out sends the player back to the
+/// contest, with a toast.
+Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
+    const auto adapter = New<CallbackAdapter>(kContestStartTimeout);
+    // TODO(team-contest): hide the team central view and dismiss the contest's game previews.
+    TeamContestManager::Instance().UpdateNudgeDialogCount(false);
+    TeamContestAPI::Update(puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "",
+                           [adapter] { adapter->OnSuccess(); },
+                           [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
+    co_yield adapter;
+    if (adapter->Success()) {
+        co_return;
+    }
+    const std::string error = adapter->ErrorString();
+    ApplicationController::Instance().AbortGameLoad();
+    // TODO(team-contest): present the team central view on its contest tab, and the level's game preview.
+    std::string toast = Localize("TEAM:NETWORK_ERROR");
+    if (error.starts_with('-') || error.starts_with('1')) {
+        toast += Concat(" (", error.substr(0, error.find(' ')), ")");
+    }
+    CoroutineHelper::DoAfterDelay(kContestErrorToastDelay, [toast](bool) { ToastManager::PresentWarning(toast); });
+    ClientEventData event(error, puzzle->teamContestID, puzzle->teamContestIndex);
+    Tracker::Instance().AddClientEvent("contest_error", event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
+    Log::Error(error);
+    Breadcrumbs::ReportError("TeamContestStartGame: " + error);
+}
 
 Global<Signal<Ptr<PuzzleMessage>>> onShow;
 Global<Signal<>> onHide;
@@ -46,11 +86,18 @@ void LevelStartViewController::Configure(const Ref<GameObject>& root) {
     OnLevelStartShow().Invoke(puzzle);
     Registry<LevelStartView>::Instance().Register(LevelStartView::RegistryKey, view);
     WireBackButton(root, view);
-    // TODO(team-contest): close the dialog when a contest update no longer allows the level.
+    TeamContestManager::Instance().Updated += Bind(this, &LevelStartViewController::OnTeamContestUpdated);
+}
+
+void LevelStartViewController::OnTeamContestUpdated() {
+    if (puzzle->IsTeamContestLevel() && !TeamContestManager::Instance().CanPlayLevel(puzzle->teamContestIndex)) {
+        HideDialog();
+    }
 }
 
 void LevelStartViewController::OnViewHideBegin(Ref<GameObject> root) {
     Registry<LevelStartView>::Instance().Unregister(LevelStartView::RegistryKey, root->GetComponent<LevelStartView>());
+    TeamContestManager::Instance().Updated -= Bind(this, &LevelStartViewController::OnTeamContestUpdated);
     PuzzleConfig::OnLevelStartHide();
     OnLevelStartHide().Invoke();
 }
@@ -76,12 +123,20 @@ bool LevelStartViewController::CanPlayLevel() const {
     return puzzle->IsTeamContestLevel() || App::User().IsInfiniteEnergy() || App::User().Energy() > 0;
 }
 
+// TODO(boosts): true once the boost controller stages pre-game boosts; until then the video would give nothing.
+bool LevelStartViewController::CanStageExtraMoves() const {
+    return false;
+}
+
 // TODO(boosts): stage the chosen, streak and infinite boosts, and the one that `extraMovesID` names.
 void LevelStartViewController::PlayLevel(int) {
     if (std::exchange(_playedOrClosed, true)) {
         return;
     }
     _role->GetGameObject()->AddComponent<DialogHideWithoutAnimation>()->destructionDelay = kHideDelayOnPlay;
+    if (puzzle->IsTeamContestLevel()) {
+        ApplicationController::Instance().GameLoadRoutine = TeamContestStartGame(puzzle);
+    }
     ApplicationController::Instance().TransitionToGame(puzzle);
 }
 

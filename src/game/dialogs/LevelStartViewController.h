@@ -8,7 +8,6 @@ class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
 // TODO(boosts): the boost picker, its tutorials, and staging the chosen, streak and infinite boosts.
-// TODO(team-contest): announcing a contest level's start, and closing when the contest no longer allows it.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
     static Signal<Ptr<PuzzleMessage>>& OnLevelStartShow();
@@ -24,9 +23,13 @@ public:
     bool CanPlayLevel() const;
     /// `extraMovesID` names an extra-moves item to start with, such as that of a rewarded video; 0 for none.
     void PlayLevel(int extraMovesID);
+    /// Whether `PlayLevel` can start the level with an extra-moves boost.
+    bool CanStageExtraMoves() const;
     void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
+    /// Closes the dialog of a contest level that the contest no longer allows.
+    void OnTeamContestUpdated();
     void OnViewHideBegin(Ref<GameObject> view) override;
 
     Ptr<PuzzleMessage> puzzle;

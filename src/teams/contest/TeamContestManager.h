@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Global.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
 
@@ -19,6 +20,11 @@ public:
     /// Empty when the contest has nothing more to warn of.
     std::string ExtraWarningTextForPuzzle(const PuzzleMessage& /*puzzle*/) const { return {}; }
     bool DisableBoostsInTeamContestLevels() const { return false; }
+    /// Whether the current contest still lets the player play its level at that index.
+    bool CanPlayLevel(int /*index*/) const { return false; }
+    void UpdateNudgeDialogCount(bool /*increase*/) {}
+    /// Raised when the current contest changes; without a contest, nothing raises it.
+    Signal<> Updated;
 
 private:
     static inline Global<TeamContestManager> _instance;
