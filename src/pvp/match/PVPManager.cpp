@@ -69,4 +69,16 @@ std::string CurrencyImagePath(const Ptr<UserPVPMatchMessage>&) {
     return {};
 }
 
+Ptr<UserPVPEventMessage> PVPManager::UserEvent() const {
+    return nullptr;
+}
+
+int64_t TimeRemaining(const Ptr<UserPVPMatchMessage>&) {
+    return 0;
+}
+
+int64_t GetBaseExpansionId(const UserPVPMatchMessage&) {
+    return 0;
+}
+
 } // namespace velmora
