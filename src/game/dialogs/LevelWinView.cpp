@@ -16,6 +16,7 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
+#include "game/dialogs/LevelWinDooberView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
@@ -337,7 +338,7 @@ void LevelWinView::NextStep() {
                            }
                        }));
                    }))
-        // TODO(rewards): the doober popup of the portrait layout, "puzzle_ui/Dialogs/LevelWinDooberView_Portrait".
+        .Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }))
         // TODO(events): the high-priority event popups of the portrait layout.
         // TODO(boosts): the super rainbow's presentation, when it is due.
         .Then(Bind(this, [this](Steps) { LeaveWinView(); }))
