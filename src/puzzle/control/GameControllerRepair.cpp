@@ -4,9 +4,12 @@
 #include "config/game/AppConfig.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileFactory.h"
+#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
+#include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/TilePropertyBurrow.h"
 #include "puzzle/tiles/TilePropertyHugeBreakable.h"
 #include "puzzle/tiles/TilePropertyPlastic.h"
@@ -31,6 +34,26 @@ bool IsEndless(const Item& item) {
     return type == Colored || type == Spider || type == Box ||
            (type == Plastic && item->artVariant == kScatteredPlasticVariant) ||
            item->dropIngredientType != DropIngredientType::None;
+}
+
+/// Specials are made by matching, and the picker may still drop the kinds of its table: neither has run out.
+bool CanStillArrive(const PuzzleBoard& board, const Item& item) {
+    if (item->tilePropertyType == TilePropertyType::Special) {
+        return true;
+    }
+    if (!TileKinds::Find(item->tilePropertyType)) {
+        return false;
+    }
+    for (const TileTable::Entry& entry : board.TilePicker().FallingProbabilities().Entries()) {
+        if (entry.weight <= 0 || !entry.tile->property || entry.tile->property->type != item->tilePropertyType) {
+            continue;
+        }
+        const Ptr<Tile> tile = board.GetTileFactory().TileForTileMessage(entry.tile);
+        if (tile && MessagesEqual(tile->RecipeItem(), item)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CanStillBePainted(const Slot& slot) {
@@ -134,7 +157,7 @@ void GameController::FixBadRecipes() {
         return;
     }
     std::vector<Item> items = goal->RemainingItems();
-    std::erase_if(items, IsEndless);
+    std::erase_if(items, [this](const Item& item) { return IsEndless(item) || CanStillArrive(Board(), item); });
     const RecipeAmountMap shortfalls = FindShortfalls(*this, items, YieldOfSlot);
     if (PuzzleConfig::IsArctic()) {
         Credit(*goal, shortfalls, Breadcrumbs::ReportError);

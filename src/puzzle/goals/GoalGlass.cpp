@@ -76,6 +76,7 @@ GoalGlass::GoalGlass(PuzzleMessage& puzzle, PuzzleBoard& board) : GoalRecipe(puz
 
 std::vector<IntVector2> GoalGlass::AddAuthoredGroups(PuzzleMessage& puzzle, PuzzleBoard& board) {
     std::vector<IntVector2> blankCells;
+    std::map<int, std::vector<CellGlass>> cellsByGroup;
     for (const Ptr<SlotMessage>& cell : puzzle.slots) {
         const Ref<Slot> slot = board.SlotAt(cell->x, cell->y);
         if (!slot || !cell->properties || !cell->properties->glass) {
@@ -90,11 +91,34 @@ std::vector<IntVector2> GoalGlass::AddAuthoredGroups(PuzzleMessage& puzzle, Puzz
                 AddGroupForMessage(glass, slot->Position(), board);
             }
             _groupData[glass.groupId].slots.push_back(slot);
+            if (!CollectibleTemplate(glass.glassType).empty()) {
+                cellsByGroup[glass.groupId].push_back({slot, &glass});
+            }
         } else if (glass.count > 0 && !glass.cantHaveCollectible) {
             blankCells.push_back(slot->Position());
         }
     }
+    AnchorGroups(cellsByGroup);
     return blankCells;
+}
+
+/// The board counts a collectible by its anchor, so a group that names none would count as collected already. The
+/// glass on the board, if it is there yet, takes the level's settings again.
+void GoalGlass::AnchorGroups(const std::map<int, std::vector<CellGlass>>& cellsByGroup) {
+    for (const auto& [id, cells] : cellsByGroup) {
+        const auto anchors = std::ranges::count_if(cells, [](const CellGlass& cell) { return cell.glass->isAnchor; });
+        if (anchors == 1) {
+            continue;
+        }
+        Log::Warning("Glass group {0} has {1} anchors; its first cell at {2},{3} becomes the only one", id, anchors,
+                     cells.front().slot->X, cells.front().slot->Y);
+        for (const CellGlass& cell : cells) {
+            cell.glass->isAnchor = &cell == &cells.front();
+            if (const Ref<SlotPropertyGlass> property = GlassOf(*cell.slot)) {
+                property->message->isAnchor = cell.glass->isAnchor;
+            }
+        }
+    }
 }
 
 void GoalGlass::AddRandomCollectibles(const GlassDescriptorToIntDictionaryMessage& collectiblesToAdd,

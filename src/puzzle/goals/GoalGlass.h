@@ -36,6 +36,12 @@ private:
 
     /// Answers the cells whose glass may still be given a collectible.
     std::vector<IntVector2> AddAuthoredGroups(PuzzleMessage& puzzle, PuzzleBoard& board);
+    struct CellGlass {
+        Ref<Slot> slot;
+        SlotPropertyGlassMessage* glass = nullptr;
+    };
+
+    void AnchorGroups(const std::map<int, std::vector<CellGlass>>& cellsByGroup);
     void AddRandomCollectibles(const GlassDescriptorToIntDictionaryMessage& collectiblesToAdd,
                                const std::vector<IntVector2>& blankCells, PuzzleBoard& board);
     void ConstructForEspresso(const PuzzleMessage& puzzle, PuzzleBoard& board);

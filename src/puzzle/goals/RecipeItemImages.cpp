@@ -20,13 +20,15 @@ std::optional<std::string> CollectibleImage(GlassType type) {
     switch (type) {
     case GlassType::Square: return "puzzle/slots/collectible/collectible_square.png";
     case GlassType::Rectangle: return "puzzle/slots/collectible/collectible_rectangle.png";
+    case GlassType::Special: return "puzzle/slots/collectible/collectible_special.png";
     default: return std::nullopt;
     }
 }
 
 std::optional<std::string> SlotPropertyImage(SlotPropertyType type) {
     switch (type) {
-    case SlotPropertyType::Glass: return PuzzleConfig::IsCollapse() ? "puzzle/blocks/glass/block_glass_ui.png" : "";
+    case SlotPropertyType::Glass:
+        return PuzzleConfig::IsCollapse() ? "puzzle/blocks/glass/block_glass_ui.png" : "puzzle/slots/glass/glass2.png";
     case SlotPropertyType::Trapped:
         return PuzzleConfig::IsCollapse() ? "puzzle/blocks/trap/block_trapped_ui.png"
                                           : "puzzle/slots/trapped/local_trapped_ingredient.png";
@@ -70,6 +72,7 @@ std::string IngredientImageUI(const RecipeItemMessage& recipeItem) {
     switch (recipeItem.glassType) {
     case GlassType::Square: return "puzzle/slots/collectible/collectible_square_ui.png";
     case GlassType::Rectangle: return "puzzle/slots/collectible/collectible_rectangle_ui.png";
+    case GlassType::Special: return "puzzle/slots/collectible/collectible_special_ui.png";
     default: return "";
     }
 }

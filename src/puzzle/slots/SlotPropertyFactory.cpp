@@ -51,7 +51,10 @@ Ref<SlotProperty> FromTemplate(const char* templatePath, const Ptr<ProtobufMessa
 }
 
 Ref<SlotProperty> MakeGlass(const Ptr<ProtobufMessage>& msg) {
-    if (SettingsCopy<SlotPropertyGlassMessage>(msg)->count == 0 && !PuzzleConfig::IsArctic()) {
+    // A cleared cell over a keepsake that is still covered elsewhere stays, so that a resumed level keeps its group.
+    const auto glass = SettingsCopy<SlotPropertyGlassMessage>(msg);
+    const bool overKeepsake = glass->glassType >= GlassType::Square && glass->glassType <= GlassType::Special;
+    if (glass->count == 0 && !PuzzleConfig::IsArctic() && !overKeepsake) {
         return nullptr;
     }
     return FromTemplate<SlotPropertyGlass>(

@@ -11,7 +11,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/animations/motion/AnimationBezierCurve.h"
+#include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/RecipeItemImages.h"
 #include "services/assets/PrefabLoader.h"
 
@@ -44,6 +46,11 @@ bool HudFlight::ShouldDestroy() const {
     const auto isAlive = [](const Ref<ParticleSystem>& system) { return system->IsAlive(false); };
     return Done && (!OwnsLandingEffect() ||
                     std::ranges::none_of(_landingParticle->GetComponentsInChildren<ParticleSystem>(), isAlive));
+}
+
+Ref<RectTransform> HudFlight::AnyResourceView() {
+    const auto& views = GameController::Instance().Game().recipeIngredientViews;
+    return views.empty() ? nullptr : views.begin()->second;
 }
 
 void HudFlight::Aim(const Ref<RectTransform>& resourceView, float delay, const Action<>& completionHandler) {
@@ -101,6 +108,8 @@ void HudFlight::Land() {
     if (CanFly()) {
         _picture->SetScale(Vec3(1));
         PlayLandingEffect();
+    }
+    if (CanFly() && _hitsResourceView) {
         const Ref<Animator> animator = GetOrAddComponent<Animator>(_resourceView);
         animator->LoadController("puzzle_ui/PuzzleRecipeHitAnimation");
         animator->SetEnabled(true);
@@ -126,6 +135,9 @@ void HudFlight::PlayLandingEffect() {
         oneShot->prefabName = _landingParticleName;
         oneShot->shouldPool = true;
         oneShot->limit = OneShotParticle::kDefaultLimit;
+    }
+    if (_landingParticle && !_landingSound.empty()) {
+        PlayBoardSound(_landingSound, _landingHaptic);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     bool ShouldDestroy() const override;
 
 protected:
+    /// A view of the goal panel to fly a picture under, for flights that end on the board; absent without a goal.
+    static Ref<RectTransform> AnyResourceView();
     void Aim(const Ref<RectTransform>& resourceView, float delay, const Action<>& completionHandler);
     /// Takes the item's picture and its landing effect.
     void Carry(const RecipeItemMessage& item);
@@ -43,6 +45,11 @@ protected:
     virtual std::string_view LandingGroup() const { return "resource"; }
 
     Ref<RectTransform> _resourceView;
+    /// Whether the resource view plays its hit when the flight lands.
+    bool _hitsResourceView = true;
+    /// Played with the landing effect, when this flight shows it.
+    std::string _landingSound;
+    std::string _landingHaptic;
     Vec3 _startPosition{};
     Vec3 _endPosition{};
     float _delay = 0;

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
-#include "engine/core/Math.h"
-#include "puzzle/animations/IBoardAnimation.h"
+#include "puzzle/animations/flights/HudFlight.h"
 
 namespace velmora {
 
 class TilePropertyChargeableCannon;
 
-/// The flight of a collected piece to a cannon.
-// TODO(obstacles): the animation itself.
-class BoardAnimationChargeableCannonResource {
+/// The flight of a collected piece into a chargeable cannon of its colour. The cannon's charge has already dropped;
+/// the completion shows the piece arriving. Each cannon shows one landing effect at a time.
+class BoardAnimationChargeableCannonResource : public HudFlight {
 public:
-    static Ptr<IBoardAnimation> Create(Vec3 /*start*/, const Ptr<TilePropertyChargeableCannon>&, TileColor,
-                                       float /*delay*/, const Action<>& completion) {
-        completion();
-        return nullptr;
-    }
+    static Ptr<IBoardAnimation> Create(Vec3 startPosition, const Ptr<TilePropertyChargeableCannon>& cannon,
+                                       TileColor color, float delay, const Action<>& completionHandler);
+
+    float AnimationDuration() const;
+
+private:
+    Routine Run() override;
+    std::string_view LandingGroup() const override { return _landingGroup; }
+
+    std::string _landingGroup;
 };
 
 } // namespace velmora

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
-#include "engine/core/Math.h"
-#include "puzzle/animations/IBoardAnimation.h"
+#include "puzzle/animations/flights/HudFlight.h"
 
 namespace velmora {
 
 class ChainLock;
 
-/// The flight of a collected piece to a lock.
-// TODO(obstacles): the animation itself.
-class BoardAnimationLockResource {
+/// The flight of a collected piece to the lock of its colour. The lock counts the piece when it lands, or at once when
+/// there is nothing to fly.
+class BoardAnimationLockResource : public HudFlight {
 public:
-    static Ptr<IBoardAnimation> Create(Vec3 /*start*/, const Ref<ChainLock>&, float /*delay*/,
-                                       const Action<>& completion) {
-        completion();
-        return nullptr;
-    }
+    static Ptr<IBoardAnimation> Create(Vec3 startPosition, const Ref<ChainLock>& lock, float delay,
+                                       const Action<>& completionHandler);
+
+    float AnimationDuration() const;
+
+private:
+    Routine Run() override;
+    std::string_view LandingGroup() const override { return "lock"; }
+
+    Ref<ChainLock> _chainLock;
 };
 
 } // namespace velmora
