@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 
 namespace velmora {
@@ -40,6 +41,14 @@ void EventManager::OnPuzzleGameLose(const Ptr<PuzzleMessage>&) {}
 
 void EventManager::OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle) {
     GiveLifeBack(*puzzle);
+}
+
+Ptr<PuzzleMessage> EventManager::GetPuzzleAtHome(bool) {
+    return PuzzleManager::Instance().GetPuzzle();
+}
+
+bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>&, bool) {
+    return false;
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ptr.h"
+#include "engine/core/Delegate.h"
 
 namespace velmora {
 
@@ -19,6 +19,11 @@ public:
                          int infiniteEnergyBoostScore);
     void OnPuzzleGameLose(const Ptr<PuzzleMessage>& puzzle);
     void OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle);
+    /// The level that the home's play button starts: an event's own level, or else the story level.
+    Ptr<PuzzleMessage> GetPuzzleAtHome(bool allowEventPuzzles);
+    /// Shows the first due popup of the events that ask to be seen before anything else, and answers whether it did;
+    /// `completion` runs when that popup closes.
+    bool ShowHighPriorityPopupsIfNeeded(const Action<>& completion, bool portrait);
 };
 
 } // namespace velmora

@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "events/EventManager.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
@@ -339,10 +340,33 @@ void LevelWinView::NextStep() {
                        }));
                    }))
         .Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }))
-        // TODO(events): the high-priority event popups of the portrait layout.
+        .Then(Bind(this, [this](Steps s) { ShowHighPriorityPopups(s); }))
         // TODO(boosts): the super rainbow's presentation, when it is due.
         .Then(Bind(this, [this](Steps) { LeaveWinView(); }))
         .Execute();
+}
+
+void LevelWinView::ShowHighPriorityPopups(Steps steps) {
+    // A popup that closes within the call asks for the next one from this loop, not from inside the call.
+    for (;;) {
+        _popupCallReturned = _popupClosedInCall = false;
+        const Action<> closed = Bind(this, [this, steps] {
+            if (_popupCallReturned) {
+                ShowHighPriorityPopups(steps);
+            } else {
+                _popupClosedInCall = true;
+            }
+        });
+        const bool shown = EventManager::Instance().ShowHighPriorityPopupsIfNeeded(closed, true);
+        _popupCallReturned = true;
+        if (!shown) {
+            steps->Continue();
+            return;
+        }
+        if (!_popupClosedInCall) {
+            return;
+        }
+    }
 }
 
 void LevelWinView::LeaveWinView() {
@@ -351,7 +375,7 @@ void LevelWinView::LeaveWinView() {
         return;
     }
     _controller->ExitToMap();
-    GameController::Instance().ShowLevelStart(PuzzleManager::Instance().GetPuzzle());
+    GameController::Instance().ShowLevelStart(EventManager::Instance().GetPuzzleAtHome(true));
 }
 
 void LevelWinView::LeaveToMap() {

@@ -49,6 +49,7 @@ private:
     bool StartStoreReviewIfNeeded();
     void HandleNext();
     void NextStep();
+    void ShowHighPriorityPopups(Steps steps);
     void LeaveWinView();
     void LeaveToMap();
 
@@ -95,6 +96,8 @@ private:
     bool _adShown = false;
     bool _skipTapped = false;
     bool _nextClicked = false;
+    bool _popupCallReturned = false;
+    bool _popupClosedInCall = false;
 };
 
 } // namespace velmora
