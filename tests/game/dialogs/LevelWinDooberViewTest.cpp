@@ -10,7 +10,7 @@ namespace {
 
 using LevelWinDooberView = GameFixture;
 
-TEST_F(LevelWinDooberView, ShowsWhatWaitsForTheHomeInItsOrderAndEmptiesTheQueue) {
+TEST_F(LevelWinDooberView, ShowsWhatWaitsForTheHomeInItsOrderEmptiesTheQueueAndClosesOnEscape) {
     RewardsQueue& queue = RewardsQueue::Instance();
     queue.QueueGems(3);
     queue.QueueCoins(715);
@@ -25,7 +25,7 @@ TEST_F(LevelWinDooberView, ShowsWhatWaitsForTheHomeInItsOrderAndEmptiesTheQueue)
     EXPECT_EQ(queue.TotalQueuedCoins(), 0);
 
     driver.Advance(1);
-    driver.Tap("LevelWinDooberView_Portrait/Continue");
+    driver.Back();
     driver.WaitGone("LevelWinDooberView_Portrait");
     EXPECT_TRUE(dismissed);
 }
