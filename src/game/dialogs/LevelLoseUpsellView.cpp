@@ -105,9 +105,8 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
     _keepPlayingContainer->SetActive(early);
     ConfigureGemOffer();
     if (_boostsContainer) {
-        const auto boosts = controller->ExtraMovesBonusBoostItems();
-        // TODO(rewards): list the bonus boosts in a reward list view, once there is one.
-        _boostsContainer->SetActive(false && boosts && !boosts->empty());
+        // TODO(rewards): list the controller's bonus boosts in a reward list view, once there is one.
+        _boostsContainer->SetActive(false);
     }
     RefreshWatchToEarn();
     ConfigureSeasonPassOffer();
