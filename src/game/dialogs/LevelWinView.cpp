@@ -15,6 +15,7 @@
 #include "events/EventManager.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/teamchest/TeamChestManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
@@ -118,12 +119,19 @@ void LevelWinView::Start() {
     VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::YouWin, {}, kWinVoiceDelay);
 }
 
-// TODO(team-chest): the keys of the level, while the team chest can earn them.
 void LevelWinView::ShowEventCurrencies() {
     const PuzzleMessage& puzzle = *_controller->puzzle;
     const AppBoardLevelState& board = GameController::Instance().State();
     SetActiveIfNotNull(_couponContainer, false);
     SetActiveIfNotNull(_coloredContainer, false);
+    const bool keys = TeamChestManager::CanEarnKeys();
+    for (const auto& [container, total] : {std::pair(_teamChestContainer, _teamChestTotal),
+                                           std::pair(_teamContestChestContainer, _teamContestChestTotal)}) {
+        SetActiveIfNotNull(container, keys);
+        if (keys && total) {
+            total->SetText(Concat(TeamChestScore(puzzle)));
+        }
+    }
     if (App::Config().IsLTE()) {
         const GameController& game = GameController::Instance();
         if (board.collectionItems > 0 && !game.TicketImagePath().empty() && _couponContainer) {
@@ -401,6 +409,10 @@ DESCRIBE(LevelWinView) {
     OPTIONAL_FIELD(_coloredContainer);
     OPTIONAL_FIELD(_coloredIcon);
     OPTIONAL_FIELD(_coloredTotal);
+    OPTIONAL_FIELD(_teamChestContainer);
+    OPTIONAL_FIELD(_teamChestTotal);
+    OPTIONAL_FIELD(_teamContestChestContainer);
+    OPTIONAL_FIELD(_teamContestChestTotal);
     OPTIONAL_FIELD(_seasonPassContainer);
     OPTIONAL_FIELD(_seasonPassTotal);
     OPTIONAL_FIELD(_sweepstakesContainer);

@@ -69,6 +69,10 @@ private:
     Ref<GameObject> _coloredContainer;
     Ref<Image> _coloredIcon;
     Ref<FontController> _coloredTotal;
+    Ref<GameObject> _teamChestContainer;
+    Ref<FontController> _teamChestTotal;
+    Ref<GameObject> _teamContestChestContainer;
+    Ref<FontController> _teamContestChestTotal;
     Ref<GameObject> _seasonPassContainer;
     Ref<FontController> _seasonPassTotal;
     Ref<GameObject> _sweepstakesContainer;
