@@ -81,14 +81,17 @@ TEST_F(LevelEvents, TheBackendReceivesAWinAndALossWithTheirValuesInPlace) {
 
     const auto games = Stored("game");
     ASSERT_EQ(games.size(), 2);
-    EXPECT_THAT(games[0], IsSupersetOf(std::vector<std::string>{"d2=1", "d3=3", "d5=1", Concat("d10=", firstId), "d14=2", "d16=0", "d17=0",
-                                        "d25=18", "d26=0", Concat("d30=", won), "d40=DF"}));
-    EXPECT_THAT(games[1], IsSupersetOf(std::vector<std::string>{"d2=2", "d3=0", "d5=1", Concat("d10=", secondId), "d14=2", "d30=0"}));
+    EXPECT_THAT(games[0],
+                IsSupersetOf(std::vector<std::string>{"d2=1", "d3=3", "d5=1", Concat("d10=", firstId), "d14=2", "d16=0",
+                                                      "d17=0", "d25=18", "d26=0", Concat("d30=", won), "d40=DF"}));
+    EXPECT_THAT(games[1], IsSupersetOf(std::vector<std::string>{"d2=2", "d3=0", "d5=1", Concat("d10=", secondId),
+                                                                "d14=2", "d30=0"}));
     EXPECT_THAT(games[1], testing::Not(testing::Contains("d16=0")));
 
     const auto boosts = Stored("boost_detail");
     ASSERT_EQ(boosts.size(), 2);
-    EXPECT_THAT(boosts[0], IsSupersetOf(std::vector<std::string>{"d2=1", Concat("d3=", firstId), "d4=1", "d6=1", "d24=0"}));
+    EXPECT_THAT(boosts[0],
+                IsSupersetOf(std::vector<std::string>{"d2=1", Concat("d3=", firstId), "d4=1", "d6=1", "d24=0"}));
     EXPECT_THAT(boosts[1], IsSupersetOf(std::vector<std::string>{"d2=2", Concat("d3=", secondId), "d6=0"}));
 }
 

@@ -1,11 +1,11 @@
 #include "app/control/ApplicationController.h"
-#include "messages/app/ClientEvent.h"
-#include "messages/user/UserStateMessage.h"
 #include "driver/PuzzleDriver.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
@@ -133,7 +133,8 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.Advance(1);
-    EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/PageTwo/Slot0/MultiWarningUpsell_DoubleCoins_IconView_Static(Clone)"));
+    EXPECT_TRUE(
+        Driver::Find("LevelLoseUpsellDialog/PageTwo/Slot0/MultiWarningUpsell_DoubleCoins_IconView_Static(Clone)"));
     driver.Tap("LevelLoseUpsellDialog/Buy");
     driver.WaitGone("LevelLoseUpsellDialog");
     // The wallet event carries the purchase's details from its seventh position on, and skips the fifteenth.
@@ -225,8 +226,7 @@ TEST_F(LevelLoop, AContestLevelWhoseStartTheBackendRefusesGoesBackHomeAndSaysSo)
     EXPECT_NE(Driver::Tree().find("Could not reach your team"), std::string::npos);
     const Ptr<ClientEvent> error = App::State()->events.back();
     EXPECT_EQ(error->category, "contest_error");
-    EXPECT_EQ(std::tie(error->data.at("d2"), error->data.at("d3"), error->notes),
-              std::make_tuple("7", "2", "start"));
+    EXPECT_EQ(std::tie(error->data.at("d2"), error->data.at("d3"), error->notes), std::make_tuple("7", "2", "start"));
 }
 
 TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {

@@ -13,12 +13,12 @@
 #include "game/levels/LevelReport.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "quests/UpdateQuestProgress.h"
-#include "store/shop/CurrencyShopViewController.h"
 #include "seasonpass/pass/SeasonPassManager.h"
+#include "store/shop/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -84,7 +84,8 @@ void LevelCompletionViewController::ShowLoseView() {
 }
 
 void LevelCompletionViewController::OnViewShowEnd(Ref<GameObject> view) {
-    if (const Ref<LevelLoseUpsellView> upsell = view->GetComponent<LevelLoseUpsellView>(); upsell && ShowMoreExtraMoves()) {
+    if (const Ref<LevelLoseUpsellView> upsell = view->GetComponent<LevelLoseUpsellView>();
+        upsell && ShowMoreExtraMoves()) {
         upsell->ShowMoreExtraMoves();
     }
 }
@@ -231,14 +232,14 @@ void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer
 
 void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded) {
     const GameController& game = GameController::Instance();
-    const std::vector<std::string> forfeited = LevelLoseUpsellView::GetTrackingInfo(*this).value_or(
-        std::vector<std::string>(3));
+    const std::vector<std::string> forfeited =
+        LevelLoseUpsellView::GetTrackingInfo(*this).value_or(std::vector<std::string>(3));
     App::User().SpendGems(FavorCost(offer),
                           ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
                                           offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
-                                          TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2], warned ? "1" : "0", game.MovesLeft(),
-                                          game.State().moves.size(), LevelReport::ElapsedLevelTime(),
-                                          Random::Cosmetic().Next(kNonceLimit)));
+                                          TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2],
+                                          warned ? "1" : "0", game.MovesLeft(), game.State().moves.size(),
+                                          LevelReport::ElapsedLevelTime(), Random::Cosmetic().Next(kNonceLimit)));
 }
 
 void LevelCompletionViewController::AddMovesForRewardedVideo() {

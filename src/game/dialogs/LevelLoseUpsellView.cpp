@@ -2,11 +2,11 @@
 
 #include "app/App.h"
 #include "app/control/VoiceoverManager.h"
-#include "core/extensions/GameObjectExtensions.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -96,7 +96,8 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
     const PuzzleMessage& puzzle = *controller->puzzle;
     _headerText->SetText(controller->UpsellHeaderString());
     SetActiveIfNotNull(_avatarImages, true);
-    for (const Ref<GameObject>& page : {_pageOneWarningContainer, _pageTwoWarningContainer, _pageThreeWarningContainer}) {
+    for (const Ref<GameObject>& page :
+         {_pageOneWarningContainer, _pageTwoWarningContainer, _pageThreeWarningContainer}) {
         SetActiveIfNotNull(page, false);
     }
     SetActiveIfNotNull(_pageOneWarningItems, false);
@@ -147,7 +148,8 @@ void LevelLoseUpsellView::ConfigureSeasonPassOffer() {
     }
     _seasonPassContainer->GetGameObject()->SetActive(false);
     const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent(false);
-    if (_controller->earlyExit || !App::Config().IsIAPEnabled() || !_controller->ShouldShowSeasonPassUpsell() || !pass) {
+    if (_controller->earlyExit || !App::Config().IsIAPEnabled() || !_controller->ShouldShowSeasonPassUpsell() ||
+        !pass) {
         return;
     }
     _seasonPassContainer->GetGameObject()->SetActive(true);
@@ -246,12 +248,14 @@ void LevelLoseUpsellView::SeasonPassButtonPressed() {
     if (!pass || !Choose()) {
         return;
     }
-    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
-        pass, "levelLoseUpsellView", Bind(this, [this](int) {
-            _controller->AddMovesForSeasonPass();
-            _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
-        }),
-        Bind(this, [this] { _hasChosen = false; }));
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(pass, "levelLoseUpsellView",
+                                                                   Bind(this,
+                                                                        [this](int) {
+                                                                            _controller->AddMovesForSeasonPass();
+                                                                            _animator->SetTrigger(
+                                                                                AnimatorTriggerExitToKeepPlaying);
+                                                                        }),
+                                                                   Bind(this, [this] { _hasChosen = false; }));
 }
 
 void LevelLoseUpsellView::KeepPlayingPressed() {
@@ -317,7 +321,8 @@ bool LevelLoseUpsellView::ShowCurrencyUpsell() {
     const int pvpCurrency = IsExpired(PVPManager::Instance().CurrentMatch()) ? 0 : board.pvpCurrency;
     const int gdtCurrency = IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent())) ? 0 : board.gdtCurrency;
     const int vipTickets = board.vipTickets;
-    const std::array amounts{lteItems, pieces, energyBoostScore, passPoints, tickets, pvpCurrency, gdtCurrency, vipTickets};
+    const std::array amounts{lteItems, pieces,      energyBoostScore, passPoints,
+                             tickets,  pvpCurrency, gdtCurrency,      vipTickets};
 
     Slots slots(_pageOneWarningItems);
     if (std::ranges::count_if(amounts, [](int amount) { return amount > 0; }) >= kCombinedCurrencyKinds) {
@@ -374,7 +379,8 @@ bool LevelLoseUpsellView::ShowFeatureUpsell() {
     }
     Ptr<LeaderboardEventMessage> race;
     for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        if (GroupKey(*event) == kRoundStreakGroupKey && !IsCompleted(*event) && (!race || Score(*event) > Score(*race))) {
+        if (GroupKey(*event) == kRoundStreakGroupKey && !IsCompleted(*event) &&
+            (!race || Score(*event) > Score(*race))) {
             race = event;
         }
     }
@@ -427,7 +433,7 @@ void LevelLoseUpsellView::ExitToLoseLife() {
     }
     try {
         _animator->SetTrigger(App::User().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
-                                                            : AnimatorTriggerExitToLoseLife);
+                                                             : AnimatorTriggerExitToLoseLife);
     } catch (const std::exception& exception) {
         Breadcrumbs::Add(Format("Caught exception exiting LevelLoseUpsellView: {0}", exception.what()));
     }
@@ -441,8 +447,8 @@ void LevelLoseUpsellView::Invoke() {
     _controller->earlyExit && !_controller->IsExiting() ? KeepPlayingPressed() : GiveUpButtonPressed();
 }
 
-std::optional<std::vector<std::string>> LevelLoseUpsellView::GetTrackingInfo(
-    const LevelCompletionViewController& controller) {
+std::optional<std::vector<std::string>>
+LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& controller) {
     if (!App::Config().IsLTE()) {
         return std::nullopt;
     }

@@ -14,7 +14,8 @@ void LevelStartPanel::Hide() {
 }
 
 void LevelStartPanel::HideLevelStartView() {
-    if (const Ref<LevelStartView> view = Registry<LevelStartView>::Instance().NamedObject(LevelStartView::RegistryKey)) {
+    if (const Ref<LevelStartView> view =
+            Registry<LevelStartView>::Instance().NamedObject(LevelStartView::RegistryKey)) {
         view->CloseButtonPressed();
     }
 }

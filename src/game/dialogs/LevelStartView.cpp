@@ -179,11 +179,11 @@ void LevelStartView::RefreshPlayButtons() {
     if (offer) {
         tracking.Available = true;
     } else {
-        tracking.AddUnavailableReason(!play       ? "CantPlay"
-                                      : tutorial  ? "Tutorial"
-                                      : bonus     ? "FirstWinCoinBonus"
-                                      : contest   ? "TeamContest"
-                                                  : RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
+        tracking.AddUnavailableReason(!play      ? "CantPlay"
+                                      : tutorial ? "Tutorial"
+                                      : bonus    ? "FirstWinCoinBonus"
+                                      : contest  ? "TeamContest"
+                                                : RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
     }
 }
 
@@ -237,20 +237,17 @@ void LevelStartView::LevelStartButtonRewardedVideoPressed() {
         return;
     }
     const int level = App::User().Level();
-    RewardedVideoManager::Instance().Show(Placement, level, PuzzleManager::Instance().GetAttempts(level) + 1, "preGame",
-                                          Bind(this, [this](bool watched) {
-                                              RewardedVideoTrackingMessage& tracking =
-                                                  _controller->puzzle->PreGameVideoTracking();
-                                              if (watched) {
-                                                  ++tracking.WatchCount;
-                                                  _controller->PlayLevel(ItemIds::ExtraMovesPreGameRVItemId);
-                                              } else {
-                                                  tracking.AddFailureReason(
-                                                      RewardedVideoManager::Instance().GetVideoUnavailbleReason(
-                                                          Placement));
-                                                  RefreshPlayButtons();
-                                              }
-                                          }));
+    RewardedVideoManager::Instance().Show(
+        Placement, level, PuzzleManager::Instance().GetAttempts(level) + 1, "preGame", Bind(this, [this](bool watched) {
+            RewardedVideoTrackingMessage& tracking = _controller->puzzle->PreGameVideoTracking();
+            if (watched) {
+                ++tracking.WatchCount;
+                _controller->PlayLevel(ItemIds::ExtraMovesPreGameRVItemId);
+            } else {
+                tracking.AddFailureReason(RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
+                RefreshPlayButtons();
+            }
+        }));
 }
 
 void LevelStartView::CloseButtonPressed() {

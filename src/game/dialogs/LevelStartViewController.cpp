@@ -3,25 +3,25 @@
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
-#include "app/dialogs/ToastManager.h"
-#include "app/localization/LocalizationManager.h"
-#include "config/game/AppConfig.h"
-#include "core/routines/CallbackAdapter.h"
-#include "core/routines/CoroutineHelper.h"
-#include "services/telemetry/Breadcrumbs.h"
-#include "teams/contest/TeamContestAPI.h"
-#include "teams/contest/TeamContestManager.h"
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
-#include "core/collections/Registry.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Registry.h"
+#include "core/routines/CallbackAdapter.h"
+#include "core/routines/CoroutineHelper.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "teams/contest/TeamContestAPI.h"
+#include "teams/contest/TeamContestManager.h"
 #include "ui/dialogs/DialogBehaviours.h"
 
 namespace velmora {
@@ -39,9 +39,9 @@ Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
     const auto adapter = New<CallbackAdapter>(kContestStartTimeout);
     // TODO(team-contest): hide the team central view and dismiss the contest's game previews.
     TeamContestManager::Instance().UpdateNudgeDialogCount(false);
-    TeamContestAPI::Update(puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "",
-                           [adapter] { adapter->OnSuccess(); },
-                           [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
+    TeamContestAPI::Update(
+        puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "", [adapter] { adapter->OnSuccess(); },
+        [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
     co_yield adapter;
     if (adapter->Success()) {
         co_return;
@@ -55,7 +55,8 @@ Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
     }
     CoroutineHelper::DoAfterDelay(kContestErrorToastDelay, [toast](bool) { ToastManager::PresentWarning(toast); });
     ClientEventData event(error, puzzle->teamContestID, puzzle->teamContestIndex);
-    Tracker::Instance().AddClientEvent("contest_error", event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
+    Tracker::Instance().AddClientEvent("contest_error",
+                                       event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
     Log::Error(error);
     Breadcrumbs::ReportError("TeamContestStartGame: " + error);
 }

@@ -68,7 +68,7 @@ void ShowAmount(const Ref<GameObject>& container, const Ref<FontController>& tot
 }
 
 const std::pair<PiggyBankTransitionState, const char*> kPiggyBankTriggers[] = {
-    {PiggyBankTransitionState::FirstAdd, "PB_None"},    {PiggyBankTransitionState::UnderMin, "PB_UnderMin"},
+    {PiggyBankTransitionState::FirstAdd, "PB_None"},     {PiggyBankTransitionState::UnderMin, "PB_UnderMin"},
     {PiggyBankTransitionState::ReachMin, "PB_ReachMin"}, {PiggyBankTransitionState::AboveMin, "PB_AboveMin"},
     {PiggyBankTransitionState::ReachMax, "PB_ReachMax"}, {PiggyBankTransitionState::AtMax, "PB_AtMax"},
 };
@@ -167,7 +167,8 @@ void LevelWinView::ShowEventCurrencies() {
 }
 
 bool LevelWinView::ShowsPiggyBank() const {
-    return App::Config().IsPiggyBank() && PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
+    return App::Config().IsPiggyBank() &&
+           PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
 }
 
 void LevelWinView::SetWinTriggers() {
@@ -325,7 +326,9 @@ void LevelWinView::NextStep() {
         return;
     }
     const auto steps = New<Sequence<>>();
-    steps->Then(Bind(this, [this](Steps s) { NoForcedAdsManager::Instance().ShowPopupIfNeeded(_adShown, s->Continuation()); }))
+    steps
+        ->Then(Bind(this,
+                    [this](Steps s) { NoForcedAdsManager::Instance().ShowPopupIfNeeded(_adShown, s->Continuation()); }))
         .Then(Bind(this,
                    [this](Steps s) {
                        if (_controller->puzzle->IsTeamContestLevel()) {

@@ -1,5 +1,5 @@
-#include "driver/Driver.h"
 #include "game/dialogs/LevelWinDooberView.h"
+#include "driver/Driver.h"
 #include "hud/RewardsQueue.h"
 #include "support/GameFixture.h"
 

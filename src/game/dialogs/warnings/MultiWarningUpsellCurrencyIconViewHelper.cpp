@@ -7,7 +7,7 @@
 namespace velmora {
 
 void MultiWarningUpsellCurrencyIconViewHelper::Configure(const std::string& imagePath, const std::string& quantityText,
-                                                        const std::string& warningText) {
+                                                         const std::string& warningText) {
     LoadSprite(Icon, imagePath);
     QuantityText->SetText(quantityText);
     if (WarningText) {
