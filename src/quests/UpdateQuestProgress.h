@@ -11,9 +11,11 @@ namespace UpdateQuestProgress {
 inline void ColoredTilesCollected(TileColor, int /*count*/) {}
 inline void SpecialTileCreated(SpecialTileType) {}
 inline void SpecialSlotCreated(SpecialSlotType) {}
+inline void BoostUsed(bool /*preGame*/) {}
 inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
+inline void RainbowCharged() {}
 inline void MovesPurchased() {}
 inline void CoinBonusLevelWinFirstAttempt() {}
 

@@ -17,11 +17,12 @@ namespace {
 
 class LevelLoop : public GameFixture {
 protected:
+    static constexpr int kFirstUntaughtLevel = 5;
+
     void StartLevel() {
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
-        driver.WaitFor("GameStartSlider");
-        driver.WaitGone("GameStartSlider");
+        puzzle.WaitForLevelStart();
         puzzle.Settle();
     }
 
@@ -44,7 +45,7 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     driver.Advance(2.5);
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
-    driver.WaitFor("CoinFlyingObject");
+    driver.WaitFor("CoinsDooberCollect");
     EXPECT_EQ(Player().Coins(), coins + 550 + 165);
     EXPECT_EQ(Player().Energy(), 5);
     StartLevel();
@@ -72,6 +73,8 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 }
 
 TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
+    // The first levels teach, and their dialogs keep the back key to themselves.
+    Player().DebugSetLevel(4);
     StartLevel();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");
@@ -153,6 +156,9 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
 }
 
 TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
+    // Past the levels that teach, whose lessons hold the pause back.
+    Player().DebugSetLevel(kFirstUntaughtLevel, false, true);
+    driver.Advance(1);
     driver.Tap("PlayLevel");
     driver.WaitFor("LevelStartDialogLandscape");
     driver.Advance(1);
@@ -186,7 +192,7 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     driver.Advance(2.5);
     driver.Back();
     driver.WaitFor("PlayLevel");
-    EXPECT_EQ(Player().Level(), 2);
+    EXPECT_EQ(Player().Level(), kFirstUntaughtLevel + 1);
 }
 
 TEST_F(LevelLoop, AFinishedLevelNeverResumes) {
@@ -210,7 +216,7 @@ TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
     driver.Advance(AppUser::EnergyRecoveryTime);
     EXPECT_EQ(Player().Energy(), 1);
     driver.Tap("LevelStartDialogLandscape/Play");
-    driver.WaitFor("GameStartSlider");
+    puzzle.WaitForLevelStart();
     EXPECT_EQ(Player().Energy(), 0);
 }
 

@@ -14,8 +14,10 @@ public:
 
     static int MinLevel();
     Ptr<BoostStreakEventMessage> ActiveEvent() const;
-    /// The stage that the player has reached in the running streak; 0 without one.
-    int Level() const { return 0; }
+    /// The player's stage in the active event; 0 for none.
+    int StreakLevel() const { return 0; }
+    void AdvanceLevel() {}
+    void RetreatLevel() {}
 };
 
 } // namespace velmora

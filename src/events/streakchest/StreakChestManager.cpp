@@ -1,7 +1,5 @@
 #include "events/streakchest/StreakChestManager.h"
 
-#include "engine/core/Global.h"
-
 namespace velmora {
 
 namespace {

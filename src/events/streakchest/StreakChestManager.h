@@ -4,17 +4,26 @@
 
 namespace velmora {
 
-class StreakChestEventMessage;
+class StreakChestEvent;
 
-/// Runs the chest that fills with each win in a row and empties at a loss.
+/// Runs the chest that fills with a streak of won levels and breaks at a loss.
 // TODO(streak-chest): the event itself; none is running yet.
 class StreakChestManager {
 public:
     static StreakChestManager& Instance();
 
-    Ptr<StreakChestEventMessage> GetActiveStreakChestEvent() const { return nullptr; }
-    /// Whether a loss now would cost the player's chest, so that the lose dialog should say so.
-    bool CanUpsell(const StreakChestEventMessage& /*event*/) const { return false; }
+    Ptr<StreakChestEvent> GetActiveStreakChestEvent() const { return nullptr; }
+};
+
+/// One running streak chest.
+// TODO(streak-chest): the streak's progress.
+class StreakChestEvent : public Object {
+public:
+    void LevelStarted() {}
+    void LevelWon(bool /*won*/) {}
+    void LevelEarlyExit() {}
+    /// Whether a loss now would cost the chest, so that the lose dialog should say so.
+    bool CanUpsell() const { return false; }
 };
 
 } // namespace velmora

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // TODO(streak-chest): the chest's picture and the rewards kept in it.
-void StreakChestUpsellView::Config(const Ptr<StreakChestEventMessage>&) {
+void StreakChestUpsellView::Config(const Ptr<StreakChestEvent>&) {
     _text->SetText(Localize("STREAK_CHEST:UPSELL_WARNING"));
 }
 

@@ -5,13 +5,13 @@
 namespace velmora {
 
 class FontController;
-class StreakChestEventMessage;
+class StreakChestEvent;
 
 /// The lose dialog's reminder of the streak chest that a loss would empty.
 class StreakChestUpsellView : public Component {
     DESCRIBED(StreakChestUpsellView, Component)
 public:
-    void Config(const Ptr<StreakChestEventMessage>& streakChestEvent);
+    void Config(const Ptr<StreakChestEvent>& streakChestEvent);
 
 private:
     Ref<FontController> _text;

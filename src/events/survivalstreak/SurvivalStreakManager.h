@@ -17,6 +17,8 @@ public:
     Ptr<SurvivalStreakEventMessage> ActiveEvent() const { return nullptr; }
     /// The levels won in the running streak.
     int Wins() const { return 0; }
+    void HandleGameStart() {}
+    void HandleGameEnd(bool /*won*/) {}
     std::string GetCurrentGameBackgroundTexturePath() const { return {}; }
     /// The completion runs at once when no dialog is due.
     void ShowEndOfLevelDialogIfNeeded(const Action<>& completion) { completion.InvokeIfSet(); }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/core/Ptr.h"
+
 namespace velmora {
 
-/// Runs the chest that a team fills with the keys of its members' won levels.
-// TODO(team-chest): the chest itself; no team collects keys yet.
-namespace TeamChestManager {
+class TeamChestEventMessage;
 
-/// Whether a won level's keys count towards the player's team chest now.
-inline bool CanEarnKeys() {
-    return false;
-}
+/// Runs the chest that a team fills with the keys of its members' wins.
+// TODO(team-chest): the event itself; none is running yet.
+class TeamChestManager {
+public:
+    static TeamChestManager& Instance();
 
-} // namespace TeamChestManager
+    Ptr<TeamChestEventMessage> GetCurrentOrStartNextEvent() { return nullptr; }
+    void IncrementScore(int /*score*/) {}
+    /// Whether a won level's keys count towards the player's team chest now.
+    static bool CanEarnKeys() { return false; }
+};
 
 } // namespace velmora

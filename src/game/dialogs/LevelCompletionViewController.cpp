@@ -14,10 +14,13 @@
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "quests/UpdateQuestProgress.h"
-#include "seasonpass/pass/SeasonPassManager.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "store/shop/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -156,13 +159,6 @@ bool LevelCompletionViewController::ShowMoreExtraMoves() const {
     return keys.size() >= 2 && AttemptNumber() >= keys[1];
 }
 
-std::optional<std::vector<Ptr<RewardItemMessage>>> LevelCompletionViewController::ExtraMovesBonusBoostItems() const {
-    if (!Experiment792_ArcticGemDrip::Enabled()) {
-        return std::nullopt;
-    }
-    return AppConfig::EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine().GetCurrentValue(ExtraMovesUsedAlready() + 1);
-}
-
 Ptr<PuzzleItemMessage> LevelCompletionViewController::SeasonPassExtraMovesItem() const {
     return FindPuzzleItem(Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
                               ? AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(AttemptNumber())
@@ -173,8 +169,9 @@ bool LevelCompletionViewController::ShouldShowSeasonPassUpsell() const {
     if (!Experiment807_LevelLoseUpsellSeasonPass::Enabled()) {
         return false;
     }
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent(false);
-    return pass && !SeasonPassManager::Instance().IsUpgraded(*pass);
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    using Track = SeasonPassManager::RewardType;
+    return pass && !SeasonPassManager::IsPurchased(*pass, SeasonPassManager::IsDeluxe(*pass) ? Track::Deluxe : Track::Premium);
 }
 
 int LevelCompletionViewController::ExtraMovesUsedAlready() {
@@ -202,10 +199,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     if (!purchaseNeeded) {
         buy();
     } else if (App::Config().IsIAPEnabled()) {
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = buy;
-        shop->CloseAction = closeAction;
-        shop->Present();
+        CurrencyShopViewController::Present(buy, closeAction, {});
     } else {
         MessageViewController::Present(
             {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
@@ -224,7 +218,7 @@ void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer
         closeAction.InvokeIfSet();
         return;
     }
-    // TODO(boosts): grant the bonus boosts that come with later purchases.
+    GrantBonusBoosts();
     SpendGemsOn(*offer, warned, purchaseNeeded);
     UpdateQuestProgress::MovesPurchased();
     AddMoves(*offer, false);
@@ -254,17 +248,42 @@ void LevelCompletionViewController::AddMovesForSeasonPass() {
     item ? AddMoves(*item, true) : LoseLevel();
 }
 
-// TODO(boosts): go through BoostController, as an extra-moves boost.
+std::vector<Ptr<RewardItemMessage>> LevelCompletionViewController::ExtraMovesBonusBoostItems() {
+    if (!Experiment792_ArcticGemDrip::Enabled()) {
+        return {};
+    }
+    return AppConfig::EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine().GetCurrentValue(ExtraMovesUsedAlready() + 1);
+}
+
+void LevelCompletionViewController::GrantBonusBoosts() {
+    BoostController& boosts = BoostController::Instance();
+    std::vector<Ptr<Boost>> granted;
+    for (const Ptr<RewardItemMessage>& reward : ExtraMovesBonusBoostItems()) {
+        for (int unit = 0; unit < reward->quantity; ++unit) {
+            if (const Ptr<Boost> boost = boosts.GetBoostForItemId(reward->id, false)) {
+                granted.push_back(boost);
+            }
+        }
+    }
+    if (granted.empty()) {
+        return;
+    }
+    for (const Ptr<Boost>& boost : granted) {
+        boosts.AddBoost(boost, 1, false);
+    }
+    BoardAnimationPreGameBoostEnter::CreateAndRegister(granted);
+}
+
 void LevelCompletionViewController::AddMoves(const PuzzleItemMessage& item, bool free) {
     HideDialog();
-    GameController& game = GameController::Instance();
-    PuzzleManager::Instance().AddExtraMoves(true, item.id);
-    game.State().allItemsUsed.push_back(item.id);
-    if (!free) {
-        game.State().allPaidItemsUsed.push_back(item.id);
+    BoostController& boosts = BoostController::Instance();
+    const Ptr<Boost> boost = boosts.GetBoostForItemId(item.id, true);
+    if (!boost) {
+        return LoseLevel();
     }
-    game.AddMovesToGame(item.bonusAmount);
-    game.ContinuePlaying();
+    boosts.AddBoost(boost, 1, free);
+    boosts.AttemptToUseBoost(boost, nullptr, nullptr);
+    GameController::Instance().ContinuePlaying();
 }
 
 void LevelCompletionViewController::KeepPlaying() {

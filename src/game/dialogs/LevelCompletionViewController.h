@@ -27,8 +27,6 @@ public:
     Ptr<PuzzleItemMessage> SeasonPassExtraMovesItem() const;
     /// From the sixth attempt on, under the larger offer, the dialog opens in its larger form.
     bool ShowMoreExtraMoves() const;
-    /// The boosts that come with the moves bought; absent unless gems drip in the new economy.
-    std::optional<std::vector<Ptr<RewardItemMessage>>> ExtraMovesBonusBoostItems() const;
     bool ShouldShowSeasonPassUpsell() const;
     static int ExtraMovesUsedAlready();
     std::string UpsellHeaderString() const;
@@ -72,7 +70,11 @@ private:
     void HideDialog();
     void BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded, const Action<>& closeAction);
     void SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded);
+    /// Goes through the boost controller as an extra-moves boost, so that the moves are counted as any boost is.
     void AddMoves(const PuzzleItemMessage& item, bool free);
+    /// The boosts that come with a paid offer; none without gem drip.
+    static std::vector<Ptr<RewardItemMessage>> ExtraMovesBonusBoostItems();
+    static void GrantBonusBoosts();
 
     Ref<ViewRole> _view;
     int _displayedCoins = 0;

@@ -30,7 +30,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "quests/sweepstakes/SweepstakesManager.h"
 #include "seasonpass/lte/LTE.h"
-#include "seasonpass/pass/SeasonPassManager.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
@@ -147,13 +147,14 @@ void LevelLoseUpsellView::ConfigureSeasonPassOffer() {
         return;
     }
     _seasonPassContainer->GetGameObject()->SetActive(false);
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent(false);
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
     if (_controller->earlyExit || !App::Config().IsIAPEnabled() || !_controller->ShouldShowSeasonPassUpsell() ||
         !pass) {
         return;
     }
     _seasonPassContainer->GetGameObject()->SetActive(true);
-    const bool bought = SeasonPassManager::Instance().IsUpgraded(*pass);
+    const bool bought = SeasonPassManager::IsDeluxe(*pass) &&
+                        SeasonPassManager::IsPurchased(*pass, SeasonPassManager::RewardType::Deluxe);
     SetActiveIfNotNull(_seasonPassPurchaseContainer, !bought);
     SetActiveIfNotNull(_seasonPassUpgradeContainer, bought);
     if (const Ptr<PuzzleItemMessage> moves = _controller->SeasonPassExtraMovesItem(); moves && _seasonPassMovesImage) {
@@ -244,18 +245,18 @@ void LevelLoseUpsellView::OnVideoFinished(bool watched) {
 }
 
 void LevelLoseUpsellView::SeasonPassButtonPressed() {
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent(false);
-    if (!pass || !Choose()) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    if (!pass || _hasChosen) {
         return;
     }
-    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(pass, "levelLoseUpsellView",
-                                                                   Bind(this,
-                                                                        [this](int) {
-                                                                            _controller->AddMovesForSeasonPass();
-                                                                            _animator->SetTrigger(
-                                                                                AnimatorTriggerExitToKeepPlaying);
-                                                                        }),
-                                                                   Bind(this, [this] { _hasChosen = false; }));
+    // The offer may close unbought, so the dialog takes no choice until the pass is bought.
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
+        pass, "levelLoseUpsellView", Bind(this, [this](SeasonPassManager::PurchaseType) {
+            if (Choose()) {
+                _controller->AddMovesForSeasonPass();
+                _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
+            }
+        }));
 }
 
 void LevelLoseUpsellView::KeepPlayingPressed() {
@@ -314,9 +315,8 @@ bool LevelLoseUpsellView::ShowCurrencyUpsell() {
     const int lteItems = lte ? board.collectionItems : 0;
     const int pieces = board.secondaryCollectionItems;
     const int energyBoostScore = board.infiniteEnergyBoostScore;
-    const int passPoints = SeasonPassManager::Instance().GetActiveEvent(false)
-                               ? SeasonPassManager::Instance().GetPointsForLevel(puzzle.level, hard, false)
-                               : 0;
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const int passPoints = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, hard, false) : 0;
     const int tickets = SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, hard, false);
     const int pvpCurrency = IsExpired(PVPManager::Instance().CurrentMatch()) ? 0 : board.pvpCurrency;
     const int gdtCurrency = IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent())) ? 0 : board.gdtCurrency;
@@ -366,12 +366,11 @@ bool LevelLoseUpsellView::ShowFeatureUpsell() {
         streak && GameController::Instance().State().survivalStreakActive && slots.Remain()) {
         Warnings::SetUpSurvivalStreakWarning(slots.Take(), survival.Wins() + 1, streak->Levels());
     }
-    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().Level() >= 1 && slots.Remain()) {
+    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1 && slots.Remain()) {
         Warnings::SetUpBoostStreakWarning(slots.Take());
     }
-    if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent();
-        puzzle->level >= kStreakChestMinLevel && chest && StreakChestManager::Instance().CanUpsell(*chest) &&
-        slots.Remain()) {
+    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent();
+        puzzle->level >= kStreakChestMinLevel && chest && chest->CanUpsell() && slots.Remain()) {
         Warnings::SetUpStreakChestWarning(slots.Take(), chest);
     }
     if (PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false) && slots.Remain()) {
@@ -452,9 +451,9 @@ LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& contro
     if (!App::Config().IsLTE()) {
         return std::nullopt;
     }
-    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().Level() >= 1) {
+    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1) {
         return std::vector<std::string>{"BoostStreak", Concat(App::User().ActiveBoostStreakEvent()->id),
-                                        Concat(BoostStreakManager::Instance().Level())};
+                                        Concat(BoostStreakManager::Instance().StreakLevel())};
     }
     const AppBoardLevelState& board = GameController::Instance().State();
     if (board.collectionItems <= 0 && board.secondaryCollectionItems <= 0) {

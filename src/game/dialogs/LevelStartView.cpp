@@ -1,17 +1,20 @@
 #include "game/dialogs/LevelStartView.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/ListExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -20,10 +23,12 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/PuzzleConfig.h"
 #include "quests/sweepstakes/SweepstakesManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
+#include "teams/contest/TeamContestManager.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
@@ -79,6 +84,7 @@ void LevelStartView::Start() {
     PuzzleMessage& puzzle = *_controller->puzzle;
     goalsHolder->SetActive(true);
     SetActiveIfNotNull(_goalsHolderLine, true);
+    SetupBoostRow();
     _controller->SetupGoals(goalsHolder);
     for (const Ref<Image>& star : _starImages) {
         star->SetEnabled(false);
@@ -145,8 +151,7 @@ void LevelStartView::OnRewardedVideoAvailable() {
 }
 
 void LevelStartView::RefreshPlayButtons() {
-    const bool video =
-        _controller->CanStageExtraMoves() && RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
+    const bool video = RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
     const bool play = _controller->CanPlayLevel();
     const bool tutorial = _controller->HasTutorial();
     const bool bonus = _controller->FirstWinCoinBonusLevel();
@@ -227,6 +232,38 @@ Routine LevelStartView::UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMess
     }
 }
 
+std::vector<int> LevelStartView::OfferedBoostIds() const {
+    const PuzzleMessage& puzzle = *_controller->puzzle;
+    std::vector<int> ids = puzzle.preGameItemIds;
+    if (puzzle.IsTeamContestLevel() && TeamContestManager::Instance().DisableBoostsInTeamContestLevels()) {
+        ids.clear();
+    }
+    const Ptr<PuzzleItemMessage> extraMoves = FindPuzzleItem(ItemIds::PreGameExtraMovesItemId);
+    if (extraMoves && !ContainsItem(ids, extraMoves->id) && PuzzleManager::Instance().GetItemQuantity(extraMoves) > 0) {
+        ids.insert(ids.begin(), extraMoves->id);
+    }
+    if (puzzle.tutorial) {
+        std::erase_if(ids, [&](int id) {
+            const Ptr<PuzzleItemMessage> item = FindPuzzleItem(id);
+            return ContainsItem(puzzle.tutorial->disabledBoostTypes, item ? item->bonusType : BonusType::None);
+        });
+    }
+    return ids;
+}
+
+void LevelStartView::SetupBoostRow() {
+    const std::vector<int> ids = OfferedBoostIds();
+    for (const Ref<Transform>& child : boostsHolder->GetTransform()->Children()) {
+        Destroy(child->GetGameObject());
+    }
+    const Ruleset ruleset = PuzzleConfig::GetRuleset();
+    const bool none = ids.empty() || ruleset == Ruleset::CollapseAlpha || ruleset == Ruleset::CollapseGamma ||
+                      ruleset == Ruleset::CollapseComp;
+    boostsContainer->SetActive(!none);
+    noBoostsHolder->SetActive(none);
+    _controller->SetupBoosts(boostsHolder, none ? std::vector<int>() : ids, _particle);
+}
+
 void LevelStartView::LevelStartButtonPressed() {
     _controller->CanPlayLevel() ? _controller->PlayLevel(0) : _controller->ShowOutOfEnergyDialog({});
 }
@@ -250,12 +287,12 @@ void LevelStartView::LevelStartButtonRewardedVideoPressed() {
         }));
 }
 
-void LevelStartView::CloseButtonPressed() {
-    _controller->HideDialog();
-}
-
 void LevelStartView::BoostInfoPressed() {
     _controller->ShowBoostInfo();
+}
+
+void LevelStartView::CloseButtonPressed() {
+    _controller->HideDialog();
 }
 
 void LevelStartView::ShowInitialBoostBundleFTUE() {
@@ -269,6 +306,10 @@ void LevelStartView::InitialBoostBundleFTUEPressed() {
 DESCRIBE(LevelStartView) {
     FIELD(goalsHolder);
     OPTIONAL_FIELD(_goalsHolderLine);
+    FIELD(noBoostsHolder);
+    FIELD(boostsHolder);
+    FIELD(boostsContainer);
+    FIELD(_particle);
     FIELD(_headerText);
     FIELD(_hardHeaderText);
     OPTIONAL_FIELD(_superHardHeaderText);

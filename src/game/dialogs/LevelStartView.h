@@ -13,7 +13,6 @@ class LevelStartViewController;
 
 /// Lays the level-start dialog out for one level: headers, goals, event widgets and toasters, and the play buttons:
 /// plain, after a rewarded video, or for the first win's double coins.
-// TODO(boosts): the boost row and its tutorials.
 class LevelStartView : public Component,
                        public IConfigurable<Ptr<LevelStartViewController>>,
                        public IAndroidBackButtonCallbackHandler {
@@ -37,6 +36,9 @@ public:
     void Invoke() override { CloseButtonPressed(); }
 
 private:
+    /// The boosts offered: the level's, the extra moves once owned, less what a tutorial disables.
+    std::vector<int> OfferedBoostIds() const;
+    void SetupBoostRow();
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -52,6 +54,10 @@ private:
     Routine UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event);
 
     Ptr<LevelStartViewController> _controller;
+    Ref<GameObject> noBoostsHolder;
+    Ref<GameObject> boostsHolder;
+    Ref<GameObject> boostsContainer;
+    Ref<GameObject> _particle;
     Ref<GameObject> goalsHolder;
     Ref<GameObject> _goalsHolderLine;
     Ref<FontController> _headerText;

@@ -4,10 +4,11 @@
 
 namespace velmora {
 
+class BoostsViewController;
 class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
-// TODO(boosts): the boost picker, its tutorials, and staging the chosen, streak and infinite boosts.
+// TODO(level-dialogs): the boost tutorials of the start dialog, and the initial boost bundle's hint.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
     static Signal<Ptr<PuzzleMessage>>& OnLevelStartShow();
@@ -21,10 +22,12 @@ public:
     /// A boost tutorial is spotlighting the boost row.
     bool HasTutorial() const;
     bool CanPlayLevel() const;
-    /// `extraMovesID` names an extra-moves item to start with, such as that of a rewarded video; 0 for none.
-    void PlayLevel(int extraMovesID);
-    /// Whether `PlayLevel` can start the level with an extra-moves boost.
-    bool CanStageExtraMoves() const;
+    /// The boost picker: the player toggles the boosts to start with.
+    void SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,
+                     const Ref<GameObject>& particle);
+    /// Stages the chosen boosts, then those of the boost streak and of unlimited boosts, and starts the level.
+    /// `extraMovesID` 0 means no boost of extra moves.
+    void PlayLevel(int extraMovesID = 0);
     void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
@@ -37,9 +40,14 @@ public:
 private:
     void Configure(const Ref<GameObject>& root) override;
     void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
+    void OnDismissed() override;
+    void StageBoosts(int extraMovesID);
+    void DisposeBoosts();
 
     /// The dialog stays for a moment after either, and must not answer twice.
     bool _playedOrClosed = false;
+    Ptr<BoostsViewController> _boostsViewController;
+    std::vector<int> _preGameBoostIds;
 };
 
 } // namespace velmora

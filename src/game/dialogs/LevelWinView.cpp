@@ -32,13 +32,14 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "quests/sweepstakes/SweepstakesManager.h"
-#include "seasonpass/pass/SeasonPassManager.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/piggybank/PiggyBankManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "store/offers/NoForcedAdsManager.h"
 #include "ui/images/ImageExtensions.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
@@ -159,9 +160,9 @@ void LevelWinView::ShowEventCurrencies() {
     }
     ShowAmount(_vipCurrencyContainer, _vipCurrencyTotal, board.vipTickets, false);
     const bool hard = IsHardLevel(puzzle);
-    const SeasonPassManager& pass = SeasonPassManager::Instance();
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
     ShowAmount(_seasonPassContainer, _seasonPassTotal,
-               pass.GetActiveEvent(false) ? pass.GetPointsForLevel(puzzle.level, hard, true) : 0, false);
+               pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, hard, true) : 0, false);
     ShowAmount(_sweepstakesContainer, _sweepstakesTotal,
                SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, hard, true), true);
 }
@@ -385,7 +386,10 @@ void LevelWinView::LeaveWinView() {
         LeaveToMap();
         return;
     }
-    _controller->ExitToMap();
+    // The next level's start dialog opens over the finished board; closing it goes home.
+    if (const Ref<Popup> popup = GetComponent<Popup>()) {
+        popup->Hide();
+    }
     GameController::Instance().ShowLevelStart(EventManager::Instance().GetPuzzleAtHome(true));
 }
 

@@ -150,7 +150,7 @@ void LevelReport::TrackSummary(const AppBoardLevelState& board, int coins, bool 
     const Ptr<BoostStreakEventMessage> streak =
         puzzle.level > 0 ? BoostStreakManager::Instance().ActiveEvent() : nullptr;
     SetFrom(event, 33, _price, puzzle.PuzzleSetId(), board.rainbowChargeUseCount, streak ? streak->id : 0,
-            streak ? BoostStreakManager::Instance().Level() : 0, puzzle.lteID, puzzle.crashCount,
+            streak ? BoostStreakManager::Instance().StreakLevel() : 0, puzzle.lteID, puzzle.crashCount,
             firstWinBonus ? "DT" : "DF");
     event.Set(42, App::UserConfig() ? App::UserConfig()->puzzleSeedCohort : "");
     AddGoalsAndSeed(event);

@@ -20,6 +20,7 @@ public:
     bool ShowClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     bool ShowJoinToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     bool ShowInProgressToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
+    void HandleGameWon(int /*score*/) {}
     Ptr<UserLeaderboardEventMessage> FindActiveUserEvent() const;
     void AwardScoreAndSpawnPuzzleCounter(const Ref<Transform>& /*place*/, int /*score*/) {}
 };

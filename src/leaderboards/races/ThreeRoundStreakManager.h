@@ -17,6 +17,8 @@ public:
     bool ShowClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     bool ShowJoinToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     bool ShowInProgressToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
+    void HandleGameWon() {}
+    void HandleGameLost() {}
 };
 
 } // namespace velmora

@@ -6,9 +6,17 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "puzzle/animations/charging/BoardAnimationChargingRainbowCharge.h"
+#include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
 #include "puzzle/boosts/BoostsViewController.h"
+#include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -44,6 +52,23 @@ void RemoveDisabledBoosts(PuzzleMessage& puzzle) {
         const BonusType type = items.contains(id) ? items.at(id)->bonusType : BonusType::None;
         return ContainsItem(puzzle.tutorial->disabledBoostTypes, type);
     });
+}
+
+/// A tutorial that teaches a boost makes sure that the player has enough of it.
+void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
+    const Ptr<TutorialMessage>& tutorial = puzzle.tutorial;
+    if (!tutorial || tutorial->ensureItemId < 1 || tutorial->ensureItemQuantity < 1) {
+        return;
+    }
+    const Ptr<Boost> boost = BoostController::Instance().GetBoostForItemId(tutorial->ensureItemId, true);
+    const int owned = BoostController::Instance().QuantityOfBoost(boost);
+    if (!boost || owned >= tutorial->ensureItemQuantity) {
+        return;
+    }
+    const auto reward = New<RewardItemMessage>();
+    reward->id = tutorial->ensureItemId;
+    reward->quantity = tutorial->ensureItemQuantity - owned;
+    AwardUser(reward, "boostTutorial", true);
 }
 
 } // namespace
@@ -82,13 +107,16 @@ void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
     _puzzleView = rootView->GetComponent<PuzzleView>();
     _puzzleView->Configure(this);
     rootView->ReplaceRoot();
+    if (PuzzleConfig::ChargingRainbow()) {
+        InstantiateChargingRainbow();
+    }
     PresentBoosts();
     OnPuzzleViewInitialized().Invoke(rootView);
 }
 
 void PuzzleViewController::PresentBoosts() {
     RemoveDisabledBoosts(*game->puzzle);
-    // TODO(boosts): the charging rainbow's meter, and topping up the boost that a tutorial ensures.
+    EnsureTutorialBoost(*game->puzzle);
 
     DisposeBoosts();
     _boostsViewController = New<BoostsViewController>();
@@ -116,6 +144,9 @@ void PuzzleViewController::OnViewShowEnd(Ref<GameObject> /*view*/) {
 void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
     const Ptr<PuzzleViewController> self = this;
     RemoveListeners();
+    if (BoostController::IsInstantiated()) {
+        BoostController::Instance().ClearPendingBoost();
+    }
     if (const auto root = view->GetComponent<RootView>()) {
         root->UnsubscribeToViewEvents(this);
     }
@@ -127,11 +158,14 @@ void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
     DisposeBoosts();
 }
 
-// TODO(boosts): the bar follows the boost controller's events, and a replay or a dismissal drops the pending boost.
 void PuzzleViewController::AddListeners() {
     GameController::OnGameControllerInitialized() += Bind(this, &PuzzleViewController::OnGameInitialized);
     GameController::OnGameControllerPuzzleGameUpdated() += Bind(this, &PuzzleViewController::OnGameUpdated);
     GameController::OnSetGrayScreenOverlayActive() += Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    if (const Ptr<BoostsViewController> bar = _boostsViewController) {
+        BoostController::Instance().OnBoostsUpdatedEvent += Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostUsedEvent += Bind(bar, &BoostsViewController::OnBoostUsedCallback);
+    }
     AndroidBackButtonManager::Push(Bind(this, &PuzzleViewController::PauseGameplay));
 }
 
@@ -139,12 +173,20 @@ void PuzzleViewController::RemoveListeners() {
     GameController::OnGameControllerInitialized() -= Bind(this, &PuzzleViewController::OnGameInitialized);
     GameController::OnGameControllerPuzzleGameUpdated() -= Bind(this, &PuzzleViewController::OnGameUpdated);
     GameController::OnSetGrayScreenOverlayActive() -= Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    if (const Ptr<BoostsViewController> bar = _boostsViewController; bar && BoostController::IsInstantiated()) {
+        BoostController::Instance().OnBoostsUpdatedEvent -= Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostUsedEvent -= Bind(bar, &BoostsViewController::OnBoostUsedCallback);
+    }
     AndroidBackButtonManager::Remove(Bind(this, &PuzzleViewController::PauseGameplay));
 }
 
 void PuzzleViewController::OnGameInitialized() {
+    BoostController::Instance().ClearPendingBoost();
     if (_puzzleView) {
         _puzzleView->Reinitialize();
+    }
+    if (_chargingRainbowView) {
+        InstantiateChargingRainbow();
     }
     SetBoostViewsEnabled(false, true);
 }
@@ -190,8 +232,10 @@ void PuzzleViewController::UpdateIngredientViews() {
 }
 
 void PuzzleViewController::PauseGameplay() {
-    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() ||
-        _puzzleView->GrayScreenOverlay() || IsVIPTutorialActive()) {
+    // A tutorial's greying is no armed boost: the player may still leave, unless the tutorial forbids pausing.
+    const bool boostArmed = _puzzleView && _puzzleView->GrayScreenOverlay() && !game->InTutorial();
+    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() || boostArmed ||
+        IsVIPTutorialActive()) {
         return;
     }
     const auto pause = New<PauseViewController>();
@@ -280,6 +324,79 @@ void PuzzleViewController::SetBoostViewsEnabled(bool enabled, bool controlOverla
 
 bool PuzzleViewController::NoSelectedBoosts() const {
     return !_boostsViewController || _boostsViewController->NoSelectedBoosts();
+}
+
+/// Collapse levels without rainbows leave the holder empty.
+void PuzzleViewController::InstantiateChargingRainbow() {
+    const Ref<GameObject> holder = _puzzleView->ChargingRainbowHolder();
+    _chargingRainbowView = nullptr;
+    for (const Ref<Transform>& child : holder->GetTransform()->Children()) {
+        Destroy(child->GetGameObject());
+    }
+    if (const auto layout = holder->GetComponent<HorizontalLayoutGroup>()) {
+        layout->SetEnabled(false);
+    }
+    const Ruleset ruleset = PuzzleConfig::GetRuleset();
+    const bool tapRuleset = ruleset == Ruleset::CollapseAlpha || ruleset == Ruleset::CollapseBeta ||
+                            ruleset == Ruleset::CollapseGamma || ruleset == Ruleset::CollapseComp ||
+                            ruleset == Ruleset::Avalanche;
+    if (tapRuleset && !game->puzzle->IsSpecialTileTypeAllowed(SpecialTileType::TypeDestroyer)) {
+        return;
+    }
+    if (const Ref<GameObject> meter =
+            PrefabLoader::InstantiateOnObject(holder, "puzzle/game_screen/charger_rainbow/charger_rainbow")) {
+        _chargingRainbowView = meter->GetComponent<ChargingRainbowView>();
+    }
+}
+
+bool PuzzleViewController::WaitingForTouchSelection(PuzzleBoard& board) {
+    return PuzzleConfig::ChargingRainbow() && _chargingRainbowView &&
+           _chargingRainbowView->WaitingForTouchSelection(board);
+}
+
+void PuzzleViewController::FlyToChargeRainbow(const Ref<Slot>& slot, int chargeAmount, int bonusAmount, float delay) {
+    if (!_chargingRainbowView) {
+        return;
+    }
+    BoardAnimationChargingRainbowCharge::CreateAndRegister(slot, _chargingRainbowView->FlyTarget,
+                                                           chargeAmount + bonusAmount,
+                                                           Bind(_chargingRainbowView, &ChargingRainbowView::Charge),
+                                                           delay);
+    if (bonusAmount > 0) {
+        BoardAnimationChargingRainbowComboText::CreateAndRegister(slot, delay);
+    }
+}
+
+bool PuzzleViewController::FullyChargeRainbow(bool selectAfterApply) {
+    if (!PuzzleConfig::ChargingRainbow() || !_chargingRainbowView) {
+        return false;
+    }
+    const bool charged = _chargingRainbowView->FullyCharge();
+    if (!charged || !selectAfterApply) {
+        return charged;
+    }
+    if (!_chargingRainbowView->Activated()) {
+        _chargingRainbowView->StartCoroutine(ArmChargingRainbow());
+    }
+    return true;
+}
+
+Routine PuzzleViewController::ArmChargingRainbow() {
+    const Ref<ChargingRainbowView> meter = _chargingRainbowView;
+    co_yield WaitForSeconds(0);
+    if (meter) {
+        meter->ButtonTapped();
+    }
+}
+
+Vec3 PuzzleViewController::ChargingRainbowViewPosition() const {
+    return _chargingRainbowView ? _chargingRainbowView->GetTransform()->Position() : Vec3(0);
+}
+
+void PuzzleViewController::RedeemSingleChargingRainbow() {
+    if (_chargingRainbowView) {
+        _chargingRainbowView->RedeemChargeCount(static_cast<int>(game->puzzle->RainbowChargeThreshold()));
+    }
 }
 
 } // namespace velmora

@@ -31,6 +31,7 @@ public:
     static float DropInCurrencyModeProbability();
     Ptr<UserPVPMatchMessage> CurrentMatch() const;
     Ptr<UserPVPEventMessage> UserEvent() const;
+    void HandleGameWon(int /*currency*/) {}
 };
 
 /// True for an absent match too.

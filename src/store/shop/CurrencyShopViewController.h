@@ -4,18 +4,13 @@
 
 namespace velmora {
 
-/// The shop of gem packs, opened where gems run short.
-// TODO(shop): the shop itself; until it is built, every visit ends as if the player had cancelled.
-class CurrencyShopViewController : public Object {
+/// The gem shop, opened wherever gems run short.
+// TODO(shop): the shop itself; until it is built every visit ends as cancelled, at once.
+class CurrencyShopViewController {
 public:
-    void Present();
-
-    /// After a pack was bought and credited.
-    Action<> PostPurchaseSuccessAction;
-    /// When the shop closes, bought or not.
-    Action<> CloseAction;
-    Action<> CancelAction;
-    Action<> ErrorAction;
+    static void Present(const Action<>& /*success*/, const Action<>& cancel, const Action<>& /*error*/) {
+        cancel.InvokeIfSet();
+    }
 };
 
 } // namespace velmora

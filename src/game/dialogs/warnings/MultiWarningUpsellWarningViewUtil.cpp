@@ -155,7 +155,7 @@ void SetUpSurvivalStreakWarning(const Ref<GameObject>& container, int wins, int 
     }
 }
 
-void SetUpStreakChestWarning(const Ref<GameObject>& container, const Ptr<StreakChestEventMessage>& streakChestEvent) {
+void SetUpStreakChestWarning(const Ref<GameObject>& container, const Ptr<StreakChestEvent>& streakChestEvent) {
     if (const Ref<GameObject> warning = Instantiate(container, GetPrefabName("StreakChest"))) {
         if (const Ref<StreakChestUpsellView> view = warning->GetComponentInChildren<StreakChestUpsellView>(true)) {
             view->Config(streakChestEvent);

@@ -6,7 +6,7 @@ namespace velmora {
 
 class LTE;
 class PuzzleMessage;
-class StreakChestEventMessage;
+class StreakChestEvent;
 
 /// Fills one slot of the lose dialog's warning pages with what a loss would cost.
 namespace MultiWarningUpsellWarningViewUtil {
@@ -32,7 +32,7 @@ void SetUpVIPTicketsWarning(const Ref<GameObject>& container, int quantity);
 void SetupTeamAttempts(const Ref<GameObject>& container);
 void SetupTeamFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle);
 void SetUpSurvivalStreakWarning(const Ref<GameObject>& container, int wins, int winsNeeded);
-void SetUpStreakChestWarning(const Ref<GameObject>& container, const Ptr<StreakChestEventMessage>& streakChestEvent);
+void SetUpStreakChestWarning(const Ref<GameObject>& container, const Ptr<StreakChestEvent>& streakChestEvent);
 void SetUpBoostStreakWarning(const Ref<GameObject>& container);
 void SetUpFirstWinCoinBonusWarning(const Ref<GameObject>& container);
 void SetUpRoundStreakWarning(const Ref<GameObject>& container, int score, int roundIndex);
