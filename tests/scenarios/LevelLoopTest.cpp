@@ -1,7 +1,9 @@
 #include "app/control/ApplicationController.h"
+#include "config/game/ItemIds.h"
 #include "driver/PuzzleDriver.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -119,6 +121,30 @@ TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
     EXPECT_EQ(Player().Gems(), gems);
     EXPECT_EQ(puzzle.PlayBot(1), 1);
     EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
+}
+
+TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
+    LaunchOptions options = DefaultOptions();
+    options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
+    Launch(options);
+    Player().DebugSetLevel(kFirstUntaughtLevel, false, true);
+    StartLevel();
+    const int plainMoves = GameController::Instance().MovesLeft();
+    driver.Back();
+    driver.Tap("LevelPauseDialog/Exit");
+    driver.Tap("LevelStartDialogLandscape/Close");
+    driver.WaitFor("PlayLevel");
+    driver.Advance(1);
+
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/PlayOrWatch/Watch");
+    driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
+    driver.Tap("PlaceholderAd/Close");
+    puzzle.WaitForLevelStart();
+    puzzle.Settle();
+    EXPECT_EQ(GameController::Instance().MovesLeft(),
+              plainMoves + FindPuzzleItem(ItemIds::ExtraMovesPreGameRVItemId)->bonusAmount);
+    EXPECT_EQ(GameController::Instance().Puzzle()->PreGameVideoTracking().WatchCount, 1);
 }
 
 TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {

@@ -13,10 +13,10 @@
 #include "game/levels/LevelReport.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "puzzle/control/BoardController.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
+#include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "quests/UpdateQuestProgress.h"
@@ -171,7 +171,8 @@ bool LevelCompletionViewController::ShouldShowSeasonPassUpsell() const {
     }
     const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
     using Track = SeasonPassManager::RewardType;
-    return pass && !SeasonPassManager::IsPurchased(*pass, SeasonPassManager::IsDeluxe(*pass) ? Track::Deluxe : Track::Premium);
+    return pass &&
+           !SeasonPassManager::IsPurchased(*pass, SeasonPassManager::IsDeluxe(*pass) ? Track::Deluxe : Track::Premium);
 }
 
 int LevelCompletionViewController::ExtraMovesUsedAlready() {

@@ -38,8 +38,8 @@
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "store/offers/NoForcedAdsManager.h"
-#include "ui/images/ImageExtensions.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
