@@ -5,7 +5,9 @@
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
@@ -219,6 +221,61 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     driver.Back();
     driver.WaitFor("PlayLevel");
     EXPECT_EQ(Player().Level(), kFirstUntaughtLevel + 1);
+}
+
+TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
+    const auto config = New<UserConfigMessage>();
+    config->internalAppReviewKey = "review-key";
+    App::State()->userConfig = config;
+    Player().DebugSetLevel(60, false, true);
+    const auto winLevel = [this] {
+        StartLevel();
+        GameController::Instance().AddMovesToGame(20);
+        puzzle.PlayBot();
+        driver.WaitFor("LevelWinDialogLandscape");
+        driver.Advance(2.5);
+        driver.Tap("LevelWinDialogLandscape/Next");
+    };
+
+    winLevel();
+    driver.WaitFor("StarRatingDialog");
+    EXPECT_EQ(App::State()->user->internalAppReviewLastPromptLevel, Player().Level());
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("StarRatingDialog");
+    const Ptr<ClientEvent> later = App::State()->events.back();
+    EXPECT_EQ(later->category, "internalAppReview");
+    EXPECT_EQ(std::tie(later->data.at("d1"), later->data.at("d3"), later->data.at("d4")),
+              std::make_tuple("0", std::to_string(Player().Level()), "review-key"));
+    EXPECT_FALSE(later->data.contains("d2")) << "the empty feedback is left out";
+    EXPECT_EQ(App::State()->user->internalAppReviewRating, 0);
+    driver.WaitFor("PlayLevel");
+
+    // Within fifty levels of the last prompt the win goes straight home.
+    winLevel();
+    driver.WaitFor("PlayLevel");
+    EXPECT_FALSE(Driver::Find("StarRatingDialog"));
+
+    // Fifty levels on it asks again; the stars are kept and go out with the feedback.
+    Player().DebugSetLevel(App::State()->user->internalAppReviewLastPromptLevel + 49, false, true);
+    driver.Advance(1);
+    winLevel();
+    driver.WaitFor("StarRatingDialog");
+    driver.Advance(1);
+    driver.Tap("Star4");
+    driver.Advance(0.5);
+    driver.Tap("StarRatingDialog/Rate");
+    driver.WaitFor("FeedbackDialog");
+    EXPECT_EQ(App::State()->user->internalAppReviewRating, 4);
+    driver.Tap("FeedbackDialog/Feedback");
+    driver.Type("More cats");
+    driver.Advance(0.5);
+    driver.Tap("FeedbackDialog/Send");
+    driver.WaitGone("FeedbackDialog");
+    const Ptr<ClientEvent> rated = App::State()->events.back();
+    EXPECT_EQ(std::tie(rated->category, rated->data.at("d1"), rated->data.at("d2"), rated->data.at("d4")),
+              std::make_tuple("internalAppReview", "4", "More cats", "review-key"));
+    driver.WaitFor("PlayLevel");
 }
 
 TEST_F(LevelLoop, AFinishedLevelNeverResumes) {

@@ -6,13 +6,17 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "platform/DataFolderLock.h"
-#include "puzzle/control/GameController.h"
 #include "platform/PlatformFaults.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleConfig.h"
 #include "support/GameFixture.h"
 #include "support/Sockets.h"
 #include "tools/levels/LevelFormat.h"
@@ -141,6 +145,42 @@ TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
     EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
+}
+
+TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLevel) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "portrait";
+    options.settings.emplace("EXPERIMENT_797", "2");
+    Launch(options);
+    ASSERT_EQ(App::Config().GetPortraitMode(), PortraitMode::V1);
+    Player().DebugSetLevel(120, false, true);
+    Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
+    ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
+    driver.Advance(1);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    PuzzleDriver(driver).WaitForLevelStart();
+    GameController::Instance().AddMovesToGame(20);
+    PuzzleDriver(driver).PlayBot();
+    driver.WaitFor("LevelWinDialogLandscape");
+    driver.Advance(2.5);
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("LevelWinDooberView_Portrait");
+    EXPECT_EQ(Driver::Find("LevelWinDooberView_Portrait/Doober1/Icon")->GetComponent<Image>()->GetSprite()->Name(),
+              "boost_rainbow_super");
+    driver.Advance(1);
+    driver.Tap("LevelWinDooberView_Portrait/Continue");
+    // The first time, the rainbow explains itself before it shows its charge.
+    driver.WaitFor("SuperRainbowInfoDialog");
+    EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape"));
+    driver.Advance(1);
+    driver.Tap("SuperRainbowInfoDialog/GotIt");
+    driver.WaitFor("SuperRainbowDialog");
+    EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape"));
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_EQ(Player().Level(), 121);
 }
 
 TEST_F(StartUp, AStuckCoverIsReportedAndTakenAway) {

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/FontController.h"
 
@@ -13,7 +14,7 @@ std::string ImagePath(CurrencyType type) {
     switch (type) {
     case CurrencyType::Coins: return "ui/icons/coin";
     case CurrencyType::Gems: return "ui/icons/gem";
-    case CurrencyType::SuperRainbow: return "ui/icons/star";
+    case CurrencyType::SuperRainbow: return SuperRainbowManager::CurrencyImagePath;
     // TODO(events): the pictures of the live events' currencies.
     default: return {};
     }

@@ -1,8 +1,11 @@
 #include "game/dialogs/LevelWinDooberView.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "decor/doobers/ImageDooberBehavior.h"
 #include "engine/animation/Animator.h"
 #include "hud/RewardsQueue.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
@@ -37,9 +40,11 @@ void LevelWinDooberView::Present(Action<> dismissCallback) {
         [dismissCallback](Ref<LevelWinDooberView>) { dismissCallback.InvokeIfSet(); });
 }
 
-// TODO(boosts): first queue one super rainbow for players beyond level 100 while its feature is on.
 void LevelWinDooberView::Start() {
     RewardsQueue& queue = RewardsQueue::Instance();
+    if (SuperRainbowManager::IsFeatureEnabled() && App::User().Level() > SuperRainbowManager::MIN_LEVEL) {
+        queue.QueueSuperRainbow(1);
+    }
     std::vector<CurrencyData> shown;
     for (const auto& [type, kind] : kShownKinds) {
         if (const int total = queue.TotalQueued(kind); total > 0) {

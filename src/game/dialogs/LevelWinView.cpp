@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/control/VoiceoverManager.h"
+#include "app/dialogs/FeedbackView.h"
+#include "app/dialogs/StarRatingViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
@@ -25,6 +27,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
@@ -50,6 +53,10 @@ constexpr float kSkipSpeed = 1000;
 constexpr float kPiggyBankSkipSpeed = 2;
 constexpr float kWinVoiceDelay = 3.5f;
 constexpr int kTeamContestCoins = 100;
+constexpr int kOwnReviewFirstLevel = 50;
+constexpr int kOwnReviewLevelGap = 50;
+constexpr const char* kOwnReviewLanguage = "en";
+constexpr const char* kOwnReviewCategory = "internalAppReview";
 constexpr int kStoreReviewFirstLevel = 7;
 constexpr int kStoreReviewLevelGap = 20;
 
@@ -268,8 +275,9 @@ void LevelWinView::OnNextClick() {
     if (std::exchange(_nextClicked, true)) {
         return;
     }
-    // TODO(reviews): the game's own review prompt, with its star rating and feedback dialogs and its
-    // "internalAppReview" events, which runs alone on this click when due.
+    if (StartOwnReviewIfNeeded()) {
+        return;
+    }
     if (StartStoreReviewIfNeeded()) {
         HandleNext();
         return;
@@ -279,6 +287,42 @@ void LevelWinView::OnNextClick() {
         Log::Info("InterstitialManager -- Ad Not shown");
         HandleNext();
     }
+}
+
+/// Our own star rating, for English players who never rated, every 50 levels from level 50 on. When it
+/// shows, nothing else runs on this click: the win goes on once the player has answered.
+bool LevelWinView::StartOwnReviewIfNeeded() {
+    UserStateMessage& user = *App::State()->user;
+    const Ptr<UserConfigMessage> config = App::UserConfig();
+    const int level = App::User().Level();
+    if (!config || config->internalAppReviewKey.empty() || user.internalAppReviewRating != 0 ||
+        level < kOwnReviewFirstLevel || level < user.internalAppReviewLastPromptLevel + kOwnReviewLevelGap ||
+        LocalizationManager::Instance().LanguageCode() != kOwnReviewLanguage) {
+        return false;
+    }
+    user.internalAppReviewLastPromptLevel = level;
+    const std::string key = config->internalAppReviewKey;
+    // The answers are recorded even when the win view is gone by then; only going on needs it.
+    const Ref<LevelWinView> self = this;
+    const auto prompt = New<StarRatingViewController>();
+    prompt->CompletionHandler = [self, level, key](int stars) {
+        if (stars <= 0) {
+            Tracker::Instance().AddClientEvent(kOwnReviewCategory, "0", "", level, key);
+            if (self) {
+                self->HandleNext();
+            }
+            return;
+        }
+        App::State()->user->internalAppReviewRating = stars;
+        FeedbackView::Present([self, stars, level, key](const std::string& feedback) {
+            Tracker::Instance().AddClientEvent(kOwnReviewCategory, stars, feedback, level, key);
+            if (self) {
+                self->HandleNext();
+            }
+        });
+    };
+    prompt->Present();
+    return true;
 }
 
 bool LevelWinView::StartStoreReviewIfNeeded() {
@@ -353,8 +397,13 @@ void LevelWinView::NextStep() {
                    }))
         .Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }))
         .Then(Bind(this, [this](Steps s) { ShowHighPriorityPopups(s); }))
-        // TODO(boosts): the super rainbow's presentation, when it is due.
-        .Then(Bind(this, [this](Steps) { LeaveWinView(); }))
+        .Then(Bind(this,
+                   [this](Steps s) {
+                       SuperRainbowManager::PresentIfNecessary(Bind(this, [this, s](bool) {
+                           LeaveWinView();
+                           s->Continue();
+                       }));
+                   }))
         .Execute();
 }
 

@@ -46,6 +46,7 @@ private:
     bool ShowsPiggyBank() const;
     int CoinMultiplier() const;
     void CountCoins(int from, int to);
+    bool StartOwnReviewIfNeeded();
     bool StartStoreReviewIfNeeded();
     void HandleNext();
     void NextStep();
