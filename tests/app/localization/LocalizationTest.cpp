@@ -40,7 +40,7 @@ protected:
     std::string language;
     bool newEconomy = false;
     Ptr<ExpansionRoomMessage> room = New<ExpansionRoomMessage>();
-    StringTable table = TableOf("HI = Hi! {0} and {1}\n  ja = やあ! {0}\n"
+    StringTable table = TableOf("HI = Hi! {0} and {1}\n  ja = やあ! {0}と{1}\n"
                                 "GEMS = gems\nGEMS_NGE = new gems\n"
                                 "COINS = {0} coins\nchestCOINS = {0}!\n"
                                 "NARRATIVE:ROOM_END = Done\n");
@@ -66,7 +66,7 @@ TEST_F(Localization, LookupsFallBackAndNeverThrow) {
     EXPECT_EQ(Localize("NOPE", 1), "");
     EXPECT_TRUE(test::Logged("LocalizationManager: No string for key: NOPE"));
     language = "ja";
-    EXPECT_EQ(Localize("HI", 1), "やあ!\u00A01");
+    EXPECT_EQ(Localize("HI", 1), "やあ!\u00A01と{1}");
 
     EXPECT_EQ(Localize("GEMS"), "gems");
     newEconomy = true;
