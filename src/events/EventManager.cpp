@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
 
 namespace velmora {
 
@@ -13,6 +14,12 @@ Global<EventManager> instance;
 void GiveLifeBack(const PuzzleMessage& puzzle) {
     if (!puzzle.IsTeamContestLevel()) {
         App::User().AddEnergy(1);
+    }
+}
+
+void ReportToSuperRainbow(const PuzzleMessage& puzzle, bool isWin) {
+    if (!puzzle.IsTeamContestLevel()) {
+        SuperRainbowManager::HandlePuzzleResult(isWin);
     }
 }
 
@@ -34,12 +41,16 @@ void EventManager::OnPuzzleGameStart(const Ptr<PuzzleMessage>& puzzle) {
 
 void EventManager::OnPuzzleGameWin(const Ptr<PuzzleMessage>& puzzle, int, int, int, int, int, int, int, int) {
     GiveLifeBack(*puzzle);
+    ReportToSuperRainbow(*puzzle, true);
 }
 
-void EventManager::OnPuzzleGameLose(const Ptr<PuzzleMessage>&) {}
+void EventManager::OnPuzzleGameLose(const Ptr<PuzzleMessage>& puzzle) {
+    ReportToSuperRainbow(*puzzle, false);
+}
 
 void EventManager::OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle) {
     GiveLifeBack(*puzzle);
+    ReportToSuperRainbow(*puzzle, false);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -235,6 +236,26 @@ TEST_F(PlayLevel, TheBotFinishesSeededGames) {
         wins += PlayBotGame(LevelFormat::Parse(Level(kOpen, 15, R"(color="1" amount="40")")), seed);
     }
     EXPECT_GT(wins, 0);
+}
+
+/// A quick swipe reaches the game in two frames: the press, then every move and the release at once.
+TEST_F(PlayLevel, AQuickSwipeSwapsAlsoWhileTheHintShows) {
+    for (const double idle : {0.0, 8.0}) {
+        SCOPED_TRACE(Concat("idle for ", idle, " s"));
+        puzzle.EnterText(Level(kOneMove, 5, R"(color="1" amount="30")"));
+        driver.Advance(idle);
+        const Vec2 from = PuzzleDriver::ScreenPoint({2, 1});
+        const Vec2 to = PuzzleDriver::ScreenPoint({2, 0});
+        Input::InjectPointerDown(from);
+        driver.Step();
+        for (int step = 1; step <= 5; ++step) {
+            Input::InjectPointerMove(Lerp(from, to, static_cast<float>(step) / 5));
+        }
+        Input::InjectPointerUp(to);
+        driver.Step(3);
+        puzzle.Settle();
+        EXPECT_EQ(Game().MovesLeft(), 4);
+    }
 }
 
 class PlayRuleset : public PlayLevel, public testing::WithParamInterface<int> {};

@@ -163,6 +163,7 @@ void PuzzleBoard::SetupColorChangers() {
 
 void PuzzleBoard::SetupHugeBreakables() {
     ForEachTileOfKind<TilePropertyHugeBreakable>(*this, &TilePropertyHugeBreakable::UpdateAnchor);
+    TilePropertyHugeBreakable::RepairIncompleteBlocks(*this);
 }
 
 void PuzzleBoard::SetupBoardBombs() {

@@ -15,6 +15,9 @@ public:
     /// Added to the curve's control point.
     Vec3 CurveOffsetPoint{};
 
+    /// Shows that picture in place of the item's own.
+    void SetFlyingImageName(std::string name) { FlyingImageName = std::move(name); }
+
     /// A landed flight stays until its landing effect has played.
     bool ShouldDestroy() const override;
 

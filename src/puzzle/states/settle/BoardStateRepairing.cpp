@@ -6,12 +6,16 @@
 namespace velmora {
 
 void BoardStateRepairing::EnterState() {
+    RepairBreakables();
+    TransitionToState(BoardStateName::Toggling);
+}
+
+void BoardStateRepairing::RepairBreakables() {
     for (const Ptr<Tile>& tile : Board().Tiles()) {
         if (const auto breakable = tile->PropertyForType<TilePropertyRepairingBreakable>()) {
             breakable->RepairTile();
         }
     }
-    TransitionToState(BoardStateName::Toggling);
 }
 
 REGISTER_BOARD_STATE(Repairing);

@@ -8,6 +8,7 @@ namespace velmora {
 class BoardStateRepairing : public BoardStateBehaviour {
 public:
     void EnterState() override;
+    void RepairBreakables();
 };
 
 } // namespace velmora

@@ -9,13 +9,17 @@ namespace velmora {
 
 void BoardStateRotatingBlaster::EnterState() {
     if (PuzzleConfig::RotatingBlasters() && !std::exchange(State().hasRefreshedRotatingBlasters, true)) {
-        for (const Ptr<Tile>& tile : Board().Tiles()) {
-            if (const auto special = tile->PropertyForType<TilePropertySpecial>()) {
-                special->RotateBlaster();
-            }
-        }
+        RotateBlasters();
     }
     TransitionToState(BoardStateName::Idle);
+}
+
+void BoardStateRotatingBlaster::RotateBlasters() {
+    for (const Ptr<Tile>& tile : Board().Tiles()) {
+        if (const auto special = tile->PropertyForType<TilePropertySpecial>()) {
+            special->RotateBlaster();
+        }
+    }
 }
 
 REGISTER_BOARD_STATE(RotatingBlaster);

@@ -8,6 +8,7 @@ namespace velmora {
 class BoardStateRotatingBlaster : public BoardStateBehaviour {
 public:
     void EnterState() override;
+    void RotateBlasters();
 };
 
 } // namespace velmora
