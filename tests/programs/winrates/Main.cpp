@@ -177,16 +177,24 @@ Result PlayOne(const LevelRow& row, int seed) {
         PuzzleDriver puzzle(driver);
         puzzle.EnterPuzzle(row.id, row.number, seed);
         const auto repairs = New<int>(0);
-        Hooks().addClientEvent = [repairs](const std::string& category, const auto&) {
+        const auto timeouts = New<int>(0);
+        Hooks().addClientEvent = [repairs, timeouts](const std::string& category, const auto&) {
             *repairs += category == "fixBadRecipe";
+            *timeouts += category == "animationTimeout";
         };
-        for (int moves = 0; moves < kMostMoves && puzzle.PlaySuggestedMove(); ++moves) {
+        std::string viewFault;
+        for (int moves = 0; moves < kMostMoves && viewFault.empty() && puzzle.PlaySuggestedMove(); ++moves) {
+            viewFault = PuzzleDriver::IsOver() ? "" : PuzzleDriver::FindViewFault();
         }
         GameController& game = GameController::Instance();
         result.won = game.IsWon();
         result.movesLeft = game.MovesLeft();
         result.repaired = *repairs > 0;
-        result.fault = !PuzzleDriver::IsOver();
+        result.fault = !PuzzleDriver::IsOver() || *timeouts > 0 || !viewFault.empty();
+        if (result.fault) {
+            std::cerr << "\nlevel " << row.number << " (" << row.id << "), seed " << seed << ": "
+                      << (viewFault.empty() ? Concat(*timeouts, " animations ran out of time") : viewFault) << '\n';
+        }
     } catch (const std::exception& error) {
         std::cerr << "\nlevel " << row.number << " (" << row.id << "), seed " << seed << ": " << error.what() << '\n';
         result.fault = true;
