@@ -21,7 +21,7 @@
 #include "puzzle/control/GameController.h"
 #include "quests/UpdateQuestProgress.h"
 #include "seasonpass/SeasonPassManager.h"
-#include "store/shop/CurrencyShopViewController.h"
+#include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -200,7 +200,10 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     if (!purchaseNeeded) {
         buy();
     } else if (App::Config().IsIAPEnabled()) {
-        CurrencyShopViewController::Present(buy, closeAction, {});
+        const auto shop = New<CurrencyShopViewController>();
+        shop->PostPurchaseSuccessAction = buy;
+        shop->PostPurchaseCancelAction = closeAction;
+        shop->Present();
     } else {
         MessageViewController::Present(
             {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
