@@ -69,6 +69,10 @@ SlotList SuggestedMove() {
     if (const Ptr<Match> match = board.State().suggestedMatch) {
         AddIfNotNull(move, match->slot1ToSwap);
         AddIfNotNull(move, match->slot2ToSwap);
+        // A move into an empty cell is suggested from that cell; the finger starts on the piece.
+        if (move.size() == 2 && !move.front()->HasTile()) {
+            std::swap(move.front(), move.back());
+        }
         return move;
     }
     AddIfNotNull(move, GetFirst(board.Board().SlotsWithTile().ToList(),
