@@ -258,6 +258,22 @@ TEST_F(PlayLevel, AQuickSwipeSwapsAlsoWhileTheHintShows) {
     }
 }
 
+/// Under load a quick swipe reaches the game as one long step that overshoots its neighbour, a little aslant.
+TEST_F(PlayLevel, AQuickSwipeThatOvershootsSwapsWithTheSlotItCrossedFirst) {
+    puzzle.EnterText(Level(kOneMove, 5, R"(color="1" amount="30")"));
+    const Vec2 from = PuzzleDriver::ScreenPoint({2, 1});
+    const Vec2 up = PuzzleDriver::ScreenPoint({2, 0}) - from;
+    const Vec2 right = PuzzleDriver::ScreenPoint({3, 1}) - from;
+    Input::InjectPointerDown(from);
+    driver.Step();
+    Input::InjectPointerMove(from + up * 2.0f + right * 0.7f);
+    driver.Step();
+    Input::InjectPointerUp(from + up * 2.2f + right * 0.8f);
+    driver.Step(3);
+    puzzle.Settle();
+    EXPECT_EQ(Game().MovesLeft(), 4);
+}
+
 class PlayRuleset : public PlayLevel, public testing::WithParamInterface<int> {};
 
 TEST_P(PlayRuleset, TheBotFinishesAGame) {

@@ -46,13 +46,28 @@ std::string Unescape(std::string_view written) {
     return text;
 }
 
-std::set<char> Placeholders(std::string_view text) {
-    std::set<char> digits;
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i - 1] == '{' && Unicode::IsDigit(static_cast<unsigned char>(text[i])))
-            digits.insert(text[i]);
+/// What a translation must keep as it stands: each "{0}" or "{1:000}" (once or more, in any order) and each
+/// rich-text tag such as "<b>" or "<sprite=ui/icons/coin>" (as often as the English has it).
+std::multiset<std::string> Placeholders(std::string_view text) {
+    std::multiset<std::string> found;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const char close = text[i] == '{' ? '}' : '>';
+        const bool opens = (text[i] == '{' && Unicode::IsDigit(static_cast<unsigned char>(text[i + 1]))) ||
+                           (text[i] == '<' && (std::isalpha(static_cast<unsigned char>(text[i + 1])) ||
+                                               text[i + 1] == '/' || text[i + 1] == '#'));
+        const size_t end = opens ? text.find_first_of(text[i] == '{' ? "{}" : "<>", i + 1) : text.npos;
+        if (end == text.npos || text[end] != close)
+            continue;
+        std::string placeholder(text.substr(i, end + 1 - i));
+        if (close == '>' || !found.contains(placeholder))
+            found.insert(std::move(placeholder));
+        i = end;
     }
-    return digits;
+    return found;
+}
+
+std::string Describe(const std::multiset<std::string>& placeholders) {
+    return placeholders.empty() ? "none" : Join(std::vector(placeholders.begin(), placeholders.end()), " ");
 }
 
 void AddTranslation(std::vector<Entry>& entries, const std::string& language, const std::string& text) {
@@ -61,8 +76,10 @@ void AddTranslation(std::vector<Entry>& entries, const std::string& language, co
     LocalizableStringMessage& texts = *entries.back().texts;
     if (texts.HasValue(language))
         throw std::invalid_argument(Format("{0} has a text in \"{1}\" already", entries.back().key, language));
-    if (!std::ranges::includes(Placeholders(texts.en), Placeholders(text)))
-        throw std::invalid_argument("the translation has a placeholder that the English text lacks");
+    if (const auto english = Placeholders(texts.en), translated = Placeholders(text); english != translated) {
+        throw std::invalid_argument(Format("the placeholders of the translation ({0}) differ from the English ones ({1})",
+                                           Describe(translated), Describe(english)));
+    }
     if (!texts.SetValue(language, text))
         throw std::invalid_argument(Format("unknown language \"{0}\"; only translations are indented", language));
 }

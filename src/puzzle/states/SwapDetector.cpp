@@ -15,6 +15,8 @@ constexpr float kSecondsBetweenTaps = 0.2f;
 constexpr float kAxisTolerance = 15;
 constexpr float kRightAngle = 90;
 constexpr float kStraightAngle = 180;
+/// Points looked at along one frame's movement, so that a quick swipe finds the slot it crossed first.
+constexpr int kPathSamples = 16;
 
 } // namespace
 
@@ -52,8 +54,12 @@ void SwapDetector::OnTouchMoved(const TouchEventData& data) {
     OnTouchChanged(data, TouchPhase::Moved);
 }
 
+/// A swipe that has swapped keeps its swap until the board takes it: a quick one is released before the board is free.
 void SwapDetector::OnTouchEnded(const TouchEventData& data) {
-    _moved = false;
+    if (std::exchange(_moved, false)) {
+        _firstSlotTouched = nullptr;
+        return;
+    }
     OnTouchChanged(data, TouchPhase::Ended);
 }
 
@@ -63,7 +69,7 @@ void SwapDetector::OnTouchCanceled(const TouchEventData& data) {
 
 void SwapDetector::OnTouchChanged(const TouchEventData& data, TouchPhase phase) {
     if (_controller && _controller->CanCurrentlyMakeMoves() && !_moved) {
-        _swappedSlots = UpdateSwappedSlots(data.TouchPosition, phase);
+        _swappedSlots = UpdateSwappedSlots(data.LastTouchPosition, data.TouchPosition, phase);
     }
 }
 
@@ -72,13 +78,13 @@ void SwapDetector::OnTutorialFinish() {
     _lastTapTime = Time::Now();
 }
 
-SlotList SwapDetector::UpdateSwappedSlots(Vec2 position, TouchPhase phase) {
+SlotList SwapDetector::UpdateSwappedSlots(Vec2 lastPosition, Vec2 position, TouchPhase phase) {
     const bool tapsOnly = PuzzleConfig::IsCollapse();
     if (!tapsOnly && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)) {
         return Release();
     }
     if (phase == TouchPhase::Moved) {
-        return tapsOnly ? SlotList() : Drag(position);
+        return tapsOnly ? SlotList() : Drag(lastPosition, position);
     }
     if (phase == TouchPhase::Began) {
         HoverSlotAt(position);
@@ -91,14 +97,14 @@ SlotList SwapDetector::Release() {
     return slot && slot->HasTile() && slot->GetTile()->IsIdle() ? SlotList{slot} : SlotList();
 }
 
-SlotList SwapDetector::Drag(Vec2 position) {
+SlotList SwapDetector::Drag(Vec2 lastPosition, Vec2 position) {
     if (!_firstSlotTouched) {
         HoverSlotAt(position);
     }
     if (!_firstSlotTouched) {
         return {};
     }
-    Ref<Slot> target = _controller->Board().SlotAtTouchPosition(position);
+    Ref<Slot> target = FirstSlotCrossed(lastPosition, position);
     if (target && std::abs(target->X - _firstSlotTouched->X) + std::abs(target->Y - _firstSlotTouched->Y) != 1) {
         target = SlotInDragDirection(position);
         if (!MovedEnoughToSwap(position) || !target || (target->HasTile() && !target->GetTile()->IsIdle())) {
@@ -107,6 +113,18 @@ SlotList SwapDetector::Drag(Vec2 position) {
     }
     _moved = true;
     return {_firstSlotTouched, target};
+}
+
+/// A slow drag is seen over each slot it passes; a quick one, under load, may be one long step that ends far away.
+Ref<Slot> SwapDetector::FirstSlotCrossed(Vec2 from, Vec2 to) const {
+    const PuzzleBoard& board = _controller->Board();
+    for (int sample = 1; sample < kPathSamples; ++sample) {
+        const Ref<Slot> slot = board.SlotAtTouchPosition(Lerp(from, to, static_cast<float>(sample) / kPathSamples));
+        if (slot && slot != _firstSlotTouched) {
+            return slot;
+        }
+    }
+    return board.SlotAtTouchPosition(to);
 }
 
 void SwapDetector::HoverSlotAt(Vec2 position) {

@@ -26,9 +26,10 @@ private:
     void OnTouchChanged(const TouchEventData& data, TouchPhase phase);
     void OnTutorialFinish();
 
-    SlotList UpdateSwappedSlots(Vec2 position, TouchPhase phase);
+    SlotList UpdateSwappedSlots(Vec2 lastPosition, Vec2 position, TouchPhase phase);
     SlotList Release();
-    SlotList Drag(Vec2 position);
+    SlotList Drag(Vec2 lastPosition, Vec2 position);
+    Ref<Slot> FirstSlotCrossed(Vec2 from, Vec2 to) const;
     void HoverSlotAt(Vec2 position);
     bool SlotHasValidTap(const Ref<Slot>& slot) const;
     bool SlotHasValidMove(const Ref<Slot>& slot) const;

@@ -40,7 +40,7 @@ protected:
     std::string language;
     bool newEconomy = false;
     Ptr<ExpansionRoomMessage> room = New<ExpansionRoomMessage>();
-    StringTable table = TableOf("HI = Hi! {0} and {1}\n  ja = やあ! {0}\n"
+    StringTable table = TableOf("HI = Hi! {0} and {1}\n  ja = やあ! {0}と{1}\n"
                                 "GEMS = gems\nGEMS_NGE = new gems\n"
                                 "COINS = {0} coins\nchestCOINS = {0}!\n"
                                 "NARRATIVE:ROOM_END = Done\n");
@@ -66,7 +66,7 @@ TEST_F(Localization, LookupsFallBackAndNeverThrow) {
     EXPECT_EQ(Localize("NOPE", 1), "");
     EXPECT_TRUE(test::Logged("LocalizationManager: No string for key: NOPE"));
     language = "ja";
-    EXPECT_EQ(Localize("HI", 1), "やあ!\u00A01");
+    EXPECT_EQ(Localize("HI", 1), "やあ!\u00A01と{1}");
 
     EXPECT_EQ(Localize("GEMS"), "gems");
     newEconomy = true;
@@ -116,7 +116,7 @@ TEST(StringFile, ReadsEscapesAndNamesEachFaultyLine) {
     const auto entries = StringFile::Parse("  de = early\n"
                                            "# note\n"
                                            "A = x = {0}\\n\\_\r\n"
-                                           "  de = \" y\"\n"
+                                           "  de = \" y {0}\"\n"
                                            "  de = again\n"
                                            "  sv = hej\n"
                                            "  fr = {1}\n"
@@ -127,7 +127,25 @@ TEST(StringFile, ReadsEscapesAndNamesEachFaultyLine) {
     EXPECT_EQ(faults, (std::vector{1, 5, 6, 7, 8, 9, 10}));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].texts->en, "x = {0}\n\u00A0");
-    EXPECT_EQ(entries[0].texts->de, " y");
+    EXPECT_EQ(entries[0].texts->de, " y {0}");
+}
+
+TEST(StringFile, ATranslationKeepsThePlaceholdersAndTagsOfItsEnglish) {
+    const std::pair<const char*, bool> translations[] = {
+        {"{1:000} <b>vor</b> {0} und {0}", true},   // reordered, and a placeholder used twice
+        {"{1} <b>vor</b> {0}", false},              // the number format lost
+        {"{1:000} <b>vor</b>", false},              // a placeholder dropped
+        {"{1:000} <b>vor</b> {0} {2}", false},      // one that the English lacks
+        {"{1:000} <b>vor {0}", false},              // a tag left open
+        {"{1:000} <b>vor</b> {0} <sprite=ui/icons/coin>", false},
+        {"{1:000} <i>vor</i> {0}", false},
+    };
+    for (const auto& [translation, keeps] : translations) {
+        int faults = 0;
+        StringFile::Parse(Concat("A = <b>{0}</b> before {1:000}\n  de = ", translation, "\n"),
+                          [&](int line, const std::string&) { faults += line == 2 ? 1 : 100; });
+        EXPECT_EQ(faults, keeps ? 0 : 1) << translation;
+    }
 }
 
 } // namespace
