@@ -267,6 +267,9 @@ void Monkey::Check() {
             Note("an exception was logged: " + exception);
         }
     }
+    for (std::string& view : ViewsOnTop()) {
+        _report.screens.insert(std::move(view));
+    }
     if (!GameState::IsInitialized() || !App::State() || !App::State()->user) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace velmora {
@@ -36,6 +37,8 @@ public:
     struct Report {
         /// How often each action was taken, and other events: "kills", "levels", "wins".
         std::map<std::string, int> counts;
+        /// The views that it saw over the home and the board.
+        std::set<std::string> screens;
         /// What went wrong, each with the action's number, in order.
         std::vector<std::string> findings;
     };

@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
         for (const auto& [name, count] : report.counts) {
             std::cout << Format("  {0}: {1}\n", name, count);
         }
+        std::cout << Format("  screens seen: {0}\n",
+                            Join(std::vector<std::string>(report.screens.begin(), report.screens.end()), ", "));
         std::cout << Format("  findings: {0}\n", report.findings.size());
         for (const std::string& finding : report.findings) {
             std::cout << "    " << finding << '\n';
