@@ -11,6 +11,7 @@ namespace UpdateQuestProgress {
 inline void ColoredTilesCollected(TileColor, int /*count*/) {}
 inline void SpecialTileCreated(SpecialTileType) {}
 inline void SpecialSlotCreated(SpecialSlotType) {}
+inline void BoostUsed(bool /*preGame*/) {}
 inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}

@@ -39,7 +39,7 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     driver.Advance(2.5);
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
-    driver.WaitFor("CoinFlyingObject");
+    driver.WaitFor("CoinsDooberCollect");
     EXPECT_EQ(Player().Coins(), coins + 550 + 165);
     EXPECT_EQ(Player().Energy(), 5);
     StartLevel();

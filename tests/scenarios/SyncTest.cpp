@@ -12,6 +12,8 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -126,6 +128,18 @@ TEST_F(Sync, AConflictReplacesThePlayerAtHome) {
     Saved().level = 2;
     ASSERT_TRUE(SyncNow());
     EXPECT_EQ(Player().Level(), 9);
+}
+
+TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
+    Saved().level = 9;
+    ASSERT_TRUE(SyncNow());
+    Saved().level = 2;
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("GameStartSlider");
+    SyncNow();
+    EXPECT_EQ(Player().Level(), 2);
+    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
 }
 
 TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {

@@ -4,6 +4,7 @@
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "driver/HomeDriver.h"
+#include "engine/app/Engine.h"
 #include "messages/app/AppStateMessage.h"
 #include "support/TestEngine.h"
 
@@ -21,12 +22,20 @@ protected:
         GoHome(driver);
     }
 
+    /// The next launch follows a kill: nothing is saved on the way out.
+    void Kill() { _killed = true; }
+
     /// The same, but stops at the first frame.
     void Start(LaunchOptions options) {
         for (const int experiment : {771, 780, 792, 796, 807, 808, 809, 810, 811}) {
             options.settings.emplace(Concat("EXPERIMENT_", experiment), "1");
         }
-        Restart(options);
+        if (std::exchange(_killed, false)) {
+            Engine::Abandon();
+            Engine::Start(options);
+        } else {
+            Restart(options);
+        }
         std::destroy_at(&driver);
         std::construct_at(&driver)->Launch();
     }
@@ -35,6 +44,9 @@ protected:
     static UserStateMessage& Saved() { return *App::State()->user; }
 
     Driver driver;
+
+private:
+    bool _killed = false;
 };
 
 } // namespace velmora::test

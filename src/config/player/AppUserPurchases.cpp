@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/OfferMessages.h"
+#include "puzzle/boosts/BoostController.h"
 #include "quests/UpdateQuestProgress.h"
 #include "seasonpass/piggybank/PiggyBankManager.h"
 #include "services/time/TimeUtils.h"
@@ -60,7 +61,7 @@ void GrantContent(AppUser& user, const BundlePackMessage& pack, const std::strin
             user.ApplyReward(entry->itemId, Quantity(*entry), "earn", source);
         }
     }
-    // TODO(boosts): call BoostController::OnPuzzleItemsUpdatedExternally.
+    BoostController::Instance().OnPuzzleItemsUpdatedExternally();
 }
 
 /// Comes before any gems are added, so that even the first purchase is reported as a payer's.

@@ -13,6 +13,9 @@
 #include "game/levels/LevelReport.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -123,7 +126,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
             {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
             ->SetPostDismissCallback(closeAction);
     } else {
-        // TODO(boosts): grant the bonus boosts that come with later purchases.
+        GrantBonusBoosts();
         SpendGemsOn(*offer, warned);
         AddMoves(*offer, false);
     }
@@ -146,17 +149,42 @@ void LevelCompletionViewController::AddMovesForRewardedVideo() {
     item ? AddMoves(*item, true) : LoseLevel();
 }
 
-// TODO(boosts): go through BoostController, as an extra-moves boost.
+std::vector<Ptr<RewardItemMessage>> LevelCompletionViewController::ExtraMovesBonusBoostItems() {
+    if (!Experiment792_ArcticGemDrip::Enabled()) {
+        return {};
+    }
+    return AppConfig::EndGameExtraMovesBonusBoostItemMap_NewPuzzleEngine().GetCurrentValue(ExtraMovesUsedAlready() + 1);
+}
+
+void LevelCompletionViewController::GrantBonusBoosts() {
+    BoostController& boosts = BoostController::Instance();
+    std::vector<Ptr<Boost>> granted;
+    for (const Ptr<RewardItemMessage>& reward : ExtraMovesBonusBoostItems()) {
+        for (int unit = 0; unit < reward->quantity; ++unit) {
+            if (const Ptr<Boost> boost = boosts.GetBoostForItemId(reward->id, false)) {
+                granted.push_back(boost);
+            }
+        }
+    }
+    if (granted.empty()) {
+        return;
+    }
+    for (const Ptr<Boost>& boost : granted) {
+        boosts.AddBoost(boost, 1, false);
+    }
+    BoardAnimationPreGameBoostEnter::CreateAndRegister(granted);
+}
+
 void LevelCompletionViewController::AddMoves(const PuzzleItemMessage& item, bool free) {
     HideDialog();
-    GameController& game = GameController::Instance();
-    PuzzleManager::Instance().AddExtraMoves(true, item.id);
-    game.State().allItemsUsed.push_back(item.id);
-    if (!free) {
-        game.State().allPaidItemsUsed.push_back(item.id);
+    BoostController& boosts = BoostController::Instance();
+    const Ptr<Boost> boost = boosts.GetBoostForItemId(item.id, true);
+    if (!boost) {
+        return LoseLevel();
     }
-    game.AddMovesToGame(item.bonusAmount);
-    game.ContinuePlaying();
+    boosts.AddBoost(boost, 1, free);
+    boosts.AttemptToUseBoost(boost, nullptr, nullptr);
+    GameController::Instance().ContinuePlaying();
 }
 
 void LevelCompletionViewController::KeepPlaying() {

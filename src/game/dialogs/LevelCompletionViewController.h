@@ -7,6 +7,7 @@ namespace velmora {
 class Goal;
 class PuzzleItemMessage;
 class PuzzleMessage;
+class RewardItemMessage;
 
 /// Decides what follows a level: the win screen, an offer of moves, the question whether to quit, or the loss.
 // TODO(season-pass): the pass's offer of moves.
@@ -50,7 +51,11 @@ private:
     void Show(const std::string& prefabName);
     void HideDialog();
     void SpendGemsOn(const PuzzleItemMessage& offer, bool warned);
+    /// Goes through the boost controller as an extra-moves boost, so that the moves are counted as any boost is.
     void AddMoves(const PuzzleItemMessage& item, bool free);
+    /// The boosts that come with a paid offer; none without gem drip.
+    static std::vector<Ptr<RewardItemMessage>> ExtraMovesBonusBoostItems();
+    static void GrantBonusBoosts();
 
     Ref<ViewRole> _view;
     bool _didUpsell = false;

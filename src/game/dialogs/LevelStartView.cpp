@@ -1,10 +1,17 @@
 #include "game/dialogs/LevelStartView.h"
 
+#include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/ItemIds.h"
+#include "core/extensions/ListExtensions.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "game/levels/PuzzleItems.h"
+#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/PuzzleConfig.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "ui/text/FontController.h"
@@ -13,6 +20,7 @@ namespace velmora {
 
 void LevelStartView::Configure(Ptr<LevelStartViewController> controller) {
     _controller = controller;
+    SetupBoostRow();
     controller->SetupGoals(goalsHolder);
     PuzzleMessage& puzzle = *controller->puzzle;
     GetComponent<DifficultyDisplay>()->Show(puzzle);
@@ -26,8 +34,42 @@ void LevelStartView::Configure(Ptr<LevelStartViewController> controller) {
     _playButtonCoinBonusContainer->SetActive(controller->FirstWinCoinBonusLevel());
 }
 
+std::vector<int> LevelStartView::OfferedBoostIds() const {
+    const PuzzleMessage& puzzle = *_controller->puzzle;
+    std::vector<int> ids = puzzle.preGameItemIds;
+    // TODO(team-contest): no boosts in a contest's levels while the contest disables them.
+    const Ptr<PuzzleItemMessage> extraMoves = FindPuzzleItem(ItemIds::PreGameExtraMovesItemId);
+    if (extraMoves && !ContainsItem(ids, extraMoves->id) && PuzzleManager::Instance().GetItemQuantity(extraMoves) > 0) {
+        ids.insert(ids.begin(), extraMoves->id);
+    }
+    if (puzzle.tutorial) {
+        std::erase_if(ids, [&](int id) {
+            const Ptr<PuzzleItemMessage> item = FindPuzzleItem(id);
+            return ContainsItem(puzzle.tutorial->disabledBoostTypes, item ? item->bonusType : BonusType::None);
+        });
+    }
+    return ids;
+}
+
+void LevelStartView::SetupBoostRow() {
+    const std::vector<int> ids = OfferedBoostIds();
+    for (const Ref<Transform>& child : boostsHolder->GetTransform()->Children()) {
+        Destroy(child->GetGameObject());
+    }
+    const Ruleset ruleset = PuzzleConfig::GetRuleset();
+    const bool none = ids.empty() || ruleset == Ruleset::CollapseAlpha || ruleset == Ruleset::CollapseGamma ||
+                      ruleset == Ruleset::CollapseComp;
+    boostsContainer->SetActive(!none);
+    noBoostsHolder->SetActive(none);
+    _controller->SetupBoosts(boostsHolder, none ? std::vector<int>() : ids, _particle);
+}
+
 void LevelStartView::LevelStartButtonPressed() {
     _controller->CanPlayLevel() ? _controller->PlayLevel() : _controller->ShowOutOfEnergyDialog({});
+}
+
+void LevelStartView::BoostInfoPressed() {
+    _controller->ShowBoostInfo();
 }
 
 void LevelStartView::CloseButtonPressed() {
@@ -36,6 +78,10 @@ void LevelStartView::CloseButtonPressed() {
 
 DESCRIBE(LevelStartView) {
     FIELD(goalsHolder);
+    FIELD(noBoostsHolder);
+    FIELD(boostsHolder);
+    FIELD(boostsContainer);
+    FIELD(_particle);
     FIELD(_headerText);
     FIELD(_hardHeaderText);
     FIELD(_superHardHeaderText);
@@ -43,6 +89,7 @@ DESCRIBE(LevelStartView) {
     FIELD(_playButtonCoinBonusContainer);
     HANDLER(LevelStartButtonPressed);
     HANDLER(CloseButtonPressed);
+    HANDLER(BoostInfoPressed);
 }
 
 } // namespace velmora

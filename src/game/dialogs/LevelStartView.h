@@ -8,7 +8,7 @@ namespace velmora {
 class FontController;
 class LevelStartViewController;
 
-// TODO(boosts): the boost row, and playing with the extra moves of a rewarded video.
+// TODO(level-dialogs): playing with the extra moves of a rewarded video.
 // TODO(events): the chest and streak widgets, the toasters and the tooltips of the coin bonus.
 class LevelStartView : public Component,
                        public IConfigurable<Ptr<LevelStartViewController>>,
@@ -18,10 +18,19 @@ public:
     void Configure(Ptr<LevelStartViewController> controller) override;
     void LevelStartButtonPressed();
     void CloseButtonPressed();
+    void BoostInfoPressed();
     void Invoke() override { CloseButtonPressed(); }
 
 private:
+    /// The boosts offered: the level's, the extra moves once owned, less what a tutorial disables.
+    std::vector<int> OfferedBoostIds() const;
+    void SetupBoostRow();
+
     Ptr<LevelStartViewController> _controller;
+    Ref<GameObject> noBoostsHolder;
+    Ref<GameObject> boostsHolder;
+    Ref<GameObject> boostsContainer;
+    Ref<GameObject> _particle;
     Ref<GameObject> goalsHolder;
     Ref<FontController> _headerText;
     Ref<FontController> _hardHeaderText;

@@ -4,12 +4,19 @@
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
+#include "puzzle/boosts/BoostInfoView.h"
+#include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "ui/dialogs/DialogBehaviours.h"
 
@@ -18,6 +25,11 @@ namespace velmora {
 namespace {
 
 constexpr float kHideDelayOnPlay = 0.3f;
+
+/// The boost streak gives these items, and only these, as free boosts.
+bool IsStreakBoostItem(int id) {
+    return (id >= 1070 && id <= 1079) || (id >= 1651 && id <= 1654);
+}
 
 Global<Signal<Ptr<PuzzleMessage>>> onShow;
 Global<Signal<>> onHide;
@@ -40,8 +52,9 @@ void LevelStartViewController::Present(bool allowDuplicate) {
 
 void LevelStartViewController::Configure(const Ref<GameObject>& root) {
     const Ref<LevelStartView> view = root->GetComponent<LevelStartView>();
-    view->Configure(this);
+    // Before the view, whose boosts depend on the level's ruleset.
     PuzzleConfig::OnLevelStartShow(*puzzle);
+    view->Configure(this);
     OnLevelStartShow().Invoke(puzzle);
     WireBackButton(root, view);
 }
@@ -64,10 +77,81 @@ bool LevelStartViewController::CanPlayLevel() const {
     return puzzle->IsTeamContestLevel() || App::User().IsInfiniteEnergy() || App::User().Energy() > 0;
 }
 
-void LevelStartViewController::PlayLevel() {
+void LevelStartViewController::SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,
+                                           const Ref<GameObject>& particle) {
+    _preGameBoostIds = itemIds;
+    DisposeBoosts();
+    _boostsViewController = New<BoostsViewController>();
+    _boostsViewController->BoostsHolder = boostsHolder;
+    _boostsViewController->ItemIds = itemIds;
+    _boostsViewController->MultiSelect = true;
+    _boostsViewController->particle = particle;
+    _boostsViewController->Present();
+    BoostController::Instance().OnBoostsUpdatedEvent +=
+        Bind(_boostsViewController, &BoostsViewController::OnBoostsUpdatedCallback);
+}
+
+void LevelStartViewController::ShowBoostInfo() {
+    BoostInfoView::Present(_preGameBoostIds);
+}
+
+void LevelStartViewController::DisposeBoosts() {
+    if (const Ptr<BoostsViewController> picker = std::exchange(_boostsViewController, nullptr)) {
+        BoostController::Instance().OnBoostsUpdatedEvent -=
+            Bind(picker, &BoostsViewController::OnBoostsUpdatedCallback);
+        picker->Dispose();
+    }
+}
+
+void LevelStartViewController::OnDismissed() {
+    DisposeBoosts();
+}
+
+void LevelStartViewController::StageBoosts(int extraMovesID) {
+    BoostController& boosts = BoostController::Instance();
+    if (_boostsViewController) {
+        boosts.OnBoostsUpdatedEvent -= Bind(_boostsViewController, &BoostsViewController::OnBoostsUpdatedCallback);
+        boosts.StagePregameBoosts(_boostsViewController->SelectedBoosts());
+    }
+    if (extraMovesID > 0) {
+        boosts.StagePregameBoosts({boosts.GetBoostForItemId(extraMovesID, true)});
+    }
+
+    const BoostStreakManager& streak = BoostStreakManager::Instance();
+    const int streakLevel = streak.StreakLevel();
+    const auto& streakRewards = AppConfig::Boost3Rewards();
+    if (puzzle->level > 0 && !puzzle->IsTeamContestLevel() && streak.ActiveEvent() && streakLevel > 0 &&
+        std::ssize(streakRewards) >= streakLevel) {
+        std::vector<Ptr<Boost>> streakBoosts;
+        for (const Ptr<RewardItemMessage>& reward : streakRewards[streakLevel - 1]->items) {
+            for (int unit = 0; IsStreakBoostItem(reward->id) && unit < reward->quantity; ++unit) {
+                const Ptr<Boost> boost = boosts.GetBoostForItemId(reward->id, false);
+                boosts.AddBoost(boost, 1, true);
+                streakBoosts.push_back(boost);
+            }
+        }
+        boosts.StagePregameBoosts(streakBoosts);
+    }
+
+    std::vector<Ptr<Boost>> infiniteBoosts;
+    for (int id : puzzle->preGameItemIds) {
+        const Ptr<Boost> boost = boosts.GetBoostForItemId(id, true);
+        if (!boost || !boosts.HasInfiniteBoost(boost)) {
+            continue;
+        }
+        if (const Ptr<Boost> infinite = boosts.GetInfiniteBoostForItemId(id)) {
+            boosts.AddBoost(infinite, 1, true);
+            infiniteBoosts.push_back(infinite);
+        }
+    }
+    boosts.StagePregameBoosts(infiniteBoosts);
+}
+
+void LevelStartViewController::PlayLevel(int extraMovesID) {
     if (std::exchange(_playedOrClosed, true)) {
         return;
     }
+    StageBoosts(extraMovesID);
     _role->GetGameObject()->AddComponent<DialogHideWithoutAnimation>()->destructionDelay = kHideDelayOnPlay;
     ApplicationController::Instance().TransitionToGame(puzzle);
 }
@@ -78,7 +162,7 @@ void LevelStartViewController::ShowOutOfEnergyDialog(Action<> handler) {
     }
     const auto store = New<EnergyStoreViewController>();
     store->Origin = "levelStartOutOfEnergy";
-    store->PostPurchaseSuccessAction = [handler] { EnergyRefilledView::Present(handler); };
+    store->PostPurchaseSuccessAction = [handler](auto purchase) { EnergyRefilledView::Present(handler, purchase); };
     store->Present();
 }
 

@@ -4,10 +4,11 @@
 
 namespace velmora {
 
+class BoostsViewController;
 class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
-// TODO(boosts): the boost picker, its tutorials, and staging the chosen, streak and infinite boosts.
+// TODO(level-dialogs): the boost tutorials of the start dialog, and the initial boost bundle's hint.
 // TODO(team-contest): announcing a contest level's start, and closing when the contest no longer allows it.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
@@ -20,7 +21,13 @@ public:
     void SetupGoals(const Ref<GameObject>& goalsHolder);
     bool FirstWinCoinBonusLevel() const;
     bool CanPlayLevel() const;
-    void PlayLevel();
+    /// The boost picker: the player toggles the boosts to start with.
+    void SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,
+                     const Ref<GameObject>& particle);
+    /// Stages the chosen boosts, then those of the boost streak and of unlimited boosts, and starts the level.
+    /// `extraMovesID` 0 means no boost of extra moves.
+    void PlayLevel(int extraMovesID = 0);
+    void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
     void OnViewHideBegin(Ref<GameObject> view) override;
@@ -30,9 +37,14 @@ public:
 private:
     void Configure(const Ref<GameObject>& root) override;
     void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
+    void OnDismissed() override;
+    void StageBoosts(int extraMovesID);
+    void DisposeBoosts();
 
     /// The dialog stays for a moment after either, and must not answer twice.
     bool _playedOrClosed = false;
+    Ptr<BoostsViewController> _boostsViewController;
+    std::vector<int> _preGameBoostIds;
 };
 
 } // namespace velmora

@@ -15,4 +15,8 @@ int FavorCost(const PuzzleItemMessage& item) {
     return Experiment809_NewGemEconomy::GetModifiedGems(item.favorCost);
 }
 
+int OriginalFavorCost(const PuzzleItemMessage& item) {
+    return Experiment809_NewGemEconomy::GetModifiedGems(item.originalFavorCost);
+}
+
 } // namespace velmora

@@ -6,8 +6,12 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -44,6 +48,23 @@ void RemoveDisabledBoosts(PuzzleMessage& puzzle) {
         const BonusType type = items.contains(id) ? items.at(id)->bonusType : BonusType::None;
         return ContainsItem(puzzle.tutorial->disabledBoostTypes, type);
     });
+}
+
+/// A tutorial that teaches a boost makes sure that the player has enough of it.
+void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
+    const Ptr<TutorialMessage>& tutorial = puzzle.tutorial;
+    if (!tutorial || tutorial->ensureItemId < 1 || tutorial->ensureItemQuantity < 1) {
+        return;
+    }
+    const Ptr<Boost> boost = BoostController::Instance().GetBoostForItemId(tutorial->ensureItemId, true);
+    const int owned = BoostController::Instance().QuantityOfBoost(boost);
+    if (!boost || owned >= tutorial->ensureItemQuantity) {
+        return;
+    }
+    const auto reward = New<RewardItemMessage>();
+    reward->id = tutorial->ensureItemId;
+    reward->quantity = tutorial->ensureItemQuantity - owned;
+    AwardUser(reward, "boostTutorial", true);
 }
 
 } // namespace
@@ -88,7 +109,8 @@ void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
 
 void PuzzleViewController::PresentBoosts() {
     RemoveDisabledBoosts(*game->puzzle);
-    // TODO(boosts): the charging rainbow's meter, and topping up the boost that a tutorial ensures.
+    EnsureTutorialBoost(*game->puzzle);
+    // TODO(tutorial): the charging rainbow's meter.
 
     DisposeBoosts();
     _boostsViewController = New<BoostsViewController>();
@@ -116,6 +138,9 @@ void PuzzleViewController::OnViewShowEnd(Ref<GameObject> /*view*/) {
 void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
     const Ptr<PuzzleViewController> self = this;
     RemoveListeners();
+    if (BoostController::IsInstantiated()) {
+        BoostController::Instance().ClearPendingBoost();
+    }
     if (const auto root = view->GetComponent<RootView>()) {
         root->UnsubscribeToViewEvents(this);
     }
@@ -127,11 +152,14 @@ void PuzzleViewController::OnViewDismiss(Ref<GameObject> view) {
     DisposeBoosts();
 }
 
-// TODO(boosts): the bar follows the boost controller's events, and a replay or a dismissal drops the pending boost.
 void PuzzleViewController::AddListeners() {
     GameController::OnGameControllerInitialized() += Bind(this, &PuzzleViewController::OnGameInitialized);
     GameController::OnGameControllerPuzzleGameUpdated() += Bind(this, &PuzzleViewController::OnGameUpdated);
     GameController::OnSetGrayScreenOverlayActive() += Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    if (const Ptr<BoostsViewController> bar = _boostsViewController) {
+        BoostController::Instance().OnBoostsUpdatedEvent += Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostUsedEvent += Bind(bar, &BoostsViewController::OnBoostUsedCallback);
+    }
     AndroidBackButtonManager::Push(Bind(this, &PuzzleViewController::PauseGameplay));
 }
 
@@ -139,10 +167,15 @@ void PuzzleViewController::RemoveListeners() {
     GameController::OnGameControllerInitialized() -= Bind(this, &PuzzleViewController::OnGameInitialized);
     GameController::OnGameControllerPuzzleGameUpdated() -= Bind(this, &PuzzleViewController::OnGameUpdated);
     GameController::OnSetGrayScreenOverlayActive() -= Bind(this, &PuzzleViewController::SetGrayScreenOverlayActive);
+    if (const Ptr<BoostsViewController> bar = _boostsViewController; bar && BoostController::IsInstantiated()) {
+        BoostController::Instance().OnBoostsUpdatedEvent -= Bind(bar, &BoostsViewController::OnBoostsUpdatedCallback);
+        BoostController::Instance().OnBoostUsedEvent -= Bind(bar, &BoostsViewController::OnBoostUsedCallback);
+    }
     AndroidBackButtonManager::Remove(Bind(this, &PuzzleViewController::PauseGameplay));
 }
 
 void PuzzleViewController::OnGameInitialized() {
+    BoostController::Instance().ClearPendingBoost();
     if (_puzzleView) {
         _puzzleView->Reinitialize();
     }

@@ -56,8 +56,9 @@ public:
     void SetBoostViewsEnabled(bool enabled, bool controlOverlay);
     bool NoSelectedBoosts() const;
 
-    // TODO(boosts): the charging rainbow's meter; these answer as for a level without one.
+    // TODO(tutorial): the charging rainbow's meter; these answer as for a level without one.
     bool WaitingForTouchSelection(PuzzleBoard&) { return false; }
+    Vec3 ChargingRainbowViewPosition() const { return {}; }
     void FlyToChargeRainbow(const Ref<Slot>&, int /*chargeAmount*/, int /*bonusAmount*/, float /*delay*/) {}
     bool FullyChargeRainbow(bool /*selectAfterApply*/) { return false; }
 

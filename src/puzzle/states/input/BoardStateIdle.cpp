@@ -47,6 +47,7 @@ void ShowVIPTutorial() {
 void SaveLevel() {
     if (!DeveloperSettings::DEBUG_EDITOR_MODE() && GameController::Instance().IsPlaying()) {
         PuzzleManager::Instance().SavePuzzleToCache();
+        BoostController::Instance().SaveSpentBoosts();
     }
 }
 

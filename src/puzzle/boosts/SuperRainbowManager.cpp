@@ -1,0 +1,106 @@
+#include "puzzle/boosts/SuperRainbowManager.h"
+
+#include "app/App.h"
+#include "app/control/AppController.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "messages/user/UserStateMessage.h"
+#include "puzzle/boosts/SuperRainbowViews.h"
+#include "puzzle/control/PuzzleConfig.h"
+
+namespace velmora {
+
+namespace {
+
+/// One short of a hundred, as the feature has always opened.
+constexpr int kWinsToOpen = 99;
+
+UserStateMessage& User() {
+    return *App::User().User();
+}
+
+} // namespace
+
+bool SuperRainbowManager::IsFeatureEnabled() {
+    AppUser& user = App::User();
+    if (user.Level() < MIN_LEVEL || !user.IsNewPuzzleEngineAndEconomy()) {
+        return false;
+    }
+    const auto& wins = User().gamesWonPerRuleset;
+    const int ruleset = static_cast<int>(PuzzleConfig::DefaultRuleset());
+    return (wins.contains(ruleset) ? wins.at(ruleset) : 0) >= kWinsToOpen;
+}
+
+void SuperRainbowManager::InitializeIfNeeded() {
+    if (!User().superRainbowMessage) {
+        User().superRainbowMessage = New<SuperRainbowMessage>();
+    }
+    if (User().superRainbowMessage->nextActivation == 0) {
+        SetNextActivation(App::User().Level() + WINS_TO_UNLOCK);
+    }
+}
+
+void SuperRainbowManager::SetNextActivation(int activationLevel) {
+    SuperRainbowMessage& record = *User().superRainbowMessage;
+    record.previousActivation = record.nextActivation;
+    record.nextActivation = activationLevel;
+    AppController::Instance().SaveNow();
+}
+
+bool SuperRainbowManager::IsSuperRainbowActive() {
+    if (!IsFeatureEnabled()) {
+        return false;
+    }
+    InitializeIfNeeded();
+    return App::User().Level() >= User().superRainbowMessage->nextActivation;
+}
+
+int SuperRainbowManager::GetNumberOfWinsTowardsActivation() {
+    const Ptr<SuperRainbowMessage>& record = User().superRainbowMessage;
+    return record ? std::max(0, App::User().Level() + WINS_TO_UNLOCK - record->nextActivation) : 0;
+}
+
+void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
+    if (!IsFeatureEnabled()) {
+        return;
+    }
+    InitializeIfNeeded();
+    NeedsToShowHUDEvent = true;
+    lastLevelWasWin = isWin;
+    const int level = App::User().Level();
+    const int nextActivation = User().superRainbowMessage->nextActivation;
+    if (isWin) {
+        reachedFullChargeFromThisWin = nextActivation == level;
+        wasLostThisPastLevel = false;
+        return;
+    }
+    reachedFullChargeFromThisWin = false;
+    wasLostThisPastLevel = level >= nextActivation;
+    if (wasLostThisPastLevel) {
+        SetNextActivation(level + WINS_TO_UNLOCK);
+    }
+}
+
+bool SuperRainbowManager::CompleteFTUEIfNeeded() {
+    if (!IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow)) {
+        return false;
+    }
+    App::User().CompleteTutorial(Tutorials::SuperRainbow);
+    // TODO(home): enable the HUD's buttons again and refresh the home, once the HUD shows the first-time overlay.
+    return true;
+}
+
+void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
+    if (!IsFeatureEnabled()) {
+        completionHandler.InvokeIfSet(false);
+        return;
+    }
+    // TODO(home): hide the HUD's first-time overlay.
+    if (CompleteFTUEIfNeeded()) {
+        SuperRainbowInfoView::Present([completionHandler] { SuperRainbowView::Present(completionHandler); });
+    } else {
+        SuperRainbowView::Present(completionHandler);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,229 @@
+#include "config/experiments/Experiments.h"
+#include "config/game/ItemIds.h"
+#include "driver/PuzzleDriver.h"
+#include "game/levels/PuzzleItems.h"
+#include "game/levels/PuzzleManager.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/Slot.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
+#include "puzzle/boosts/RandomBoosts.h"
+#include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameController.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kHammer = 1750;
+constexpr int kBomb = 1720;
+constexpr int kRocket = 1710;
+constexpr int kFiveMoves = 1080;
+
+class Boosts : public GameFixture {
+protected:
+    static BoostController& Controller() { return BoostController::Instance(); }
+    static Ptr<Boost> BoostOf(int itemId) { return Controller().GetBoostForItemId(itemId, true); }
+    static int Owned(int itemId) { return PuzzleManager::Instance().GetItemQuantity(FindPuzzleItem(itemId)); }
+    static void Give(int itemId, int quantity) { PuzzleManager::Instance().AddItem(FindPuzzleItem(itemId), quantity); }
+    static BoardLevelState& Level() { return GameController::Instance().State(); }
+
+    void EnterLevel(int number) { puzzle.EnterLevel(number, 1); }
+    /// Into the level that was being played.
+    void KillAndReopen() {
+        Kill();
+        Start(DefaultOptions());
+        driver.Advance(8);
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(Boosts, AnItemMakesTheBoostOfItsKindAndOnlyANonBoostIsRememberedAsNone) {
+    EnterLevel(6);
+    struct Case {
+        BonusType type;
+        bool makesBoost;
+        /// Still none once the item has become a hammer, because the none was cached.
+        bool noneCached;
+    };
+    const Case cases[] = {
+        {BonusType::Gems, false, true},
+        {BonusType::ChargeRainbow, false, false},
+        {BonusType::RandomRocket, true, false},
+        {BonusType::TileRemover, true, false},
+    };
+    int id = 9100;
+    for (const Case& c : cases) {
+        const auto item = New<PuzzleItemMessage>();
+        item->id = ++id;
+        item->bonusType = c.type;
+        const Ptr<Boost> boost = Controller().GetBoostForItem(item, true);
+        EXPECT_EQ(static_cast<bool>(boost), c.makesBoost) << EnumName(c.type);
+        if (boost) {
+            EXPECT_EQ(Controller().GetBoostForItem(item, true), boost) << EnumName(c.type);
+            continue;
+        }
+        item->bonusType = BonusType::TileRemover;
+        EXPECT_EQ(!Controller().GetBoostForItem(item, true), c.noneCached) << EnumName(c.type);
+    }
+}
+
+TEST_F(Boosts, FreeUnitsGoFirstAndOnlyOwnedOnesAreRecordedAsPaid) {
+    EnterLevel(6);
+    const Ptr<Boost> hammer = BoostOf(kHammer);
+    Controller().AddBoost(hammer, 2, true);
+    Give(kHammer, 3);
+    EXPECT_EQ(Controller().QuantityOfBoost(hammer), 5);
+
+    Controller().RemoveSingleBoost(hammer);
+    Controller().RemoveSingleBoost(hammer);
+    EXPECT_FALSE(Controller().HasFreeItem(BonusType::TileRemover));
+    EXPECT_EQ(Owned(kHammer), 3);
+    EXPECT_THAT(Level().allItemsUsed, Contains(kHammer));
+    EXPECT_THAT(Level().allPaidItemsUsed, Not(Contains(kHammer)));
+
+    Controller().RemoveSingleBoost(hammer);
+    EXPECT_EQ(Owned(kHammer), 2);
+    EXPECT_THAT(Level().allPaidItemsUsed, Contains(kHammer));
+}
+
+TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree) {
+    EnterLevel(6);
+    auto& bomb = dynamic_cast<RandomBoost&>(*BoostOf(kBomb));
+    ASSERT_TRUE(bomb.InitializeTargets());
+    const Ref<Slot> first = bomb.TargetSlots()->front();
+    EXPECT_TRUE(first->NoRandomBoost()) << "the chosen cell is reserved";
+    first->SetNoRandomBoost(false);
+    ASSERT_TRUE(bomb.InitializeTargets());
+    EXPECT_EQ(bomb.TargetSlots()->front(), first);
+
+    for (const Ref<Slot>& slot : GameController::Instance().Board().VisibleSlots()) {
+        slot->SetNoRandomBoost(true);
+    }
+    EXPECT_FALSE(bomb.InitializeTargets());
+    ASSERT_TRUE(bomb.TargetSlots());
+    EXPECT_TRUE(bomb.TargetSlots()->empty());
+
+    Give(kBomb, 1);
+    Controller().StagePregameBoosts({BoostOf(kBomb)});
+    EXPECT_FALSE(Controller().ApplyPendingBoosts());
+    EXPECT_EQ(Controller().PendingPregameBoosts().size(), 1u);
+    Controller().ClearAllBoosts();
+    EXPECT_TRUE(Controller().PendingPregameBoosts().empty()) << "a boost that found no cell ends with its level";
+    EXPECT_EQ(Owned(kBomb), 1);
+}
+
+TEST_F(Boosts, TheHammerWaitsForATapOnTheBoardAndIsSpentOnce) {
+    EnterLevel(6);
+    Give(kHammer, 2);
+    const int moves = GameController::Instance().MovesLeft();
+
+    driver.Tap("Boost1750");
+    ASSERT_EQ(Controller().PendingBoost(), BoostOf(kHammer));
+    driver.Tap("Boost1750");
+    EXPECT_FALSE(Controller().PendingBoost());
+
+    driver.Tap("Boost1750");
+    driver.TapAt({2, 2});
+    EXPECT_EQ(Controller().PendingBoost(), BoostOf(kHammer)) << "a touch off the board keeps the boost waiting";
+    const std::vector<std::string> before = PuzzleDriver::Rows();
+    puzzle.Tap({4, 3});
+    EXPECT_FALSE(Controller().PendingBoost());
+    EXPECT_EQ(Owned(kHammer), 1);
+    EXPECT_EQ(GameController::Instance().MovesLeft(), moves);
+    EXPECT_NE(PuzzleDriver::Rows(), before);
+    EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
+}
+
+TEST_F(Boosts, ABoughtPackIsPaidOnceAndSurvivesAKillAtOnce) {
+    EnterLevel(6);
+    Player().DebugSetGems(200);
+    driver.Tap("Boost1750");
+    driver.Tap("Pack1");
+    driver.Advance(0.5);
+    EXPECT_EQ(Player().Gems(), 200) << "the pack of 3 costs more; the shop is not built and answers as cancelled";
+    EXPECT_EQ(Owned(kHammer), 0);
+
+    driver.Tap("Pack0");
+    EXPECT_EQ(Player().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
+    EXPECT_EQ(Owned(kHammer), 1);
+    KillAndReopen();
+    EXPECT_EQ(Player().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));
+    EXPECT_EQ(Owned(kHammer), 1);
+    EXPECT_GE(Player().Gems(), 0);
+}
+
+TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
+    EnterLevel(6);
+    Give(kHammer, 1);
+    driver.Tap("Boost1750");
+    puzzle.Tap({4, 3});
+    const std::string board = PuzzleDriver::Describe();
+    KillAndReopen();
+    EXPECT_EQ(Owned(kHammer), 0);
+    EXPECT_EQ(PuzzleDriver::Describe(), board);
+}
+
+TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
+    Give(kBomb, 1);
+    Give(kRocket, 1);
+    Give(kFiveMoves, 1);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Boost1720");
+    driver.Tap("LevelStartDialogLandscape/Boost1710");
+    driver.Tap("LevelStartDialogLandscape/Boost1080");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("BoardAnimationPreGameBoostEnter");
+    puzzle.Settle();
+    EXPECT_EQ(GameController::Instance().MovesLeft(), GameController::Instance().Puzzle()->resourceAmount + 5);
+    EXPECT_EQ(Owned(kFiveMoves), 0);
+
+    std::string cells;
+    for (const std::string& row : PuzzleDriver::Rows()) {
+        cells += row;
+    }
+    EXPECT_EQ(std::ranges::count(cells, '*'), 1);
+    EXPECT_EQ(std::ranges::count(cells, '^'), 1);
+    EXPECT_EQ(Owned(kBomb), 0);
+    EXPECT_EQ(Owned(kRocket), 0);
+    EXPECT_TRUE(Controller().PendingPregameBoosts().empty());
+}
+
+TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughTheController) {
+    Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
+    Experiment792_ArcticGemDrip::Instance().Enroll();
+    ASSERT_TRUE(Experiment792_ArcticGemDrip::Enabled());
+    Player().DebugSetGems(1000);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("GameStartSlider");
+    driver.WaitGone("GameStartSlider");
+    puzzle.Settle();
+    const auto buyMoves = [&] {
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        driver.WaitGone("LevelLoseUpsellDialog");
+        puzzle.Settle();
+    };
+    buyMoves();
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 0) << "the first purchase brings no boost";
+
+    buyMoves();
+    EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 1);
+    EXPECT_EQ(Owned(kRocket), 0) << "granted and spent by the entry";
+    EXPECT_EQ(std::ranges::count(Level().allPaidItemsUsed, ItemIds::ExtraMovesPaidEndGame2ItemId), 1);
+}
+
+} // namespace
+} // namespace velmora::test
