@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/net/NetworkFaults.h"
 #include "engine/scene/Scene.h"
 #include "messages/app/AppStateMessage.h"
@@ -102,6 +103,11 @@ std::vector<std::string> ViewsOnTop() {
     return names;
 }
 
+/// A boost that was pressed waits for its cell, and says so; the board takes no moves meanwhile.
+bool IsBoostWaitingForCell() {
+    return static_cast<bool>(Driver::Find("BoostInstructionView"));
+}
+
 /// At home or on a board that takes moves, with nothing in front.
 bool IsAtRest() {
     if (PreGameLoginScreenView::Instance()) {
@@ -111,7 +117,7 @@ bool IsAtRest() {
         return ViewsOnTop().empty() &&
                !(ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting());
     }
-    return IsInLevel() && PuzzleDriver::IsSettled() && ViewsOnTop().empty();
+    return IsInLevel() && (PuzzleDriver::IsSettled() || IsBoostWaitingForCell()) && ViewsOnTop().empty();
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{
@@ -137,10 +143,15 @@ std::string Whereabouts() {
 
 const std::vector<Monkey::Action>& Monkey::Actions() {
     static const std::vector<Action> actions{
-        {"tap", 40, &Monkey::Always, &Monkey::TapSomething},  {"cell", 8, &Monkey::InLevel, &Monkey::TapCell},
-        {"drag", 25, &Monkey::InLevel, &Monkey::DragOnBoard}, {"hint", 10, &Monkey::InLevel, &Monkey::PlayHintedMove},
-        {"back", 8, &Monkey::Always, &Monkey::PressBack},     {"pause", 3, &Monkey::Always, &Monkey::PauseAndResume},
-        {"clock", 3, &Monkey::Always, &Monkey::JumpClock},    {"wait", 6, &Monkey::Always, &Monkey::Wait},
+        {"tap", 40, &Monkey::Always, &Monkey::TapSomething},
+        {"rapid taps", 5, &Monkey::Always, &Monkey::TapRapidly},
+        {"cell", 8, &Monkey::InLevel, &Monkey::TapCell},
+        {"drag", 25, &Monkey::InLevel, &Monkey::DragOnBoard},
+        {"hint", 10, &Monkey::InLevel, &Monkey::PlayHintedMove},
+        {"back", 8, &Monkey::Always, &Monkey::PressBack},
+        {"pause", 3, &Monkey::Always, &Monkey::PauseAndResume},
+        {"clock", 3, &Monkey::Always, &Monkey::JumpClock},
+        {"wait", 6, &Monkey::Always, &Monkey::Wait},
     };
     return actions;
 }
@@ -161,7 +172,8 @@ Monkey::Report Monkey::Run() {
 
     Engine::Shutdown();
     Launch();
-    for (_action = 1; _action <= _options.actions; ++_action) {
+    const int last = std::min(_options.actions, _options.stopAfter.value_or(_options.actions));
+    for (_action = 1; _action <= last; ++_action) {
         try {
             if (std::ranges::binary_search(killPoints, _action)) {
                 Kill();
@@ -201,8 +213,12 @@ void Monkey::Launch() {
     }
     const std::optional<SavedPlayer> saved = std::exchange(_savedBeforeKill, std::nullopt);
     const UserStateMessage& user = *App::State()->user;
-    if (saved && (user.level < saved->level || user.coins < saved->coins || user.freeGems < saved->freeGems ||
-                  user.paidGems < saved->paidGems)) {
+    _report.counts["saves compared"] += saved ? 1 : 0;
+    if (!saved) {
+        return;
+    }
+    if (user.level < saved->level || user.coins < saved->coins || user.freeGems < saved->freeGems ||
+        user.paidGems < saved->paidGems) {
         Note(Format("the relaunch lost what was saved: level {0}, coins {1}, gems {2}+{3} became {4}, {5}, {6}+{7}",
                     saved->level, saved->coins, saved->freeGems, saved->paidGems, user.level, user.coins, user.freeGems,
                     user.paidGems));
@@ -306,7 +322,9 @@ void Monkey::CheckWayOut() {
     }
     Note(Concat("no way out of ", start, ": Escape and the close buttons left it at ", Whereabouts(), ", where ",
                 tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
-    Kill();
+    if (_options.stopAfter != _action) {
+        Kill();
+    }
 }
 
 void Monkey::Note(std::string finding) {
@@ -328,6 +346,24 @@ void Monkey::TapSomething() {
         _driver->TapAt({_random.Range(0.f, size.x), _random.Range(0.f, size.y)});
     } else {
         _driver->TapAt(Driver::ScreenCentre(*tappable[_random.Next(static_cast<int>(tappable.size()))]));
+    }
+    _driver->Advance(_random.Range(0.1f, 0.8f));
+}
+
+/// Two or three presses a frame or two apart, on one button or on several: what an impatient player does.
+void Monkey::TapRapidly() {
+    for (int press = _random.Range(2, 4); press > 0; --press) {
+        std::vector<Ref<GameObject>> tappable = TappableObjects();
+        if (tappable.empty()) {
+            break;
+        }
+        const int pick = _random.Next(2) == 0 ? static_cast<int>(tappable.size()) - 1
+                                              : _random.Next(static_cast<int>(tappable.size()));
+        const Vec2 point = Driver::ScreenCentre(*tappable[pick]);
+        Input::InjectPointerDown(point);
+        _driver->Step();
+        Input::InjectPointerUp(point);
+        _driver->Step(_random.Range(1, 3));
     }
     _driver->Advance(_random.Range(0.1f, 0.8f));
 }
@@ -398,7 +434,7 @@ std::optional<Monkey::SavedPlayer> Monkey::ReadSavedPlayer() {
         return std::nullopt;
     }
     const UserStateMessage& user = *state->user;
-    return SavedPlayer{user.level, user.coins, user.freeGems, user.paidGems};
+    return SavedPlayer{user.level, user.coins, user.freeGems, user.paidGems, user.puzzleItems};
 }
 
 } // namespace velmora

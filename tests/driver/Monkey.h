@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "engine/app/Engine.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 
 #include <map>
@@ -30,6 +31,8 @@ public:
         LaunchOptions launch;
         /// Answers the exceptions logged since it was last asked.
         std::function<std::vector<std::string>()> takeExceptions;
+        /// Ends the run early, after this action, to look at a finding; the rest is drawn as before.
+        std::optional<int> stopAfter;
         /// When given, a line for each finding and a progress line now and then.
         std::ostream* progress = nullptr;
     };
@@ -61,6 +64,7 @@ private:
         int coins = 0;
         int freeGems = 0;
         int paidGems = 0;
+        OrderedMap<int, int> items;
     };
 
     static const std::vector<Action>& Actions();
@@ -76,6 +80,7 @@ private:
     bool Always() const { return true; }
     bool InLevel() const;
     void TapSomething();
+    void TapRapidly();
     void TapCell();
     void DragOnBoard();
     void PlayHintedMove();

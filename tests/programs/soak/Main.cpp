@@ -2,6 +2,7 @@
 
 #include "engine/assets/Package.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Graphics.h"
 #include "platform/DataFolderLock.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--actions", options.actions, "How many actions to take (default 300)");
     commandLine.add_option("--kills", options.kills, "How many of them kill and relaunch the game (default 2)");
     commandLine.add_option("--faults", faults, Concat("The backend's misbehaviour (default ", faults, ")"));
+    std::string screenshot;
+    commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
+    commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
     commandLine.footer("Without --data-dir the player is new, and is thrown away at the end. A finding names its "
                        "action; the same seed and counts replay it.");
     try {
@@ -82,6 +86,12 @@ int main(int argc, char** argv) {
         std::cout << Format("  findings: {0}\n", report.findings.size());
         for (const std::string& finding : report.findings) {
             std::cout << "    " << finding << '\n';
+        }
+        if (!screenshot.empty()) {
+            if (!Graphics::Screenshot(screenshot)) {
+                std::cerr << "velmora-soak: " << screenshot << " cannot be written\n";
+            }
+            std::cout << Driver::Tree();
         }
         status = report.findings.empty() ? EXIT_SUCCESS : kFindings;
         Engine::Shutdown();
