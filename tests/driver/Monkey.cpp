@@ -40,6 +40,7 @@ constexpr double kShortestJump = 60;
 constexpr double kLongestJump = 3 * 24 * 3600;
 constexpr int kBackwardJumpPercent = 15;
 constexpr int kDragFrames = 4;
+constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
 /// The views that the home and a level stand on.
@@ -89,13 +90,19 @@ bool IsInLevel() {
            GameController::Instance().Game().GetGoal();
 }
 
+/// "A", or its other layout "A-Landscape" or "A_Portrait".
+bool IsVariantOf(const std::string& name, std::string_view base) {
+    return name.starts_with(base) &&
+           (name.size() == base.size() || name[base.size()] == '-' || name[base.size()] == '_');
+}
+
 /// The views that the main canvas shows over the home or the board.
 std::vector<std::string> ViewsOnTop() {
     std::vector<std::string> names;
     if (Ref<ViewManager> main = ViewManager::Main()) {
         for (const Ref<GameObject>& view : main->GetAttachedViews()) {
             const std::string name = ReplaceAll(view->Name(), "(Clone)", "");
-            if (std::ranges::none_of(kBaseViews, [&](const char* base) { return name == base; })) {
+            if (std::ranges::none_of(kBaseViews, [&](const char* base) { return IsVariantOf(name, base); })) {
                 names.push_back(name);
             }
         }
@@ -202,6 +209,10 @@ void Monkey::Launch() {
     ++_life;
     LaunchOptions launch = _options.launch;
     launch.seed = _random.NextBits();
+    if (_options.varyDevice) {
+        launch.device = _random.Next(2) == 0 ? DeviceShape::Phone : DeviceShape::Tablet;
+        launch.locale = kLocales[_random.Next(static_cast<int>(kLocales.size()))];
+    }
     Engine::Start(launch);
     _driverOutput.str({});
     _driver.emplace(_driverOutput);

@@ -27,6 +27,8 @@ public:
         uint64_t seed = 1;
         int actions = 300;
         int kills = 2;
+        /// Each launch draws its device shape and locale, as if the player turned the tablet or changed the language.
+        bool varyDevice = true;
         /// Every launch uses these; its seed is drawn from `seed`. Set the data folder and the backend here.
         LaunchOptions launch;
         /// Answers the exceptions logged since it was last asked.

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--actions", options.actions, "How many actions to take (default 300)");
     commandLine.add_option("--kills", options.kills, "How many of them kill and relaunch the game (default 2)");
     commandLine.add_option("--faults", faults, Concat("The backend's misbehaviour (default ", faults, ")"));
+    bool sameDevice = false;
+    commandLine.add_flag("--same-device", sameDevice, "Keeps --device and the locale en_US in every launch");
     std::string screenshot;
     commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
     commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     }
     options.launch.settings.emplace("NET_FAULTS", faults);
     options.launch.settings.emplace("NET_FAULTS_SEED", std::to_string(options.seed));
+    options.varyDevice = !sameDevice;
     options.takeExceptions = &TakeExceptions;
     options.progress = &std::cerr;
     Log::SetObserver(&NoteException);
