@@ -40,6 +40,7 @@ constexpr double kShortestJump = 60;
 constexpr double kLongestJump = 3 * 24 * 3600;
 constexpr int kBackwardJumpPercent = 15;
 constexpr int kDragFrames = 4;
+constexpr int kKeenHintFactor = 6;
 constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
@@ -209,6 +210,7 @@ void Monkey::Launch() {
     ++_life;
     LaunchOptions launch = _options.launch;
     launch.seed = _random.NextBits();
+    _keenLife = _random.Next(2) == 0;
     if (_options.varyDevice) {
         launch.device = _random.Next(2) == 0 ? DeviceShape::Phone : DeviceShape::Tablet;
         launch.locale = kLocales[_random.Next(static_cast<int>(kLocales.size()))];
@@ -267,12 +269,12 @@ void Monkey::TakeAction() {
     for (const Action& action : Actions()) {
         if ((this->*action.applies)()) {
             possible.push_back(&action);
-            total += action.weight;
+            total += Weight(action);
         }
     }
     int roll = _random.Next(total);
     for (const Action* action : possible) {
-        if ((roll -= action->weight) < 0) {
+        if ((roll -= Weight(*action)) < 0) {
             ++_report.counts[action->name];
             const int levelBefore = GameState::IsInitialized() ? App::State()->user->level : 0;
             const bool wasInLevel = IsInLevel();
@@ -286,6 +288,11 @@ void Monkey::TakeAction() {
             return;
         }
     }
+}
+
+/// Half the lives play the hinted move far more often, so that levels are won and later ones reached.
+int Monkey::Weight(const Action& action) const {
+    return _keenLife && action.act == &Monkey::PlayHintedMove ? action.weight * kKeenHintFactor : action.weight;
 }
 
 void Monkey::Check() {

@@ -78,6 +78,7 @@ private:
     void CheckWayOut();
     void Note(std::string finding);
     void CountNetworkFaults();
+    int Weight(const Action& action) const;
 
     bool Always() const { return true; }
     bool InLevel() const;
@@ -101,6 +102,7 @@ private:
     Report _report;
     int _action = 0;
     int _life = 0;
+    bool _keenLife = false;
     std::optional<SavedPlayer> _savedBeforeKill;
 };
 
