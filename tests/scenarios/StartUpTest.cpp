@@ -126,8 +126,7 @@ TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
     ASSERT_EQ(App::Config().GetPortraitMode(), PortraitMode::V1);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
-    driver.WaitFor("GameStartSlider");
-    driver.WaitGone("GameStartSlider");
+    PuzzleDriver(driver).WaitForLevelStart();
     GameController::Instance().AddMovesToGame(20);
     PuzzleDriver(driver).PlayBot();
     driver.WaitFor("LevelWinDialogLandscape");

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveFile.h"
 #include "backend/Backend.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
@@ -136,7 +137,7 @@ TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
     Saved().level = 2;
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
-    driver.WaitFor("GameStartSlider");
+    PuzzleDriver(driver).WaitForLevelStart();
     SyncNow();
     EXPECT_EQ(Player().Level(), 2);
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
