@@ -46,6 +46,8 @@ constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_J
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"home/HUD", "puzzle_ui/PuzzleRootView"};
+/// A tutorial on the board shows the move to make, which is its way on.
+constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 
 bool IsTappable(const GameObject& object) {
     Ref<Selectable> control = object.GetComponent<Selectable>();
@@ -125,7 +127,9 @@ bool IsAtRest() {
         return ViewsOnTop().empty() &&
                !(ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting());
     }
-    return IsInLevel() && (PuzzleDriver::IsSettled() || IsBoostWaitingForCell()) && ViewsOnTop().empty();
+    std::vector<std::string> views = ViewsOnTop();
+    std::erase_if(views, [](const std::string& view) { return IsVariantOf(view, kLevelTutorial); });
+    return IsInLevel() && (PuzzleDriver::IsSettled() || IsBoostWaitingForCell()) && views.empty();
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{
