@@ -13,6 +13,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/net/NetworkFaults.h"
 #include "engine/scene/Scene.h"
 #include "messages/app/AppStateMessage.h"
@@ -164,6 +165,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"pause", 3, &Monkey::Always, &Monkey::PauseAndResume},
         {"clock", 3, &Monkey::Always, &Monkey::JumpClock},
         {"wait", 6, &Monkey::Always, &Monkey::Wait},
+        {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
     };
     return actions;
 }
@@ -443,6 +445,12 @@ void Monkey::JumpClock() {
     const double seconds = kShortestJump * std::pow(kLongestJump / kShortestJump, _random.NextDouble());
     const int64_t jump = static_cast<int64_t>(seconds) * (_random.Next(100) < kBackwardJumpPercent ? -1 : 1);
     Clock::Simulate(Clock::UnixSeconds() + jump);
+    _driver->Step(2);
+}
+
+/// The device loses its connection, or gets it back.
+void Monkey::ToggleNetwork() {
+    Network::OverrideReachability(Network::IsCutOff() ? std::nullopt : std::optional(false));
     _driver->Step(2);
 }
 

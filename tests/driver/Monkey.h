@@ -90,6 +90,7 @@ private:
     void PressBack();
     void PauseAndResume();
     void JumpClock();
+    void ToggleNetwork();
     void Wait();
     void OpenLevel();
 
