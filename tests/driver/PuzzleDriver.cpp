@@ -69,6 +69,10 @@ SlotList SuggestedMove() {
     if (const Ptr<Match> match = board.State().suggestedMatch) {
         AddIfNotNull(move, match->slot1ToSwap);
         AddIfNotNull(move, match->slot2ToSwap);
+        // A move into an empty cell is suggested from that cell; the finger starts on the piece.
+        if (move.size() == 2 && !move.front()->HasTile()) {
+            std::swap(move.front(), move.back());
+        }
         return move;
     }
     AddIfNotNull(move, GetFirst(board.Board().SlotsWithTile().ToList(),
@@ -144,14 +148,26 @@ void PuzzleDriver::EnterText(std::string_view levelXml, std::optional<int> seed)
 
 void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     WaitForApplication();
+    if (ApplicationController::Instance().State() != ApplicationControllerState::Home) {
+        ApplicationController::Instance().TransitionToHome();
+    }
+    GoHome(_driver);
     if (App::User().Level() != number) {
         App::User().DebugSetLevel(number, false, true);
     }
-    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleForCurrentLevel();
-    if (!level) {
+    if (!PuzzleManager::Instance().GetPuzzleForCurrentLevel()) {
         throw DriverError(Concat("there is no level ", number));
     }
-    Enter(level, seed);
+    GameController& game = GameController::Instance();
+    if (seed) {
+        game.Game().SetLevelSeed(*seed);
+    }
+    const Ptr<BoardLevelState> lastLevel = &game.State();
+    _driver.Tap("PlayLevel");
+    _driver.Tap("LevelStartDialogLandscape/Play");
+    _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
+    _driver.WaitGone("GameStartSlider");
+    Settle();
 }
 
 void PuzzleDriver::WaitForLevelStart() {

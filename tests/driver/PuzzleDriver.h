@@ -20,7 +20,7 @@ public:
     /// Each launches the game if need be, and returns once the board takes moves. Without a seed the game picks one.
     void Enter(const Ptr<PuzzleMessage>& level, std::optional<int> seed = {});
     void EnterText(std::string_view levelXml, std::optional<int> seed = {});
-    /// Makes it the player's next level first.
+    /// Makes it the player's level and goes in from the home through the start dialog, which takes a life.
     void EnterLevel(int number, std::optional<int> seed = {});
 
     /// Both wait for the board to settle afterwards.
