@@ -170,6 +170,16 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     Settle();
 }
 
+void PuzzleDriver::EnterPuzzle(int id, int levelNumber, std::optional<int> seed) {
+    WaitForApplication();
+    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleByPuzzleId(id, 0, 0, -1);
+    if (!level) {
+        throw DriverError(Concat("there is no puzzle ", id));
+    }
+    level->level = levelNumber;
+    Enter(level, seed);
+}
+
 void PuzzleDriver::WaitForLevelStart() {
     _driver.WaitUntil(
         [] {
