@@ -67,6 +67,7 @@ void WebRequest::Send() {
     }
     _sentFrame = Time::FrameCount();
     _sentTime = Time::PreciseRealTime();
+    _fault = NetworkFaults::Draw(_url);
     if (Network::IsCutOff() && !GetUrl().starts_with("file:")) {
         _transfer->outcome.error = kHostNotFoundError;
         _transfer->finished = true;
@@ -85,7 +86,7 @@ void WebRequest::Abort() {
 
 bool WebRequest::IsDone() {
     if (_result == Result::InProgress && _sentFrame && *_sentFrame != Time::FrameCount()) {
-        if (_transfer->finished) {
+        if (_transfer->finished && !IsHeldBack()) {
             TakeOutcome();
         } else if (_timeout > 0 && Time::PreciseRealTime() - _sentTime >= _timeout) {
             Fail(kTimeoutError);
@@ -119,8 +120,19 @@ float WebRequest::UploadProgress() const {
     return Succeeded() ? 1 : Fraction(_transfer->uploadedBytes, _transfer->body.size());
 }
 
+bool WebRequest::IsHeldBack() {
+    if (_fault.fault != NetworkFaults::Fault::Delay) {
+        return false;
+    }
+    if (!_heldUntil) {
+        _heldUntil = Time::PreciseRealTime() + _fault.delaySeconds;
+    }
+    return Time::PreciseRealTime() < *_heldUntil;
+}
+
 void WebRequest::TakeOutcome() {
     HttpTransfer::Outcome& outcome = _transfer->outcome;
+    NetworkFaults::Apply(_fault, outcome);
     _responseCode = outcome.status;
     _responseHeaders = std::move(outcome.headers);
     if (!outcome.error.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Ptr.h"
+#include "engine/net/NetworkFaults.h"
 #include "engine/net/WebForm.h"
 
 #include <memory>
@@ -58,6 +59,8 @@ public:
     float UploadProgress() const;
 
 private:
+    /// Whether a delaying fault still holds a finished reply back.
+    bool IsHeldBack();
     void TakeOutcome();
     void Fail(std::string error);
 
@@ -67,6 +70,8 @@ private:
     double _timeout = 0;
     double _sentTime = 0;
     std::optional<int> _sentFrame;
+    NetworkFaults::Plan _fault;
+    std::optional<double> _heldUntil;
 
     Result _result = Result::InProgress;
     std::string _error;

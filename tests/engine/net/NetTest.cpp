@@ -135,6 +135,30 @@ TEST_F(NetTest, ASilentPeerEndsInATimeOutAndLetsGoOfTheClock) {
     EXPECT_TRUE(PendingWork::WaitForAll(2));
 }
 
+TEST_F(NetTest, TheFaultSettingSpoilsRepliesOfEachKindAndOnlyWhenGiven) {
+    WebForm form;
+    form.AddField(std::string(200, 'x'), "");
+    auto sendWith = [&](const std::string& faults) {
+        LaunchOptions options = test::DefaultOptions();
+        options.settings = {{"NET_FAULTS", faults}, {"NET_FAULTS_DELAY", "2"}};
+        test::Restart(options);
+        const Ptr<WebRequest> request = WebRequest::Post(Address("http", "/"), form);
+        request->Send();
+        EXPECT_TRUE(test::StepUntil([&] { return request->IsDone(); }, 3));
+        return request;
+    };
+
+    const std::string reply = sendWith("")->Text();
+    EXPECT_EQ(reply, "POST " + std::string(200, 'x') + "=");
+    EXPECT_EQ(sendWith("drop=100")->Error(), "Connection reset by peer");
+    EXPECT_NE(sendWith("garble=100")->Text(), reply);
+    EXPECT_LT(sendWith("cut=100")->Data().size(), reply.size());
+    EXPECT_EQ(sendWith("drop=0,unknown=5")->Text(), reply);
+
+    EXPECT_EQ(sendWith("delay=100")->Text(), reply);
+    EXPECT_GE(Time::PreciseRealTime(), 1);
+}
+
 TEST_F(NetTest, ASocketReceivesFramesInOrderUntilItIsCut) {
     WatchedSocket stranger(Address("ws", "/?stranger"));
     EXPECT_THAT(stranger.After(1), testing::ElementsAre(testing::StartsWith("failed")));

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "engine/app/Engine.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace velmora {
+
+/// A soak run: plays the real game with random but real inputs, from one seed, so that a finding replays exactly.
+/// It taps what is on screen, drags on the board, presses Escape, pauses and resumes the app, jumps the clock, and
+/// kills and relaunches the game on the same data folder. After every action it checks that nothing was logged as an
+/// exception and that no balance is negative; now and then, that Escape and the close buttons lead home or into a
+/// level; and after each kill, that the relaunched player has kept what had been saved.
+///
+/// A kill ends the run as the death of the process would (`Engine::Abandon`), after the writes under way.
+class Monkey {
+public:
+    /// The backend's misbehaviour in a soak run, as percentages of replies: see `NetworkFaults`.
+    static constexpr char kFaults[] = "drop=8,delay=8,garble=8,cut=8";
+
+    struct Options {
+        uint64_t seed = 1;
+        int actions = 300;
+        int kills = 2;
+        /// Each launch draws its device shape and locale, as if the player turned the tablet or changed the language.
+        bool varyDevice = true;
+        /// Every launch uses these; its seed is drawn from `seed`. Set the data folder and the backend here.
+        LaunchOptions launch;
+        /// Answers the exceptions logged since it was last asked.
+        std::function<std::vector<std::string>()> takeExceptions;
+        /// Ends the run early, after this action, to look at a finding; the rest is drawn as before.
+        std::optional<int> stopAfter;
+        /// When given, a line for each finding and a progress line now and then.
+        std::ostream* progress = nullptr;
+    };
+
+    struct Report {
+        /// How often each action was taken, and other events: "kills", "levels", "wins".
+        std::map<std::string, int> counts;
+        /// The views that it saw over the home and the board.
+        std::set<std::string> screens;
+        /// What went wrong, each with the action's number, in order.
+        std::vector<std::string> findings;
+    };
+
+    explicit Monkey(Options options);
+    ~Monkey();
+
+    /// Starts the game, shutting down a run that is under way, and leaves the last run going.
+    Report Run();
+
+private:
+    struct Action {
+        const char* name;
+        int weight;
+        bool (Monkey::*applies)() const;
+        void (Monkey::*act)();
+    };
+    struct SavedPlayer {
+        int level = 0;
+        int coins = 0;
+        int freeGems = 0;
+        int paidGems = 0;
+        OrderedMap<int, int> items;
+    };
+
+    static const std::vector<Action>& Actions();
+
+    void Launch();
+    void Kill();
+    void TakeAction();
+    void Check();
+    void CheckWayOut();
+    void Note(std::string finding);
+    void CountNetworkFaults();
+    int Weight(const Action& action) const;
+
+    bool Always() const { return true; }
+    bool InLevel() const;
+    void TapSomething();
+    void TapRapidly();
+    void TapCell();
+    void DragOnBoard();
+    void PlayHintedMove();
+    void PressBack();
+    void PauseAndResume();
+    void JumpClock();
+    void ToggleNetwork();
+    void Wait();
+    void OpenLevel();
+
+    static std::optional<SavedPlayer> ReadSavedPlayer();
+
+    Options _options;
+    Random _random;
+    std::optional<Driver> _driver;
+    std::ostringstream _driverOutput;
+    Report _report;
+    int _action = 0;
+    int _life = 0;
+    bool _keenLife = false;
+    std::optional<SavedPlayer> _savedBeforeKill;
+};
+
+} // namespace velmora

@@ -1,0 +1,109 @@
+#include "driver/Monkey.h"
+
+#include "engine/assets/Package.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Graphics.h"
+#include "platform/DataFolderLock.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <mutex>
+#include <unistd.h>
+
+using namespace velmora;
+
+namespace {
+
+constexpr int kBadOption = 2;
+constexpr int kFindings = 1;
+constexpr int64_t kDefaultNow = 1790000000;
+
+std::mutex exceptionMutex;
+std::vector<std::string> exceptions;
+
+void NoteException(LogLevel level, const std::string& text) {
+    if (level == LogLevel::Exception) {
+        std::lock_guard lock(exceptionMutex);
+        exceptions.push_back(text);
+    }
+}
+
+std::vector<std::string> TakeExceptions() {
+    std::lock_guard lock(exceptionMutex);
+    return std::exchange(exceptions, {});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Monkey::Options options{.launch = {.now = kDefaultNow, .locale = "en_US"}};
+    std::string faults = Monkey::kFaults;
+    CLI::App commandLine("Soaks Velmora: random real inputs, kills and clock jumps against a misbehaving backend.",
+                         "velmora-soak");
+    options.launch.AddTo(commandLine);
+    commandLine.add_option("--seed", options.seed, "Draws every action, kill and fault (default 1)");
+    commandLine.add_option("--actions", options.actions, "How many actions to take (default 300)");
+    commandLine.add_option("--kills", options.kills, "How many of them kill and relaunch the game (default 2)");
+    commandLine.add_option("--faults", faults, Concat("The backend's misbehaviour (default ", faults, ")"));
+    bool sameDevice = false;
+    commandLine.add_flag("--same-device", sameDevice, "Keeps --device and the locale en_US in every launch");
+    std::string screenshot;
+    commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
+    commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
+    commandLine.footer("Without --data-dir the player is new, and is thrown away at the end. A finding names its "
+                       "action; the same seed and counts replay it.");
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return commandLine.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "velmora-soak: " << error.what() << " (see --help)\n";
+        return kBadOption;
+    }
+
+    const Files::Path scratch = std::filesystem::temp_directory_path() / Concat("velmora-soak-", getpid());
+    if (options.launch.dataFolder.empty()) {
+        options.launch.dataFolder = scratch;
+    }
+    options.launch.settings.emplace("NET_FAULTS", faults);
+    options.launch.settings.emplace("NET_FAULTS_SEED", std::to_string(options.seed));
+    options.varyDevice = !sameDevice;
+    options.takeExceptions = &TakeExceptions;
+    options.progress = &std::cerr;
+    Log::SetObserver(&NoteException);
+
+    int status = EXIT_SUCCESS;
+    Engine::Start(options.launch);
+    try {
+        const DataFolderLock lock(options.launch.dataFolder);
+        if (!Assets::Resources()) {
+            throw std::runtime_error("the content is not built");
+        }
+        const Monkey::Report report = Monkey(options).Run();
+        std::cout << Format("seed {0}: {1} actions\n", options.seed, options.actions);
+        for (const auto& [name, count] : report.counts) {
+            std::cout << Format("  {0}: {1}\n", name, count);
+        }
+        std::cout << Format("  screens seen: {0}\n",
+                            Join(std::vector<std::string>(report.screens.begin(), report.screens.end()), ", "));
+        std::cout << Format("  findings: {0}\n", report.findings.size());
+        for (const std::string& finding : report.findings) {
+            std::cout << "    " << finding << '\n';
+        }
+        if (!screenshot.empty()) {
+            if (!Graphics::Screenshot(screenshot)) {
+                std::cerr << "velmora-soak: " << screenshot << " cannot be written\n";
+            }
+            std::cout << Driver::Tree();
+        }
+        status = report.findings.empty() ? EXIT_SUCCESS : kFindings;
+        Engine::Shutdown();
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-soak: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    std::cout.flush();
+    _exit(status);
+}
