@@ -16,7 +16,6 @@ public:
     void SettingsPressed();
 
 private:
-
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -25,7 +25,7 @@ constexpr const char* kGemTemplate = "home/simple_drag/GemDooberCollect";
 struct Spawner {
     Kind kind;
     const char* templatePath;
-    int DooberBehaviour::*amount;
+    int DooberBehaviour::* amount;
 };
 
 constexpr std::array kSpawners{
@@ -54,40 +54,27 @@ const Spawner* SpawnerOf(Kind kind) {
 
 void SetUp(DooberBehaviour& doober, Kind kind, int amount, int yOffset) {
     switch (kind) {
-    case Kind::Coins:
-        return doober.SetupWithCoin(amount, yOffset);
-    case Kind::Gems:
-        return doober.SetupWithGem(amount, yOffset);
-    case Kind::Keys:
-        return doober.SetupWithKey(amount, yOffset);
-    case Kind::PVPCurrency:
-        return doober.SetupWithPVPCurrency(amount, yOffset);
-    case Kind::GDTCurrency:
-        return doober.SetupWithGDTCurrency(amount, yOffset);
-    case Kind::VIPTickets:
-        return doober.SetupWithVIPTickets(amount, yOffset);
+    case Kind::Coins: return doober.SetupWithCoin(amount, yOffset);
+    case Kind::Gems: return doober.SetupWithGem(amount, yOffset);
+    case Kind::Keys: return doober.SetupWithKey(amount, yOffset);
+    case Kind::PVPCurrency: return doober.SetupWithPVPCurrency(amount, yOffset);
+    case Kind::GDTCurrency: return doober.SetupWithGDTCurrency(amount, yOffset);
+    case Kind::VIPTickets: return doober.SetupWithVIPTickets(amount, yOffset);
     // TODO(events): each race's and leaderboard's currency picture.
-    case Kind::ThreeWinStreakRace:
-        return doober.SetupWithThreeWinStreakRace(amount, yOffset, "");
-    case Kind::TotalWinsRace:
-        return doober.SetupWithTotalWinsRace(amount, yOffset, "");
-    case Kind::InfiniteEnergyScore:
-        return doober.SetupWithInfiniteEnergyBoost(amount, yOffset, "");
-    case Kind::SuperRainbow:
-        return doober.SetupWithSuperRainbow(amount, yOffset, "");
-    case Kind::ColorLeaderboard:
-        return doober.SetupWithColorLeaderboard(amount, yOffset, "");
-    case Kind::LeaderboardScore:
-        return doober.SetupWithLeaderboardScore(amount, yOffset, "");
-    default:
-        return;
+    case Kind::ThreeWinStreakRace: return doober.SetupWithThreeWinStreakRace(amount, yOffset, "");
+    case Kind::TotalWinsRace: return doober.SetupWithTotalWinsRace(amount, yOffset, "");
+    case Kind::InfiniteEnergyScore: return doober.SetupWithInfiniteEnergyBoost(amount, yOffset, "");
+    case Kind::SuperRainbow: return doober.SetupWithSuperRainbow(amount, yOffset, "");
+    case Kind::ColorLeaderboard: return doober.SetupWithColorLeaderboard(amount, yOffset, "");
+    case Kind::LeaderboardScore: return doober.SetupWithLeaderboardScore(amount, yOffset, "");
+    default: return;
     }
 }
 
 Ref<DooberBehaviour> Spawn(const char* templatePath) {
     const Ref<ViewManager> views = ViewManager::Main();
-    const Ref<GameObject> pickup = views ? PrefabLoader::InstantiateOnObject(views->GetGameObject(), templatePath)
-                                         : nullptr;
+    const Ref<GameObject> pickup =
+        views ? PrefabLoader::InstantiateOnObject(views->GetGameObject(), templatePath) : nullptr;
     return pickup ? pickup->GetComponent<DooberBehaviour>() : nullptr;
 }
 

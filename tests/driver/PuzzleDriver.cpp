@@ -7,6 +7,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "driver/HomeDriver.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "game/levels/PuzzleManager.h"
@@ -20,9 +21,8 @@
 #include "puzzle/tutorial/Tutorial.h"
 #include "puzzle/tutorial/TutorialComponentDialog.h"
 #include "puzzle/tutorial/TutorialStep.h"
-#include "engine/canvas/widgets/Button.h"
-#include "ui/dialogs/Dialog.h"
 #include "tools/levels/LevelFormat.h"
+#include "ui/dialogs/Dialog.h"
 
 #include <ostream>
 
@@ -208,7 +208,8 @@ void PuzzleDriver::CloseTutorialDialog() {
     if (!WaitsForTutorialDialog()) {
         throw DriverError("no tutorial dialog waits to be closed");
     }
-    _driver.TapAt(Driver::ScreenCentre(*Game().Game().GetTutorial()->CurrentStep()->dialog->okayButton->GetGameObject()));
+    _driver.TapAt(
+        Driver::ScreenCentre(*Game().Game().GetTutorial()->CurrentStep()->dialog->okayButton->GetGameObject()));
     Settle();
 }
 

@@ -1,5 +1,5 @@
-#include "app/startup/AppHooks.h"
 #include "events/EventManager.h"
+#include "app/startup/AppHooks.h"
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"

@@ -122,8 +122,8 @@ TEST_F(RewardViews, TheFurnitureDialogPlacesOnlyByItsButtonAndAcknowledgesAlsoOn
         int placed;
         const char* label;
     };
-    for (const Case& c : {Case{true, false, 0, "Place it"}, Case{true, true, 1, "Place it"},
-                          Case{false, false, 1, "OK"}}) {
+    for (const Case& c :
+         {Case{true, false, 0, "Place it"}, Case{true, true, 1, "Place it"}, Case{false, false, 1, "OK"}}) {
         int placed = 0;
         RewardedFurnitureInfoView::Present(kUnknownItem, c.canPlace, [&placed] { ++placed; });
         driver.WaitFor("SeasonPassPremiumItemInfoDialog");

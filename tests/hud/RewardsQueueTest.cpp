@@ -1,6 +1,6 @@
+#include "hud/RewardsQueue.h"
 #include "home/doobers/DooberBehaviour.h"
 #include "hud/HUDView.h"
-#include "hud/RewardsQueue.h"
 #include "support/GameFixture.h"
 #include "ui/text/FontController.h"
 

@@ -7,16 +7,16 @@
 #include "puzzle/goals/Goal.h"
 #include "puzzle/specials/ArcticRocketManager.h"
 #include "puzzle/tiles/TilePropertyBoardBomb.h"
+#include "puzzle/tiles/TilePropertyBurrow.h"
 #include "puzzle/tiles/TilePropertyChargeable.h"
 #include "puzzle/tiles/TilePropertyChargeableCannon.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertySpider.h"
-#include "puzzle/tiles/TilePropertyPinata.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
-#include "puzzle/tiles/TilePropertySpreadablePlus.h"
 #include "puzzle/tiles/TilePropertyControl.h"
 #include "puzzle/tiles/TilePropertyFireworkPad.h"
+#include "puzzle/tiles/TilePropertyPinata.h"
+#include "puzzle/tiles/TilePropertySpider.h"
+#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/TilePropertySpreadablePlus.h"
 #include "support/TestEngine.h"
 #include "tools/levels/LevelFormat.h"
 
@@ -44,7 +44,8 @@ protected:
 
     /// A board of five colours without a match but for the given cells; one far piece of colour 6 keeps the level
     /// going.
-    void Enter(Cells cells, std::string_view goal, std::string_view ruleset = "Arctic", std::string_view keys = kBombKeys) {
+    void Enter(Cells cells, std::string_view goal, std::string_view ruleset = "Arctic",
+               std::string_view keys = kBombKeys) {
         cells.insert({{6, 6}, "6"});
         std::string grid;
         for (int y = 0; y < kSize; ++y) {
@@ -107,7 +108,13 @@ TEST_F(ActiveObstacles, PadsFireOnceEveryControlIsOnAndControlsTurnOffAtTheNextT
     for (const std::string_view ruleset : {"Arctic", "Garden"}) {
         SCOPED_TRACE(ruleset);
         const IntVector2 control{4, 5};
-        Enter({{{1, 1}, "P"}, {control, "C"}, {{3, 6}, "4"}, {{4, 6}, "4"}, {{5, 5}, "4"}, {{0, 4}, "5"}, {{0, 5}, "5"},
+        Enter({{{1, 1}, "P"},
+               {control, "C"},
+               {{3, 6}, "4"},
+               {{4, 6}, "4"},
+               {{5, 5}, "4"},
+               {{0, 4}, "5"},
+               {{0, 5}, "5"},
                {{1, 6}, "5"}},
               "", ruleset);
         const auto pad = KindAt<TilePropertyFireworkPad>({1, 1});
@@ -186,14 +193,16 @@ TEST_F(ActiveObstacles, AWateringCanFillsWithItsColourAndSpraysItsLine) {
         },
         "the can");
     EXPECT_TRUE(filled);
-    EXPECT_EQ(GoalLeft(TilePropertyType::Colored, static_cast<TileColor>(6)), 49) << "the spray reached the bottom of its column";
+    EXPECT_EQ(GoalLeft(TilePropertyType::Colored, static_cast<TileColor>(6)), 49)
+        << "the spray reached the bottom of its column";
     EXPECT_FALSE(can->IsCharged()) << "it starts again";
     EXPECT_EQ(can->DisplayCount(), can->Count()) << "every piece has landed";
     ExpectClean();
 }
 
 TEST_F(ActiveObstacles, SprinklersRaiseTheCountsOnTheirLineOnceAMoveInTheCandyFamily) {
-    const char* const keys = R"(<Key is="K" tile="Cannon direction=Right"/><Key is="n" tile="Colored color=6 count=2"/>)";
+    const char* const keys =
+        R"(<Key is="K" tile="Cannon direction=Right"/><Key is="n" tile="Colored color=6 count=2"/>)";
     for (const auto& [ruleset, rises] : {std::pair("Candy", 1), std::pair("Garden", 1), std::pair("Kiwi", 0)}) {
         SCOPED_TRACE(ruleset);
         Enter({{{0, 3}, "K"}, {{4, 3}, "n"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, "", ruleset, keys);
@@ -269,8 +278,8 @@ TEST_F(ActiveObstacles, AFullBasketTipsFourPiecesOfItsColourOutAndStartsAgain) {
 }
 
 TEST_F(ActiveObstacles, ASeedPodBurstsIntoTwoSmallerPods) {
-    Enter({{{1, 5}, "D"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Splitter" amount="4"/>)", "Arctic",
-          R"(<Key is="D" tile="Splitter level=3"/>)");
+    Enter({{{1, 5}, "D"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Splitter" amount="4"/>)",
+          "Arctic", R"(<Key is="D" tile="Splitter level=3"/>)");
     EXPECT_FALSE(KindAt<TilePropertySplitter>({1, 5})->RecipeItem()) << "only the smallest pods count";
     EXPECT_EQ(TilePropertySplitter::GetPotentialSplittersOnBoard(Game().Board()), 4);
     puzzle.Swap({1, 6}, {0, 6});
@@ -287,11 +296,12 @@ TEST_F(ActiveObstacles, ASeedPodBurstsIntoTwoSmallerPods) {
 }
 
 TEST_F(ActiveObstacles, AMoleHitAtHomeRunsToTheNextMolehillOrIsCaught) {
-    const char* const keys = R"(<Key is="H" tile="Burrow state=Reinforced"/><Key is="h" tile="Burrow state=Available"/>)";
+    const char* const keys =
+        R"(<Key is="H" tile="Burrow state=Reinforced"/><Key is="h" tile="Burrow state=Available"/>)";
     const IntVector2 home{1, 5};
     const IntVector2 free{4, 2};
-    Enter({{home, "H"}, {free, "h"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Burrow" amount="1"/>)",
-          "Arctic", keys);
+    Enter({{home, "H"}, {free, "h"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}},
+          R"(<Goal tile="Burrow" amount="1"/>)", "Arctic", keys);
     const auto next = KindAt<TilePropertyBurrow>(free);
     EXPECT_EQ(next->Hitpoints(), 0) << "an empty molehill takes no hits";
     puzzle.Swap({1, 6}, {0, 6});
@@ -299,7 +309,8 @@ TEST_F(ActiveObstacles, AMoleHitAtHomeRunsToTheNextMolehillOrIsCaught) {
     EXPECT_TRUE(next->IsVulnerable()) << "the mole has settled in the free one";
     EXPECT_EQ(GoalLeft(TilePropertyType::Burrow), 1);
 
-    Enter({{home, "H"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Burrow" amount="1"/>)", "Arctic", keys);
+    Enter({{home, "H"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}}, R"(<Goal tile="Burrow" amount="1"/>)", "Arctic",
+          keys);
     puzzle.Swap({1, 6}, {0, 6});
     EXPECT_EQ(GoalLeft(TilePropertyType::Burrow), 0) << "with nowhere to run, it is caught";
     ExpectClean();

@@ -1,8 +1,8 @@
 #include "driver/PuzzleDriver.h"
-#include "messages/puzzle/PuzzleMessage.h"
-#include "messages/puzzle/RecipeItemMessage.h"
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Sprite.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
@@ -50,7 +50,12 @@ protected:
     /// A board of five colours without a match, with two ready swaps of sixes: one above the obstacle, one far away.
     void Enter(const std::string& obstacle, std::string_view ruleset = "Arctic", Cells cells = {},
                std::string_view goals = R"(<Goal color="6" amount="500"/>)") {
-        cells.insert({{kObstacle, "x"}, {{2, 4}, "6"}, {{3, 4}, "6"}, {{4, 3}, "6"}, {{6, 0}, "6"}, {{6, 1}, "6"},
+        cells.insert({{kObstacle, "x"},
+                      {{2, 4}, "6"},
+                      {{3, 4}, "6"},
+                      {{4, 3}, "6"},
+                      {{6, 0}, "6"},
+                      {{6, 1}, "6"},
                       {{5, 2}, "6"}});
         std::string grid;
         for (int y = 0; y < kSize; ++y) {
@@ -114,10 +119,8 @@ TEST_F(Breakables, InCookieEveryLayerFliesToTheGoal) {
 /// The hammer is not in the game's bar yet, so its hit is dealt here as the board would deal it.
 TEST_F(Breakables, TheTileRemoverEmptiesAStackInCandyAndGardenAndOpensAShutWindow) {
     const std::tuple<std::string, std::string, int> cases[] = {
-        {"Candy", "Breakable count=3", 0},
-        {"Garden", "Breakable count=3", 0},
-        {"Arctic", "Breakable count=3", 2},
-        {"Icecream", "Breakable count=3", 2},
+        {"Candy", "Breakable count=3", 0},          {"Garden", "Breakable count=3", 0},
+        {"Arctic", "Breakable count=3", 2},         {"Icecream", "Breakable count=3", 2},
         {"Arctic", "TogglingBreakable state=2", 0},
     };
     for (const auto& [ruleset, obstacle, left] : cases) {
@@ -312,9 +315,9 @@ TEST_F(Breakables, EveryRulesetShowsEveryBlockInEachOfItsLooks) {
         <Key is="i" tile="Plastic hitpoints=3 color=4 artVariant=3"/><Key is="j" tile="Plastic hitpoints=1 color=5 artVariant=4"/>
         <Key is="k" tile="RepairingBreakable"/><Key is="l" tile="TogglingBreakable state=2"/>
         <Key is="m" tile="MulticolorBreakable"/>)";
-    const Cells cells{{{0, 6}, "a"}, {{1, 6}, "b"}, {{2, 6}, "c"}, {{4, 6}, "f"}, {{5, 6}, "k"}, {{6, 6}, "m"},
-                      {{0, 2}, "d"}, {{1, 2}, "e"}, {{2, 2}, "g"}, {{3, 2}, "h"}, {{4, 2}, "i"}, {{5, 2}, "j"},
-                      {{6, 2}, "l"}};
+    const Cells cells{{{0, 6}, "a"}, {{1, 6}, "b"}, {{2, 6}, "c"}, {{4, 6}, "f"}, {{5, 6}, "k"},
+                      {{6, 6}, "m"}, {{0, 2}, "d"}, {{1, 2}, "e"}, {{2, 2}, "g"}, {{3, 2}, "h"},
+                      {{4, 2}, "i"}, {{5, 2}, "j"}, {{6, 2}, "l"}};
     for (const Ruleset ruleset : EnumValues<Ruleset>()) {
         if (ruleset == Ruleset::None) {
             continue;

@@ -94,14 +94,16 @@ TEST_F(ChargingRainbowTest, AnArmedMeterHoldsTheBoardAndFiresAtEveryPieceOfTheTo
     driver.Advance(0.5);
     EXPECT_EQ(gone(), static_cast<long>(sameColor.size())) << "a piece of the colour was spared";
     driver.Advance(1.3);
-    EXPECT_TRUE(std::ranges::all_of(sameColor, [](const auto& cell) { return static_cast<bool>(cell.second->tileBehaviour); }))
-        << "no rocket lands before it has flown its depth";
+    EXPECT_TRUE(std::ranges::all_of(sameColor, [](const auto& cell) {
+        return static_cast<bool>(cell.second->tileBehaviour);
+    })) << "no rocket lands before it has flown its depth";
     EXPECT_FALSE(Meter()->Activated());
     EXPECT_EQ(Charge(), 0);
     EXPECT_EQ(Game().State().rainbowChargeUseCount, 1);
 
     puzzle.Settle();
-    EXPECT_TRUE(std::ranges::none_of(sameColor, [](const auto& cell) { return static_cast<bool>(cell.second->tileBehaviour); }));
+    EXPECT_TRUE(std::ranges::none_of(sameColor,
+                                     [](const auto& cell) { return static_cast<bool>(cell.second->tileBehaviour); }));
     EXPECT_EQ(Game().MovesLeft(), moves) << "firing the rainbow is no move";
 }
 

@@ -61,12 +61,21 @@ protected:
 };
 
 TEST_F(Collectibles, IngredientsOnATargetAreCollectedAndCountedOnce) {
-    Enter("Arctic", {{{2, 5}, "i"}, {{3, 4}, "a"}, {{4, 4}, "b"}, {{3, 5}, "c"}, {{4, 5}, "d"}, {{0, 1}, "3"}, {{1, 0}, "3"}, {{2, 1}, "3"}},
-          R"(<Goal tile="DropIngredient" dropIngredientType="Type1" amount="2"/><Goal tile="HugeDropIngredient" amount="1"/>
+    Enter(
+        "Arctic",
+        {{{2, 5}, "i"},
+         {{3, 4}, "a"},
+         {{4, 4}, "b"},
+         {{3, 5}, "c"},
+         {{4, 5}, "d"},
+         {{0, 1}, "3"},
+         {{1, 0}, "3"},
+         {{2, 1}, "3"}},
+        R"(<Goal tile="DropIngredient" dropIngredientType="Type1" amount="2"/><Goal tile="HugeDropIngredient" amount="1"/>
              <Key is="i" tile="DropIngredient type=Type1" slot="DropTarget"/>
              <Key is="a" tile="HugeDropIngredient position=0"/><Key is="b" tile="HugeDropIngredient position=1"/>
              <Key is="c" tile="HugeDropIngredient position=2" slot="DropTarget"/><Key is="d" tile="HugeDropIngredient position=3" slot="DropTarget"/>)",
-          R"(goal="Drop")");
+        R"(goal="Drop")");
     puzzle.Swap({1, 0}, {1, 1});
     EXPECT_EQ(Remaining(TilePropertyType::HugeDropIngredient), 0) << "the four quarters count as one";
     for (IntVector2 cell : {IntVector2{3, 4}, {4, 4}, {3, 5}, {4, 5}, {2, 5}}) {
@@ -84,8 +93,8 @@ TEST_F(Collectibles, EachKindAnswersTheRulesOfItsRuleset) {
     Enter("Candy", {}, "");
     const TileFactory& factory = Game().Board().GetTileFactory();
     const auto make = [&](std::string_view text) {
-        const Ptr<PuzzleMessage> level = LevelFormat::Parse(
-            Format(R"(<Level><Key is="x" tile="{0}"/><Grid>x</Grid></Level>)", text), "a kind");
+        const Ptr<PuzzleMessage> level =
+            LevelFormat::Parse(Format(R"(<Level><Key is="x" tile="{0}"/><Grid>x</Grid></Level>)", text), "a kind");
         return factory.TileForTileMessage(TileMessage::Of(level->slots[0]->tileProperty));
     };
     const Ptr<Tile> wrapped = make("Wrapped color=1");
@@ -122,7 +131,8 @@ TEST_F(Collectibles, EachKindAnswersTheRulesOfItsRuleset) {
 }
 
 TEST_F(Collectibles, ACopycatTakesTheColourOfTheMatchBesideIt) {
-    Enter("Candy", {{{2, 5}, "c"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}}, R"(<Key is="c" tile="Copycat"/>)");
+    Enter("Candy", {{{2, 5}, "c"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}},
+          R"(<Key is="c" tile="Copycat"/>)");
     puzzle.Swap({2, 3}, {2, 4});
     EXPECT_TRUE(driver.TryWaitUntil([] { return TypeAt({2, 5}) == TilePropertyType::Colored; }, 3));
     EXPECT_EQ(At({2, 5})->GetTile()->GetColor(), TileColor::Color1);
@@ -205,7 +215,8 @@ TEST_F(Collectibles, ALockOpensWhenItsPiecesHaveFlownIn) {
     const auto chained = [] { return At({4, 1})->HasProperty(SlotPropertyType::Chain); };
     ASSERT_TRUE(chained());
     puzzle.Swap({2, 3}, {2, 4});
-    EXPECT_TRUE(driver.TryWaitUntil([&] { return !chained() && !At({5, 1})->HasProperty(SlotPropertyType::Chain); }, 5));
+    EXPECT_TRUE(
+        driver.TryWaitUntil([&] { return !chained() && !At({5, 1})->HasProperty(SlotPropertyType::Chain); }, 5));
     EXPECT_TRUE(Game().Board().ColorToChainLocksMap.empty());
     puzzle.Settle();
     EXPECT_FALSE(Logged("animationTimeout"));
@@ -214,10 +225,12 @@ TEST_F(Collectibles, ALockOpensWhenItsPiecesHaveFlownIn) {
 /// Malformed content is refused or left out with a log line, and the level plays on.
 TEST_F(Collectibles, ABoxOfAnUnbuiltKindOrACellOffTheBoardDoesNotStopTheLevel) {
     const auto parse = [](std::string_view box, int offBoardX) {
-        const Ptr<PuzzleMessage> level = LevelFormat::Parse(Format(R"(<Level id="904" ruleset="Arctic" moves="5" colors="1 2 3 4 5">
+        const Ptr<PuzzleMessage> level = LevelFormat::Parse(
+            Format(R"(<Level id="904" ruleset="Arctic" moves="5" colors="1 2 3 4 5">
             <Goal tile="QuestionBox" amount="1"/>
             <Key is="q" tile="QuestionBox"><tileProperty><questionBox><tiles property="{0}"/></questionBox></tileProperty></Key>
-            <Grid>{1}</Grid></Level>)", box, Grid({{{2, 5}, "q"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}})));
+            <Grid>{1}</Grid></Level>)",
+                   box, Grid({{{2, 5}, "q"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}})));
         level->slots.back()->x = offBoardX;
         return level;
     };

@@ -1,4 +1,6 @@
 #include "driver/PuzzleDriver.h"
+#include "engine/assets/Node.h"
+#include "engine/scene/GameObject.h"
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
@@ -9,9 +11,7 @@
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "engine/scene/GameObject.h"
 #include "support/TestEngine.h"
-#include "engine/assets/Node.h"
 #include "tools/levels/LevelFormat.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +60,7 @@ protected:
                       ruleset, grid, extra, goal);
     }
 
-    static int GoalLeft(SlotPropertyType type) {
-        return Game().RecipeCount(RecipeItemMessage::ForSlotProperty(type));
-    }
+    static int GoalLeft(SlotPropertyType type) { return Game().RecipeCount(RecipeItemMessage::ForSlotProperty(type)); }
 
     template <class T>
     static Ref<T> PropertyAt(IntVector2 cell, SlotPropertyType type) {
@@ -94,7 +92,8 @@ TEST_F(SlotObstacles, CoversTakeTheMatchesThatReachThem) {
           R"(<Goal slot="Trapped" amount="3"/><Goal slot="BreakableReward" amount="3"/>)");
     const Ptr<Tile> caged = At(2, 2)->GetTile();
     const int trapsLeft = GoalLeft(SlotPropertyType::Trapped);
-    EXPECT_EQ(PropertyAt<SlotPropertyBreakableReward>({1, 3}, SlotPropertyType::BreakableReward)->RecipeItem(), nullptr);
+    EXPECT_EQ(PropertyAt<SlotPropertyBreakableReward>({1, 3}, SlotPropertyType::BreakableReward)->RecipeItem(),
+              nullptr);
 
     PlayRowMatch();
 
@@ -193,8 +192,11 @@ TEST_F(SlotObstacles, APinwheelGivesItsPieceTheColourThatTheRulesetFlipsItTo) {
 }
 
 TEST_F(SlotObstacles, APinwheelHasASliceForEachColourAndTwoForEachOfThreeOrFewer) {
-    const std::pair<std::string_view, std::string_view> wheels[] = {
-        {"1 2 3", "Wheel6"}, {"1 2", "Wheel4"}, {"1 2 3 4", "Wheel4"}, {"1 2 3 4 5", "Wheel5"}, {"1 2 3 4 5 6", "Wheel6"}};
+    const std::pair<std::string_view, std::string_view> wheels[] = {{"1 2 3", "Wheel6"},
+                                                                    {"1 2", "Wheel4"},
+                                                                    {"1 2 3 4", "Wheel4"},
+                                                                    {"1 2 3 4 5", "Wheel5"},
+                                                                    {"1 2 3 4 5 6", "Wheel6"}};
     for (const auto& [colors, wheel] : wheels) {
         SCOPED_TRACE(colors);
         std::string level = LevelText({{{4, 4}, "3+p"}}, "Arctic", R"(<Key is="p" slot="ColorChanger"/>)",
@@ -203,8 +205,9 @@ TEST_F(SlotObstacles, APinwheelHasASliceForEachColourAndTwoForEachOfThreeOrFewer
         puzzle.EnterText(level, 1);
         const auto changer = At(4, 4)->Property<SlotProperty>(SlotPropertyType::ColorChanger);
         for (const std::string_view name : {"Wheel4", "Wheel5", "Wheel6"}) {
-            const auto found = std::ranges::find_if(changer->GetGameObject()->ChildObjects(),
-                                                    [&](const Ptr<GameObject>& child) { return child->Name() == name; });
+            const auto found =
+                std::ranges::find_if(changer->GetGameObject()->ChildObjects(),
+                                     [&](const Ptr<GameObject>& child) { return child->Name() == name; });
             ASSERT_NE(found, changer->GetGameObject()->ChildObjects().end());
             EXPECT_EQ((*found)->ActiveSelf(), name == wheel) << name;
         }
@@ -301,7 +304,8 @@ TEST_F(SlotObstacles, PortalsThatLeadNowhereOrRoundALoopAreLeftOutWithAWarning) 
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(<Key is="a" slot="PortalInlet id=1; PortalOutlet id=2"/><Key is="b" slot="PortalInlet id=2; PortalOutlet id=1"/>)",
          "leads round a loop of portals"},
-        {R"(<Key is="a" slot="PortalInlet id=3"/><Key is="b" slot="PortalInlet id=4"/>)", "leads to a cell without an outlet"},
+        {R"(<Key is="a" slot="PortalInlet id=3"/><Key is="b" slot="PortalInlet id=4"/>)",
+         "leads to a cell without an outlet"},
     };
     for (const auto& [keys, warning] : cases) {
         SCOPED_TRACE(warning);

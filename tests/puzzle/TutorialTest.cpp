@@ -146,7 +146,8 @@ TEST_F(TutorialTest, TheGreyingRoundsTheEdgesBetweenCoveredAndBrightCells) {
     // Bright: the ring round (2, 2), and a corner of three at (4, 3), (5, 3) and (4, 4); the rest is covered.
     const auto bright = [](const Slot& slot) {
         const bool ring = std::abs(slot.X - 2) <= 1 && std::abs(slot.Y - 2) <= 1 && !(slot.X == 2 && slot.Y == 2);
-        const bool corner = (slot.X == 4 || slot.X == 5) && (slot.Y == 3 || slot.Y == 4) && !(slot.X == 5 && slot.Y == 4);
+        const bool corner =
+            (slot.X == 4 || slot.X == 5) && (slot.Y == 3 || slot.Y == 4) && !(slot.X == 5 && slot.Y == 4);
         return ring || corner;
     };
     for (const Ref<Slot>& slot : board.VisibleSlots()) {
@@ -155,7 +156,9 @@ TEST_F(TutorialTest, TheGreyingRoundsTheEdgesBetweenCoveredAndBrightCells) {
     for (const Ref<Slot>& slot : board.VisibleSlots()) {
         slot->UpdateTutorialOverlay(board);
     }
-    const auto overlay = [&](int x, int y) { return board.SlotAt(x, y)->GetComponentInChildren<SlotTutorialOverlay>(true); };
+    const auto overlay = [&](int x, int y) {
+        return board.SlotAt(x, y)->GetComponentInChildren<SlotTutorialOverlay>(true);
+    };
 
     EXPECT_EQ(overlay(2, 2)->CenterShape(), 5) << "a covered cell ringed by bright ones opens all four corners";
     EXPECT_EQ(overlay(4, 4)->CenterShape(), -1);

@@ -32,8 +32,8 @@ Ptr<SeasonPassEventMessage> ActivePass() {
 
 /// A deluxe pass counts as bought once its deluxe track is; any other once its premium track is.
 bool IsPassBought(const SeasonPassEventMessage& pass) {
-    return SeasonPassManager::IsPurchased(pass, SeasonPassManager::IsDeluxe(pass) ? RewardType::Deluxe
-                                                                                  : RewardType::Premium);
+    return SeasonPassManager::IsPurchased(pass,
+                                          SeasonPassManager::IsDeluxe(pass) ? RewardType::Deluxe : RewardType::Premium);
 }
 
 } // namespace

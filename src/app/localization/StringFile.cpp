@@ -77,8 +77,9 @@ void AddTranslation(std::vector<Entry>& entries, const std::string& language, co
     if (texts.HasValue(language))
         throw std::invalid_argument(Format("{0} has a text in \"{1}\" already", entries.back().key, language));
     if (const auto english = Placeholders(texts.en), translated = Placeholders(text); english != translated) {
-        throw std::invalid_argument(Format("the placeholders of the translation ({0}) differ from the English ones ({1})",
-                                           Describe(translated), Describe(english)));
+        throw std::invalid_argument(
+            Format("the placeholders of the translation ({0}) differ from the English ones ({1})", Describe(translated),
+                   Describe(english)));
     }
     if (!texts.SetValue(language, text))
         throw std::invalid_argument(Format("unknown language \"{0}\"; only translations are indented", language));

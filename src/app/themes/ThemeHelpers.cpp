@@ -22,13 +22,15 @@ bool IsHookedUp(const char* warning, const Ref<ThemedObject>& themedObject, cons
 
 void PlatformThemeHelper::Awake() {
     // The desktop build stands in for the Android one.
-    if (IsHookedUp("PlatformThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject, _iosTheme, _androidTheme)) {
+    if (IsHookedUp("PlatformThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject, _iosTheme,
+                   _androidTheme)) {
         _themedObject->ApplyTheme(_androidTheme);
     }
 }
 
 void PuzzleThemeHelper::Awake() {
-    if (IsHookedUp("PuzzleThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject, _newPuzzleTheme, _oldPuzzleTheme)) {
+    if (IsHookedUp("PuzzleThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject,
+                   _newPuzzleTheme, _oldPuzzleTheme)) {
         _themedObject->ApplyTheme(App::User().IsNewPuzzleEngineAndEconomy() ? _newPuzzleTheme : _oldPuzzleTheme);
     }
 }

@@ -67,40 +67,30 @@ Ref<GameObject> EventRewardView::DecorationOf(EventRewardBoxType boxType) const 
     switch (boxType) {
     case Chest1:
     case Chest2:
-    case Chest3:
-        return Nth(_chests, value - int(Chest1));
+    case Chest3: return Nth(_chests, value - int(Chest1));
     case LeaderboardRank1:
     case LeaderboardRank2:
     case LeaderboardRank3:
-    case LeaderboardRank4:
-        return Nth(_leaderboardRanks, value - int(LeaderboardRank1));
+    case LeaderboardRank4: return Nth(_leaderboardRanks, value - int(LeaderboardRank1));
     case LeaderboardProgress1:
     case LeaderboardProgress2:
-    case LeaderboardProgress3:
-        return Nth(_leaderboardProgress, value - int(LeaderboardProgress1));
-    case LeaderboardQualification:
-        return Nth(_leaderboardRanks, 3);
-    case FanAppreciation:
-        return Nth(_leaderboardRanks, 0);
+    case LeaderboardProgress3: return Nth(_leaderboardProgress, value - int(LeaderboardProgress1));
+    case LeaderboardQualification: return Nth(_leaderboardRanks, 3);
+    case FanAppreciation: return Nth(_leaderboardRanks, 0);
     case SocialReferral0:
     case SocialReferral1:
     case SocialReferral2:
     case SocialReferral3:
     case SocialReferral4:
-    case SocialReferral5:
-        return Nth(_socialReferrals, value - int(SocialReferral0));
+    case SocialReferral5: return Nth(_socialReferrals, value - int(SocialReferral0));
     case TotalWins1:
     case TotalWins2:
-    case TotalWins3:
-        return Nth(_totalWinsRaces, value - int(TotalWins1));
-    case InfiniteEnergyBoost1:
-        return _infiniteEnergyBoost1;
+    case TotalWins3: return Nth(_totalWinsRaces, value - int(TotalWins1));
+    case InfiniteEnergyBoost1: return _infiniteEnergyBoost1;
     case ThreeRoundStreak1:
     case ThreeRoundStreak2:
-    case ThreeRoundStreak3:
-        return Nth(_roundStreakRaces, value - int(ThreeRoundStreak1));
-    default:
-        return nullptr;
+    case ThreeRoundStreak3: return Nth(_roundStreakRaces, value - int(ThreeRoundStreak1));
+    default: return nullptr;
     }
 }
 

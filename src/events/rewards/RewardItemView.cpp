@@ -26,8 +26,9 @@ constexpr const char* kTooltipTemplate = "events/leaderboard/RewardTooltipLeader
 constexpr std::string_view kTooltipContainerSuffix = "Tooltip_Container";
 
 std::string QuantityText(const PuzzleItemMessage& item, const std::string& prefix, int quantity) {
-    const std::string text =
-        item.quantityLocKey.empty() ? "" : LocalizationManager::FormatQuantityString(item.quantityLocKey, prefix, quantity);
+    const std::string text = item.quantityLocKey.empty()
+                                 ? ""
+                                 : LocalizationManager::FormatQuantityString(item.quantityLocKey, prefix, quantity);
     return text.empty() ? Format("x{0}", quantity) : text;
 }
 
@@ -59,7 +60,8 @@ int RewardItemView::Configure(const Ptr<RewardItemMessage>& item, const RewardTi
     }
     if (const int gems = Gems(*item); gems >= 1) {
         ShowPicture(Icon(*item), IconSetNativeSize(*item));
-        SetQuantity(LocalizationManager::FormatQuantityString("REWARD_ITEM:{0}GEMS_QUANTITY", quantityLocKeyPrefix, gems));
+        SetQuantity(
+            LocalizationManager::FormatQuantityString("REWARD_ITEM:{0}GEMS_QUANTITY", quantityLocKeyPrefix, gems));
         return 1;
     }
     if (const Ptr<PuzzleItemMessage> puzzleItem = FindPuzzleItem(item->id)) {
@@ -90,18 +92,16 @@ std::string RewardItemView::PuzzleItemQuantity(const RewardItemMessage& item, co
     case BonusType::InfiniteBoost:
         return timeFormatter ? timeFormatter(puzzleItem->bonusAmount)
                              : TimeUtils::FormatShortTimeString(puzzleItem->bonusAmount);
-    case BonusType::LimitedTimeMaxEnergy:
-        return Localize("GENERIC_WORD:MAX");
+    case BonusType::LimitedTimeMaxEnergy: return Localize("GENERIC_WORD:MAX");
     case BonusType::DailyGems:
         return QuantityText(*puzzleItem, quantityLocKeyPrefix,
                             Experiment809_NewGemEconomy::GetModifiedGems(Quantity(item) * puzzleItem->bonusAmount));
-    default:
-        return QuantityText(*puzzleItem, quantityLocKeyPrefix, Quantity(item));
+    default: return QuantityText(*puzzleItem, quantityLocKeyPrefix, Quantity(item));
     }
 }
 
-int RewardItemView::ConfigureBox(EventRewardBoxType boxType, const RewardList& items, const RewardTimeFormatter&,
-                                 bool, const std::string&, bool showTooltip) {
+int RewardItemView::ConfigureBox(EventRewardBoxType boxType, const RewardList& items, const RewardTimeFormatter&, bool,
+                                 const std::string&, bool showTooltip) {
     ClearTooltipHandler();
     const std::string sprite = SummaryBoxSprite(boxType);
     if (items.empty() || sprite.empty()) {
@@ -151,17 +151,18 @@ void RewardItemView::ShowTooltip(RewardList items) {
     const Ref<GameObject> container = TooltipContainer(GetGameObject());
     const bool onCell = container == GetGameObject();
     const float cellHeight = GetGameObject()->GetComponent<RectTransform>()->RectSize().y;
-    PrefabLoader::InstantiateOnObject(container, kTooltipTemplate, [items, onCell, cellHeight](Ref<GameObject> tooltip) {
-        const Ref<RewardTooltipView> view = tooltip->GetComponent<RewardTooltipView>();
-        view->Configure(items, "", "");
-        view->SetAboveCaratEnabled(false);
-        view->SetBelowCaratEnabled(true);
-        if (onCell) {
-            tooltip->GetComponent<RectTransform>()->SetAnchoredPosition({0, cellHeight});
-        }
-        view->Show();
-        TooltipManager::Instance().RegisterTooltip(tooltip);
-    });
+    PrefabLoader::InstantiateOnObject(
+        container, kTooltipTemplate, [items, onCell, cellHeight](Ref<GameObject> tooltip) {
+            const Ref<RewardTooltipView> view = tooltip->GetComponent<RewardTooltipView>();
+            view->Configure(items, "", "");
+            view->SetAboveCaratEnabled(false);
+            view->SetBelowCaratEnabled(true);
+            if (onCell) {
+                tooltip->GetComponent<RectTransform>()->SetAnchoredPosition({0, cellHeight});
+            }
+            view->Show();
+            TooltipManager::Instance().RegisterTooltip(tooltip);
+        });
 }
 
 DESCRIBE(RewardItemView) {

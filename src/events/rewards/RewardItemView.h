@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/rewards/EventRewardBoxType.h"
 #include "engine/scene/Component.h"
+#include "events/rewards/EventRewardBoxType.h"
 
 #include <functional>
 

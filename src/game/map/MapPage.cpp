@@ -25,9 +25,8 @@ void MapPage::FindNodes() {
         }
     }
     // The pages name their nodes in plain digits, whose order is the same in every culture.
-    std::ranges::stable_sort(nodes, std::less<>(), [](const Ref<Transform>& node) {
-        return node->GetGameObject()->Name();
-    });
+    std::ranges::stable_sort(nodes, std::less<>(),
+                             [](const Ref<Transform>& node) { return node->GetGameObject()->Name(); });
 }
 
 void MapPage::LoadNodes() {

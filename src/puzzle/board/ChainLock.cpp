@@ -25,8 +25,8 @@ Ref<Transform> BoardItemsParent() {
 Ref<ChainLock> ChainLock::MakeLock(const Ptr<ChainLockMessage>& msg, Vec3 position) {
     const Ref<GameObject> holder = GameObject::Create("Lock", BoardItemsParent());
     holder->GetTransform()->SetPosition(position);
-    const Ref<GameObject> object = PrefabLoader::InstantiateOnObject(
-        holder, Format("{0}lock_{1}", kAssetPathRoot, static_cast<int>(msg->color)));
+    const Ref<GameObject> object =
+        PrefabLoader::InstantiateOnObject(holder, Format("{0}lock_{1}", kAssetPathRoot, static_cast<int>(msg->color)));
     const Ref<ChainLock> lock = object ? object->GetComponent<ChainLock>() : nullptr;
     if (!lock) {
         Log::Error("A lock of colour {0} has no template", msg->color);

@@ -59,10 +59,10 @@ std::string ConveyorBeltSection::PortalPrefabName(ConveyorBeltDirection directio
 
 std::string ConveyorBeltSection::SectionMaterialName(ConveyorBeltDirection direction) {
     static constexpr const char* kNames[] = {
-        "conveyor_belt_up_material",         "conveyor_belt_right_material",    "conveyor_belt_down_material",
-        "conveyor_belt_left_material",       "conveyor_belt_up_right_material", "conveyor_belt_up_left_material",
+        "conveyor_belt_up_material",         "conveyor_belt_right_material",     "conveyor_belt_down_material",
+        "conveyor_belt_left_material",       "conveyor_belt_up_right_material",  "conveyor_belt_up_left_material",
         "conveyor_belt_down_right_material", "conveyor_belt_down_left_material", "conveyor_belt_left_up_material",
-        "conveyor_belt_left_down_material",  "conveyor_belt_right_up_material", "conveyor_belt_right_down_material",
+        "conveyor_belt_left_down_material",  "conveyor_belt_right_up_material",  "conveyor_belt_right_down_material",
     };
     const auto index = static_cast<size_t>(direction);
     if (index < 1 || index > std::size(kNames)) {
@@ -84,7 +84,8 @@ void ConveyorBelt::StartMoving(PuzzleBoard& board) {
     const Ptr<Tile>& wrapped = planned.front();
     if (wrapped && wrapped->tileBehaviour && count > 1) {
         if (const auto before = CellBefore(*_sections.front()->message)) {
-            wrapped->tileBehaviour->GetTransform()->SetPosition(board.WorldPositionFromGamePosition(before->x, before->y));
+            wrapped->tileBehaviour->GetTransform()->SetPosition(
+                board.WorldPositionFromGamePosition(before->x, before->y));
         }
     }
     for (size_t i = 0; i < count; ++i) {

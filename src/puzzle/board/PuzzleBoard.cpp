@@ -44,7 +44,8 @@ void PuzzleBoard::SetupForLevel(const Ptr<PuzzleMessage>& level) {
     _height = 0;
     _topVisibleRow = 0;
     for (const Ptr<SlotMessage>& slot : level->slots) {
-        const bool beyondSize = (level->width > 0 && slot->x >= level->width) || (level->height > 0 && slot->y >= level->height);
+        const bool beyondSize =
+            (level->width > 0 && slot->x >= level->width) || (level->height > 0 && slot->y >= level->height);
         if (std::min(slot->x, slot->y) < 0 || std::max(slot->x, slot->y) >= kMaxGridSide || beyondSize) {
             Log::Warning("Puzzle {0} has a cell off the board: {1},{2}", level->id, slot->x, slot->y);
             continue;

@@ -6,15 +6,15 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
-#include "puzzle/boosts/Boost.h"
-#include "puzzle/boosts/BoostController.h"
-#include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowCharge.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
+#include "puzzle/boosts/Boost.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
@@ -358,10 +358,9 @@ void PuzzleViewController::FlyToChargeRainbow(const Ref<Slot>& slot, int chargeA
     if (!_chargingRainbowView) {
         return;
     }
-    BoardAnimationChargingRainbowCharge::CreateAndRegister(slot, _chargingRainbowView->FlyTarget,
-                                                           chargeAmount + bonusAmount,
-                                                           Bind(_chargingRainbowView, &ChargingRainbowView::Charge),
-                                                           delay);
+    BoardAnimationChargingRainbowCharge::CreateAndRegister(
+        slot, _chargingRainbowView->FlyTarget, chargeAmount + bonusAmount,
+        Bind(_chargingRainbowView, &ChargingRainbowView::Charge), delay);
     if (bonusAmount > 0) {
         BoardAnimationChargingRainbowComboText::CreateAndRegister(slot, delay);
     }

@@ -30,7 +30,8 @@ bool LeadsBackTo(const PuzzleBoard& board, const Ref<Slot>& start) {
 void RemoveInlet(PuzzleBoard& board, const Ref<Slot>& slot, std::string_view why) {
     const int puzzleId = board.Puzzle() ? board.Puzzle()->id : 0;
     Log::Warning("Puzzle {0}: the portal at {1},{2} {3}, so it is left out", puzzleId, slot->X, slot->Y, why);
-    if (const Ref<Slot> outlet = OutletCell(board, *slot); outlet && outlet->HasProperty(SlotPropertyType::PortalOutlet)) {
+    if (const Ref<Slot> outlet = OutletCell(board, *slot);
+        outlet && outlet->HasProperty(SlotPropertyType::PortalOutlet)) {
         outlet->RemoveProperty(SlotPropertyType::PortalOutlet, nullptr);
     }
     slot->RemoveProperty(SlotPropertyType::PortalInlet, nullptr);

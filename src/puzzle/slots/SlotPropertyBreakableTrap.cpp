@@ -38,10 +38,10 @@ std::span<const SlotPropertyType> SlotPropertyBreakableTrap::BlockedSlotProperty
 
 void SlotPropertyBreakableTrap::UpdateMaterialForCount(const Ref<Slot>& slot) {
     if (_renderer) {
-        const std::string material =
-            message->isBurrowSpread
-                ? "puzzle/tiles/burrow/spread_material"
-                : Format("puzzle/slots/breakable_trap/breakable_trap_{0}_material", std::clamp(message->count, 1, kMaxLook));
+        const std::string material = message->isBurrowSpread
+                                         ? "puzzle/tiles/burrow/spread_material"
+                                         : Format("puzzle/slots/breakable_trap/breakable_trap_{0}_material",
+                                                  std::clamp(message->count, 1, kMaxLook));
         MaterialLoader::LoadMaterialOnObjectWithRenderer(GetGameObject(), material, _renderer);
     }
     if (const auto special = slot ? slot->TileProperty<TilePropertySpecial>() : nullptr) {
@@ -97,10 +97,10 @@ void SlotPropertyBreakableTrap::PlayRemovalParticles(const Ref<GameObject>& pare
 
 bool SlotPropertyBreakableTrap::TileAffectedBySpecialSwapType(SpecialSwapType type) const {
     using enum SpecialSwapType;
-    static constexpr std::array kPassOver = {TypeDestroyer,          BombOrBlasterPlusTypeDestroyer,
-                                                    BombPlusTypeDestroyer,  BlasterPlusTypeDestroyer,
-                                                    RocketPlusTypeDestroyer, TypePainter,
-                                                    SpecialPlusTypePainter};
+    static constexpr std::array kPassOver = {TypeDestroyer,           BombOrBlasterPlusTypeDestroyer,
+                                             BombPlusTypeDestroyer,   BlasterPlusTypeDestroyer,
+                                             RocketPlusTypeDestroyer, TypePainter,
+                                             SpecialPlusTypePainter};
     return !ContainsItem(kPassOver, type);
 }
 

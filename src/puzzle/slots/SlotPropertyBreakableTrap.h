@@ -36,7 +36,8 @@ public:
     /// With a slot, a special tile under the cover shows its overlay while the cover is thin.
     void UpdateMaterialForCount(const Ref<Slot>& slot);
     void DecrementCount(const Ref<Slot>& slot, float delay, bool shouldUpdateMaterial, bool shouldPlayParticle);
-    void TriggerUpdateAfterDelay(const Ref<Slot>& slot, float delay, bool shouldUpdateMaterial, bool shouldPlayParticle);
+    void TriggerUpdateAfterDelay(const Ref<Slot>& slot, float delay, bool shouldUpdateMaterial,
+                                 bool shouldPlayParticle);
     void TriggerUpdate(const Ref<Slot>& slot, bool shouldUpdateMaterial, bool shouldPlayParticle);
     /// Turns the cover into a burrow's dust, which fades in.
     void UseBurrowSpreadMaterial(const Ref<Slot>& slot);

@@ -53,9 +53,10 @@ Ref<GameObject>& SlotPropertyChain::EdgePiece(ChainDirection side) {
 }
 
 void SlotPropertyChain::UpdateDirections(const PuzzleBoard::ChainsByRegion& chains) {
-    std::map<ChainDirection, bool> open = {
-        {ChainDirection::Top, true}, {ChainDirection::Right, true}, {ChainDirection::Left, true},
-        {ChainDirection::Bottom, true}};
+    std::map<ChainDirection, bool> open = {{ChainDirection::Top, true},
+                                           {ChainDirection::Right, true},
+                                           {ChainDirection::Left, true},
+                                           {ChainDirection::Bottom, true}};
     const auto allClosed = [&] { return std::ranges::none_of(open, [](const auto& entry) { return entry.second; }); };
     for (const auto& [region, regionChains] : chains) {
         for (const Ref<SlotPropertyChain>& chain : regionChains) {

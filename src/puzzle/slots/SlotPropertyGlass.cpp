@@ -211,8 +211,8 @@ void SlotPropertyGlass::DestroyView(bool isRecipe) {
 }
 
 bool SlotPropertyGlass::Is1x1Glass(const Ref<Slot>& slot) {
-    return std::ranges::none_of(slot->Neighbors,
-                                [](const Ref<Slot>& next) { return next && next->HasProperty(SlotPropertyType::Glass); });
+    return std::ranges::none_of(
+        slot->Neighbors, [](const Ref<Slot>& next) { return next && next->HasProperty(SlotPropertyType::Glass); });
 }
 
 void SlotPropertyGlass::SwitchTo1x1GlassIfNeeded(const Ref<Slot>& slot) {

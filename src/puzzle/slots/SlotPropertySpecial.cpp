@@ -70,7 +70,8 @@ void SlotPropertySpecial::Create(const Ptr<SpecialTileDescriptor>& descriptor) {
     }
     const auto settings = New<SlotPropertySpecialMessage>();
     settings->specialType = descriptor->specialSlotType;
-    const Ref<SlotProperty> property = SlotPropertyFactory::SlotPropertyForProtobufMessage(SlotPropertyType::Special, settings);
+    const Ref<SlotProperty> property =
+        SlotPropertyFactory::SlotPropertyForProtobufMessage(SlotPropertyType::Special, settings);
     if (!property) {
         return;
     }

@@ -5,7 +5,6 @@
 
 namespace velmora {
 
-
 /// A power-up that lies on the cell and fires when a tile is matched there.
 class SlotPropertySpecial : public SlotPropertyWithMessage<SlotPropertySpecialMessage> {
     DESCRIBED(SlotPropertySpecial, SlotProperty)

@@ -70,8 +70,8 @@ void SlotPropertyTrapped::UpdateMaterialForCount() {
     }
     const int count = message->count;
     if (count >= 1 && count <= kMaxLook) {
-        MaterialLoader::LoadMaterialOnObjectWithRenderer(
-            GetGameObject(), Format(AssetPaths().at("Material"), count), _renderer);
+        MaterialLoader::LoadMaterialOnObjectWithRenderer(GetGameObject(), Format(AssetPaths().at("Material"), count),
+                                                         _renderer);
     }
     if (!_bgRenderer) {
         return;

@@ -35,7 +35,8 @@ public:
     Ref<MeshRenderer> Renderer();
     void UpdateMaterialForCount();
     void DecrementCount(const Ref<Slot>& slot, float delay, bool shouldUpdateMaterial, bool shouldPlayParticle);
-    void TriggerUpdateAfterDelay(const Ref<Slot>& host, float delay, bool shouldUpdateMaterial, bool shouldPlayParticle);
+    void TriggerUpdateAfterDelay(const Ref<Slot>& host, float delay, bool shouldUpdateMaterial,
+                                 bool shouldPlayParticle);
     void TriggerUpdate(bool shouldUpdateMaterial, bool shouldPlayParticle);
     /// Cycles the count through 1 to 3.
     void IncrementCount();

@@ -90,8 +90,8 @@ bool SlotPropertyWall::UpdateWithMatch(const Ref<Slot>& slot, const Ptr<Match>& 
         return false;
     }
     const bool isSingleSlotSpecial = match->Slots.size() == 1 && match->activatingSpecial;
-    const bool isHit = (isSingleSlotSpecial && IsSingleSlotHitThatBreaksWalls(*this, *match)) ||
-                       ReachesAcross(slot, *match);
+    const bool isHit =
+        (isSingleSlotSpecial && IsSingleSlotHitThatBreaksWalls(*this, *match)) || ReachesAcross(slot, *match);
     if (!isHit) {
         return false;
     }

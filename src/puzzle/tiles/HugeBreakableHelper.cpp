@@ -1,9 +1,9 @@
 #include "puzzle/tiles/HugeBreakableHelper.h"
 
-#include "engine/core/Random.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

@@ -17,7 +17,8 @@ void MulticolorBreakableHelper::InitializeColors(const std::vector<TileColor>& c
             continue;
         }
         MaterialLoader::LoadMaterialOnObjectWithRenderer(
-            tile->GetGameObject(), Concat("puzzle/game_pieces/blocks/block", ColorNumber(colors[i]), "_material"), tile);
+            tile->GetGameObject(), Concat("puzzle/game_pieces/blocks/block", ColorNumber(colors[i]), "_material"),
+            tile);
         _colorRendererMap[colors[i]] = tile;
     }
 }

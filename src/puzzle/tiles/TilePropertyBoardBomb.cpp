@@ -150,28 +150,39 @@ void TilePropertyBoardBomb::ExplodeIfFullyDamaged(const Ref<Slot>& slot) {
 bool TilePropertyBoardBomb::AffectedBySpecialTileType(SpecialTileType type) const {
     using enum SpecialTileType;
     switch (type) {
-    case None: case Firework: case RowBlaster: case ColumnBlaster: case CrossBlaster: case LineBlaster:
-    case DiagonalBlaster: case Bomb: case SmallDiagonalBlaster: case SquareBomb: case Rocket: case LargeBomb:
-    case TileRemover:
-        return IsUndamaged();
-    case TypeDestroyer: case TypePainter:
-        return false;
+    case None:
+    case Firework:
+    case RowBlaster:
+    case ColumnBlaster:
+    case CrossBlaster:
+    case LineBlaster:
+    case DiagonalBlaster:
+    case Bomb:
+    case SmallDiagonalBlaster:
+    case SquareBomb:
+    case Rocket:
+    case LargeBomb:
+    case TileRemover: return IsUndamaged();
+    case TypeDestroyer:
+    case TypePainter: return false;
     case BoardBomb: {
         const auto anchor = Anchor();
         return anchor && anchor->IsFullyDamaged();
     }
-    default:
-        Log::Exception(std::out_of_range("specialTileType"), "TilePropertyBoardBomb");
-        return false;
+    default: Log::Exception(std::out_of_range("specialTileType"), "TilePropertyBoardBomb"); return false;
     }
 }
 
 bool TilePropertyBoardBomb::AffectedBySpecialSwapType(SpecialSwapType type) const {
     using enum SpecialSwapType;
     switch (type) {
-    case TypeDestroyer: case BombOrBlasterPlusTypeDestroyer: case BombPlusTypeDestroyer: case BlasterPlusTypeDestroyer:
-    case RocketPlusTypeDestroyer: case TypePainter: case SpecialPlusTypePainter:
-        return false;
+    case TypeDestroyer:
+    case BombOrBlasterPlusTypeDestroyer:
+    case BombPlusTypeDestroyer:
+    case BlasterPlusTypeDestroyer:
+    case RocketPlusTypeDestroyer:
+    case TypePainter:
+    case SpecialPlusTypePainter: return false;
     default:
         if (static_cast<int>(type) < 0 || type > SpecialPlusTypePainter) {
             Log::Exception(std::out_of_range("specialSwapType"), "TilePropertyBoardBomb");

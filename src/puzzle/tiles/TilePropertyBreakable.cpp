@@ -180,9 +180,9 @@ void TilePropertyBreakable::UpdateMaterialForCount() {
         return;
     }
     const int layers = std::min(Count(), kMostLayersDrawn);
-    const std::string material =
-        Color() == TileColor::None ? Format(AssetPath(AssetPaths(), "Material"), layers)
-                                   : Format(AssetPath(AssetPaths(), "ColoredMaterial"), ColorNumber(Color()), layers);
+    const std::string material = Color() == TileColor::None
+                                     ? Format(AssetPath(AssetPaths(), "Material"), layers)
+                                     : Format(AssetPath(AssetPaths(), "ColoredMaterial"), ColorNumber(Color()), layers);
     MaterialLoader::LoadMaterialOnObjectWithRenderer(LoadedObject(), material, _renderer);
 }
 

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// A fixed block of layers, one of which each hit takes. A coloured one is worn only by matches of its colour beside it.
+/// A fixed block of layers, one of which each hit takes. A coloured one is worn only by matches of its colour beside
+/// it.
 class TilePropertyBreakable : public TilePropertyWithMessage<TilePropertyBreakableMessage> {
 public:
     static const AssetTable DefaultAssetPaths;

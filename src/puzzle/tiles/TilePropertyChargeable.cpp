@@ -59,7 +59,8 @@ std::string TilePropertyChargeable::AssetPaths(std::string_view key) {
 
 void TilePropertyChargeable::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>& loaded) {
     _helper = loaded->GetComponentInChildren<ChargeableHelperBehaviour>();
-    _renderer = _helper && _helper->MainRenderer ? _helper->MainRenderer : loaded->GetComponentInChildren<MeshRenderer>();
+    _renderer =
+        _helper && _helper->MainRenderer ? _helper->MainRenderer : loaded->GetComponentInChildren<MeshRenderer>();
     UpdateMaterialForCharge();
     PlayParticleEffectForCharge();
     UpdateSortOrder(parent->GetSlot());
@@ -78,7 +79,9 @@ void TilePropertyChargeable::UpdateConnectors(const Ref<Slot>& slot) {
     const PuzzleBoard& board = GameController::Instance().Board();
     const int x = slot->X;
     const int y = slot->Y;
-    const auto at = [&](int dx, int dy) { return board.HasTileWithPropertyAt(TilePropertyType::Chargeable, x + dx, y + dy); };
+    const auto at = [&](int dx, int dy) {
+        return board.HasTileWithPropertyAt(TilePropertyType::Chargeable, x + dx, y + dy);
+    };
     const bool c = at(-1, -1);
     const bool d = at(0, -1);
     const bool e = at(1, -1);

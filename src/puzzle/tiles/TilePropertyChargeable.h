@@ -41,7 +41,9 @@ public:
     }
     bool AffectedBySpecialSwapType(SpecialSwapType) const override { return true; }
     bool PrioritizedByFirework() const override { return message->charge < maxCharge; }
-    std::vector<std::string> RemovalParticles() const override { return {"puzzle/particles_new/pfx_prefabs/ChargeablePop"}; }
+    std::vector<std::string> RemovalParticles() const override {
+        return {"puzzle/particles_new/pfx_prefabs/ChargeablePop"};
+    }
     void UpdateSortOrder(const Ref<Slot>& slot) override;
 
 private:

@@ -61,14 +61,15 @@ void TilePropertyChargeableCannon::OnViewLoaded(const Ptr<Tile>& parent, const R
     _renderer = loaded->GetComponentInChildren<MeshRenderer>();
     _countText = loaded->GetComponentInChildren<WorldText>();
     if (PuzzleConfig::IsCollapse()) {
-        const Ref<Transform> first = loaded->GetTransform()->ChildCount() > 0 ? loaded->GetTransform()->GetChild(0) : nullptr;
+        const Ref<Transform> first =
+            loaded->GetTransform()->ChildCount() > 0 ? loaded->GetTransform()->GetChild(0) : nullptr;
         if (first && first->GetGameObject()->Name() == kExplosionChild) {
             for (const Ptr<GameObject>& child : std::vector(first->GetGameObject()->ChildObjects())) {
                 Destroy(child);
             }
-            PrefabLoader::InstantiateOnObject(first->GetGameObject(),
-                                              Format(AssetPaths("TriggerPrefab"), ColorNumber(message->color),
-                                                     static_cast<int>(message->direction)));
+            PrefabLoader::InstantiateOnObject(
+                first->GetGameObject(),
+                Format(AssetPaths("TriggerPrefab"), ColorNumber(message->color), static_cast<int>(message->direction)));
         }
     }
     if (message->maxCount == 0) {
@@ -153,15 +154,16 @@ bool TilePropertyChargeableCannon::FireIfCharged() {
     const auto match = New<Match>();
     const auto activation = match->activatingSpecial = New<SpecialTileActivation>();
     activation->origin = _slot;
-    activation->specialSlotType =
-        direction == CannonDirection::Up || direction == CannonDirection::Down ? SpecialSlotType::Column
-                                                                               : SpecialSlotType::Row;
+    activation->specialSlotType = direction == CannonDirection::Up || direction == CannonDirection::Down
+                                      ? SpecialSlotType::Column
+                                      : SpecialSlotType::Row;
     activation->color = message->color;
     activation->chargeableCannonDirection = direction;
     for (const Ref<Slot>& slot : game.GetBoardController().SlotsForCannon(_slot->X, _slot->Y, direction, false)) {
         match->AddHit(slot, slot->PropertiesAffectedBySpecialTileType(SpecialTileType::RowBlaster));
     }
-    game.AddBlockingAnimation(BoardAnimationChargeableCannon::Create(Ptr<TilePropertyChargeableCannon>(this), _slot, match));
+    game.AddBlockingAnimation(
+        BoardAnimationChargeableCannon::Create(Ptr<TilePropertyChargeableCannon>(this), _slot, match));
     ResetCount();
     return true;
 }

@@ -42,7 +42,8 @@ std::string TilePropertyDeadweight::TemplatePath() const {
 }
 
 std::string TilePropertyDeadweight::MaterialPath() const {
-    return Format("{0}deadweight{1}_material", AssetPath(ArtVariant()), std::min(_message->hitpoints, kMostHitpointsDrawn));
+    return Format("{0}deadweight{1}_material", AssetPath(ArtVariant()),
+                  std::min(_message->hitpoints, kMostHitpointsDrawn));
 }
 
 std::string TilePropertyDeadweight::DamageParticle() const {

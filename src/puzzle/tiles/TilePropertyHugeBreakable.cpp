@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "messages/puzzle/RecipeItemMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/RecipeItemMessage.h"
 #include "messages/puzzle/TileMessage.h"
 #include "puzzle/animations/flights/BoardAnimationResourceShadow.h"
 #include "puzzle/animations/obstacles/BoardAnimationFlyingHugeBreakableFragment.h"
@@ -23,11 +23,11 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/BreakableHits.h"
 #include "puzzle/tiles/HugeBreakableHelper.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "puzzle/specials/SpecialTile.h"
 #include "render/MaterialLoader.h"
 #include "services/assets/PrefabLoader.h"
 
@@ -268,7 +268,7 @@ void TilePropertyHugeBreakable::SendTool(const Ref<SpriteRenderer>& tool) {
     const Ptr<Sprite> sprite = tool ? tool->GetSprite() : nullptr;
     const Vec3 start = tool ? tool->GetTransform()->Position() : centre;
     const auto fly = [item, tool, sprite, start, destroyed, centre, blockMessage](Ref<RectTransform> target,
-                                                                                 Action<> land) {
+                                                                                  Action<> land) {
         BoardAnimations animations;
         if (!tool) {
             land();

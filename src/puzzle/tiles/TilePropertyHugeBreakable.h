@@ -27,7 +27,9 @@ public:
     /// A part whose block lacks a part is turned into a plain breakable of its count, and logged.
     static void RepairIncompleteBlocks(PuzzleBoard& board);
 
-    Ptr<TilePropertyHugeBreakable> Anchor() const { return _anchor ? Ptr<TilePropertyHugeBreakable>(_anchor) : nullptr; }
+    Ptr<TilePropertyHugeBreakable> Anchor() const {
+        return _anchor ? Ptr<TilePropertyHugeBreakable>(_anchor) : nullptr;
+    }
     bool IsAnchor() const { return message->position == 0; }
     int Count() const { return message->count; }
     TileColor Color() const;

@@ -1,7 +1,7 @@
 #include "puzzle/tiles/TilePropertyMulticolorBreakable.h"
 
-#include "engine/core/Random.h"
 #include "core/extensions/ListExtensions.h"
+#include "engine/core/Random.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/tiles/BreakableHits.h"

@@ -46,7 +46,8 @@ int TilePropertyPinata::ExplodingStage() const {
 
 std::string TilePropertyPinata::TemplatePath() const {
     if (ScatterType() == TilePropertyType::Plastic) {
-        return UsesTilePictures() ? "puzzle/tiles/pinata_plastic/pinata_plastic" : "puzzle/blocks/pinata_plastic/pinata_plastic";
+        return UsesTilePictures() ? "puzzle/tiles/pinata_plastic/pinata_plastic"
+                                  : "puzzle/blocks/pinata_plastic/pinata_plastic";
     }
     return "puzzle/tiles/pinata/pinata";
 }
@@ -145,9 +146,11 @@ void TilePropertyPinata::TransitonToEmpty() {
 std::string TilePropertyPinata::PieceMaterial() const {
     switch (ScatterType()) {
     case TilePropertyType::Plastic:
-        return UsesTilePictures() ? "puzzle/tiles/plastic_d/plastic_1_material" : "puzzle/blocks/plastic_d/plastic_1_material";
+        return UsesTilePictures() ? "puzzle/tiles/plastic_d/plastic_1_material"
+                                  : "puzzle/blocks/plastic_d/plastic_1_material";
     case TilePropertyType::Colored:
-        return Concat(PuzzleConfig::IsArctic() ? "puzzle/game_pieces/arctic/normal/type" : "puzzle/game_pieces/normal/type",
+        return Concat(PuzzleConfig::IsArctic() ? "puzzle/game_pieces/arctic/normal/type"
+                                               : "puzzle/game_pieces/normal/type",
                       ColorNumber(message->color), "_material");
     default: throw std::out_of_range(Concat("A pinata cannot scatter ", ScatterType()));
     }

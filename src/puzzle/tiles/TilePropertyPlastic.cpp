@@ -1,9 +1,9 @@
 #include "puzzle/tiles/TilePropertyPlastic.h"
 
-#include "engine/core/Random.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/OneShotParticle.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/animations/flights/BoardAnimationResource.h"
@@ -95,8 +95,8 @@ std::string TilePropertyPlastic::IngredientImage(const RecipeItemMessage& item) 
 }
 
 int TilePropertyPlastic::ArtVariant() const {
-    const bool drawsVariants = PuzzleConfig::IsCollapseBeta() || PuzzleConfig::IsGarden() ||
-                               PuzzleConfig::IsArctic() || PuzzleConfig::IsAvalanche();
+    const bool drawsVariants = PuzzleConfig::IsCollapseBeta() || PuzzleConfig::IsGarden() || PuzzleConfig::IsArctic() ||
+                               PuzzleConfig::IsAvalanche();
     return drawsVariants ? message->artVariant : 0;
 }
 
@@ -110,8 +110,9 @@ Ptr<RecipeItemMessage> TilePropertyPlastic::MakeRecipeItem() const {
     const auto item = RecipeItemMessage::ForTile(Type(), colored ? TileColor::Any : TileColor::None);
     item->artVariant = ArtVariant();
     if (PuzzleConfig::IsArctic() && colored) {
-        item->ingredientImageOverride = Format("{0}plastic_colored_{1}_color{2}_ui", AssetPathRoot(Color(), ArtVariant()),
-                                               GetVariantLetter(ArtVariant(), false), ColorNumber(Color()));
+        item->ingredientImageOverride =
+            Format("{0}plastic_colored_{1}_color{2}_ui", AssetPathRoot(Color(), ArtVariant()),
+                   GetVariantLetter(ArtVariant(), false), ColorNumber(Color()));
     }
     return item;
 }
@@ -184,8 +185,8 @@ void TilePropertyPlastic::PlayParticleEffect() {
     if (PuzzleConfig::IsArctic() && Color() != TileColor::None) {
         if (ArtVariant() == kNestingDolls || ArtVariant() == kTeapot) {
             const char* letter = ArtVariant() == kNestingDolls ? "C" : "B";
-            LoadParticleEffect(Format("{0}PlasticColored{1}{2}Pop{3}", kEffects, letter, ColorNumber(Color()),
-                                      hitpoints + 1));
+            LoadParticleEffect(
+                Format("{0}PlasticColored{1}{2}Pop{3}", kEffects, letter, ColorNumber(Color()), hitpoints + 1));
         }
         return;
     }

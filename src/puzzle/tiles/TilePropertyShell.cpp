@@ -1,8 +1,8 @@
 #include "puzzle/tiles/TilePropertyShell.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
@@ -66,8 +66,8 @@ void TilePropertyShell::TriggerUpdateAfterDelay(const Ref<Slot>& slot, float del
     RunAfterDelay(slot, delay, Bind(this, [this] {
                       UpdateAnimator();
                       if (State() > 0 && ViewObject()) {
-                          PrefabLoader::InstantiateOnObject(ViewObject(),
-                                                            Concat("puzzle/particles_new/pfx_prefabs/Shell", State() + 1));
+                          PrefabLoader::InstantiateOnObject(
+                              ViewObject(), Concat("puzzle/particles_new/pfx_prefabs/Shell", State() + 1));
                       }
                       PlayBoardSound("sound/sfx/sfx_trapped_hit/sfx_trapped_hit.wav");
                   }));

@@ -17,7 +17,9 @@ public:
     static std::string AssetPaths(std::string_view key);
     static std::string IngredientImage() { return AssetPaths("IngredientImage"); }
 
-    void UpdateBorders(const Ptr<Tile>& tile, bool updateNeighbors) { UpdateSpreadableBorders(*this, tile, updateNeighbors); }
+    void UpdateBorders(const Ptr<Tile>& tile, bool updateNeighbors) {
+        UpdateSpreadableBorders(*this, tile, updateNeighbors);
+    }
     /// Shows it grown at once.
     void SkipAnimation();
     /// Holds back its growing in for a while.
@@ -33,7 +35,9 @@ public:
     bool CanBeRemoved() const override { return _broken; }
     bool CanFall() const override { return false; }
     bool PrioritizedByFirework() const override { return true; }
-    std::vector<std::string> RemovalParticles() const override { return {"puzzle/particles_new/pfx_prefabs/SpreadableExplode"}; }
+    std::vector<std::string> RemovalParticles() const override {
+        return {"puzzle/particles_new/pfx_prefabs/SpreadableExplode"};
+    }
     void UpdateSortOrder(const Ref<Slot>& slot) override;
 
 private:

@@ -21,7 +21,9 @@ public:
 
     int Layers() const { return message->layer; }
     int SpreadablePlusCurrentLayer() const { return message->layer; }
-    void UpdateBorders(const Ptr<Tile>& tile, bool updateNeighbors) { UpdateSpreadableBorders(*this, tile, updateNeighbors); }
+    void UpdateBorders(const Ptr<Tile>& tile, bool updateNeighbors) {
+        UpdateSpreadableBorders(*this, tile, updateNeighbors);
+    }
     void SkipAnimation();
     void DecrementLayer(const Ref<Component>& caller, float delay);
     void IncrementLayer();

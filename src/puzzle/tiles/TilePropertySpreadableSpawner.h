@@ -32,7 +32,9 @@ public:
     bool AffectedByAdjacentMatch(const Ref<Slot>&) const override { return false; }
     bool PrioritizedByFirework() const override { return true; }
     bool AffectUnderlyingSlotOnMatch() const override { return false; }
-    std::vector<std::string> RemovalParticles() const override { return {"puzzle/particles_new/pfx_prefabs/SpreadableExplode"}; }
+    std::vector<std::string> RemovalParticles() const override {
+        return {"puzzle/particles_new/pfx_prefabs/SpreadableExplode"};
+    }
 
 private:
     std::string TemplatePath() const override { return kPrefab; }

@@ -34,7 +34,8 @@ std::string TilePropertySuperBreakable::TemplatePath() const {
 }
 
 std::string TilePropertySuperBreakable::MaterialPath() const {
-    return Format("{0}breakable_super_{1}_material", AssetPathRoot(_message->artVariant), std::min(_message->hitpoints, kMostHitpointsDrawn));
+    return Format("{0}breakable_super_{1}_material", AssetPathRoot(_message->artVariant),
+                  std::min(_message->hitpoints, kMostHitpointsDrawn));
 }
 
 /// Named for the hit points before the hit.

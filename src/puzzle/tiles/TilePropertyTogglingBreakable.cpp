@@ -98,8 +98,8 @@ void TilePropertyTogglingBreakable::UpdateVisualState() {
     }
     PlayBoardSound(State() == kOpen ? "sound/sfx/sfx_breakable_toggling_break/sfx_breakable_toggling_on.wav"
                                     : "sound/sfx/sfx_breakable_toggling_break/sfx_breakable_toggling_off.wav");
-    MaterialLoader::LoadMaterialOnObjectWithRenderer(LoadedObject(), Format(AssetPath(AssetPaths(), "Material"), State()),
-                                                     Renderer());
+    MaterialLoader::LoadMaterialOnObjectWithRenderer(LoadedObject(),
+                                                     Format(AssetPath(AssetPaths(), "Material"), State()), Renderer());
 }
 
 bool TilePropertyTogglingBreakable::AffectedBySpecialTileType(SpecialTileType type) const {

@@ -1,11 +1,11 @@
 #include "puzzle/tiles/TilePropertyWrapped.h"
 
+#include "engine/graphics/MeshRenderer.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/tiles/TileKinds.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "render/MaterialLoader.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "puzzle/tiles/TogglingBreakableHelper.h"
 
-#include "engine/core/Random.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 
 namespace velmora {
 

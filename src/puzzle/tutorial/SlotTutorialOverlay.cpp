@@ -31,9 +31,9 @@ struct NeighborOffset {
 };
 
 constexpr std::array kNeighborOffsets{
-    NeighborOffset{TopLeft, -1, -1},    NeighborOffset{Top, 0, -1},   NeighborOffset{TopRight, 1, -1},
-    NeighborOffset{Right, 1, 0},        NeighborOffset{BottomRight, 1, 1}, NeighborOffset{Bottom, 0, 1},
-    NeighborOffset{BottomLeft, -1, 1},  NeighborOffset{Left, -1, 0},
+    NeighborOffset{TopLeft, -1, -1},   NeighborOffset{Top, 0, -1},        NeighborOffset{TopRight, 1, -1},
+    NeighborOffset{Right, 1, 0},       NeighborOffset{BottomRight, 1, 1}, NeighborOffset{Bottom, 0, 1},
+    NeighborOffset{BottomLeft, -1, 1}, NeighborOffset{Left, -1, 0},
 };
 
 /// A corner of the centre piece opens when the three cells round it are all bright.
@@ -57,10 +57,10 @@ struct CenterPiece {
 };
 
 constexpr std::array kCenterPieces{
-    CenterPiece{0, 0, 0},    CenterPiece{1, 1, 0},     CenterPiece{4, 1, -90},  CenterPiece{16, 1, 180},
-    CenterPiece{64, 1, 90},  CenterPiece{5, 2, 0},     CenterPiece{20, 2, -90}, CenterPiece{80, 2, 180},
-    CenterPiece{65, 2, 90},  CenterPiece{17, 3, 0},    CenterPiece{68, 3, 90},  CenterPiece{21, 4, 0},
-    CenterPiece{84, 4, -90}, CenterPiece{81, 4, 180},  CenterPiece{69, 4, 90},  CenterPiece{85, 5, 0},
+    CenterPiece{0, 0, 0},    CenterPiece{1, 1, 0},    CenterPiece{4, 1, -90},  CenterPiece{16, 1, 180},
+    CenterPiece{64, 1, 90},  CenterPiece{5, 2, 0},    CenterPiece{20, 2, -90}, CenterPiece{80, 2, 180},
+    CenterPiece{65, 2, 90},  CenterPiece{17, 3, 0},   CenterPiece{68, 3, 90},  CenterPiece{21, 4, 0},
+    CenterPiece{84, 4, -90}, CenterPiece{81, 4, 180}, CenterPiece{69, 4, 90},  CenterPiece{85, 5, 0},
 };
 
 /// A bright cell rounds a corner where the three cells round it are all covered.
@@ -112,8 +112,8 @@ void SlotTutorialOverlay::UpdateCenter() {
     }
     _renderer->SetEnabled(true);
     const CenterPiece* piece = PieceFor(OpenCornerCode());
-    const std::array materials{_solidMaterial,      _oneHoleMaterial,   _adjHolesMaterial,
-                               _oppHolesMaterial,   _threeHolesMaterial, _fourHolesMaterial};
+    const std::array materials{_solidMaterial,    _oneHoleMaterial,    _adjHolesMaterial,
+                               _oppHolesMaterial, _threeHolesMaterial, _fourHolesMaterial};
     _renderer->SetSharedMaterial(materials[static_cast<size_t>(piece->shape)]);
     _renderer->GetTransform()->SetAngle(piece->angle);
 }

@@ -5,9 +5,9 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
-#include "puzzle/control/LevelRules.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/GameStates.h"
+#include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/tutorial/TutorialStep.h"
 

@@ -103,9 +103,8 @@ bool TutorialActionUseBoostOnSlot::ValidBoostSlotSelected(const Ref<Slot>& slot)
     if (IsAt(slot, message->slotX, message->slotY)) {
         return true;
     }
-    return std::ranges::any_of(message->slots, [&](const Ptr<PuzzlePointMessage>& point) {
-        return point && IsAt(slot, point->x, point->y);
-    });
+    return std::ranges::any_of(
+        message->slots, [&](const Ptr<PuzzlePointMessage>& point) { return point && IsAt(slot, point->x, point->y); });
 }
 
 void TutorialActionUseBoostOnSlot::ActionCompletedForBoost(Ptr<Boost> boost) {

@@ -90,8 +90,8 @@ void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
     dialog->Show();
     TutorialAction::OnDialogShown();
     SetupRootView(PuzzleRootView());
-    const Ref<TutorialStep> step = GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>()
-                                                            : nullptr;
+    const Ref<TutorialStep> step =
+        GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>() : nullptr;
     if (step && step->spotlight && step->spotlight->dialog) {
         popup->GetTransform()->SetSiblingIndex(step->spotlight->dialog->GetTransform()->SiblingIndex() + 1);
     }

@@ -86,8 +86,8 @@ void TutorialComponentSpotlight::OnPopupArrived(Ref<GameObject> popup) {
     UpdateSpotlight();
     dialog = popup->GetComponent<Popup>();
     popup->SetActive(IsActiveAndEnabled());
-    const Ref<TutorialStep> step = GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>()
-                                                            : nullptr;
+    const Ref<TutorialStep> step =
+        GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>() : nullptr;
     if (step && step->dialog && step->dialog->dialog) {
         popup->GetTransform()->SetSiblingIndex(step->dialog->dialog->GetTransform()->SiblingIndex() - 1);
     }

@@ -76,8 +76,7 @@ void TutorialStep::OnStepEnter(PuzzleBoard& board) {
             dialog->ShowOkayButton(true);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (!CanBeCompleted(board)) {
         Log::Error("Tutorial step {0} asks for a move that the board cannot make; it is passed over",
@@ -117,8 +116,7 @@ void TutorialStep::MakeComponents() {
         case TutorialComponentType::Spotlight:
             spotlight = MakeComponent<TutorialComponentSpotlight>(GetTransform(), "ComponentSpotlight", message);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

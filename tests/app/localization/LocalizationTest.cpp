@@ -132,11 +132,11 @@ TEST(StringFile, ReadsEscapesAndNamesEachFaultyLine) {
 
 TEST(StringFile, ATranslationKeepsThePlaceholdersAndTagsOfItsEnglish) {
     const std::pair<const char*, bool> translations[] = {
-        {"{1:000} <b>vor</b> {0} und {0}", true},   // reordered, and a placeholder used twice
-        {"{1} <b>vor</b> {0}", false},              // the number format lost
-        {"{1:000} <b>vor</b>", false},              // a placeholder dropped
-        {"{1:000} <b>vor</b> {0} {2}", false},      // one that the English lacks
-        {"{1:000} <b>vor {0}", false},              // a tag left open
+        {"{1:000} <b>vor</b> {0} und {0}", true}, // reordered, and a placeholder used twice
+        {"{1} <b>vor</b> {0}", false},            // the number format lost
+        {"{1:000} <b>vor</b>", false},            // a placeholder dropped
+        {"{1:000} <b>vor</b> {0} {2}", false},    // one that the English lacks
+        {"{1:000} <b>vor {0}", false},            // a tag left open
         {"{1:000} <b>vor</b> {0} <sprite=ui/icons/coin>", false},
         {"{1:000} <i>vor</i> {0}", false},
     };

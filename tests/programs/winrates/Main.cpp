@@ -96,8 +96,8 @@ std::vector<LevelRow> ListLevels() {
                         continue;
                     }
                     const std::string difficulty = IsSuperHardLevel(*level) ? "super hard"
-                                                   : IsHardLevel(*level)     ? "hard"
-                                                                             : "";
+                                                   : IsHardLevel(*level)    ? "hard"
+                                                                            : "";
                     rows.push_back({id, schedule, ++number, Concat(level->ruleset), level->resourceAmount,
                                     GoalText(*level), difficulty});
                 }
@@ -119,8 +119,8 @@ std::vector<LevelRow> ListLevelsApart() {
         close(fds[0]);
         std::ostringstream text;
         for (const LevelRow& row : ListLevels()) {
-            text << row.id << '\t' << row.schedule << '\t' << row.number << '\t' << row.ruleset << '\t' << row.moves << '\t'
-                 << row.goal << '\t' << row.difficulty << "\t\n";
+            text << row.id << '\t' << row.schedule << '\t' << row.number << '\t' << row.ruleset << '\t' << row.moves
+                 << '\t' << row.goal << '\t' << row.difficulty << "\t\n";
         }
         const std::string bytes = text.str();
         for (size_t written = 0; written < bytes.size();) {
@@ -321,7 +321,8 @@ void PrintTable(const std::vector<LevelRow>& rows, const std::vector<Tally>& tal
     for (size_t i = 0; i < rows.size(); ++i) {
         const LevelRow& row = rows[i];
         const Tally& tally = tallies[i];
-        const std::string number = row.schedule == kSchedules[0] ? Concat(row.number) : Concat(row.schedule, "/", row.number);
+        const std::string number =
+            row.schedule == kSchedules[0] ? Concat(row.number) : Concat(row.schedule, "/", row.number);
         std::cout << fmt::format("| {}{} | {} | {} | {} | {} | {:.0f}% | {} | {} | {} |\n", number,
                                  row.difficulty.empty() ? "" : " (" + row.difficulty + ")", row.id, row.ruleset,
                                  row.moves, row.goal, 100.0 * tally.wins / std::max(tally.games, 1),

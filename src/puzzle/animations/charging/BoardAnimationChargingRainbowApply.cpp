@@ -17,7 +17,8 @@ namespace velmora {
 
 Ref<BoardAnimationChargingRainbowApply>
 BoardAnimationChargingRainbowApply::CreateAndRegister(const Ref<Slot>& slot, const Ref<RectTransform>& flySource) {
-    const auto animation = CreateCarrier<BoardAnimationChargingRainbowApply>("ChargingRainbowApply", slot->WorldPosition());
+    const auto animation =
+        CreateCarrier<BoardAnimationChargingRainbowApply>("ChargingRainbowApply", slot->WorldPosition());
     animation->Configure(slot, flySource);
     GameController::Instance().AddBlockingAnimation(animation);
     return animation;

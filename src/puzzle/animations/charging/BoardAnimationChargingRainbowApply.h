@@ -15,7 +15,7 @@ public:
     static constexpr float kPairInterval = 0.05f;
 
     static Ref<BoardAnimationChargingRainbowApply> CreateAndRegister(const Ref<Slot>& slot,
-                                                                      const Ref<RectTransform>& flySource);
+                                                                     const Ref<RectTransform>& flySource);
     void Configure(const Ref<Slot>& slot, const Ref<RectTransform>& flySource);
 
     /// The fire signal.

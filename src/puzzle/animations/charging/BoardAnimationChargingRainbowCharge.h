@@ -19,9 +19,9 @@ public:
 
     /// Absent, and nothing is credited, for an amount below 1.
     static Ref<BoardAnimationChargingRainbowCharge> CreateAndRegister(const Ref<Slot>& slot,
-                                                                       const Ref<RectTransform>& flyTarget,
-                                                                       int chargeAmount, Action<int> chargeAction,
-                                                                       float delay);
+                                                                      const Ref<RectTransform>& flyTarget,
+                                                                      int chargeAmount, Action<int> chargeAction,
+                                                                      float delay);
     void Configure(const Ref<RectTransform>& flyTarget, int chargeAmount, Action<int> chargeAction, float delay);
     /// Called by the motes' clip, once for each mote.
     void StartMoteFly(int index);

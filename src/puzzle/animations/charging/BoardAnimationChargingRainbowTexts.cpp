@@ -14,11 +14,10 @@ constexpr float kTimeout = 10;
 
 } // namespace
 
-Ref<BoardAnimationChargingRainbowComboText> BoardAnimationChargingRainbowComboText::CreateAndRegister(
-    const Ref<Slot>& slot, float delay) {
-    const auto animation =
-        InstantiateOnCanvas(kTemplate, CanvasPointOver(slot->WorldPosition()))
-            ->GetComponent<BoardAnimationChargingRainbowComboText>();
+Ref<BoardAnimationChargingRainbowComboText>
+BoardAnimationChargingRainbowComboText::CreateAndRegister(const Ref<Slot>& slot, float delay) {
+    const auto animation = InstantiateOnCanvas(kTemplate, CanvasPointOver(slot->WorldPosition()))
+                               ->GetComponent<BoardAnimationChargingRainbowComboText>();
     animation->Configure(delay);
     GameController::Instance().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;
@@ -33,7 +32,8 @@ Routine BoardAnimationChargingRainbowComboText::Run() {
 }
 
 Ref<BoardAnimationChargingRainbowBonusText> BoardAnimationChargingRainbowBonusText::CreateAndRegister(Vec3 position) {
-    const auto animation = InstantiateOnCanvas(kTemplate, position)->GetComponent<BoardAnimationChargingRainbowBonusText>();
+    const auto animation =
+        InstantiateOnCanvas(kTemplate, position)->GetComponent<BoardAnimationChargingRainbowBonusText>();
     animation->Configure();
     GameController::Instance().AddNonblockingAnimation(animation, false, kTimeout);
     return animation;

@@ -10,11 +10,10 @@
 
 namespace velmora {
 
-Ref<BoardAnimationChargingRainbowTileDeploy> BoardAnimationChargingRainbowTileDeploy::Create(Vec3 startPositionUI,
-                                                                                             const Ref<Slot>& destinationSlot) {
-    const auto deploy =
-        CreateCarrier<BoardAnimationChargingRainbowTileDeploy>("RainbowRocketTileDeployAnchor",
-                                                               Vec3(startPositionUI.x, startPositionUI.y, 0));
+Ref<BoardAnimationChargingRainbowTileDeploy>
+BoardAnimationChargingRainbowTileDeploy::Create(Vec3 startPositionUI, const Ref<Slot>& destinationSlot) {
+    const auto deploy = CreateCarrier<BoardAnimationChargingRainbowTileDeploy>(
+        "RainbowRocketTileDeployAnchor", Vec3(startPositionUI.x, startPositionUI.y, 0));
     deploy->_destinationSlot = destinationSlot;
     deploy->_endPosition = destinationSlot->WorldPosition();
     return deploy;

@@ -20,8 +20,9 @@ constexpr float kSprayTime = 0.6f;
 
 } // namespace
 
-Ptr<BoardAnimationChargeableCannon> BoardAnimationChargeableCannon::Create(
-    const Ptr<TilePropertyChargeableCannon>& cannon, const Ref<Slot>& startingSlot, const Ptr<Match>& match) {
+Ptr<BoardAnimationChargeableCannon>
+BoardAnimationChargeableCannon::Create(const Ptr<TilePropertyChargeableCannon>& cannon, const Ref<Slot>& startingSlot,
+                                       const Ptr<Match>& match) {
     const auto animation = New<BoardAnimationChargeableCannon>();
     animation->_cannon = cannon;
     startingSlot->StartCoroutine(PlaySound());
@@ -42,7 +43,8 @@ Routine BoardAnimationChargeableCannon::Fire(Ptr<BoardAnimationChargeableCannon>
         }
     }
     co_yield WaitForSeconds(kSprayTime);
-    const PieceAnimationType hit = PuzzleConfig::IsCollapse() ? PieceAnimationType::Match : PieceAnimationType::CrossHit;
+    const PieceAnimationType hit =
+        PuzzleConfig::IsCollapse() ? PieceAnimationType::Match : PieceAnimationType::CrossHit;
     for (const Ref<Slot>& target : match->Slots) {
         const TileColor color = target->HasTile() ? target->GetTile()->GetColor() : TileColor::None;
         BoardAnimationPieceAnimation::CreateAndRegister(hit, target->WorldPosition(), 0, color, false, true);

@@ -24,8 +24,8 @@ Ptr<IBoardAnimation> BoardAnimationChargeableCannonResource::Create(Vec3 startPo
         completionHandler.InvokeIfSet();
         return nullptr;
     }
-    const auto flight = CreateCarrier<BoardAnimationChargeableCannonResource>("BoardAnimationChargeableCannonResource",
-                                                                             startPosition);
+    const auto flight =
+        CreateCarrier<BoardAnimationChargeableCannonResource>("BoardAnimationChargeableCannonResource", startPosition);
     flight->Aim(AnyResourceView(), delay, completionHandler);
     const Vec3 cannonPosition = cannonView->GetTransform()->Position();
     flight->_endPosition = Vec3(Vec2(cannonPosition), 0);

@@ -14,9 +14,10 @@ constexpr float kCollapseFullDistance = 16;
 
 } // namespace
 
-Ref<BoardAnimationFlyingHugeBreakableFragment> BoardAnimationFlyingHugeBreakableFragment::Create(
-    const Ptr<RecipeItemMessage>& item, const Ptr<Sprite>& sprite, Vec3 startPosition,
-    const Ref<RectTransform>& resourceView, const Action<>& completionHandler) {
+Ref<BoardAnimationFlyingHugeBreakableFragment>
+BoardAnimationFlyingHugeBreakableFragment::Create(const Ptr<RecipeItemMessage>& item, const Ptr<Sprite>& sprite,
+                                                  Vec3 startPosition, const Ref<RectTransform>& resourceView,
+                                                  const Action<>& completionHandler) {
     const auto flight = CreateCarrier<BoardAnimationFlyingHugeBreakableFragment>(
         "BoardAnimationFlyingHugeBreakableFragment", startPosition);
     flight->Aim(resourceView, 0, completionHandler);

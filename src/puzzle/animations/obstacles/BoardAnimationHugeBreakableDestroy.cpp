@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-Ref<BoardAnimationHugeBreakableDestroy> BoardAnimationHugeBreakableDestroy::Create(
-    const Ptr<TilePropertyHugeBreakableMessage>& message, Vec3 spawnPosition, const AssetTable& assetPaths) {
+Ref<BoardAnimationHugeBreakableDestroy>
+BoardAnimationHugeBreakableDestroy::Create(const Ptr<TilePropertyHugeBreakableMessage>& message, Vec3 spawnPosition,
+                                           const AssetTable& assetPaths) {
     const auto animation = CreateCarrier<BoardAnimationHugeBreakableDestroy>("HugeBreakableDestroy", spawnPosition);
     animation->message = message;
     animation->assetPaths = assetPaths;

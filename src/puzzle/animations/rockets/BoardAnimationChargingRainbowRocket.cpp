@@ -24,8 +24,9 @@ Vec3 OnBoard(Vec3 point) {
 
 } // namespace
 
-Ref<BoardAnimationChargingRainbowRocket>
-BoardAnimationChargingRainbowRocket::Create(Vec3 startPosition, const Ref<Slot>& destinationSlot, bool startIsUiCoords) {
+Ref<BoardAnimationChargingRainbowRocket> BoardAnimationChargingRainbowRocket::Create(Vec3 startPosition,
+                                                                                     const Ref<Slot>& destinationSlot,
+                                                                                     bool startIsUiCoords) {
     const auto rocket = CreateCarrier<BoardAnimationChargingRainbowRocket>("RainbowRocketAnchor");
     rocket->_startPosition = startIsUiCoords ? Vec3(startPosition.x, startPosition.y, 0) : Vec3(Vec2(startPosition), 0);
     rocket->GetTransform()->SetPosition(OnBoard(rocket->_startPosition));

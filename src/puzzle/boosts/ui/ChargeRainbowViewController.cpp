@@ -9,14 +9,14 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleItems.h"
-#include "messages/puzzle/PuzzleMessage.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "ui/back/BackButtonBehaviours.h"
 #include "store/CurrencyShopViewController.h"
+#include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/FontController.h"
@@ -92,8 +92,8 @@ void ChargeRainbowViewController::PurchaseBoost() {
         shop->Present();
         return;
     }
-    App::User().SpendGems(cost, ClientEventData("spend", item.v2, item.v3, item.v4, "", "", item.id,
-                                                item.purchaseQuantity));
+    App::User().SpendGems(cost,
+                          ClientEventData("spend", item.v2, item.v3, item.v4, "", "", item.id, item.purchaseQuantity));
     BoostController& boosts = BoostController::Instance();
     boosts.AddBoost(FillBoost, 1, false);
     boosts.AttemptToUseBoost(FillBoost, nullptr, nullptr);

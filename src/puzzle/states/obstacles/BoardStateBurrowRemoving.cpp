@@ -66,7 +66,8 @@ void BoardStateBurrowRemoving::RemoveAndTargetBurrows() {
             slot->TileProperty<TilePropertyBurrow>()->CollectionAmount = 1;
             game.AddBlockingAnimation(BoardAnimationDelayedAction::Create(kCaughtBreakDelay, [slot] {
                 if (slot) {
-                    PrefabLoader::InstantiateOnObject(slot->GetGameObject(), "puzzle/particles_new/pfx_prefabs/BurrowBreak");
+                    PrefabLoader::InstantiateOnObject(slot->GetGameObject(),
+                                                      "puzzle/particles_new/pfx_prefabs/BurrowBreak");
                 }
             }));
         }

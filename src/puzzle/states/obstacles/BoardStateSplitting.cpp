@@ -109,8 +109,9 @@ void BoardStateSplitting::ApplyAnimation(const Ref<Slot>& splittingSlot, const T
     const Vec3 start = splittingSlot->WorldPosition();
     const float height = glm::distance(start, destinationSlot->WorldPosition()) / kDistancePerJumpHeight;
     GameController::Instance().AddNonblockingAnimation(
-        BoardAnimationJump::Create(start, destinationSlot, TilePropertySplitter::GetMaterialForSize(childLevel), true,
-                                   false, height, nullptr, [](const Ref<GameObject>&) {}, 0, tile),
+        BoardAnimationJump::Create(
+            start, destinationSlot, TilePropertySplitter::GetMaterialForSize(childLevel), true, false, height, nullptr,
+            [](const Ref<GameObject>&) {}, 0, tile),
         true, kJumpTimeout);
     PlayBoardSound("sound/sfx/sfx_splitter_hit/sfx_splitter_hit.wav", "splitter_hit");
 }

@@ -167,8 +167,8 @@ void BoardStateSpread::PairTargets(bool thickMoss, std::vector<SpreadFromTo>& al
     preferred.clear();
     _visitedSlots.clear();
     for (const Ref<Slot>& source : Board().SlotsWithTile()) {
-        const bool isSource = thickMoss ? source->HasTileWithProperty(TilePropertyType::SpreadablePlus)
-                                        : IsSpreadingSource(*source);
+        const bool isSource =
+            thickMoss ? source->HasTileWithProperty(TilePropertyType::SpreadablePlus) : IsSpreadingSource(*source);
         if (!isSource || IsPinnedDown(*source) || (!thickMoss && PuzzleConfig::IsCollapse() && source->IsTrapped())) {
             continue;
         }
@@ -208,8 +208,8 @@ void BoardStateSpread::SelectAndApplySpread() {
     _spreadFromTo = {};
     _spreadPlusFromTo = {};
     if (!_slotsSpreadPlusFromTo.empty()) {
-        _spreadPlusFromTo = Draw(_slotsSpreadPlusFromToPreferred.empty() ? _slotsSpreadPlusFromTo
-                                                                         : _slotsSpreadPlusFromToPreferred);
+        _spreadPlusFromTo =
+            Draw(_slotsSpreadPlusFromToPreferred.empty() ? _slotsSpreadPlusFromTo : _slotsSpreadPlusFromToPreferred);
     }
     while (!_slotsSpreadFromTo.empty()) {
         std::vector<SpreadFromTo>& pool =
@@ -256,11 +256,11 @@ void BoardStateSpread::StartAnimationFromSpreadable(const Ref<Slot>& spreadingSl
             const Ref<Slot> destination = destinationSlot;
             GameController::Instance().AddBlockingAnimation(
                 BoardAnimationDelayedAction::Create(kSpawnerSpreadTime, Bind(this, [this, destination] {
-                    if (destination) {
-                        MakeSpreadingHappen(destination, kSpawnedGrowDelay);
-                        PlayBoardSound(kSpreadSound, "spreadable_spread");
-                    }
-                })));
+                                                        if (destination) {
+                                                            MakeSpreadingHappen(destination, kSpawnedGrowDelay);
+                                                            PlayBoardSound(kSpreadSound, "spreadable_spread");
+                                                        }
+                                                    })));
             return;
         }
     }
