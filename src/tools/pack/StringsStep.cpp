@@ -12,23 +12,26 @@ namespace {
 
 constexpr int kStringsOrder = 10;
 
-void WarnOfMissingTranslations(ContentBuild& build, const StringTable& table) {
-    std::vector<std::string> gaps;
-    for (const Language& language : kLanguages) {
-        const auto lacksIt = [&](const auto& entry) { return !entry.second->HasValue(language.code); };
-        if (const auto missing = std::count_if(table.begin(), table.end(), lacksIt))
-            gaps.push_back(Concat(language.code, " ", missing));
+/// Every string is shown in every language: a text that lacks one is an error at its key's line.
+void FailOnMissingTranslations(ContentBuild& build, const StringTable& table, const StringOrigins& origins) {
+    for (const auto& [key, texts] : table) {
+        std::vector<std::string> missing;
+        for (const Language& language : kLanguages) {
+            if (!texts->HasValue(language.code))
+                missing.emplace_back(language.code);
+        }
+        if (!missing.empty())
+            build.Error(Concat(origins.at(key), ": ", key, " has no translation in ", Join(missing, " ")));
     }
-    if (!gaps.empty())
-        build.Warning(Format("of {0} strings, translations are missing: {1}", table.size(), Join(gaps, ", ")));
 }
 
 void PackStrings(ContentBuild& build) {
-    const StringTable table = ReadStrings(build);
+    StringOrigins origins;
+    const StringTable table = ReadStrings(build, &origins);
     for (const auto& [key, texts] : table)
         build.DeclareString(key);
     build.Add(StringFile::kPackagedKind, StringFile::kPackagedPath, StringFile::Pack(table));
-    WarnOfMissingTranslations(build, table);
+    FailOnMissingTranslations(build, table, origins);
 }
 
 void CheckInlineSprites(ContentBuild& build) {
@@ -76,9 +79,9 @@ void WarnOfUnknownKeysInCode(ContentBuild& build) {
 
 } // namespace
 
-StringTable ReadStrings(ContentBuild& build) {
+StringTable ReadStrings(ContentBuild& build, StringOrigins* keptOrigins) {
     StringTable table;
-    std::map<std::string, std::string> origins;
+    StringOrigins origins;
     for (const std::string& file : build.SourceFiles("strings", ".txt")) {
         const auto report = [&](int line, const std::string& fault) {
             build.Error(Concat(file, ":", line, ": ", fault));
@@ -91,6 +94,8 @@ StringTable ReadStrings(ContentBuild& build) {
                 report(entry.line, Concat(entry.key, " is already defined at ", origin->second));
         }
     }
+    if (keptOrigins)
+        *keptOrigins = std::move(origins);
     return table;
 }
 
