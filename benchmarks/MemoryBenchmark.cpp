@@ -1,0 +1,46 @@
+#include "driver/PuzzleDriver.h"
+#include "engine/app/Engine.h"
+#include "platform/Desktop.h"
+
+#include <benchmark/benchmark.h>
+
+namespace velmora {
+namespace {
+
+constexpr int kLevels = 200;
+constexpr int kMovesPerLevel = 3;
+constexpr int kWarmLevels = 10;
+constexpr int kMeasuredAfter[] = {kWarmLevels, 50, 100, kLevels};
+
+double ResidentMegabytes() {
+    return static_cast<double>(Desktop::ResidentMemoryKilobytes()) / 1024;
+}
+
+/// Plays 200 levels in one windowless process, a few of the bot's moves each, and reports the resident memory after
+/// 10, 50, 100 and 200 of them. What is loaded once (art, sounds, templates) is loaded in the first ten; after them
+/// the figure should stay flat.
+void MemoryOver200Levels(benchmark::State& state) {
+    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
+    std::filesystem::remove_all(folder);
+    Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+    Driver driver;
+    PuzzleDriver puzzle(driver);
+    for (auto _ : state) {
+        for (int played = 1; played <= kLevels; ++played) {
+            puzzle.EnterLevel(played, played);
+            puzzle.PlayBot(kMovesPerLevel);
+            if (std::ranges::find(kMeasuredAfter, played) != std::end(kMeasuredAfter)) {
+                state.counters[Concat("rssAfter", played, "Mb")] = ResidentMegabytes();
+            }
+        }
+    }
+    state.counters["growthMb"] =
+        state.counters[Concat("rssAfter", kLevels, "Mb")] - state.counters[Concat("rssAfter", kWarmLevels, "Mb")];
+    Engine::Shutdown();
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(MemoryOver200Levels)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace velmora
