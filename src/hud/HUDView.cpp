@@ -8,8 +8,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "events/EventManager.h"
 #include "game/dialogs/LevelStartViewController.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/FontController.h"
@@ -19,9 +19,6 @@ namespace velmora {
 namespace {
 
 constexpr float kWaitBeforeRewards = 0.8f;
-constexpr float kFlightSeconds = 0.6f;
-constexpr float kSecondsBetweenPickups = 0.08f;
-constexpr int kMostPickups = 6;
 
 void Show(const Ref<FontController>& label, const std::string& text) {
     if (label->GetText() != text) {
@@ -67,22 +64,12 @@ void HUDView::Update() {
 
 Routine HUDView::FlyQueuedRewards() {
     co_yield WaitForSeconds(kWaitBeforeRewards);
-    co_yield Fly(RewardsQueue::Kind::Coins, &FlyingObjectController::LaunchCoin, _coinIcon);
-    co_yield Fly(RewardsQueue::Kind::Gems, &FlyingObjectController::LaunchGem, _gemIcon);
-}
-
-Routine HUDView::Fly(RewardsQueue::Kind kind, Launcher launch, Ref<Transform> counterIcon) {
-    const int pickups = std::min(RewardsQueue::Instance().TotalQueued(kind), kMostPickups);
-    for (int i = 0; i < pickups; ++i) {
-        launch(_playButton->Position(), counterIcon->Position(), kFlightSeconds, false, 0);
-        co_yield WaitForSeconds(i + 1 < pickups ? kSecondsBetweenPickups : kFlightSeconds);
-    }
-    RewardsQueue::Instance().Clear(kind);
+    RewardsQueue::Instance().PresentAtHome(*this);
 }
 
 void HUDView::PlayPressed() {
     const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = PuzzleManager::Instance().GetPuzzle();
+    levelStart->puzzle = EventManager::Instance().GetPuzzleAtHome(true);
     if (levelStart->puzzle) {
         levelStart->Present(false);
     }
@@ -92,7 +79,7 @@ void HUDView::EnergyPressed() {
     if (App::User().Energy() < App::User().MaxEnergy()) {
         const auto store = New<EnergyStoreViewController>();
         store->Origin = "hudOutOfEnergy";
-        store->PostPurchaseSuccessAction = [] { EnergyRefilledView::Present({}); };
+        store->PostPurchaseSuccessAction = [](auto purchase) { EnergyRefilledView::Present({}, purchase); };
         store->Present();
     }
 }
@@ -107,9 +94,6 @@ DESCRIBE(HUDView) {
     FIELD(_energyText);
     FIELD(_energyTimerText);
     FIELD(_levelText);
-    FIELD(_coinIcon);
-    FIELD(_gemIcon);
-    FIELD(_playButton);
     HANDLER(PlayPressed);
     HANDLER(EnergyPressed);
     HANDLER(SettingsPressed);

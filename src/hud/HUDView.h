@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hud/RewardsQueue.h"
-#include "ui/flying/FlyingObjectController.h"
 
 namespace velmora {
 
@@ -17,24 +16,19 @@ public:
     void SettingsPressed();
 
 private:
-    using Launcher = FlyingObjectController::Launch (*)(Vec3, Vec3, float, bool, int);
 
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void OnWillEnterGame(Ptr<PuzzleMessage>);
+    /// The counters leave out what is queued until it has arrived.
     Routine FlyQueuedRewards();
-    /// The counter leaves out what is queued until it has arrived.
-    Routine Fly(RewardsQueue::Kind kind, Launcher launch, Ref<Transform> counterIcon);
 
     Ref<FontController> _coinsText;
     Ref<FontController> _gemsText;
     Ref<FontController> _energyText;
     Ref<FontController> _energyTimerText;
     Ref<FontController> _levelText;
-    Ref<Transform> _coinIcon;
-    Ref<Transform> _gemIcon;
-    Ref<Transform> _playButton;
 };
 
 } // namespace velmora

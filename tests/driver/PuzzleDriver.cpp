@@ -17,6 +17,11 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tutorial/Tutorial.h"
+#include "puzzle/tutorial/TutorialComponentDialog.h"
+#include "puzzle/tutorial/TutorialStep.h"
+#include "engine/canvas/widgets/Button.h"
+#include "ui/dialogs/Dialog.h"
 #include "tools/levels/LevelFormat.h"
 
 #include <ostream>
@@ -64,6 +69,10 @@ SlotList SuggestedMove() {
     if (const Ptr<Match> match = board.State().suggestedMatch) {
         AddIfNotNull(move, match->slot1ToSwap);
         AddIfNotNull(move, match->slot2ToSwap);
+        // A move into an empty cell is suggested from that cell; the finger starts on the piece.
+        if (move.size() == 2 && !move.front()->HasTile()) {
+            std::swap(move.front(), move.back());
+        }
         return move;
     }
     AddIfNotNull(move, GetFirst(board.Board().SlotsWithTile().ToList(),
@@ -101,6 +110,7 @@ DRIVER_COMMAND("flick X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& word
     PuzzleDriver(driver).Drag(CellFrom(words, 0), CellFrom(words, 2));
 });
 DRIVER_COMMAND("bot [MOVES]", BotCommand);
+DRIVER_COMMAND("okay", [](Driver& driver, const Driver::Words&) { PuzzleDriver(driver).CloseTutorialDialog(); });
 
 } // namespace
 
@@ -148,13 +158,42 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     Enter(level, seed);
 }
 
+void PuzzleDriver::WaitForLevelStart() {
+    _driver.WaitUntil(
+        [] {
+            return Driver::Find("GameStartSlider") ||
+                   (GameController::IsInstantiated() && GameController::Instance().Game().InTutorial());
+        },
+        "the level to begin");
+    _driver.WaitGone("GameStartSlider");
+}
+
 bool PuzzleDriver::IsOver() {
     return Game().IsWonOrLost() || Game().FlowState() == GameFlowState::Upsell;
 }
 
+bool PuzzleDriver::WaitsForTutorialDialog() {
+    const Ref<Tutorial> tutorial = Game().Game().GetTutorial();
+    const Ref<TutorialStep> step = tutorial ? tutorial->CurrentStep() : nullptr;
+    if (!step || !step->dialog || !step->dialog->dialog || !step->dialog->okayButton) {
+        return false;
+    }
+    return step->dialog->okayButton->GetGameObject()->ActiveInHierarchy() &&
+           step->dialog->dialog->ShowHideHelper()->CurrentState() == ViewState::ViewStateIdle;
+}
+
+void PuzzleDriver::CloseTutorialDialog() {
+    if (!WaitsForTutorialDialog()) {
+        throw DriverError("no tutorial dialog waits to be closed");
+    }
+    _driver.TapAt(Driver::ScreenCentre(*Game().Game().GetTutorial()->CurrentStep()->dialog->okayButton->GetGameObject()));
+    Settle();
+}
+
 bool PuzzleDriver::IsSettled() {
     GameController& game = Game();
-    if (!game.BoardIsIdle() || !game.CanCurrentlyMakeMoves() || game.HasBlockingAnimations() || game.BoardAnimating() ||
+    const bool takesInput = game.CanCurrentlyMakeMoves() || WaitsForTutorialDialog();
+    if (!game.BoardIsIdle() || !takesInput || game.HasBlockingAnimations() || game.BoardAnimating() ||
         !game.State().tilesMarkedForDestruction.empty()) {
         return false;
     }
@@ -190,6 +229,9 @@ bool PuzzleDriver::PlaySuggestedMove() {
     Settle();
     if (IsOver()) {
         return false;
+    }
+    while (WaitsForTutorialDialog()) {
+        CloseTutorialDialog();
     }
     const int movesMade = Game().State().movesMade;
     for (int tries = 0; Game().State().movesMade == movesMade && !IsOver(); ++tries) {

@@ -28,6 +28,9 @@ public:
     void Tap(IntVector2 cell);
     /// Only the touch.
     void Drag(IntVector2 from, IntVector2 to);
+    /// After the start dialog's play button: waits for the slider to come and go, or, in a level that teaches (which
+    /// comes in without one), for its tutorial to begin.
+    void WaitForLevelStart();
     /// Waits until everything is at rest and the board takes moves, or the level is over.
     void Settle();
 
@@ -38,6 +41,10 @@ public:
 
     /// Won, lost, or out of moves.
     static bool IsOver();
+    /// A tutorial's dialog waits for its okay button.
+    static bool WaitsForTutorialDialog();
+    /// Presses the okay button of the tutorial's dialog, and settles.
+    void CloseTutorialDialog();
     static bool IsSettled();
     static Vec2 ScreenPoint(IntVector2 cell);
     /// A character for each cell, as in a level's grid; "S" is any other special and "?" an obstacle.

@@ -205,8 +205,7 @@ TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughThe
     Player().DebugSetGems(1000);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
-    driver.WaitFor("GameStartSlider");
-    driver.WaitGone("GameStartSlider");
+    puzzle.WaitForLevelStart();
     puzzle.Settle();
     const auto buyMoves = [&] {
         GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());

@@ -15,8 +15,7 @@ protected:
     void StartLevel() {
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
-        driver.WaitFor("GameStartSlider");
-        driver.WaitGone("GameStartSlider");
+        puzzle.WaitForLevelStart();
         puzzle.Settle();
     }
 
@@ -39,7 +38,7 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     driver.Advance(2.5);
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
-    driver.WaitFor("CoinFlyingObject");
+    driver.WaitFor("CoinsDooberCollect");
     EXPECT_EQ(Player().Coins(), coins + 550 + 165);
     EXPECT_EQ(Player().Energy(), 5);
     StartLevel();
@@ -69,6 +68,8 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 }
 
 TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
+    // The first levels teach, and their dialogs keep the back key to themselves.
+    Player().DebugSetLevel(4);
     StartLevel();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");

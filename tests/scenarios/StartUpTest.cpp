@@ -2,6 +2,7 @@
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/LoadingFullScreenViewController.h"
+#include "config/game/AppConfig.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
@@ -10,6 +11,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "platform/DataFolderLock.h"
+#include "puzzle/control/GameController.h"
 #include "platform/PlatformFaults.h"
 #include "support/GameFixture.h"
 #include "support/Sockets.h"
@@ -114,6 +116,25 @@ TEST_F(StartUp, GoesIntoALevelAndHomeAgainBehindTheCover) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_FALSE(scene.IsGameActive());
     EXPECT_FALSE(scene.isGameLoading());
+}
+
+TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "portrait";
+    options.settings.emplace("EXPERIMENT_797", "2");
+    Launch(options);
+    ASSERT_EQ(App::Config().GetPortraitMode(), PortraitMode::V1);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    PuzzleDriver(driver).WaitForLevelStart();
+    GameController::Instance().AddMovesToGame(20);
+    PuzzleDriver(driver).PlayBot();
+    driver.WaitFor("LevelWinDialogLandscape");
+    driver.Advance(2.5);
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+    EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
+    EXPECT_EQ(Player().Level(), 2);
 }
 
 TEST_F(StartUp, AStuckCoverIsReportedAndTakenAway) {

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveFile.h"
 #include "backend/Backend.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
@@ -12,6 +13,8 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -126,6 +129,18 @@ TEST_F(Sync, AConflictReplacesThePlayerAtHome) {
     Saved().level = 2;
     ASSERT_TRUE(SyncNow());
     EXPECT_EQ(Player().Level(), 9);
+}
+
+TEST_F(Sync, AConflictInMidPuzzleLeavesThePlayerAlone) {
+    Saved().level = 9;
+    ASSERT_TRUE(SyncNow());
+    Saved().level = 2;
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    PuzzleDriver(driver).WaitForLevelStart();
+    SyncNow();
+    EXPECT_EQ(Player().Level(), 2);
+    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
 }
 
 TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {

@@ -5,6 +5,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "game/dialogs/PauseViewController.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/screen/PuzzleView.h"
+#include "puzzle/screen/PuzzleViewController.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/LocalizableText.h"
 #include "ui/views/ViewManager.h"
@@ -55,6 +58,11 @@ void ChooseLanguageView::PressedButton(int number) {
 void ChooseLanguageView::SetLanguage(int number) {
     App::User().SetLanguageCode(ConvertNumToLanguageCode(number));
     LocalizableText::RefreshAll();
+    if (const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController()) {
+        if (const Ref<PuzzleView> view = screen->GetPuzzleView()) {
+            view->UpdateLanguage();
+        }
+    }
 }
 
 void ChooseLanguageView::HideDialog() {

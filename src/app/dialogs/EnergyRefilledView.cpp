@@ -3,21 +3,45 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
+#include "engine/canvas/Image.h"
+#include "events/rewards/Rewards.h"
+#include "messages/events/RewardMessages.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
 
-void EnergyRefilledView::Present(Action<> closeAction) {
-    BasicDialogViewController<EnergyRefilledView>::Present("app/Dialogs/EnergyRefilledDialog",
-                                                           [closeAction](Ref<EnergyRefilledView> view) {
-                                                               view->_closeAction = closeAction;
-                                                               view->Refresh();
-                                                           });
+namespace {
+
+using RewardType = SeasonPassManager::RewardType;
+
+} // namespace
+
+void EnergyRefilledView::Present(Action<> closeAction, PurchaseType seasonPassPurchaseType) {
+    BasicDialogViewController<EnergyRefilledView>::Present(
+        "app/Dialogs/EnergyRefilledDialog", [closeAction, seasonPassPurchaseType](Ref<EnergyRefilledView> view) {
+            view->_closeAction = closeAction;
+            view->Refresh(seasonPassPurchaseType);
+        });
 }
 
-void EnergyRefilledView::Refresh() {
+void EnergyRefilledView::Refresh(PurchaseType seasonPassPurchaseType) {
+    RefreshTexts();
+    const bool seasonPass =
+        seasonPassPurchaseType != PurchaseType::None && SeasonPassManager::Instance().GetActiveEvent();
+    SetActiveIfNotNull(_defaultButtonContainer, !seasonPass);
+    SetActiveIfNotNull(_seasonPassButtonContainer, seasonPass);
+    SetActiveIfNotNull(_seasonPassTextContainer, seasonPass);
+    if (seasonPass) {
+        ShowSeasonPassReward(seasonPassPurchaseType);
+    }
+}
+
+void EnergyRefilledView::RefreshTexts() {
     AppUser& user = App::User();
     if (user.IsInfiniteEnergy()) {
         const int minutes =
@@ -34,15 +58,45 @@ void EnergyRefilledView::Refresh() {
     }
 }
 
+void EnergyRefilledView::ShowSeasonPassReward(PurchaseType purchase) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const RewardType track = purchase == PurchaseType::Premium ? RewardType::Premium : RewardType::Deluxe;
+    const Ptr<RewardItemMessage> reward = SeasonPassManager::GetInitialMaxEnergyReward(*pass, track);
+    const int amount = reward ? LimitedTimeMaxEnergy(*reward) : 0;
+    SetTextIfNotNull(_seasonPassTextLabel, Localize("FULL_LIVES:SEASON_PASS:YOUR_LIVES_HAVE_BEEN_REFILLED", amount,
+                                                    SeasonPassManager::Name(*pass)));
+    if (_seasonPassMaxEnergyImage) {
+        _seasonPassMaxEnergyImage->GetGameObject()->SetActive(reward != nullptr);
+        if (reward) {
+            LoadSprite(_seasonPassMaxEnergyImage, Icon(*reward));
+        }
+    }
+    ApplyThemeIfNotNull(_seasonPassThemedObject, SeasonPassManager::GetRewardsTheme(track));
+}
+
 void EnergyRefilledView::OnCloseButtonPressed() {
     DialogUtil::FadeOutAndHide(this);
     std::exchange(_closeAction, {}).InvokeIfSet();
 }
 
+void EnergyRefilledView::OnSeasonPassButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+    if (SeasonPassManager::Instance().GetActiveEvent()) {
+        SeasonPassManager::Instance().PresentSeasonPassView();
+    }
+}
+
 DESCRIBE(EnergyRefilledView) {
     FIELD(_header);
     FIELD(_message);
+    OPTIONAL_FIELD(_defaultButtonContainer);
+    OPTIONAL_FIELD(_seasonPassButtonContainer);
+    OPTIONAL_FIELD(_seasonPassTextContainer);
+    OPTIONAL_FIELD(_seasonPassTextLabel);
+    OPTIONAL_FIELD(_seasonPassMaxEnergyImage);
+    OPTIONAL_FIELD(_seasonPassThemedObject);
     HANDLER(OnCloseButtonPressed);
+    HANDLER(OnSeasonPassButtonPressed);
 }
 
 } // namespace velmora

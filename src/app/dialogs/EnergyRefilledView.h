@@ -1,25 +1,39 @@
 #pragma once
 
+#include "seasonpass/SeasonPassManager.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
 class FontController;
+class Image;
+class ThemedObject;
 
-/// Confirms what the energy store has given.
-// TODO(season-pass): its form after a pass was bought.
+/// Confirms what the energy store has given, and after a season pass purchase the higher maximum of lives.
 class EnergyRefilledView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(EnergyRefilledView, Component)
 public:
-    static void Present(Action<> closeAction);
+    using PurchaseType = SeasonPassManager::PurchaseType;
 
-    void Refresh();
+    static void Present(Action<> closeAction, PurchaseType seasonPassPurchaseType = PurchaseType::None);
+
+    void Refresh(PurchaseType seasonPassPurchaseType = PurchaseType::None);
     void OnCloseButtonPressed();
+    void OnSeasonPassButtonPressed();
     void Invoke() override { OnCloseButtonPressed(); }
 
 private:
+    void RefreshTexts();
+    void ShowSeasonPassReward(PurchaseType purchase);
+
     Ref<FontController> _header;
     Ref<FontController> _message;
+    Ref<GameObject> _defaultButtonContainer;
+    Ref<GameObject> _seasonPassButtonContainer;
+    Ref<GameObject> _seasonPassTextContainer;
+    Ref<FontController> _seasonPassTextLabel;
+    Ref<Image> _seasonPassMaxEnergyImage;
+    Ref<ThemedObject> _seasonPassThemedObject;
     Action<> _closeAction;
 };
 

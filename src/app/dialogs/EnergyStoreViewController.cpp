@@ -4,29 +4,36 @@
 #include "app/backend/ClientEventData.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "game/levels/PuzzleItems.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
+#include "store/shop/CurrencyShopViewController.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
 
 namespace {
 
-// TODO(shop): while purchases are enabled, open the shop instead of warning.
-bool CanAffordOrWarn(const PuzzleItemMessage& item) {
-    const bool affordable = App::User().Gems() >= FavorCost(item);
-    if (!affordable) {
-        ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
-    }
-    return affordable;
+using RewardType = SeasonPassManager::RewardType;
+
+std::string PriceText(int price) {
+    return LocalizationManager::Instance().GetStringForNumber(price);
 }
 
-std::string PriceOf(const Ptr<PuzzleItemMessage>& item) {
-    return LocalizationManager::Instance().GetStringForNumber(FavorCost(*item));
+Ptr<SeasonPassEventMessage> ActivePass() {
+    return SeasonPassManager::Instance().GetActiveEvent();
+}
+
+/// A deluxe pass counts as bought once its deluxe track is; any other once its premium track is.
+bool IsPassBought(const SeasonPassEventMessage& pass) {
+    return SeasonPassManager::IsPurchased(pass, SeasonPassManager::IsDeluxe(pass) ? RewardType::Deluxe
+                                                                                  : RewardType::Premium);
 }
 
 } // namespace
@@ -39,8 +46,22 @@ Ptr<PuzzleItemMessage> EnergyStoreViewController::InfiniteEnergyItem() {
     return FindPuzzleItem(ItemIds::InfiniteEnergyRefillItemId);
 }
 
+int EnergyStoreViewController::EnergyItemCost() {
+    const Ptr<PuzzleItemMessage> item = EnergyItem();
+    return item ? FavorCost(*item) : 0;
+}
+
+int EnergyStoreViewController::InfiniteEnergyItemCost() {
+    const Ptr<PuzzleItemMessage> item = InfiniteEnergyItem();
+    return item ? FavorCost(*item) : 0;
+}
+
+int EnergyStoreViewController::CurrentEnergy() {
+    return App::User().Energy();
+}
+
 std::string EnergyStoreViewController::CurrentEnergyAsString() {
-    return App::User().IsInfiniteEnergy() ? "∞" : Concat(App::User().Energy());
+    return App::User().IsInfiniteEnergy() ? "∞" : Concat(CurrentEnergy());
 }
 
 std::string EnergyStoreViewController::TimeToNextEnergy() {
@@ -48,13 +69,59 @@ std::string EnergyStoreViewController::TimeToNextEnergy() {
     return Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute);
 }
 
+int EnergyStoreViewController::GetSeasonPassMaxEnergyRewardAmount(RewardType rewardType) {
+    const Ptr<SeasonPassEventMessage> pass = ActivePass();
+    if (!pass) {
+        return 0;
+    }
+    const bool deluxeBought = SeasonPassManager::IsPurchased(*pass, RewardType::Deluxe);
+    const bool premiumBought = SeasonPassManager::IsPurchased(*pass, RewardType::Premium) || deluxeBought;
+    if ((rewardType == RewardType::Deluxe && deluxeBought) || (rewardType == RewardType::Premium && premiumBought)) {
+        return 0;
+    }
+    return SeasonPassManager::GetInitialMaxEnergyAmount(*pass, rewardType);
+}
+
+bool EnergyStoreViewController::ShowSeasonPassGemReward() {
+    const Ptr<SeasonPassEventMessage> pass = ActivePass();
+    if (!pass || IsPassBought(*pass)) {
+        return false;
+    }
+    const bool premiumBought = SeasonPassManager::IsPurchased(*pass, RewardType::Premium);
+    return SeasonPassManager::HasGemReward(*pass, premiumBought ? RewardType::Deluxe : RewardType::Premium);
+}
+
+bool EnergyStoreViewController::IsDeluxeSeasonPass() {
+    const Ptr<SeasonPassEventMessage> pass = ActivePass();
+    return pass && SeasonPassManager::IsDeluxe(*pass);
+}
+
 void EnergyStoreViewController::Configure(const Ref<GameObject>& root) {
+    // Asked for its effect alone: a season that should have started starts here.
+    SeasonPassManager::Instance().GetActiveEvent();
     root->GetComponent<EnergyStoreView>()->Configure(this);
     WireBackButton(root, nullptr);
 }
 
+bool EnergyStoreViewController::CanAffordOrShop(int price) {
+    if (App::User().Gems() >= price) {
+        return true;
+    }
+    if (!App::Config().IsIAPEnabled()) {
+        ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
+    } else {
+        CurrencyShopViewController::Present({}, {}, {});
+    }
+    return false;
+}
+
 void EnergyStoreViewController::BuyEnergy() {
-    if (const Ptr<PuzzleItemMessage> item = EnergyItem(); CanAffordOrWarn(*item)) {
+    const Ptr<PuzzleItemMessage> item = EnergyItem();
+    if (!item) {
+        Log::Error("EnergyStoreViewController: the content has no refill item");
+        return;
+    }
+    if (CanAffordOrShop(FavorCost(*item))) {
         App::User().RefillEnergy();
         App::User().SpendGems(FavorCost(*item),
                               ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id));
@@ -63,7 +130,12 @@ void EnergyStoreViewController::BuyEnergy() {
 }
 
 void EnergyStoreViewController::BuyInfiniteEnergy() {
-    if (const Ptr<PuzzleItemMessage> item = InfiniteEnergyItem(); CanAffordOrWarn(*item)) {
+    const Ptr<PuzzleItemMessage> item = InfiniteEnergyItem();
+    if (!item) {
+        Log::Error("EnergyStoreViewController: the content has no infinite-energy item");
+        return;
+    }
+    if (CanAffordOrShop(FavorCost(*item))) {
         App::User().StartInfiniteEnergy(item->bonusAmount);
         App::User().SpendGems(FavorCost(*item),
                               ClientEventData("spend", "infiniteEnergy", item->bonusAmount, "", "", "", item->id));
@@ -76,9 +148,18 @@ void EnergyStoreViewController::Watch() {
     Succeed();
 }
 
-void EnergyStoreViewController::Succeed() {
+void EnergyStoreViewController::BuySeasonPass() {
+    const Ptr<SeasonPassEventMessage> pass = ActivePass();
+    if (!pass || IsPassBought(*pass)) {
+        return;
+    }
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
+        pass, Origin, BindOwning(this, &EnergyStoreViewController::Succeed));
+}
+
+void EnergyStoreViewController::Succeed(SeasonPassManager::PurchaseType purchase) {
     Dismiss();
-    PostPurchaseSuccessAction.InvokeIfSet();
+    PostPurchaseSuccessAction.InvokeIfSet(purchase);
 }
 
 void EnergyStoreViewController::CancelPurchase() {
@@ -95,27 +176,65 @@ void EnergyStoreViewController::HideViewIfFull() {
 
 void EnergyStoreView::Configure(Ptr<EnergyStoreViewController> controller) {
     _controller = controller;
-    _energyCostText->SetText(PriceOf(controller->EnergyItem()));
-    _infiniteEnergyText->SetText(Localize("TIME:H", 1));
-    _infiniteEnergyCostText->SetText(PriceOf(controller->InfiniteEnergyItem()));
+    const std::string refillPrice = PriceText(controller->EnergyItemCost());
+    _energyCostText->SetText(refillPrice);
+    SetTextIfNotNull(_w2eRefillCostText, refillPrice);
+    if (_infiniteEnergyRefillCostText) {
+        _infiniteEnergyRefillCostText->SetText(refillPrice);
+        SetTextIfNotNull(_infiniteEnergyText, Localize("TIME:H", 1));
+        SetTextIfNotNull(_infiniteEnergyCostText, PriceText(controller->InfiniteEnergyItemCost()));
+    }
+    ShowSeasonPassOffer();
     StartCoroutine(UpdateEverySecond());
+}
+
+void EnergyStoreView::ShowSeasonPassOffer() {
+    const int premium = _controller->GetSeasonPassMaxEnergyRewardAmount(RewardType::Premium);
+    const int deluxe = _controller->GetSeasonPassMaxEnergyRewardAmount(RewardType::Deluxe);
+    const bool offered = premium > 0 || deluxe > 0;
+    if (!offered || App::Config().GetPortraitMode() == PortraitMode::V1) {
+        SetActiveIfNotNull(_seasonPassContainer, false);
+        return;
+    }
+    SetActiveIfNotNull(_seasonPassContainer, true);
+    const bool canUpgrade = premium < 1 && deluxe > 0;
+    SetActiveIfNotNull(_seasonPassPurchaseContainers, !canUpgrade);
+    SetActiveIfNotNull(_seasonPassUpgradeContainers, canUpgrade);
+    SetTextIfNotNull(_seasonPassMaxEnergyIncreaseAmountTexts, Concat(premium));
+    SetTextIfNotNull(_seasonPassDeluxeMaxEnergyIncreaseAmountTexts, Concat(deluxe));
+    SetActiveIfNotNull(_seasonPassGemRewardContainers, _controller->ShowSeasonPassGemReward());
+    const bool deluxePass = _controller->IsDeluxeSeasonPass();
+    SetActiveIfNotNull(_seasonPassDeluxeOnlyContainers, deluxePass);
+    SetActiveIfNotNull(_seasonPassPremiumOnlyContainers, !deluxePass);
+    ApplyThemeIfNotNull(_seasonPassTheme, App::User().IsNewPuzzleEngineAndEconomy() ? _seasonPassNewPuzzleEngineTheme
+                                                                                    : _seasonPassOldPuzzleEngineTheme);
 }
 
 Routine EnergyStoreView::UpdateEverySecond() {
     while (true) {
-        const int energy = App::User().Energy();
-        _currentEnergyText->SetText(_controller->CurrentEnergyAsString());
+        SetTextIfNotNull(_currentEnergyText, _controller->CurrentEnergyAsString());
+        const int energy = _controller->CurrentEnergy();
         for (int i = 0; i < std::ssize(_lives); ++i) {
             _lives[i]->SetIsOn(i < energy);
         }
         _energyRefillText->SetText(_controller->TimeToNextEnergy());
-        _refillView->SetActive(energy == 0);
-        const bool hasVideo = RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
-        _watchToEarnContainer->SetActive(hasVideo);
-        _infiniteEnergyContainer->SetActive(!hasVideo);
+        SetActiveIfNotNull(_refillView, energy == 0);
+        ChooseSecondOffer();
         _controller->HideViewIfFull();
         co_yield WaitForSeconds(1);
     }
+}
+
+void EnergyStoreView::ChooseSecondOffer() {
+    if (_watchToEarnContainer && RewardedVideoManager::Instance().IsReadyForPlacement(Placement)) {
+        _watchToEarnContainer->SetActive(true);
+        _playButtonContainer->SetActive(false);
+        SetActiveIfNotNull(_infiniteEnergyContainer, false);
+        return;
+    }
+    SetActiveIfNotNull(_watchToEarnContainer, false);
+    _playButtonContainer->SetActive(!_infiniteEnergyContainer);
+    SetActiveIfNotNull(_infiniteEnergyContainer, true);
 }
 
 void EnergyStoreView::Watch() {
@@ -128,17 +247,32 @@ void EnergyStoreView::Watch() {
 }
 
 DESCRIBE(EnergyStoreView) {
-    FIELD(_currentEnergyText);
+    OPTIONAL_FIELD(_currentEnergyText);
     FIELD(_energyRefillText);
     FIELD(_energyCostText);
     FIELD(_lives);
-    FIELD(_refillView);
-    FIELD(_watchToEarnContainer);
-    FIELD(_infiniteEnergyContainer);
-    FIELD(_infiniteEnergyText);
-    FIELD(_infiniteEnergyCostText);
+    OPTIONAL_FIELD(_refillView);
+    FIELD(_playButtonContainer);
+    OPTIONAL_FIELD(_watchToEarnContainer);
+    OPTIONAL_FIELD(_w2eRefillCostText);
+    OPTIONAL_FIELD(_infiniteEnergyContainer);
+    OPTIONAL_FIELD(_infiniteEnergyRefillCostText);
+    OPTIONAL_FIELD(_infiniteEnergyText);
+    OPTIONAL_FIELD(_infiniteEnergyCostText);
+    OPTIONAL_FIELD(_seasonPassContainer);
+    FIELD(_seasonPassPurchaseContainers);
+    FIELD(_seasonPassUpgradeContainers);
+    FIELD(_seasonPassMaxEnergyIncreaseAmountTexts);
+    FIELD(_seasonPassDeluxeMaxEnergyIncreaseAmountTexts);
+    FIELD(_seasonPassGemRewardContainers);
+    FIELD(_seasonPassDeluxeOnlyContainers);
+    FIELD(_seasonPassPremiumOnlyContainers);
+    OPTIONAL_FIELD(_seasonPassTheme);
+    OPTIONAL_FIELD(_seasonPassNewPuzzleEngineTheme);
+    OPTIONAL_FIELD(_seasonPassOldPuzzleEngineTheme);
     HANDLER(ConfirmPurchase);
     HANDLER(BuyInfiniteEnergy);
+    HANDLER(BuySeasonPassPremium);
     HANDLER(CancelPurchase);
     HANDLER(Watch);
 }

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "core/interfaces/IConfigurable.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
 
 class FontController;
 class PuzzleItemMessage;
+class ThemedObject;
+class Theme;
 class Toggle;
 
-/// Sells lives, and closes by itself once they are full.
-// TODO(season-pass): the pass's offer of a higher maximum.
+/// Sells lives, and closes by itself once they are full. While a season pass runs, it also offers the pass, whose
+/// tracks raise the most lives that a player can hold.
 class EnergyStoreViewController : public PresentedViewController {
 public:
     static Ptr<PuzzleItemMessage> EnergyItem();
     static Ptr<PuzzleItemMessage> InfiniteEnergyItem();
+    static int EnergyItemCost();
+    static int InfiniteEnergyItemCost();
+    static int CurrentEnergy();
     static std::string CurrentEnergyAsString();
     static std::string TimeToNextEnergy();
+    static int GetSeasonPassMaxEnergyRewardAmount(SeasonPassManager::RewardType rewardType);
+    static bool ShowSeasonPassGemReward();
+    static bool IsDeluxeSeasonPass();
 
     EnergyStoreViewController() : PresentedViewController("app/Dialogs/OutOfEnergyDialog") {}
 
@@ -24,17 +33,19 @@ public:
     void BuyEnergy();
     void BuyInfiniteEnergy();
     void Watch();
+    void BuySeasonPass();
     void CancelPurchase();
     void HideViewIfFull();
 
-    Action<> PostPurchaseSuccessAction;
+    Action<SeasonPassManager::PurchaseType> PostPurchaseSuccessAction;
     Action<> PostPurchaseCancelAction;
     std::string Origin;
 
 private:
     void Configure(const Ref<GameObject>& root) override;
     void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
-    void Succeed();
+    bool CanAffordOrShop(int price);
+    void Succeed(SeasonPassManager::PurchaseType purchase = SeasonPassManager::PurchaseType::None);
 };
 
 class EnergyStoreView : public Component, public IConfigurable<Ptr<EnergyStoreViewController>> {
@@ -45,11 +56,14 @@ public:
     void Configure(Ptr<EnergyStoreViewController> controller) override;
     void ConfirmPurchase() { _controller->BuyEnergy(); }
     void BuyInfiniteEnergy() { _controller->BuyInfiniteEnergy(); }
+    void BuySeasonPassPremium() { _controller->BuySeasonPass(); }
     void CancelPurchase() { _controller->CancelPurchase(); }
     void Watch();
 
 private:
     Routine UpdateEverySecond();
+    void ShowSeasonPassOffer();
+    void ChooseSecondOffer();
 
     Ptr<EnergyStoreViewController> _controller;
     Ref<FontController> _currentEnergyText;
@@ -57,10 +71,24 @@ private:
     Ref<FontController> _energyCostText;
     std::vector<Ref<Toggle>> _lives;
     Ref<GameObject> _refillView;
+    Ref<GameObject> _playButtonContainer;
     Ref<GameObject> _watchToEarnContainer;
+    Ref<FontController> _w2eRefillCostText;
     Ref<GameObject> _infiniteEnergyContainer;
+    Ref<FontController> _infiniteEnergyRefillCostText;
     Ref<FontController> _infiniteEnergyText;
     Ref<FontController> _infiniteEnergyCostText;
+    Ref<GameObject> _seasonPassContainer;
+    std::vector<Ref<GameObject>> _seasonPassPurchaseContainers;
+    std::vector<Ref<GameObject>> _seasonPassUpgradeContainers;
+    std::vector<Ref<FontController>> _seasonPassMaxEnergyIncreaseAmountTexts;
+    std::vector<Ref<FontController>> _seasonPassDeluxeMaxEnergyIncreaseAmountTexts;
+    std::vector<Ref<GameObject>> _seasonPassGemRewardContainers;
+    std::vector<Ref<GameObject>> _seasonPassDeluxeOnlyContainers;
+    std::vector<Ref<GameObject>> _seasonPassPremiumOnlyContainers;
+    Ref<ThemedObject> _seasonPassTheme;
+    Ptr<Theme> _seasonPassNewPuzzleEngineTheme;
+    Ptr<Theme> _seasonPassOldPuzzleEngineTheme;
 };
 
 } // namespace velmora

@@ -1,12 +1,35 @@
 #include "app/dialogs/SettingsViewController.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/bridges/SocialGameNetworkManager.h"
 #include "app/dialogs/ChooseLanguageView.h"
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "hud/transfer/TransferAccountDialog.h"
+#include "messages/profile/ProfileMessages.h"
+#include "quests/profile/ProfileManager.h"
+#include "quests/profile/UpdateProfileView.h"
+#include "render/CoreRenderer.h"
 #include "services/audio/AudioController.h"
+#include "services/device/DeviceUtils.h"
 
 namespace velmora {
+
+namespace {
+
+bool IsProfileNameSet() {
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    return profile && profile->isNameSet;
+}
+
+bool ShowsProfileOfItsOwn() {
+    return App::Config().GetPortraitMode() > PortraitMode::V2_7;
+}
+
+} // namespace
 
 void SettingsViewController::Present() {
     Log::Info("SettingsViewController.Present()");
@@ -16,40 +39,125 @@ void SettingsViewController::Present() {
 void SettingsViewController::Configure(const Ref<GameObject>& root) {
     root->GetComponent<SettingsView>()->Configure();
     WireBackButton(root, nullptr);
+    // TODO(referral): hand the view to the HUD's social-referral tutorial while that runs.
+    CoreRenderer::SetPaused(true);
 }
 
-void SettingsView::Configure() {
-    _soundToggle->SetIsOnWithoutNotify(App::User().SoundEnabled());
-    _musicToggle->SetIsOnWithoutNotify(App::User().MusicEnabled());
-    _hintsToggle->SetIsOnWithoutNotify(App::User().HintsEnabled());
+void SettingsViewController::OnDismissed() {
+    CoreRenderer::SetPaused(false);
 }
 
-void SettingsView::SetSoundEffects(bool on) {
+bool SettingsViewController::IsSoundEffectsOn() {
+    return App::User().SoundEnabled();
+}
+
+bool SettingsViewController::IsMusicSoundOn() {
+    return App::User().MusicEnabled();
+}
+
+bool SettingsViewController::IsHintsOn() {
+    return App::User().HintsEnabled();
+}
+
+bool SettingsViewController::IsChatBadWordFilterOn() {
+    return App::User().ChatBadWordFilterEnabled();
+}
+
+bool SettingsViewController::IsHapticsOn() {
+    return App::User().HapticsEnabled();
+}
+
+bool SettingsViewController::CanShowSocialGameNetwork() {
+    return SocialGameNetworkManager::IsAuthenticated();
+}
+
+bool SettingsViewController::CanShowProfileButton() {
+    if (!UpdateProfileView::IsAvailable()) {
+        return false;
+    }
+    if (ShowsProfileOfItsOwn()) {
+        return true;
+    }
+    // TODO(home): false while the episode list shows the profile itself.
+    return App::Config().IsLeaderboard() || IsProfileNameSet();
+}
+
+bool SettingsViewController::CanShowTransferButton() {
+    return TransferAccountDialog::IsAvailable();
+}
+
+void SettingsViewController::SetSoundEffects(bool on) {
     App::User().SetSoundEnabled(on);
     AudioController::Instance().SetMasterVolumeSFX(on ? 1 : 0);
 }
 
-void SettingsView::SetMusicSound(bool on) {
+void SettingsViewController::SetMusicSound(bool on) {
     App::User().SetMusicEnabled(on);
     AudioController::Instance().SetMasterVolumeMusic(on ? 1 : 0);
 }
 
-void SettingsView::SetHints(bool on) {
+void SettingsViewController::SetHints(bool on) {
     App::User().SetHintsEnabled(on);
 }
 
-void SettingsView::ChooseLanguage() {
+void SettingsViewController::SetChatBadWordFilter(bool on) {
+    App::User().SetChatBadWordFilterEnabled(on);
+}
+
+void SettingsViewController::SetHapticsEffects(bool on) {
+    App::User().SetHapticsEnabled(on);
+    DeviceUtils& device = DeviceUtils::Instance();
+    Tracker::Instance().AddClientEvent("haptics_toggled", AppConfig::VERSION(), on ? "1" : "0",
+                                       device.SupportsHaptics(), device.SupportsHapticsAmplitudeControl(),
+                                       Experiment780_RichHaptics::Enabled());
+}
+
+void SettingsViewController::OpenProfile() {
+    // TODO(profile): with a profile of its own and a name, ProfileView::Present of the player's own profile.
+    UpdateProfileView::Present({});
+}
+
+void SettingsViewController::ChooseLanguage() {
     ChooseLanguageView::Present();
+}
+
+void SettingsViewController::TransferAccount() {
+    TransferAccountDialog::CreateAndShow();
+}
+
+void SettingsViewController::OpenSocialGameNetwork() {
+    SocialGameNetworkManager::ShowDashboard();
+}
+
+void SettingsView::Configure() {
+    _soundToggle->SetIsOnWithoutNotify(SettingsViewController::IsSoundEffectsOn());
+    _musicToggle->SetIsOnWithoutNotify(SettingsViewController::IsMusicSoundOn());
+    _hintsToggle->SetIsOnWithoutNotify(SettingsViewController::IsHintsOn());
+    _chatFilterToggle->SetIsOnWithoutNotify(SettingsViewController::IsChatBadWordFilterOn());
+    _hapticsToggle->SetIsOnWithoutNotify(SettingsViewController::IsHapticsOn());
+    _profileButton->SetActive(SettingsViewController::CanShowProfileButton());
+    _transferButton->SetActive(SettingsViewController::CanShowTransferButton());
+    _gameNetworkButton->SetActive(SettingsViewController::CanShowSocialGameNetwork());
 }
 
 DESCRIBE(SettingsView) {
     FIELD(_soundToggle);
     FIELD(_musicToggle);
     FIELD(_hintsToggle);
+    FIELD(_chatFilterToggle);
+    FIELD(_hapticsToggle);
+    FIELD(_profileButton);
+    FIELD(_transferButton);
+    FIELD(_gameNetworkButton);
     HANDLER(SetSoundEffects);
     HANDLER(SetMusicSound);
     HANDLER(SetHints);
+    HANDLER(SetChatBadWordFilter);
+    HANDLER(SetHapticsEffects);
+    HANDLER(OpenProfile);
     HANDLER(ChooseLanguage);
+    HANDLER(TransferAccount);
+    HANDLER(OpenSocialGameNetwork);
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/text/Unicode.h"
+#include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
 #include "messages/app/AppStateMessage.h"
 #include "services/device/DeviceUtils.h"
@@ -92,7 +93,7 @@ bool SocialMediaManager::GrantRewardsIfNecessary(const Link& link) {
     GetUserLink(*link).clicked = true;
     AwardUser(link->rewards, Format("socialMediaLink_{0}", link->id), true);
     AppController::Instance().SaveNow();
-    // TODO(events): show them with EventRewardView::PresentGiftDialog.
+    EventRewardView::PresentGiftDialog(EventRewardBoxType::None, New<RewardList>(link->rewards), {}, {}, true);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/scene/GameObject.h"
+#include "events/rewards/TooltipManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/CoreRenderer.h"
@@ -106,7 +107,7 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     hooks.setRenderingPaused = CoreRenderer::SetPaused;
     hooks.shutDownRendering = CoreRenderer::Shutdown;
     // TODO(home): bundleMissing, which concerns the rooms' bundles.
-    // TODO(tooltips): touchBegan.
+    hooks.touchBegan = [](Vec2 position) { TooltipManager::Instance().ClearTooltip(position); };
 }
 
 void InstallLocalizationSources(LocalizationSources& sources) {

@@ -16,6 +16,8 @@ public:
     Ptr<BoostStreakEventMessage> ActiveEvent() const;
     /// The player's stage in the active event; 0 for none.
     int StreakLevel() const { return 0; }
+    void AdvanceLevel() {}
+    void RetreatLevel() {}
 };
 
 } // namespace velmora

@@ -12,6 +12,8 @@ public:
     static SurvivalStreakManager& Instance() { return *_instance; }
 
     bool InStreak() const { return false; }
+    void HandleGameStart() {}
+    void HandleGameEnd(bool /*won*/) {}
     std::string GetCurrentGameBackgroundTexturePath() const { return {}; }
     /// The completion runs at once when no dialog is due.
     void ShowEndOfLevelDialogIfNeeded(const Action<>& completion) { completion.InvokeIfSet(); }

@@ -162,7 +162,7 @@ void LevelStartViewController::ShowOutOfEnergyDialog(Action<> handler) {
     }
     const auto store = New<EnergyStoreViewController>();
     store->Origin = "levelStartOutOfEnergy";
-    store->PostPurchaseSuccessAction = [handler] { EnergyRefilledView::Present(handler); };
+    store->PostPurchaseSuccessAction = [handler](auto purchase) { EnergyRefilledView::Present(handler, purchase); };
     store->Present();
 }
 

@@ -14,6 +14,7 @@ public:
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
+    void HandleGameWon(int /*score*/) {}
     Ptr<UserLeaderboardEventMessage> FindActiveUserEvent() const;
     void AwardScoreAndSpawnPuzzleCounter(const Ref<Transform>& /*place*/, int /*score*/) {}
 };

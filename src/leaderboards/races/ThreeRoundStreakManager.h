@@ -11,6 +11,8 @@ public:
     static ThreeRoundStreakManager& Instance();
 
     static int MinLevel();
+    void HandleGameWon() {}
+    void HandleGameLost() {}
 };
 
 } // namespace velmora

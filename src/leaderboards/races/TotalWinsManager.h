@@ -11,6 +11,7 @@ public:
     static TotalWinsManager& Instance();
 
     static int MinLevel();
+    void HandleGameWon() {}
 };
 
 } // namespace velmora

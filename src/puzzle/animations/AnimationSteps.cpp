@@ -3,6 +3,12 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/OneShotParticle.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/graphics/Camera.h"
+#include "puzzle/control/GameController.h"
+#include "ui/views/ViewManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,6 +19,33 @@
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {
+
+Vec3 BoardPointBehind(const RectTransform& view) {
+    const Vec3 centre = view.TransformPoint({view.GetRect().Center(), 0});
+    const Ref<Canvas> canvas = Canvas::Of(view);
+    const Vec2 onScreen = RectUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, centre);
+    return {Vec2(GameController::Instance().MainCamera()->ScreenToWorldPoint({onScreen, 0})), 0};
+}
+
+std::optional<Vec3> CanvasPointOver(Vec3 boardPoint) {
+    const Ref<ViewManager> canvas = ViewManager::Main();
+    if (!canvas) {
+        return std::nullopt;
+    }
+    const Vec2 onScreen = RectUtility::WorldToScreenPoint(GameController::Instance().MainCamera(), boardPoint);
+    const RectTransform& plane = RectTransform::Of(*canvas);
+    const Ref<Canvas> root = Canvas::Of(plane);
+    return RectUtility::ScreenToWorldPoint(plane, onScreen, root ? root->EventCamera() : nullptr);
+}
+
+Ref<GameObject> InstantiateOnCanvas(const std::string& path, std::optional<Vec3> canvasPoint) {
+    const Ref<ViewManager> canvas = ViewManager::Main();
+    const Ref<GameObject> object = InstantiatePath(path, canvas ? canvas->GetTransform() : nullptr);
+    if (canvasPoint) {
+        object->GetTransform()->SetPosition(*canvasPoint);
+    }
+    return object;
+}
 
 Ref<GameObject> InstantiatePath(const std::string& path, const Ref<Transform>& parent) {
     const Ptr<Template> source = Assets::Load<Template>(path);

@@ -8,6 +8,7 @@ namespace velmora {
 // The steps that board animations are put together from.
 
 class Animator;
+class RectTransform;
 
 /// Seconds for which a slot or a tile is held by an animation that will release it itself.
 inline constexpr float kHoldUntilReleased = 60;
@@ -36,6 +37,15 @@ Routine WaitForAnimator(Ref<Animator> animator);
 Routine OverTime(float seconds, Action<float> step);
 /// Moves in a straight line, and ends exactly at `end`.
 Routine Glide(Ref<Transform> transform, Vec3 start, Vec3 end, float seconds);
+
+/// The point of the board's plane that lies behind a view of the canvas, where flights to the screen end.
+Vec3 BoardPointBehind(const RectTransform& view);
+
+/// The point of the main canvas that shows a point of the board, where screen-space effects are put. Absent without
+/// a main canvas.
+std::optional<Vec3> CanvasPointOver(Vec3 boardPoint);
+/// A copy of a template on the main canvas, over a point of the board or at a point of the canvas.
+Ref<GameObject> InstantiateOnCanvas(const std::string& path, std::optional<Vec3> canvasPoint);
 
 /// -1 or 1, for looks alone.
 float RandomSign();

@@ -207,6 +207,9 @@ void PuzzleBoard::RecolorTileAboveTray(const Ref<Slot>& above, TileColor trayCol
             continue;
         }
         above->GetTile()->SetColorWithDelay(color, 0);
+        if (const auto colored = above->TileProperty<TilePropertyColored>()) {
+            colored->MatchCountToGoal();
+        }
         if (_matchFinder->FindMatchForSlot(above)->Slots.empty()) {
             return;
         }

@@ -62,7 +62,8 @@ void BoostsViewController::SetupBoostViews(const std::vector<int>& itemIds) {
         _countdown = CoroutineHelper::StartCoroutine(UpdateInfiniteTimers(this));
     }
     Tutorial::OnTutorialFinish() += Bind(this, &BoostsViewController::OnTutorialFinish);
-    // TODO(tutorial): follow the tutorial actions' dialog events with OnTutorialDialogShown and -Closed.
+    TutorialAction::DialogShown() += Bind(this, &BoostsViewController::OnTutorialDialogShown);
+    TutorialAction::DialogClosed() += Bind(this, &BoostsViewController::OnTutorialDialogClosed);
 }
 
 Ref<PuzzleBoostView> BoostsViewController::AddButton(int index) {
@@ -82,6 +83,8 @@ Ref<PuzzleBoostView> BoostsViewController::AddButton(int index) {
 void BoostsViewController::Dispose() {
     StopCountdown();
     Tutorial::OnTutorialFinish() -= Bind(this, &BoostsViewController::OnTutorialFinish);
+    TutorialAction::DialogShown() -= Bind(this, &BoostsViewController::OnTutorialDialogShown);
+    TutorialAction::DialogClosed() -= Bind(this, &BoostsViewController::OnTutorialDialogClosed);
 }
 
 void BoostsViewController::StopCountdown() {

@@ -7,6 +7,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/slots/Portals.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
 
 namespace velmora {
@@ -97,6 +98,7 @@ void BoardInitializer::SetupBoard(const Ptr<PuzzleMessage>& puzzle, PuzzleBoard&
         }
     }
     ShowNewTiles(board, !puzzle->savedState);
+    SlotPropertyPortalInlet::RemoveBrokenPortals(board);
     board.SetupChains(true);
     board.SetupChainLocks(puzzle);
     board.SetupPaint();

@@ -53,6 +53,8 @@ public:
 
     /// The tutorial's gates. Without a tutorial everything is allowed.
     bool IsTutorialLevel() const { return static_cast<bool>(_tutorial); }
+    /// Absent without a tutorial.
+    Ref<Tutorial> GetTutorial() const { return _tutorial; }
     bool InTutorial() const;
     bool CanCurrentlyMakeMoves() const;
     bool ValidTap(const Ref<Slot>& slot) const;

@@ -12,7 +12,11 @@
 #include "messages/events/RewardMessages.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "puzzle/animations/charging/BoardAnimationChargingRainbowCharge.h"
+#include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
 #include "puzzle/boosts/BoostsViewController.h"
+#include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -103,6 +107,9 @@ void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
     _puzzleView = rootView->GetComponent<PuzzleView>();
     _puzzleView->Configure(this);
     rootView->ReplaceRoot();
+    if (PuzzleConfig::ChargingRainbow()) {
+        InstantiateChargingRainbow();
+    }
     PresentBoosts();
     OnPuzzleViewInitialized().Invoke(rootView);
 }
@@ -110,7 +117,6 @@ void PuzzleViewController::SetupRootView(Ref<RootView> rootView) {
 void PuzzleViewController::PresentBoosts() {
     RemoveDisabledBoosts(*game->puzzle);
     EnsureTutorialBoost(*game->puzzle);
-    // TODO(tutorial): the charging rainbow's meter.
 
     DisposeBoosts();
     _boostsViewController = New<BoostsViewController>();
@@ -179,6 +185,9 @@ void PuzzleViewController::OnGameInitialized() {
     if (_puzzleView) {
         _puzzleView->Reinitialize();
     }
+    if (_chargingRainbowView) {
+        InstantiateChargingRainbow();
+    }
     SetBoostViewsEnabled(false, true);
 }
 
@@ -223,8 +232,10 @@ void PuzzleViewController::UpdateIngredientViews() {
 }
 
 void PuzzleViewController::PauseGameplay() {
-    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() ||
-        _puzzleView->GrayScreenOverlay() || IsVIPTutorialActive()) {
+    // A tutorial's greying is no armed boost: the player may still leave, unless the tutorial forbids pausing.
+    const bool boostArmed = _puzzleView && _puzzleView->GrayScreenOverlay() && !game->InTutorial();
+    if (!_puzzleView || !GetPauseButtonEnabled() || GameController::Instance().IsPaused() || boostArmed ||
+        IsVIPTutorialActive()) {
         return;
     }
     const auto pause = New<PauseViewController>();
@@ -313,6 +324,79 @@ void PuzzleViewController::SetBoostViewsEnabled(bool enabled, bool controlOverla
 
 bool PuzzleViewController::NoSelectedBoosts() const {
     return !_boostsViewController || _boostsViewController->NoSelectedBoosts();
+}
+
+/// Collapse levels without rainbows leave the holder empty.
+void PuzzleViewController::InstantiateChargingRainbow() {
+    const Ref<GameObject> holder = _puzzleView->ChargingRainbowHolder();
+    _chargingRainbowView = nullptr;
+    for (const Ref<Transform>& child : holder->GetTransform()->Children()) {
+        Destroy(child->GetGameObject());
+    }
+    if (const auto layout = holder->GetComponent<HorizontalLayoutGroup>()) {
+        layout->SetEnabled(false);
+    }
+    const Ruleset ruleset = PuzzleConfig::GetRuleset();
+    const bool tapRuleset = ruleset == Ruleset::CollapseAlpha || ruleset == Ruleset::CollapseBeta ||
+                            ruleset == Ruleset::CollapseGamma || ruleset == Ruleset::CollapseComp ||
+                            ruleset == Ruleset::Avalanche;
+    if (tapRuleset && !game->puzzle->IsSpecialTileTypeAllowed(SpecialTileType::TypeDestroyer)) {
+        return;
+    }
+    if (const Ref<GameObject> meter =
+            PrefabLoader::InstantiateOnObject(holder, "puzzle/game_screen/charger_rainbow/charger_rainbow")) {
+        _chargingRainbowView = meter->GetComponent<ChargingRainbowView>();
+    }
+}
+
+bool PuzzleViewController::WaitingForTouchSelection(PuzzleBoard& board) {
+    return PuzzleConfig::ChargingRainbow() && _chargingRainbowView &&
+           _chargingRainbowView->WaitingForTouchSelection(board);
+}
+
+void PuzzleViewController::FlyToChargeRainbow(const Ref<Slot>& slot, int chargeAmount, int bonusAmount, float delay) {
+    if (!_chargingRainbowView) {
+        return;
+    }
+    BoardAnimationChargingRainbowCharge::CreateAndRegister(slot, _chargingRainbowView->FlyTarget,
+                                                           chargeAmount + bonusAmount,
+                                                           Bind(_chargingRainbowView, &ChargingRainbowView::Charge),
+                                                           delay);
+    if (bonusAmount > 0) {
+        BoardAnimationChargingRainbowComboText::CreateAndRegister(slot, delay);
+    }
+}
+
+bool PuzzleViewController::FullyChargeRainbow(bool selectAfterApply) {
+    if (!PuzzleConfig::ChargingRainbow() || !_chargingRainbowView) {
+        return false;
+    }
+    const bool charged = _chargingRainbowView->FullyCharge();
+    if (!charged || !selectAfterApply) {
+        return charged;
+    }
+    if (!_chargingRainbowView->Activated()) {
+        _chargingRainbowView->StartCoroutine(ArmChargingRainbow());
+    }
+    return true;
+}
+
+Routine PuzzleViewController::ArmChargingRainbow() {
+    const Ref<ChargingRainbowView> meter = _chargingRainbowView;
+    co_yield WaitForSeconds(0);
+    if (meter) {
+        meter->ButtonTapped();
+    }
+}
+
+Vec3 PuzzleViewController::ChargingRainbowViewPosition() const {
+    return _chargingRainbowView ? _chargingRainbowView->GetTransform()->Position() : Vec3(0);
+}
+
+void PuzzleViewController::RedeemSingleChargingRainbow() {
+    if (_chargingRainbowView) {
+        _chargingRainbowView->RedeemChargeCount(static_cast<int>(game->puzzle->RainbowChargeThreshold()));
+    }
 }
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 namespace velmora {
 
 class BoostsViewController;
+class ChargingRainbowView;
 class PuzzleGame;
 class PuzzleRecipeView;
 class PuzzleView;
@@ -56,11 +57,15 @@ public:
     void SetBoostViewsEnabled(bool enabled, bool controlOverlay);
     bool NoSelectedBoosts() const;
 
-    // TODO(tutorial): the charging rainbow's meter; these answer as for a level without one.
-    bool WaitingForTouchSelection(PuzzleBoard&) { return false; }
-    Vec3 ChargingRainbowViewPosition() const { return {}; }
-    void FlyToChargeRainbow(const Ref<Slot>&, int /*chargeAmount*/, int /*bonusAmount*/, float /*delay*/) {}
-    bool FullyChargeRainbow(bool /*selectAfterApply*/) { return false; }
+    /// The charging rainbow's meter, where the level has one. Without it these answer false and do nothing.
+    bool WaitingForTouchSelection(PuzzleBoard& board);
+    void FlyToChargeRainbow(const Ref<Slot>& slot, int chargeAmount, int bonusAmount, float delay);
+    /// With `selectAfterApply`, a meter that was not armed arms itself in the next frame.
+    bool FullyChargeRainbow(bool selectAfterApply);
+    /// The zero vector without a meter.
+    Vec3 ChargingRainbowViewPosition() const;
+    void RedeemSingleChargingRainbow();
+    Ref<ChargingRainbowView> GetChargingRainbowView() const { return _chargingRainbowView; }
 
     Ref<PuzzleGame> game;
 
@@ -74,11 +79,14 @@ private:
     void OnGameInitialized();
     void OnGameUpdated();
     void UpdateIngredientViews();
+    void InstantiateChargingRainbow();
+    Routine ArmChargingRainbow();
 
     Ref<RootView> _rootView;
     Ref<PuzzleView> _puzzleView;
     std::vector<Ref<PuzzleRecipeView>> _recipeViews;
     Ptr<BoostsViewController> _boostsViewController;
+    Ref<ChargingRainbowView> _chargingRainbowView;
 };
 
 } // namespace velmora

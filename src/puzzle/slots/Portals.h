@@ -10,6 +10,11 @@ class SlotPropertyPortalInlet : public SlotPropertyWithMessage<SlotPropertyPorta
 
 public:
     SlotPropertyType PropertyType() const override { return SlotPropertyType::PortalInlet; }
+    void UpdateRenderers() {}
+
+    /// Takes out, with a warning, each inlet that leads nowhere, to a cell without its outlet, or round a loop of
+    /// portals back to where it started, in which a tile would fall for ever.
+    static void RemoveBrokenPortals(PuzzleBoard& board);
 };
 
 /// Tiles fall into this cell from the inlet that its message names.
@@ -18,6 +23,7 @@ class SlotPropertyPortalOutlet : public SlotPropertyWithMessage<SlotPropertyPort
 
 public:
     SlotPropertyType PropertyType() const override { return SlotPropertyType::PortalOutlet; }
+    void UpdateRenderers() {}
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialTileActivation.h"
 
 namespace velmora {
@@ -29,6 +30,11 @@ bool SlotProperty::BlockedByWall(const Ref<Slot>& slot, const Ptr<SpecialTileAct
 
 bool SlotProperty::HoldsRemovableHugeBreakable(const Ref<Slot>& slot) {
     return slot->HasTileWithProperty(TilePropertyType::HugeBreakable) && slot->GetTile()->CanBeRemoved();
+}
+
+bool SlotProperty::BreaksAtOnceForHammer(const Ptr<Match>& match) {
+    return match->activatingSpecial && match->activatingSpecial->bonusType == BonusType::TileRemover &&
+           !PuzzleConfig::IsArctic();
 }
 
 DESCRIBE(SlotProperty) {}

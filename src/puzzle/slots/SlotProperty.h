@@ -56,6 +56,8 @@ public:
 protected:
     /// A cover gives way to such a tile, so that the whole block can leave.
     static bool HoldsRemovableHugeBreakable(const Ref<Slot>& slot);
+    /// The hammer boost breaks a cover in one go, but for Arctic, where it takes one layer like any hit.
+    static bool BreaksAtOnceForHammer(const Ptr<Match>& match);
 };
 
 /// A kind whose saved state is its private copy of its settings.

@@ -5,7 +5,6 @@
 namespace velmora {
 
 /// The cell at which ingredients are collected.
-// TODO(obstacles): UpdateForCollapse.
 class SlotPropertyDropTarget : public SlotProperty {
     DESCRIBED(SlotPropertyDropTarget, SlotProperty)
 
@@ -13,7 +12,8 @@ public:
     SlotPropertyType PropertyType() const override { return SlotPropertyType::DropTarget; }
     bool TileCanFall(const Ptr<Tile>& tile) const override;
 
-    void UpdateForCollapse(const Ref<Slot>& /*targetSlot*/) {}
+    /// In Collapse rulesets the target shows only while an ingredient is on its way down the column.
+    void UpdateForCollapse(const Ref<Slot>& targetSlot);
 };
 
 } // namespace velmora

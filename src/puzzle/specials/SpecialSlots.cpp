@@ -149,10 +149,16 @@ SpecialTile::Blast SpecialSlotBlaster::FindMatch(const Ref<Slot>& slot, BoardCon
         activation.affectedColumns.insert(slot->X);
         controller.AddColumnSlotAnimationsForBlaster(slot->X, slot->Y, blast.slots, true, activation.removalDelay);
     }
-    RunAfterDelay(slot, activation.removalDelay - kLineDelay, [slot, type] { Trigger(slot, type); });
+    // Only the power-up that fired is spent: one laid down to follow it may have taken the cell by then.
+    const Ref<SlotPropertySpecial> firing = PowerUpOn(slot);
+    RunAfterDelay(slot, activation.removalDelay - kLineDelay, [slot, type, firing] {
+        if (firing && PowerUpOn(slot) == firing) {
+            Trigger(slot, type);
+        }
+    });
     ShowHits(blast);
-    if (const Ref<SlotPropertySpecial> powerUp = PowerUpOn(slot)) {
-        powerUp->MarkRemovable();
+    if (firing) {
+        firing->MarkRemovable();
     }
     return blast;
 }

@@ -155,6 +155,15 @@ void TilePropertyColored::SetCollapseSymbol(CollapseSymbol symbol) {
     }
 }
 
+void TilePropertyColored::MatchCountToGoal() {
+    ForgetRecipeItem();
+    if (!GameController::Instance().IsRecipeType(RecipeItem())) {
+        SetCount(0);
+    } else if (Count() == 0) {
+        SetCount(1);
+    }
+}
+
 void TilePropertyColored::SetColorWithDelay(const Ref<TileBehaviour>& t, TileColor color, float delay) {
     RecolorAfterDelay(t, delay, Bind(this, [this, color] { message->color = color; }));
     RecolorGardenEffects(t, color);

@@ -29,6 +29,8 @@ public:
 
     int Count() const { return message->count; }
     void SetCount(int count);
+    /// After a change of colour: a piece of a goal colour counts at least once, any other not at all.
+    void MatchCountToGoal();
     /// Call before changing the count, so that a label that first appears plays its entrance.
     void SnapshotTileCount() { _needTextEnterAnimation = Count() == 1; }
     bool Jumbo() const { return message->jumbo; }

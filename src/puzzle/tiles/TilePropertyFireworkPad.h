@@ -4,15 +4,47 @@
 
 namespace velmora {
 
-/// A pad that launches a firework once the controls are on.
-// TODO(obstacles): all but the members that the board calls, and REGISTER_TILE_KIND.
+class BoardAnimationDelayedAction;
+class SpecialTile;
+
+NAMED_ENUM(FireworkPadState, Fired, Ready, Armed);
+
+/// A pad that launches a firework once all the controls on the board are on. It is never hit and never moves.
 class TilePropertyFireworkPad : public TilePropertyBase {
 public:
     TilePropertyFireworkPad() : TilePropertyBase(TilePropertyType::FireworkPad) {}
 
-    bool IsReady() const { return false; }
-    void Fire() {}
-    void Reset() {}
+    bool IsReady() const { return _state == FireworkPadState::Ready; }
+    FireworkPadState State() const { return _state; }
+    /// Plays the launch, which holds the board until the firework is away.
+    void Fire();
+    /// Called by the launch animation.
+    void Launch(const Ref<Slot>& slot);
+    void Reset();
+    void TriggerUpdate() { UpdateAnimationForState(); }
+    void UpdateAnimationForState();
+
+    /// Makes the firework; the pad has no settings of its own.
+    void SetupWithMessage(const Ptr<ProtobufMessage>& msg) override;
+    bool UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override { return false; }
+    bool CanBeRemoved() const override { return false; }
+    int Hitpoints() const override { return 0; }
+    bool CanFall() const override { return false; }
+    bool AffectedBySpecialTileType(SpecialTileType) const override { return false; }
+    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return false; }
+    bool AffectedByAdjacentMatch(const Ref<Slot>&) const override { return false; }
+    Ptr<RecipeItemMessage> RecipeItem() override { return nullptr; }
+
+private:
+    std::string TemplatePath() const override;
+    std::string ViewRootName() const override { return "TilePropertyFireworkPad"; }
+    void OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>& loaded) override;
+    Ref<Animator> FindAnimator();
+
+    Ptr<SpecialTile> _specialTile;
+    FireworkPadState _state = FireworkPadState::Fired;
+    Ref<BoardAnimationDelayedAction> _fireAnimation;
+    Ref<Animator> _animator;
 };
 
 } // namespace velmora

@@ -29,6 +29,7 @@ public:
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     static float DropInCurrencyModeProbability();
     Ptr<UserPVPMatchMessage> CurrentMatch() const;
+    void HandleGameWon(int /*currency*/) {}
 };
 
 /// True for an absent match too.

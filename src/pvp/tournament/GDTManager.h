@@ -28,6 +28,7 @@ public:
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     static float DropInCurrencyModeProbability();
     Ptr<UserGDTEventMessage> UserEvent() const;
+    void HandleGameWon(int /*currency*/) {}
 };
 
 // TODO(tournament): the rounds and their rooms.

@@ -19,6 +19,7 @@ public:
     /// `part` is 1, 2 or 3.
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion, int part);
 
+    int64_t id = 0;
     int64_t expansionId = 0;
     int64_t part2ExpansionId = 0;
     int64_t part3ExpansionId = 0;

@@ -28,6 +28,8 @@ public:
     bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
     float GetTicketDropProbability(float totalDropProbabilities) const;
     void HandleTicketDropped();
+    void HandleGameStart() {}
+    void HandleGameWon(int /*tickets*/, int /*ticketsDropped*/) {}
 };
 
 } // namespace velmora

@@ -28,14 +28,6 @@ constexpr float kSmallestShadow = 0.75f;
 /// The landing effects that some flight is showing, each with its group's name.
 Global<std::set<std::string>> ActiveLandingParticles;
 
-/// The point of the board's plane that lies behind a view.
-Vec3 BoardPointBehind(const RectTransform& view) {
-    const Vec3 centre = view.TransformPoint({view.GetRect().Center(), 0});
-    const Ref<Canvas> canvas = Canvas::Of(view);
-    const Vec2 onScreen = RectUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, centre);
-    return {Vec2(GameController::Instance().MainCamera()->ScreenToWorldPoint({onScreen, 0})), 0};
-}
-
 float SquaredDistanceFromHalfWay(float progress) {
     return (progress - 0.5f) * (progress - 0.5f);
 }

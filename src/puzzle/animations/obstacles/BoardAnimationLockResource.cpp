@@ -1,6 +1,5 @@
 #include "puzzle/animations/obstacles/BoardAnimationLockResource.h"
 
-#include "engine/animation/Animator.h"
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/ChainLock.h"
@@ -23,7 +22,14 @@ Ptr<IBoardAnimation> BoardAnimationLockResource::Create(Vec3 startPosition, cons
         return nullptr;
     }
     const auto flight = CreateCarrier<BoardAnimationLockResource>("BoardAnimationLockResource", startPosition);
-    flight->Aim(AnyResourceView(), delay, completionHandler);
+    const Action<> shakeLock = [lock, completionHandler] {
+        if (lock) {
+            lock->TriggerHit(completionHandler);
+        } else {
+            completionHandler.InvokeIfSet();
+        }
+    };
+    flight->Aim(AnyResourceView(), delay, shakeLock);
     flight->_endPosition = Vec3(Vec2(lock->GetTransform()->Position()), 0);
     flight->_chainLock = lock;
     flight->_hitsResourceView = false;
@@ -43,11 +49,6 @@ Routine BoardAnimationLockResource::Run() {
     if (CanFly()) {
         _picture->Show(_resourceView, kPictureSize);
         co_yield FlyAlongCurve(AnimationDuration(), &Swell);
-        if (_chainLock) {
-            if (const Ref<Animator> animator = _chainLock->GetComponentInChildren<Animator>()) {
-                animator->SetTrigger("Hit");
-            }
-        }
     }
     // Without a picture the piece still reaches the lock, so that the lock can open.
     Land();

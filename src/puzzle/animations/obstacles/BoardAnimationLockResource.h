@@ -6,8 +6,8 @@ namespace velmora {
 
 class ChainLock;
 
-/// The flight of a collected piece to the lock of its colour. The lock counts the piece when it lands, or at once when
-/// there is nothing to fly.
+/// The flight of a collected piece to the lock of its colour, which shakes when it lands. The lock counts the piece at
+/// the end of the shake, at once when it cannot shake, and also when there is nothing to fly.
 class BoardAnimationLockResource : public HudFlight {
 public:
     static Ptr<IBoardAnimation> Create(Vec3 startPosition, const Ref<ChainLock>& lock, float delay,

@@ -1,19 +1,12 @@
 #include "puzzle/animations/obstacles/BoardAnimationLockUnlock.h"
 
+#include "engine/core/Time.h"
 #include "puzzle/animations/AnimationSteps.h"
-#include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
-
-namespace {
-
-constexpr float kOpeningSeconds = 0.4f;
-constexpr float kLargestSwell = 1.3f;
-
-} // namespace
 
 Ptr<IBoardAnimation> BoardAnimationLockUnlock::Create(const Ref<ChainLock>& chainLock,
                                                       const Action<>& completionHandler) {
@@ -23,18 +16,14 @@ Ptr<IBoardAnimation> BoardAnimationLockUnlock::Create(const Ref<ChainLock>& chai
     return animation;
 }
 
-/// The lock swells and shrinks away; the completion takes the lock itself off the board.
+/// The lock's own clip springs it open; the completion takes the lock itself off the board.
 Routine BoardAnimationLockUnlock::Run() {
     if (_chainLock) {
-        PlayBoardSound("sound/sfx/sfx_lock_open/sfx_lock_open.wav", "lock_break");
-        const Ref<Transform> lock = _chainLock->GetTransform();
-        const Vec3 scale = lock->LocalScale();
-        co_yield OverTime(kOpeningSeconds, [lock, scale](float progress) {
-            if (lock) {
-                lock->SetLocalScale(scale * (progress < 0.3f ? Lerp(1.f, kLargestSwell, progress / 0.3f)
-                                                             : Lerp(kLargestSwell, 0.f, (progress - 0.3f) / 0.7f)));
-            }
-        });
+        _chainLock->TriggerUnlock(Bind(this, [this] { _opened = true; }));
+    }
+    const float deadline = Time::Now() + kLongestUnlock;
+    while (_chainLock && !_opened && Time::Now() < deadline) {
+        co_yield NextFrame();
     }
     while (PuzzleConfig::IsArctic() && !GameController::Instance().BoardIsIdle() &&
            !GameController::Instance().BoardIsFalling()) {

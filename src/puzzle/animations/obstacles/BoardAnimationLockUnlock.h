@@ -7,12 +7,15 @@ namespace velmora {
 
 class ChainLock;
 
-/// A lock springing open. The completion, which frees the lock's chains, runs once it has opened and, in Arctic, once
-/// the board has come to rest or is falling.
+/// A lock springing open. The completion, which frees the lock's chains, runs once: when the lock's clip has ended
+/// (or the lock has gone, or its clip never ends) and, in Arctic, the board has come to rest or is falling.
 class BoardAnimationLockUnlock : public BoardAnimationBasic {
     DESCRIBED(BoardAnimationLockUnlock, BoardAnimationBasic)
 
 public:
+    /// Long enough for the lock's clip, which ends the wait first.
+    static constexpr float kLongestUnlock = 3;
+
     static Ptr<IBoardAnimation> Create(const Ref<ChainLock>& chainLock, const Action<>& completionHandler);
 
 private:
@@ -22,6 +25,7 @@ private:
 
     Ref<ChainLock> _chainLock;
     Action<> _completionHandler;
+    bool _opened = false;
 };
 
 } // namespace velmora

@@ -4,11 +4,20 @@
 
 namespace velmora {
 
-/// Breaks up the splitters that were hit.
-// TODO(obstacles): scattering their pieces.
+class TilePropertySplitter;
+
+/// Bursts the seed pods that were hit: each throws two smaller pods onto the cells that the player loses least by.
 class BoardStateSplitting : public BoardStateBehaviour {
 public:
     void EnterState() override;
+
+    bool ScatterSplitters();
+
+private:
+    SlotList GetSplittingSlots() const;
+    SlotList GetReplaceableSlotsBySplitter() const;
+    void ApplyAnimation(const Ref<Slot>& splittingSlot, const TilePropertySplitter& splitter,
+                        const Ref<Slot>& destinationSlot);
 };
 
 } // namespace velmora

@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-/// Explodes the board bombs that have taken all their damage.
-// TODO(obstacles): exploding them, and waiting for that.
+/// Explodes the board bombs that have taken all their damage, and waits for the blasts.
 class BoardStateBoardBomb : public BoardStateBehaviour {
 public:
     void EnterState() override;
+    void UpdateState() override;
 };
 
 } // namespace velmora

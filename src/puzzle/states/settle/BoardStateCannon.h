@@ -4,11 +4,16 @@
 
 namespace velmora {
 
-/// Fires every cannon once a move, in the Candy family.
-// TODO(obstacles): firing them.
+class TilePropertyCannon;
+
+/// Fires every cannon once a move, in the Candy family: each adds one to the counted pieces along its line.
 class BoardStateCannon : public BoardStateBehaviour {
 public:
     void EnterState() override;
+    void UpdateState() override;
+
+    bool FireCannons();
+    void FireCannon(const TilePropertyCannon& cannon, int x, int y);
 };
 
 } // namespace velmora

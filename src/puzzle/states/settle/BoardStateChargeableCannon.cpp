@@ -1,9 +1,46 @@
 #include "puzzle/states/settle/BoardStateChargeableCannon.h"
 
+#include "puzzle/animations/obstacles/BoardAnimationLockResource.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/Slot.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/tiles/TilePropertyChargeableCannon.h"
+
 namespace velmora {
 
 void BoardStateChargeableCannon::EnterState() {
-    TransitionToState(BoardStateName::Spread);
+    if (!ReadyToFire()) {
+        TransitionToState(BoardStateName::Spread);
+    }
+}
+
+void BoardStateChargeableCannon::UpdateState() {
+    if (HasBlockingAnimations() || GameController::Instance().HasAnimationOfType<BoardAnimationLockResource>()) {
+        return;
+    }
+    if (!FireCannons()) {
+        TransitionToState(BoardStateName::Removing);
+    }
+}
+
+bool BoardStateChargeableCannon::ReadyToFire() const {
+    for (const Ref<Slot>& slot : Board().SlotsWithTile()) {
+        if (const auto cannon = slot->TileProperty<TilePropertyChargeableCannon>();
+            cannon && !slot->IsTrapped() && cannon->IsCharged()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoardStateChargeableCannon::FireCannons() {
+    bool fired = false;
+    for (const Ref<Slot>& slot : Board().SlotsWithTile()) {
+        if (const auto cannon = slot->TileProperty<TilePropertyChargeableCannon>(); cannon && !slot->IsTrapped()) {
+            fired = cannon->FireIfCharged() || fired;
+        }
+    }
+    return fired;
 }
 
 REGISTER_BOARD_STATE(ChargeableCannon);

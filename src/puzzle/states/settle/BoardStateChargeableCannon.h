@@ -4,11 +4,14 @@
 
 namespace velmora {
 
-/// Fires the cannons whose charge is complete.
-// TODO(obstacles): firing them.
+/// Fires the watering cans that are full, again and again while any fills up meanwhile.
 class BoardStateChargeableCannon : public BoardStateBehaviour {
 public:
     void EnterState() override;
+    void UpdateState() override;
+
+    bool ReadyToFire() const;
+    bool FireCannons();
 };
 
 } // namespace velmora

@@ -1,0 +1,60 @@
+#include "events/rewards/RewardTooltipView.h"
+
+#include "events/rewards/RewardListView.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
+#include "ui/text/FontController.h"
+
+namespace velmora {
+
+void RewardTooltipView::Configure(const RewardList& items, const std::string& instruction,
+                                  const std::string& quantityLocKeyPrefix) {
+    _configured = true;
+    _rewardListView->Config(items, {}, true, quantityLocKeyPrefix);
+    SetTextIfNotNull(_instructionText, instruction);
+    if (_instructionText) {
+        _instructionText->GetGameObject()->SetActive(!instruction.empty());
+    }
+    if (_stateMachine) {
+        _stateMachine->DisableBool(kAnimatorBoolShow);
+        _stateMachine->DisableBool(kAnimatorBoolHide);
+    }
+}
+
+void RewardTooltipView::Show() {
+    if (!_stateMachine || _shown) {
+        return;
+    }
+    _shown = true;
+    _stateMachine->EnableBool(kAnimatorBoolShow);
+}
+
+void RewardTooltipView::Hide(const Action<>& onDismiss) {
+    if (!_stateMachine || !_shown) {
+        return;
+    }
+    _shown = false;
+    _stateMachine->DisableBool(kAnimatorBoolShow);
+    _stateMachine->EnableBool(kAnimatorBoolHide);
+    if (onDismiss) {
+        _stateMachine->RemoveAllAnimatorStateEventCallbacks(kAnimatorStateHide, AnimatorStateEventBitmask::StateExit);
+        _stateMachine->AddAnimatorStateCallback(kAnimatorStateHide, AnimatorStateEventBitmask::StateExit, onDismiss);
+    }
+}
+
+void RewardTooltipView::SetAboveCaratEnabled(bool enabled) {
+    _aboveCarat->SetActive(enabled);
+}
+
+void RewardTooltipView::SetBelowCaratEnabled(bool enabled) {
+    _belowCarat->SetActive(enabled);
+}
+
+DESCRIBE(RewardTooltipView) {
+    OPTIONAL_FIELD(_instructionText);
+    FIELD(_rewardListView);
+    FIELD(_aboveCarat);
+    FIELD(_belowCarat);
+    OPTIONAL_FIELD(_stateMachine);
+}
+
+} // namespace velmora

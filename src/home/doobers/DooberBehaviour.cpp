@@ -1,0 +1,172 @@
+#include "home/doobers/DooberBehaviour.h"
+
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "engine/canvas/Image.h"
+#include "events/EventManager.h"
+#include "hud/RewardsQueue.h"
+#include "messages/events/RewardMessages.h"
+#include "services/audio/AudioController.h"
+#include "ui/images/ImageExtensions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kFlySound = "sound/sfx/sfx_coin_fly_to_hud/sfx_coin_fly_to_hud";
+constexpr float kSoundVolume = 0.75f;
+constexpr float kFallbackSeconds = 1;
+constexpr float kArcHeight = 120;
+
+/// A smooth start and landing.
+float Ease(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+} // namespace
+
+void DooberBehaviour::Clear() {
+    CoinAmount = GemAmount = TicketAmount = KeyAmount = PVPCurrencyAmount = GDTCurrencyAmount = VIPTicketAmount = 0;
+    ThreeWinStreakRaceAmount = TotalWinsRaceAmount = InfiniteEnergyBoostAmount = ColorLeaderboardAmount = 0;
+    SuperRainbowAmount = LeaderboardScoreAmount = 0;
+    _lte = nullptr;
+}
+
+void DooberBehaviour::Prepare(int& amount, int value, int yOffset, const std::string& imagePath) {
+    Clear();
+    amount = value;
+    YOffset = yOffset;
+    if (!imagePath.empty()) {
+        for (int i = 0; i < std::ssize(_ticketImages); ++i) {
+            LoadSprite(_ticketImages[i], imagePath);
+            _ticketImages[i]->SetEnabled(i < value);
+        }
+    }
+    Setup();
+}
+
+void DooberBehaviour::SetupWithCoin(int amount, int yOffset) {
+    Prepare(CoinAmount, amount, yOffset);
+}
+
+void DooberBehaviour::SetupWithGem(int amount, int yOffset) {
+    Prepare(GemAmount, amount, yOffset);
+}
+
+void DooberBehaviour::SetupWithKey(int amount, int yOffset) {
+    Prepare(KeyAmount, amount, yOffset);
+}
+
+void DooberBehaviour::SetupWithVIPTickets(int amount, int yOffset) {
+    Prepare(VIPTicketAmount, amount, yOffset);
+}
+
+void DooberBehaviour::SetupWithPVPCurrency(int amount, int yOffset) {
+    // TODO(pvp): show only the colour of the current match's currency.
+    Prepare(PVPCurrencyAmount, amount, yOffset);
+}
+
+void DooberBehaviour::SetupWithGDTCurrency(int amount, int yOffset) {
+    // TODO(tournament): the current round's currency image.
+    Prepare(GDTCurrencyAmount, amount, yOffset);
+}
+
+void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffset, bool includeAmountInTotal) {
+    if (amount < 1) {
+        return;
+    }
+    Prepare(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
+    _lte = lte;
+    // TODO(lte): a furniture event's colour by its currency code.
+    if (const std::string image = EventManager::Instance().TicketImagePath(); !image.empty()) {
+        for (int i = 0; i < std::ssize(_ticketImages); ++i) {
+            LoadSprite(_ticketImages[i], image);
+            _ticketImages[i]->SetEnabled(i < amount);
+        }
+    }
+}
+
+void DooberBehaviour::SetupWithThreeWinStreakRace(int amount, int yOffset, const std::string& imagePath) {
+    Prepare(ThreeWinStreakRaceAmount, amount, yOffset, imagePath);
+}
+
+void DooberBehaviour::SetupWithTotalWinsRace(int amount, int yOffset, const std::string& imagePath) {
+    Prepare(TotalWinsRaceAmount, amount, yOffset, imagePath);
+}
+
+void DooberBehaviour::SetupWithInfiniteEnergyBoost(int amount, int yOffset, const std::string& imagePath) {
+    Prepare(InfiniteEnergyBoostAmount, amount, yOffset, imagePath);
+}
+
+void DooberBehaviour::SetupWithColorLeaderboard(int amount, int yOffset, const std::string& imagePath) {
+    Prepare(ColorLeaderboardAmount, amount, yOffset, imagePath);
+}
+
+void DooberBehaviour::SetupWithSuperRainbow(int amount, int yOffset, const std::string& imagePath) {
+    Prepare(SuperRainbowAmount, amount, yOffset, imagePath);
+}
+
+void DooberBehaviour::SetupWithLeaderboardScore(int amount, int yOffset, const std::string& imagePath) {
+    Prepare(LeaderboardScoreAmount, amount, yOffset, imagePath);
+}
+
+void DooberBehaviour::Setup() {
+    const Ref<GameObject> canvas = GameObject::FindWithTag("MainCanvas");
+    if (!canvas) {
+        return;
+    }
+    GetGameObject()->GetTransform()->SetParent(canvas->GetTransform(), false);
+    AudioController::Instance().PlaySFX(kFlySound, kSoundVolume);
+    StartCoroutine(Fly());
+}
+
+Routine DooberBehaviour::Fly() {
+    Transform& transform = *GetGameObject()->GetTransform();
+    const Vec3 start = transform.Position();
+    const Ref<GameObject> target = _targetTag.empty() ? nullptr : GameObject::FindWithTag(_targetTag);
+    if (target) {
+        const Vec3 end = target->GetTransform()->Position();
+        for (float elapsed = 0; elapsed < kFlightSeconds; elapsed += Time::DeltaTime()) {
+            const float t = Ease(elapsed / kFlightSeconds);
+            const float lift = kArcHeight * 4 * t * (1 - t) * transform.LossyScale().y;
+            transform.SetPosition(glm::mix(start, end, t) + Vec3(0, lift, 0));
+            co_yield NextFrame();
+        }
+        transform.SetPosition(end);
+    }
+    ConsumeDoober();
+}
+
+void DooberBehaviour::ConsumeDoober() {
+    if (std::exchange(_landed, true)) {
+        return;
+    }
+    ShowFloatyText();
+    RewardsQueue::Instance().ConsumeDoober(this);
+    StartCoroutine(DestroyLater());
+}
+
+Routine DooberBehaviour::DestroyLater() {
+    co_yield WaitForSeconds(kFallbackSeconds);
+    Destroy(GetGameObject());
+}
+
+void DooberBehaviour::ShowFloatyText() {
+    const auto show = [this](int amount, const std::string& icon) {
+        ToastManager::PresentIconInfo("+" + LocalizationManager::Instance().GetStringForNumber(amount), icon, YOffset);
+    };
+    if (CoinAmount >= 1) {
+        show(CoinAmount, RewardItemMessage::kCoinIcon);
+    } else if (GemAmount >= 1) {
+        show(GemAmount, RewardItemMessage::kGemIcon);
+    }
+    // TODO(events): the texts of the event currencies, with their pictures.
+}
+
+DESCRIBE(DooberBehaviour) {
+    FIELD(_ticketImages);
+    OPTIONAL_FIELD(_targetTag);
+}
+
+} // namespace velmora

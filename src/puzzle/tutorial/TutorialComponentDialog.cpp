@@ -1,0 +1,145 @@
+#include "puzzle/tutorial/TutorialComponentDialog.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "puzzle/control/BoardController.h"
+#include "puzzle/tutorial/TutorialAction.h"
+#include "puzzle/tutorial/TutorialComponentSpotlight.h"
+#include "puzzle/tutorial/TutorialStep.h"
+#include "services/device/DeviceUtils.h"
+#include "ui/back/BackButtonBehaviours.h"
+#include "ui/behaviours/FollowTransformUIObject.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/FontController.h"
+#include "ui/views/ViewManagerExtensions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kDialogTemplate = "puzzle_ui/Dialogs/TutorialDialog";
+constexpr float kUprightScale = 0.85f;
+
+} // namespace
+
+std::string TutorialComponentDialog::TextOf(const TutorialComponentDialogMessage& message) {
+    if (!message.localizationKey.empty()) {
+        const std::string localized = Localize(message.localizationKey);
+        return localized.empty() ? message.text : localized;
+    }
+    if (message.text.starts_with(kLocalizedPrefix)) {
+        return Localize(std::string_view(message.text).substr(std::string_view(kLocalizedPrefix).size()));
+    }
+    return message.text;
+}
+
+void TutorialComponentDialog::SetupWithMessage(const Ptr<ProtobufMessage>& typed) {
+    message = typed.As<TutorialComponentDialogMessage>();
+    if (!message) {
+        message = New<TutorialComponentDialogMessage>();
+    }
+    OnDeviceOrientationChanged();
+    _buttonEnabled = false;
+    const Ref<TutorialComponentDialog> self = this;
+    ViewManagerExtensions::Create(
+        ViewManager::Main(), kDialogTemplate,
+        [self](Ref<GameObject> popup) {
+            if (!self || !self->IsActiveAndEnabled()) {
+                popup->GetComponent<Popup>()->Hide();
+                return;
+            }
+            self->OnPopupArrived(popup);
+        },
+        [self] {
+            Log::Error("The tutorial's dialog cannot be made; its step goes on without it");
+            if (self) {
+                self->OnViewHideEnd(nullptr);
+            }
+        });
+    FollowOrientation(true);
+}
+
+void TutorialComponentDialog::OnDeviceOrientationChanged() {
+    const Vec2 offset = BoardController::BoardOffset();
+    const TutorialComponentMessage& place = *message->component;
+    if (DeviceUtils::IsGamePortraitOrientation()) {
+        GetTransform()->SetPosition(Vec3(offset.x + place.portraitX, offset.y + place.portraitY, 0));
+    } else {
+        GetTransform()->SetPosition(Vec3(place.landscapeX, place.landscapeY, 0));
+    }
+}
+
+void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
+    GetOrAddComponent<FollowTransformUIObject>(popup)->SetTargetTransform(GetTransform());
+    dialog = popup->GetComponent<Popup>();
+    popup->SetActive(true);
+    if (DeviceUtils::IsGamePortraitOrientation()) {
+        popup->GetTransform()->SetLocalScale(Vec3(kUprightScale));
+    }
+    body = popup->GetComponentInChildren<FontController>(true);
+    if (body) {
+        body->SetText(TextOf(*message));
+    }
+    okayButton = popup->GetComponentInChildren<Button>(true);
+    if (okayButton) {
+        okayButton->SetObjectActive(_buttonEnabled);
+    }
+    dialog->SubscribeToViewEvents(this);
+    popup->AddComponent<AndroidBackNoOpBehavior>();
+    dialog->Show();
+    TutorialAction::OnDialogShown();
+    SetupRootView(PuzzleRootView());
+    const Ref<TutorialStep> step = GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>()
+                                                            : nullptr;
+    if (step && step->spotlight && step->spotlight->dialog) {
+        popup->GetTransform()->SetSiblingIndex(step->spotlight->dialog->GetTransform()->SiblingIndex() + 1);
+    }
+}
+
+void TutorialComponentDialog::ShowOkayButton(bool shouldShow) {
+    if (okayButton) {
+        okayButton->SetObjectActive(shouldShow);
+    } else {
+        _buttonEnabled = shouldShow;
+    }
+}
+
+void TutorialComponentDialog::OnViewHideEnd(Ref<GameObject>) {
+    TutorialAction::OnDialogClosed();
+}
+
+void TutorialComponentDialog::OnViewDismiss(Ref<GameObject>) {
+    if (dialog) {
+        dialog->UnsubscribeToViewEvents(this);
+    }
+}
+
+Ref<GameObject> TutorialComponentDialog::ViewObject() const {
+    return dialog ? dialog->GetGameObject() : nullptr;
+}
+
+/// A dialog that the step hides on its way out has not been closed by the player, so it must not end the next step.
+void TutorialComponentDialog::OnDisable() {
+    if (const Ref<Popup> popup = std::exchange(dialog, nullptr)) {
+        popup->UnsubscribeToViewEvents(this);
+        popup->Hide();
+    }
+    TutorialComponent::OnDisable();
+}
+
+Ptr<ProtobufMessage> TutorialComponentDialog::ConvertToMessage() const {
+    auto exported = New<TutorialComponentDialogMessage>();
+    exported->text = text.starts_with(kLocalizedPrefix)
+                         ? Localize(std::string_view(text).substr(std::string_view(kLocalizedPrefix).size()))
+                         : text;
+    exported->component->portraitX = portraitPosition.x;
+    exported->component->portraitY = portraitPosition.y;
+    exported->component->landscapeX = landscapePosition.x;
+    exported->component->landscapeY = landscapePosition.y;
+    return exported;
+}
+
+DESCRIBE(TutorialComponentDialog) {}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "puzzle/tutorial/TutorialComponent.h"
+#include "ui/views/ViewEvents.h"
+
+namespace velmora {
+
+class Button;
+class FontController;
+class Popup;
+
+/// A short text by the board, with an okay button when the step waits for it. The end of its hiding closes a
+/// dialog step.
+class TutorialComponentDialog : public TutorialComponent, public IViewHideEndSubscriber, public IViewDismissSubscriber {
+    DESCRIBED(TutorialComponentDialog, TutorialComponent)
+
+public:
+    static constexpr const char* kLocalizedPrefix = "LOCALIZED:";
+
+    TutorialComponentType ComponentType() const override { return TutorialComponentType::Dialog; }
+    Ptr<ProtobufMessage> ConvertToMessage() const override;
+    void SetupWithMessage(const Ptr<ProtobufMessage>& message) override;
+    void OnDeviceOrientationChanged() override;
+    void ShowOkayButton(bool shouldShow);
+    void OnViewHideEnd(Ref<GameObject> view) override;
+    void OnViewDismiss(Ref<GameObject> view) override;
+
+    /// The text that the message asks for.
+    static std::string TextOf(const TutorialComponentDialogMessage& message);
+
+    Ptr<TutorialComponentDialogMessage> message;
+    Ref<Popup> dialog;
+    Ref<FontController> body;
+    Ref<Button> okayButton;
+    std::string text;
+    Vec2 portraitPosition{0};
+    Vec2 landscapePosition{0};
+
+protected:
+    Ref<GameObject> ViewObject() const override;
+    void OnDisable() override;
+
+private:
+    void OnPopupArrived(Ref<GameObject> popup);
+
+    bool _buttonEnabled = false;
+};
+
+} // namespace velmora

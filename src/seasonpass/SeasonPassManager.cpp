@@ -1,0 +1,54 @@
+#include "seasonpass/SeasonPassManager.h"
+
+namespace velmora {
+
+namespace {
+
+Global<SeasonPassManager> instance;
+
+} // namespace
+
+SeasonPassManager& SeasonPassManager::Instance() {
+    return *instance;
+}
+
+Ptr<SeasonPassEventMessage> SeasonPassManager::GetActiveEvent() const {
+    return nullptr;
+}
+
+void SeasonPassManager::LevelWon(const SeasonPassEventMessage&, int, bool) {}
+
+bool SeasonPassManager::IsDeluxe(const SeasonPassEventMessage&) {
+    return false;
+}
+
+bool SeasonPassManager::IsPurchased(const SeasonPassEventMessage&, RewardType) {
+    return false;
+}
+
+bool SeasonPassManager::HasGemReward(const SeasonPassEventMessage&, RewardType) {
+    return false;
+}
+
+int SeasonPassManager::GetInitialMaxEnergyAmount(const SeasonPassEventMessage&, RewardType) {
+    return 0;
+}
+
+Ptr<RewardItemMessage> SeasonPassManager::GetInitialMaxEnergyReward(const SeasonPassEventMessage&, RewardType) {
+    return nullptr;
+}
+
+std::string SeasonPassManager::Name(const SeasonPassEventMessage&) {
+    return {};
+}
+
+Ptr<Theme> SeasonPassManager::GetRewardsTheme(RewardType) {
+    return nullptr;
+}
+
+void SeasonPassManager::PresentSeasonPassPremiumInfoView(const Ptr<SeasonPassEventMessage>&, const std::string&,
+                                                         Action<PurchaseType>) {}
+
+void SeasonPassManager::PresentSeasonPassView() {}
+
+} // namespace velmora

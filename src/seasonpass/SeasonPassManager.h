@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Ptr.h"
+
+#include <string>
+
+namespace velmora {
+
+class RewardItemMessage;
+class SeasonPassEventMessage;
+class Theme;
+
+/// Runs the season pass, whose points come from won levels and whose premium tracks are bought.
+// TODO(season-pass): the seasons themselves; none is running yet, so nothing below is reached with an event.
+class SeasonPassManager {
+public:
+    enum class PurchaseType { None, Premium, Deluxe, Upgrade };
+    enum class RewardType { Free, Premium, Deluxe };
+
+    static SeasonPassManager& Instance();
+
+    Ptr<SeasonPassEventMessage> GetActiveEvent() const;
+    void LevelWon(const SeasonPassEventMessage& event, int level, bool hard);
+
+    static bool IsDeluxe(const SeasonPassEventMessage& event);
+    static bool IsPurchased(const SeasonPassEventMessage& event, RewardType track);
+    static bool HasGemReward(const SeasonPassEventMessage& event, RewardType track);
+    static int GetInitialMaxEnergyAmount(const SeasonPassEventMessage& event, RewardType track);
+    static Ptr<RewardItemMessage> GetInitialMaxEnergyReward(const SeasonPassEventMessage& event, RewardType track);
+    static std::string Name(const SeasonPassEventMessage& event);
+    /// The look of the dialogs that follow a purchase of this track.
+    static Ptr<Theme> GetRewardsTheme(RewardType track);
+
+    void PresentSeasonPassPremiumInfoView(const Ptr<SeasonPassEventMessage>& event, const std::string& origin,
+                                          Action<PurchaseType> purchased);
+    void PresentSeasonPassView();
+};
+
+} // namespace velmora
