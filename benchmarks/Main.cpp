@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/sysinfo.h>
-#include <unistd.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/sysinfo.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,6 +23,8 @@ struct Aim {
     std::string_view unit;
 };
 
+constexpr std::string_view kMemoryBenchmark = "MemoryOver200Levels";
+
 constexpr Aim kAims[] = {
     {"Launch to interactive home, work", "LaunchToHome", "", Kind::Below, 500, "ms"},
     {"9x9 cascade, own time a frame, p99", "CascadeOn9x9/0", "p99Ms", Kind::Below, 2, "ms"},
@@ -36,21 +38,18 @@ constexpr Aim kAims[] = {
     {"Template of 100 objects", "InstantiateTemplateOf100Objects", "", Kind::Below, 1, "ms"},
     {"500 sprites, draw calls", "DrawAndReadBack500Sprites/0", "drawCalls", Kind::AtMost, 1, ""},
     {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "", Kind::Below, 16, "ms"},
-    {"Resident memory after 10 levels", "MemoryOver200Levels", "rssAfter10Mb", Kind::Below, 150, "MB"},
-    {"Resident memory after 50 levels", "MemoryOver200Levels", "rssAfter50Mb", Kind::Below, 150, "MB"},
-    {"Resident memory after 100 levels", "MemoryOver200Levels", "rssAfter100Mb", Kind::Below, 150, "MB"},
-    {"Resident memory after 200 levels", "MemoryOver200Levels", "rssAfter200Mb", Kind::Below, 150, "MB"},
-    {"Growth from level 10 to 200", "MemoryOver200Levels", "growthMb", Kind::Below, 10, "MB"},
+    {"Resident memory after 10 levels", kMemoryBenchmark, "rssAfter10Mb", Kind::Below, 150, "MB"},
+    {"Resident memory after 50 levels", kMemoryBenchmark, "rssAfter50Mb", Kind::Below, 150, "MB"},
+    {"Resident memory after 100 levels", kMemoryBenchmark, "rssAfter100Mb", Kind::Below, 150, "MB"},
+    {"Resident memory after 200 levels", kMemoryBenchmark, "rssAfter200Mb", Kind::Below, 150, "MB"},
+    {"Growth from level 10 to 200", kMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
 };
 
 bool Meets(const Aim& aim, double value) {
     switch (aim.kind) {
-    case Kind::Below:
-        return value < aim.aim;
-    case Kind::AtMost:
-        return value <= aim.aim;
-    case Kind::Above:
-        return value > aim.aim;
+    case Kind::Below: return value < aim.aim;
+    case Kind::AtMost: return value <= aim.aim;
+    case Kind::Above: return value > aim.aim;
     }
     return false;
 }
@@ -78,8 +77,7 @@ public:
         }
     }
 
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+    void PrintAims() const {
         std::printf("\n%-38s %14s %18s  %s\n", "Figure", "Measured", "Aim", "");
         int misses = 0;
         for (const Aim& aim : kAims) {
@@ -96,10 +94,11 @@ public:
         std::printf("%d of %zu figures miss their aims.\n", misses, std::size(kAims));
         struct sysinfo memory{};
         sysinfo(&memory);
-        std::printf("Machine: %ld cores, %.0f GB of memory, drawn by %s. Load average at the start %s, at the end %s.\n",
-                    sysconf(_SC_NPROCESSORS_ONLN),
-                    static_cast<double>(memory.totalram) * memory.mem_unit / (1024.0 * 1024 * 1024),
-                    _renderer.empty() ? "nothing" : _renderer.c_str(), _loadAtStart.c_str(), LoadAverage().c_str());
+        std::printf(
+            "Machine: %ld cores, %.0f GB of memory, drawn by %s. Load average at the start %s, at the end %s.\n",
+            sysconf(_SC_NPROCESSORS_ONLN),
+            static_cast<double>(memory.totalram) * memory.mem_unit / (1024.0 * 1024 * 1024),
+            _renderer.empty() ? "nothing" : _renderer.c_str(), _loadAtStart.c_str(), LoadAverage().c_str());
         std::fflush(stdout);
     }
 
@@ -141,7 +140,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     AimsReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "." || filter == "all") {
+        // Memory first, while the process holds nothing of the other benchmarks and no GL driver.
+        benchmark::RunSpecifiedBenchmarks(&reporter, std::string(kMemoryBenchmark));
+        benchmark::RunSpecifiedBenchmarks(&reporter, "-" + std::string(kMemoryBenchmark));
+    } else {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    reporter.PrintAims();
     benchmark::Shutdown();
     return 0;
 }
