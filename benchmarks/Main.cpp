@@ -80,6 +80,7 @@ public:
     void PrintAims() const {
         std::printf("\n%-38s %14s %18s  %s\n", "Figure", "Measured", "Aim", "");
         int misses = 0;
+        int figures = 0;
         for (const Aim& aim : kAims) {
             const std::optional<double> value = Value(aim);
             char measured[32] = "not run";
@@ -88,10 +89,11 @@ public:
             }
             const char* verdict = !value ? "-" : Meets(aim, *value) ? "pass" : "MISS";
             misses += value && !Meets(aim, *value) ? 1 : 0;
+            figures += value ? 1 : 0;
             std::printf("%-38.*s %14s %18s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), measured,
                         AimText(aim).c_str(), verdict);
         }
-        std::printf("%d of %zu figures miss their aims.\n", misses, std::size(kAims));
+        std::printf("%d of %d figures measured miss their aims.\n", misses, figures);
         struct sysinfo memory{};
         sysinfo(&memory);
         std::printf(
