@@ -8,6 +8,7 @@ target_include_directories(test-paths INTERFACE tests)
 
 velmora_layer(driver tests/driver EXCLUDE "/tests/driver/main/" LIBRARIES test-paths)
 velmora_program(velmora-driver tests/driver/main LAYERS ${WHOLE_GAME} driver)
+velmora_program(velmora-winrates tests/programs/winrates LAYERS ${WHOLE_GAME} driver)
 velmora_program(velmora-benchmarks benchmarks LAYERS ${WHOLE_GAME} driver benchmark::benchmark)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)

@@ -39,4 +39,13 @@ std::string GroupKey(const LeaderboardEventMessage&) {
     return {};
 }
 
+// TODO(leaderboards): the player's place on a board.
+int Score(const LeaderboardEventMessage&) {
+    return 0;
+}
+
+int League(const LeaderboardEventMessage&) {
+    return 0;
+}
+
 } // namespace velmora

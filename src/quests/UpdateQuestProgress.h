@@ -16,6 +16,8 @@ inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
 inline void RainbowCharged() {}
+inline void MovesPurchased() {}
+inline void CoinBonusLevelWinFirstAttempt() {}
 
 } // namespace UpdateQuestProgress
 

@@ -18,6 +18,10 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::GetActiveEvent() const {
 
 void SeasonPassManager::LevelWon(const SeasonPassEventMessage&, int, bool) {}
 
+int SeasonPassManager::GetPointsForLevel(const SeasonPassEventMessage&, int, bool, bool) {
+    return 0;
+}
+
 bool SeasonPassManager::IsDeluxe(const SeasonPassEventMessage&) {
     return false;
 }

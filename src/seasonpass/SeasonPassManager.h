@@ -22,6 +22,8 @@ public:
 
     Ptr<SeasonPassEventMessage> GetActiveEvent() const;
     void LevelWon(const SeasonPassEventMessage& event, int level, bool hard);
+    /// The points that the level brings, or would have brought had it been won.
+    static int GetPointsForLevel(const SeasonPassEventMessage& event, int level, bool hard, bool won);
 
     static bool IsDeluxe(const SeasonPassEventMessage& event);
     static bool IsPurchased(const SeasonPassEventMessage& event, RewardType track);

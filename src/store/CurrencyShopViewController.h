@@ -6,7 +6,7 @@
 namespace velmora {
 
 /// The shop of gems.
-// TODO(store): the shop itself; until it is built every visit answers as cancelled.
+// TODO(store): the shop itself; until it is built every visit answers as cancelled, at once.
 class CurrencyShopViewController : public Object {
 public:
     Action<> PostPurchaseSuccessAction;

@@ -148,13 +148,35 @@ void PuzzleDriver::EnterText(std::string_view levelXml, std::optional<int> seed)
 
 void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     WaitForApplication();
+    if (ApplicationController::Instance().State() != ApplicationControllerState::Home) {
+        ApplicationController::Instance().TransitionToHome();
+    }
+    GoHome(_driver);
     if (App::User().Level() != number) {
         App::User().DebugSetLevel(number, false, true);
     }
-    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleForCurrentLevel();
-    if (!level) {
+    if (!PuzzleManager::Instance().GetPuzzleForCurrentLevel()) {
         throw DriverError(Concat("there is no level ", number));
     }
+    GameController& game = GameController::Instance();
+    if (seed) {
+        game.Game().SetLevelSeed(*seed);
+    }
+    const Ptr<BoardLevelState> lastLevel = &game.State();
+    _driver.Tap("PlayLevel");
+    _driver.Tap("LevelStartDialogLandscape/Play");
+    _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
+    _driver.WaitGone("GameStartSlider");
+    Settle();
+}
+
+void PuzzleDriver::EnterPuzzle(int id, int levelNumber, std::optional<int> seed) {
+    WaitForApplication();
+    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleByPuzzleId(id, 0, 0, -1);
+    if (!level) {
+        throw DriverError(Concat("there is no puzzle ", id));
+    }
+    level->level = levelNumber;
     Enter(level, seed);
 }
 

@@ -20,8 +20,12 @@ public:
     /// Each launches the game if need be, and returns once the board takes moves. Without a seed the game picks one.
     void Enter(const Ptr<PuzzleMessage>& level, std::optional<int> seed = {});
     void EnterText(std::string_view levelXml, std::optional<int> seed = {});
-    /// Makes it the player's next level first.
+    /// Makes it the player's level and goes in from the home through the start dialog, which takes a life.
     void EnterLevel(int number, std::optional<int> seed = {});
+    /// A packaged level by its id, played as the player's level of that number.
+    void EnterPuzzle(int id, int levelNumber, std::optional<int> seed = {});
+    /// Launches the game if need be, and returns once it is at home or in a level.
+    void WaitForApplication();
 
     /// Both wait for the board to settle afterwards.
     void Swap(IntVector2 from, IntVector2 to);
@@ -55,8 +59,6 @@ public:
     static std::string FindViewFault();
 
 private:
-    void WaitForApplication();
-
     Driver& _driver;
 };
 

@@ -1,7 +1,14 @@
 #include "app/control/ApplicationController.h"
+#include "config/game/ItemIds.h"
 #include "driver/PuzzleDriver.h"
+#include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "game/dialogs/LevelStartViewController.h"
+#include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 
@@ -12,6 +19,8 @@ namespace {
 
 class LevelLoop : public GameFixture {
 protected:
+    static constexpr int kFirstUntaughtLevel = 5;
+
     void StartLevel() {
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
@@ -56,8 +65,6 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 
     RunOutOfMoves();
     driver.Tap("Buy");
-    driver.Tap("MessageDialog/Positive");
-    driver.WaitGone("MessageDialog");
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.Tap("LevelStartDialogLandscape/Close");
@@ -97,6 +104,161 @@ TEST_F(LevelLoop, WithoutLivesPlayOpensTheStore) {
     driver.Tap("EnergyRefilledDialog/Done");
     EXPECT_EQ(Player().Energy(), 5);
     EXPECT_EQ(Player().Gems(), gems - 90);
+}
+
+TEST_F(LevelLoop, TheVideosMovesAreFreeAndPlayGoesOn) {
+    LaunchOptions options = DefaultOptions();
+    options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
+    Launch(options);
+    StartLevel();
+    const int gems = Player().Gems();
+    RunOutOfMoves();
+    driver.Tap("LevelLoseUpsellDialog/Watch");
+    driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
+    driver.Tap("PlaceholderAd/Close");
+    driver.WaitGone("LevelLoseUpsellDialog");
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 2);
+    EXPECT_EQ(Player().Gems(), gems);
+    EXPECT_EQ(puzzle.PlayBot(1), 1);
+    EXPECT_EQ(GameController::Instance().Puzzle()->UpsellVideoTracking().WatchCount, 1);
+}
+
+TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
+    LaunchOptions options = DefaultOptions();
+    options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
+    Launch(options);
+    Player().DebugSetLevel(kFirstUntaughtLevel, false, true);
+    StartLevel();
+    const int plainMoves = GameController::Instance().MovesLeft();
+    driver.Back();
+    driver.Tap("LevelPauseDialog/Exit");
+    driver.Tap("LevelStartDialogLandscape/Close");
+    driver.WaitFor("PlayLevel");
+    driver.Advance(1);
+
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/PlayOrWatch/Watch");
+    driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
+    driver.Tap("PlaceholderAd/Close");
+    puzzle.WaitForLevelStart();
+    puzzle.Settle();
+    EXPECT_EQ(GameController::Instance().MovesLeft(),
+              plainMoves + FindPuzzleItem(ItemIds::ExtraMovesPreGameRVItemId)->bonusAmount);
+    EXPECT_EQ(GameController::Instance().Puzzle()->PreGameVideoTracking().WatchCount, 1);
+}
+
+TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
+    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzle()->DeepClone<PuzzleMessage>();
+    level->level = FirstWinCoinBonusManager::MinLevel;
+    LaunchOptions classicEconomy = DefaultOptions();
+    classicEconomy.settings.emplace("EXPERIMENT_648", "1");
+    Launch(classicEconomy);
+    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+    Saved().SetFlag(UserFlags::Payer, true);
+    Player().DebugSetLevel(level->level, false, true);
+    puzzle.Enter(level);
+    Player().DebugSetGems(300);
+    RunOutOfMoves();
+    driver.Advance(1);
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.Advance(1);
+    EXPECT_TRUE(
+        Driver::Find("LevelLoseUpsellDialog/PageTwo/Slot0/MultiWarningUpsell_DoubleCoins_IconView_Static(Clone)"));
+    driver.Tap("LevelLoseUpsellDialog/Buy");
+    driver.WaitGone("LevelLoseUpsellDialog");
+    // The wallet event carries the purchase's details from its seventh position on, and skips the fifteenth.
+    const auto spend = std::ranges::find_if(App::State()->events, [](const Ptr<ClientEvent>& event) {
+        return event->category.ends_with("ayerWallet") && event->data.contains("d7") && event->data.at("d7") == "spend";
+    });
+    ASSERT_NE(spend, App::State()->events.end());
+    EXPECT_EQ((*spend)->data.at("d23"), "1");
+
+    RunOutOfMoves();
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.Advance(1);
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_EQ(Player().Energy(), 4);
+}
+
+TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
+    // Past the levels that teach, whose lessons hold the pause back.
+    Player().DebugSetLevel(kFirstUntaughtLevel, false, true);
+    driver.Advance(1);
+    driver.Tap("PlayLevel");
+    driver.WaitFor("LevelStartDialogLandscape");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("LevelStartDialogLandscape");
+    driver.Advance(1);
+    EXPECT_EQ(Player().Energy(), 5);
+
+    StartLevel();
+    driver.Back();
+    driver.WaitFor("LevelPauseDialog");
+    EXPECT_TRUE(GameController::Instance().IsPaused());
+    driver.Back();
+    driver.WaitGone("LevelPauseDialog");
+    driver.Advance(0.5);
+    EXPECT_FALSE(GameController::Instance().IsPaused());
+
+    RunOutOfMoves();
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitFor("LevelStartDialogLandscape");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitFor("PlayLevel");
+    EXPECT_EQ(Player().Energy(), 4);
+
+    StartLevel();
+    GameController::Instance().AddMovesToGame(20);
+    puzzle.PlayBot();
+    driver.WaitFor("LevelWinDialogLandscape");
+    driver.Advance(2.5);
+    driver.Back();
+    driver.WaitFor("PlayLevel");
+    EXPECT_EQ(Player().Level(), kFirstUntaughtLevel + 1);
+}
+
+TEST_F(LevelLoop, AFinishedLevelNeverResumes) {
+    StartLevel();
+    puzzle.PlayBot(1);
+    RunOutOfMoves();
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.WaitFor("LevelStartDialogLandscape");
+    Launch();
+    EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
+}
+
+TEST_F(LevelLoop, TimeRefillsALifeThatThePlayerCanStartALevelWith) {
+    Player().DebugSetEnergy(0);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitFor("OutOfEnergyDialog");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("OutOfEnergyDialog");
+    driver.Advance(AppUser::EnergyRecoveryTime);
+    EXPECT_EQ(Player().Energy(), 1);
+    driver.Tap("LevelStartDialogLandscape/Play");
+    puzzle.WaitForLevelStart();
+    EXPECT_EQ(Player().Energy(), 0);
+}
+
+TEST_F(LevelLoop, AContestLevelWhoseStartTheBackendRefusesGoesBackHomeAndSaysSo) {
+    const auto levelStart = New<LevelStartViewController>();
+    levelStart->puzzle = PuzzleManager::Instance().GetPuzzle()->DeepClone<PuzzleMessage>();
+    levelStart->puzzle->teamContestID = 7;
+    levelStart->puzzle->teamContestIndex = 2;
+    levelStart->Present(false);
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.Advance(3);
+    EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
+    EXPECT_NE(Driver::Tree().find("Could not reach your team"), std::string::npos);
+    const Ptr<ClientEvent> error = App::State()->events.back();
+    EXPECT_EQ(error->category, "contest_error");
+    EXPECT_EQ(std::tie(error->data.at("d2"), error->data.at("d3"), error->notes), std::make_tuple("7", "2", "start"));
 }
 
 TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {

@@ -132,9 +132,15 @@ TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
     driver.WaitFor("LevelWinDialogLandscape");
     driver.Advance(2.5);
     driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("LevelWinDooberView_Portrait");
+    driver.Advance(1);
+    driver.Tap("LevelWinDooberView_Portrait/Continue");
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_EQ(Player().Level(), 2);
+    driver.Advance(1);
+    driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitFor("PlayLevel");
     EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
-    EXPECT_EQ(Player().Level(), 2);
 }
 
 TEST_F(StartUp, AStuckCoverIsReportedAndTakenAway) {

@@ -345,6 +345,8 @@ void ApplicationController::SetupGame() {
     GameLoadRoutine = nullptr;
     const Ptr<PuzzleMessage> puzzle = _selectedPuzzle;
     if (!_gameController || !puzzle) {
+        // An aborted load, such as that of a contest level whose start the backend refused, lands at home.
+        state = ApplicationControllerState::Home;
         return SetupHome();
     }
     PuzzleConfig::OnEnterGame(*puzzle);

@@ -13,7 +13,7 @@
 #include "game/levels/PuzzleItems.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
-#include "store/shop/CurrencyShopViewController.h"
+#include "store/CurrencyShopViewController.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
@@ -110,7 +110,7 @@ bool EnergyStoreViewController::CanAffordOrShop(int price) {
     if (!App::Config().IsIAPEnabled()) {
         ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
     } else {
-        CurrencyShopViewController::Present({}, {}, {});
+        New<CurrencyShopViewController>()->Present();
     }
     return false;
 }

@@ -12,4 +12,8 @@ bool FirstWinCoinBonusManager::AlwaysOn() {
     return App::Config().IsFirstWinCoinBonus() && (revenue <= 9 || revenue > 999);
 }
 
+Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::ActiveEvent() {
+    return nullptr;
+}
+
 } // namespace velmora

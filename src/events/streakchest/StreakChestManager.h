@@ -22,6 +22,8 @@ public:
     void LevelStarted() {}
     void LevelWon(bool /*won*/) {}
     void LevelEarlyExit() {}
+    /// Whether a loss now would cost the chest, so that the lose dialog should say so.
+    bool CanUpsell() const { return false; }
 };
 
 } // namespace velmora

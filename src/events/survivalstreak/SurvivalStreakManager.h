@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class SurvivalStreakEventMessage;
+
 /// Runs the event in which players drop out at their first lost level.
 // TODO(survival-streak): the event itself; none is running yet.
 class SurvivalStreakManager {
@@ -12,6 +14,9 @@ public:
     static SurvivalStreakManager& Instance() { return *_instance; }
 
     bool InStreak() const { return false; }
+    Ptr<SurvivalStreakEventMessage> ActiveEvent() const { return nullptr; }
+    /// The levels won in the running streak.
+    int Wins() const { return 0; }
     void HandleGameStart() {}
     void HandleGameEnd(bool /*won*/) {}
     std::string GetCurrentGameBackgroundTexturePath() const { return {}; }

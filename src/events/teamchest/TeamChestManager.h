@@ -14,6 +14,8 @@ public:
 
     Ptr<TeamChestEventMessage> GetCurrentOrStartNextEvent() { return nullptr; }
     void IncrementScore(int /*score*/) {}
+    /// Whether a won level's keys count towards the player's team chest now.
+    static bool CanEarnKeys() { return false; }
 };
 
 } // namespace velmora

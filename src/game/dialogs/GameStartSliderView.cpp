@@ -1,5 +1,6 @@
 #include "game/dialogs/GameStartSliderView.h"
 
+#include "app/control/VoiceoverManager.h"
 #include "engine/animation/Animator.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr float kMusicDelay = 1;
 constexpr float kHurriedSpeed = 4;
+constexpr float kVoiceDelay = 1;
 
 } // namespace
 
@@ -30,6 +32,7 @@ void GameStartSliderView::Configure(const PuzzleMessage& puzzle) {
     ShowLevelGoals(_goalsHolder, puzzle);
     GetComponent<DifficultyDisplay>()->Show(puzzle);
     _animator->SetTrigger("Slide");
+    VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::PuzzleStart, {}, kVoiceDelay);
 }
 
 void GameStartSliderView::AnimateInPuzzleRootView() {

@@ -5,6 +5,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "quests/UpdateQuestProgress.h"
 #include "services/audio/AudioController.h"
 
 namespace velmora {
@@ -20,12 +21,14 @@ void LevelCompletion::DoLevelCompletion() {
     _game.GetGoal()->ReachedGoal() ? WinLevel() : ShowLevelCompletionUI(false);
 }
 
-// TODO(quests): report a coin-bonus level won at the first attempt.
 void LevelCompletion::WinLevel() {
     AudioController& audio = AudioController::Instance();
     audio.StopBGMusic();
     audio.PlayBGMusic(BG_LEVEL_WIN);
     audio.PlayDelayedBGMusic("sound/bg_music/bg_level_win_idle/bg_level_win_idle.wav", kIdleMusicDelay);
+    if (PuzzleManager::Instance().IsFirstWinCoinBonusLevel(_game.puzzle, true)) {
+        UpdateQuestProgress::CoinBonusLevelWinFirstAttempt();
+    }
     ShowLevelCompletionUI(true);
 }
 

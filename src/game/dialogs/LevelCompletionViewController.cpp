@@ -16,11 +16,16 @@
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
+#include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "quests/UpdateQuestProgress.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
+#include "ui/text/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {
@@ -29,6 +34,8 @@ namespace {
 
 constexpr int kNonceLimit = 1000000;
 constexpr float kHideDelayOnExit = 0.3f;
+/// The coins of a win are counted up over this much counting time.
+constexpr float kScoreTime = 0.5f;
 
 std::string TextIfPositive(int64_t id) {
     return id >= 1 ? Concat(id) : "";
@@ -79,6 +86,41 @@ void LevelCompletionViewController::ShowLoseView() {
     }
 }
 
+void LevelCompletionViewController::OnViewShowEnd(Ref<GameObject> view) {
+    if (const Ref<LevelLoseUpsellView> upsell = view->GetComponent<LevelLoseUpsellView>();
+        upsell && ShowMoreExtraMoves()) {
+        upsell->ShowMoreExtraMoves();
+    }
+}
+
+void LevelCompletionViewController::FadePuzzleBoard() {
+    GameController::Instance().GetBoardController().FadeOut();
+}
+
+Routine LevelCompletionViewController::UpdateCoins(Ref<FontController> text, int startingReward, int endingReward) {
+    const auto show = [&text](int coins) {
+        if (text) {
+            text->SetText(LocalizationManager::Instance().GetStringForNumber(coins));
+        }
+    };
+    show(startingReward);
+    _totalTime = 0;
+    _displayedCoins = startingReward;
+    while (_displayedCoins < endingReward && !SkipTapped) {
+        _totalTime += _scoreInterval;
+        const float done = std::min(1.0f, _totalTime / kScoreTime);
+        _displayedCoins = startingReward + static_cast<int>(done * static_cast<float>(endingReward - startingReward));
+        show(_displayedCoins);
+        co_yield WaitForSeconds(_scoreInterval);
+    }
+    show(endingReward);
+}
+
+void LevelCompletionViewController::UpdateHardLevelCoins(const Ref<FontController>& text, int finalReward) {
+    _displayedCoins = finalReward;
+    text->SetText(LocalizationManager::Instance().GetStringForNumber(finalReward));
+}
+
 void LevelCompletionViewController::OnViewDismiss(Ref<GameObject>) {
     if (ViewPresentationManager::IsInstantiated()) {
         ViewPresentationManager::Instance().Remove(ShowStep());
@@ -103,6 +145,36 @@ Ptr<PuzzleItemMessage> LevelCompletionViewController::RewardedVideoExtraMovesIte
     return FindPuzzleItem(ItemIds::ExtraMovesEndGameRVItemId);
 }
 
+int LevelCompletionViewController::AttemptNumber() const {
+    return PuzzleManager::Instance().GetAttempts(puzzle->level) + 1;
+}
+
+bool LevelCompletionViewController::ShowMoreExtraMoves() const {
+    if (!Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()) {
+        return false;
+    }
+    const std::vector<int> keys = Experiment792_ArcticGemDrip::Enabled()
+                                      ? AppConfig::EndGameMoreExtraMovesPaidItemIdMaps().Keys()
+                                      : AppConfig::EndGameMoreExtraMovesItemIdMap().Keys();
+    return keys.size() >= 2 && AttemptNumber() >= keys[1];
+}
+
+Ptr<PuzzleItemMessage> LevelCompletionViewController::SeasonPassExtraMovesItem() const {
+    return FindPuzzleItem(Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
+                              ? AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(AttemptNumber())
+                              : ItemIds::ExtraMovesEndGameSeasonPass1ItemId);
+}
+
+bool LevelCompletionViewController::ShouldShowSeasonPassUpsell() const {
+    if (!Experiment807_LevelLoseUpsellSeasonPass::Enabled()) {
+        return false;
+    }
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    using Track = SeasonPassManager::RewardType;
+    return pass &&
+           !SeasonPassManager::IsPurchased(*pass, SeasonPassManager::IsDeluxe(*pass) ? Track::Deluxe : Track::Premium);
+}
+
 int LevelCompletionViewController::ExtraMovesUsedAlready() {
     return static_cast<int>(std::ranges::count_if(GameController::Instance().State().allItemsUsed, [](int id) {
         return std::ranges::count(AppConfig::AllExtraMovesPaidEndGameItemIds(), id) > 0;
@@ -117,35 +189,66 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     Log::Info("LevelCompletionViewController: AddMoves()");
     const Ptr<PuzzleItemMessage> offer = ExtraMovesItem();
     if (!offer) {
-        LoseLevel();
-    } else if (GameController::Instance().MovesLeft() > 0) {
         HideDialog();
-    } else if (App::User().Gems() < FavorCost(*offer)) {
-        // TODO(shop): while purchases are enabled, open the shop instead, and check the balance again after it.
+        LoseLevel();
+        return;
+    }
+    const bool purchaseNeeded = App::User().Gems() < FavorCost(*offer);
+    const Action<> buy = BindOwning(this, [this, offer, warned, purchaseNeeded, closeAction] {
+        BuyMoves(offer, warned, purchaseNeeded, closeAction);
+    });
+    if (!purchaseNeeded) {
+        buy();
+    } else if (App::Config().IsIAPEnabled()) {
+        const auto shop = New<CurrencyShopViewController>();
+        shop->PostPurchaseSuccessAction = buy;
+        shop->PostPurchaseCancelAction = closeAction;
+        shop->Present();
+    } else {
         MessageViewController::Present(
             {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
             ->SetPostDismissCallback(closeAction);
-    } else {
-        GrantBonusBoosts();
-        SpendGemsOn(*offer, warned);
-        AddMoves(*offer, false);
     }
 }
 
-// TODO(events): the event that the player would have lost, in positions 13 to 15.
-void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned) {
+void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded,
+                                             const Action<>& closeAction) {
+    if (GameController::Instance().MovesLeft() > 0) {
+        HideDialog();
+        return;
+    }
+    // A purchase in the shop may have been too small, or gems spent elsewhere meanwhile.
+    if (App::User().Gems() < FavorCost(*offer)) {
+        closeAction.InvokeIfSet();
+        return;
+    }
+    GrantBonusBoosts();
+    SpendGemsOn(*offer, warned, purchaseNeeded);
+    UpdateQuestProgress::MovesPurchased();
+    AddMoves(*offer, false);
+}
+
+void LevelCompletionViewController::SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded) {
     const GameController& game = GameController::Instance();
+    const std::vector<std::string> forfeited =
+        LevelLoseUpsellView::GetTrackingInfo(*this).value_or(std::vector<std::string>(3));
     App::User().SpendGems(FavorCost(offer),
                           ClientEventData("spend", offer.v2, offer.v3, offer.v4, ExtraMovesUsedAlready() + 1, "",
-                                          offer.id, "", "0", TextIfPositive(puzzle->lteID), "",
-                                          TextIfPositive(puzzle->id), "", "", "", warned ? "1" : "0", game.MovesLeft(),
-                                          game.State().moves.size(), LevelReport::ElapsedLevelTime(),
-                                          Random::Cosmetic().Next(kNonceLimit)));
+                                          offer.id, "", purchaseNeeded ? "1" : "0", TextIfPositive(puzzle->lteID), "",
+                                          TextIfPositive(puzzle->id), forfeited[0], forfeited[1], forfeited[2],
+                                          warned ? "1" : "0", game.MovesLeft(), game.State().moves.size(),
+                                          LevelReport::ElapsedLevelTime(), Random::Cosmetic().Next(kNonceLimit)));
 }
 
 void LevelCompletionViewController::AddMovesForRewardedVideo() {
     Log::Info("LevelCompletionViewController: AddMovesForRewardedVideo()");
     const Ptr<PuzzleItemMessage> item = RewardedVideoExtraMovesItem();
+    item ? AddMoves(*item, true) : LoseLevel();
+}
+
+void LevelCompletionViewController::AddMovesForSeasonPass() {
+    Log::Info("LevelCompletionViewController: AddMovesForSeasonPass()");
+    const Ptr<PuzzleItemMessage> item = SeasonPassExtraMovesItem();
     item ? AddMoves(*item, true) : LoseLevel();
 }
 

@@ -1,30 +1,79 @@
 #include "game/dialogs/LevelLoseUpsellView.h"
 
 #include "app/App.h"
+#include "app/control/VoiceoverManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "events/booststreak/BoostStreakManager.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
+#include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/events/SurvivalStreakMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelRules.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "quests/sweepstakes/SweepstakesManager.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/lte/LTE.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "store/offers/NoForcedAdsManager.h"
+#include "teams/contest/TeamContestManager.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr const char* kRewardedVideoPlacementMore = "Game_Over_More";
-constexpr const char* kRewardedVideoPlacementTeamContest = "Team_Contest_Extra_Moves_More";
-constexpr const char* kInterstitialPlacement = "Game_Over_Interstitial";
-constexpr int kMaxVideosPerTeamContestAttempt = 2;
+namespace Warnings = MultiWarningUpsellWarningViewUtil;
+
+constexpr int kStreakChestMinLevel = 30;
+constexpr int kSuperRainbowWins = 10;
+constexpr int kCombinedCurrencyKinds = 3;
+constexpr const char* kRoundStreakGroupKey = "leaderboard_round_streak";
+
+/// The event whose tickets the level's collected items are, when it has a picture for them.
+Ptr<LTE> CollectingLTE(const PuzzleMessage& puzzle) {
+    const Ptr<LTE> lte = GetLTE(puzzle);
+    return lte && !lte->CurrencyImagePath().empty() ? lte : nullptr;
+}
+
+bool HasColoredTileImage() {
+    return GameController::IsInstantiated() && !GameController::Instance().ColoredTileImagePath().empty();
+}
+
+/// The slots of a page, each filled at most once, in order.
+class Slots {
+public:
+    explicit Slots(const std::vector<Ref<GameObject>>& slots) : _slots(slots) {}
+
+    bool Remain() const { return _next < _slots.size(); }
+    const Ref<GameObject>& Take() { return _slots[_next++]; }
+    bool AnyTaken() const { return _next > 0; }
+
+private:
+    const std::vector<Ref<GameObject>>& _slots;
+    size_t _next = 0;
+};
 
 } // namespace
 
@@ -36,30 +85,82 @@ void LevelLoseUpsellView::OnDisable() {
     RewardedVideoManager::Instance().OnVideoAvailable -= Bind(this, &LevelLoseUpsellView::OnRewardedVideoAvailable);
 }
 
+bool LevelLoseUpsellView::CanOffer() const {
+    const Ptr<PuzzleItemMessage> offer = _controller->ExtraMovesItem();
+    return offer && (App::User().Gems() >= FavorCost(*offer) || App::Config().IsIAPEnabled());
+}
+
 void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controller) {
     _controller = controller;
     const bool early = controller->earlyExit;
+    const PuzzleMessage& puzzle = *controller->puzzle;
     _headerText->SetText(controller->UpsellHeaderString());
+    SetActiveIfNotNull(_avatarImages, true);
+    for (const Ref<GameObject>& page :
+         {_pageOneWarningContainer, _pageTwoWarningContainer, _pageThreeWarningContainer}) {
+        SetActiveIfNotNull(page, false);
+    }
+    SetActiveIfNotNull(_pageOneWarningItems, false);
+    SetActiveIfNotNull(_pageTwoWarningItems, false);
     _closeButton->SetActive(!early);
     _keepPlayingContainer->SetActive(early);
     ConfigureGemOffer();
+    if (_boostsContainer) {
+        // TODO(rewards): list the controller's bonus boosts in a reward list view, once there is one.
+        _boostsContainer->SetActive(false);
+    }
     RefreshWatchToEarn();
+    ConfigureSeasonPassOffer();
+    if (_superRainbowWinCountText) {
+        _superRainbowWinCountText->SetText(Localize("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", kSuperRainbowWins));
+    }
+    if (puzzle.lteID > 0 && _lifeIcon) {
+        LoadSprite(_lifeIcon, "art/icon_live_large");
+    }
     controller->SetupProgress(_progressHolder);
     if (!early) {
-        AudioController::Instance().SetMasterVolumeMusic(0);
+        AudioController::Instance().SetMasterVolumeMusic(0, true);
         AudioController::Instance().PlaySFX("sound/bg_music/bg_level_lose/bg_level_lose.wav");
+        VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::YouLose);
     }
+    SetActiveIfNotNull(_teamContestAvatarImages, puzzle.IsTeamContestLevel());
+    SetActiveIfNotNull(_avatarImages, !puzzle.IsTeamContestLevel());
+    // TODO(team-contest): hide the contest's own warning view, which comes with the contest.
 }
 
 void LevelLoseUpsellView::ConfigureGemOffer() {
-    const Ptr<PuzzleItemMessage> offer = _controller->ExtraMovesItem();
-    const int gems = App::User().Gems();
-    const bool offered = !_controller->earlyExit && (gems >= FavorCost(*offer) || App::Config().IsIAPEnabled());
+    const bool offered = !_controller->earlyExit && CanOffer();
     _gemBalanceContainer->SetActive(offered);
     _normalBodyContainer->SetActive(offered);
-    _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(gems));
+    SetActiveIfNotNull(_buyWithGemsButton, offered);
+    _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Gems()));
+    if (!offered) {
+        return;
+    }
+    const Ptr<PuzzleItemMessage> offer = _controller->ExtraMovesItem();
     _costText->SetText(LocalizationManager::Instance().GetStringForNumber(FavorCost(*offer)));
     _bodyMovesText->SetText(Localize("LEVEL_LOSE:OFFER_MOVES", offer->bonusAmount));
+}
+
+void LevelLoseUpsellView::ConfigureSeasonPassOffer() {
+    if (!_seasonPassContainer) {
+        return;
+    }
+    _seasonPassContainer->GetGameObject()->SetActive(false);
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    if (_controller->earlyExit || !App::Config().IsIAPEnabled() || !_controller->ShouldShowSeasonPassUpsell() ||
+        !pass) {
+        return;
+    }
+    _seasonPassContainer->GetGameObject()->SetActive(true);
+    const bool bought = SeasonPassManager::IsDeluxe(*pass) &&
+                        SeasonPassManager::IsPurchased(*pass, SeasonPassManager::RewardType::Deluxe);
+    SetActiveIfNotNull(_seasonPassPurchaseContainer, !bought);
+    SetActiveIfNotNull(_seasonPassUpgradeContainer, bought);
+    if (const Ptr<PuzzleItemMessage> moves = _controller->SeasonPassExtraMovesItem(); moves && _seasonPassMovesImage) {
+        LoadSprite(_seasonPassMovesImage, moves->icon);
+    }
+    // TODO(season-pass): the pass's gem, energy and furniture rewards beside the offer.
 }
 
 std::string LevelLoseUpsellView::Placement() const {
@@ -67,13 +168,13 @@ std::string LevelLoseUpsellView::Placement() const {
 }
 
 void LevelLoseUpsellView::RefreshWatchToEarn() {
-    _watchToEarnContainer->SetActive(false);
-    const Ptr<PuzzleItemMessage> reward = _controller->RewardedVideoExtraMovesItem();
-    if (_controller->earlyExit || !reward) {
+    if (!_watchToEarnContainer || _controller->earlyExit) {
         return;
     }
     RewardedVideoTrackingMessage& tracking = _controller->puzzle->UpsellVideoTracking();
     const RewardedVideoManager& videos = RewardedVideoManager::Instance();
+    const Ptr<PuzzleItemMessage> reward = _controller->RewardedVideoExtraMovesItem();
+    _watchToEarnContainer->SetActive(false);
     if (Experiment792_ArcticGemDrip::Enabled() && _controller->ExtraMovesUsedAlready() > 0) {
         tracking.AddUnavailableReason("ExtraMovesAlreadyPurchased");
     } else if (_controller->puzzle->IsTeamContestLevel() && tracking.WatchCount >= kMaxVideosPerTeamContestAttempt) {
@@ -83,7 +184,7 @@ void LevelLoseUpsellView::RefreshWatchToEarn() {
     } else {
         tracking.Available = true;
         _watchToEarnContainer->SetActive(true);
-        _watchToEarnMovesText->SetText(Localize("LEVEL_LOSE:OFFER_MOVES", reward->bonusAmount));
+        _watchToEarnMovesText->SetText(Localize("LEVEL_LOSE:OFFER_MOVES", reward ? reward->bonusAmount : 0));
     }
 }
 
@@ -94,16 +195,27 @@ void LevelLoseUpsellView::OnRewardedVideoAvailable() {
     }
 }
 
+void LevelLoseUpsellView::ShowMoreExtraMoves() {
+    if (_controller->earlyExit || !CanOffer() || !_moreExtraMovesAnimator || !_moreExtraMovesImage) {
+        return;
+    }
+    LoadSprite(_moreExtraMovesImage, _controller->ExtraMovesItem()->icon);
+    _moreExtraMovesAnimator->SetEnabled(true);
+    _moreExtraMovesAnimator->SetBool("BetterOffer", true);
+}
+
 void LevelLoseUpsellView::BuyButtonPressed() {
     if (Choose()) {
-        _animator->SetTrigger("ExitToBuy");
+        _animator->SetTrigger(AnimatorTriggerExitToBuy);
     }
 }
 
 void LevelLoseUpsellView::AddMoves() {
-    _controller->PurchaseMoves(false, Bind(this, [this] {
+    _controller->PurchaseMoves(_warnStep > 0, Bind(this, [this] {
                                    _hasChosen = false;
-                                   _animator->SetTrigger("ViewShouldShowAgain");
+                                   if (_animator) {
+                                       _animator->SetTrigger(AnimatorTriggerShowAgain);
+                                   }
                                }));
 }
 
@@ -124,6 +236,7 @@ void LevelLoseUpsellView::OnVideoFinished(bool watched) {
     if (watched) {
         ++tracking.WatchCount;
         _controller->AddMovesForRewardedVideo();
+        _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
     } else {
         _hasChosen = false;
         tracking.AddFailureReason(RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement()));
@@ -131,27 +244,198 @@ void LevelLoseUpsellView::OnVideoFinished(bool watched) {
     }
 }
 
+void LevelLoseUpsellView::SeasonPassButtonPressed() {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    if (!pass || _hasChosen) {
+        return;
+    }
+    // The offer may close unbought, so the dialog takes no choice until the pass is bought.
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
+        pass, "levelLoseUpsellView", Bind(this, [this](SeasonPassManager::PurchaseType) {
+            if (Choose()) {
+                _controller->AddMovesForSeasonPass();
+                _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
+            }
+        }));
+}
+
 void LevelLoseUpsellView::KeepPlayingPressed() {
     if (Choose()) {
+        _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
         _controller->KeepPlaying();
     }
 }
 
 void LevelLoseUpsellView::GiveUpButtonPressed() {
-    if (!Choose()) {
+    if (_hasChosen) {
+        return;
+    }
+    if (_warnStep > 2) {
+        GiveUp();
+        return;
+    }
+    if (_controller->puzzle->IsTeamContestLevel()) {
+        if (_warnStep == 0 && ShowTeamPageOne()) {
+            return;
+        }
+        _warnStep = 3;
+        // TODO(team-contest): the contest's own warning view, for the contest's extra warning text.
+        TeamContestManager::Instance().ExtraWarningTextForPuzzle(*_controller->puzzle);
+    } else if ((_warnStep < 1 && ShowCurrencyUpsell()) || (_warnStep < 2 && ShowFeatureUpsell()) ||
+               ShowSuperRainbowUpsell()) {
         return;
     }
     PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    GiveUp();
+}
+
+bool LevelLoseUpsellView::ShowTeamPageOne() {
+    if (_pageOneWarningItems.empty()) {
+        return false;
+    }
+    Warnings::SetupTeamAttempts(_pageOneWarningItems[0]);
+    if (_pageOneWarningItems.size() >= 2) {
+        Warnings::SetupTeamFlags(_pageOneWarningItems[1], *_controller->puzzle);
+    }
+    SetActiveIfNotNull(_pageOneWarningContainer, true);
+    SetActiveIfNotNull(_goalsContainer, false);
+    _warnStep = 1;
+    return true;
+}
+
+bool LevelLoseUpsellView::ShowCurrencyUpsell() {
+    _warnStep = 1;
+    if (!_pageOneWarningContainer || _pageOneWarningItems.empty()) {
+        return false;
+    }
+    const PuzzleMessage& puzzle = *_controller->puzzle;
+    const AppBoardLevelState& board = GameController::Instance().State();
+    const bool hard = IsHardLevel(puzzle);
+    const Ptr<LTE> lte = CollectingLTE(puzzle);
+    const int lteItems = lte ? board.collectionItems : 0;
+    const int pieces = board.secondaryCollectionItems;
+    const int energyBoostScore = board.infiniteEnergyBoostScore;
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const int passPoints = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, hard, false) : 0;
+    const int tickets = SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, hard, false);
+    const int pvpCurrency = IsExpired(PVPManager::Instance().CurrentMatch()) ? 0 : board.pvpCurrency;
+    const int gdtCurrency = IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent())) ? 0 : board.gdtCurrency;
+    const int vipTickets = board.vipTickets;
+    const std::array amounts{lteItems, pieces,      energyBoostScore, passPoints,
+                             tickets,  pvpCurrency, gdtCurrency,      vipTickets};
+
+    Slots slots(_pageOneWarningItems);
+    if (std::ranges::count_if(amounts, [](int amount) { return amount > 0; }) >= kCombinedCurrencyKinds) {
+        Warnings::SetUpMultipleCurrencyWarning(slots.Take(), lte, lteItems, pieces, passPoints, tickets, pvpCurrency,
+                                               gdtCurrency, vipTickets, energyBoostScore);
+    } else {
+        if (lte && lteItems > 0) {
+            Warnings::SetUpLTEWarning(slots.Take(), lte, lteItems);
+        } else if (pieces > 0 && HasColoredTileImage()) {
+            Warnings::SetUpCollectionPiecesWarning(slots.Take(), pieces);
+        }
+        using SetUp = void (*)(const Ref<GameObject>&, int);
+        const std::pair<int, SetUp> singles[] = {{energyBoostScore, Warnings::SetUpInfiniteEnergyBoostScoreWarning},
+                                                 {passPoints, Warnings::SetUpSeasonPassPointsWarning},
+                                                 {tickets, Warnings::SetUpSweepstakesTicketWarning},
+                                                 {pvpCurrency, Warnings::SetUpPVPCurrencyWarning},
+                                                 {gdtCurrency, Warnings::SetUpGDTCurrencyWarning},
+                                                 {vipTickets, Warnings::SetUpVIPTicketsWarning}};
+        for (const auto& [amount, setUp] : singles) {
+            if (amount > 0 && slots.Remain()) {
+                setUp(slots.Take(), amount);
+            }
+        }
+    }
+    _pageOneWarningContainer->SetActive(slots.AnyTaken());
+    if (slots.AnyTaken()) {
+        SetActiveIfNotNull(_goalsContainer, false);
+    }
+    return slots.AnyTaken();
+}
+
+bool LevelLoseUpsellView::ShowFeatureUpsell() {
+    _warnStep = 2;
+    if (!_pageTwoWarningContainer || _pageTwoWarningItems.empty()) {
+        return false;
+    }
+    const Ptr<PuzzleMessage>& puzzle = _controller->puzzle;
+    Slots slots(_pageTwoWarningItems);
+    const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
+    if (const Ptr<SurvivalStreakEventMessage> streak = survival.ActiveEvent();
+        streak && GameController::Instance().State().survivalStreakActive && slots.Remain()) {
+        Warnings::SetUpSurvivalStreakWarning(slots.Take(), survival.Wins() + 1, streak->Levels());
+    }
+    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1 && slots.Remain()) {
+        Warnings::SetUpBoostStreakWarning(slots.Take());
+    }
+    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent();
+        puzzle->level >= kStreakChestMinLevel && chest && chest->CanUpsell() && slots.Remain()) {
+        Warnings::SetUpStreakChestWarning(slots.Take(), chest);
+    }
+    if (PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false) && slots.Remain()) {
+        Warnings::SetUpFirstWinCoinBonusWarning(slots.Take());
+    }
+    Ptr<LeaderboardEventMessage> race;
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        if (GroupKey(*event) == kRoundStreakGroupKey && !IsCompleted(*event) &&
+            (!race || Score(*event) > Score(*race))) {
+            race = event;
+        }
+    }
+    if (race && Score(*race) >= 1 && slots.Remain()) {
+        Warnings::SetUpRoundStreakWarning(slots.Take(), Score(*race), League(*race));
+    }
+    if (!slots.AnyTaken()) {
+        return false;
+    }
+    _pageTwoWarningContainer->SetActive(true);
+    SetActiveIfNotNull(_pageOneWarningContainer, false);
+    SetActiveIfNotNull(_goalsContainer, false);
+    return true;
+}
+
+bool LevelLoseUpsellView::ShowSuperRainbowUpsell() {
+    _warnStep = 3;
+    if (!_pageThreeWarningContainer || !SuperRainbowManager::IsSuperRainbowActive()) {
+        return false;
+    }
+    SetActiveIfNotNull(_pageOneWarningContainer, false);
+    SetActiveIfNotNull(_pageTwoWarningContainer, false);
+    _pageThreeWarningContainer->SetActive(true);
+    SetActiveIfNotNull(_goalsContainer, false);
+    return true;
+}
+
+void LevelLoseUpsellView::GiveUp() {
+    if (!Choose()) {
+        return;
+    }
+    if (_seasonPassContainer) {
+        _seasonPassContainer->SetInteractable(false);
+    }
     if (!InterstitialManager::Instance().Show(kInterstitialPlacement,
-                                              Bind(this, &LevelLoseUpsellView::ExitToLoseLife))) {
+                                              Bind(this, &LevelLoseUpsellView::AfterInterstitial))) {
         ExitToLoseLife();
     }
 }
 
+void LevelLoseUpsellView::AfterInterstitial() {
+    NoForcedAdsManager::Instance().ShowPopupIfNeeded(true, Bind(this, &LevelLoseUpsellView::ExitToLoseLife));
+}
+
 void LevelLoseUpsellView::ExitToLoseLife() {
-    GameController::Instance().State().earlyExit = _controller->earlyExit;
-    _controller->Exiting();
-    _animator->SetTrigger(App::User().IsInfiniteEnergy() ? "ExitToLoseInfiniteLives" : "ExitToLoseLife");
+    PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    if (_controller && GameController::IsInstantiated()) {
+        GameController::Instance().State().earlyExit = _controller->earlyExit;
+        _controller->Exiting();
+    }
+    try {
+        _animator->SetTrigger(App::User().IsInfiniteEnergy() ? AnimatorTriggerExitToLoseInfiniteLives
+                                                             : AnimatorTriggerExitToLoseLife);
+    } catch (const std::exception& exception) {
+        Breadcrumbs::Add(Format("Caught exception exiting LevelLoseUpsellView: {0}", exception.what()));
+    }
 }
 
 void LevelLoseUpsellView::LoseLevel() {
@@ -162,6 +446,30 @@ void LevelLoseUpsellView::Invoke() {
     _controller->earlyExit && !_controller->IsExiting() ? KeepPlayingPressed() : GiveUpButtonPressed();
 }
 
+std::optional<std::vector<std::string>>
+LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& controller) {
+    if (!App::Config().IsLTE()) {
+        return std::nullopt;
+    }
+    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1) {
+        return std::vector<std::string>{"BoostStreak", Concat(App::User().ActiveBoostStreakEvent()->id),
+                                        Concat(BoostStreakManager::Instance().StreakLevel())};
+    }
+    const AppBoardLevelState& board = GameController::Instance().State();
+    if (board.collectionItems <= 0 && board.secondaryCollectionItems <= 0) {
+        return std::nullopt;
+    }
+    if (const Ptr<LTE> lte = CollectingLTE(*controller.puzzle)) {
+        return std::vector<std::string>{"LTE", Concat(lte->id), Concat(board.collectionItems)};
+    }
+    const std::vector<Ptr<LeaderboardEventMessage>> boards = LeaderboardManager::Instance().ActiveEvents();
+    if (!HasColoredTileImage() || boards.empty()) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{"ColorLeaderboard", Concat(boards.front()->id),
+                                    Concat(board.secondaryCollectionItems)};
+}
+
 DESCRIBE(LevelLoseUpsellView) {
     FIELD(_animator);
     FIELD(_gemBalanceContainer);
@@ -169,14 +477,33 @@ DESCRIBE(LevelLoseUpsellView) {
     FIELD(_headerText);
     FIELD(_closeButton);
     FIELD(_progressHolder);
+    OPTIONAL_FIELD(_goalsContainer);
+    OPTIONAL_FIELD(_avatarImages);
     FIELD(_normalBodyContainer);
     FIELD(_costText);
-    FIELD(_bodyMovesText);
+    OPTIONAL_FIELD(_boostsContainer);
     FIELD(_watchToEarnContainer);
-    FIELD(_watchToEarnMovesText);
     FIELD(_keepPlayingContainer);
+    FIELD(_bodyMovesText);
+    FIELD(_watchToEarnMovesText);
+    OPTIONAL_FIELD(_buyWithGemsButton);
+    OPTIONAL_FIELD(_moreExtraMovesAnimator);
+    OPTIONAL_FIELD(_moreExtraMovesImage);
+    OPTIONAL_FIELD(_seasonPassContainer);
+    OPTIONAL_FIELD(_seasonPassPurchaseContainer);
+    OPTIONAL_FIELD(_seasonPassUpgradeContainer);
+    OPTIONAL_FIELD(_seasonPassMovesImage);
+    OPTIONAL_FIELD(_pageOneWarningContainer);
+    OPTIONAL_FIELD(_pageOneWarningItems);
+    OPTIONAL_FIELD(_pageTwoWarningContainer);
+    OPTIONAL_FIELD(_pageTwoWarningItems);
+    OPTIONAL_FIELD(_pageThreeWarningContainer);
+    OPTIONAL_FIELD(_superRainbowWinCountText);
+    OPTIONAL_FIELD(_lifeIcon);
+    OPTIONAL_FIELD(_teamContestAvatarImages);
     HANDLER(BuyButtonPressed);
     HANDLER(WatchPressed);
+    HANDLER(SeasonPassButtonPressed);
     HANDLER(KeepPlayingPressed);
     HANDLER(GiveUpButtonPressed);
     HANDLER(AddMoves);

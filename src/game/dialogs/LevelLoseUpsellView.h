@@ -1,24 +1,44 @@
 #pragma once
 
 #include "core/interfaces/IConfigurable.h"
+#include "engine/animation/AnimatorId.h"
 #include "ui/back/AndroidBackButtonManager.h"
+
+#include <optional>
 
 namespace velmora {
 
 class Animator;
+class CanvasGroup;
 class FontController;
+class Image;
 class LevelCompletionViewController;
 
-/// Offers more moves when they have run out, and asks before a level is left early.
-// TODO(events): the pages that warn of what a loss forfeits, and the larger offer's highlight.
+/// Offers more moves when they have run out, and asks before a level is left early. A close first walks up to three
+/// pages of what a loss would cost; only a close on the last one gives up.
 class LevelLoseUpsellView : public Component,
                             public IConfigurable<Ptr<LevelCompletionViewController>>,
                             public IAndroidBackButtonCallbackHandler {
     DESCRIBED(LevelLoseUpsellView, Component)
 public:
+    static constexpr const char* kRewardedVideoPlacementMore = "Game_Over_More";
+    static constexpr const char* kRewardedVideoPlacementTeamContest = "Team_Contest_Extra_Moves_More";
+    static constexpr const char* kInterstitialPlacement = "Game_Over_Interstitial";
+    static constexpr int kMaxVideosPerTeamContestAttempt = 2;
+    static constexpr AnimatorId AnimatorTriggerShowAgain{"ViewShouldShowAgain"};
+    static constexpr AnimatorId AnimatorTriggerExitToBuy{"ExitToBuy"};
+    static constexpr AnimatorId AnimatorTriggerExitToLoseLife{"ExitToLoseLife"};
+    static constexpr AnimatorId AnimatorTriggerExitToKeepPlaying{"ExitToKeepPlaying"};
+    static constexpr AnimatorId AnimatorTriggerExitToLoseInfiniteLives{"ExitToLoseInfiniteLives"};
+
+    /// Kind, event id and amount of what the level would forfeit, for the record of a purchase; absent for nothing.
+    static std::optional<std::vector<std::string>> GetTrackingInfo(const LevelCompletionViewController& controller);
+
     void Configure(Ptr<LevelCompletionViewController> controller) override;
+    void ShowMoreExtraMoves();
     void BuyButtonPressed();
     void WatchPressed();
+    void SeasonPassButtonPressed();
     void KeepPlayingPressed();
     void GiveUpButtonPressed();
     void Invoke() override;
@@ -27,14 +47,25 @@ public:
     void AddMoves();
     void LoseLevel();
 
+    /// Which page was offered last: 0 none, 1 currencies, 2 features, 3 the super rainbow.
+    int WarnStep() const { return _warnStep; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool CanOffer() const;
     void ConfigureGemOffer();
+    void ConfigureSeasonPassOffer();
     void RefreshWatchToEarn();
     void OnRewardedVideoAvailable();
     void OnVideoFinished(bool watched);
     std::string Placement() const;
+    bool ShowTeamPageOne();
+    bool ShowCurrencyUpsell();
+    bool ShowFeatureUpsell();
+    bool ShowSuperRainbowUpsell();
+    void GiveUp();
+    void AfterInterstitial();
     void ExitToLoseLife();
     /// False while an earlier choice is being carried out.
     bool Choose() { return !std::exchange(_hasChosen, true); }
@@ -46,12 +77,32 @@ private:
     Ref<FontController> _headerText;
     Ref<GameObject> _closeButton;
     Ref<GameObject> _progressHolder;
+    /// Gives way to a warning page.
+    Ref<GameObject> _goalsContainer;
+    std::vector<Ref<GameObject>> _avatarImages;
     Ref<GameObject> _normalBodyContainer;
     Ref<FontController> _costText;
-    Ref<FontController> _bodyMovesText;
+    Ref<GameObject> _boostsContainer;
     Ref<GameObject> _watchToEarnContainer;
-    Ref<FontController> _watchToEarnMovesText;
     Ref<GameObject> _keepPlayingContainer;
+    Ref<FontController> _bodyMovesText;
+    Ref<FontController> _watchToEarnMovesText;
+    Ref<GameObject> _buyWithGemsButton;
+    Ref<Animator> _moreExtraMovesAnimator;
+    Ref<Image> _moreExtraMovesImage;
+    Ref<CanvasGroup> _seasonPassContainer;
+    Ref<GameObject> _seasonPassPurchaseContainer;
+    Ref<GameObject> _seasonPassUpgradeContainer;
+    Ref<Image> _seasonPassMovesImage;
+    Ref<GameObject> _pageOneWarningContainer;
+    std::vector<Ref<GameObject>> _pageOneWarningItems;
+    Ref<GameObject> _pageTwoWarningContainer;
+    std::vector<Ref<GameObject>> _pageTwoWarningItems;
+    Ref<GameObject> _pageThreeWarningContainer;
+    Ref<FontController> _superRainbowWinCountText;
+    Ref<Image> _lifeIcon;
+    std::vector<Ref<GameObject>> _teamContestAvatarImages;
+    int _warnStep = 0;
     bool _hasChosen = false;
 };
 

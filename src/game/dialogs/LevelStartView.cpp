@@ -4,40 +4,240 @@
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Registry.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
+#include "events/fanappreciation/FanAppreciationManager.h"
+#include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
+#include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "quests/sweepstakes/SweepstakesManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
+#include "services/time/TimeUtils.h"
+#include "teams/contest/TeamContestManager.h"
 #include "ui/text/FontController.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr float kTooltipSeconds = 10;
+constexpr float kTimerInterval = 1;
+
+using Views = Registry<LevelStartView>;
+
+/// The live-event panels that the dialog's bottom shows, first claims, then joins, then races in progress; the first
+/// that shows one ends the walk.
+bool ShowFirstToaster(const Ref<GameObject>& container) {
+    const InfiniteEnergyBoostManager& energyRace = InfiniteEnergyBoostManager::Instance();
+    const TotalWinsManager& winsRace = TotalWinsManager::Instance();
+    const ThreeRoundStreakManager& streakRace = ThreeRoundStreakManager::Instance();
+    const std::function<bool()> toasters[] = {
+        [&] { return energyRace.ShowClaimToasterIfNeeded(container); },
+        [&] { return winsRace.ShowClaimToasterIfNeeded(container); },
+        [&] { return streakRace.ShowClaimToasterIfNeeded(container); },
+        [&] { return LeaderboardManager::Instance().ShowLegacyClaimToasterIfNeeded(container); },
+        [&] { return energyRace.ShowJoinToasterIfNeeded(container); },
+        [&] { return winsRace.ShowJoinToasterIfNeeded(container); },
+        [&] { return streakRace.ShowJoinToasterIfNeeded(container); },
+        [&] { return energyRace.ShowInProgressToasterIfNeeded(container); },
+        [&] { return winsRace.ShowInProgressToasterIfNeeded(container); },
+        [&] { return streakRace.ShowInProgressToasterIfNeeded(container); },
+    };
+    return std::ranges::any_of(toasters, [](const auto& toaster) { return toaster(); });
+}
+
+} // namespace
+
 void LevelStartView::Configure(Ptr<LevelStartViewController> controller) {
     _controller = controller;
+    // TODO(chest): the chest's progress widget, "events/chest/ChestProgressView", once the chest event has one.
+}
+
+void LevelStartView::OnEnable() {
+    RewardedVideoManager::Instance().OnVideoAvailable += Bind(this, &LevelStartView::OnRewardedVideoAvailable);
+}
+
+void LevelStartView::OnDisable() {
+    RewardedVideoManager::Instance().OnVideoAvailable -= Bind(this, &LevelStartView::OnRewardedVideoAvailable);
+}
+
+void LevelStartView::Start() {
+    // Shown on its own, as in the template gallery, it stays as its template made it.
+    if (!_controller) {
+        return;
+    }
+    PuzzleMessage& puzzle = *_controller->puzzle;
+    goalsHolder->SetActive(true);
+    SetActiveIfNotNull(_goalsHolderLine, true);
     SetupBoostRow();
-    controller->SetupGoals(goalsHolder);
-    PuzzleMessage& puzzle = *controller->puzzle;
+    _controller->SetupGoals(goalsHolder);
+    for (const Ref<Image>& star : _starImages) {
+        star->SetEnabled(false);
+    }
     GetComponent<DifficultyDisplay>()->Show(puzzle);
     _headerText->SetText(Localize("LEVEL_START:LEVEL", DisplayLevel(puzzle)));
     _hardHeaderText->SetText(Localize("LEVEL_START:HARD_LEVEL", DisplayLevel(puzzle)));
-    _superHardHeaderText->SetText(Localize("LEVEL_START:SUPER_HARD_LEVEL", DisplayLevel(puzzle)));
+    if (_superHardHeaderText) {
+        _superHardHeaderText->SetText(Localize("LEVEL_START:SUPER_HARD_LEVEL", DisplayLevel(puzzle)));
+    }
+    if (const Ref<Animator> animator = GetComponentInParent<Animator>()) {
+        animator->SetTrigger("NotFromInfo");
+    }
+    ShowEventWidgets();
+    ShowLevelStartToasterIfNeeded();
+    SetActiveIfNotNull(_sweepstakes2xContainer, SweepstakesManager::Instance().IsMultiplierActive());
     RewardedVideoManager::Instance().Setup();
     InterstitialManager::Instance().Setup();
+    FanAppreciationManager::Instance().PrepareIfNeeded();
     puzzle.ResetVideoTracking();
-    _playButtonContainer->SetActive(!controller->FirstWinCoinBonusLevel());
-    _playButtonCoinBonusContainer->SetActive(controller->FirstWinCoinBonusLevel());
+    RefreshPlayButtons();
+}
+
+// TODO(chest): the chest character and its progress, when a chest event runs.
+// TODO(boost-streak): the streak's character and progress, and its demotion, when a boost streak runs.
+// TODO(streak-chest): the streak chest's character and "events/streakchest/StreakChestProgressView".
+void LevelStartView::ShowEventWidgets() {
+    const bool contest = _controller->puzzle->IsTeamContestLevel();
+    SetActiveIfNotNull(_leftCharacterContainer, !contest);
+    SetActiveIfNotNull(_rightCharacterContainer, !contest);
+    SetActiveIfNotNull(_leftCharacterContestContainer, contest);
+    SetActiveIfNotNull(_rightCharacterContestContainer, contest);
+}
+
+bool LevelStartView::ShowLevelStartToasterIfNeeded() {
+    return !_controller->puzzle->IsTeamContestLevel() && _bottomToasterViewContainer &&
+           ShowFirstToaster(_bottomToasterViewContainer);
+}
+
+void LevelStartView::RefreshToasters() {
+    if (_bottomToasterViewContainer) {
+        DestroyAllChildren(_bottomToasterViewContainer);
+    }
+    ShowLevelStartToasterIfNeeded();
+}
+
+void LevelStartView::RefreshLevelStartToasters() {
+    if (const Ref<LevelStartView> view = Views::Instance().NamedObject(RegistryKey)) {
+        view->RefreshToasters();
+    }
+}
+
+void LevelStartView::HideLevelStartPanel() {
+    if (const Ref<LevelStartView> view = Views::Instance().NamedObject(RegistryKey)) {
+        view->_controller->HideDialog();
+    }
+}
+
+void LevelStartView::OnRewardedVideoAvailable() {
+    if (_controller) {
+        ++_controller->puzzle->PreGameVideoTracking().LateRefreshCount;
+        RefreshPlayButtons();
+    }
+}
+
+void LevelStartView::RefreshPlayButtons() {
+    const bool video = RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
+    const bool play = _controller->CanPlayLevel();
+    const bool tutorial = _controller->HasTutorial();
+    const bool bonus = _controller->FirstWinCoinBonusLevel();
+    const bool contest = _controller->puzzle->IsTeamContestLevel();
+    const bool offer = play && video && !(tutorial || bonus || contest);
+
+    _playButtonContainer->SetActive(true);
+    if (_playButtonCoinBonusContainer) {
+        _playButtonContainer->SetActive(!offer && !bonus);
+        _playButtonCoinBonusContainer->SetActive(!offer && bonus);
+        const Ptr<FirstWinCoinBonusEventMessage> event = FirstWinCoinBonusManager::ActiveEvent();
+        if (!_playButtonCoinBonusContainer->ActiveSelf() || tutorial) {
+            Dismiss2xCoinBonusTT();
+            Dismiss2xCoinBonusEventTT();
+        } else if (event && !FirstWinCoinBonusManager::AlwaysOn()) {
+            Dismiss2xCoinBonusTT();
+            if (_2xBonusEventTooltip) {
+                Show2xCoinBonusEventToolTip();
+                _coinBonusTimer.Stop();
+                _coinBonusTimer = StartCoroutine(UpdateCoinBonusEventTimer(event));
+            }
+        } else {
+            Show2xCoinBonusToolTip();
+            Dismiss2xCoinBonusEventTT();
+        }
+    }
+    _watchToEarnContainer->SetActive(offer);
+
+    RewardedVideoTrackingMessage& tracking = _controller->puzzle->PreGameVideoTracking();
+    if (offer) {
+        tracking.Available = true;
+    } else {
+        tracking.AddUnavailableReason(!play      ? "CantPlay"
+                                      : tutorial ? "Tutorial"
+                                      : bonus    ? "FirstWinCoinBonus"
+                                      : contest  ? "TeamContest"
+                                                : RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
+    }
+}
+
+void LevelStartView::Show2xCoinBonusToolTip() {
+    if (_2xBonusTooltip && !_2xBonusTooltip->ActiveSelf()) {
+        StartCoroutine(ShowToolTip(_2xBonusTooltip));
+    }
+}
+
+void LevelStartView::Show2xCoinBonusEventToolTip() {
+    if (_2xBonusEventTooltip && !_2xBonusEventTooltip->ActiveSelf()) {
+        StartCoroutine(ShowToolTip(_2xBonusEventTooltip));
+    }
+}
+
+void LevelStartView::Dismiss2xCoinBonusTT() {
+    SetActiveIfNotNull(_2xBonusTooltip, false);
+}
+
+void LevelStartView::Dismiss2xCoinBonusEventTT() {
+    SetActiveIfNotNull(_2xBonusEventTooltip, false);
+}
+
+Routine LevelStartView::ShowToolTip(Ref<GameObject> tooltip) {
+    tooltip->SetActive(true);
+    co_yield WaitForSeconds(kTooltipSeconds);
+    SetActiveIfNotNull(tooltip, false);
+}
+
+Routine LevelStartView::UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event) {
+    for (;;) {
+        const int64_t remaining = event->globalEndTime - TimeUtils::ServerTimeNow();
+        if (_coinBonusEventTimerText) {
+            _coinBonusEventTimerText->SetText(TimeUtils::FormatTwoDigitDHMSString(remaining));
+        }
+        if (remaining < 0) {
+            Dismiss2xCoinBonusEventTT();
+            co_return;
+        }
+        co_yield WaitForSeconds(kTimerInterval);
+    }
 }
 
 std::vector<int> LevelStartView::OfferedBoostIds() const {
     const PuzzleMessage& puzzle = *_controller->puzzle;
     std::vector<int> ids = puzzle.preGameItemIds;
-    // TODO(team-contest): no boosts in a contest's levels while the contest disables them.
+    if (puzzle.IsTeamContestLevel() && TeamContestManager::Instance().DisableBoostsInTeamContestLevels()) {
+        ids.clear();
+    }
     const Ptr<PuzzleItemMessage> extraMoves = FindPuzzleItem(ItemIds::PreGameExtraMovesItemId);
     if (extraMoves && !ContainsItem(ids, extraMoves->id) && PuzzleManager::Instance().GetItemQuantity(extraMoves) > 0) {
         ids.insert(ids.begin(), extraMoves->id);
@@ -65,7 +265,26 @@ void LevelStartView::SetupBoostRow() {
 }
 
 void LevelStartView::LevelStartButtonPressed() {
-    _controller->CanPlayLevel() ? _controller->PlayLevel() : _controller->ShowOutOfEnergyDialog({});
+    _controller->CanPlayLevel() ? _controller->PlayLevel(0) : _controller->ShowOutOfEnergyDialog({});
+}
+
+void LevelStartView::LevelStartButtonRewardedVideoPressed() {
+    if (!_controller->CanPlayLevel()) {
+        _controller->ShowOutOfEnergyDialog({});
+        return;
+    }
+    const int level = App::User().Level();
+    RewardedVideoManager::Instance().Show(
+        Placement, level, PuzzleManager::Instance().GetAttempts(level) + 1, "preGame", Bind(this, [this](bool watched) {
+            RewardedVideoTrackingMessage& tracking = _controller->puzzle->PreGameVideoTracking();
+            if (watched) {
+                ++tracking.WatchCount;
+                _controller->PlayLevel(ItemIds::ExtraMovesPreGameRVItemId);
+            } else {
+                tracking.AddFailureReason(RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
+                RefreshPlayButtons();
+            }
+        }));
 }
 
 void LevelStartView::BoostInfoPressed() {
@@ -76,20 +295,43 @@ void LevelStartView::CloseButtonPressed() {
     _controller->HideDialog();
 }
 
+void LevelStartView::ShowInitialBoostBundleFTUE() {
+    SetActiveIfNotNull(_initialBoostBundleFTUEContainer, true);
+}
+
+void LevelStartView::InitialBoostBundleFTUEPressed() {
+    SetActiveIfNotNull(_initialBoostBundleFTUEContainer, false);
+}
+
 DESCRIBE(LevelStartView) {
     FIELD(goalsHolder);
+    OPTIONAL_FIELD(_goalsHolderLine);
     FIELD(noBoostsHolder);
     FIELD(boostsHolder);
     FIELD(boostsContainer);
     FIELD(_particle);
     FIELD(_headerText);
     FIELD(_hardHeaderText);
-    FIELD(_superHardHeaderText);
+    OPTIONAL_FIELD(_superHardHeaderText);
+    OPTIONAL_FIELD(_starImages);
     FIELD(_playButtonContainer);
-    FIELD(_playButtonCoinBonusContainer);
+    FIELD(_watchToEarnContainer);
+    OPTIONAL_FIELD(_leftCharacterContainer);
+    OPTIONAL_FIELD(_rightCharacterContainer);
+    OPTIONAL_FIELD(_bottomToasterViewContainer);
+    OPTIONAL_FIELD(_playButtonCoinBonusContainer);
+    OPTIONAL_FIELD(_2xBonusTooltip);
+    OPTIONAL_FIELD(_2xBonusEventTooltip);
+    OPTIONAL_FIELD(_coinBonusEventTimerText);
+    OPTIONAL_FIELD(_leftCharacterContestContainer);
+    OPTIONAL_FIELD(_rightCharacterContestContainer);
+    OPTIONAL_FIELD(_sweepstakes2xContainer);
+    OPTIONAL_FIELD(_initialBoostBundleFTUEContainer);
     HANDLER(LevelStartButtonPressed);
+    HANDLER(LevelStartButtonRewardedVideoPressed);
     HANDLER(CloseButtonPressed);
     HANDLER(BoostInfoPressed);
+    HANDLER(InitialBoostBundleFTUEPressed);
 }
 
 } // namespace velmora

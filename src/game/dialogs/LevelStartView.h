@@ -1,30 +1,57 @@
 #pragma once
 
 #include "core/interfaces/IConfigurable.h"
+#include "engine/scene/Routine.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
+class FirstWinCoinBonusEventMessage;
 class FontController;
+class Image;
 class LevelStartViewController;
 
-// TODO(level-dialogs): playing with the extra moves of a rewarded video.
-// TODO(events): the chest and streak widgets, the toasters and the tooltips of the coin bonus.
+/// Lays the level-start dialog out for one level: headers, goals, event widgets and toasters, and the play buttons:
+/// plain, after a rewarded video, or for the first win's double coins.
 class LevelStartView : public Component,
                        public IConfigurable<Ptr<LevelStartViewController>>,
                        public IAndroidBackButtonCallbackHandler {
     DESCRIBED(LevelStartView, Component)
 public:
+    static constexpr const char* RegistryKey = "LevelStartViewInstance";
+    static constexpr const char* Placement = "Level_Start";
+
+    /// For the event panels: redo the toasters, or close the dialog, of the view that is showing.
+    static void RefreshLevelStartToasters();
+    static void HideLevelStartPanel();
+
     void Configure(Ptr<LevelStartViewController> controller) override;
     void LevelStartButtonPressed();
+    void LevelStartButtonRewardedVideoPressed();
     void CloseButtonPressed();
     void BoostInfoPressed();
+    void ShowInitialBoostBundleFTUE();
+    void InitialBoostBundleFTUEPressed();
+    void RefreshToasters();
     void Invoke() override { CloseButtonPressed(); }
 
 private:
     /// The boosts offered: the level's, the extra moves once owned, less what a tutorial disables.
     std::vector<int> OfferedBoostIds() const;
     void SetupBoostRow();
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRewardedVideoAvailable();
+    void RefreshPlayButtons();
+    void ShowEventWidgets();
+    bool ShowLevelStartToasterIfNeeded();
+    void Show2xCoinBonusToolTip();
+    void Show2xCoinBonusEventToolTip();
+    void Dismiss2xCoinBonusTT();
+    void Dismiss2xCoinBonusEventTT();
+    Routine ShowToolTip(Ref<GameObject> tooltip);
+    Routine UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event);
 
     Ptr<LevelStartViewController> _controller;
     Ref<GameObject> noBoostsHolder;
@@ -32,11 +59,25 @@ private:
     Ref<GameObject> boostsContainer;
     Ref<GameObject> _particle;
     Ref<GameObject> goalsHolder;
+    Ref<GameObject> _goalsHolderLine;
     Ref<FontController> _headerText;
     Ref<FontController> _hardHeaderText;
     Ref<FontController> _superHardHeaderText;
+    std::vector<Ref<Image>> _starImages;
     Ref<GameObject> _playButtonContainer;
+    Ref<GameObject> _watchToEarnContainer;
+    Ref<GameObject> _leftCharacterContainer;
+    Ref<GameObject> _rightCharacterContainer;
+    Ref<GameObject> _bottomToasterViewContainer;
     Ref<GameObject> _playButtonCoinBonusContainer;
+    Ref<GameObject> _2xBonusTooltip;
+    Ref<GameObject> _2xBonusEventTooltip;
+    Ref<FontController> _coinBonusEventTimerText;
+    Ref<GameObject> _leftCharacterContestContainer;
+    Ref<GameObject> _rightCharacterContestContainer;
+    Ref<GameObject> _sweepstakes2xContainer;
+    Ref<GameObject> _initialBoostBundleFTUEContainer;
+    Routine _coinBonusTimer;
 };
 
 } // namespace velmora

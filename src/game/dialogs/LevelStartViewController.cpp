@@ -1,11 +1,18 @@
 #include "game/dialogs/LevelStartViewController.h"
 
 #include "app/App.h"
+#include "app/backend/ClientEventData.h"
+#include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
 #include "app/dialogs/EnergyRefilledView.h"
 #include "app/dialogs/EnergyStoreViewController.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Registry.h"
+#include "core/routines/CallbackAdapter.h"
+#include "core/routines/CoroutineHelper.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartView.h"
@@ -18,6 +25,9 @@
 #include "puzzle/boosts/BoostInfoView.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "teams/contest/TeamContestAPI.h"
+#include "teams/contest/TeamContestManager.h"
 #include "ui/dialogs/DialogBehaviours.h"
 
 namespace velmora {
@@ -25,6 +35,37 @@ namespace velmora {
 namespace {
 
 constexpr float kHideDelayOnPlay = 0.3f;
+constexpr int kContestStartTimeout = 10;
+constexpr float kContestErrorToastDelay = 2;
+constexpr int kVersionPosition = 29;
+
+/// Announces a contest level's start before the puzzle loads; a failure or a time-out sends the player back to the
+/// contest, with a toast.
+Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
+    const auto adapter = New<CallbackAdapter>(kContestStartTimeout);
+    // TODO(team-contest): hide the team central view and dismiss the contest's game previews.
+    TeamContestManager::Instance().UpdateNudgeDialogCount(false);
+    TeamContestAPI::Update(
+        puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "", [adapter] { adapter->OnSuccess(); },
+        [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
+    co_yield adapter;
+    if (adapter->Success()) {
+        co_return;
+    }
+    const std::string error = adapter->ErrorString();
+    ApplicationController::Instance().AbortGameLoad();
+    // TODO(team-contest): present the team central view on its contest tab, and the level's game preview.
+    std::string toast = Localize("TEAM:NETWORK_ERROR");
+    if (error.starts_with('-') || error.starts_with('1')) {
+        toast += Concat(" (", error.substr(0, error.find(' ')), ")");
+    }
+    CoroutineHelper::DoAfterDelay(kContestErrorToastDelay, [toast](bool) { ToastManager::PresentWarning(toast); });
+    ClientEventData event(error, puzzle->teamContestID, puzzle->teamContestIndex);
+    Tracker::Instance().AddClientEvent("contest_error",
+                                       event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
+    Log::Error(error);
+    Breadcrumbs::ReportError("TeamContestStartGame: " + error);
+}
 
 /// The boost streak gives these items, and only these, as free boosts.
 bool IsStreakBoostItem(int id) {
@@ -56,10 +97,20 @@ void LevelStartViewController::Configure(const Ref<GameObject>& root) {
     PuzzleConfig::OnLevelStartShow(*puzzle);
     view->Configure(this);
     OnLevelStartShow().Invoke(puzzle);
+    Registry<LevelStartView>::Instance().Register(LevelStartView::RegistryKey, view);
     WireBackButton(root, view);
+    TeamContestManager::Instance().Updated += Bind(this, &LevelStartViewController::OnTeamContestUpdated);
 }
 
-void LevelStartViewController::OnViewHideBegin(Ref<GameObject>) {
+void LevelStartViewController::OnTeamContestUpdated() {
+    if (puzzle->IsTeamContestLevel() && !TeamContestManager::Instance().CanPlayLevel(puzzle->teamContestIndex)) {
+        HideDialog();
+    }
+}
+
+void LevelStartViewController::OnViewHideBegin(Ref<GameObject> root) {
+    Registry<LevelStartView>::Instance().Unregister(LevelStartView::RegistryKey, root->GetComponent<LevelStartView>());
+    TeamContestManager::Instance().Updated -= Bind(this, &LevelStartViewController::OnTeamContestUpdated);
     PuzzleConfig::OnLevelStartHide();
     OnLevelStartHide().Invoke();
 }
@@ -71,6 +122,11 @@ void LevelStartViewController::SetupGoals(const Ref<GameObject>& goalsHolder) {
 
 bool LevelStartViewController::FirstWinCoinBonusLevel() const {
     return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false);
+}
+
+// TODO(level-dialogs): the boost tutorials' spotlight, and the initial boost bundle's hint.
+bool LevelStartViewController::HasTutorial() const {
+    return false;
 }
 
 bool LevelStartViewController::CanPlayLevel() const {
@@ -153,6 +209,9 @@ void LevelStartViewController::PlayLevel(int extraMovesID) {
     }
     StageBoosts(extraMovesID);
     _role->GetGameObject()->AddComponent<DialogHideWithoutAnimation>()->destructionDelay = kHideDelayOnPlay;
+    if (puzzle->IsTeamContestLevel()) {
+        ApplicationController::Instance().GameLoadRoutine = TeamContestStartGame(puzzle);
+    }
     ApplicationController::Instance().TransitionToGame(puzzle);
 }
 
@@ -175,6 +234,9 @@ void LevelStartViewController::HideDialog() {
         return;
     }
     if (ApplicationController::Instance().State() == ApplicationControllerState::Game) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->QueuedQuestToaster = true;
+        }
         ApplicationController::Instance().TransitionToHome();
     } else {
         HomeController::Instance()->SetActive(true);

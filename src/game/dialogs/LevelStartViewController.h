@@ -9,7 +9,6 @@ class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
 // TODO(level-dialogs): the boost tutorials of the start dialog, and the initial boost bundle's hint.
-// TODO(team-contest): announcing a contest level's start, and closing when the contest no longer allows it.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
     static Signal<Ptr<PuzzleMessage>>& OnLevelStartShow();
@@ -20,6 +19,8 @@ public:
     void Present(bool allowDuplicate);
     void SetupGoals(const Ref<GameObject>& goalsHolder);
     bool FirstWinCoinBonusLevel() const;
+    /// A boost tutorial is spotlighting the boost row.
+    bool HasTutorial() const;
     bool CanPlayLevel() const;
     /// The boost picker: the player toggles the boosts to start with.
     void SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,
@@ -30,6 +31,8 @@ public:
     void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
+    /// Closes the dialog of a contest level that the contest no longer allows.
+    void OnTeamContestUpdated();
     void OnViewHideBegin(Ref<GameObject> view) override;
 
     Ptr<PuzzleMessage> puzzle;

@@ -1,24 +1,30 @@
 #pragma once
 
 #include "core/interfaces/IConfigurable.h"
+#include "engine/core/Ptr.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
 class Animator;
 class FontController;
+class Image;
 class LevelCompletionViewController;
+template <class T>
+class Sequence;
 
-/// Shows what a won level has earned. Its animator paces it, through the handlers below.
-// TODO(events): the event currencies, the chests, the streaks, the piggy bank and the popups that follow.
-// TODO(reviews): the game's own and the platform's review prompts.
+/// Shows what a won level has earned. Its animator paces it, through the handlers below. Next runs a review prompt or
+/// an interstitial, then a fixed chain of follow-up popups, and leaves for the home.
 class LevelWinView : public Component,
                      public IConfigurable<Ptr<LevelCompletionViewController>>,
                      public IAndroidBackButtonCallbackHandler {
     DESCRIBED(LevelWinView, Component)
 public:
+    static constexpr const char* kInterstitialPlacement = "Game_Won_Interstitial";
+
     void Configure(Ptr<LevelCompletionViewController> controller) override;
     void OnNextClick();
+    void OnPlaceClick();
     void SkipTapped();
     void Invoke() override { OnNextClick(); }
 
@@ -27,25 +33,75 @@ public:
     void ApplyHardLevelBonus();
     void FadePuzzleBoard();
     void PlayCoinFlyingSound();
+    void AnimateChestEvent();
+    void SkipIfSkipTapped();
     void ExitToMapAtAnimationEnd();
 
 private:
+    using Steps = Ptr<Sequence<std::monostate>>;
+
+    void Start() override;
+    void ShowEventCurrencies();
+    void SetWinTriggers();
+    bool ShowsPiggyBank() const;
     int CoinMultiplier() const;
     void CountCoins(int from, int to);
-    Routine UpdateCoins(int from, int to);
+    bool StartStoreReviewIfNeeded();
     void HandleNext();
+    void NextStep();
+    void ShowHighPriorityPopups(Steps steps);
+    void LeaveWinView();
+    void LeaveToMap();
 
     Ptr<LevelCompletionViewController> _controller;
     Ref<Animator> _animator;
+    Ref<GameObject> _animationPlaceholder;
+    Ref<GameObject> _scoreView;
+    Ref<GameObject> _rewardView;
     Ref<FontController> _basicRewardText;
     Ref<FontController> _moveBonusText;
     Ref<FontController> _totalRewardText;
     Ref<GameObject> _gemRewardView;
     Ref<FontController> _gemRewardText;
+    Ref<GameObject> _couponContainer;
+    Ref<Image> _couponIcon;
+    Ref<FontController> _couponTotal;
+    Ref<GameObject> _coloredContainer;
+    Ref<Image> _coloredIcon;
+    Ref<FontController> _coloredTotal;
+    Ref<GameObject> _teamChestContainer;
+    Ref<FontController> _teamChestTotal;
+    Ref<GameObject> _teamContestChestContainer;
+    Ref<FontController> _teamContestChestTotal;
+    Ref<GameObject> _seasonPassContainer;
+    Ref<FontController> _seasonPassTotal;
+    Ref<GameObject> _sweepstakesContainer;
+    Ref<FontController> _sweepstakesTotal;
+    Ref<GameObject> _pvpCurrencyContainer;
+    Ref<FontController> _pvpCurrencyTotal;
+    Ref<Image> _pvpCurrencyImage;
+    Ref<GameObject> _gdtCurrencyContainer;
+    Ref<FontController> _gdtCurrencyTotal;
+    Ref<Image> _gdtCurrencyImage;
+    Ref<GameObject> _vipCurrencyContainer;
+    Ref<FontController> _vipCurrencyTotal;
+    Ref<GameObject> _topHud;
+    Ref<GameObject> _nextButtonContainer;
+    Ref<GameObject> _nextButtonNoPulseContainer;
+    Ref<GameObject> _leftCharacterContainer;
+    Ref<GameObject> _rightCharacterContainer;
+    Ref<FontController> _piggyBankTotalGems;
+    Ref<FontController> _piggyBankGemsWon;
     Ref<GameObject> _coinBonusContainer;
+    Ref<FontController> _teamContestFlagText;
+    Ref<FontController> _teamContestCoinText;
     Routine _coinRoutine;
+    bool _calledNextStep = false;
+    bool _adShown = false;
     bool _skipTapped = false;
     bool _nextClicked = false;
+    bool _popupCallReturned = false;
+    bool _popupClosedInCall = false;
 };
 
 } // namespace velmora

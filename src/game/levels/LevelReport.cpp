@@ -5,14 +5,20 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/seasonpass/VIPMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "pvp/match/PVPManager.h"
+#include "seasonpass/vip/VIPManager.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -117,8 +123,12 @@ void LevelReport::TrackBoosts(const AppBoardLevelState& board) const {
 void LevelReport::TrackGame(const AppBoardLevelState& board, int coins, bool firstWinBonus) const {
     TrackSummary(board, coins, firstWinBonus);
     TrackBoostDetail();
-    // TODO(pvp): the event of a level played during a match.
-    // TODO(vip): the event of a level in which tickets can be collected.
+    if (TimeRemaining(PVPManager::Instance().CurrentMatch()) >= 1) {
+        TrackPVPGame(board);
+    }
+    if (VIPManager::Instance().CanCollectTickets()) {
+        TrackVIPGame(board);
+    }
     if (_puzzle->IsTeamContestLevel()) {
         TrackContestGame();
     }
@@ -137,8 +147,10 @@ void LevelReport::TrackSummary(const AppBoardLevelState& board, int coins, bool 
     SetFrom(event, 20, puzzle.revision, _gameTime, board.collectionItems, VideoCode(puzzle.UpsellVideoTracking()),
             ResourceAmount(puzzle));
     SetFrom(event, 29, Flag(IsHardLevel(puzzle)), coins, board.totalMatchesMade);
-    // TODO(boost-streak): the running event's id and level, in place of the two zeros.
-    SetFrom(event, 33, _price, puzzle.PuzzleSetId(), board.rainbowChargeUseCount, 0, 0, puzzle.lteID, puzzle.crashCount,
+    const Ptr<BoostStreakEventMessage> streak =
+        puzzle.level > 0 ? BoostStreakManager::Instance().ActiveEvent() : nullptr;
+    SetFrom(event, 33, _price, puzzle.PuzzleSetId(), board.rainbowChargeUseCount, streak ? streak->id : 0,
+            streak ? BoostStreakManager::Instance().StreakLevel() : 0, puzzle.lteID, puzzle.crashCount,
             firstWinBonus ? "DT" : "DF");
     event.Set(42, App::UserConfig() ? App::UserConfig()->puzzleSeedCohort : "");
     AddGoalsAndSeed(event);
@@ -179,6 +191,36 @@ void LevelReport::TrackBoostDetail() const {
             CountUsed(AppConfig::ExtraMovesEndGameSeasonPassItemIds()),
             CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
+}
+
+void LevelReport::TrackPVPGame(const AppBoardLevelState& board) const {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    const Ptr<UserPVPEventMessage> user = PVPManager::Instance().UserEvent();
+    const bool noOpponent = !match->opponent || match->opponent->userId <= 0;
+    ClientEventData event(user ? user->pvpEventId : 0, match->dayIndex, GameState::Version(),
+                          GetBaseExpansionId(*match), match->startingLevel, _puzzle->level, user ? user->points : 0,
+                          match->randomSeed, noOpponent ? "1" : "0", board.pvpCurrency, Flag(IsWin(_outcome)),
+                          Attempts(), _extraMoves, _otherItems, _movesLeft, _puzzle->id, _puzzle->revision, Payer(),
+                          _gameTime, _price);
+    SetFrom(event, 21, ResourceAmount(*_puzzle), Flag(IsHardLevel(*_puzzle)), board.collectionItems,
+            board.pvpCurrencyDropped, board.collectionItemsDropped, _puzzle->lteID, match->expansionId);
+    Tracker::Instance().AddClientEvent("pvp_game", std::as_const(event));
+}
+
+void LevelReport::TrackVIPGame(const AppBoardLevelState& board) const {
+    const VIPManager& vip = VIPManager::Instance();
+    const Ptr<UserVIPMessage> user = vip.UserVIP();
+    const Ptr<VIPEpisodeMessage> episode = vip.ActiveEpisode();
+    ClientEventData event(
+        GameState::Version(), _puzzle->level, vip.Tickets(), user ? user->lifetimeTickets : 0,
+        episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0, episode ? episode->expansionId : 0,
+        board.vipTickets, user ? user->gameStartsSinceTicketDrop : 0, user ? user->gameStartsSinceTicketCollect : 0,
+        user ? user->gameWinsSinceTicketDrop : 0, user ? user->gameWinsSinceTicketCollect : 0, Flag(IsWin(_outcome)),
+        Attempts(), _extraMoves, _otherItems, _movesLeft, _puzzle->id, _puzzle->revision, Payer());
+    SetFrom(event, 21, _gameTime, board.vipTicketsDropped, _price, ResourceAmount(*_puzzle),
+            Flag(IsHardLevel(*_puzzle)), board.pvpCurrencyDropped, board.pvpCurrency, board.collectionItemsDropped,
+            board.collectionItems, _puzzle->lteID);
+    Tracker::Instance().AddClientEvent("vip_game", std::as_const(event));
 }
 
 void LevelReport::TrackContestGame() const {

@@ -31,6 +31,8 @@ private:
     void TrackSummary(const AppBoardLevelState& board, int coins, bool firstWinBonus) const;
     void AddGoalsAndSeed(ClientEventData& event) const;
     void TrackBoostDetail() const;
+    void TrackPVPGame(const AppBoardLevelState& board) const;
+    void TrackVIPGame(const AppBoardLevelState& board) const;
     void TrackContestGame() const;
     void TrackRewardedVideo() const;
     int ReportedScheduleId() const;

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class GameObject;
+
 class Transform;
 class UserLeaderboardEventMessage;
 
@@ -14,6 +16,10 @@ public:
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
+    /// Each shows the race's panel in the level-start dialog's toaster area when it is due, and says whether it did.
+    bool ShowClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
+    bool ShowJoinToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
+    bool ShowInProgressToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     void HandleGameWon(int /*score*/) {}
     Ptr<UserLeaderboardEventMessage> FindActiveUserEvent() const;
     void AwardScoreAndSpawnPuzzleCounter(const Ref<Transform>& /*place*/, int /*score*/) {}

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class GameObject;
+
 /// Runs the race for the most wins.
 // TODO(races): everything but the minimum level.
 class TotalWinsManager {
@@ -11,6 +13,10 @@ public:
     static TotalWinsManager& Instance();
 
     static int MinLevel();
+    /// Each shows the race's panel in the level-start dialog's toaster area when it is due, and says whether it did.
+    bool ShowClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
+    bool ShowJoinToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
+    bool ShowInProgressToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     void HandleGameWon() {}
 };
 

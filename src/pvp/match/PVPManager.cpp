@@ -64,4 +64,21 @@ bool IsExpired(const Ptr<UserPVPMatchMessage>&) {
     return true;
 }
 
+// TODO(pvp): the picture of the match's currency.
+std::string CurrencyImagePath(const Ptr<UserPVPMatchMessage>&) {
+    return {};
+}
+
+Ptr<UserPVPEventMessage> PVPManager::UserEvent() const {
+    return nullptr;
+}
+
+int64_t TimeRemaining(const Ptr<UserPVPMatchMessage>&) {
+    return 0;
+}
+
+int64_t GetBaseExpansionId(const UserPVPMatchMessage&) {
+    return 0;
+}
+
 } // namespace velmora

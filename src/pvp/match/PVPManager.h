@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class UserPVPEventMessage;
 class UserPVPMatchMessage;
 class CellMessage;
 class ExpansionMessage;
@@ -29,11 +30,18 @@ public:
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     static float DropInCurrencyModeProbability();
     Ptr<UserPVPMatchMessage> CurrentMatch() const;
+    Ptr<UserPVPEventMessage> UserEvent() const;
     void HandleGameWon(int /*currency*/) {}
 };
 
 /// True for an absent match too.
 // TODO(pvp): the time that a match has left.
 bool IsExpired(const Ptr<UserPVPMatchMessage>& match);
+/// Seconds left in the match; below 1 when it is over or absent.
+int64_t TimeRemaining(const Ptr<UserPVPMatchMessage>& match);
+/// The story room that the match's room is a copy of.
+int64_t GetBaseExpansionId(const UserPVPMatchMessage& match);
+/// Empty for an absent match.
+std::string CurrencyImagePath(const Ptr<UserPVPMatchMessage>& match);
 
 } // namespace velmora

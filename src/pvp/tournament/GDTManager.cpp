@@ -62,4 +62,9 @@ bool IsExpired(const Ptr<UserGDTExpansionMessage>&) {
     return true;
 }
 
+// TODO(tournament): the rounds' currency pictures.
+std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>&) {
+    return {};
+}
+
 } // namespace velmora

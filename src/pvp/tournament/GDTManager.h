@@ -35,5 +35,7 @@ public:
 Ptr<UserGDTExpansionMessage> CurrentExpansion(const Ptr<UserGDTEventMessage>& event);
 /// True for an absent room too.
 bool IsExpired(const Ptr<UserGDTExpansionMessage>& expansion);
+/// The currency picture of the event's current round; empty for an absent event.
+std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>& event);
 
 } // namespace velmora

@@ -20,4 +20,12 @@ void SweepstakesManager::EarnTickets(int) {}
 
 void SweepstakesManager::LevelWon(int, bool) {}
 
+int SweepstakesManager::GetTicketsForLevel(int, bool, bool) const {
+    return 0;
+}
+
+bool SweepstakesManager::IsMultiplierActive() const {
+    return false;
+}
+
 } // namespace velmora

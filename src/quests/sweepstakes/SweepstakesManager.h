@@ -13,6 +13,8 @@ public:
     bool IsActive() const;
     void EarnTickets(int amount);
     void LevelWon(int level, bool hard);
+    int GetTicketsForLevel(int level, bool hard, bool won) const;
+    bool IsMultiplierActive() const;
 };
 
 } // namespace velmora

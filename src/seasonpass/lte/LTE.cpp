@@ -32,4 +32,12 @@ bool LTE::IsDropCurrency() const {
     return false;
 }
 
+bool LTE::IsDIY() const {
+    return false;
+}
+
+std::string LTE::CurrencyImagePath() const {
+    return {};
+}
+
 } // namespace velmora

@@ -25,6 +25,9 @@ public:
     int64_t part3ExpansionId = 0;
     static float DropInCurrencyModeProbability();
     bool IsDropCurrency() const;
+    /// A furniture event.
+    bool IsDIY() const;
+    std::string CurrencyImagePath() const;
 };
 
 } // namespace velmora

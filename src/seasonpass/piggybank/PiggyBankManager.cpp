@@ -24,4 +24,8 @@ void PiggyBankManager::AddGems(const PiggyBankEventMessage&, int) {}
 
 void PiggyBankManager::Redeem(const PiggyBankEventMessage&) {}
 
+PiggyBankTransitionState PiggyBankManager::TransitionState(const PiggyBankEventMessage&, const UserPiggyBankMessage&) {
+    return PiggyBankTransitionState::None;
+}
+
 } // namespace velmora

@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+/// How the last win moved a bank, for the win view's animation.
+enum class PiggyBankTransitionState { None, FirstAdd, UnderMin, ReachMin, AboveMin, ReachMax, AtMax };
+
 /// Runs the piggy banks, which fill with gems as levels are won.
 // TODO(piggy-bank): the banks; there is none yet.
 class PiggyBankManager {
@@ -14,6 +17,8 @@ public:
     static Ptr<UserPiggyBankMessage> UserPiggyBank(const PiggyBankEventMessage& bank);
     static void AddGems(const PiggyBankEventMessage& bank, int gems);
     static void Redeem(const PiggyBankEventMessage& bank);
+    static PiggyBankTransitionState TransitionState(const PiggyBankEventMessage& bank,
+                                                    const UserPiggyBankMessage& userBank);
 };
 
 } // namespace velmora

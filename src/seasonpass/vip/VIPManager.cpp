@@ -58,4 +58,21 @@ float VIPManager::GetTicketDropProbability(float) const {
 
 void VIPManager::HandleTicketDropped() {}
 
+// TODO(vip): the ticket's picture, which comes with the tiles.
+std::string VIPManager::CurrencyImagePath() {
+    return "puzzle/tiles/vip_ticket/vip_ticket_ui.png";
+}
+
+int VIPManager::Tickets() const {
+    return 0;
+}
+
+Ptr<UserVIPMessage> VIPManager::UserVIP() const {
+    return nullptr;
+}
+
+Ptr<VIPEpisodeMessage> VIPManager::ActiveEpisode() const {
+    return nullptr;
+}
+
 } // namespace velmora

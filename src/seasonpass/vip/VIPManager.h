@@ -6,6 +6,8 @@ namespace velmora {
 
 class CellMessage;
 class ExpansionMessage;
+class UserVIPMessage;
+class VIPEpisodeMessage;
 class VIPStateMessage;
 
 /// Runs the VIP episodes.
@@ -25,6 +27,11 @@ public:
     void CellCompleted(const Ptr<CellMessage>& cell);
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     bool CanCollectTickets() const;
+    int Tickets() const;
+    /// The player's tickets and counters; none before the player is eligible.
+    Ptr<UserVIPMessage> UserVIP() const;
+    Ptr<VIPEpisodeMessage> ActiveEpisode() const;
+    static std::string CurrencyImagePath();
     bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
     float GetTicketDropProbability(float totalDropProbabilities) const;
     void HandleTicketDropped();

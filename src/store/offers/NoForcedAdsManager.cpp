@@ -16,4 +16,8 @@ bool NoForcedAdsManager::IsPurchased() const {
     return false;
 }
 
+void NoForcedAdsManager::ShowPopupIfNeeded(bool, const Action<>& completion) {
+    completion.InvokeIfSet();
+}
+
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ptr.h"
+#include "engine/core/Delegate.h"
 
 namespace velmora {
 
@@ -11,6 +11,8 @@ public:
     static NoForcedAdsManager& Instance();
 
     bool IsPurchased() const;
+    /// The completion runs at once when there is no offer to show.
+    void ShowPopupIfNeeded(bool adShown, const Action<>& completion);
 };
 
 } // namespace velmora

@@ -2,8 +2,11 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Global.h"
+#include "engine/core/Signal.h"
 
 namespace velmora {
+
+class PuzzleMessage;
 
 /// Runs the timed contest between teams.
 // TODO(team-contest): the event itself; none is running yet.
@@ -12,6 +15,16 @@ public:
     static TeamContestManager& Instance() { return *_instance; }
 
     std::string GetCurrentGameBackgroundTexturePath() const { return {}; }
+    /// The flags that winning the contest's level would still bring.
+    int GetPendingFlagsForLevel(int /*index*/) const { return 0; }
+    /// Empty when the contest has nothing more to warn of.
+    std::string ExtraWarningTextForPuzzle(const PuzzleMessage& /*puzzle*/) const { return {}; }
+    bool DisableBoostsInTeamContestLevels() const { return false; }
+    /// Whether the current contest still lets the player play its level at that index.
+    bool CanPlayLevel(int /*index*/) const { return false; }
+    void UpdateNudgeDialogCount(bool /*increase*/) {}
+    /// Raised when the current contest changes; without a contest, nothing raises it.
+    Signal<> Updated;
 
 private:
     static inline Global<TeamContestManager> _instance;

@@ -37,8 +37,8 @@ TEST_F(WorldMap, ShowsTheLevelsOfTheContentWithThePlayerOnTheirNode) {
     const Ref<GameObject> top = Driver::Find("page2");
     ASSERT_TRUE(top);
     EXPECT_TRUE(Driver::Find("page1"));
-    // The content has fifteen levels, so the page above has no node to show.
-    EXPECT_EQ(top->GetComponentsInChildren<WorldMapNode>().size(), 0u);
+    // The content has more than thirty levels, so the page above is full too.
+    EXPECT_EQ(top->GetComponentsInChildren<WorldMapNode>().size(), 15u);
     EXPECT_EQ(Driver::Find("page1")->GetComponentsInChildren<WorldMapNode>().size(), 15u);
     EXPECT_TRUE(Driver::Find("page1/Node01/WorldMapPlayerMe"));
     EXPECT_FALSE(Driver::Find("page1/Node02/WorldMapPlayerMe"));

@@ -1,0 +1,16 @@
+#include "events/survivalstreak/SurvivalStreakUpsellView.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "ui/text/FontController.h"
+
+namespace velmora {
+
+void SurvivalStreakUpsellView::Configure(int wins, int winsNeeded) {
+    _text->SetText(Localize("SURVIVAL_STREAK:UPSELL_WARNING", wins, winsNeeded));
+}
+
+DESCRIBE(SurvivalStreakUpsellView) {
+    FIELD(_text);
+}
+
+} // namespace velmora
