@@ -1,5 +1,8 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
+#include "game/levels/PuzzleManager.h"
 #include "platform/Desktop.h"
 
 #include <benchmark/benchmark.h>
@@ -27,12 +30,29 @@ void MemoryOver200Levels(benchmark::State& state) {
     PuzzleDriver puzzle(driver);
     for (auto _ : state) {
         for (int played = 1; played <= kLevels; ++played) {
-            puzzle.EnterLevel(played, played);
-            puzzle.PlayBot(kMovesPerLevel);
+            try {
+                if (played == 1) {
+                    puzzle.EnterLevel(played, played);
+                } else {
+                    // Each level that is left unfinished costs a life. Straight from one board to the next, as a
+                    // replay goes, without the trips home.
+                    App::User().RefillEnergy();
+                    App::User().DebugSetLevel(played, false, true);
+                    puzzle.Enter(PuzzleManager::Instance().GetPuzzleForCurrentLevel(), played);
+                }
+                puzzle.PlayBot(kMovesPerLevel);
+            } catch (const DriverError& error) {
+                state.SkipWithError(Concat("level ", played, ": ", error.what()).c_str());
+                break;
+            }
             if (std::ranges::find(kMeasuredAfter, played) != std::end(kMeasuredAfter)) {
                 state.counters[Concat("rssAfter", played, "Mb")] = ResidentMegabytes();
             }
         }
+    }
+    if (state.error_occurred()) {
+        Engine::Shutdown();
+        return;
     }
     state.counters["growthMb"] =
         state.counters[Concat("rssAfter", kLevels, "Mb")] - state.counters[Concat("rssAfter", kWarmLevels, "Mb")];
