@@ -50,6 +50,7 @@ void DrawAndReadBack500Sprites(benchmark::State& state) {
         benchmark::DoNotOptimize(Graphics::CaptureScreen());
     }
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
+    state.SetLabel(Graphics::DeviceName());
     Engine::Shutdown();
 }
 

@@ -107,6 +107,13 @@ int64_t PrivateMemoryKilobytes() {
     return (residentPages - sharedPages) * sysconf(_SC_PAGESIZE) / kKilobyte;
 }
 
+int64_t ResidentMemoryKilobytes() {
+    int64_t totalPages = 0;
+    int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / kKilobyte;
+}
+
 std::string InstallationId() {
     return installation->id;
 }

@@ -12,6 +12,8 @@ std::string SystemVersion();
 std::string Model();
 int TotalMemoryMegabytes();
 int64_t PrivateMemoryKilobytes();
+/// All that the process holds in memory, shared libraries included.
+int64_t ResidentMemoryKilobytes();
 
 /// A random id, kept in the data folder. The backend knows the installation by it, so it is a secret.
 std::string InstallationId();

@@ -4,15 +4,52 @@
 
 #include <openssl/rand.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace velmora::SecureRandom {
+namespace {
+
+constexpr size_t kPoolBytes = 4096;
+constexpr size_t kLargestPooledRequest = 64;
+
+void Fill(uint8_t* bytes, size_t count) {
+    if (RAND_bytes(bytes, static_cast<int>(count)) != 1) {
+        throw std::runtime_error("The system has no random bytes to give");
+    }
+}
+
+/// Small requests (a guid for every event, read back by the thousand from a saved state) are served from bytes drawn
+/// a page at a time. Each byte is given out once; a forked child draws its own.
+struct Pool {
+    std::array<uint8_t, kPoolBytes> bytes{};
+    size_t used = kPoolBytes;
+    pid_t owner = 0;
+
+    void Take(uint8_t* out, size_t count) {
+        if (used + count > kPoolBytes || owner != getpid()) {
+            Fill(bytes.data(), kPoolBytes);
+            used = 0;
+            owner = getpid();
+        }
+        std::memcpy(out, bytes.data() + used, count);
+        std::memset(bytes.data() + used, 0, count);
+        used += count;
+    }
+};
+
+thread_local Pool pool;
+
+} // namespace
 
 Bytes NextBytes(size_t count) {
     Bytes bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
-        throw std::runtime_error("The system has no random bytes to give");
+    if (count <= kLargestPooledRequest) {
+        pool.Take(bytes.data(), count);
+    } else {
+        Fill(bytes.data(), count);
     }
     return bytes;
 }

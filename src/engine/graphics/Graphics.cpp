@@ -18,6 +18,12 @@ constexpr float kOverlayDepthRange = 10000;
 
 Global<DrawStatistics> statistics;
 
+/// The screen is read back through one texture, kept while the size stays.
+struct CaptureTarget {
+    Ptr<RenderTexture> texture;
+};
+Global<CaptureTarget> captureTarget;
+
 /// One camera's part of a picture. Shots are all collected before a target is bound, because a renderer may itself
 /// draw into a texture.
 struct Shot {
@@ -125,11 +131,16 @@ Bitmap CaptureScreen(float scale) {
         throw std::runtime_error("Cannot draw without a window: EGL offers no surfaceless OpenGL ES 3 context");
     }
     const std::vector<Shot> shots = ShootScreen();
-    RenderTexture target(RoundToInt(Screen::Size().x * scale), RoundToInt(Screen::Size().y * scale));
-    target.BeginDrawing();
-    DevelopScreen(shots, target.Size(), Rect::FromMinMax({}, target.Size()));
-    target.EndDrawing();
-    return target.Pixels();
+    const int width = RoundToInt(Screen::Size().x * scale);
+    const int height = RoundToInt(Screen::Size().y * scale);
+    Ptr<RenderTexture>& target = captureTarget->texture;
+    if (!target || target->Width() != width || target->Height() != height) {
+        target = New<RenderTexture>(width, height);
+    }
+    target->BeginDrawing();
+    DevelopScreen(shots, target->Size(), Rect::FromMinMax({}, target->Size()));
+    target->EndDrawing();
+    return target->TakePixels();
 }
 
 bool Screenshot(const Files::Path& file, float scale) {

@@ -119,4 +119,9 @@ const Bitmap& RenderTexture::Pixels() {
     return _pixels;
 }
 
+Bitmap RenderTexture::TakePixels() {
+    Pixels();
+    return std::exchange(_pixels, {});
+}
+
 } // namespace velmora

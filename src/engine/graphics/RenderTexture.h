@@ -27,6 +27,8 @@ public:
 
     /// Reads the picture back from the GPU; clear when nothing was drawn.
     const Bitmap& Pixels() override;
+    /// The same, handed over: the texture keeps no copy.
+    Bitmap TakePixels();
     /// Frees the GPU memory until the next use.
     void ReleaseGpuMemory();
 

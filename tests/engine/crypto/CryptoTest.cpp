@@ -1,6 +1,9 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Gzip.h"
+#include "engine/crypto/SecureRandom.h"
+
+#include <set>
 
 namespace velmora {
 namespace {
@@ -10,6 +13,16 @@ TEST(Digest, MatchesThePublishedVectors) {
     EXPECT_EQ(Digest::ToHex(Digest::Sha256({})), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Digest::ToHex(Digest::HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+// Small requests share a page of random bytes: across its refills no byte may be given out twice.
+TEST(SecureRandom, GivesNoValueTwiceOfSmallOrLargeRequests) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_TRUE(seen.insert(SecureRandom::NextHex(i % 2 == 0 ? 16 : 7)).second);
+    }
+    EXPECT_TRUE(seen.insert(SecureRandom::NextHex(100)).second);
+    EXPECT_EQ(SecureRandom::NextHex(100).size(), 200);
 }
 
 TEST(Base64, KeepsEveryLengthAndRefusesOtherText) {
