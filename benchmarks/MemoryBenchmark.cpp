@@ -22,8 +22,9 @@ double ResidentMegabytes() {
 /// Plays 200 levels in one windowless process, a few of the bot's moves each, and reports the resident memory after
 /// 10, 50, 100 and 200 of them. What is loaded once (art, sounds, templates) is loaded in the first ten; after them
 /// the figure should stay flat.
-// TODO(feature): since levels 16 to 60 landed, a run takes several minutes instead of 16 s (it was stopped after five);
-// find the level that is slow to enter or to settle. Figures in docs/performance.md are from levels 1 to 15 cycled.
+// TODO(benchmarks): since levels 16 to 60 landed, a run takes several minutes instead of 16 s (it was stopped after
+// five); find the level that is slow to enter or to settle. Figures in docs/performance.md are from levels 1 to 15
+// cycled.
 void MemoryOver200Levels(benchmark::State& state) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
