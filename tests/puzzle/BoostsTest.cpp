@@ -174,6 +174,8 @@ TEST_F(Boosts, AKilledStrikeIsEitherAllSavedOrNotAtAll) {
 }
 
 TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
+    // Owned moves are otherwise spotlighted first.
+    Player().CompleteTutorial(Tutorials::BonusTypeExtraMoves);
     Give(kBomb, 1);
     Give(kRocket, 1);
     Give(kFiveMoves, 1);

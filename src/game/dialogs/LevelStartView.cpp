@@ -104,6 +104,7 @@ void LevelStartView::Start() {
     RewardedVideoManager::Instance().Setup();
     InterstitialManager::Instance().Setup();
     FanAppreciationManager::Instance().PrepareIfNeeded();
+    _controller->SetupTutorial();
     puzzle.ResetVideoTracking();
     RefreshPlayButtons();
 }

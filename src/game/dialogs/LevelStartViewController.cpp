@@ -15,10 +15,12 @@
 #include "core/routines/CoroutineHelper.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
+#include "game/dialogs/LevelStartBoostTutorialView.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
@@ -93,6 +95,7 @@ void LevelStartViewController::Present(bool allowDuplicate) {
 
 void LevelStartViewController::Configure(const Ref<GameObject>& root) {
     const Ref<LevelStartView> view = root->GetComponent<LevelStartView>();
+    _view = view;
     // Before the view, whose boosts depend on the level's ruleset.
     PuzzleConfig::OnLevelStartShow(*puzzle);
     view->Configure(this);
@@ -124,9 +127,58 @@ bool LevelStartViewController::FirstWinCoinBonusLevel() const {
     return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false);
 }
 
-// TODO(level-dialogs): the boost tutorials' spotlight, and the initial boost bundle's hint.
 bool LevelStartViewController::HasTutorial() const {
-    return false;
+    return _boostTutorialView && _boostTutorialView->HasTutorial();
+}
+
+void LevelStartViewController::SetupTutorial() {
+    _boostTutorialView = _view ? _view->GetComponentInChildren<LevelStartBoostTutorialView>(true) : nullptr;
+    if (!_boostTutorialView) {
+        return;
+    }
+    AppUser& user = App::User();
+    const AppConfig::RewardList& bundle = AppConfig::InitialBoostBundleRewards();
+    if (user.IsNewPuzzleEngineAndEconomy() && !bundle.empty() &&
+        user.IsTutorialCompleted(Tutorials::InitialBoostBundle) &&
+        !user.IsTutorialCompleted(Tutorials::InitialBoostBundleSelect)) {
+        std::vector<int> itemIds;
+        for (const Ptr<RewardItemMessage>& reward : bundle) {
+            itemIds.push_back(reward->id);
+        }
+        if (_boostsViewController) {
+            _boostsViewController->SelectBoosts(itemIds);
+        }
+        _view->ShowInitialBoostBundleFTUE();
+        user.CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+        return;
+    }
+
+    BoostController& boosts = BoostController::Instance();
+    constexpr std::string_view prefix = "BonusType";
+    for (const Tutorials tutorial : {Tutorials::BonusTypeInfiniteBoost, Tutorials::BonusTypeExtraMoves}) {
+        if (user.IsTutorialCompleted(tutorial)) {
+            continue;
+        }
+        const std::string name = EnumName(tutorial);
+        const std::optional<BonusType> bonusType =
+            name.size() > prefix.size() && name.starts_with(prefix)
+                ? ParseEnum<BonusType>(std::string_view(name).substr(prefix.size()))
+                : std::nullopt;
+        if (!bonusType) {
+            continue;
+        }
+        const bool applies = std::ranges::any_of(_preGameBoostIds, [&](int id) {
+            const Ptr<Boost> boost = boosts.GetBoostForItemId(id, true);
+            return boost && (*bonusType == BonusType::InfiniteBoost ? boosts.HasInfiniteBoost(boost)
+                                                                    : boost->GetBonusType() == *bonusType);
+        });
+        if (applies) {
+            _boostTutorialView->Configure(_view, tutorial, *bonusType);
+            if (_boostTutorialView->HasTutorial()) {
+                return;
+            }
+        }
+    }
 }
 
 bool LevelStartViewController::CanPlayLevel() const {

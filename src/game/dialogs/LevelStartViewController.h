@@ -5,10 +5,11 @@
 namespace velmora {
 
 class BoostsViewController;
+class LevelStartBoostTutorialView;
+class LevelStartView;
 class PuzzleMessage;
 
 /// The dialog between the home and a level, and between a lost level and its retry.
-// TODO(level-dialogs): the boost tutorials of the start dialog, and the initial boost bundle's hint.
 class LevelStartViewController : public PresentedViewController, public IViewHideBeginSubscriber {
 public:
     static Signal<Ptr<PuzzleMessage>>& OnLevelStartShow();
@@ -28,6 +29,8 @@ public:
     /// Stages the chosen boosts, then those of the boost streak and of unlimited boosts, and starts the level.
     /// `extraMovesID` 0 means no boost of extra moves.
     void PlayLevel(int extraMovesID = 0);
+    /// At most one explanation of the boost row: the first choice of the initial boost bundle, else one boost tutorial.
+    void SetupTutorial();
     void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
@@ -48,6 +51,8 @@ private:
     bool _playedOrClosed = false;
     Ptr<BoostsViewController> _boostsViewController;
     std::vector<int> _preGameBoostIds;
+    Ref<LevelStartView> _view;
+    Ref<LevelStartBoostTutorialView> _boostTutorialView;
 };
 
 } // namespace velmora

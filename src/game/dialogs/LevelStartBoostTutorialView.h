@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "config/player/Tutorials.h"
+#include "engine/scene/Component.h"
+#include "messages/puzzle/BonusType.h"
+
+namespace velmora {
+
+class FollowRectTransformUIObject;
+class FontController;
+class LevelStartView;
+class PuzzleBoostView;
+
+/// An overlay of the level-start dialog that spotlights one boost of the boost row and explains it, once.
+class LevelStartBoostTutorialView : public Component {
+    DESCRIBED(LevelStartBoostTutorialView, Component)
+public:
+    /// Spotlights the first boost of the row that `bonusType` names; for unlimited boosts, the first that is running.
+    /// Nothing shows once `tutorial` is completed, or when the row has no such boost.
+    void Configure(const Ref<LevelStartView>& view, Tutorials tutorial, BonusType bonusType);
+    bool HasTutorial() const { return _hasTutorial; }
+    void BoostIconTapped();
+    void BoostPlayTapped();
+
+private:
+    void Hide();
+
+    Ref<GameObject> _boostTutorialContainer;
+    Ref<GameObject> _boostTutorialPart1;
+    Ref<GameObject> _boostTutorialPart2;
+    Ref<FollowRectTransformUIObject> _boostSpotlight;
+    Ref<FontController> _text;
+    std::optional<Tutorials> _tutorial;
+    Ref<LevelStartView> _view;
+    Ref<PuzzleBoostView> _boostView;
+    bool _hasTutorial = false;
+};
+
+} // namespace velmora
