@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/animations/flights/HudFlight.h"
+#include "puzzle/animations/obstacles/ObstaclePickupFlight.h"
 
 namespace velmora {
 
@@ -8,15 +8,12 @@ class ChainLock;
 
 /// The flight of a collected piece to the lock of its colour, which shakes when it lands. The lock counts the piece at
 /// the end of the shake, at once when it cannot shake, and also when there is nothing to fly.
-class BoardAnimationLockResource : public HudFlight {
+class BoardAnimationLockResource : public ObstaclePickupFlight {
 public:
     static Ptr<IBoardAnimation> Create(Vec3 startPosition, const Ref<ChainLock>& lock, float delay,
                                        const Action<>& completionHandler);
 
-    float AnimationDuration() const;
-
 private:
-    Routine Run() override;
     std::string_view LandingGroup() const override { return "lock"; }
 
     Ref<ChainLock> _chainLock;
