@@ -18,14 +18,14 @@
 #include "puzzle/slots/SlotPropertyColorChanger.h"
 #include "puzzle/slots/SlotPropertyPaint.h"
 #include "puzzle/slots/SlotPropertyTray.h"
-#include "puzzle/tiles/TilePropertyBoardBomb.h"
-#include "puzzle/tiles/TilePropertyChargeable.h"
-#include "puzzle/tiles/TilePropertyChargeableCannon.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyHugeBreakable.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "puzzle/tiles/TilePropertySpreadable.h"
-#include "puzzle/tiles/TilePropertySpreadablePlus.h"
+#include "puzzle/tiles/active/TilePropertyBoardBomb.h"
+#include "puzzle/tiles/active/TilePropertyChargeable.h"
+#include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
+#include "puzzle/tiles/blocks/TilePropertyHugeBreakable.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadable.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadablePlus.h"
 
 namespace velmora {
 

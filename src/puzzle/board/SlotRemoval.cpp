@@ -15,8 +15,8 @@
 #include "puzzle/slots/SlotPropertyPaint.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyHugeBreakable.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tiles/blocks/TilePropertyHugeBreakable.h"
 #include "quests/UpdateQuestProgress.h"
 #include "services/assets/PrefabLoader.h"
 

@@ -6,8 +6,8 @@
 #include "puzzle/slots/SlotPropertyWall.h"
 #include "puzzle/swaps/SpecialSwapFactory.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyMulticolorBreakable.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tiles/blocks/TilePropertyMulticolorBreakable.h"
 
 namespace velmora {
 

@@ -14,7 +14,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
-#include "puzzle/tiles/TilePropertyDropIngredient.h"
+#include "puzzle/tiles/pieces/TilePropertyDropIngredient.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyQuestionBox.h"
+#include "puzzle/tiles/pieces/TilePropertyQuestionBox.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "seasonpass/lte/LTE.h"

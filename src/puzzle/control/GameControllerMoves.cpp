@@ -9,7 +9,7 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "seasonpass/vip/VIPManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"

@@ -10,11 +10,11 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
 #include "puzzle/tiles/TileKinds.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
-#include "puzzle/tiles/TilePropertyHugeBreakable.h"
-#include "puzzle/tiles/TilePropertyPlastic.h"
-#include "puzzle/tiles/TilePropertyQuestionBox.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/active/TilePropertyBurrow.h"
+#include "puzzle/tiles/blocks/TilePropertyHugeBreakable.h"
+#include "puzzle/tiles/blocks/TilePropertyPlastic.h"
+#include "puzzle/tiles/pieces/TilePropertyQuestionBox.h"
+#include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {

@@ -7,9 +7,9 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyPlastic.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/blocks/TilePropertyPlastic.h"
+#include "puzzle/tiles/pieces/TilePropertySplitter.h"
 
 namespace velmora {
 

@@ -9,12 +9,12 @@
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyGlass.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
-#include "puzzle/tiles/TilePropertyChargeable.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyControl.h"
-#include "puzzle/tiles/TilePropertyMulticolorBreakable.h"
-#include "puzzle/tiles/TilePropertyRepairingBreakable.h"
+#include "puzzle/tiles/active/TilePropertyBurrow.h"
+#include "puzzle/tiles/active/TilePropertyChargeable.h"
+#include "puzzle/tiles/active/TilePropertyControl.h"
+#include "puzzle/tiles/blocks/TilePropertyMulticolorBreakable.h"
+#include "puzzle/tiles/blocks/TilePropertyRepairingBreakable.h"
 
 namespace velmora {
 

@@ -9,10 +9,10 @@
 #include "puzzle/goals/GoalGlass.h"
 #include "puzzle/slots/SlotPropertyWall.h"
 #include "puzzle/specials/RocketTargeting.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
-#include "puzzle/tiles/TilePropertyPinata.h"
-#include "puzzle/tiles/TilePropertyRepairingBreakable.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/active/TilePropertyBurrow.h"
+#include "puzzle/tiles/active/TilePropertyPinata.h"
+#include "puzzle/tiles/blocks/TilePropertyRepairingBreakable.h"
+#include "puzzle/tiles/pieces/TilePropertySplitter.h"
 
 namespace velmora {
 

@@ -7,12 +7,12 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
-#include "puzzle/tiles/TilePropertyChargeable.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyPinata.h"
-#include "puzzle/tiles/TilePropertyRepairingBreakable.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tiles/active/TilePropertyBurrow.h"
+#include "puzzle/tiles/active/TilePropertyChargeable.h"
+#include "puzzle/tiles/active/TilePropertyPinata.h"
+#include "puzzle/tiles/blocks/TilePropertyRepairingBreakable.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include "puzzle/animations/blasters/BlasterController.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/tiles/TilePropertyCannon.h"
 #include "puzzle/tiles/TilePropertyColored.h"
+#include "puzzle/tiles/active/TilePropertyCannon.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {

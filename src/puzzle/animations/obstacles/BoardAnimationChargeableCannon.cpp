@@ -9,7 +9,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
-#include "puzzle/tiles/TilePropertyChargeableCannon.h"
+#include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "puzzle/animations/obstacles/BoardAnimationChargeableCannonResource.h"
 
 #include "puzzle/animations/AnimationSteps.h"
-#include "puzzle/tiles/TilePropertyChargeableCannon.h"
+#include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
 
 namespace velmora {
 

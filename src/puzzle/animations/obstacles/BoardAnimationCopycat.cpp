@@ -11,7 +11,7 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyCopycat.h"
+#include "puzzle/tiles/pieces/TilePropertyCopycat.h"
 
 namespace velmora {
 

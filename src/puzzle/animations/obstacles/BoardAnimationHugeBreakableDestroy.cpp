@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "messages/puzzle/TileKindMessages.h"
 #include "puzzle/animations/AnimationSteps.h"
-#include "puzzle/tiles/HugeBreakableHelper.h"
+#include "puzzle/tiles/blocks/HugeBreakableHelper.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {

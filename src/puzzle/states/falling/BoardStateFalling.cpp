@@ -13,7 +13,7 @@
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/specials/ArcticRocketManager.h"
 #include "puzzle/states/SwapDetector.h"
-#include "puzzle/tiles/TilePropertyHugeDropIngredient.h"
+#include "puzzle/tiles/pieces/TilePropertyHugeDropIngredient.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/telemetry/Breadcrumbs.h"
 

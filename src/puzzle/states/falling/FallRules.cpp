@@ -7,7 +7,7 @@
 #include "puzzle/slots/Portals.h"
 #include "puzzle/slots/SlotPropertyTray.h"
 #include "puzzle/specials/ArcticRocketManager.h"
-#include "puzzle/tiles/TilePropertyHugeDropIngredient.h"
+#include "puzzle/tiles/pieces/TilePropertyHugeDropIngredient.h"
 
 namespace velmora {
 

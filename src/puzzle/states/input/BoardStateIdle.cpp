@@ -20,9 +20,9 @@
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/slots/SlotPropertyColorChanger.h"
 #include "puzzle/states/SwapDetector.h"
-#include "puzzle/tiles/TilePropertyControl.h"
-#include "puzzle/tiles/TilePropertyFireworkPad.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tiles/active/TilePropertyControl.h"
+#include "puzzle/tiles/active/TilePropertyFireworkPad.h"
 #include "puzzle/tutorial/Tutorial.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/matching/Match.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
+#include "puzzle/tiles/active/TilePropertyBurrow.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {

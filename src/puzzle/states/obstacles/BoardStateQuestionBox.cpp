@@ -13,7 +13,7 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
-#include "puzzle/tiles/TilePropertyQuestionBox.h"
+#include "puzzle/tiles/pieces/TilePropertyQuestionBox.h"
 
 namespace velmora {
 

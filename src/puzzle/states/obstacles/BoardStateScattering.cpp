@@ -8,7 +8,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyPinata.h"
+#include "puzzle/tiles/active/TilePropertyPinata.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertySplitter.h"
+#include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {

@@ -6,8 +6,8 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
-#include "puzzle/tiles/TilePropertyHugeDropIngredient.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tiles/pieces/TilePropertyHugeDropIngredient.h"
 
 namespace velmora {
 

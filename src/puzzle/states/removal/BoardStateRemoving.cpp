@@ -15,7 +15,7 @@
 #include "puzzle/states/removal/SpecialTileCreation.h"
 #include "puzzle/states/removal/TileScores.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyCopycat.h"
+#include "puzzle/tiles/pieces/TilePropertyCopycat.h"
 
 namespace velmora {
 

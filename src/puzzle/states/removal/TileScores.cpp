@@ -6,12 +6,12 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
-#include "puzzle/tiles/TilePropertyBreakable.h"
 #include "puzzle/tiles/TilePropertyColored.h"
-#include "puzzle/tiles/TilePropertyHugeBreakable.h"
-#include "puzzle/tiles/TilePropertyRepairingBreakable.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "puzzle/tiles/TilePropertySpreadablePlus.h"
+#include "puzzle/tiles/blocks/TilePropertyBreakable.h"
+#include "puzzle/tiles/blocks/TilePropertyHugeBreakable.h"
+#include "puzzle/tiles/blocks/TilePropertyRepairingBreakable.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadablePlus.h"
 
 namespace velmora {
 

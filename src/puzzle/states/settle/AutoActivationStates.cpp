@@ -6,10 +6,10 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/ArcticRocketManager.h"
-#include "puzzle/tiles/TilePropertyChargeable.h"
-#include "puzzle/tiles/TilePropertyControl.h"
-#include "puzzle/tiles/TilePropertyFireworkPad.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
+#include "puzzle/tiles/active/TilePropertyChargeable.h"
+#include "puzzle/tiles/active/TilePropertyControl.h"
+#include "puzzle/tiles/active/TilePropertyFireworkPad.h"
 
 namespace velmora {
 

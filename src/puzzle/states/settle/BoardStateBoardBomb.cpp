@@ -2,7 +2,7 @@
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
-#include "puzzle/tiles/TilePropertyBoardBomb.h"
+#include "puzzle/tiles/active/TilePropertyBoardBomb.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
-#include "puzzle/tiles/TilePropertyBurrow.h"
+#include "puzzle/tiles/active/TilePropertyBurrow.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "puzzle/tiles/TilePropertyCannon.h"
 #include "puzzle/tiles/TilePropertyColored.h"
+#include "puzzle/tiles/active/TilePropertyCannon.h"
 
 namespace velmora {
 

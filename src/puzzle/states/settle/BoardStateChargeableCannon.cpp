@@ -4,7 +4,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
-#include "puzzle/tiles/TilePropertyChargeableCannon.h"
+#include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
 
 namespace velmora {
 

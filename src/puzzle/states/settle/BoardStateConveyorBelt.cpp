@@ -3,8 +3,8 @@
 #include "puzzle/board/ConveyorBelt.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/tiles/TilePropertySpreadable.h"
-#include "puzzle/tiles/TilePropertySpreadablePlus.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadable.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadablePlus.h"
 
 namespace velmora {
 

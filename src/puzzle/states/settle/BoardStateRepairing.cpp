@@ -1,7 +1,7 @@
 #include "puzzle/states/settle/BoardStateRepairing.h"
 
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/tiles/TilePropertyRepairingBreakable.h"
+#include "puzzle/tiles/blocks/TilePropertyRepairingBreakable.h"
 
 namespace velmora {
 

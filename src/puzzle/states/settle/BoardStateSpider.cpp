@@ -11,7 +11,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
-#include "puzzle/tiles/TilePropertySpider.h"
+#include "puzzle/tiles/pieces/TilePropertySpider.h"
 
 namespace velmora {
 

@@ -14,9 +14,9 @@
 #include "puzzle/slots/SlotProperty.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "puzzle/tiles/TilePropertySpreadable.h"
-#include "puzzle/tiles/TilePropertySpreadablePlus.h"
-#include "puzzle/tiles/TilePropertySpreadableSpawner.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadable.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadablePlus.h"
+#include "puzzle/tiles/spreading/TilePropertySpreadableSpawner.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/tiles/TilePropertyTogglingBreakable.h"
+#include "puzzle/tiles/blocks/TilePropertyTogglingBreakable.h"
 
 namespace velmora {
 
