@@ -104,8 +104,10 @@ Routine HUDView::FlyQueuedRewards() {
 
 Routine HUDView::RefreshEvents() {
     while (true) {
-        UpdateEventHUD();
-        ShowPopupsIfNeeded();
+        if (GameState::IsInitialized()) {
+            UpdateEventHUD();
+            ShowPopupsIfNeeded();
+        }
         co_yield WaitForSeconds(kEventRefreshSeconds);
     }
 }
