@@ -38,6 +38,16 @@ protected:
         Saved().superRainbowMessage->nextActivation = nextActivation;
     }
 
+    /// Wins a level of that number in one move, and goes on to the home.
+    void WinAndGoHome(int level) {
+        puzzle.EnterText(OneMoveLevel(level, "3"));
+        puzzle.Swap({2, 1}, {2, 0});
+        driver.WaitFor("LevelWinDialogLandscape");
+        driver.Advance(2.5);
+        driver.Tap("LevelWinDialogLandscape/Next");
+        driver.WaitFor("SuperRainbowHUDIcon");
+    }
+
     static std::string IconCount() {
         return Driver::Find("SuperRainbowHUDIcon/Count/Label")->GetComponent<FontController>()->GetText();
     }
@@ -86,12 +96,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
 
 TEST_F(SuperRainbowAtHome, AWinThatCompletesTheChargeOpensTheDialogOnceTheMeterIsFull) {
     Charging(129, 130);
-    puzzle.EnterText(OneMoveLevel(129, "3"));
-    puzzle.Swap({2, 1}, {2, 0});
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
-    driver.Tap("LevelWinDialogLandscape/Next");
-    driver.WaitFor("SuperRainbowHUDIcon");
+    WinAndGoHome(129);
     EXPECT_EQ(IconCount(), "9/10") << "the charge as it stood before the win";
 
     driver.WaitUntil(IconIsFilling, "the meter to fill");
@@ -105,12 +110,7 @@ TEST_F(SuperRainbowAtHome, AWinThatCompletesTheChargeOpensTheDialogOnceTheMeterI
 TEST_F(SuperRainbowAtHome, TheWinThatOpensTheFeatureStartsTheMeterAtNothing) {
     Player().DebugSetLevel(99, false, true);
     ASSERT_FALSE(SuperRainbowManager::IsFeatureEnabled());
-    puzzle.EnterText(OneMoveLevel(99, "3"));
-    puzzle.Swap({2, 1}, {2, 0});
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
-    driver.Tap("LevelWinDialogLandscape/Next");
-    driver.WaitFor("SuperRainbowHUDIcon");
+    WinAndGoHome(99);
     EXPECT_EQ(IconCount(), "0/10");
     driver.Advance(3);
     EXPECT_EQ(IconCount(), "0/10");
