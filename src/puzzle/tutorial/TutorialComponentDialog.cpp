@@ -162,14 +162,16 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
     Canvas::ForceUpdateCanvases();
     const Ref<ViewManager> views = ViewManager::Main();
     const Ref<RectTransform> panelRect = &RectTransform::Of(*panel);
-    // The size it settles at, whatever the pop has reached.
+    // Measured at the size it was made for, whatever the pop has reached and however an earlier place shrank it.
     const float popped = panel->LocalScale().x;
-    if (popped <= 0) {
+    const float shown = dialog->GetTransform()->LocalScale().x;
+    if (popped <= 0 || shown <= 0) {
         return;
     }
+    const float scale = DeviceUtils::IsGamePortraitOrientation() ? kUprightScale : 1;
     const Vec2 size = (ViewManagerExtensions::ScreenRectMax(views, panelRect) -
-                       ViewManagerExtensions::ScreenRectMin(views, panelRect)) /
-                      popped;
+                       ViewManagerExtensions::ScreenRectMin(views, panelRect)) *
+                      (scale / (popped * shown));
 
     TutorialDialogRoom room;
     const Ref<RootView> screen = PuzzleRootView();
@@ -184,7 +186,6 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
         (taught ? room.taught : room.cells).push_back(cell);
     }
     const Vec3 here = camera->WorldToScreenPoint(GetTransform()->Position());
-    const float scale = dialog->GetTransform()->LocalScale().x;
     const TutorialDialogPlace place = PlaceTutorialDialog(Vec2(here), size, scale, room);
     const Vec3 there = camera->ScreenToWorldPoint(Vec3(place.centre, here.z));
     GetTransform()->SetPosition(Vec3(there.x, there.y, GetTransform()->Position().z));
