@@ -8,7 +8,7 @@ namespace {
 
 /// Of the size it was made for.
 constexpr float kShrinkSteps[] = {1.f, 0.95f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f, 0.65f, 0.6f};
-/// In parts of the dialog's height.
+/// Heights are tried at steps of the dialog's own height divided by this.
 constexpr int kRowsToTry = 24;
 /// A sliver this thin, in pixels, is the edge of a cell touching the dialog's shadow, not a cell hidden.
 constexpr float kTouching = 2;
