@@ -1,5 +1,6 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/assets/Node.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
@@ -25,8 +26,6 @@
 namespace velmora::test {
 namespace {
 
-using Cells = std::map<IntVector2, std::string>;
-
 constexpr int kSize = 7;
 
 const char* const kBombKeys = R"(<Key is="B0" tile="BoardBomb position=0"/><Key is="B1" tile="BoardBomb position=1"/>
@@ -47,13 +46,7 @@ protected:
     void Enter(Cells cells, std::string_view goal, std::string_view ruleset = "Arctic",
                std::string_view keys = kBombKeys) {
         cells.insert({{6, 6}, "6"});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         puzzle.EnterText(Format(R"(<Level id="950" ruleset="{0}" moves="9" colors="1 2 3 4 5">{3}
                                    <Goal color="6" amount="50"/>{2}<Grid>{1}</Grid></Level>)",
                                 ruleset, grid, keys, goal),

@@ -3,6 +3,7 @@
 #include "engine/graphics/Sprite.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
@@ -26,8 +27,6 @@
 
 namespace velmora::test {
 namespace {
-
-using Cells = std::map<IntVector2, std::string>;
 
 constexpr int kSize = 7;
 /// The obstacle under test stands here. A swap makes a row of sixes right above it, or a column of them far away in
@@ -57,13 +56,7 @@ protected:
                       {{6, 0}, "6"},
                       {{6, 1}, "6"},
                       {{5, 2}, "6"}});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         puzzle.EnterText(Format(R"(<Level id="910" ruleset="{0}" moves="9" colors="1 2 3 4 5">{1}
                                    <Key is="x" tile="{2}"/><Grid>{3}</Grid></Level>)",
                                 ruleset, goals, obstacle, grid),

@@ -2,6 +2,7 @@
 #include "engine/assets/Node.h"
 #include "engine/scene/GameObject.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
@@ -18,8 +19,6 @@
 
 namespace velmora::test {
 namespace {
-
-using Cells = std::map<IntVector2, std::string>;
 
 constexpr int kSize = 6;
 /// Swapping (3,3) up lines up three pieces of colour 1 on row 2: (1,2), (2,2) and (3,2).
@@ -49,13 +48,7 @@ protected:
 
     static std::string LevelText(Cells cells, std::string_view ruleset, std::string_view extra, std::string_view goal) {
         cells.insert({{5, 0}, "6"});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         return Format(R"(<Level id="903" ruleset="{0}" moves="9" colors="1 2 3 4 5">{3}{2}<Grid>{1}</Grid></Level>)",
                       ruleset, grid, extra, goal);
     }
