@@ -171,7 +171,7 @@ void ApplicationController::Awake() {
 
     DeviceUtils::DidReceiveMemoryWarning() += Bind(this, &ApplicationController::OnReceiveMemoryWarning);
     TouchInput::CreateInstanceIfNeeded();
-    // TODO(screenshots): start S3Utils::RetryFailedUploads on this component.
+    // TODO(room-screenshots): start S3Utils::RetryFailedUploads on this component.
 }
 
 void ApplicationController::Start() {

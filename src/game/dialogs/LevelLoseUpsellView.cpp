@@ -106,7 +106,7 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
     _keepPlayingContainer->SetActive(early);
     ConfigureGemOffer();
     if (_boostsContainer) {
-        // TODO(rewards): list the controller's bonus boosts in a reward list view, once there is one.
+        // TODO(events): list the controller's bonus boosts in a reward list view, once there is one.
         _boostsContainer->SetActive(false);
     }
     RefreshWatchToEarn();
