@@ -12,7 +12,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/time/TimeUtils.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

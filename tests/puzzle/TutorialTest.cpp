@@ -17,7 +17,7 @@
 #include "puzzle/tutorial/TutorialComponentDialog.h"
 #include "puzzle/tutorial/TutorialStep.h"
 #include "puzzle/tutorial/TutorialSwapHand.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {

@@ -38,7 +38,7 @@
 #include "store/offers/NoForcedAdsManager.h"
 #include "teams/contest/TeamContestManager.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
