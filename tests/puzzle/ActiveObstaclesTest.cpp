@@ -1,5 +1,6 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/assets/Node.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
@@ -32,15 +33,8 @@ const char* const kBombKeys = R"(<Key is="B0" tile="BoardBomb position=0"/><Key 
                                  <Key is="B2" tile="BoardBomb position=2"/><Key is="B3" tile="BoardBomb position=3"/>
                                  <Key is="P" tile="FireworkPad"/><Key is="C" tile="Control"/>)";
 
-class ActiveObstacles : public testing::Test {
+class ActiveObstacles : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
-    template <class Kind>
-    static Ptr<Kind> KindAt(IntVector2 cell) {
-        return At(cell)->TileProperty<Kind>();
-    }
-
     /// A board of five colours without a match but for the given cells; one far piece of colour 6 keeps the level
     /// going.
     void Enter(Cells cells, std::string_view goal, std::string_view ruleset = "Arctic",
@@ -63,9 +57,6 @@ protected:
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(ActiveObstacles, ABoardBombTakesAHitOnEachQuarterAndThenClearsTheBoard) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/Sprite.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
@@ -37,15 +38,8 @@ constexpr std::pair<IntVector2, IntVector2> kMatchFarAway{{5, 2}, {6, 2}};
 constexpr std::pair<IntVector2, IntVector2> kMatchRight{{6, 4}, {6, 5}};
 const Cells kRightCells{{{4, 5}, "6"}, {{5, 5}, "6"}, {{6, 4}, "6"}};
 
-class Breakables : public testing::Test {
+class Breakables : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
-    template <class Kind>
-    static Ptr<Kind> KindAt(IntVector2 cell) {
-        return At(cell)->TileProperty<Kind>();
-    }
-
     /// A board of five colours without a match, with two ready swaps of sixes: one above the obstacle, one far away.
     void Enter(const std::string& obstacle, std::string_view ruleset = "Arctic", Cells cells = {},
                std::string_view goals = R"(<Goal color="6" amount="500"/>)") {
@@ -81,9 +75,6 @@ protected:
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(Breakables, AMatchBesideAStackTakesALayerAndTheLastOneCountsForTheGoal) {

@@ -1,5 +1,6 @@
 #include "driver/PuzzleDriver.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
@@ -24,10 +25,8 @@ constexpr int kWidth = 6;
 constexpr int kHeight = 6;
 
 /// Small boards of the collected kinds, played by touch.
-class Collectibles : public testing::Test {
+class Collectibles : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
     static TilePropertyType TypeAt(IntVector2 cell) {
         const Ref<Slot> slot = At(cell);
         return slot && slot->HasTile() ? slot->GetTile()->Type() : TilePropertyType::None;
@@ -42,9 +41,6 @@ protected:
                                 ruleset, QuietGrid(kWidth, kHeight, cells), rest, attributes),
                          1);
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(Collectibles, IngredientsOnATargetAreCollectedAndCountedOnce) {

@@ -2,6 +2,7 @@
 #include "engine/assets/Node.h"
 #include "engine/scene/GameObject.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
@@ -34,12 +35,8 @@ Cells With(Cells cells, const Cells& more) {
 }
 
 /// Rules of the cell modifiers, each shown on a small board played by touch.
-class SlotObstacles : public testing::Test {
+class SlotObstacles : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
-    static Ref<Slot> At(int x, int y) { return Game().Board().SlotAt(x, y); }
-
     /// A board of five colours with no match but for the cells given, and a goal of colour 6 unless another is given.
     void Enter(const Cells& cells, std::string_view ruleset = "Arctic", std::string_view extra = "",
                std::string_view goal = R"(<Goal color="6" amount="500"/>)") {
@@ -68,9 +65,6 @@ protected:
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(SlotObstacles, CoversTakeTheMatchesThatReachThem) {

@@ -1,5 +1,6 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Time.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/animations/arctic/BoardAnimationArcticRainbow.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -55,10 +56,8 @@ Rows DrawSlots(const Slots& slots) {
     });
 }
 
-class Specials : public testing::Test {
+class Specials : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
     static bool IsOnBoard(const Ptr<Tile>& tile) { return tile->GetSlot()->GetTile() == tile; }
 
     /// A board of five colours without a match, but for the given cells. A corner keeps a move open.
@@ -106,9 +105,6 @@ protected:
         }
         return tiles;
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(Specials, EachShapeMakesItsSpecialOnTheSwappedCell) {

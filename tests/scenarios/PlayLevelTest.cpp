@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
@@ -44,10 +45,8 @@ std::string Level(std::string_view grid, int moves, std::string_view goal = R"(c
                   ruleset, moves, goal, grid);
 }
 
-class PlayLevel : public testing::Test {
+class PlayLevel : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-
     /// Checks the board at every rest, and that no animation ran into its deadline.
     void PlayToTheEnd() {
         const auto timeouts = New<int>(0);
@@ -60,9 +59,6 @@ protected:
         Hooks().addClientEvent = track;
         EXPECT_EQ(*timeouts, 0);
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(PlayLevel, OutOfMovesThePlayerMayGoOnOrGiveUp) {

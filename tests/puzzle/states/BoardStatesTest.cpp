@@ -1,4 +1,5 @@
 #include "driver/PuzzleDriver.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
@@ -14,11 +15,8 @@
 namespace velmora::test {
 namespace {
 
-class BoardStates : public testing::Test {
+class BoardStates : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(int x, int y) { return Game().Board().SlotAt(x, y); }
-
     static int HintedTiles() {
         return static_cast<int>(std::ranges::count(Game().Board().Tiles(), TileState::Hint, &Tile::State));
     }
@@ -35,9 +33,6 @@ protected:
                                 ruleset, grid, more),
                          1);
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(BoardStates, TheHintComesAfterFiveSecondsAndGoesWithTheMove) {
