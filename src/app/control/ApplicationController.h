@@ -52,6 +52,7 @@ public:
 
     int PuzzleFrameRate() const;
     int HomeFrameRate() const;
+    void SetHomeFrameRate(int framesPerSecond);
     void UpdateTargetFrameRate();
 
     /// Each answers whether it showed its dialog.

@@ -46,6 +46,12 @@ int ApplicationController::HomeFrameRate() const {
     return std::min(_homeFrameRate, AppConfig::DEBUG_OVERRIDE_MAX_FPS());
 }
 
+void ApplicationController::SetHomeFrameRate(int framesPerSecond) {
+    if (std::exchange(_homeFrameRate, framesPerSecond) != framesPerSecond) {
+        UpdateTargetFrameRate();
+    }
+}
+
 void ApplicationController::UpdateTargetFrameRate() {
     Application::SetTargetFrameRate(state == ApplicationControllerState::Game ? PuzzleFrameRate() : HomeFrameRate());
 }

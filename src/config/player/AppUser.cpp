@@ -244,6 +244,10 @@ int AppUser::TeamId() const {
     return 0;
 }
 
+TeamRole AppUser::GetTeamRole() const {
+    return TeamRole::Member;
+}
+
 bool AppUser::IsTeamContestOptOut() const {
     return ProfileManager::Instance().Profile()->contestOptOut;
 }

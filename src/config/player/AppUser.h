@@ -92,6 +92,7 @@ public:
     // Live features.
     Ptr<TeamProfileJson> Team() const;
     int TeamId() const;
+    TeamRole GetTeamRole() const;
     bool IsTeamContestOptOut() const;
     /// A change is saved at once.
     void SetIsTeamContestOptOut(bool optOut);
