@@ -2,7 +2,12 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/RectTransformExtensions.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/graphics/Camera.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/tutorial/TutorialAction.h"
 #include "puzzle/tutorial/TutorialComponentSpotlight.h"
@@ -20,6 +25,8 @@ namespace {
 
 constexpr const char* kDialogTemplate = "puzzle_ui/Dialogs/TutorialDialog";
 constexpr float kUprightScale = 0.85f;
+/// Between the dialog and the screen's edge, in pixels.
+constexpr float kScreenMargin = 12;
 
 } // namespace
 
@@ -68,6 +75,29 @@ void TutorialComponentDialog::OnDeviceOrientationChanged() {
     } else {
         GetTransform()->SetPosition(Vec3(place.landscapeX, place.landscapeY, 0));
     }
+    KeepOnScreen();
+}
+
+/// A level places its dialog from the board's middle, so on a tall board the dialog could hang off the screen's edge
+/// with its button out of reach. It is moved up or down until the whole panel is in view.
+void TutorialComponentDialog::KeepOnScreen() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Canvas> canvas = dialog ? Canvas::Of(*dialog->GetTransform()) : nullptr;
+    const Ref<RectTransform> panel = dialog ? FirstChild(&RectTransform::Of(*dialog)) : nullptr;
+    if (!camera || !canvas || !panel) {
+        return;
+    }
+    Layout::ForceRebuild(*panel);
+    const float scale = DeviceUtils::IsGamePortraitOrientation() ? kUprightScale : 1;
+    const float reach = panel->RectSize().y * scale * canvas->ScaleFactor() / 2 + kScreenMargin;
+    Vec3 point = camera->WorldToScreenPoint(GetTransform()->Position());
+    const float lowest = reach;
+    const float highest = Screen::Size().y - reach;
+    const float y = lowest > highest ? Screen::Size().y / 2 : std::clamp(point.y, lowest, highest);
+    if (y != point.y) {
+        point.y = y;
+        GetTransform()->SetPosition(camera->ScreenToWorldPoint(point));
+    }
 }
 
 void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
@@ -85,6 +115,7 @@ void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
     if (okayButton) {
         okayButton->SetObjectActive(_buttonEnabled);
     }
+    KeepOnScreen();
     dialog->SubscribeToViewEvents(this);
     popup->AddComponent<AndroidBackNoOpBehavior>();
     dialog->Show();

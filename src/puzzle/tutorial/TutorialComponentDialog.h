@@ -42,6 +42,7 @@ protected:
 
 private:
     void OnPopupArrived(Ref<GameObject> popup);
+    void KeepOnScreen();
 
     bool _buttonEnabled = false;
 };
