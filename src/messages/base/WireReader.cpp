@@ -35,6 +35,8 @@ void ReadNumber(pbf_reader& input, ValueKind kind, void* value) {
     });
 }
 
+constexpr int kMostLookAheads = 4;
+
 bool EndsVarint(char byte) {
     return (byte & 0x80) == 0;
 }
@@ -53,6 +55,7 @@ public:
 
         // The collections that this message has begun sit above those of the messages that enclose it.
         const auto begunBefore = static_cast<std::ptrdiff_t>(_begun.size());
+        int lookAheads = 0;
         for (const char* start = input.data().data(); input.next(); start = input.data().data()) {
             const MetaFieldInfo* field = table.Find(input.tag());
             if (!field) {
@@ -62,7 +65,7 @@ public:
             }
             if (IsCollection(field->GetFieldType()) &&
                 std::find(_begun.begin() + begunBefore, _begun.end(), field) == _begun.end()) {
-                BeginCollection(input, *field, message);
+                BeginCollection(input, *field, message, lookAheads);
                 _begun.push_back(field);
             }
             ReadField(input, field->GetFieldType(), field->GetValue(message));
@@ -78,15 +81,18 @@ private:
     }
 
     /// At a collection's first entry in a message: an overwriting list starts empty, and room is made for all the
-    /// entries that follow, within what the read may still spend.
-    void BeginCollection(const pbf_reader& input, const MetaFieldInfo& field, ProtobufMessage& message) const {
+    /// entries that follow, within what the read may still spend. Each count is a pass over the rest of the message,
+    /// so only its first few collections count ahead, and a message made of many can cost little more to read.
+    void BeginCollection(const pbf_reader& input, const MetaFieldInfo& field, ProtobufMessage& message,
+                         int& lookAheads) const {
         const auto& type = field.GetFieldType().As<CollectionType>();
         void* collection = field.GetValue(message);
         if (field.IsOverwriteList()) {
             type.Clear(collection);
         }
-        if (type.kind == ValueKind::List && type.Element().IsNumber() &&
-            input.wire_type() == pbf_wire_type::length_delimited) {
+        if ((type.kind == ValueKind::List && type.Element().IsNumber() &&
+             input.wire_type() == pbf_wire_type::length_delimited) ||
+            ++lookAheads > kMostLookAheads) {
             return;
         }
         pbf_reader ahead = input;
