@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
 #include "game/levels/PuzzleManager.h"
@@ -40,6 +41,10 @@ void MemoryOver200Levels(benchmark::State& state) {
     Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
     Driver driver;
     PuzzleDriver puzzle(driver);
+    puzzle.WaitForApplication();
+    // A player who has long known the super rainbow: past level 100 the home would first introduce it, over the
+    // play button.
+    App::User().CompleteTutorial(Tutorials::SuperRainbow);
     for (auto _ : state) {
         bool atHome = true;
         for (int played = 1; played <= kLevels; ++played) {
