@@ -6,6 +6,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/views/BorderTile.h"
 #include "puzzle/control/BoardController.h"
@@ -14,12 +15,12 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {
 
-class PuzzleScreenTest : public testing::Test {
+class PuzzleScreenTest : public test::PuzzleLevelTest {
 protected:
     void SetUp() override {
         puzzle.EnterText(R"(<Level id="900" ruleset="Arctic" moves="3" colors="1 2 3 4 5">
@@ -37,11 +38,7 @@ protected:
                          1);
     }
 
-    static GameController& Game() { return GameController::Instance(); }
     static PuzzleView& View() { return *Game().GetPuzzleViewController()->GetPuzzleView(); }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(PuzzleScreenTest, TheOutlineFollowsBlockedCellsAndTheBoardFitsTheScreen) {
