@@ -11,9 +11,14 @@ namespace {
 using protozero::pbf_reader;
 using protozero::pbf_wire_type;
 
+// Kept out of line, so that the check each field makes stays a compare and a branch.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowWrongWireType(const pbf_reader& input) {
+    throw ProtobufError("Field " + std::to_string(input.tag()) + " has the wrong wire type");
+}
+
 void Expect(const pbf_reader& input, pbf_wire_type wireType) {
     if (input.wire_type() != wireType) {
-        throw ProtobufError("Field " + std::to_string(input.tag()) + " has the wrong wire type");
+        ThrowWrongWireType(input);
     }
 }
 
@@ -117,7 +122,8 @@ private:
         switch (type.kind) {
         case ValueKind::Text: {
             const protozero::data_view text = TakeBlock(input);
-            static_cast<std::string*>(value)->assign(text.data(), text.size());
+            // Built whole and moved in: cheaper than assigning into the blank text that a new entry starts with.
+            *static_cast<std::string*>(value) = std::string(text.data(), text.size());
             return;
         }
         case ValueKind::Bytes: {
