@@ -2,12 +2,21 @@
 
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDView.h"
+#include "puzzle/boosts/SuperRainbowHUDIconView.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
+#include "services/time/TimeUtils.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 
 namespace {
 
 Global<Ref<HomeController>> instance;
+
+/// Lets the HUD come in before the super rainbow's icon moves.
+constexpr float kSuperRainbowIconDelay = 1;
+constexpr int64_t kHUDPatienceSeconds = 10;
 
 } // namespace
 
@@ -23,6 +32,56 @@ void HomeController::SetActive(bool active) {
     _root->SetActive(active);
     if (active && !_loaded) {
         Setup(false, false);
+    }
+    if (active) {
+        Refresh(true, true);
+    }
+}
+
+// TODO(home): hide or show the HUD as the events and the room's conversations allow, and refresh the cells, the
+// player's phase and the next room's bundle.
+void HomeController::Refresh(bool showHUD, bool refreshCells) {
+    Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
+    HideAllCTA();
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->UpdateEventHUD();
+    }
+    if (_loaded) {
+        PresentRewardsQueueIfNeeded();
+    }
+}
+
+// TODO(home): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies them
+// itself as it appears.
+void HomeController::PresentRewardsQueueIfNeeded() {
+    StartCoroutine(AnimateSuperRainbowIcon());
+}
+
+Routine HomeController::AnimateSuperRainbowIcon() {
+    if (SuperRainbowManager::IsFeatureEnabled()) {
+        co_yield WaitForSecondsRealtime(kSuperRainbowIconDelay);
+    }
+    const int64_t giveUp = TimeUtils::Now() + kHUDPatienceSeconds;
+    while (!HUD() && TimeUtils::Now() < giveUp) {
+        co_yield NextFrame();
+    }
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->SuperRainbowIcon()->Animate();
+    }
+}
+
+Ref<HUDView> HomeController::HUD() const {
+    const Ref<ViewManager> views = ViewManager::Main();
+    if (!views) {
+        return nullptr;
+    }
+    const std::vector<Ref<HUDView>> huds = views->GetViewComponents<HUDView>();
+    return huds.empty() ? nullptr : huds.front();
+}
+
+void HomeController::PlayButtonPressed() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HandlePlayButtonPressed(false);
     }
 }
 

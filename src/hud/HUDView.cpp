@@ -7,18 +7,35 @@
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/Button.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "hud/IHUDIconView.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/boosts/SuperRainbowFTUEView.h"
+#include "puzzle/boosts/SuperRainbowHUDIconView.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
+#include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/FontController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr float kWaitBeforeRewards = 0.8f;
+constexpr float kEventRefreshSeconds = 0.4f;
+constexpr const char* kSuperRainbowFTUEPath = "features/SuperRainbow/SuperRainbowFTUEView";
+/// The rails are named in the template, and an icon's parent says which rail it is on.
+constexpr std::string_view kLeftRail = "TopLeftSide";
+constexpr std::string_view kRightRail = "TopRightSide";
+/// The taller portrait layouts leave room for one more icon a rail.
+constexpr int kIconsPerRail = 5;
+constexpr int kIconsPerTallRail = 6;
 
 void Show(const Ref<FontController>& label, const std::string& text) {
     if (label->GetText() != text) {
@@ -34,11 +51,29 @@ std::string EnergyTimerText(AppUser& user) {
                                              : TimeUtils::TimerFromSeconds(user.TimeUntilNextEnergy());
 }
 
+/// Higher priorities first; among equals, the order in which they were offered.
+void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
+    std::ranges::stable_sort(icons, std::greater(), [](const Ref<IHUDIconView>& icon) { return icon->Priority(); });
+    int shown = 0;
+    for (const Ref<IHUDIconView>& icon : icons) {
+        if (shown < maxCount && icon->Refresh(true)) {
+            ++shown;
+        } else {
+            icon->Refresh(false);
+        }
+    }
+}
+
 } // namespace
+
+void HUDView::Awake() {
+    _superRainbowIcon->Refresh(false);
+}
 
 void HUDView::OnEnable() {
     ApplicationController::OnApplicationWillEnterGame() += Bind(this, &HUDView::OnWillEnterGame);
     StartCoroutine(FlyQueuedRewards());
+    StartCoroutine(RefreshEvents());
 }
 
 void HUDView::OnDisable() {
@@ -67,7 +102,103 @@ Routine HUDView::FlyQueuedRewards() {
     RewardsQueue::Instance().PresentAtHome(*this);
 }
 
+Routine HUDView::RefreshEvents() {
+    while (true) {
+        if (GameState::IsInitialized()) {
+            UpdateEventHUD();
+            ShowPopupsIfNeeded();
+        }
+        co_yield WaitForSeconds(kEventRefreshSeconds);
+    }
+}
+
+template <class T>
+void HUDView::AddIconView(const Ref<T>& icon) {
+    if (!icon) {
+        return;
+    }
+    const Ref<Transform> parent = icon->GetTransform()->Parent();
+    const std::string rail = parent ? parent->GetGameObject()->Name() : "";
+    if (rail == kLeftRail) {
+        _leftIconViews.emplace_back(icon);
+    } else if (rail == kRightRail) {
+        _rightIconViews.emplace_back(icon);
+    }
+}
+
+// TODO(home): waits for the first finished cell, once there are rooms; the event currencies, the head-to-head and
+// tournament widgets, the furniture slider, the blueprint button and the events' icons.
+void HUDView::UpdateEventHUD() {
+    if (App::User().Level() < 1) {
+        return;
+    }
+    _leftIconViews.clear();
+    _rightIconViews.clear();
+    AddIconView(_superRainbowIcon);
+    const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerTallRail;
+    RefreshIconsViews(_leftIconViews, maxCount);
+    // TODO(piggy-bank): its button takes one place on the right rail while it shows.
+    RefreshIconsViews(_rightIconViews, maxCount);
+}
+
+// TODO(home): the ban notice, the navigation tutorial, queued toasts and actions, the high-priority event and offer
+// dialogs, the gate of a finished cell, the other feature tutorials, the tooltips and the low-priority popups.
+bool HUDView::ShowPopupsIfNeeded() {
+    if (ViewPresentationManager::Instance().IsPresenting() || TutorialActive() ||
+        !EventManager::CanShowEventPopup(true)) {
+        return false;
+    }
+    if (ShowSuperRainbowFTUEIfNeeded()) {
+        EventManager::RecordEventPopup();
+        return true;
+    }
+    return false;
+}
+
+// TODO(home): the tutorials of the other features' icons and buttons, and of the rooms.
+bool HUDView::TutorialActive() const {
+    return IsSuperRainbowFTUEActive();
+}
+
+Ref<SuperRainbowFTUEView> HUDView::GetSuperRainbowFTUE() {
+    if (!_superRainbowFTUE) {
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), kSuperRainbowFTUEPath);
+        _superRainbowFTUE = made ? made->GetComponent<SuperRainbowFTUEView>() : nullptr;
+        if (!_superRainbowFTUE) {
+            return nullptr;
+        }
+        _superRainbowFTUE->Config(this);
+    }
+    _superRainbowFTUE->GetGameObject()->SetActive(true);
+    return _superRainbowFTUE;
+}
+
+bool HUDView::IsSuperRainbowFTUEActive() const {
+    return _superRainbowFTUE && _superRainbowFTUE->GetGameObject()->ActiveInHierarchy();
+}
+
+bool HUDView::ShowSuperRainbowFTUEIfNeeded() {
+    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow)) {
+        return false;
+    }
+    _superRainbowIcon->GetGameObject()->SetActive(true);
+    GetSuperRainbowFTUE();
+    _superRainbowIcon->ShowFTUESpotlight();
+    return true;
+}
+
+void HUDView::EnableHUD() {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetInteractable(true);
+    }
+}
+
 void HUDView::PlayPressed() {
+    HandlePlayButtonPressed(true);
+}
+
+// TODO(home): the home's popups first, at most once in 10 s, and the feature tutorials' play steps.
+void HUDView::HandlePlayButtonPressed(bool /*fromButtonPress*/) {
     const auto levelStart = New<LevelStartViewController>();
     levelStart->puzzle = EventManager::Instance().GetPuzzleAtHome(true);
     if (levelStart->puzzle) {
@@ -94,6 +225,7 @@ DESCRIBE(HUDView) {
     FIELD(_energyText);
     FIELD(_energyTimerText);
     FIELD(_levelText);
+    FIELD(_superRainbowIcon);
     HANDLER(PlayPressed);
     HANDLER(EnergyPressed);
     HANDLER(SettingsPressed);

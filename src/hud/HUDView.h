@@ -5,29 +5,57 @@
 namespace velmora {
 
 class FontController;
+class IHUDIconView;
 class PuzzleMessage;
+class SuperRainbowFTUEView;
+class SuperRainbowHUDIconView;
 
 // TODO(home): the room's tasks, the events, the shop and the rest; so far only what leads into a level.
 class HUDView : public Component {
     DESCRIBED(HUDView, Component)
 public:
     void PlayPressed();
+    /// Also pressed by the home for the dialogs that lead into a level, which are not the button.
+    void HandlePlayButtonPressed(bool fromButtonPress);
     void EnergyPressed();
     void SettingsPressed();
 
+    /// The buttons and icons take presses again.
+    void EnableHUD();
+    /// Offers every icon to its rail, which shows as many as it has room for.
+    void UpdateEventHUD();
+    /// One run of the home's popups; answers whether it showed something.
+    bool ShowPopupsIfNeeded();
+    bool TutorialActive() const;
+
+    /// Made the first time it is asked for, and shown at every call.
+    Ref<SuperRainbowFTUEView> GetSuperRainbowFTUE();
+    bool IsSuperRainbowFTUEActive() const;
+    bool ShowSuperRainbowFTUEIfNeeded();
+    Ref<SuperRainbowHUDIconView> SuperRainbowIcon() const { return _superRainbowIcon; }
+
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void OnWillEnterGame(Ptr<PuzzleMessage>);
     /// The counters leave out what is queued until it has arrived.
     Routine FlyQueuedRewards();
+    Routine RefreshEvents();
+    template <class T>
+    void AddIconView(const Ref<T>& icon);
 
     Ref<FontController> _coinsText;
     Ref<FontController> _gemsText;
     Ref<FontController> _energyText;
     Ref<FontController> _energyTimerText;
     Ref<FontController> _levelText;
+    Ref<SuperRainbowHUDIconView> _superRainbowIcon;
+    Ref<SuperRainbowFTUEView> _superRainbowFTUE;
+    /// Filled afresh by every pass over the rails.
+    std::vector<Ref<IHUDIconView>> _leftIconViews;
+    std::vector<Ref<IHUDIconView>> _rightIconViews;
 };
 
 } // namespace velmora

@@ -7,6 +7,8 @@
 #include "config/player/AppUser.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserStateMessage.h"
+#include "puzzle/control/PuzzleConfig.h"
 
 #include <ostream>
 
@@ -22,8 +24,18 @@ bool IsAtHome() {
            ApplicationController::Instance().State() == ApplicationControllerState::Home;
 }
 
-void PrintPlayer(Driver& driver, const Driver::Words&) {
+/// With a level, makes it the player's, as if every level before it had been won; with wins too, sets the wins of the
+/// default ruleset. Without either, prints the player.
+void PlayerCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    if (!words.empty()) {
+        App::User().DebugSetLevel(RoundToInt(Driver::Number(words[0])), false, true);
+        if (words.size() > 1) {
+            App::User().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] =
+                RoundToInt(Driver::Number(words[1]));
+        }
+        return;
+    }
     App::User().RefreshEnergy();
     const auto state = App::State()->DeepClone<AppStateMessage>();
     state->sessionToken = state->sessionToken.empty() ? "" : "(hidden)";
@@ -31,7 +43,7 @@ void PrintPlayer(Driver& driver, const Driver::Words&) {
 }
 
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
-DRIVER_COMMAND("player", PrintPlayer);
+DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/ItemIds.h"
+#include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
@@ -258,6 +259,8 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
 
     // Fifty levels on it asks again; the stars are kept and go out with the feedback.
     Player().DebugSetLevel(App::State()->user->internalAppReviewLastPromptLevel + 49, false, true);
+    // Past level 100 the home would first introduce the super rainbow.
+    Player().CompleteTutorial(Tutorials::SuperRainbow);
     driver.Advance(1);
     winLevel();
     driver.WaitFor("StarRatingDialog");

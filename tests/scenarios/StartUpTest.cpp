@@ -3,6 +3,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
+#include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
@@ -156,6 +157,8 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     Player().DebugSetLevel(120, false, true);
     Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
     ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
+    // The home's icon has introduced it already.
+    Player().CompleteTutorial(Tutorials::SuperRainbow);
     driver.Advance(1);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
@@ -170,12 +173,8 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
               "boost_rainbow_super");
     driver.Advance(1);
     driver.Tap("LevelWinDooberView_Portrait/Continue");
-    // The first time, the rainbow explains itself before it shows its charge.
-    driver.WaitFor("SuperRainbowInfoDialog");
-    EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape"));
-    driver.Advance(1);
-    driver.Tap("SuperRainbowInfoDialog/GotIt");
     driver.WaitFor("SuperRainbowDialog");
+    EXPECT_FALSE(Driver::Find("SuperRainbowInfoDialog"));
     EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape"));
     driver.Advance(1);
     driver.Back();

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "game/dialogs/LevelStartView.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
@@ -13,6 +14,35 @@
 #include "ui/text/FontController.h"
 
 namespace velmora {
+
+namespace {
+
+/// Between the explanation and the overlay's sides.
+constexpr float kExplanationMargin = 16;
+/// How far the tail may go towards the explanation's ends.
+constexpr float kTailReach = 0.15f;
+
+} // namespace
+
+void LevelStartBoostTutorialView::LateUpdate() {
+    if (_boostView && _boostTutorialPart1->ActiveInHierarchy()) {
+        PlaceExplanation();
+    }
+}
+
+void LevelStartBoostTutorialView::PlaceExplanation() {
+    const RectTransform& area = RectTransform::Of(*_boostTutorialContainer->GetTransform());
+    const float boostX = area.InverseTransformPoint(_boostView->GetTransform()->Position()).x;
+    const float width = _explanation->RectSize().x;
+    const float room = area.RectSize().x / 2 - kExplanationMargin;
+    // The pivot sits over the boost; it is the share of the explanation that lies to the boost's left.
+    const float mostLeft = (boostX + room) / width;
+    const float leastLeft = 1 - (room - boostX) / width;
+    const float pivot =
+        std::clamp(std::clamp(0.5f, leastLeft, std::max(leastLeft, mostLeft)), kTailReach, 1 - kTailReach);
+    _explanation->SetPivot({pivot, _explanation->Pivot().y});
+    _explanationTail->SetX((pivot - 0.5f) * width);
+}
 
 void LevelStartBoostTutorialView::Hide() {
     _boostTutorialContainer->SetActive(false);
@@ -70,6 +100,8 @@ DESCRIBE(LevelStartBoostTutorialView) {
     FIELD(_boostTutorialPart2);
     FIELD(_boostSpotlight);
     FIELD(_text);
+    FIELD(_explanation);
+    FIELD(_explanationTail);
     HANDLER(BoostIconTapped);
     HANDLER(BoostPlayTapped);
 }

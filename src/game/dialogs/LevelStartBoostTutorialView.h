@@ -12,6 +12,7 @@ class FollowRectTransformUIObject;
 class FontController;
 class LevelStartView;
 class PuzzleBoostView;
+class RectTransform;
 
 /// An overlay of the level-start dialog that spotlights one boost of the boost row and explains it, once.
 class LevelStartBoostTutorialView : public Component {
@@ -25,13 +26,18 @@ public:
     void BoostPlayTapped();
 
 private:
+    void LateUpdate() override;
     void Hide();
+    /// Keeps the explanation inside the overlay, with its tail over the boost, wherever the boost stands in its row.
+    void PlaceExplanation();
 
     Ref<GameObject> _boostTutorialContainer;
     Ref<GameObject> _boostTutorialPart1;
     Ref<GameObject> _boostTutorialPart2;
     Ref<FollowRectTransformUIObject> _boostSpotlight;
     Ref<FontController> _text;
+    Ref<RectTransform> _explanation;
+    Ref<RectTransform> _explanationTail;
     std::optional<Tutorials> _tutorial;
     Ref<LevelStartView> _view;
     Ref<PuzzleBoostView> _boostView;

@@ -4,7 +4,12 @@
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/boosts/SuperRainbowFTUEView.h"
+#include "puzzle/boosts/SuperRainbowHUDIconView.h"
 #include "puzzle/boosts/SuperRainbowViews.h"
 #include "puzzle/control/PuzzleConfig.h"
 
@@ -15,11 +20,37 @@ namespace {
 /// One short of a hundred, as the feature has always opened.
 constexpr int kWinsToOpen = 99;
 
+/// Kept for the home's icon, and not saved.
+struct LastResult {
+    bool wasLostThisPastLevel = false;
+    bool lastLevelWasWin = false;
+    bool reachedFullChargeFromThisWin = false;
+};
+
+Global<LastResult> lastResult;
+
 UserStateMessage& User() {
     return *App::User().User();
 }
 
+Ref<HUDView> HomeHUD() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : nullptr;
+}
+
 } // namespace
+
+bool SuperRainbowManager::WasLostThisPastLevel() {
+    return lastResult->wasLostThisPastLevel;
+}
+
+bool SuperRainbowManager::LastLevelWasWin() {
+    return lastResult->lastLevelWasWin;
+}
+
+bool SuperRainbowManager::ReachedFullChargeFromThisWin() {
+    return lastResult->reachedFullChargeFromThisWin;
+}
 
 bool SuperRainbowManager::IsFeatureEnabled() {
     AppUser& user = App::User();
@@ -65,18 +96,19 @@ void SuperRainbowManager::HandlePuzzleResult(bool isWin) {
         return;
     }
     InitializeIfNeeded();
-    NeedsToShowHUDEvent = true;
-    lastLevelWasWin = isWin;
+    SuperRainbowHUDIconView::SetNeedsToShowHUDEvent(true);
+    LastResult& result = *lastResult;
+    result.lastLevelWasWin = isWin;
     const int level = App::User().Level();
     const int nextActivation = User().superRainbowMessage->nextActivation;
     if (isWin) {
-        reachedFullChargeFromThisWin = nextActivation == level;
-        wasLostThisPastLevel = false;
+        result.reachedFullChargeFromThisWin = nextActivation == level;
+        result.wasLostThisPastLevel = false;
         return;
     }
-    reachedFullChargeFromThisWin = false;
-    wasLostThisPastLevel = level >= nextActivation;
-    if (wasLostThisPastLevel) {
+    result.reachedFullChargeFromThisWin = false;
+    result.wasLostThisPastLevel = level >= nextActivation;
+    if (result.wasLostThisPastLevel) {
         SetNextActivation(level + WINS_TO_UNLOCK);
     }
 }
@@ -86,7 +118,10 @@ bool SuperRainbowManager::CompleteFTUEIfNeeded() {
         return false;
     }
     App::User().CompleteTutorial(Tutorials::SuperRainbow);
-    // TODO(home): enable the HUD's buttons again and refresh the home, once the HUD shows the first-time overlay.
+    if (const Ref<HUDView> hud = HomeHUD()) {
+        hud->EnableHUD();
+        HomeController::Instance()->Refresh(true, true);
+    }
     return true;
 }
 
@@ -95,7 +130,11 @@ void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
         completionHandler.InvokeIfSet(false);
         return;
     }
-    // TODO(home): hide the HUD's first-time overlay.
+    if (const Ref<HUDView> hud = HomeHUD()) {
+        if (const Ref<SuperRainbowFTUEView> overlay = hud->GetSuperRainbowFTUE()) {
+            overlay->GetGameObject()->SetActive(false);
+        }
+    }
     if (CompleteFTUEIfNeeded()) {
         SuperRainbowInfoView::Present([completionHandler] { SuperRainbowView::Present(completionHandler); });
     } else {

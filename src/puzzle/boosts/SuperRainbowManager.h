@@ -8,7 +8,6 @@ namespace velmora {
 /// The super rainbow: once the feature is open, each level gained adds a step to a meter of ten, and a full meter
 /// makes every rainbow of the levels that follow a super one, until a level is lost. The meter is saved as the player
 /// level from which the super rainbow is active.
-// TODO(home): the home HUD's icon with its charge animation and the first-time overlay, once the HUD has icons.
 class SuperRainbowManager {
 public:
     static constexpr int MIN_LEVEL = 100;
@@ -28,16 +27,11 @@ public:
     /// The charge dialog, after the info dialog the first time. The handler is told whether the player chose to play.
     static void PresentIfNecessary(Action<bool> completionHandler);
 
-    static bool WasLostThisPastLevel() { return wasLostThisPastLevel; }
-    static bool LastLevelWasWin() { return lastLevelWasWin; }
-    static bool ReachedFullChargeFromThisWin() { return reachedFullChargeFromThisWin; }
-    /// A result waits to be shown on the home icon.
-    static inline bool NeedsToShowHUDEvent = true;
-
-private:
-    static inline bool wasLostThisPastLevel = false;
-    static inline bool lastLevelWasWin = false;
-    static inline bool reachedFullChargeFromThisWin = false;
+    /// Of the last result reported since the game started: a loss that used the super rainbow up, a win, and a win
+    /// that completed the charge.
+    static bool WasLostThisPastLevel();
+    static bool LastLevelWasWin();
+    static bool ReachedFullChargeFromThisWin();
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "home/HomeController.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/FontController.h"
@@ -54,7 +55,9 @@ void SuperRainbowView::HideDialog() {
 
 void SuperRainbowView::OnPlayClicked() {
     DialogUtil::FadeOutAndHide(this);
-    // TODO(home): press the home play button, once the home's play button has a controller to press.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->PlayButtonPressed();
+    }
     std::exchange(_completionHandler, {}).InvokeIfSet(true);
 }
 

@@ -1,6 +1,8 @@
 #include "game/dialogs/LevelStartBoostTutorialView.h"
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "support/GameFixture.h"
@@ -40,6 +42,26 @@ TEST_F(LevelStartBoostTutorialView, SpotlightsTheOwnedExtraMovesOnceAndTheTapTea
     driver.WaitFor("LevelStartDialogLandscape/Boost1080");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape/Part1"));
+}
+
+TEST_F(LevelStartBoostTutorialView, TheExplanationPointsAtItsBoostAndStaysInTheDialogOnBothShapes) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= EnumName(shape);
+        Launch(options);
+        PuzzleManager::Instance().AddItem(FindPuzzleItem(kFiveMoves), 1);
+        driver.Tap("PlayLevel");
+        driver.WaitFor("LevelStartDialogLandscape/Part1");
+        driver.Advance(1);
+        const Rect dialog =
+            RectUtility::ScreenBounds(*Driver::Find("LevelStartDialogLandscape/Panel")->GetComponent<RectTransform>());
+        const Rect note = RectUtility::ScreenBounds(*Driver::Find("Part1/Explanation")->GetComponent<RectTransform>());
+        EXPECT_GE(note.x, dialog.x) << EnumName(shape);
+        EXPECT_LE(note.XMax(), dialog.XMax()) << EnumName(shape);
+        const float boostX = Driver::ScreenCentre(*Driver::Find("LevelStartDialogLandscape/Boost1080")).x;
+        EXPECT_NEAR(Driver::ScreenCentre(*Driver::Find("Explanation/Tail")).x, boostX, 2) << EnumName(shape);
+    }
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace velmora {
+
+/// A feature's icon on one of the home's two rails. The rail asks the icons in the order of their priority, and each
+/// decides for itself whether it has something to show.
+class IHUDIconView : public Interface {
+public:
+    /// How strongly an icon claims a place on its rail.
+    enum HUDPriority : int { VeryLow = 1, Low = 10, Normal = 100, High = 1000 };
+
+    virtual int Priority() const = 0;
+    /// Shows the icon when asked to and when it has something to show; answers whether it shows.
+    virtual bool Refresh(bool shouldShow) = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+#include "puzzle/boosts/SuperRainbowFTUEView.h"
+
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "puzzle/boosts/SuperRainbowHUDIconView.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+
+namespace velmora {
+
+void SuperRainbowFTUEView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+    if (const Ref<SuperRainbowHUDIconView> icon = hud->SuperRainbowIcon()) {
+        _pointer->SetTargetTransform(icon->GetTransform());
+    }
+}
+
+DESCRIBE(SuperRainbowFTUEView) {
+    FIELD(_pointer);
+}
+
+} // namespace velmora

@@ -1,0 +1,144 @@
+#include "config/player/Tutorials.h"
+#include "driver/PuzzleDriver.h"
+#include "engine/animation/Animator.h"
+#include "messages/user/UserStateMessage.h"
+#include "puzzle/boosts/SuperRainbowManager.h"
+#include "support/GameFixture.h"
+#include "ui/text/FontController.h"
+#include "ui/tweens/TweenController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// Swapping (2,0) with (2,1) matches three 1s in the top row; with a goal of three 1s that wins.
+std::string OneMoveLevel(int level, std::string_view goal) {
+    return Format(R"(<Level id="900" level="{0}" ruleset="Arctic" moves="1" colors="1 2 3 4" endGameUpsellItemId="1025">
+                         <Goal color="1" amount="{1}"/>
+                         <Grid>
+                           1 1 3 4 5
+                           3 4 1 2 6
+                           5 6 2 3 4
+                           2 3 4 5 6
+                           4 5 6 1 2
+                           6 1 2 3 4
+                         </Grid>
+                     </Level>)",
+                  level, goal);
+}
+
+class SuperRainbowAtHome : public GameFixture {
+protected:
+    /// A player who has seen the icon's first-time note, with the charge full from `nextActivation` on.
+    void Charging(int level, int nextActivation) {
+        Player().DebugSetLevel(level, false, true);
+        Player().CompleteTutorial(Tutorials::SuperRainbow);
+        SuperRainbowManager::InitializeIfNeeded();
+        Saved().superRainbowMessage->nextActivation = nextActivation;
+    }
+
+    /// Wins a level of that number in one move, and goes on to the home.
+    void WinAndGoHome(int level) {
+        puzzle.EnterText(OneMoveLevel(level, "3"));
+        puzzle.Swap({2, 1}, {2, 0});
+        driver.WaitFor("LevelWinDialogLandscape");
+        driver.Advance(2.5);
+        driver.Tap("LevelWinDialogLandscape/Next");
+        driver.WaitFor("SuperRainbowHUDIcon");
+    }
+
+    static std::string IconCount() {
+        return Driver::Find("SuperRainbowHUDIcon/Count/Label")->GetComponent<FontController>()->GetText();
+    }
+
+    static Ref<GameObject> Icon() { return Driver::Find("SuperRainbowHUDIcon"); }
+
+    static bool IconIsFilling() { return Icon()->GetComponentInChildren<TweenController>()->IsPlaying(); }
+
+    static bool IconIsIn(std::string_view state) { return Icon()->GetComponent<Animator>()->IsInState(state); }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) {
+    Player().DebugSetLevel(120, false, true);
+    driver.WaitFor("SuperRainbowFTUEView");
+    EXPECT_TRUE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
+    EXPECT_EQ(IconCount(), "0/10");
+    EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 130);
+
+    driver.Tap("PlayLevel");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape")) << "the note's shade takes the press";
+
+    driver.Tap("SuperRainbowHUDIcon");
+    driver.WaitFor("SuperRainbowInfoDialog");
+    EXPECT_FALSE(Driver::Find("SuperRainbowFTUEView"));
+    EXPECT_FALSE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SuperRainbow));
+    driver.Advance(1);
+    driver.Tap("SuperRainbowInfoDialog/GotIt");
+    driver.WaitFor("SuperRainbowDialog");
+    driver.Advance(1);
+    driver.Tap("SuperRainbowDialog/PlayNow");
+    driver.WaitFor("LevelStartDialogLandscape");
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("LevelStartDialogLandscape");
+    driver.Advance(1);
+
+    driver.Tap("SuperRainbowHUDIcon");
+    driver.WaitFor("SuperRainbowDialog");
+    EXPECT_FALSE(Driver::Find("SuperRainbowInfoDialog"));
+    EXPECT_FALSE(Driver::Find("SuperRainbowFTUEView"));
+}
+
+TEST_F(SuperRainbowAtHome, AWinThatCompletesTheChargeOpensTheDialogOnceTheMeterIsFull) {
+    Charging(129, 130);
+    WinAndGoHome(129);
+    EXPECT_EQ(IconCount(), "9/10") << "the charge as it stood before the win";
+
+    driver.WaitUntil(IconIsFilling, "the meter to fill");
+    EXPECT_TRUE(IconIsIn("AddCharge"));
+    EXPECT_FALSE(Driver::Find("SuperRainbowDialog"));
+    driver.WaitFor("SuperRainbowDialog");
+    EXPECT_FALSE(IconIsFilling());
+    EXPECT_EQ(IconCount(), "10/10");
+}
+
+TEST_F(SuperRainbowAtHome, TheWinThatOpensTheFeatureStartsTheMeterAtNothing) {
+    Player().DebugSetLevel(99, false, true);
+    ASSERT_FALSE(SuperRainbowManager::IsFeatureEnabled());
+    WinAndGoHome(99);
+    EXPECT_EQ(IconCount(), "0/10");
+    driver.Advance(3);
+    EXPECT_EQ(IconCount(), "0/10");
+    EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 110);
+}
+
+TEST_F(SuperRainbowAtHome, ALossWhileChargedWarnsThenEmptiesTheMeterForANewCharge) {
+    Charging(133, 130);
+    puzzle.EnterText(OneMoveLevel(133, "500"));
+    puzzle.Swap({2, 1}, {2, 0});
+    driver.WaitFor("LevelLoseUpsellDialog");
+    driver.Advance(1.5);
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.WaitFor("LevelLoseUpsellDialog/PageThree");
+    driver.Advance(1.5);
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.WaitFor("LevelStartDialogLandscape/Close");
+    driver.Advance(1);
+    driver.Tap("LevelStartDialogLandscape/Close");
+    driver.WaitFor("SuperRainbowHUDIcon");
+    EXPECT_EQ(IconCount(), "10/10");
+    EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 143);
+
+    driver.WaitUntil([] { return IconIsIn("RemoveCharge"); }, "the charge to go");
+    driver.WaitUntil([] { return !IconIsFilling(); }, "the meter to empty");
+    EXPECT_EQ(IconCount(), "0/10");
+    EXPECT_FALSE(Driver::Find("SuperRainbowDialog"));
+}
+
+} // namespace
+} // namespace velmora::test
