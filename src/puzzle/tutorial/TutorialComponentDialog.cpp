@@ -2,10 +2,19 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/graphics/Camera.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/screen/BoardFraming.h"
 #include "puzzle/tutorial/TutorialAction.h"
 #include "puzzle/tutorial/TutorialComponentSpotlight.h"
+#include "puzzle/tutorial/TutorialDialogPlacement.h"
 #include "puzzle/tutorial/TutorialStep.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -13,6 +22,7 @@
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/FontController.h"
 #include "ui/views/ViewManagerExtensions.h"
+#include "ui/views/ViewRoles.h"
 
 namespace velmora {
 
@@ -20,6 +30,37 @@ namespace {
 
 constexpr const char* kDialogTemplate = "puzzle_ui/Dialogs/TutorialDialog";
 constexpr float kUprightScale = 0.85f;
+/// A tablet's screen is the larger, so its dialog still reads well when it shrinks further to leave the taught
+/// cells in sight.
+constexpr float kSmallestUprightScale = 0.7f;
+constexpr float kSmallestLandscapeScale = 0.6f;
+/// Between the dialog and the screen's edge, in parts of the screen's height.
+constexpr float kScreenMargin = 0.01f;
+
+Rect ScreenRect(const Camera& camera, Vec3 centre, float halfSize) {
+    const Vec3 low = camera.WorldToScreenPoint(centre - Vec3(halfSize, halfSize, 0));
+    const Vec3 high = camera.WorldToScreenPoint(centre + Vec3(halfSize, halfSize, 0));
+    return Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+}
+
+Rect Inset(const Rect& rect, float margin) {
+    return {rect.x + margin, rect.y + margin, rect.width - 2 * margin, rect.height - 2 * margin};
+}
+
+/// The safe area, and within the board's own rectangle sideways and at the top, so that the dialog keeps off the
+/// counters around the board.
+Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
+    const Rect safe = Screen::SafeArea();
+    Rect room = safe;
+    const Ref<BoardFraming> area = puzzleScreen ? puzzleScreen->GetComponentInChildren<BoardFraming>() : nullptr;
+    if (area) {
+        const Ref<ViewManager> views = ViewManager::Main();
+        const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*area));
+        const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*area));
+        room = Rect::FromMinMax(Vec2(low.x, safe.y), Vec2(high.x, high.y)).Intersection(safe);
+    }
+    return Inset(room, kScreenMargin * Screen::Size().y);
+}
 
 } // namespace
 
@@ -68,6 +109,7 @@ void TutorialComponentDialog::OnDeviceOrientationChanged() {
     } else {
         GetTransform()->SetPosition(Vec3(place.landscapeX, place.landscapeY, 0));
     }
+    _placePending = true;
 }
 
 void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
@@ -85,6 +127,7 @@ void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
     if (okayButton) {
         okayButton->SetObjectActive(_buttonEnabled);
     }
+    _placePending = true;
     dialog->SubscribeToViewEvents(this);
     popup->AddComponent<AndroidBackNoOpBehavior>();
     dialog->Show();
@@ -95,6 +138,58 @@ void TutorialComponentDialog::OnPopupArrived(Ref<GameObject> popup) {
     if (step && step->spotlight && step->spotlight->dialog) {
         popup->GetTransform()->SetSiblingIndex(step->spotlight->dialog->GetTransform()->SiblingIndex() + 1);
     }
+}
+
+void TutorialComponentDialog::Update() {
+    if (_placePending && dialog) {
+        _placePending = false;
+        KeepTaughtCellsInSight();
+    }
+}
+
+void TutorialComponentDialog::KeepTaughtCellsInSight() {
+    const Ref<TutorialStep> step =
+        GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>() : nullptr;
+    const Ref<Transform> panel = dialog->GetTransform()->Find("Panel");
+    if (!step || step->highlightedSlots.empty() || !panel || !GameController::IsInstantiated()) {
+        return;
+    }
+    GameController& game = GameController::Instance();
+    const Ref<Camera> camera = game.MainCamera();
+    if (!camera) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    const Ref<ViewManager> views = ViewManager::Main();
+    const Ref<RectTransform> panelRect = &RectTransform::Of(*panel);
+    // Measured at the size it was made for, whatever the pop has reached and however an earlier place shrank it.
+    const float popped = panel->LocalScale().x;
+    const float shown = dialog->GetTransform()->LocalScale().x;
+    if (popped <= 0 || shown <= 0) {
+        return;
+    }
+    const float scale = DeviceUtils::IsGamePortraitOrientation() ? kUprightScale : 1;
+    const Vec2 size = (ViewManagerExtensions::ScreenRectMax(views, panelRect) -
+                       ViewManagerExtensions::ScreenRectMin(views, panelRect)) *
+                      (scale / (popped * shown));
+
+    TutorialDialogRoom room;
+    const Ref<RootView> screen = PuzzleRootView();
+    room.bounds = RoomBesideTheBoard(screen ? screen->GetGameObject() : nullptr);
+    room.smallestScale = DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightScale : kSmallestLandscapeScale;
+    for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
+        if (slot->Type() != SlotType::Normal) {
+            continue;
+        }
+        const Rect cell = ScreenRect(*camera, slot->WorldPosition(), 0.5f);
+        const bool taught = std::ranges::find(step->highlightedSlots, slot) != step->highlightedSlots.end();
+        (taught ? room.taught : room.cells).push_back(cell);
+    }
+    const Vec3 here = camera->WorldToScreenPoint(GetTransform()->Position());
+    const TutorialDialogPlace place = PlaceTutorialDialog(Vec2(here), size, scale, room);
+    const Vec3 there = camera->ScreenToWorldPoint(Vec3(place.centre, here.z));
+    GetTransform()->SetPosition(Vec3(there.x, there.y, GetTransform()->Position().z));
+    dialog->GetTransform()->SetLocalScale(Vec3(place.scale));
 }
 
 void TutorialComponentDialog::ShowOkayButton(bool shouldShow) {

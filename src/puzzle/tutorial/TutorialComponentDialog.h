@@ -38,12 +38,18 @@ public:
 
 protected:
     Ref<GameObject> ViewObject() const override;
+    void Update() override;
     void OnDisable() override;
 
 private:
     void OnPopupArrived(Ref<GameObject> popup);
+    /// Moves the dialog, and shrinks it a little if need be, so that it hides none of the cells its step teaches
+    /// and stays on the screen.
+    void KeepTaughtCellsInSight();
 
     bool _buttonEnabled = false;
+    /// The dialog's layout is known from the frame after it arrives or the screen turns.
+    bool _placePending = false;
 };
 
 } // namespace velmora

@@ -1,0 +1,141 @@
+#include "puzzle/tutorial/TutorialDialogPlacement.h"
+#include "app/content/AppContext.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "driver/PuzzleDriver.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "game/levels/PuzzleManager.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/board/Slot.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "puzzle/tutorial/Tutorial.h"
+#include "puzzle/tutorial/TutorialAction.h"
+#include "puzzle/tutorial/TutorialComponentDialog.h"
+#include "puzzle/tutorial/TutorialStep.h"
+#include "support/GameFixture.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManagerExtensions.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// A board of 4 by 3 cells of 100 pixels from (100, 300), in a room of 600 by 800.
+TutorialDialogRoom Room(std::vector<IntVector2> taught) {
+    TutorialDialogRoom room{.bounds = {0, 0, 600, 800}};
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            const Rect cell{100.f + 100 * x, 300.f + 100 * y, 100, 100};
+            (std::ranges::find(taught, IntVector2{x, y}) != taught.end() ? room.taught : room.cells).push_back(cell);
+        }
+    }
+    return room;
+}
+
+TEST(TutorialDialogPlacement, KeepsOffTheTaughtCellsAndOnTheScreen) {
+    const struct {
+        const char* what;
+        Vec2 preferred;
+        Vec2 size;
+        std::vector<IntVector2> taught;
+        TutorialDialogPlace expected;
+    } cases[] = {
+        {"a clear place is kept", {300, 150}, {400, 200}, {{0, 0}}, {{300, 150}, 1}},
+        {"off the screen, it comes back on", {300, -50}, {400, 200}, {{0, 0}}, {{300, 100}, 1}},
+        {"over the cells it moves off the board, to the nearer side",
+         {300, 480},
+         {400, 200},
+         {{1, 1}},
+         {{300, 700}, 1}},
+        {"it shrinks rather than cover a row", {300, 150}, {400, 340}, {{1, 1}}, {{300, 150}, 0.85f}},
+        {"with no room off the board it covers as few untaught cells as it can",
+         {250, 450},
+         {500, 440},
+         {{0, 0}, {1, 0}},
+         {{200, 587}, 0.8f}},
+    };
+    for (const auto& c : cases) {
+        const TutorialDialogPlace place = PlaceTutorialDialog(c.preferred, c.size, 1, Room(c.taught));
+        EXPECT_NEAR(place.centre.x, c.expected.centre.x, 1) << c.what;
+        EXPECT_NEAR(place.centre.y, c.expected.centre.y, 1) << c.what;
+        EXPECT_FLOAT_EQ(place.scale, c.expected.scale) << c.what;
+    }
+}
+
+std::vector<int> TeachingPuzzles() {
+    std::vector<int> ids;
+    for (const int set : GetValueOrDefault(App::Context()->puzzleSchedules, 507, {})) {
+        for (const int id : GetValueOrDefault(App::Context()->puzzleSets, set, {})) {
+            const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleByPuzzleId(id, 0, 0, -1);
+            if (level && level->tutorial && !level->tutorial->steps.empty() &&
+                std::ranges::find(ids, id) == ids.end()) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return ids;
+}
+
+/// Empty when the dialog of the step lies on the screen and hides none of the cells it teaches.
+std::string DialogFault(const TutorialStep& step) {
+    const Ref<Transform> panel = step.dialog->dialog->GetTransform()->Find("Panel");
+    const Ref<ViewManager> views = ViewManager::Main();
+    const Rect shown = Rect::FromMinMax(ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*panel)),
+                                        ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*panel)));
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    if (shown.Intersection(screen) != shown) {
+        return "the dialog runs off the screen";
+    }
+    const float halfCell = glm::length(PuzzleDriver::ScreenPoint({1, 0}) - PuzzleDriver::ScreenPoint({0, 0})) / 2;
+    for (const Ref<Slot>& slot : step.highlightedSlots) {
+        const Vec2 centre = PuzzleDriver::ScreenPoint({slot->X, slot->Y});
+        const float inner = halfCell - 3;
+        if (shown.Overlaps({centre.x - inner, centre.y - inner, 2 * inner, 2 * inner})) {
+            return Concat("the dialog hides the taught cell ", slot->X, ",", slot->Y);
+        }
+    }
+    return "";
+}
+
+using TutorialDialogs = GameFixture;
+
+TEST_F(TutorialDialogs, NoStepOfAPackagedLevelHidesWhatItTeachesOnEitherShape) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        if (shape != DefaultOptions().device) {
+            LaunchOptions options = DefaultOptions();
+            options.device = shape;
+            options.dataFolder /= "other-shape";
+            Launch(options);
+        }
+        PuzzleDriver puzzle(driver);
+        const std::vector<int> ids = TeachingPuzzles();
+        ASSERT_GT(ids.size(), 30u);
+        for (const int id : ids) {
+            SCOPED_TRACE(Concat(shape == DeviceShape::Phone ? "phone" : "tablet", ", puzzle ", id));
+            puzzle.EnterPuzzle(id, 1, 1);
+            GameController& game = GameController::Instance();
+            for (int stepNumber = 1; game.InTutorial(); ++stepNumber) {
+                const Ref<TutorialStep> step = game.Game().GetTutorial()->CurrentStep();
+                ASSERT_TRUE(step);
+                driver.WaitUntil([&] { return !step->dialog || step->dialog->dialog; }, "the step's dialog");
+                driver.Advance(0.5);
+                if (step->dialog && step->dialog->dialog) {
+                    EXPECT_EQ(DialogFault(*step), "") << "step " << stepNumber;
+                }
+                const TutorialActionMessage& action = *step->stepMessage->action;
+                if (step->action->ActionType() == TutorialActionType::Swap && action.swap) {
+                    puzzle.Swap({action.swap->slot1X, action.swap->slot1Y}, {action.swap->slot2X, action.swap->slot2Y});
+                } else if (step->action->ActionType() == TutorialActionType::Dialog) {
+                    puzzle.CloseTutorialDialog();
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
