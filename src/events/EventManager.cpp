@@ -18,6 +18,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/PiggyBankMessages.h"
+#include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -64,6 +65,19 @@ int64_t TimeSkew() {
 void EndSurvivalStreakLevel(bool won) {
     if (SurvivalStreakActive()) {
         SurvivalStreakManager::Instance().HandleGameEnd(won);
+    }
+}
+
+/// Leaving before the first move costs nothing: each paid boost used goes back into the inventory.
+void RefundPaidBoosts() {
+    if (!BoostController::IsInstantiated()) {
+        return;
+    }
+    BoostController& boosts = BoostController::Instance();
+    for (const int itemId : GameController::Instance().State().allPaidItemsUsed) {
+        if (const Ptr<Boost> boost = boosts.GetBoostForItemId(itemId, true)) {
+            boosts.AddBoost(boost, 1, false);
+        }
     }
 }
 
@@ -171,7 +185,7 @@ void EventManager::OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle) {
     if (const Ptr<StreakChestEvent> streakChest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
         streakChest->LevelEarlyExit();
     }
-    // TODO(boosts): put one of each paid boost used back (BoostController::GetBoostForItemId, AddBoost).
+    RefundPaidBoosts();
     // TODO(quests): set each active standard quest's progress back to where the level began.
     SuperRainbowManager::HandlePuzzleResult(false);
     EndSurvivalStreakLevel(false);

@@ -20,7 +20,7 @@
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {

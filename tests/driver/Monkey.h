@@ -92,7 +92,6 @@ private:
     void JumpClock();
     void ToggleNetwork();
     void Wait();
-    void OpenLevel();
 
     static std::optional<SavedPlayer> ReadSavedPlayer();
 

@@ -2,7 +2,7 @@
 #include "home/doobers/DooberBehaviour.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 

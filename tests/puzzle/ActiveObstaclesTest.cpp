@@ -1,5 +1,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/assets/Node.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
@@ -25,35 +27,20 @@
 namespace velmora::test {
 namespace {
 
-using Cells = std::map<IntVector2, std::string>;
-
 constexpr int kSize = 7;
 
 const char* const kBombKeys = R"(<Key is="B0" tile="BoardBomb position=0"/><Key is="B1" tile="BoardBomb position=1"/>
                                  <Key is="B2" tile="BoardBomb position=2"/><Key is="B3" tile="BoardBomb position=3"/>
                                  <Key is="P" tile="FireworkPad"/><Key is="C" tile="Control"/>)";
 
-class ActiveObstacles : public testing::Test {
+class ActiveObstacles : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
-    template <class Kind>
-    static Ptr<Kind> KindAt(IntVector2 cell) {
-        return At(cell)->TileProperty<Kind>();
-    }
-
     /// A board of five colours without a match but for the given cells; one far piece of colour 6 keeps the level
     /// going.
     void Enter(Cells cells, std::string_view goal, std::string_view ruleset = "Arctic",
                std::string_view keys = kBombKeys) {
         cells.insert({{6, 6}, "6"});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         puzzle.EnterText(Format(R"(<Level id="950" ruleset="{0}" moves="9" colors="1 2 3 4 5">{3}
                                    <Goal color="6" amount="50"/>{2}<Grid>{1}</Grid></Level>)",
                                 ruleset, grid, keys, goal),
@@ -70,9 +57,6 @@ protected:
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(ActiveObstacles, ABoardBombTakesAHitOnEachQuarterAndThenClearsTheBoard) {

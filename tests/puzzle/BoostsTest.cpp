@@ -96,6 +96,21 @@ TEST_F(Boosts, FreeUnitsGoFirstAndOnlyOwnedOnesAreRecordedAsPaid) {
     EXPECT_THAT(Level().allPaidItemsUsed, Contains(kHammer));
 }
 
+TEST_F(Boosts, LeavingBeforeTheFirstMoveGivesBackThePaidUnitsOnly) {
+    EnterLevel(6);
+    const Ptr<Boost> hammer = BoostOf(kHammer);
+    Controller().AddBoost(hammer, 1, true);
+    Give(kHammer, 2);
+    Controller().RemoveSingleBoost(hammer);
+    Controller().RemoveSingleBoost(hammer);
+    ASSERT_EQ(Owned(kHammer), 1);
+
+    GameController::Instance().ShowEarlyExit(false);
+    driver.Step(5);
+    ASSERT_EQ(GameController::Instance().FlowState(), GameFlowState::Lost);
+    EXPECT_EQ(Owned(kHammer), 2);
+}
+
 TEST_F(Boosts, ARandomBombFollowsTheSeedAvoidsMarkedCellsAndWaitsWhenNoneIsFree) {
     EnterLevel(6);
     auto& bomb = dynamic_cast<RandomBoost&>(*BoostOf(kBomb));

@@ -3,6 +3,8 @@
 #include "engine/graphics/Sprite.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
@@ -27,8 +29,6 @@
 namespace velmora::test {
 namespace {
 
-using Cells = std::map<IntVector2, std::string>;
-
 constexpr int kSize = 7;
 /// The obstacle under test stands here. A swap makes a row of sixes right above it, or a column of them far away in
 /// the top corner; with `kRightCells` another swap makes a row of them to its right.
@@ -38,15 +38,8 @@ constexpr std::pair<IntVector2, IntVector2> kMatchFarAway{{5, 2}, {6, 2}};
 constexpr std::pair<IntVector2, IntVector2> kMatchRight{{6, 4}, {6, 5}};
 const Cells kRightCells{{{4, 5}, "6"}, {{5, 5}, "6"}, {{6, 4}, "6"}};
 
-class Breakables : public testing::Test {
+class Breakables : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
-    template <class Kind>
-    static Ptr<Kind> KindAt(IntVector2 cell) {
-        return At(cell)->TileProperty<Kind>();
-    }
-
     /// A board of five colours without a match, with two ready swaps of sixes: one above the obstacle, one far away.
     void Enter(const std::string& obstacle, std::string_view ruleset = "Arctic", Cells cells = {},
                std::string_view goals = R"(<Goal color="6" amount="500"/>)") {
@@ -57,13 +50,7 @@ protected:
                       {{6, 0}, "6"},
                       {{6, 1}, "6"},
                       {{5, 2}, "6"}});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         puzzle.EnterText(Format(R"(<Level id="910" ruleset="{0}" moves="9" colors="1 2 3 4 5">{1}
                                    <Key is="x" tile="{2}"/><Grid>{3}</Grid></Level>)",
                                 ruleset, goals, obstacle, grid),
@@ -88,9 +75,6 @@ protected:
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(Breakables, AMatchBesideAStackTakesALayerAndTheLastOneCountsForTheGoal) {

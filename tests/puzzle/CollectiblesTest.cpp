@@ -1,5 +1,7 @@
 #include "driver/PuzzleDriver.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
@@ -19,16 +21,12 @@
 namespace velmora::test {
 namespace {
 
-using Cells = std::map<IntVector2, std::string>;
-
 constexpr int kWidth = 6;
 constexpr int kHeight = 6;
 
 /// Small boards of the collected kinds, played by touch.
-class Collectibles : public testing::Test {
+class Collectibles : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
     static TilePropertyType TypeAt(IntVector2 cell) {
         const Ref<Slot> slot = At(cell);
         return slot && slot->HasTile() ? slot->GetTile()->Type() : TilePropertyType::None;
@@ -37,27 +35,12 @@ protected:
         return Game().Game().GetGoal()->RemainingForItem(RecipeItemMessage::ForTile(type, color));
     }
 
-    /// Five colours laid so that nothing matches, but for the given cells. The goal of a sixth keeps the level open.
-    static std::string Grid(const Cells& cells) {
-        std::string grid;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
-        return grid;
-    }
-
     void Enter(std::string_view ruleset, const Cells& cells, std::string_view rest, std::string_view attributes = "") {
         puzzle.EnterText(Format(R"(<Level id="903" ruleset="{0}" moves="9" colors="1 2 3 4 5" {3}>
                                      <Goal color="6" amount="500"/>{2}<Grid>{1}</Grid></Level>)",
-                                ruleset, Grid(cells), rest, attributes),
+                                ruleset, QuietGrid(kWidth, kHeight, cells), rest, attributes),
                          1);
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(Collectibles, IngredientsOnATargetAreCollectedAndCountedOnce) {
@@ -225,12 +208,13 @@ TEST_F(Collectibles, ALockOpensWhenItsPiecesHaveFlownIn) {
 /// Malformed content is refused or left out with a log line, and the level plays on.
 TEST_F(Collectibles, ABoxOfAnUnbuiltKindOrACellOffTheBoardDoesNotStopTheLevel) {
     const auto parse = [](std::string_view box, int offBoardX) {
-        const Ptr<PuzzleMessage> level = LevelFormat::Parse(
-            Format(R"(<Level id="904" ruleset="Arctic" moves="5" colors="1 2 3 4 5">
+        const Ptr<PuzzleMessage> level = LevelFormat::Parse(Format(
+            R"(<Level id="904" ruleset="Arctic" moves="5" colors="1 2 3 4 5">
             <Goal tile="QuestionBox" amount="1"/>
             <Key is="q" tile="QuestionBox"><tileProperty><questionBox><tiles property="{0}"/></questionBox></tileProperty></Key>
             <Grid>{1}</Grid></Level>)",
-                   box, Grid({{{2, 5}, "q"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}})));
+            box,
+            QuietGrid(kWidth, kHeight, {{{2, 5}, "q"}, {{1, 4}, "1"}, {{2, 3}, "1"}, {{3, 4}, "1"}, {{2, 4}, "5"}})));
         level->slots.back()->x = offBoardX;
         return level;
     };

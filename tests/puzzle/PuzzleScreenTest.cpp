@@ -3,6 +3,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/views/BorderTile.h"
 #include "puzzle/control/BoardController.h"
@@ -11,12 +12,12 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {
 
-class PuzzleScreenTest : public testing::Test {
+class PuzzleScreenTest : public test::PuzzleLevelTest {
 protected:
     void SetUp() override {
         puzzle.EnterText(R"(<Level id="900" ruleset="Arctic" moves="3" colors="1 2 3 4 5">
@@ -34,11 +35,7 @@ protected:
                          1);
     }
 
-    static GameController& Game() { return GameController::Instance(); }
     static PuzzleView& View() { return *Game().GetPuzzleViewController()->GetPuzzleView(); }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(PuzzleScreenTest, TheOutlineFollowsBlockedCellsAndTheBoardFitsTheScreen) {

@@ -2,6 +2,8 @@
 #include "engine/assets/Node.h"
 #include "engine/scene/GameObject.h"
 #include "messages/puzzle/RecipeItemMessage.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
@@ -19,8 +21,6 @@
 namespace velmora::test {
 namespace {
 
-using Cells = std::map<IntVector2, std::string>;
-
 constexpr int kSize = 6;
 /// Swapping (3,3) up lines up three pieces of colour 1 on row 2: (1,2), (2,2) and (3,2).
 const Cells kRowMatch{{{1, 2}, "1"}, {{2, 2}, "1"}, {{3, 3}, "1"}};
@@ -35,12 +35,8 @@ Cells With(Cells cells, const Cells& more) {
 }
 
 /// Rules of the cell modifiers, each shown on a small board played by touch.
-class SlotObstacles : public testing::Test {
+class SlotObstacles : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
-    static Ref<Slot> At(int x, int y) { return Game().Board().SlotAt(x, y); }
-
     /// A board of five colours with no match but for the cells given, and a goal of colour 6 unless another is given.
     void Enter(const Cells& cells, std::string_view ruleset = "Arctic", std::string_view extra = "",
                std::string_view goal = R"(<Goal color="6" amount="500"/>)") {
@@ -49,13 +45,7 @@ protected:
 
     static std::string LevelText(Cells cells, std::string_view ruleset, std::string_view extra, std::string_view goal) {
         cells.insert({{5, 0}, "6"});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         return Format(R"(<Level id="903" ruleset="{0}" moves="9" colors="1 2 3 4 5">{3}{2}<Grid>{1}</Grid></Level>)",
                       ruleset, grid, extra, goal);
     }
@@ -75,9 +65,6 @@ protected:
         EXPECT_FALSE(Logged("animationTimeout"));
         EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(SlotObstacles, CoversTakeTheMatchesThatReachThem) {

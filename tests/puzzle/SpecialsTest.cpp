@@ -1,5 +1,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Time.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/animations/arctic/BoardAnimationArcticRainbow.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
@@ -16,7 +18,6 @@
 namespace velmora::test {
 namespace {
 
-using Cells = std::map<IntVector2, std::string>;
 using Area = std::function<bool(int x, int y)>;
 using Rows = std::vector<std::string>;
 
@@ -55,22 +56,14 @@ Rows DrawSlots(const Slots& slots) {
     });
 }
 
-class Specials : public testing::Test {
+class Specials : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(IntVector2 cell) { return Game().Board().SlotAt(cell); }
     static bool IsOnBoard(const Ptr<Tile>& tile) { return tile->GetSlot()->GetTile() == tile; }
 
     /// A board of five colours without a match, but for the given cells. A corner keeps a move open.
     void Enter(Cells cells, std::string_view ruleset = "Arctic", std::string_view keys = "") {
         cells.insert({{kPrize, "6"}, {{0, 7}, "4"}, {{0, 8}, "2"}, {{1, 8}, "4"}, {{2, 8}, "4"}});
-        std::string grid;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                grid += (cells.contains({x, y}) ? cells.at({x, y}) : Concat((x + 2 * y) % 5 + 1)) + " ";
-            }
-            grid += '\n';
-        }
+        const std::string grid = QuietGrid(kSize, kSize, cells);
         puzzle.EnterText(Format(R"(<Level id="902" ruleset="{0}" moves="9" colors="1 2 3 4 5">
                                    <Goal color="6" amount="500"/>{2}<Grid>{1}</Grid></Level>)",
                                 ruleset, grid, keys),
@@ -112,9 +105,6 @@ protected:
         }
         return tiles;
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(Specials, EachShapeMakesItsSpecialOnTheSwappedCell) {

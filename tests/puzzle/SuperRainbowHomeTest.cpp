@@ -4,7 +4,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "support/GameFixture.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
+#include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestBoard.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
@@ -17,7 +18,7 @@
 #include "puzzle/tutorial/TutorialComponentDialog.h"
 #include "puzzle/tutorial/TutorialStep.h"
 #include "puzzle/tutorial/TutorialSwapHand.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {
@@ -53,15 +54,12 @@ constexpr std::string_view kLesson = R"(<Level id="901" ruleset="Arctic" moves="
   </tutorial>
 </Level>)";
 
-class TutorialTest : public testing::Test {
+class TutorialTest : public test::PuzzleLevelTest {
 protected:
     std::string Enter(std::string_view xml) {
         puzzle.EnterText(xml);
         return Join(PuzzleDriver::Rows(), "/");
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(TutorialTest, OnlyTheTaughtSwapIsTakenAndTheDialogHoldsTheBoardUntilClosed) {

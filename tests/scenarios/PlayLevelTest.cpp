@@ -2,6 +2,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -17,15 +19,6 @@
 
 namespace velmora::test {
 namespace {
-
-/// Swapping (2,0) with (2,1) matches three 1s in the top row. There is no other move.
-constexpr std::string_view kOneMove = R"(
-    1 1 3 4 5
-    3 4 1 2 6
-    5 6 2 3 4
-    2 3 4 5 6
-    4 5 6 1 2
-    6 1 2 3 4)";
 
 constexpr std::string_view kNoMove = R"(
     1 2 3 4 1
@@ -52,10 +45,8 @@ std::string Level(std::string_view grid, int moves, std::string_view goal = R"(c
                   ruleset, moves, goal, grid);
 }
 
-class PlayLevel : public testing::Test {
+class PlayLevel : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-
     /// Checks the board at every rest, and that no animation ran into its deadline.
     void PlayToTheEnd() {
         const auto timeouts = New<int>(0);
@@ -68,9 +59,6 @@ protected:
         Hooks().addClientEvent = track;
         EXPECT_EQ(*timeouts, 0);
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(PlayLevel, OutOfMovesThePlayerMayGoOnOrGiveUp) {
@@ -89,7 +77,7 @@ TEST_F(PlayLevel, OutOfMovesThePlayerMayGoOnOrGiveUp) {
 }
 
 TEST_F(PlayLevel, APausedLevelTakesNoMovesAndCanBeLeft) {
-    puzzle.EnterText(Level(kOneMove, 5));
+    puzzle.EnterText(Level(kOneMoveGrid, 5));
     Game().SetPaused(true);
     Game().SetPaused(false);
     driver.Step(2);
@@ -106,7 +94,7 @@ TEST_F(PlayLevel, APausedLevelTakesNoMovesAndCanBeLeft) {
 }
 
 TEST_F(PlayLevel, OnlyASwapThatMatchesCostsAMove) {
-    puzzle.EnterText(Level(kOneMove, 5, R"(color="1" amount="3")"));
+    puzzle.EnterText(Level(kOneMoveGrid, 5, R"(color="1" amount="3")"));
     const std::vector<std::string> before = PuzzleDriver::Rows();
     puzzle.Swap({0, 4}, {1, 4});
     EXPECT_EQ(PuzzleDriver::Rows(), before);
@@ -172,7 +160,7 @@ TEST_F(PlayLevel, AKeepsakeIsCollectedOnceAllItsGlassIsGone) {
 }
 
 TEST_F(PlayLevel, FireworksPreferNeededPiecesAndSpareSpecials) {
-    puzzle.EnterText(Level(kOneMove, 5));
+    puzzle.EnterText(Level(kOneMoveGrid, 5));
     PuzzleBoard& board = Game().Board();
     board.SlotAt(2, 0)->DeprioritizeFirework = true;
     board.GetTileFactory().Create(TileMessage::Special(SpecialTileType::Bomb), board.SlotAt(2, 0));
@@ -242,7 +230,7 @@ TEST_F(PlayLevel, TheBotFinishesSeededGames) {
 TEST_F(PlayLevel, AQuickSwipeSwapsAlsoWhileTheHintShows) {
     for (const double idle : {0.0, 8.0}) {
         SCOPED_TRACE(Concat("idle for ", idle, " s"));
-        puzzle.EnterText(Level(kOneMove, 5, R"(color="1" amount="30")"));
+        puzzle.EnterText(Level(kOneMoveGrid, 5, R"(color="1" amount="30")"));
         driver.Advance(idle);
         const Vec2 from = PuzzleDriver::ScreenPoint({2, 1});
         const Vec2 to = PuzzleDriver::ScreenPoint({2, 0});
@@ -260,7 +248,7 @@ TEST_F(PlayLevel, AQuickSwipeSwapsAlsoWhileTheHintShows) {
 
 /// Under load a quick swipe reaches the game as one long step that overshoots its neighbour, a little aslant.
 TEST_F(PlayLevel, AQuickSwipeThatOvershootsSwapsWithTheSlotItCrossedFirst) {
-    puzzle.EnterText(Level(kOneMove, 5, R"(color="1" amount="30")"));
+    puzzle.EnterText(Level(kOneMoveGrid, 5, R"(color="1" amount="30")"));
     const Vec2 from = PuzzleDriver::ScreenPoint({2, 1});
     const Vec2 up = PuzzleDriver::ScreenPoint({2, 0}) - from;
     const Vec2 right = PuzzleDriver::ScreenPoint({3, 1}) - from;

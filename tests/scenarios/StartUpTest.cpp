@@ -27,7 +27,30 @@ namespace velmora::test {
 
 namespace {
 
-using StartUp = GameFixture;
+class StartUp : public GameFixture {
+protected:
+    /// A fresh player on the first portrait layout.
+    void LaunchPortrait() {
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= "portrait";
+        options.settings.emplace("EXPERIMENT_797", "2");
+        Launch(options);
+        ASSERT_EQ(App::Config().GetPortraitMode(), PortraitMode::V1);
+    }
+
+    /// Plays the next level from home to its win, and goes on to the rewards.
+    void WinTheNextPortraitLevel() {
+        driver.Tap("PlayLevel");
+        driver.Tap("LevelStartDialogLandscape/Play");
+        PuzzleDriver(driver).WaitForLevelStart();
+        GameController::Instance().AddMovesToGame(20);
+        PuzzleDriver(driver).PlayBot();
+        driver.WaitFor("LevelWinDialogLandscape");
+        driver.Advance(2.5);
+        driver.Tap("LevelWinDialogLandscape/Next");
+        driver.WaitFor("LevelWinDooberView_Portrait");
+    }
+};
 
 Routine Forever() {
     while (true) {
@@ -124,20 +147,8 @@ TEST_F(StartUp, GoesIntoALevelAndHomeAgainBehindTheCover) {
 }
 
 TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "portrait";
-    options.settings.emplace("EXPERIMENT_797", "2");
-    Launch(options);
-    ASSERT_EQ(App::Config().GetPortraitMode(), PortraitMode::V1);
-    driver.Tap("PlayLevel");
-    driver.Tap("LevelStartDialogLandscape/Play");
-    PuzzleDriver(driver).WaitForLevelStart();
-    GameController::Instance().AddMovesToGame(20);
-    PuzzleDriver(driver).PlayBot();
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
-    driver.Tap("LevelWinDialogLandscape/Next");
-    driver.WaitFor("LevelWinDooberView_Portrait");
+    ASSERT_NO_FATAL_FAILURE(LaunchPortrait());
+    WinTheNextPortraitLevel();
     driver.Advance(1);
     driver.Tap("LevelWinDooberView_Portrait/Continue");
     driver.WaitFor("LevelStartDialogLandscape");
@@ -149,26 +160,14 @@ TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
 }
 
 TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLevel) {
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "portrait";
-    options.settings.emplace("EXPERIMENT_797", "2");
-    Launch(options);
-    ASSERT_EQ(App::Config().GetPortraitMode(), PortraitMode::V1);
+    ASSERT_NO_FATAL_FAILURE(LaunchPortrait());
     Player().DebugSetLevel(120, false, true);
     Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
     ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
     // The home's icon has introduced it already.
     Player().CompleteTutorial(Tutorials::SuperRainbow);
     driver.Advance(1);
-    driver.Tap("PlayLevel");
-    driver.Tap("LevelStartDialogLandscape/Play");
-    PuzzleDriver(driver).WaitForLevelStart();
-    GameController::Instance().AddMovesToGame(20);
-    PuzzleDriver(driver).PlayBot();
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
-    driver.Tap("LevelWinDialogLandscape/Next");
-    driver.WaitFor("LevelWinDooberView_Portrait");
+    WinTheNextPortraitLevel();
     EXPECT_EQ(Driver::Find("LevelWinDooberView_Portrait/Doober1/Icon")->GetComponent<Image>()->GetSprite()->Name(),
               "boost_rainbow_super");
     driver.Advance(1);

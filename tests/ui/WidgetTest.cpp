@@ -7,7 +7,7 @@
 #include "ui/StageFixture.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/collections/BasicItemViewControllers.h"
-#include "ui/text/FloatingTextView.h"
+#include "ui/text/floating/FloatingTextView.h"
 #include "ui/tooltips/ListTooltipView.h"
 #include "ui/tooltips/Tooltip.h"
 

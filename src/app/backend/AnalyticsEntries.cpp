@@ -157,7 +157,7 @@ void AddFeatureRows([[maybe_unused]] Rows& rows) {
     // TODO(season-pass): the "seasonPass" rows.
     // TODO(vip): the "vip" rows.
     // TODO(pvp): the "pvp" rows.
-    // TODO(gdt): the "gdt" rows.
+    // TODO(tournament): the "gdt" rows.
 }
 
 void AddExperimentRows(Rows& rows) {

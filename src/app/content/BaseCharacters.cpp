@@ -18,7 +18,6 @@ constexpr int kLoadTimeout = 10;
 struct Loader {
     Ptr<BaseCharacters> instance;
     bool isLoading = false;
-    Signal<> attemptEnded;
 };
 
 Global<Loader> loader;
@@ -59,7 +58,6 @@ Routine BaseCharacters::LoadInstance() {
     }
     span->EndSpan(IsLoaded() ? SpanErrorCode::None : SpanErrorCode::Failure);
     loader->isLoading = false;
-    loader->attemptEnded.Invoke();
 }
 
 Ptr<BaseCharacters> BaseCharacters::Instance() {
@@ -68,10 +66,6 @@ Ptr<BaseCharacters> BaseCharacters::Instance() {
 
 bool BaseCharacters::IsLoading() {
     return loader->isLoading;
-}
-
-Signal<>& BaseCharacters::OnAttemptEnded() {
-    return loader->attemptEnded;
 }
 
 Ptr<Sprite> BaseCharacters::GetCharacter(std::string_view name) const {

@@ -20,8 +20,6 @@ public:
     static Ptr<BaseCharacters> Instance();
     static bool IsLoaded() { return static_cast<bool>(Instance()); }
     static bool IsLoading();
-    /// Raised when an attempt ends, however it went.
-    static Signal<>& OnAttemptEnded();
 
     Ptr<Sprite> GetCharacter(std::string_view name) const;
     bool IsBaseCharacter(std::string_view name) const { return static_cast<bool>(GetCharacter(name)); }

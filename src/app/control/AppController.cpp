@@ -125,11 +125,11 @@ void AppController::UpdateExperimentsOffline() {
     Experiment807_LevelLoseUpsellSeasonPass::Instance().Enroll();
     Experiment808_LevelLoseUpsellMoreExtraMoves::Instance().Enroll();
     Experiment810_DynamicPuzzleTuning::Instance().Enroll();
-    // TODO(vip): its manager's EnrollInExperiments.
-    // TODO(season-pass): the same.
-    // TODO(pvp): the same.
-    // TODO(survival-streak): the same.
-    // TODO(races): the same, for total wins, infinite energy and three rounds.
+    // TODO(vip): VIPManager::EnrollInExperiments.
+    // TODO(season-pass): SeasonPassManager::EnrollInExperiments.
+    // TODO(pvp): PVPManager::EnrollInExperiments.
+    // TODO(survival-streak): SurvivalStreakManager::EnrollInExperiments.
+    // TODO(races): EnrollInExperiments of the total-wins, infinite-energy and three-round managers.
 
     for (const Experiment* experiment : AppConfig::Experiments()) {
         if (experiment->Variant() > 0) {

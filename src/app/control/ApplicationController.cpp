@@ -1,13 +1,11 @@
 #include "app/control/ApplicationController.h"
 
 #include "app/App.h"
-#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/screens/AppUpdateDialog.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "app/screens/PreGameLoginScreenView.h"
-#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -30,7 +28,6 @@
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "services/input/TouchInput.h"
-#include "services/telemetry/Breadcrumbs.h"
 #include "ui/orientation/DeviceOrientationUtils.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -51,8 +48,6 @@ constexpr float MAP_CAMERA_FOV_LANDSCAPE = 40;
 /// The portrait camera is sized for this shape, and for a board this many slots across.
 constexpr float kStandardScreenShape = 16.f / 9;
 constexpr int kStandardBoardSize = 9;
-/// The seconds between two reactions to a memory warning.
-constexpr float UnloadInterval = 5;
 
 struct Statics {
     Ref<ApplicationController> instance;
@@ -102,23 +97,6 @@ float SizeFactor(const Ptr<PuzzleMessage>& puzzle, int SlotMessage::* axis) {
         }
     }
     return static_cast<float>(slots) / kStandardBoardSize;
-}
-
-void TrackMemoryWarning() {
-    constexpr int kFirstSceneSlot = 8;
-    constexpr size_t kScenesNamed = 4;
-    const int used = DeviceUtils::Instance().TotalUsedMemory();
-    const int system = DeviceUtils::Instance().TotalSystemMemory();
-    const std::vector<Ref<Scene>> scenes = Scenes::Open();
-    ClientEventData data(AppConfig::VERSION(), App::User().ExpansionID(), App::User().Level(), used, system, 0,
-                         scenes.size());
-    for (size_t i = 0; i < std::min(scenes.size(), kScenesNamed); ++i) {
-        data.Set(kFirstSceneSlot + static_cast<int>(i), scenes[i]->Name());
-    }
-    Tracker::Instance().AddClientEvent("memoryWarning", data);
-    Breadcrumbs::LogDetail(
-        "MemoryWarning",
-        {{"TotalUsedMemory", Concat(used)}, {"TotalSystemMemory", Concat(system)}, {"GCTotalMemory", "0"}}, true);
 }
 
 } // namespace
@@ -171,7 +149,7 @@ void ApplicationController::Awake() {
 
     DeviceUtils::DidReceiveMemoryWarning() += Bind(this, &ApplicationController::OnReceiveMemoryWarning);
     TouchInput::CreateInstanceIfNeeded();
-    // TODO(screenshots): start S3Utils::RetryFailedUploads on this component.
+    // TODO(room-screenshots): start S3Utils::RetryFailedUploads on this component.
 }
 
 void ApplicationController::Start() {
@@ -462,24 +440,6 @@ void ApplicationController::SetupCamera() {
     _mainCamera->GetTransform()->SetPosition(position);
 }
 
-int ApplicationController::PuzzleFrameRate() const {
-    return std::min(kPuzzleFrameRate, AppConfig::DEBUG_OVERRIDE_MAX_FPS());
-}
-
-int ApplicationController::HomeFrameRate() const {
-    return std::min(_homeFrameRate, AppConfig::DEBUG_OVERRIDE_MAX_FPS());
-}
-
-void ApplicationController::SetHomeFrameRate(int framesPerSecond) {
-    if (std::exchange(_homeFrameRate, framesPerSecond) != framesPerSecond) {
-        UpdateTargetFrameRate();
-    }
-}
-
-void ApplicationController::UpdateTargetFrameRate() {
-    Application::SetTargetFrameRate(state == ApplicationControllerState::Game ? PuzzleFrameRate() : HomeFrameRate());
-}
-
 bool ApplicationController::ShowUpgradeDialogIfNeeded() {
     const Ptr<UserConfigMessage> config = App::UserConfig();
     if (_appUpgradeViewsSinceLaunch > 0 || !config) {
@@ -505,26 +465,6 @@ bool ApplicationController::ShowSunsetDialogIfNeeded() {
     user->seenSunsetDialog = true;
     AppUpdateDialogViewController::Present({.IsSunset = true});
     return true;
-}
-
-void ApplicationController::UnloadUnusedAssets() {
-    Log::Info("ApplicationController.UnloadUnusedAssets");
-}
-
-void ApplicationController::OnReceiveMemoryWarning() {
-    Log::Warning("ApplicationController.OnReceiveMemoryWarning");
-    if (_memoryWarningRoutine.IsDone() && _lastUnloadTime + UnloadInterval < Time::PreciseRealTime()) {
-        _lastUnloadTime = Time::PreciseRealTime();
-        _memoryWarningRoutine = StartCoroutine(HandleMemoryWarning());
-    }
-}
-
-Routine ApplicationController::HandleMemoryWarning() {
-    if (GameState::IsInitialized()) {
-        TrackMemoryWarning();
-        UnloadUnusedAssets();
-        co_yield WaitForSeconds(UnloadInterval);
-    }
 }
 
 DESCRIBE(ApplicationController) {}

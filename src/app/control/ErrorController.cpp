@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/dialogs/MessageViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {

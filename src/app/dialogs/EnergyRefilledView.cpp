@@ -11,7 +11,7 @@
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

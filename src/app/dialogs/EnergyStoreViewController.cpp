@@ -14,7 +14,7 @@
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/CurrencyShopViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

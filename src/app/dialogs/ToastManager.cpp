@@ -1,6 +1,6 @@
 #include "app/dialogs/ToastManager.h"
 
-#include "ui/text/FloatingTextViewControllers.h"
+#include "ui/text/floating/FloatingTextViewControllers.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

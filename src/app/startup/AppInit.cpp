@@ -18,7 +18,7 @@
 #include "services/telemetry/BreadcrumbOnlyLogHandler.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "ui/splash/SplashScreen.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

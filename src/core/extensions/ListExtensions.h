@@ -63,17 +63,6 @@ int IndexOf(const L& list, const Item& item) {
     return found != list.end() ? static_cast<int>(found - list.begin()) : -1;
 }
 
-/// Removes the first element equal to `item`, and answers whether there was one.
-template <IndexedList L, class Item>
-bool RemoveFirst(L& list, const Item& item) {
-    const auto found = std::find(list.begin(), list.end(), item);
-    if (found == list.end()) {
-        return false;
-    }
-    list.erase(found);
-    return true;
-}
-
 /// Appends a handle unless it is absent.
 template <IndexedList L>
 void AddIfNotNull(L& list, typename L::value_type item) {

@@ -100,13 +100,6 @@ const AnimatorLayer* Animator::FindLayer(int layer) const {
     return layer >= 0 && layer < LayerCount() ? _layers[layer].Get() : nullptr;
 }
 
-bool Animator::HasState(AnimatorId state, int layer) const {
-    if (layer == kAnyLayer) {
-        return std::ranges::any_of(_layers, [state](const auto& each) { return each->FindState(state) != nullptr; });
-    }
-    return FindLayer(layer) && FindLayer(layer)->FindState(state);
-}
-
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return FindLayer(layer) ? FindLayer(layer)->Info() : AnimatorStateInfo();
 }

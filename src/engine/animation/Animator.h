@@ -56,7 +56,6 @@ public:
     void Rebind();
 
     int LayerCount() const;
-    bool HasState(AnimatorId state, int layer = kAnyLayer) const;
     /// Before the first step, the layer's first state at its start.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
     bool IsInState(AnimatorId state, int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).IsName(state); }

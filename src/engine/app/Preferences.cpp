@@ -42,11 +42,6 @@ void Preferences::DeleteKey(std::string_view key) {
     store->changed |= store->values.erase(std::string(key)) > 0;
 }
 
-void Preferences::DeleteAll() {
-    store->values.clear();
-    store->changed = true;
-}
-
 int Preferences::GetInt(std::string_view key, int fallback) {
     return ParseInt(GetString(key)).value_or(fallback);
 }

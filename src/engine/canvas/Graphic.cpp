@@ -26,10 +26,6 @@ std::vector<Vertex> Greyed(std::span<const Vertex> vertices) {
 
 } // namespace
 
-Ref<Canvas> Graphic::GetCanvas() const {
-    return Canvas::Of(GetRectTransform());
-}
-
 CanvasMesh& Graphic::GetMesh() {
     const RectTransform& rect = GetRectTransform();
     if (!_meshDirty && _meshRect == rect.GetRect()) {

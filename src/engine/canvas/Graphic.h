@@ -32,9 +32,6 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    /// The nearest canvas at or above its object.
-    Ref<Canvas> GetCanvas() const;
-
     void SetVerticesDirty() { _meshDirty = true; }
     /// The mesh after the modifiers. Edits to it last until it is next built.
     CanvasMesh& GetMesh();

@@ -73,10 +73,6 @@ void Time::SetTimeScale(float scale) {
     clocks->scale = std::max(0.f, scale);
 }
 
-float Time::FixedDeltaTime() {
-    return clocks->fixedStep;
-}
-
 void Time::SetFixedDeltaTime(float seconds) {
     clocks->fixedStep = std::max(kShortestFixedStep, seconds);
 }

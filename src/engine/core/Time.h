@@ -18,7 +18,6 @@ int FrameCount();
 
 float TimeScale();
 void SetTimeScale(float scale);
-float FixedDeltaTime();
 void SetFixedDeltaTime(float seconds);
 
 /// For the frame loop: begins a frame that follows the last by so much real time.

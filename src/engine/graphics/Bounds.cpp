@@ -28,10 +28,6 @@ bool Bounds::Contains(Vec3 point) const {
     return glm::all(glm::lessThanEqual(glm::abs(point - center), extents));
 }
 
-void Bounds::Encapsulate(const Bounds& other) {
-    *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     Bounds result{matrix * Vec4(center, 1), {}};
     for (int axis = 0; axis < 3; ++axis) {

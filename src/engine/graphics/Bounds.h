@@ -29,7 +29,6 @@ struct Bounds {
     Vec3 Max() const { return center + extents; }
     Vec3 Size() const { return extents * 2.f; }
     bool Contains(Vec3 point) const;
-    void Encapsulate(const Bounds& other);
     /// The box around this one's corners after a transformation.
     Bounds Transformed(const Mat4& matrix) const;
 };

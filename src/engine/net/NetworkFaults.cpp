@@ -51,10 +51,6 @@ Global<Faults> faults;
 
 } // namespace
 
-bool NetworkFaults::AreOn() {
-    return faults->on;
-}
-
 NetworkFaults::Plan NetworkFaults::Draw(const std::string& url) {
     if (!faults->on || url.starts_with("file:")) {
         return {};

@@ -15,7 +15,6 @@ struct Plan {
     double delaySeconds = 0;
 };
 
-bool AreOn();
 Plan Draw(const std::string& url);
 /// Changes a reply as the plan says. A delay is the caller's to keep.
 void Apply(const Plan& plan, HttpTransfer::Outcome& outcome);

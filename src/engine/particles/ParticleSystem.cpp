@@ -69,10 +69,6 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
                                [](const Ref<ParticleSystem>& system) { return system->IsAlive(false); });
 }
 
-Vec3 ParticleSystem::WorldPositionOf(const Particle& particle) const {
-    return space == SimulationSpace::World ? particle.position : GetTransform()->TransformPoint(particle.position);
-}
-
 void ParticleSystem::OnEnable() {
     if (!std::exchange(_woken, true) && playOnAwake) {
         StartEmission();

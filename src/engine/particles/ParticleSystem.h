@@ -48,7 +48,6 @@ public:
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     /// The live particles, free to be changed.
     std::vector<Particle>& Particles() { return _particles; }
-    Vec3 WorldPositionOf(const Particle& particle) const;
 
     float Duration() const { return duration; }
     float StartDelay() const { return delay; }

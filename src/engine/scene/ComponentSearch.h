@@ -76,10 +76,6 @@ public:
     Ref<T> GetComponentInParent() const {
         return detail::FindFirst<T>(Origin(), detail::SearchScope::Parents, true);
     }
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInParent() const {
-        return detail::FindAll<T>(Origin(), detail::SearchScope::Parents, true);
-    }
 
 private:
     const GameObject* Origin() const { return static_cast<const Host*>(this)->GetGameObject(); }

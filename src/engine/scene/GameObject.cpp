@@ -56,17 +56,6 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
     return found;
 }
 
-std::vector<Ref<GameObject>> GameObject::FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<GameObject>> found;
-    WalkActive([&](GameObject& object) {
-        if (object._tag == tag) {
-            found.emplace_back(&object);
-        }
-        return false;
-    });
-    return found;
-}
-
 int GameObject::LiveCount() {
     return static_cast<int>(FindObjectsOfType<Transform>(true).size());
 }

@@ -21,7 +21,6 @@ public:
     /// The first active object of that name, or at the end of such a path ("Parent/Child").
     static Ref<GameObject> Find(std::string_view nameOrPath);
     static Ref<GameObject> FindWithTag(std::string_view tag);
-    static std::vector<Ref<GameObject>> FindAllWithTag(std::string_view tag);
     /// How many objects are in scenes. For finding leaks.
     static int LiveCount();
 

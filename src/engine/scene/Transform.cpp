@@ -158,16 +158,6 @@ void Transform::Rotate(Vec3 degrees) {
     SetLocalRotation(glm::normalize(_localRotation * EulerRotation(degrees)));
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(glm::normalize(turn * Rotation()));
-}
-
-void Transform::LookAt(Vec3 point, Vec3 up) {
-    SetRotation(LookRotation(point - Position(), up));
-}
-
 Mat4 Transform::LocalToParent() const {
     Mat4 local = glm::mat4_cast(_localRotation);
     for (int axis = 0; axis < 3; ++axis) {
@@ -183,7 +173,6 @@ const Mat4& Transform::LocalToWorld() const {
         GameObject* parent = GetGameObject()->ParentObject();
         _localToWorld = parent ? parent->GetTransform()->LocalToWorld() * local : local;
         _stale = false;
-        ++_version;
     }
     return _localToWorld;
 }
@@ -207,15 +196,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::TransformVector(Vec3 local) const {
     return LocalToWorld() * Vec4(local, 0);
-}
-
-Vec3 Transform::InverseTransformVector(Vec3 world) const {
-    return WorldToLocal() * Vec4(world, 0);
-}
-
-uint32_t Transform::PlacementVersion() const {
-    LocalToWorld();
-    return _version;
 }
 
 void Transform::Invalidate() {

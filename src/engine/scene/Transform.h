@@ -54,8 +54,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     /// About its own axes.
     void Rotate(Vec3 degrees);
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
-    void LookAt(Vec3 point, Vec3 up = kUp);
 
     Mat4 LocalToParent() const;
     const Mat4& LocalToWorld() const;
@@ -64,10 +62,6 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformVector(Vec3 local) const;
-    Vec3 InverseTransformVector(Vec3 world) const;
-
-    /// Differs from its last reading when the world placement may have changed since.
-    uint32_t PlacementVersion() const;
 
 protected:
     /// Called on the moved transform alone, awake or not, before its world placement is restored.
@@ -84,7 +78,6 @@ private:
     /// The angles as they were set, so that a clip can turn past a full circle.
     std::optional<Vec3> _writtenAngles = Vec3(0);
     mutable Mat4 _localToWorld;
-    mutable uint32_t _version = 0;
     mutable bool _stale = true;
 };
 

@@ -51,12 +51,6 @@ void TextBody::SetGradientBottom(Color color) {
     ChangeLook(_look.gradientBottom, color);
 }
 
-void TextBody::ApplyFontMaterial(const PropertyBlock& material) {
-    SetOutlineColor(material.GetColor("_OutlineColor", _look.outlineColor));
-    SetOutlineWidth(material.GetFloat("_OutlineWidth", _look.outlineWidth));
-    SetShadowColor(material.GetColor("_UnderlayColor", _look.shadowColor));
-}
-
 void TextBody::CheckTextContent() const {
     if (_text.starts_with('@'))
         throw std::invalid_argument(Format("{0} would be shown as it stands: give it to a LocalizableText", _text));

@@ -72,8 +72,6 @@ public:
     void SetOverrideColorTags(bool on) { ChangeLook(_look.overrideColorTags, on); }
     int MaxVisibleCharacters() const { return _look.maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { ChangeLook(_look.maxVisibleCharacters, count); }
-    /// Takes whichever of "_OutlineColor", "_OutlineWidth" and "_UnderlayColor" the material has.
-    void ApplyFontMaterial(const PropertyBlock& material);
 
     /// The text as it lies in its box now.
     const TextLayout& GetLayout();

@@ -16,7 +16,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "events/rewards/RewardListView.h"
 
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "events/rewards/RewardListView.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

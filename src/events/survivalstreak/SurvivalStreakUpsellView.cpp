@@ -1,7 +1,7 @@
 #include "events/survivalstreak/SurvivalStreakUpsellView.h"
 
 #include "app/localization/LocalizationManager.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -25,7 +25,7 @@
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {

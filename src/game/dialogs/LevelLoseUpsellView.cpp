@@ -38,7 +38,7 @@
 #include "store/offers/NoForcedAdsManager.h"
 #include "teams/contest/TeamContestManager.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -106,7 +106,7 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
     _keepPlayingContainer->SetActive(early);
     ConfigureGemOffer();
     if (_boostsContainer) {
-        // TODO(rewards): list the controller's bonus boosts in a reward list view, once there is one.
+        // TODO(events): list the controller's bonus boosts in a reward list view, once there is one.
         _boostsContainer->SetActive(false);
     }
     RefreshWatchToEarn();

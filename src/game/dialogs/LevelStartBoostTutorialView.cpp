@@ -11,7 +11,7 @@
 #include "puzzle/boosts/PuzzleBoostView.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -29,7 +29,7 @@
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
 #include "teams/contest/TeamContestManager.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

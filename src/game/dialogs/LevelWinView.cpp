@@ -43,7 +43,7 @@
 #include "store/offers/NoForcedAdsManager.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "puzzle/control/LevelRules.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogUnderlay.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {

@@ -88,8 +88,6 @@ public:
     /// The id under which the end time of this item's kind is stored, or 0.
     int GetInfiniteBoostItemId(int itemId);
 
-    static bool IsUnlimitedLivesBoostItem(int itemId);
-
 private:
     struct InfiniteItems {
         std::map<BonusType, int> itemIds;

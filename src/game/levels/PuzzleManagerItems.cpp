@@ -12,10 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array kUnlimitedLivesBoostItemIds{
-    ItemIds::UnlimitedLives2HourItemId, ItemIds::UnlimitedLives1HourItemId,    ItemIds::UnlimitedLives1HourPaidItemId,
-    ItemIds::UnlimitedLives3HourItemId, ItemIds::UnlimitedLives15MinuteItemId, ItemIds::UnlimitedLives30MinutesItemId};
-
 OrderedMap<int, int>& OwnedItems() {
     return App::User().User()->puzzleItems;
 }
@@ -115,10 +111,6 @@ int PuzzleManager::GetInfiniteBoostItemId(int itemId) {
     UpdateInfiniteItemInfo();
     const Ptr<PuzzleItemMessage> item = FindPuzzleItem(itemId);
     return item ? ValueOrZero(_infiniteItems->itemIds, item->bonusType) : 0;
-}
-
-bool PuzzleManager::IsUnlimitedLivesBoostItem(int itemId) {
-    return std::ranges::count(kUnlimitedLivesBoostItemIds, itemId) > 0;
 }
 
 } // namespace velmora

@@ -11,7 +11,7 @@
 #include "game/map/AppWorldMapController.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

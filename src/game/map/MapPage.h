@@ -16,7 +16,6 @@ public:
     void Refresh(const Ref<AppWorldMapController>& controller, int pageId, int userLevel);
     /// The local height of the level's node on this page.
     float FindY(int level) const;
-    int PageId() const { return pageId; }
 
 private:
     void FindNodes();

@@ -1,7 +1,7 @@
 #include "leaderboards/races/ThreeRoundStreakUpsellView.h"
 
 #include "app/localization/LocalizationManager.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

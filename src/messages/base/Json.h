@@ -76,7 +76,6 @@ public:
     }
 
     bool IsNull() const { return Holds<std::monostate>(); }
-    bool IsBool() const { return Holds<bool>(); }
     bool IsInteger() const { return Holds<int64_t>() || Holds<uint64_t>(); }
     bool IsNumber() const { return IsInteger() || Holds<double>(); }
     bool IsText() const { return Holds<std::string>(); }

@@ -4,7 +4,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "puzzle/boosts/Boost.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

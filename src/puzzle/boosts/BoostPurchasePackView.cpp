@@ -16,7 +16,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "store/CurrencyShopViewController.h"
 #include "ui/dialogs/BasicDialogViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -44,7 +44,6 @@ public:
     void EnableParticle();
     /// Offers the button's boost for gems.
     void ShowOrHidePopup(int index);
-    const std::vector<Ref<PuzzleBoostView>>& BoostViews() const { return _boostViews; }
 
     Ref<GameObject> BoostsHolder;
     Ref<GameObject> BoostInstructionHolder;

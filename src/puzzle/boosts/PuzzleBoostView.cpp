@@ -13,7 +13,7 @@
 #include "services/time/TimeUtils.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Global.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/tweens/GraphicTweens.h"
 #include "ui/tweens/TextTweens.h"
 

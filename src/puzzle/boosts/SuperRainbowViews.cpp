@@ -5,7 +5,7 @@
 #include "home/HomeController.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/goals/RecipeItemImages.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

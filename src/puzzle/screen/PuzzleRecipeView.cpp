@@ -6,7 +6,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/screen/GoalItemView.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -20,7 +20,7 @@
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
 #include "ui/behaviours/Fades.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {

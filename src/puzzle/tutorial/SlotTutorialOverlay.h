@@ -33,7 +33,6 @@ public:
     bool HasNeighbor(int flags) const { return (_neighbors & flags) == flags; }
 
     int Neighbors() const { return _neighbors; }
-    bool CenterActive() const { return _centerActive; }
     /// The turns of the corner pieces in use, in the order they were added.
     std::vector<float> CornerAngles() const;
     /// The shape of the centre piece: 0 solid, 1 one hole, 2 adjacent, 3 opposite, 4 three, 5 four; -1 hidden.

@@ -41,7 +41,6 @@ public:
     BonusType BonusTypeToSelect() const;
     bool ShowingTutorialDialog() const;
     Ref<TutorialStep> CurrentStep() const { return _currentStep; }
-    int CurrentStepIndex() const { return _currentStepIndex; }
 
     /// The level's tutorial with a list of steps of its own.
     Ptr<TutorialMessage> tutorialMessage;

@@ -5,7 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "puzzle/control/BoardController.h"
 #include "services/device/DeviceUtils.h"
-#include "ui/text/FloatingImage.h"
+#include "ui/text/floating/FloatingImage.h"
 
 #include <numbers>
 

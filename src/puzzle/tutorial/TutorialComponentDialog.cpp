@@ -20,7 +20,7 @@
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/dialogs/Dialog.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewRoles.h"
 

@@ -7,7 +7,7 @@
 #include "messages/content/DIYMessages.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

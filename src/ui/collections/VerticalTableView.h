@@ -31,7 +31,6 @@ public:
     float ScrollY() const;
     void SetScrollY(float y);
     float RectHeight() const;
-    int VisibleCellCount() const { return static_cast<int>(_visible.size()); }
 
 private:
     void LateUpdate() override;

@@ -7,8 +7,8 @@
 #include "engine/canvas/widgets/Button.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
 #include "ui/text/LocalizableText.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

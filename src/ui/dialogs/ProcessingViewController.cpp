@@ -3,8 +3,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "ui/back/BackButtonBehaviours.h"
-#include "ui/text/FontController.h"
 #include "ui/text/LocalizableText.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

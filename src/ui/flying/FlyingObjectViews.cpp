@@ -5,7 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TransformTweens.h"
 #include "ui/tweens/TweenController.h"
 #include "ui/views/ViewRoles.h"

@@ -3,7 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

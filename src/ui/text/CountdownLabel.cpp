@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "services/time/TimeUtils.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

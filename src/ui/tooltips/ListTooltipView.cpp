@@ -5,7 +5,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/input/TouchInput.h"
 #include "ui/behaviours/Fades.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenBase.h"
 
 // Tweens of a label's colour and of the number that it shows. Halves round to the even number.

@@ -1,4 +1,6 @@
 #include "driver/PuzzleDriver.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/views/HintBorderHelper.h"
@@ -13,20 +15,8 @@
 namespace velmora::test {
 namespace {
 
-/// Swapping (2,0) with (2,1) matches three 1s in the top row.
-constexpr std::string_view kOneMove = R"(
-    1 1 3 4 5
-    3 4 1 2 6
-    5 6 2 3 4
-    2 3 4 5 6
-    4 5 6 1 2
-    6 1 2 3 4)";
-
-class BoardStates : public testing::Test {
+class BoardStates : public PuzzleLevelTest {
 protected:
-    static GameController& Game() { return GameController::Instance(); }
-    static Ref<Slot> At(int x, int y) { return Game().Board().SlotAt(x, y); }
-
     static int HintedTiles() {
         return static_cast<int>(std::ranges::count(Game().Board().Tiles(), TileState::Hint, &Tile::State));
     }
@@ -43,13 +33,10 @@ protected:
                                 ruleset, grid, more),
                          1);
     }
-
-    Driver driver;
-    PuzzleDriver puzzle{driver};
 };
 
 TEST_F(BoardStates, TheHintComesAfterFiveSecondsAndGoesWithTheMove) {
-    Enter("Arctic", kOneMove);
+    Enter("Arctic", kOneMoveGrid);
     const auto borders = [] {
         return Game().Board().GetSlotFactory().SlotParent()->GetComponentsInChildren<HintBorderHelper>().size();
     };
@@ -67,7 +54,7 @@ TEST_F(BoardStates, TheHintComesAfterFiveSecondsAndGoesWithTheMove) {
 
 TEST_F(BoardStates, TwoTapsSwapOnlyWhereTheSelectionPersists) {
     for (const auto& [ruleset, movesLeft] : {std::pair("Candy", 8), {"Arctic", 9}}) {
-        Enter(ruleset, kOneMove);
+        Enter(ruleset, kOneMoveGrid);
         puzzle.Tap({2, 1});
         driver.Advance(0.3);
         puzzle.Tap({2, 0});
@@ -89,7 +76,7 @@ TEST_F(BoardStates, RefusedAndFailedSwapsLeaveEveryPictureWithItsTile) {
 
 TEST_F(BoardStates, TilesStillGlidingBackReachTheirCellsWhateverIsSwappedNext) {
     for (const IntVector2 next : {IntVector2(0, 5), IntVector2(1, 0)}) {
-        Enter("Arctic", kOneMove);
+        Enter("Arctic", kOneMoveGrid);
         puzzle.Drag({1, 0}, {2, 0});
         driver.WaitUntil([] { return Game().BoardIsIdle(); }, "the swap to fail");
         ASSERT_EQ(At(1, 0)->GetTile()->State(), TileState::SwappingBack);
@@ -175,7 +162,7 @@ TEST_F(BoardStates, ATileCirclingThroughAPortalComesToRest) {
 }
 
 TEST_F(BoardStates, ARequestedReshuffleKeepsTheTilesAndCostsNoMove) {
-    Enter("Cookie", kOneMove);
+    Enter("Cookie", kOneMoveGrid);
     const auto before = Game().Board().Tiles().ToList();
     Game().ReshuffleRequested = true;
     driver.Step(2);

@@ -4,9 +4,9 @@
 #include "engine/text/Text.h"
 #include "support/TestEngine.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
-#include "ui/text/FloatingTextViewControllers.h"
-#include "ui/text/FontController.h"
-#include "ui/text/TextSpawner.h"
+#include "ui/text/floating/FloatingTextViewControllers.h"
+#include "ui/text/floating/TextSpawner.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 

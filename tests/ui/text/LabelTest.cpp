@@ -8,11 +8,11 @@
 #include "teams/TeamManager.h"
 #include "ui/text/AnimatedNumberFontController.h"
 #include "ui/text/CountdownLabel.h"
-#include "ui/text/EmojiSpriteSet.h"
-#include "ui/text/GradientEffect.h"
 #include "ui/text/LocalizableText.h"
 #include "ui/text/ScoreEffect.h"
-#include "ui/text/TypewriterText.h"
+#include "ui/text/effects/GradientEffect.h"
+#include "ui/text/effects/TypewriterText.h"
+#include "ui/text/fonts/EmojiSpriteSet.h"
 
 #include <gtest/gtest.h>
 

@@ -37,10 +37,6 @@ void Dropdown::AddOptions(const std::vector<std::string>& options) {
     SetOptions(std::move(all));
 }
 
-void Dropdown::ClearOptions() {
-    SetOptions({});
-}
-
 void Dropdown::SetValue(int index) {
     const int before = _value;
     SetValueWithoutNotify(index);

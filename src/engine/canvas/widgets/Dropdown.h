@@ -17,7 +17,6 @@ public:
     const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
     void AddOptions(const std::vector<std::string>& options);
-    void ClearOptions();
 
     /// The index of the chosen option.
     int GetValue() const { return _value; }

@@ -23,14 +23,6 @@ bool Selectable::IsInteractable() const {
     return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetRectTransform());
 }
 
-bool Selectable::IsPressed() const {
-    return _pressed;
-}
-
-Ref<Graphic> Selectable::TargetGraphic() const {
-    return _targetGraphic ? _targetGraphic : GetComponentInChildren<Graphic>(true);
-}
-
 void Selectable::SetTargetGraphic(const Ref<Graphic>& graphic) {
     _targetGraphic = graphic;
 }

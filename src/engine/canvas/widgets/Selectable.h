@@ -18,10 +18,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     /// Whether it reacts now: it is enabled and interactable, and so are the canvas groups above it.
     bool IsInteractable() const;
-    bool IsPressed() const;
 
-    /// The graphic that stands for the control; by default the first one at or under its object.
-    Ref<Graphic> TargetGraphic() const;
     void SetTargetGraphic(const Ref<Graphic>& graphic);
 
     void SetPressScale(float scale) { _pressScale = scale; }

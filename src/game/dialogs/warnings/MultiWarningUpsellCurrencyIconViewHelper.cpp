@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -26,8 +26,6 @@ public:
     /// Called by the motes' clip, once for each mote.
     void StartMoteFly(int index);
 
-    int DisplayChargeAmount() const { return _displayChargeAmount; }
-
 private:
     Routine Run() override;
     Routine FlyMote(int index);

@@ -4,7 +4,7 @@
 #include "puzzle/animations/AnimationSteps.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/GameController.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
-#include "ui/text/FloatingImage.h"
+#include "ui/text/floating/FloatingImage.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 #include "puzzle/animations/generic/BoardAnimationMatchScoreText.h"
 
+#include "app/control/VoiceoverManager.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/WorldText.h"
@@ -73,7 +74,7 @@ Routine BoardAnimationMatchScoreText::Run() {
     }
     ShowText();
     if (PuzzleConfig::IsGarden() && _score >= kScoreWorthPraise) {
-        // TODO(voice-over): ask the voice-over manager for the Praise event.
+        VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::Praise);
     }
     co_yield WaitForSeconds(kShowDuration);
     Done = true;

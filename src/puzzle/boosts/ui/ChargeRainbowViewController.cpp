@@ -19,7 +19,7 @@
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
 

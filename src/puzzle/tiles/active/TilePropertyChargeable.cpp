@@ -14,6 +14,7 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/states/settle/AutoActivationStates.h"
+#include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/active/ChargeableHelperBehaviour.h"
 #include "render/MaterialLoader.h"
@@ -23,8 +24,6 @@ namespace velmora {
 namespace {
 
 constexpr int kChargedEffectLimit = 20;
-
-using AssetTable = std::pair<std::string_view, std::string_view>[4];
 
 const AssetTable kDefaultAssetPaths = {
     {"IngredientImage", "puzzle/tiles/chargeable/chargeable_ui.png"},
@@ -49,12 +48,7 @@ void Show(const Ref<GameObject>& connector, bool shown) {
 } // namespace
 
 std::string TilePropertyChargeable::AssetPaths(std::string_view key) {
-    for (const auto& [name, path] : PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths) {
-        if (name == key) {
-            return std::string(path);
-        }
-    }
-    return {};
+    return AssetPath(PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths, key);
 }
 
 void TilePropertyChargeable::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>& loaded) {

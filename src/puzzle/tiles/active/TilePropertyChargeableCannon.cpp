@@ -9,6 +9,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "render/MaterialLoader.h"
 #include "services/assets/PrefabLoader.h"
@@ -16,8 +17,6 @@
 namespace velmora {
 
 namespace {
-
-using AssetTable = std::pair<std::string_view, std::string_view>[3];
 
 const AssetTable kDefaultAssetPaths = {
     {"Prefab", "puzzle/tiles/cannon_chargeable/cannon_chargeable_"},
@@ -37,12 +36,7 @@ constexpr const char* kExplosionChild = "CannonExplode";
 } // namespace
 
 std::string TilePropertyChargeableCannon::AssetPaths(std::string_view key) {
-    for (const auto& [name, path] : PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths) {
-        if (name == key) {
-            return std::string(path);
-        }
-    }
-    return {};
+    return AssetPath(PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths, key);
 }
 
 void TilePropertyChargeableCannon::SetupWithMessage(const Ptr<ProtobufMessage>& msg) {

@@ -20,7 +20,6 @@ public:
     void InitializeColorAndCount(TileColor color, int count);
     /// Hides the tool that goes next, and answers its renderer.
     Ref<SpriteRenderer> RemoveTool();
-    const std::vector<int>& ActiveIndices() const { return _activeIndices; }
 
 private:
     Ref<Animator> _animator;

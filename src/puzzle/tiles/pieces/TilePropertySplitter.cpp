@@ -8,6 +8,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/pieces/TilePropertyQuestionBox.h"
 #include "render/MaterialLoader.h"
@@ -15,8 +16,6 @@
 namespace velmora {
 
 namespace {
-
-using AssetTable = std::pair<std::string_view, std::string_view>[4];
 
 const AssetTable kDefaultAssetPaths = {
     {"IngredientImage", "puzzle/tiles/splitter/splitter_ui.png"},
@@ -35,12 +34,7 @@ const AssetTable kCollapseAssetPaths = {
 } // namespace
 
 std::string TilePropertySplitter::AssetPaths(std::string_view key) {
-    for (const auto& [name, path] : PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths) {
-        if (name == key) {
-            return std::string(path);
-        }
-    }
-    return {};
+    return AssetPath(PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths, key);
 }
 
 int TilePropertySplitter::PotentialChildrenForSize(int size) {

@@ -10,13 +10,12 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
 
 namespace velmora {
 
 namespace {
-
-using AssetTable = std::pair<std::string_view, std::string_view>[2];
 
 const AssetTable kDefaultAssetPaths = {
     {"IngredientImage", "puzzle/tiles/spreadable/spreadable_texture.png"},
@@ -43,12 +42,7 @@ Ptr<TilePropertySpreadable> SpreadableAt(const Ref<Slot>& slot, int dx) {
 } // namespace
 
 std::string TilePropertySpreadable::AssetPaths(std::string_view key) {
-    for (const auto& [name, path] : PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths) {
-        if (name == key) {
-            return std::string(path);
-        }
-    }
-    return {};
+    return AssetPath(PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths, key);
 }
 
 void TilePropertySpreadable::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>& loaded) {

@@ -1,4 +1,4 @@
-#include "ui/text/TextDowngradeButtonRedirect.h"
+#include "ui/text/fonts/TextDowngradeButtonRedirect.h"
 
 #include "engine/canvas/widgets/Button.h"
 #include "engine/text/Text.h"

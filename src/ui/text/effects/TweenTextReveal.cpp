@@ -1,4 +1,4 @@
-#include "ui/text/TweenTextReveal.h"
+#include "ui/text/effects/TweenTextReveal.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/StringExtensions.h"
 #include "core/maths/ColorUtils.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
-#include "ui/text/EmojiSpriteSet.h"
-#include "ui/text/OSFontManager.h"
+#include "ui/text/fonts/EmojiSpriteSet.h"
+#include "ui/text/fonts/OSFontManager.h"
 
 namespace velmora {
 namespace {

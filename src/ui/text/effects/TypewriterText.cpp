@@ -1,8 +1,8 @@
-#include "ui/text/TypewriterText.h"
+#include "ui/text/effects/TypewriterText.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Unicode.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {

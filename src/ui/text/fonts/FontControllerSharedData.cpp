@@ -1,11 +1,11 @@
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 #include "config/game/AppConfig.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/assets/Package.h"
 #include "engine/text/Unicode.h"
 #include "services/assets/AssetBundleManager.h"
-#include "ui/text/EmojiSpriteSet.h"
+#include "ui/text/fonts/EmojiSpriteSet.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/text/TextReveal.h"
+#include "ui/text/effects/TextReveal.h"
 
 #include "engine/text/Text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/text/OSFontManager.h"
+#include "ui/text/fonts/OSFontManager.h"
 
 namespace velmora::OSFontManager {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/text/EmojiSpriteSet.h"
+#include "ui/text/fonts/EmojiSpriteSet.h"
 
 #include "engine/core/Strings.h"
 #include "engine/text/FontFace.h"

@@ -1,10 +1,10 @@
-#include "ui/text/TextSpawner.h"
+#include "ui/text/floating/TextSpawner.h"
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/templates/Template.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/tweens/ActionTweens.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "ui/text/GlyphMotion.h"
+#include "ui/text/effects/GlyphMotion.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

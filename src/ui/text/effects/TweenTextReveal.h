@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/TextReveal.h"
+#include "ui/text/effects/TextReveal.h"
 #include "ui/tweens/TweenBase.h"
 
 namespace velmora {

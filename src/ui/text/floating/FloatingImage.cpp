@@ -1,4 +1,4 @@
-#include "ui/text/FloatingImage.h"
+#include "ui/text/floating/FloatingImage.h"
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"

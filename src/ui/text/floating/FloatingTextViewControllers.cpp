@@ -1,4 +1,4 @@
-#include "ui/text/FloatingTextViewControllers.h"
+#include "ui/text/floating/FloatingTextViewControllers.h"
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"

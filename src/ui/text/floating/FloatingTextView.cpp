@@ -1,8 +1,8 @@
-#include "ui/text/FloatingTextView.h"
+#include "ui/text/floating/FloatingTextView.h"
 
 #include "engine/canvas/Image.h"
 #include "ui/images/ImageExtensions.h"
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"
 
 namespace velmora {

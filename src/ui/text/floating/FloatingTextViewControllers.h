@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text/FloatingTextView.h"
+#include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewEvents.h"
 #include "ui/views/ViewManagerExtensions.h"
 

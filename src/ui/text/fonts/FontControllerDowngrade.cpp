@@ -1,13 +1,13 @@
-#include "ui/text/FontController.h"
+#include "ui/text/fonts/FontController.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/text/Shadow.h"
 #include "engine/text/Text.h"
-#include "ui/text/GradientEffect.h"
-#include "ui/text/OSFontManager.h"
-#include "ui/text/TextDowngradeButtonRedirect.h"
+#include "ui/text/effects/GradientEffect.h"
+#include "ui/text/fonts/OSFontManager.h"
+#include "ui/text/fonts/TextDowngradeButtonRedirect.h"
 
 namespace velmora {
 namespace {

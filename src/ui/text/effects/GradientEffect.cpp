@@ -1,4 +1,4 @@
-#include "ui/text/GradientEffect.h"
+#include "ui/text/effects/GradientEffect.h"
 
 namespace velmora {
 namespace {

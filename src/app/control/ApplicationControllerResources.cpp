@@ -1,0 +1,79 @@
+#include "app/control/ApplicationController.h"
+
+#include "app/App.h"
+#include "app/backend/ClientEventData.h"
+#include "app/backend/Tracker.h"
+#include "app/state/GameState.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "services/device/DeviceUtils.h"
+#include "services/telemetry/Breadcrumbs.h"
+
+namespace velmora {
+
+namespace {
+
+/// The seconds between two reactions to a memory warning.
+constexpr float UnloadInterval = 5;
+
+void TrackMemoryWarning() {
+    constexpr int kFirstSceneSlot = 8;
+    constexpr size_t kScenesNamed = 4;
+    const int used = DeviceUtils::Instance().TotalUsedMemory();
+    const int system = DeviceUtils::Instance().TotalSystemMemory();
+    const std::vector<Ref<Scene>> scenes = Scenes::Open();
+    ClientEventData data(AppConfig::VERSION(), App::User().ExpansionID(), App::User().Level(), used, system, 0,
+                         scenes.size());
+    for (size_t i = 0; i < std::min(scenes.size(), kScenesNamed); ++i) {
+        data.Set(kFirstSceneSlot + static_cast<int>(i), scenes[i]->Name());
+    }
+    Tracker::Instance().AddClientEvent("memoryWarning", data);
+    Breadcrumbs::LogDetail(
+        "MemoryWarning",
+        {{"TotalUsedMemory", Concat(used)}, {"TotalSystemMemory", Concat(system)}, {"GCTotalMemory", "0"}}, true);
+}
+
+} // namespace
+
+int ApplicationController::PuzzleFrameRate() const {
+    return std::min(kPuzzleFrameRate, AppConfig::DEBUG_OVERRIDE_MAX_FPS());
+}
+
+int ApplicationController::HomeFrameRate() const {
+    return std::min(_homeFrameRate, AppConfig::DEBUG_OVERRIDE_MAX_FPS());
+}
+
+void ApplicationController::SetHomeFrameRate(int framesPerSecond) {
+    if (std::exchange(_homeFrameRate, framesPerSecond) != framesPerSecond) {
+        UpdateTargetFrameRate();
+    }
+}
+
+void ApplicationController::UpdateTargetFrameRate() {
+    Application::SetTargetFrameRate(state == ApplicationControllerState::Game ? PuzzleFrameRate() : HomeFrameRate());
+}
+
+void ApplicationController::UnloadUnusedAssets() {
+    Log::Info("ApplicationController.UnloadUnusedAssets");
+}
+
+void ApplicationController::OnReceiveMemoryWarning() {
+    Log::Warning("ApplicationController.OnReceiveMemoryWarning");
+    if (_memoryWarningRoutine.IsDone() && _lastUnloadTime + UnloadInterval < Time::PreciseRealTime()) {
+        _lastUnloadTime = Time::PreciseRealTime();
+        _memoryWarningRoutine = StartCoroutine(HandleMemoryWarning());
+    }
+}
+
+Routine ApplicationController::HandleMemoryWarning() {
+    if (GameState::IsInitialized()) {
+        TrackMemoryWarning();
+        UnloadUnusedAssets();
+        co_yield WaitForSeconds(UnloadInterval);
+    }
+}
+
+} // namespace velmora
