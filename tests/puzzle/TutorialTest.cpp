@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/extensions/RectTransformExtensions.h"
 #include "driver/PuzzleDriver.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/PuzzleLevelTest.h"
@@ -109,6 +112,41 @@ TEST_F(TutorialTest, TheDialogThatAStepHidesOnLeavingDoesNotCloseTheNextStep) {
     driver.Advance(2);
     EXPECT_TRUE(PuzzleDriver::WaitsForTutorialDialog());
     EXPECT_TRUE(Game().InTutorial());
+}
+
+TEST_F(TutorialTest, ADialogPlacedPastTheScreensEdgeIsKeptWhollyInView) {
+    for (const char* place : {"portraitY=-9.5", "portraitY=9.5"}) {
+        SCOPED_TRACE(place);
+        Enter(Concat(R"(<Level id="902" ruleset="Arctic" moves="9" colors="1 2 3 4">
+          <Goal color="1" amount="30"/>
+          <Grid>
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+          </Grid>
+          <tutorial>
+            <steps>
+              <action actionType="Dialog"/>
+              <components types="Dialog"><dialog text="Clear the ice!" component="portraitX=0 )",
+                     place, R"("/></components>
+            </steps>
+          </tutorial>
+        </Level>)"));
+        ASSERT_TRUE(PuzzleDriver::WaitsForTutorialDialog());
+        driver.Advance(1);
+        const Ref<GameObject> panel = driver.WaitFor("TutorialDialog/Panel");
+        const Rect shown = GetScreenRect(&RectTransform::Of(*panel->GetTransform()),
+                                         Canvas::Of(*panel->GetTransform())->EventCamera());
+        EXPECT_GE(shown.Min().y, 0);
+        EXPECT_LE(shown.Max().y, Screen::Size().y);
+        EXPECT_TRUE(Driver::CanBeTapped(*driver.WaitFor("TutorialDialog/Okay")));
+        puzzle.CloseTutorialDialog();
+    }
 }
 
 TEST_F(TutorialTest, TheHudPauseButtonStillPausesDuringAGreyedStep) {

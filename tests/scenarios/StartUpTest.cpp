@@ -74,6 +74,35 @@ TEST_F(StartUp, ANewTabletPlayerReachesHomeWithTheStartingGifts) {
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting());
 }
 
+TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "welcome";
+    const auto welcomeAfterPlay = [&] {
+        Start(options);
+        driver.WaitUntil(
+            [] {
+                return ApplicationController::IsInstantiated() &&
+                       ApplicationController::Instance().State() == ApplicationControllerState::Home;
+            },
+            "the home state");
+        driver.Tap("PreGame/Start");
+        driver.Step();
+        return bool(Driver::Find("PreGame/Next"));
+    };
+
+    ASSERT_TRUE(welcomeAfterPlay());
+    driver.Quit();
+    ASSERT_TRUE(welcomeAfterPlay()) << "left before the end, it is shown again";
+    driver.Tap("PreGame/Next");
+    driver.Tap("PreGame/Begin");
+    driver.WaitGone("PreGame");
+    driver.Quit();
+
+    EXPECT_FALSE(welcomeAfterPlay());
+    driver.WaitGone("PreGame");
+    EXPECT_EQ(Player().Level(), 1);
+}
+
 TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {
     Player().SetCoins(77);
     Saved().level = 3;

@@ -1,4 +1,5 @@
 #include "driver/Gallery.h"
+#include "engine/text/Text.h"
 #include "support/TestEngine.h"
 
 namespace velmora::test {
@@ -31,6 +32,27 @@ TEST_P(EveryTemplate, ShowsWithoutAFlaw) {
         }
         for (const std::string& exception : TakeExceptions()) {
             ADD_FAILURE() << path << ": " << exception;
+        }
+    }
+}
+
+// Its buttons' names are long in some languages; squeezed to fit, they would be smaller than the rest of the dialog.
+TEST(Settings, KeepEveryNameAtItsSizeInEveryLanguage) {
+    LaunchOptions options = DefaultOptions();
+    for (const char* locale :
+         {"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"}) {
+        for (const DeviceShape device : {DeviceShape::Phone, DeviceShape::Tablet}) {
+            options.locale = locale;
+            options.device = device;
+            Restart(options);
+            Driver driver;
+            const Ref<GameObject> shown = driver.Show("app/Dialogs/SettingsDialog");
+            driver.Advance(1);
+            for (const Ref<Text>& label : shown->GetComponentsInChildren<Text>()) {
+                EXPECT_EQ(label->GetLayout().FontSize(), label->FontSize())
+                    << locale << ": \"" << label->GetText() << "\" is squeezed";
+            }
+            EXPECT_TRUE(Gallery::Flaws(*shown).empty()) << locale;
         }
     }
 }

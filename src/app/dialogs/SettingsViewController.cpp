@@ -138,6 +138,11 @@ void SettingsView::Configure() {
     _profileButton->SetActive(SettingsViewController::CanShowProfileButton());
     _transferButton->SetActive(SettingsViewController::CanShowTransferButton());
     _gameNetworkButton->SetActive(SettingsViewController::CanShowSocialGameNetwork());
+    // Their rows take no room in the dialog when none of them is offered.
+    if (GameObject* rows = _profileButton->ParentObject()) {
+        rows->SetActive(_profileButton->ActiveSelf() || _transferButton->ActiveSelf() ||
+                        _gameNetworkButton->ActiveSelf());
+    }
 }
 
 DESCRIBE(SettingsView) {

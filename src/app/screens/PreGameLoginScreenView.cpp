@@ -124,7 +124,7 @@ Routine PreGameLoginScreenView::FillLoadingBar() {
 void PreGameLoginScreenView::OnGoToGamePressed() {
     if (!IsHomeLoaded()) {
         StartCoroutine(ShowPlayButtonWhenLoaded());
-    } else if (App::User().Level() == 1 && App::User().CellCount() == 0) {
+    } else if (App::User().Level() == 1 && App::User().CellCount() == 0 && !App::User().TutorialCompleted()) {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
         HomeController::Instance()->HideHUD();
@@ -134,6 +134,8 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
 }
 
 void PreGameLoginScreenView::OnGoToGamePressedDirectly() {
+    // Read through once, the welcome is not shown again, even while no cell has been completed yet.
+    App::User().SetTutorialCompleted(true);
     HomeController::Instance()->QueueCellPreConversation(App::User().ActiveExpansionID());
     HomeController::Instance()->HideAllCTA();
     PlayExitAnimationThenExit();

@@ -151,9 +151,11 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
     const Ref<TutorialStep> step =
         GetTransform()->Parent() ? GetTransform()->Parent()->GetComponent<TutorialStep>() : nullptr;
     const Ref<Transform> panel = dialog->GetTransform()->Find("Panel");
-    if (!step || step->highlightedSlots.empty() || !panel || !GameController::IsInstantiated()) {
+    if (!step || !panel || !GameController::IsInstantiated()) {
         return;
     }
+    // A step that greys nothing only has to keep its dialog wholly on the screen.
+    const bool teaches = !step->highlightedSlots.empty();
     GameController& game = GameController::Instance();
     const Ref<Camera> camera = game.MainCamera();
     if (!camera) {
@@ -175,15 +177,18 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
 
     TutorialDialogRoom room;
     const Ref<RootView> screen = PuzzleRootView();
-    room.bounds = RoomBesideTheBoard(screen ? screen->GetGameObject() : nullptr);
+    room.bounds = teaches ? RoomBesideTheBoard(screen ? screen->GetGameObject() : nullptr)
+                          : Inset(Screen::SafeArea(), kScreenMargin * Screen::Size().y);
     room.smallestScale = DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightScale : kSmallestLandscapeScale;
-    for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
-        if (slot->Type() != SlotType::Normal) {
-            continue;
+    if (teaches) {
+        for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
+            if (slot->Type() != SlotType::Normal) {
+                continue;
+            }
+            const Rect cell = ScreenRect(*camera, slot->WorldPosition(), 0.5f);
+            const bool taught = std::ranges::find(step->highlightedSlots, slot) != step->highlightedSlots.end();
+            (taught ? room.taught : room.cells).push_back(cell);
         }
-        const Rect cell = ScreenRect(*camera, slot->WorldPosition(), 0.5f);
-        const bool taught = std::ranges::find(step->highlightedSlots, slot) != step->highlightedSlots.end();
-        (taught ? room.taught : room.cells).push_back(cell);
     }
     const Vec3 here = camera->WorldToScreenPoint(GetTransform()->Position());
     const TutorialDialogPlace place = PlaceTutorialDialog(Vec2(here), size, scale, room);
