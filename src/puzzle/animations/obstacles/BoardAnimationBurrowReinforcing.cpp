@@ -1,6 +1,7 @@
 #include "puzzle/animations/obstacles/BoardAnimationBurrowReinforcing.h"
 
 #include "puzzle/animations/AnimationSteps.h"
+#include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Slot.h"
 
 namespace velmora {
@@ -15,6 +16,7 @@ Ref<BoardAnimationBurrowReinforcing> BoardAnimationBurrowReinforcing::Create(con
 }
 
 Routine BoardAnimationBurrowReinforcing::Run() {
+    PlayBoardSound(kSfxReinforcing);
     co_yield WaitForSeconds(kDuration);
     Done = true;
 }

@@ -8,7 +8,8 @@ namespace velmora {
 class BoardAnimationBurrowReinforcing : public BoardAnimationBasic {
 public:
     static constexpr const char* kPuffPath = "puzzle/particles_new/pfx_prefabs/ReinforcingBurrow";
-    static constexpr float kDuration = 0.5f;
+    static constexpr const char* kSfxReinforcing = "sound/sfx/sfx_critter_reinforcing/sfx_critter_reinforcing.wav";
+    static constexpr float kDuration = 1.2f;
 
     static Ref<BoardAnimationBurrowReinforcing> Create(const SlotList& burrowSlots);
 
