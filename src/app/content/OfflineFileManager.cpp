@@ -14,6 +14,12 @@ namespace {
 
 Global<OfflineFileManager> instance;
 
+/// The file system said no, as against running out of room or failing part way.
+bool IsRefusal(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::read_only_file_system;
+}
+
 } // namespace
 
 OfflineFileManager& OfflineFileManager::Instance() {
@@ -45,11 +51,12 @@ bool OfflineFileManager::SaveBytes(const std::string& remotePath, ByteView bytes
         return false;
     }
     const std::string localPath = GameState::GetCachedPath(remotePath);
-    const bool written = Files::Write(localPath, bytes);
-    if (!written) {
-        Log::Warning("Cannot write to path: " + localPath);
+    const std::error_code error = Files::TryWrite(localPath, bytes);
+    if (!error) {
+        return true;
     }
-    return written;
+    Log::Warning((IsRefusal(error) ? "Cannot write to path: " : "Disk full: ") + localPath);
+    return false;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -13,23 +14,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Replace(const fs::path& path, ByteView bytes, bool flush) {
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code Replace(const fs::path& path, ByteView bytes, bool flush) {
     static std::atomic<int> serial = 0;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     std::string temporary = Concat(path.string(), ".", getpid(), "-", ++serial, ".tmp");
     FILE* file = std::fopen(temporary.c_str(), "wbe");
     if (!file) {
-        return false;
+        return LastError();
     }
     bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) && std::fflush(file) == 0 &&
                    (!flush || fsync(fileno(file)) == 0);
-    bool closed = std::fclose(file) == 0;
-    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
+    error = written ? std::error_code() : LastError();
+    if (std::fclose(file) != 0 && !error) {
+        error = LastError();
+    }
+    if (!error && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return {};
+    }
+    if (!error) {
+        error = LastError();
     }
     Files::Remove(temporary);
-    return false;
+    return error;
 }
 
 } // namespace
@@ -60,6 +71,10 @@ std::optional<std::string> Files::ReadText(const Path& path) {
 }
 
 bool Files::Write(const Path& path, ByteView bytes) {
+    return !TryWrite(path, bytes);
+}
+
+std::error_code Files::TryWrite(const Path& path, ByteView bytes) {
     return Replace(path, bytes, true);
 }
 
@@ -68,7 +83,7 @@ bool Files::WriteText(const Path& path, std::string_view text) {
 }
 
 bool Files::WriteUnflushed(const Path& path, ByteView bytes) {
-    return Replace(path, bytes, false);
+    return !Replace(path, bytes, false);
 }
 
 bool Files::Remove(const Path& path) {

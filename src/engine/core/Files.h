@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 /// Whole files. Failures are answered, never thrown.
 namespace velmora::Files {
@@ -17,6 +18,8 @@ std::optional<std::string> ReadText(const Path& path);
 /// Writes beside the file, flushes, and renames over it, making its folder when needed: whatever happens, the path
 /// holds the old content or the new, whole.
 [[nodiscard]] bool Write(const Path& path, ByteView bytes);
+/// As Write, answering why it failed: empty on success.
+[[nodiscard]] std::error_code TryWrite(const Path& path, ByteView bytes);
 [[nodiscard]] bool WriteText(const Path& path, std::string_view text);
 /// As Write without the flush, for files that can be made again.
 [[nodiscard]] bool WriteUnflushed(const Path& path, ByteView bytes);
