@@ -1,9 +1,11 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
 #include "game/levels/PuzzleManager.h"
 #include "platform/Desktop.h"
+#include "puzzle/control/GameController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,22 +21,35 @@ double ResidentMegabytes() {
     return static_cast<double>(Desktop::ResidentMemoryKilobytes()) / 1024;
 }
 
+/// Seconds that the win dialog takes to count its rewards before it takes presses.
+constexpr double kWinDialogCounts = 2.5;
+
+/// Ends a level that the bot has won as a player does, through the win dialog, which leads home.
+void LeaveWonLevel(Driver& driver) {
+    driver.WaitFor("LevelWinDialogLandscape");
+    driver.Advance(kWinDialogCounts);
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+}
+
 /// Plays 200 levels in one windowless process, a few of the bot's moves each, and reports the resident memory after
 /// 10, 50, 100 and 200 of them. What is loaded once (art, sounds, templates) is loaded in the first ten; after them
 /// the figure should stay flat.
-// TODO(benchmarks): since levels 16 to 60 landed, a run takes several minutes instead of 16 s (it was stopped after
-// five); find the level that is slow to enter or to settle. Figures in docs/performance.md are from levels 1 to 15
-// cycled.
 void MemoryOver200Levels(benchmark::State& state) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
     Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
     Driver driver;
     PuzzleDriver puzzle(driver);
+    puzzle.WaitForApplication();
+    // A player who has long known the super rainbow: past level 100 the home would first introduce it, over the
+    // play button.
+    App::User().CompleteTutorial(Tutorials::SuperRainbow);
     for (auto _ : state) {
+        bool atHome = true;
         for (int played = 1; played <= kLevels; ++played) {
             try {
-                if (played == 1) {
+                if (atHome) {
                     puzzle.EnterLevel(played, played);
                 } else {
                     // Each level that is left unfinished costs a life. Straight from one board to the next, as a
@@ -44,6 +59,11 @@ void MemoryOver200Levels(benchmark::State& state) {
                     puzzle.Enter(PuzzleManager::Instance().GetPuzzleForCurrentLevel(), played);
                 }
                 puzzle.PlayBot(kMovesPerLevel);
+                // A level can end within the bot's few moves; the game goes on from a finished level only home.
+                atHome = GameController::Instance().IsWon();
+                if (atHome) {
+                    LeaveWonLevel(driver);
+                }
             } catch (const DriverError& error) {
                 state.SkipWithError(Concat("level ", played, ": ", error.what()).c_str());
                 break;

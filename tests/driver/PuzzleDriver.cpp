@@ -7,6 +7,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "driver/HomeDriver.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -208,9 +209,15 @@ void PuzzleDriver::CloseTutorialDialog() {
     if (!WaitsForTutorialDialog()) {
         throw DriverError("no tutorial dialog waits to be closed");
     }
-    _driver.TapAt(
-        Driver::ScreenCentre(*Game().Game().GetTutorial()->CurrentStep()->dialog->okayButton->GetGameObject()));
+    const Ref<TutorialStep> step = Game().Game().GetTutorial()->CurrentStep();
+    const Vec2 okay = Driver::ScreenCentre(*step->dialog->okayButton->GetGameObject());
+    _driver.TapAt(okay);
     Settle();
+    if (WaitsForTutorialDialog() && Game().Game().GetTutorial()->CurrentStep() == step) {
+        const Ref<GameObject> cover = EventSystem::Current().RaycastFirst(okay).gameObject;
+        throw DriverError(Concat("the tutorial's dialog did not close: ", cover ? cover->Name() : "nothing",
+                                 " takes the press on its button"));
+    }
 }
 
 bool PuzzleDriver::IsSettled() {

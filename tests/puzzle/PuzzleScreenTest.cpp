@@ -2,6 +2,9 @@
 
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -52,6 +55,17 @@ TEST_F(PuzzleScreenTest, TheOutlineFollowsBlockedCellsAndTheBoardFitsTheScreen) 
     EXPECT_NEAR(left.x, Screen::Size().x - right.x, 1);
     EXPECT_GT(left.x, (right.x - left.x) / 16);
     EXPECT_LT(left.x, (right.x - left.x) / 8);
+}
+
+// The outline draws nothing within the board; between the cells, the ground is the cells' own.
+TEST_F(PuzzleScreenTest, TheGroundShowsBetweenTheCellsWithinTheBoard) {
+    constexpr Color kGround = Color::FromBytes(0x21, 0x2B, 0x52);
+    const auto border = Game().GetBoardController().GetComponent<BorderController>();
+    EXPECT_FALSE(border->TileAt(5, 4)->GetComponent<MeshRenderer>()->Enabled());
+
+    const Vec2 corner = (PuzzleDriver::ScreenPoint({4, 3}) + PuzzleDriver::ScreenPoint({5, 4})) / 2.f;
+    const Color seen = Texture(Graphics::CaptureScreen()).GetPixel(FloorToInt(corner.x), FloorToInt(corner.y));
+    EXPECT_LT(glm::distance(seen.ToVec4(), kGround.ToVec4()), 0.03f) << seen.r << " " << seen.g << " " << seen.b;
 }
 
 TEST_F(PuzzleScreenTest, AGoalCountsAtOnceButItsViewWaitsForTheFlight) {

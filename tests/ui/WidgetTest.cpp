@@ -1,5 +1,6 @@
 #include "app/dialogs/ToastManager.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Camera.h"
@@ -122,6 +123,14 @@ TEST_F(Widgets, AFollowerTracksTheWorldFreezesFarOutAndReportsALostTarget) {
         EXPECT_LT(glm::distance(OnScreen(follower).Center(), seenAt), 0.1f);
     }
     EXPECT_EQ(follower->GetTransform()->LocalScale(), Vec3(1.5f));
+
+    // Moved to a canvas of another kind, it places itself in that canvas's space.
+    const auto overlay = GameObject::Create<RectTransform>("Overlay")->AddComponent<Canvas>();
+    overlay->SetMode(CanvasMode::Overlay);
+    thing->SetPosition({1, 2, 0});
+    follower->GetTransform()->SetParent(overlay->GetTransform());
+    StepFrames();
+    EXPECT_LT(glm::distance(OnScreen(follower).Center(), seenAt), 0.1f);
 
     int losses = 0;
     follower->targetLostCallback = [&losses] { ++losses; };

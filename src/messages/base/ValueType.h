@@ -119,6 +119,8 @@ public:
     virtual void ForEach(const void* collection, EntryCallback visit) const = 0;
     /// Adds the entry that `fill` makes of a blank one. A map's entry replaces the value of an equal key.
     virtual void Add(void* collection, EntryCallback fill) const = 0;
+    /// Makes room for `count` more entries, so that adding them one by one does not grow the collection each time.
+    virtual void Reserve(void* collection, size_t count) const = 0;
 
     /// Only for a list of numbers, to handle a long one at once: adds `count` blank elements and answers the first
     /// element of all. The others follow it in memory.
@@ -280,6 +282,13 @@ public:
             } else {
                 this->Of(collection).push_back(std::move(value));
             }
+        }
+    }
+
+    void Reserve(void* collection, size_t count) const override {
+        T& entries = this->Of(collection);
+        if constexpr (requires { entries.reserve(count); }) {
+            entries.reserve(entries.size() + count);
         }
     }
 

@@ -35,6 +35,8 @@ void ReadNumber(pbf_reader& input, ValueKind kind, void* value) {
     });
 }
 
+constexpr int kMostLookAheads = 4;
+
 bool EndsVarint(char byte) {
     return (byte & 0x80) == 0;
 }
@@ -51,7 +53,9 @@ public:
         const RecordType& table = message.MetaType();
         Spend(table.InstanceSize());
 
-        std::vector<const MetaFieldInfo*> overwritten;
+        // The collections that this message has begun sit above those of the messages that enclose it.
+        const auto begunBefore = static_cast<std::ptrdiff_t>(_begun.size());
+        int lookAheads = 0;
         for (const char* start = input.data().data(); input.next(); start = input.data().data()) {
             const MetaFieldInfo* field = table.Find(input.tag());
             if (!field) {
@@ -59,17 +63,50 @@ public:
                 KeepUnknownField(message, start, input.data().data());
                 continue;
             }
-            if (field->IsOverwriteList() && std::ranges::find(overwritten, field) == overwritten.end()) {
-                field->GetFieldType().As<CollectionType>().Clear(field->GetValue(message));
-                overwritten.push_back(field);
+            if (IsCollection(field->GetFieldType()) &&
+                std::find(_begun.begin() + begunBefore, _begun.end(), field) == _begun.end()) {
+                BeginCollection(input, *field, message, lookAheads);
+                _begun.push_back(field);
             }
             ReadField(input, field->GetFieldType(), field->GetValue(message));
         }
+        _begun.resize(static_cast<size_t>(begunBefore));
         message.AfterProtobufDeserialize();
         --_depth;
     }
 
 private:
+    static bool IsCollection(const ValueType& type) {
+        return type.kind == ValueKind::List || type.kind == ValueKind::Set || type.kind == ValueKind::Map;
+    }
+
+    /// At a collection's first entry in a message: an overwriting list starts empty, and room is made for all the
+    /// entries that follow, within what the read may still spend. Each count is a pass over the rest of the message,
+    /// so only its first few collections count ahead, and a message made of many can cost little more to read.
+    void BeginCollection(const pbf_reader& input, const MetaFieldInfo& field, ProtobufMessage& message,
+                         int& lookAheads) const {
+        const auto& type = field.GetFieldType().As<CollectionType>();
+        void* collection = field.GetValue(message);
+        if (field.IsOverwriteList()) {
+            type.Clear(collection);
+        }
+        if ((type.kind == ValueKind::List && type.Element().IsNumber() &&
+             input.wire_type() == pbf_wire_type::length_delimited) ||
+            ++lookAheads > kMostLookAheads) {
+            return;
+        }
+        pbf_reader ahead = input;
+        ahead.skip();
+        size_t count = 1;
+        while (ahead.next(input.tag())) {
+            ahead.skip();
+            ++count;
+        }
+        if (count > 1 && count * type.entrySize <= _budget) {
+            type.Reserve(collection, count);
+        }
+    }
+
     static void KeepUnknownField(ProtobufMessage& message, const char* start, const char* end) {
         if (Bytes* extension = message.Extension()) {
             extension->insert(extension->end(), start, end);
@@ -173,6 +210,7 @@ private:
 
     int _depth = 0;
     size_t _budget;
+    std::vector<const MetaFieldInfo*> _begun;
 };
 
 } // namespace

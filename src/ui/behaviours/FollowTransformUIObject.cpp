@@ -45,13 +45,14 @@ Ref<Camera> FollowTransformUIObject::MainCamera() {
 }
 
 void FollowTransformUIObject::OnEnable() {
+    _canvasKnown = false;
     if (_targetTransform && MainCamera() && IsOutsideSafeScreenBounds(TargetOnScreen())) {
         MoveObjectOffscreen();
     }
 }
 
 void FollowTransformUIObject::UpdatePosition() {
-    if (!ParentCanvas()) {
+    if (!KnownCanvas()) {
         Log::Info("FollowTransformUIObject: Canvas was null, this is bad. Probably due to using this on non-UI object. "
                   "Don't do that.");
         Destroy(GetGameObject());
@@ -64,10 +65,14 @@ void FollowTransformUIObject::UpdatePosition() {
         }
         return;
     }
-    if (!MainCamera() || IsOutsideSafeScreenBounds(TargetOnScreen())) {
+    if (!MainCamera()) {
         return;
     }
-    const std::optional<Vec3> point = CanvasPoint(TargetOnScreen());
+    const Vec2 targetOnScreen = TargetOnScreen();
+    if (IsOutsideSafeScreenBounds(targetOnScreen)) {
+        return;
+    }
+    const std::optional<Vec3> point = CanvasPoint(targetOnScreen);
     if (!point) {
         return;
     }
@@ -78,7 +83,7 @@ void FollowTransformUIObject::UpdatePosition() {
     if (followScale) {
         GetTransform()->SetLocalScale(_targetTransform->LocalScale());
     } else if (changeScaleWhenZoom) {
-        GetTransform()->SetLocalScale(Vec3(ZoomScale()));
+        GetTransform()->SetLocalScale(Vec3(ZoomScale(targetOnScreen)));
     }
 }
 
@@ -96,17 +101,26 @@ Vec2 FollowTransformUIObject::TargetOnScreen() {
     return Vec2(MainCamera()->WorldToScreenPoint(_targetTransform->Position() + _worldSpaceOffset));
 }
 
-std::optional<Vec3> FollowTransformUIObject::CanvasPoint(Vec2 screenPoint) const {
-    const Ref<Canvas> canvas = ParentCanvas();
+const Ref<Canvas>& FollowTransformUIObject::KnownCanvas() {
+    if (!_canvasKnown || !_canvas) {
+        _canvas = ParentCanvas();
+        _eventCamera = _canvas ? _canvas->EventCamera() : nullptr;
+        _canvasKnown = true;
+    }
+    return _canvas;
+}
+
+std::optional<Vec3> FollowTransformUIObject::CanvasPoint(Vec2 screenPoint) {
+    const Ref<Canvas>& canvas = KnownCanvas();
     if (!canvas) {
         return std::nullopt;
     }
-    return RectUtility::ScreenToWorldPoint(RectTransform::Of(*canvas), screenPoint, canvas->EventCamera());
+    return RectUtility::ScreenToWorldPoint(RectTransform::Of(*canvas), screenPoint, _eventCamera);
 }
 
-float FollowTransformUIObject::ZoomScale() {
+float FollowTransformUIObject::ZoomScale(Vec2 targetOnScreen) {
     const Vec3 beside = _targetTransform->Position() + MainCamera()->GetTransform()->Right();
-    const Vec2 unit = Vec2(MainCamera()->WorldToScreenPoint(beside)) - TargetOnScreen();
+    const Vec2 unit = Vec2(MainCamera()->WorldToScreenPoint(beside)) - targetOnScreen;
     const float scale = glm::length(unit / Screen::Size()) * zoomBaseScale;
     return hasZoomLimit ? std::min(scale, zoomLimit) : scale;
 }

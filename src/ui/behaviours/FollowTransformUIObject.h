@@ -42,11 +42,17 @@ public:
 
 private:
     void OnEnable() override;
+    void OnTransformParentChanged() override { _canvasKnown = false; }
     void LateUpdate() override { UpdatePosition(); }
     Vec2 TargetOnScreen();
-    std::optional<Vec3> CanvasPoint(Vec2 screenPoint) const;
-    float ZoomScale();
+    /// The canvas and the camera that it takes points with, looked up again after the object has moved elsewhere.
+    const Ref<Canvas>& KnownCanvas();
+    std::optional<Vec3> CanvasPoint(Vec2 screenPoint);
+    float ZoomScale(Vec2 targetOnScreen);
 
+    Ref<Canvas> _canvas;
+    Ref<Camera> _eventCamera;
+    bool _canvasKnown = false;
     Ref<Transform> _targetTransform;
     Vec3 _offset{0};
     Vec3 _worldSpaceOffset{0};

@@ -54,7 +54,7 @@ void BorderTile::UpdateUVsForDirection(BorderDirection direction) {
         }
     }
     // None shares its piece with Fill, which is the ground under the cells.
-    _renderer->SetEnabled(direction != BorderDirection::None);
+    _renderer->SetEnabled(direction != BorderDirection::None && !(_underCells && direction == BorderDirection::Fill));
     if (_overlayRenderer) {
         _overlayRenderer->SetEnabled(false);
     }
@@ -90,6 +90,7 @@ DESCRIBE(BorderTile) {
     FIELD(_renderer);
     OPTIONAL_FIELD(_backgroundRenderer);
     OPTIONAL_FIELD(_overlayRenderer);
+    FIELD(_underCells);
 }
 
 } // namespace velmora

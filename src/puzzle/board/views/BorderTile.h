@@ -51,6 +51,9 @@ private:
     Ref<MeshRenderer> _renderer;
     Ref<MeshRenderer> _backgroundRenderer;
     Ref<MeshRenderer> _overlayRenderer;
+    /// The outline lies under the cells, and each cell carries the ground in its own picture: the piece of a point
+    /// that is wholly within the board would not be seen.
+    bool _underCells = false;
     BorderDirection _direction = BorderDirection::Null;
     Routine _overlayPulse;
     bool _stopOverlayPulse = false;
