@@ -1,6 +1,7 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/ItemIds.h"
 #include "config/player/Tutorials.h"
+#include "engine/animation/Animator.h"
 #include "driver/PuzzleDriver.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
@@ -75,6 +76,22 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     EXPECT_EQ(Player().Gems(), 10);
     EXPECT_EQ(Player().Energy(), 4);
     EXPECT_EQ(PuzzleManager::Instance().GetAttempts(1), 1);
+}
+
+TEST_F(LevelLoop, ARetriedLevelShowsItsBoostsAsBrightAsTheFirstTry) {
+    Player().DebugSetLevel(kFirstUntaughtLevel);
+    StartLevel();
+    RunOutOfMoves();
+    driver.Tap("LevelLoseUpsellDialog/Close");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    puzzle.WaitForLevelStart();
+    puzzle.Settle();
+    for (const char* name : {"Boost1750", "Boost1770"}) {
+        const Ref<GameObject> boost = driver.WaitFor(name);
+        EXPECT_FALSE(boost->GetComponent<Animator>()->GetBool("Disabled")) << name << " stays greyed after the retry";
+    }
+    driver.Tap("Boost1750");
+    driver.WaitFor("BoostPurchasePackDialog");
 }
 
 TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {

@@ -188,7 +188,10 @@ void PuzzleViewController::OnGameInitialized() {
     if (_chargingRainbowView) {
         InstantiateChargingRainbow();
     }
-    SetBoostViewsEnabled(false, true);
+    // A replayed level starts as a fresh one does: boosts bright, and waiting for the board to settle before they
+    // take a tap. Greying them here would last the whole level, since only a tutorial lifts the grey again.
+    SetBoostViewsEnabled(true, true);
+    SetBoostViewsEnabled(false, false);
 }
 
 void PuzzleViewController::OnGameUpdated() {
