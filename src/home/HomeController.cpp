@@ -43,7 +43,10 @@ void HomeController::SetActive(bool active) {
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
     HideAllCTA();
-    if (const Ref<HUDView> hud = HUD()) {
+    if (showHUD) {
+        ShowHUD();
+        EnableHUD();
+    } else if (const Ref<HUDView> hud = HUD()) {
         hud->UpdateEventHUD();
     }
     if (_loaded) {
@@ -77,6 +80,25 @@ Ref<HUDView> HomeController::HUD() const {
     }
     const std::vector<Ref<HUDView>> huds = views->GetViewComponents<HUDView>();
     return huds.empty() ? nullptr : huds.front();
+}
+
+// TODO(home): waits for the camera to stop, once the home has one.
+void HomeController::ShowHUD() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ShowHUD();
+    }
+}
+
+void HomeController::HideHUD() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HideHUD(false, false);
+    }
+}
+
+void HomeController::EnableHUD() {
+    if (const Ref<HUDView> hud = HUD(); hud && !hud->TutorialActive()) {
+        hud->EnableHUD();
+    }
 }
 
 void HomeController::PlayButtonPressed() {

@@ -35,7 +35,10 @@ public:
 
     /// Absent while the home shows none.
     Ref<HUDView> HUD() const;
-    void HideHUD() {}
+    void ShowHUD();
+    void HideHUD();
+    /// Unless a HUD tutorial holds the buttons.
+    void EnableHUD();
     void HideAllCTA() {}
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();

@@ -36,6 +36,8 @@ constexpr std::string_view kRightRail = "TopRightSide";
 /// The taller portrait layouts leave room for one more icon a rail.
 constexpr int kIconsPerRail = 5;
 constexpr int kIconsPerTallRail = 6;
+/// Everything the HUD shows lies under this child.
+constexpr std::string_view kContainer = "SafeArea";
 
 void Show(const Ref<FontController>& label, const std::string& text) {
     if (label->GetText() != text) {
@@ -187,10 +189,41 @@ bool HUDView::ShowSuperRainbowFTUEIfNeeded() {
     return true;
 }
 
-void HUDView::EnableHUD() {
-    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-        button->SetInteractable(true);
+Ref<GameObject> HUDView::Container() const {
+    const Ref<Transform> container = GetTransform()->Find(kContainer);
+    return container ? container->GetGameObject() : nullptr;
+}
+
+// TODO(home): the room button, the bottom menu, the hide-HUD button's animation and the timed re-show.
+void HUDView::ShowHUD() {
+    _showingHUD = true;
+    if (const Ref<GameObject> container = Container()) {
+        container->SetActive(true);
     }
+    UpdateEventHUD();
+}
+
+// TODO(home): the hide animation, the limited-time slide-in, the bottom menu and the timed re-show.
+void HUDView::HideHUD(bool /*hideUI*/, bool /*autoShow*/) {
+    _showingHUD = false;
+    DisableHUD();
+    if (const Ref<GameObject> container = Container()) {
+        container->SetActive(false);
+    }
+}
+
+void HUDView::SetButtonsInteractable(bool interactable) {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetInteractable(interactable);
+    }
+}
+
+void HUDView::EnableHUD() {
+    SetButtonsInteractable(true);
+}
+
+void HUDView::DisableHUD() {
+    SetButtonsInteractable(false);
 }
 
 void HUDView::PlayPressed() {

@@ -20,8 +20,14 @@ public:
     void EnergyPressed();
     void SettingsPressed();
 
+    /// Brings the counters and buttons back; they take presses again only through `EnableHUD`.
+    void ShowHUD();
+    /// Puts the counters and buttons away, for a screen that covers the home.
+    void HideHUD(bool hideUI, bool autoShow);
+    bool IsShowingHUD() const { return _showingHUD; }
     /// The buttons and icons take presses again.
     void EnableHUD();
+    void DisableHUD();
     /// Offers every icon to its rail, which shows as many as it has room for.
     void UpdateEventHUD();
     /// One run of the home's popups; answers whether it showed something.
@@ -45,6 +51,8 @@ private:
     Routine RefreshEvents();
     template <class T>
     void AddIconView(const Ref<T>& icon);
+    void SetButtonsInteractable(bool interactable);
+    Ref<GameObject> Container() const;
 
     Ref<FontController> _coinsText;
     Ref<FontController> _gemsText;
@@ -56,6 +64,7 @@ private:
     /// Filled afresh by every pass over the rails.
     std::vector<Ref<IHUDIconView>> _leftIconViews;
     std::vector<Ref<IHUDIconView>> _rightIconViews;
+    bool _showingHUD = true;
 };
 
 } // namespace velmora

@@ -260,6 +260,14 @@ TEST(TutorialActions, EachAcceptsOnlyWhatItsMessageLists) {
     EXPECT_FALSE(target->ValidBoostSlotSelected(at(4, 4)));
 }
 
+TEST_F(TutorialTest, TheFirstBubbleWaitsForTheBoardToFadeIn) {
+    puzzle.WaitForApplication();
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    driver.WaitUntil([] { return bool(Driver::Find("TutorialDialog")); }, "the first step's dialog");
+    EXPECT_TRUE(Game().BoardIsIdle()) << "the bubble shows over a board that is still fading in";
+}
+
 TEST_F(TutorialTest, TheFirstLevelTeachesTheFirstSwapAndIsWonByTouch) {
     puzzle.EnterLevel(1);
     ASSERT_TRUE(Game().InTutorial());

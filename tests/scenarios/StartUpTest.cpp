@@ -91,11 +91,14 @@ TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
     };
 
     ASSERT_TRUE(welcomeAfterPlay());
+    EXPECT_FALSE(Driver::Find("Counters")) << "the home's counters show through the welcome";
     driver.Quit();
     ASSERT_TRUE(welcomeAfterPlay()) << "left before the end, it is shown again";
     driver.Tap("PreGame/Next");
     driver.Tap("PreGame/Begin");
     driver.WaitGone("PreGame");
+    driver.Tap("PlayLevel");
+    driver.WaitFor("LevelStartDialogLandscape/Play");
     driver.Quit();
 
     EXPECT_FALSE(welcomeAfterPlay());

@@ -19,7 +19,7 @@ enum class FramePhase {
     /// Start, for components enabled in this frame, runs just before; LateUpdate and deferred destroys follow.
     Animation,
     Layout,
-    /// Particles, trails and sounds age.
+    /// Particles age. Trails age in LateUpdate, and sounds follow real time.
     Effects,
     /// Routines that wait for the end of the frame follow, then deferred destroys once more.
     Render,

@@ -2,9 +2,11 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "engine/core/Time.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
+#include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/GameStates.h"
 #include "puzzle/control/LevelRules.h"
@@ -14,6 +16,9 @@
 namespace velmora {
 
 namespace {
+
+/// The board fades in well within this; a board that never settles does not keep the first step away.
+constexpr float kBoardEnterPatience = 5;
 
 /// Between steps the board takes nothing, and afterwards everything.
 template <class Question>
@@ -126,14 +131,24 @@ Routine Tutorial::ShowStep(int index, float delay) {
     if (!self || !self->IsActiveAndEnabled() || self->_currentStepIndex != index || self->_currentStep) {
         co_return;
     }
+    // The first step's bubble would otherwise pop up over a board that is still fading in.
+    const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController();
+    if (index == 0 && screen) {
+        screen->PlayEnterAnimation();
+        float waited = 0;
+        while (waited < kBoardEnterPatience && GameController::IsInstantiated() &&
+               !GameController::Instance().GetBoardController().IsIdle()) {
+            waited += Time::DeltaTime();
+            co_yield NextFrame();
+        }
+        if (!self || !self->IsActiveAndEnabled() || self->_currentStepIndex != index || self->_currentStep) {
+            co_return;
+        }
+    }
     const Ref<TutorialStep> step = GetOrAddComponent<TutorialStep>(self->GetGameObject());
     self->_currentStep = step;
     step->stepMessage = self->tutorialMessage->steps[static_cast<size_t>(index)];
     step->OnStepEnter(*self->_board);
-    const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController();
-    if (index == 0 && screen) {
-        screen->PlayEnterAnimation();
-    }
 }
 
 bool Tutorial::BlockInput() const {
