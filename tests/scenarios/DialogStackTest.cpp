@@ -1,0 +1,71 @@
+#include "driver/PuzzleDriver.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Strings.h"
+#include "puzzle/control/GameController.h"
+#include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+class DialogStack : public GameFixture {
+protected:
+    /// The main manager's shown views above the HUD, the bottom one first, with "dim" for the underlay.
+    static std::string Views() {
+        std::string names = ReplaceAll(ViewManager::Main()->GetAllActiveViewNames(), "puzzle_ui/Dialog Underlay", "dim");
+        for (const char* skipped : {"home/HUD, ", "app/FloatingTextIcon, ", "puzzle_ui/", "Dialogs/", "app/"}) {
+            names = ReplaceAll(names, skipped, "");
+        }
+        return names;
+    }
+
+    static float Dimming() {
+        const Ref<GameObject> underlay = Driver::Find("Dialog Underlay");
+        return underlay->GetComponent<CanvasGroup>()->Alpha() * underlay->GetComponent<Image>()->Alpha();
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+// Winning a level drops the dimming at once on the way in; the dialogs after it must still get it back.
+TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnesBelow) {
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    puzzle.WaitForLevelStart();
+    puzzle.Settle();
+    GameController::Instance().AddMovesToGame(20);
+    puzzle.PlayBot();
+    driver.WaitFor("LevelWinDialogLandscape");
+    driver.Advance(2.5);
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+    driver.Advance(2);
+
+    driver.Tap("PlayLevel");
+    driver.WaitFor("LevelStartDialogLandscape");
+    driver.Advance(1);
+    EXPECT_EQ(Views(), "dim, LevelStartDialogLandscape");
+    EXPECT_NEAR(Dimming(), 0.65, 0.01);
+
+    driver.Tap("Boost1710");
+    driver.WaitFor("BoostPurchasePackDialog");
+    driver.Advance(1);
+    EXPECT_EQ(Views(), "LevelStartDialogLandscape, dim, BoostPurchasePackDialog");
+
+    driver.Tap("BoostPurchasePackDialog/Pack0/Press");
+    driver.WaitFor("BoostPurchasedDialog");
+    driver.Advance(1);
+    EXPECT_EQ(Views(), "LevelStartDialogLandscape, BoostPurchasePackDialog, dim, BoostPurchasedDialog");
+    EXPECT_NEAR(Dimming(), 0.65, 0.01);
+
+    driver.Tap("BoostPurchasedDialog/Done");
+    driver.WaitGone("BoostPurchasedDialog");
+    driver.Advance(1);
+    EXPECT_EQ(Views(), "dim, LevelStartDialogLandscape") << "the pack closes with the purchase";
+}
+
+} // namespace
+} // namespace velmora::test
