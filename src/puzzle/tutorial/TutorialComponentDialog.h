@@ -43,8 +43,8 @@ protected:
 
 private:
     void OnPopupArrived(Ref<GameObject> popup);
-    /// Keeps the dialog on the screen; for a step that teaches cells, also moves it, and shrinks it a little if need be,
-    /// so that it hides none of them.
+    /// Keeps the dialog on the screen; for a step that teaches cells, also moves it, and shrinks it a little if need
+    /// be, so that it hides none of them.
     void KeepTaughtCellsInSight();
 
     bool _buttonEnabled = false;
