@@ -15,7 +15,8 @@ class DialogStack : public GameFixture {
 protected:
     /// The main manager's shown views above the HUD, the bottom one first, with "dim" for the underlay.
     static std::string Views() {
-        std::string names = ReplaceAll(ViewManager::Main()->GetAllActiveViewNames(), "puzzle_ui/Dialog Underlay", "dim");
+        std::string names =
+            ReplaceAll(ViewManager::Main()->GetAllActiveViewNames(), "puzzle_ui/Dialog Underlay", "dim");
         for (const char* skipped : {"home/HUD, ", "app/FloatingTextIcon, ", "puzzle_ui/", "Dialogs/", "app/"}) {
             names = ReplaceAll(names, skipped, "");
         }
