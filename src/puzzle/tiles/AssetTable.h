@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/control/PuzzleConfig.h"
+
 #include <map>
 #include <string>
 
@@ -12,6 +14,17 @@ using AssetTable = std::map<std::string, std::string, std::less<>>;
 inline std::string AssetPath(const AssetTable& table, std::string_view key) {
     const auto found = table.find(key);
     return found == table.end() ? std::string() : found->second;
+}
+
+/// A kind's picture on the goal list and its template, or the stem of its templates' names.
+struct KindPaths {
+    const char* ingredientImage;
+    const char* prefab;
+};
+
+/// The collapse family keeps its kinds' resources in folders of its own.
+inline const KindPaths& ForRulesetFamily(const KindPaths& usual, const KindPaths& collapse) {
+    return PuzzleConfig::IsCollapse() ? collapse : usual;
 }
 
 } // namespace velmora

@@ -56,8 +56,8 @@ private:
 };
 
 /// A kind whose saved state is its private copy of its settings.
-template <class Message>
-class TilePropertyWithMessage : public TilePropertyBase {
+template <class Message, class Base = TilePropertyBase>
+class TilePropertyWithMessage : public Base {
 public:
     Ptr<Message> message = New<Message>();
 
@@ -65,7 +65,23 @@ public:
     Ptr<ProtobufMessage> MessageCopy() const override { return CopyOf(message); }
 
 protected:
-    using TilePropertyBase::TilePropertyBase;
+    using Base::Base;
+};
+
+/// A fixture of the board: nothing hits, removes or moves it, and no special or match beside it reaches it.
+template <class Base>
+class TilePropertyFixture : public Base {
+public:
+    bool UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override { return false; }
+    bool CanBeRemoved() const override { return false; }
+    int Hitpoints() const override { return 0; }
+    bool CanFall() const override { return false; }
+    bool AffectedBySpecialTileType(SpecialTileType) const override { return false; }
+    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return false; }
+    bool AffectedByAdjacentMatch(const Ref<Slot>&) const override { return false; }
+
+protected:
+    using Base::Base;
 };
 
 } // namespace velmora

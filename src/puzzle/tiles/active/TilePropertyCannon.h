@@ -6,13 +6,13 @@ namespace velmora {
 
 /// A garden sprinkler that, after each move of the Candy family, adds one to every counted piece along its line.
 /// It is never hit and never moves.
-class TilePropertyCannon : public TilePropertyWithMessage<TilePropertyCannonMessage> {
+class TilePropertyCannon : public TilePropertyFixture<TilePropertyWithMessage<TilePropertyCannonMessage>> {
 public:
     static constexpr const char* kPrefab = "puzzle/tiles/cannon/cannon";
     /// The name that the shot looks for under the cannon's slot.
     static constexpr const char* kLoadedName = "cannon(Clone)";
 
-    TilePropertyCannon() : TilePropertyWithMessage(TilePropertyType::Cannon) {}
+    TilePropertyCannon() : TilePropertyFixture(TilePropertyType::Cannon) {}
 
     CannonDirection Direction() const { return message->direction; }
     /// Turns the picture towards the direction. Throws std::out_of_range without one.
@@ -20,13 +20,6 @@ public:
 
     /// Refuses a cannon that points nowhere.
     void SetupWithMessage(const Ptr<ProtobufMessage>& msg) override;
-    bool UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override { return false; }
-    bool CanBeRemoved() const override { return false; }
-    int Hitpoints() const override { return 0; }
-    bool CanFall() const override { return false; }
-    bool AffectedBySpecialTileType(SpecialTileType) const override { return false; }
-    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return false; }
-    bool AffectedByAdjacentMatch(const Ref<Slot>&) const override { return false; }
     bool AffectUnderlyingSlotOnMatch() const override { return false; }
 
 private:

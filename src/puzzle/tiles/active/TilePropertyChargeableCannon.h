@@ -9,12 +9,13 @@ class WorldText;
 
 /// A watering can that fills with the pieces of its colour. When it has taken its count it sprays its row or column
 /// and starts again. It is never hit and never moves.
-class TilePropertyChargeableCannon : public TilePropertyWithMessage<TilePropertyChargeableCannonMessage> {
+class TilePropertyChargeableCannon
+    : public TilePropertyFixture<TilePropertyWithMessage<TilePropertyChargeableCannonMessage>> {
 public:
     /// What the count starts at when the level gives none.
     static constexpr int kDefaultMaxCount = 99;
 
-    TilePropertyChargeableCannon() : TilePropertyWithMessage(TilePropertyType::ChargeableCannon) {}
+    TilePropertyChargeableCannon() : TilePropertyFixture(TilePropertyType::ChargeableCannon) {}
 
     static std::string AssetPaths(std::string_view key);
 
@@ -43,13 +44,6 @@ public:
     /// Refuses a cannon that points nowhere.
     void SetupWithMessage(const Ptr<ProtobufMessage>& msg) override;
     TileColor GetColor() const override { return message->color; }
-    bool UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override { return false; }
-    bool CanBeRemoved() const override { return false; }
-    int Hitpoints() const override { return 0; }
-    bool CanFall() const override { return false; }
-    bool AffectedBySpecialTileType(SpecialTileType) const override { return false; }
-    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return false; }
-    bool AffectedByAdjacentMatch(const Ref<Slot>&) const override { return false; }
     bool AffectUnderlyingSlotOnMatch() const override { return false; }
     Ptr<RecipeItemMessage> RecipeItem() override { return nullptr; }
     void UpdateSortOrder(const Ref<Slot>& slot) override;

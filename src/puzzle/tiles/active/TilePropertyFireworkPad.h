@@ -10,9 +10,9 @@ class SpecialTile;
 NAMED_ENUM(FireworkPadState, Fired, Ready, Armed);
 
 /// A pad that launches a firework once all the controls on the board are on. It is never hit and never moves.
-class TilePropertyFireworkPad : public TilePropertyBase {
+class TilePropertyFireworkPad : public TilePropertyFixture<TilePropertyBase> {
 public:
-    TilePropertyFireworkPad() : TilePropertyBase(TilePropertyType::FireworkPad) {}
+    TilePropertyFireworkPad() : TilePropertyFixture(TilePropertyType::FireworkPad) {}
 
     bool IsReady() const { return _state == FireworkPadState::Ready; }
     FireworkPadState State() const { return _state; }
@@ -26,13 +26,6 @@ public:
 
     /// Makes the firework; the pad has no settings of its own.
     void SetupWithMessage(const Ptr<ProtobufMessage>& msg) override;
-    bool UpdateWithMatch(const Ptr<Tile>&, const Ptr<Match>&, float) override { return false; }
-    bool CanBeRemoved() const override { return false; }
-    int Hitpoints() const override { return 0; }
-    bool CanFall() const override { return false; }
-    bool AffectedBySpecialTileType(SpecialTileType) const override { return false; }
-    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return false; }
-    bool AffectedByAdjacentMatch(const Ref<Slot>&) const override { return false; }
     Ptr<RecipeItemMessage> RecipeItem() override { return nullptr; }
 
 private:

@@ -24,11 +24,7 @@ std::string TilePropertyDeadweight::IngredientImage(const RecipeItemMessage& ite
 }
 
 int TilePropertyDeadweight::ArtVariant() const {
-    return PuzzleConfig::IsCollapseBeta() || PuzzleConfig::IsAvalanche() ? _message->artVariant : 0;
-}
-
-void TilePropertyDeadweight::SetupWithMessage(const Ptr<ProtobufMessage>& msg) {
-    _message = SettingsCopy<TilePropertyDeadweightMessage>(msg);
+    return PuzzleConfig::IsCollapseBeta() || PuzzleConfig::IsAvalanche() ? message->artVariant : 0;
 }
 
 Ptr<RecipeItemMessage> TilePropertyDeadweight::MakeRecipeItem() const {
@@ -43,7 +39,7 @@ std::string TilePropertyDeadweight::TemplatePath() const {
 
 std::string TilePropertyDeadweight::MaterialPath() const {
     return Format("{0}deadweight{1}_material", AssetPath(ArtVariant()),
-                  std::min(_message->hitpoints, kMostHitpointsDrawn));
+                  std::min(message->hitpoints, kMostHitpointsDrawn));
 }
 
 std::string TilePropertyDeadweight::DamageParticle() const {

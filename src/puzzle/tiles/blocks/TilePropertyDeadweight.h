@@ -5,9 +5,9 @@
 namespace velmora {
 
 /// A weight with hit points, which only blasts on its own slot lower. It falls and swaps like a piece.
-class TilePropertyDeadweight : public TilePropertyHitpointBlock {
+class TilePropertyDeadweight : public TilePropertyHitpointBlockWith<TilePropertyDeadweightMessage> {
 public:
-    TilePropertyDeadweight() : TilePropertyHitpointBlock(TilePropertyType::Deadweight) {}
+    TilePropertyDeadweight() : TilePropertyHitpointBlockWith(TilePropertyType::Deadweight) {}
 
     static std::string AssetPath(int artVariant);
     static std::string IngredientImage(int artVariant);
@@ -15,24 +15,17 @@ public:
 
     /// Its own art only in the rulesets that draw more than one.
     int ArtVariant() const;
-    int HitpointsLeft() const override { return _message->hitpoints; }
-    void SetupWithMessage(const Ptr<ProtobufMessage>& msg) override;
-    Ptr<ProtobufMessage> MessageCopy() const override { return CopyOf(_message); }
     std::vector<std::string> RemovalParticles() const override;
     bool CanFall() const override { return true; }
     bool CanBeSwapped() const override { return true; }
-    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return true; }
     void UpdateSortOrder(const Ref<Slot>& slot) override;
 
 private:
-    void LowerHitpoints() override { --_message->hitpoints; }
     std::string MaterialPath() const override;
     std::string DamageParticle() const override;
     void PlayBreakSound() const override;
     std::string TemplatePath() const override;
     Ptr<RecipeItemMessage> MakeRecipeItem() const override;
-
-    Ptr<TilePropertyDeadweightMessage> _message = New<TilePropertyDeadweightMessage>();
 };
 
 } // namespace velmora

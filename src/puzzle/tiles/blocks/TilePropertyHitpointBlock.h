@@ -43,4 +43,17 @@ private:
     Ref<MeshRenderer> _renderer;
 };
 
+/// A block of hit points kept in its settings' `hitpoints`, which every special swap reaches.
+template <class Message>
+class TilePropertyHitpointBlockWith : public TilePropertyWithMessage<Message, TilePropertyHitpointBlock> {
+public:
+    int HitpointsLeft() const override { return this->message->hitpoints; }
+    bool AffectedBySpecialSwapType(SpecialSwapType) const override { return true; }
+
+protected:
+    using TilePropertyWithMessage<Message, TilePropertyHitpointBlock>::TilePropertyWithMessage;
+
+    void LowerHitpoints() override { --this->message->hitpoints; }
+};
+
 } // namespace velmora

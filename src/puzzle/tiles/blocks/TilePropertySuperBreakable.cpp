@@ -19,28 +19,24 @@ std::string TilePropertySuperBreakable::IngredientImage(const RecipeItemMessage&
     return IngredientImage(item.artVariant);
 }
 
-void TilePropertySuperBreakable::SetupWithMessage(const Ptr<ProtobufMessage>& msg) {
-    _message = SettingsCopy<TilePropertySuperBreakableMessage>(msg);
-}
-
 Ptr<RecipeItemMessage> TilePropertySuperBreakable::MakeRecipeItem() const {
     const auto item = RecipeItemMessage::ForTile(Type());
-    item->artVariant = _message->artVariant;
+    item->artVariant = message->artVariant;
     return item;
 }
 
 std::string TilePropertySuperBreakable::TemplatePath() const {
-    return AssetPathRoot(_message->artVariant) + "breakable_super";
+    return AssetPathRoot(message->artVariant) + "breakable_super";
 }
 
 std::string TilePropertySuperBreakable::MaterialPath() const {
-    return Format("{0}breakable_super_{1}_material", AssetPathRoot(_message->artVariant),
-                  std::min(_message->hitpoints, kMostHitpointsDrawn));
+    return Format("{0}breakable_super_{1}_material", AssetPathRoot(message->artVariant),
+                  std::min(message->hitpoints, kMostHitpointsDrawn));
 }
 
 /// Named for the hit points before the hit.
 std::string TilePropertySuperBreakable::DamageParticle() const {
-    return Concat("puzzle/particles_new/pfx_prefabs/SuperBreakable", _message->hitpoints + 1);
+    return Concat("puzzle/particles_new/pfx_prefabs/SuperBreakable", message->hitpoints + 1);
 }
 
 void TilePropertySuperBreakable::PlayBreakSound() const {

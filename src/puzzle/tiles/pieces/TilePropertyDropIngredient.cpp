@@ -5,24 +5,20 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
 
 namespace velmora {
 
 namespace {
 
-struct IngredientPaths {
-    const char* ingredientImage;
-    const char* prefab;
-};
+constexpr KindPaths kDefaultAssetPaths{"puzzle/tiles/drop_ingredient/drop_ingredient{0}_ui.png",
+                                       "puzzle/tiles/drop_ingredient/drop_ingredient"};
+constexpr KindPaths kCollapseAssetPaths{"puzzle/blocks/drop_ingredient/drop_ingredient{0}_ui.png",
+                                        "puzzle/blocks/drop_ingredient/drop_ingredient"};
 
-constexpr IngredientPaths kDefaultAssetPaths{"puzzle/tiles/drop_ingredient/drop_ingredient{0}_ui.png",
-                                             "puzzle/tiles/drop_ingredient/drop_ingredient"};
-constexpr IngredientPaths kCollapseAssetPaths{"puzzle/blocks/drop_ingredient/drop_ingredient{0}_ui.png",
-                                              "puzzle/blocks/drop_ingredient/drop_ingredient"};
-
-const IngredientPaths& AssetPaths() {
-    return PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths;
+const KindPaths& AssetPaths() {
+    return ForRulesetFamily(kDefaultAssetPaths, kCollapseAssetPaths);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/tiles/AssetTable.h"
 #include "puzzle/tiles/TileKinds.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 
@@ -13,18 +14,13 @@ namespace velmora {
 
 namespace {
 
-struct BoxPaths {
-    const char* ingredientImage;
-    const char* prefabPrefix;
-};
+constexpr KindPaths kDefaultAssetPaths{"puzzle/tiles/question_box/question_box_ui",
+                                       "puzzle/tiles/question_box/question_box_"};
+constexpr KindPaths kCollapseAssetPaths{"puzzle/blocks/question_box/question_box_ui",
+                                        "puzzle/blocks/question_box/question_box_"};
 
-constexpr BoxPaths kDefaultAssetPaths{"puzzle/tiles/question_box/question_box_ui",
-                                      "puzzle/tiles/question_box/question_box_"};
-constexpr BoxPaths kCollapseAssetPaths{"puzzle/blocks/question_box/question_box_ui",
-                                       "puzzle/blocks/question_box/question_box_"};
-
-const BoxPaths& AssetPaths() {
-    return PuzzleConfig::IsCollapse() ? kCollapseAssetPaths : kDefaultAssetPaths;
+const KindPaths& AssetPaths() {
+    return ForRulesetFamily(kDefaultAssetPaths, kCollapseAssetPaths);
 }
 
 /// Where a box holds a list of what it becomes, and opens beside a match.
@@ -51,7 +47,7 @@ void TilePropertyQuestionBox::MarkForRemoval() {
 }
 
 std::string TilePropertyQuestionBox::TemplatePath() const {
-    return Concat(AssetPaths().prefabPrefix, ColorNumber(Color()));
+    return Concat(AssetPaths().prefab, ColorNumber(Color()));
 }
 
 void TilePropertyQuestionBox::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>&) {
