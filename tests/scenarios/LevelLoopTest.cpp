@@ -14,6 +14,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
+#include "ui/text/fonts/FontController.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,24 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     EXPECT_EQ(Player().Energy(), 5);
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+}
+
+TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {
+    constexpr int kFirstHardLevel = 20;
+    puzzle.EnterLevel(kFirstHardLevel);
+    const int coins = Player().Coins();
+    GameController::Instance().AddMovesToGame(20);
+    puzzle.PlayBot();
+    const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
+    driver.Advance(1.6);
+    EXPECT_FALSE(Driver::Find("LevelWinDialogLandscape/HardBonus")) << "shown before the count doubles";
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("LevelWinDialogLandscape/HardBonus"));
+    std::string shown = total->GetComponent<FontController>()->GetText();
+    std::erase(shown, ',');
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("CoinsDooberCollect");
+    EXPECT_EQ(std::to_string(Player().Coins() - coins), shown);
 }
 
 TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
