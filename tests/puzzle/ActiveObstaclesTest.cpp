@@ -13,7 +13,6 @@
 #include "puzzle/tiles/active/TilePropertyBurrow.h"
 #include "puzzle/tiles/active/TilePropertyChargeable.h"
 #include "puzzle/tiles/active/TilePropertyChargeableCannon.h"
-#include "ui/text/fonts/FontController.h"
 #include "puzzle/tiles/active/TilePropertyControl.h"
 #include "puzzle/tiles/active/TilePropertyFireworkPad.h"
 #include "puzzle/tiles/active/TilePropertyPinata.h"
@@ -22,6 +21,7 @@
 #include "puzzle/tiles/spreading/TilePropertySpreadablePlus.h"
 #include "support/TestEngine.h"
 #include "tools/levels/LevelFormat.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 

@@ -45,8 +45,8 @@ TEST_F(PackagedLevels, EveryLevelComesOnToTheBoardAndTakesMoves) {
 
 // A boost once offered stays offered, so that none is taken away from a player as the levels go on.
 TEST_F(PackagedLevels, PreGameBoostsUnlockInTurnAndStayOffered) {
-    const std::vector<std::pair<int, std::vector<int>>> kFirstOffered{{1, {}}, {20, {1710}}, {30, {1710, 1720}},
-                                                                     {47, {1710, 1720, 1730}}};
+    const std::vector<std::pair<int, std::vector<int>>> kFirstOffered{
+        {1, {}}, {20, {1710}}, {30, {1710, 1720}}, {47, {1710, 1720, 1730}}};
     const std::vector<int> ids = PuzzlesOf(kSchedules[0]);
     std::vector<int> offered;
     for (size_t index = 0; index < ids.size(); ++index) {
