@@ -201,6 +201,20 @@ TEST(WireFormat, ReadsAMapOfTextsFromEntriesInAnyForm) {
                  ProtobufError);
 }
 
+TEST(WireFormat, ReadsAMapOfNumberListsFromEntriesInAnyForm) {
+    // A room's dialog choices, field 14, by cell.
+    const Bytes choices = {
+        0x72, 6, 0x08, 5, 0x10, 1, 0x10, 2, // one field a number
+        0x72, 6, 0x08, 6, 0x12, 2, 3,    4, // packed
+        0x72, 2, 0x08, 7,                   // none
+        0x72, 4, 0x10, 8, 0x08, 9,          // the key after the list
+    };
+    const auto room = Read<UserExpansionMessage>(choices);
+
+    EXPECT_THAT(room->dialogChoices, ElementsAre(Pair(5, ElementsAre(1, 2)), Pair(6, ElementsAre(3, 4)),
+                                                 Pair(7, ElementsAre()), Pair(9, ElementsAre(8))));
+}
+
 TEST(WireFormat, AMissingFileIsNoMessage) {
     EXPECT_FALSE(ProtobufMessage::DeserializeFromFile<AppStateMessage>("/nonexistent/state.pb"));
 }

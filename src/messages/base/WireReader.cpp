@@ -236,6 +236,14 @@ private:
             const size_t oldCount = type.Count(list);
             Spend(count * sizeof(T));
             T* const numbers = static_cast<T*>(type.Extend(list, count)) + oldCount;
+            if (!kFixedWidth && count == block.size()) {
+                // Small numbers, a byte each, as most counts and choices are.
+                for (size_t i = 0; i < count; ++i) {
+                    values::Store(numbers + i, T(uint8_t(position[i])));
+                }
+                position = end;
+                return;
+            }
             for (size_t i = 0; i < count; ++i) {
                 if constexpr (kFixedWidth) {
                     values::Store(numbers + i, values::Load<T>(std::exchange(position, position + sizeof(T))));
@@ -303,13 +311,41 @@ private:
         const char* position = block.data();
         const char* const end = position + block.size();
         protozero::data_view keyBytes;
+        if (!TakeField(position, end, kEntryKey, keyType, keyBytes)) {
+            return false;
+        }
+        if (valueType.kind == ValueKind::List && valueType.As<CollectionType>().Element().IsNumber()) {
+            return ReadNumbersInOrder(position, end, keyBytes, keyType, key, valueType.As<CollectionType>(), value);
+        }
         protozero::data_view valueBytes;
-        if (!TakeField(position, end, kEntryKey, keyType, keyBytes) ||
-            !TakeField(position, end, kEntryValue, valueType, valueBytes) || position != end) {
+        if (!TakeField(position, end, kEntryValue, valueType, valueBytes) || position != end) {
             return false;
         }
         ReadPayload(keyBytes, keyType, key);
         ReadPayload(valueBytes, valueType, value);
+        return true;
+    }
+
+    // The rest of an entry whose value is a list of numbers, written one field a number: counted first, so that the
+    // list grows once.
+    bool ReadNumbersInOrder(const char* position, const char* end, protozero::data_view keyBytes,
+                            const ValueType& keyType, void* key, const CollectionType& list, void* value) {
+        const ValueType& element = list.Element();
+        protozero::data_view number;
+        size_t count = 0;
+        for (const char* scan = position; scan != end; ++count) {
+            if (!TakeField(scan, end, kEntryValue, element, number)) {
+                return false;
+            }
+        }
+        ReadPayload(keyBytes, keyType, key);
+        Spend(count * list.entrySize);
+        const size_t oldCount = list.Count(value);
+        auto* numbers = static_cast<char*>(list.Extend(value, count)) + oldCount * list.entrySize;
+        for (size_t i = 0; i < count; ++i) {
+            TakeField(position, end, kEntryValue, element, number);
+            ReadPayload(number, element, numbers + i * list.entrySize);
+        }
         return true;
     }
 
