@@ -40,6 +40,17 @@ void ReadNumber(pbf_reader& input, ValueKind kind, void* value) {
     });
 }
 
+// A text is built whole and moved in, which is cheaper than assigning into the short blank that a new entry starts
+// with. A member that already has room for a longer text, such as the guid of a new event, keeps its buffer.
+void AssignText(protozero::data_view text, std::string& target) {
+    static const size_t kShortText = std::string().capacity();
+    if (text.size() > kShortText && text.size() <= target.capacity()) {
+        target.assign(text.data(), text.size());
+    } else {
+        target = std::string(text.data(), text.size());
+    }
+}
+
 constexpr int kMostLookAheads = 4;
 
 bool EndsVarint(char byte) {
@@ -48,6 +59,9 @@ bool EndsVarint(char byte) {
 
 // The length of the varint at `position`, or 0 where none ends within `end` and the longest that a varint may be.
 size_t VarintLength(const char* position, const char* end) {
+    if (position != end && EndsVarint(*position)) {
+        return 1;
+    }
     const size_t most = std::min<size_t>(end - position, protozero::max_varint_length);
     for (size_t i = 0; i < most; ++i) {
         if (EndsVarint(position[i])) {
@@ -182,12 +196,7 @@ private:
 
     void ReadField(pbf_reader& input, const ValueType& type, void* value) {
         switch (type.kind) {
-        case ValueKind::Text: {
-            const protozero::data_view text = TakeBlock(input);
-            // Built whole and moved in: cheaper than assigning into the blank text that a new entry starts with.
-            *static_cast<std::string*>(value) = std::string(text.data(), text.size());
-            return;
-        }
+        case ValueKind::Text: return AssignText(TakeBlock(input), *static_cast<std::string*>(value));
         case ValueKind::Bytes: {
             const protozero::data_view bytes = TakeBlock(input);
             return static_cast<Bytes*>(value)->assign(bytes.data(), bytes.data() + bytes.size());
@@ -352,7 +361,7 @@ private:
     // Reads what TakeField found, as ReadField would.
     void ReadPayload(protozero::data_view payload, const ValueType& type, void* value) {
         switch (type.kind) {
-        case ValueKind::Text: *static_cast<std::string*>(value) = std::string(payload.data(), payload.size()); return;
+        case ValueKind::Text: return AssignText(payload, *static_cast<std::string*>(value));
         case ValueKind::Bytes:
             return static_cast<Bytes*>(value)->assign(payload.data(), payload.data() + payload.size());
         case ValueKind::Record:
