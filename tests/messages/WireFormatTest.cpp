@@ -187,7 +187,7 @@ Bytes Entry(char key, char value) {
 }
 
 TEST(WireFormat, ReadsAMapOfTextsFromEntriesInAnyForm) {
-    Bytes event = EventData({Entry('a', '1'), Entry('b', '2'), {0x12, 1, '3', 0x0A, 1, 'c'}, Entry('a', '4')});
+    Bytes event = EventData({Entry('a', '1'), Entry('b', '2'), Entry('a', '4'), {0x12, 1, '3', 0x0A, 1, 'c'}});
     event.insert(event.end(), {0x0A, 1, 'x'});
     const Bytes rest = EventData({{0x0A, 1, 'd'}, Entry('e', '5'), {0x0A, 1, 'f', 0x12, 1, '6', 0x18, 1}});
     event.insert(event.end(), rest.begin(), rest.end());

@@ -302,7 +302,10 @@ public:
 
     void AddTexts(void* map, std::string_view key, std::string_view value) const override {
         if constexpr (kMapsTexts) {
-            this->Of(map).insert_or_assign(std::string(key), std::string(value));
+            // A new value is made in its place in the map, not moved there.
+            if (auto [entry, added] = this->Of(map).try_emplace(std::string(key), value); !added) {
+                entry.value().assign(value);
+            }
         } else {
             throw std::logic_error("Not a map of texts by text");
         }
