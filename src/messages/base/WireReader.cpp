@@ -145,6 +145,7 @@ public:
                 _begun.push_back(field);
             }
             const ValueType& type = field->GetFieldType();
+            // Taken first, as reading the field clears it in a build that keeps protozero's assertions.
             const uint32_t tag = input.tag_and_type();
             ReadField(input, type, field->GetValue(message));
             if (type.kind == ValueKind::Map && type.As<CollectionType>().MapsTextToText()) {
