@@ -18,6 +18,9 @@ struct Paint {
     const PropertyBlock* properties = nullptr;
     /// Multiplies every vertex's colour.
     Color tint;
+    /// Soft light that is never much smaller than its picture (glows, flashes, rings, sparks): it is sampled from the
+    /// full-size level of a mipmapped texture alone, which a software rasteriser does much more cheaply.
+    bool soft = false;
 };
 
 /// Collects one camera's geometry in drawing order, joining neighbours that share a texture and a state into one draw
@@ -40,6 +43,8 @@ public:
         Rect clip{0, 0, 1, 1};
         Stencil stencil = Stencil::Test;
         int maskDepth = 0;
+        /// Sampled without mipmaps; see Paint.
+        bool soft = false;
 
         bool operator==(const State&) const = default;
     };

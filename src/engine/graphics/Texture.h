@@ -33,6 +33,8 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return Vec2(_width, _height); }
 
+    TextureFilter Filter() const { return _filter; }
+    TextureWrap Wrap() const { return _wrap; }
     void SetFilter(TextureFilter filter);
     void SetWrap(TextureWrap wrap);
 

@@ -269,7 +269,9 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
             corner.position = center + axes.ToWorld(turned);
         }
     }
-    list.AddTriangles(paint, vertices, indices);
+    Paint sampled = paint;
+    sampled.soft = soft;
+    list.AddTriangles(sampled, vertices, indices);
 }
 
 Vec2 ParticleSystem::ExtentOf(const Particle& particle, float currentSpeed) const {
@@ -316,6 +318,7 @@ DESCRIBE(ParticleSystem) {
     FIELD(sway);
     FIELD(align);
     FIELD(stretch);
+    FIELD(soft);
     FIELD(flutter);
     FIELD(fadeOut);
     FIELD(fadeIn);

@@ -103,6 +103,9 @@ public:
     /// Points the sprite's +X along the velocity, and lengthens it by `stretch` for each unit of speed.
     bool align = false;
     float stretch = 0;
+    /// Soft light that is never drawn much smaller than its picture, as a glow or a ring: sampled from the full-size
+    /// picture alone, which is cheaper. Hard edges made small, as chips and stars, look wrong that way.
+    bool soft = false;
     /// Turns over so many times a second, as paper does.
     float flutter = 0;
     /// The last part of its life over which a particle fades away, and the first over which it appears.

@@ -311,6 +311,48 @@ TEST_F(Drawing, ARingDrawsOnlyItsBandAndLooksAsTheWholeQuadWould) {
     EXPECT_TRUE(Shows(kBlue, {0.3f, 0.2f}));
 }
 
+TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
+    constexpr int kSide = 128;
+    const Ptr<Texture> mipmapped = New<Texture>(RingPicture(kSide));
+    mipmapped->SetFilter(TextureFilter::Mipmapped);
+    const Ptr<Texture> smooth = New<Texture>(RingPicture(kSide));
+    bool soft = false;
+    Add<Scribble>({}, [&](DrawList& list) {
+        std::vector<Vertex> quad;
+        AppendQuad(quad, Rect{-2.5f, -2.5f, 5, 5}, kWhole, kRed.WithAlpha(0.8f));
+        list.AddQuads({.texture = mipmapped.Get(), .soft = soft}, quad);
+        list.AddQuads({.texture = smooth.Get(), .soft = soft}, quad);
+    });
+    camera->backgroundColor = kBlue;
+    const Bitmap plain = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+    soft = true;
+    const Bitmap sampledSoftly = Graphics::CaptureScreen();
+
+    int largestDifference = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+        for (int x = 0; x < plain.Width() * plain.BytesPerPixel(); ++x) {
+            largestDifference = std::max(largestDifference, std::abs(plain.At(0, y)[x] - sampledSoftly.At(0, y)[x]));
+        }
+    }
+    EXPECT_LE(largestDifference, 1);
+
+    // Only a mipmapped picture that is clamped at its edges is sampled softly; a repeated one keeps its own sampler.
+    DrawList list(Mat4(1));
+    std::vector<Vertex> quad;
+    AppendQuad(quad, kWhole, kWhole);
+    list.AddQuads({.texture = mipmapped.Get(), .soft = true}, quad);
+    list.AddQuads({.texture = mipmapped.Get()}, quad);
+    list.AddQuads({.texture = smooth.Get(), .soft = true}, quad);
+    mipmapped->SetWrap(TextureWrap::Repeat);
+    list.AddQuads({.texture = mipmapped.Get(), .soft = true}, quad);
+    std::vector<bool> softly;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        softly.push_back(batch.state.soft);
+    }
+    EXPECT_EQ(softly, (std::vector<bool>{true, false, false, false}));
+}
+
 TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {
     constexpr int kFine = 256;
     Ref<SpriteRenderer> first = Add<SpriteRenderer>({-2, 0, 0});

@@ -6,6 +6,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/GeometryBuffers.h"
+#include "engine/graphics/gl/GpuHandle.h"
 #include "engine/graphics/gl/StandardShader.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +19,22 @@ constexpr Rect kWhole{0, 0, 1, 1};
 constexpr GLuint kAllStencilBits = 0xff;
 
 Global<GeometryBuffers> streamed;
+
+// Samples the full-size level alone, for soft batches. A software rasteriser then works out no level of detail for
+// each block of pixels.
+struct SoftSampler {
+    GpuHandle handle{GpuHandle::Kind::Sampler};
+    unsigned Name() {
+        if (handle.Create()) {
+            glSamplerParameteri(handle.Name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glSamplerParameteri(handle.Name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glSamplerParameteri(handle.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(handle.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        return handle.Name();
+    }
+};
+Global<SoftSampler> softSampler;
 
 void Switch(GLenum capability, bool on) {
     if (on) {
@@ -125,6 +142,7 @@ void DrawPass::DrawBatch(const DrawList::Batch& batch) {
     }
     const PropertyBlock* blocks[] = {&_builtIns, state.properties, state.material, &Shader::Globals()};
     program.SetUniforms(blocks);
+    glBindSampler(0, state.soft ? softSampler->Name() : 0);
 
     ApplyDepthAndStencil(state);
     ApplyBlendAndCull(state);

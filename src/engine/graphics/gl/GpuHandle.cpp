@@ -25,6 +25,7 @@ bool GpuHandle::Create() {
     case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
     case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
     case Kind::Program: _name = glCreateProgram(); break;
+    case Kind::Sampler: glGenSamplers(1, &_name); break;
     }
     return true;
 }
@@ -38,6 +39,7 @@ void GpuHandle::Release() {
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
         case Kind::Program: glDeleteProgram(_name); break;
+        case Kind::Sampler: glDeleteSamplers(1, &_name); break;
         }
     }
     _name = 0;

@@ -6,7 +6,7 @@ namespace velmora {
 /// and becomes empty again when that context goes.
 class GpuHandle {
 public:
-    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Sampler };
 
     explicit GpuHandle(Kind kind) : _kind(kind) {}
     GpuHandle(const GpuHandle&) = delete;

@@ -30,6 +30,10 @@ vec4 mainTexel() { return texture(_MainTex, vUv, -0.3); }
 constexpr const char* kPlain = R"(
 void main() { outColor = mainTexel() * vColor; })";
 
+// Drawn through a sampler without mipmaps, where the bias would only cost time.
+constexpr const char* kSoft = R"(
+void main() { outColor = texture(_MainTex, vUv) * vColor; })";
+
 constexpr const char* kEffects = R"(
 void main() {
     vec4 texel = mainTexel();
@@ -62,6 +66,7 @@ struct Programs {
     ShaderProgram effects = Variant(kEffects);
     ShaderProgram distanceField = Variant(kDistanceField);
     ShaderProgram mask = Variant(kMask);
+    ShaderProgram soft = Variant(kSoft);
 };
 
 Global<Programs> programs;
@@ -75,7 +80,10 @@ ShaderProgram& StandardProgramFor(const DrawList::Batch& batch) {
     if (batch.state.distanceField) {
         return programs->distanceField;
     }
-    return batch.hasEffects ? programs->effects : programs->plain;
+    if (batch.hasEffects) {
+        return programs->effects;
+    }
+    return batch.state.soft ? programs->soft : programs->plain;
 }
 
 } // namespace velmora
