@@ -79,8 +79,8 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     EXPECT_EQ(std::to_string(Player().Coins() - coins), shown);
 }
 
-TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
-    constexpr int kFirstLevelWithABoost = 20;
+TEST_F(LevelLoop, TheStartDialogAndThoseOverItLeaveTheCountersInSightOnEitherShape) {
+    constexpr int kLevelWithThreeBoosts = 50;
     const auto bounds = [](const Ref<GameObject>& object) {
         return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
     };
@@ -90,12 +90,23 @@ TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
         options.device = shape;
         options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
         Launch(options);
-        Player().DebugSetLevel(kFirstLevelWithABoost);
+        Player().DebugSetLevel(kLevelWithThreeBoosts);
         driver.Tap("PlayLevel");
-        driver.WaitFor("LevelStartDialogLandscape/Boost1710");
+        driver.WaitFor("LevelStartDialogLandscape/Boost1720");
         driver.Advance(1);
-        EXPECT_FALSE(bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
-                         .Overlaps(bounds(driver.WaitFor("home/HUD/Counters"))));
+        const auto counters = bounds(driver.WaitFor("home/HUD/Counters"));
+        EXPECT_FALSE(bounds(driver.WaitFor("LevelStartDialogLandscape/SuperHard")).Overlaps(counters));
+
+        driver.Tap("LevelStartDialogLandscape/BoostInfo");
+        driver.Advance(1);
+        EXPECT_FALSE(bounds(driver.WaitFor("PregameBoostInfoDialog/Header")).Overlaps(counters));
+        EXPECT_GE(bounds(driver.WaitFor("PregameBoostInfoDialog/Done")).y, 0);
+        driver.Tap("PregameBoostInfoDialog/Done");
+        driver.WaitGone("PregameBoostInfoDialog");
+
+        driver.Tap("LevelStartDialogLandscape/Boost1720");
+        driver.Advance(1);
+        EXPECT_FALSE(bounds(driver.WaitFor("BoostPurchasePackDialog/PreGameHeader")).Overlaps(counters));
     }
 }
 
