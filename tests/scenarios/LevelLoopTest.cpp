@@ -79,7 +79,27 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
     EXPECT_EQ(std::to_string(Player().Coins() - coins), shown);
 }
 
-TEST_F(LevelLoop, TheStartDialogAndThoseOverItLeaveTheCountersInSightOnEitherShape) {
+TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
+    constexpr int kFirstLevelWithABoost = 20;
+    const auto bounds = [](const Ref<GameObject>& object) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
+    };
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
+        Launch(options);
+        Player().DebugSetLevel(kFirstLevelWithABoost);
+        driver.Tap("PlayLevel");
+        driver.WaitFor("LevelStartDialogLandscape/Boost1710");
+        driver.Advance(1);
+        EXPECT_FALSE(bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
+                         .Overlaps(bounds(driver.WaitFor("home/HUD/Counters"))));
+    }
+}
+
+TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherShape) {
     constexpr int kLevelWithThreeBoosts = 50;
     const auto bounds = [](const Ref<GameObject>& object) {
         return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
@@ -95,7 +115,6 @@ TEST_F(LevelLoop, TheStartDialogAndThoseOverItLeaveTheCountersInSightOnEitherSha
         driver.WaitFor("LevelStartDialogLandscape/Boost1720");
         driver.Advance(1);
         const auto counters = bounds(driver.WaitFor("home/HUD/Counters"));
-        EXPECT_FALSE(bounds(driver.WaitFor("LevelStartDialogLandscape/SuperHard")).Overlaps(counters));
 
         driver.Tap("LevelStartDialogLandscape/BoostInfo");
         driver.Advance(1);

@@ -52,7 +52,8 @@ bool HoldsAGoal(const Slot& slot, const std::vector<Ptr<RecipeItemMessage>>& goa
         return false;
     }
     const Ptr<RecipeItemMessage> item = slot.GetTile()->RecipeItem();
-    return item && std::ranges::any_of(goals, [&](const Ptr<RecipeItemMessage>& goal) { return MessagesEqual(goal, item); });
+    return item &&
+           std::ranges::any_of(goals, [&](const Ptr<RecipeItemMessage>& goal) { return MessagesEqual(goal, item); });
 }
 
 Rect Inset(const Rect& rect, float margin) {

@@ -26,8 +26,8 @@ struct TutorialDialogPlace {
 };
 
 /// Chooses a place for a dialog of `size` at `scale`, as near to `preferred` as it can be while it hides no taught
-/// cell, as few of the goal's cells and then as few other cells as it can; it shrinks a little rather than cover a cell. A dialog taller or wider than
-/// the room is centred on it.
+/// cell, as few of the goal's cells and then as few other cells as it can; it shrinks a little rather than cover a
+/// cell. A dialog taller or wider than the room is centred on it.
 TutorialDialogPlace PlaceTutorialDialog(Vec2 preferred, Vec2 size, float scale, const TutorialDialogRoom& room);
 
 } // namespace velmora
