@@ -4,6 +4,8 @@
 #include "puzzle/animations/BoardAnimationBasic.h"
 #include "puzzle/animations/BoardAnimationList.h"
 #include "puzzle/board/TileBehaviour.h"
+#include "puzzle/board/TileFactory.h"
+#include "puzzle/slots/SlotProperty.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "support/TestEngine.h"

@@ -1,4 +1,5 @@
 #include "puzzle/TestBoard.h"
+#include "puzzle/board/TileFactory.h"
 
 #include "engine/scene/GameObject.h"
 #include "puzzle/control/GameController.h"

@@ -1,4 +1,5 @@
 #include "game/levels/PuzzleManager.h"
+#include "puzzle/slots/SlotProperty.h"
 
 #include "app/App.h"
 #include "app/state/GameState.h"

@@ -1,4 +1,5 @@
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/slots/SlotProperty.h"
 
 #include "core/extensions/ListExtensions.h"
 #include "puzzle/control/GameController.h"

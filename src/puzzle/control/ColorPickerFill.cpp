@@ -1,3 +1,4 @@
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/ColorPicker.h"
 
 #include "core/extensions/ListExtensions.h"

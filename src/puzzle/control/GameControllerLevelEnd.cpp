@@ -1,3 +1,5 @@
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/RewardedVideoTrackingMessage.h"
 #include "puzzle/control/GameController.h"
 
 #include "app/App.h"

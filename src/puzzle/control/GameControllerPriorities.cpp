@@ -1,4 +1,5 @@
 #include "puzzle/control/GameController.h"
+#include "puzzle/slots/SlotProperty.h"
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/PuzzleConfig.h"

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"

@@ -11,6 +11,8 @@
 #include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/TutorialMessage.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowCharge.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"
 #include "puzzle/boosts/Boost.h"

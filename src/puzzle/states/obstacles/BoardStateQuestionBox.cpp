@@ -6,6 +6,7 @@
 #include "puzzle/animations/generic/BoardAnimationJump.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
