@@ -5,6 +5,8 @@
 #include "puzzle/animations/BoardAnimationList.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
+#include "puzzle/control/BoardLevelState.h"
+#include "puzzle/matching/DelayedQueues.h"
 #include "puzzle/slots/SlotProperty.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/RawImage.h"
 
+#include "engine/graphics/Texture.h"
+
 namespace velmora {
 
 void RawImage::SetNativeSize() {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/graphics/Texture.h"
+#include "engine/assets/Asset.h"
 #include "engine/graphics/Vertex.h"
 
 namespace velmora {
+
+class Texture;
 
 /// The margins of a sliced sprite that do not stretch, in its pixels.
 struct SpriteBorder {

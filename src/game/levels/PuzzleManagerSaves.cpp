@@ -1,5 +1,4 @@
 #include "game/levels/PuzzleManager.h"
-#include "puzzle/slots/SlotProperty.h"
 
 #include "app/App.h"
 #include "app/state/GameState.h"
@@ -11,9 +10,11 @@
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/slots/SlotProperty.h"
 #include "seasonpass/lte/LTE.h"
 #include "services/cache/ProtobufCache.h"
 #include "services/telemetry/Breadcrumbs.h"

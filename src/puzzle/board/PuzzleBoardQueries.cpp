@@ -1,5 +1,4 @@
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/slots/SlotProperty.h"
 
 #include "core/extensions/ListExtensions.h"
 #include "puzzle/control/GameController.h"
@@ -8,6 +7,7 @@
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/matching/MoveValidator.h"
+#include "puzzle/slots/SlotProperty.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tiles/blocks/TilePropertyPlastic.h"
 

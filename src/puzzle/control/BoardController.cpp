@@ -12,6 +12,7 @@
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardItemsController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
@@ -35,6 +36,8 @@ constexpr float kSwapSideAngle = 15;
 constexpr int kMatchesWorthPraise = 3;
 
 } // namespace
+
+BoardController::BoardController() : _state(New<BoardLevelState>()) {}
 
 Vec2 BoardController::BoardOffset() {
     return Hooks().config().portraitLayoutsEnabled ? kPortraitOffset : Vec2(0);

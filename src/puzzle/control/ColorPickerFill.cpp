@@ -1,9 +1,9 @@
-#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/ColorPicker.h"
 
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"

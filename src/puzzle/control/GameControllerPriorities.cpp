@@ -1,10 +1,10 @@
 #include "puzzle/control/GameController.h"
-#include "puzzle/slots/SlotProperty.h"
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/slots/SlotProperty.h"
 
 namespace velmora {
 

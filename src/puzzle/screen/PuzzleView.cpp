@@ -12,6 +12,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"

@@ -8,6 +8,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
