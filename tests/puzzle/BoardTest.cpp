@@ -8,6 +8,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/matching/DelayedQueues.h"
 #include "puzzle/slots/SlotProperty.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "support/TestEngine.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/Image.h"
 
+#include "engine/graphics/Sprite.h"
+
 namespace velmora {
 
 void Image::SetSprite(Ptr<Sprite> sprite) {

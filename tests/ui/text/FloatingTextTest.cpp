@@ -7,6 +7,7 @@
 #include "ui/text/floating/FloatingTextViewControllers.h"
 #include "ui/text/floating/TextSpawner.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/swaps/SpecialSwapFactory.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 

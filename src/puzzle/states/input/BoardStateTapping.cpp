@@ -11,6 +11,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/swaps/SpecialSwapFactory.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 

@@ -7,6 +7,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/ArcticRocketManager.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tiles/active/TilePropertyChargeable.h"
 #include "puzzle/tiles/active/TilePropertyControl.h"
