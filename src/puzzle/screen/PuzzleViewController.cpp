@@ -29,6 +29,7 @@
 #include "services/device/DeviceUtils.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/behaviours/Fades.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "ui/views/ViewRoles.h"
