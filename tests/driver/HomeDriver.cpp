@@ -42,7 +42,19 @@ void PlayerCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << Json::ToJson(state) << '\n';
 }
 
+/// Makes the player one of the old engine who has not yet been given a schedule, as a save from before the new engine
+/// would be: their next level comes from the old engine's schedule, once, before they move on to the new one.
+void OldEngineCommand(Driver& driver, const Driver::Words&) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    const Ptr<UserStateMessage> user = App::User().User();
+    user->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+    user->puzzleScheduleId = user->puzzleSetId = user->indexInPuzzleSet = 0;
+    user->lastPuzzleLevel = user->lastPuzzleID = 0;
+    user->puzzleSetsPlayed.clear();
+}
+
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
+DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
 } // namespace
