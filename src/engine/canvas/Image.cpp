@@ -1,5 +1,6 @@
 #include "engine/canvas/Image.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 
 namespace velmora {

@@ -1,5 +1,6 @@
 #include "engine/canvas/RawImage.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Texture.h"
 
 namespace velmora {

@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
