@@ -24,8 +24,6 @@ struct ServiceConfig {
     bool isReallyWidePhone = false;
     bool useBundleManagement = false;
     bool useTestAssetBundles = false;
-    /// The portrait mode is one of the portrait variants.
-    bool portraitLayoutsEnabled = false;
     bool forcePortraitPrefabs = false;
 };
 
@@ -52,6 +50,9 @@ struct ServiceHooks {
     /// The saved state, or null while there is none.
     std::function<AppStateMessage*()> state = [] { return nullptr; };
     std::function<ServiceConfig()> config = [] { return ServiceConfig(); };
+    /// The portrait mode is one of the portrait variants. Apart from `config`, which makes all of its texts, since
+    /// the board asks for it several times a frame.
+    std::function<bool()> portraitLayoutsEnabled = [] { return false; };
     /// The number of rooms that the player owns, and the current one.
     std::function<int()> expansionCount = [] { return 0; };
     std::function<int64_t()> latestExpansionID = [] { return 0; };

@@ -21,6 +21,7 @@
 #include "puzzle/tiles/spreading/TilePropertySpreadablePlus.h"
 #include "support/TestEngine.h"
 #include "tools/levels/LevelFormat.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,9 @@ TEST_F(ActiveObstacles, BudsFlowerWhenHitAndLeaveTogether) {
     EXPECT_EQ(bud->Hitpoints(), 0);
     EXPECT_FALSE(bud->AffectedBySpecialTileType(SpecialTileType::RowBlaster)) << "a flowered bud takes no more hits";
     EXPECT_EQ(GoalLeft(TilePropertyType::Chargeable), 1) << "a bud counts when it flowers";
+    const Ref<GameObject> shown = Driver::Find("RecipeHolder");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetComponentInChildren<FontController>()->GetText(), "1") << "the goal's counter follows at once";
     EXPECT_TRUE(At(first)->HasTileWithProperty(TilePropertyType::Chargeable)) << "it waits for the others";
 
     puzzle.Swap({1, 6}, {0, 6});

@@ -194,6 +194,8 @@ TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     Give(kBomb, 1);
     Give(kRocket, 1);
     Give(kFiveMoves, 1);
+    // The first plain level that offers both.
+    Player().DebugSetLevel(34);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Boost1720");
     driver.Tap("LevelStartDialogLandscape/Boost1710");

@@ -100,7 +100,33 @@ std::string DialogFault(const TutorialStep& step) {
     return "";
 }
 
+Rect ShownRect(GameObject& object) {
+    const Ref<ViewManager> views = ViewManager::Main();
+    RectTransform& rect = RectTransform::Of(*object.GetTransform());
+    return Rect::FromMinMax(ViewManagerExtensions::ScreenRectMin(views, &rect),
+                            ViewManagerExtensions::ScreenRectMax(views, &rect));
+}
+
 using TutorialDialogs = GameFixture;
+
+TEST_F(TutorialDialogs, AGreyedStepDimsTheWholeHeadsUpDisplayOnEitherShape) {
+    constexpr int kFirstKeepsakeLevel = 21;
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
+        Launch(options);
+        PuzzleDriver(driver).EnterLevel(kFirstKeepsakeLevel);
+        ASSERT_TRUE(PuzzleDriver::WaitsForTutorialDialog());
+        driver.Advance(1);
+        const Rect shade = ShownRect(*driver.WaitFor("Status/Shade"));
+        for (const char* name : {"Moves", "Goals", "Character"}) {
+            const Rect shown = ShownRect(*driver.WaitFor(Concat("Status/", name)));
+            EXPECT_EQ(shown.Intersection(shade), shown) << name << " stays bright beside the dimmed rest";
+        }
+    }
+}
 
 TEST_F(TutorialDialogs, NoStepOfAPackagedLevelHidesWhatItTeachesOnEitherShape) {
     for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {

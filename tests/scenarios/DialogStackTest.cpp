@@ -33,6 +33,8 @@ protected:
 
 // Winning a level drops the dimming at once on the way in; the dialogs after it must still get it back.
 TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnesBelow) {
+    // The level after it is the first to offer a boost.
+    Player().DebugSetLevel(19);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();

@@ -3,6 +3,8 @@
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
@@ -15,6 +17,7 @@
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,44 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     EXPECT_EQ(Player().Energy(), 5);
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+}
+
+TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {
+    constexpr int kFirstHardLevel = 20;
+    puzzle.EnterLevel(kFirstHardLevel);
+    const int coins = Player().Coins();
+    GameController::Instance().AddMovesToGame(20);
+    puzzle.PlayBot();
+    const Ref<GameObject> total = driver.WaitFor("LevelWinDialogLandscape/Coins/Amount");
+    driver.Advance(1.6);
+    EXPECT_FALSE(Driver::Find("LevelWinDialogLandscape/HardBonus")) << "shown before the count doubles";
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("LevelWinDialogLandscape/HardBonus"));
+    std::string shown = total->GetComponent<FontController>()->GetText();
+    std::erase(shown, ',');
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("CoinsDooberCollect");
+    EXPECT_EQ(std::to_string(Player().Coins() - coins), shown);
+}
+
+TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
+    constexpr int kFirstLevelWithABoost = 20;
+    const auto bounds = [](const Ref<GameObject>& object) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
+    };
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
+        Launch(options);
+        Player().DebugSetLevel(kFirstLevelWithABoost);
+        driver.Tap("PlayLevel");
+        driver.WaitFor("LevelStartDialogLandscape/Boost1710");
+        driver.Advance(1);
+        EXPECT_FALSE(bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
+                         .Overlaps(bounds(driver.WaitFor("home/HUD/Counters"))));
+    }
 }
 
 TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {

@@ -152,7 +152,7 @@ TEST_F(AssetLoading, ATemplateComesInItsListedPortraitVariantOrFromThePool) {
     const auto make = [&] { return PrefabLoader::InstantiateOnObject(parent, "ui/Board-Landscape"); };
     EXPECT_EQ(make()->Name(), "Board-Landscape(Clone)");
 
-    config.portraitLayoutsEnabled = true;
+    Hooks().portraitLayoutsEnabled = [] { return true; };
     const Ref<GameObject> portrait = make();
     EXPECT_EQ(portrait->Name(), "Board_Portrait(Clone)");
     EXPECT_EQ(PrefabLoader::PortraitMapping("ui/Other-Landscape"), "ui/Other-Landscape");

@@ -25,9 +25,7 @@ protected:
     }
 
     static void UsePortraitLayouts() {
-        auto config = Hooks().config();
-        config.portraitLayoutsEnabled = true;
-        Hooks().config = [config] { return config; };
+        Hooks().portraitLayoutsEnabled = [] { return true; };
     }
 
     Ref<ViewRole> Obtain(const std::string& path) const {

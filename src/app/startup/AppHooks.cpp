@@ -28,6 +28,10 @@ bool HasPlayer() {
     return static_cast<bool>(App::User().User());
 }
 
+bool PortraitLayoutsEnabled() {
+    return HasPlayer() && App::Config().GetPortraitMode() >= PortraitMode::V1;
+}
+
 ServiceConfig CurrentServiceConfig() {
     const AppConfig& config = App::Config();
     return {.version = AppConfig::VERSION(),
@@ -37,7 +41,6 @@ ServiceConfig CurrentServiceConfig() {
             .isReallyWidePhone = config.IsReallyWidePhone(),
             .useBundleManagement = config.UseBundleManagement(),
             .useTestAssetBundles = config.UseTestAssetBundles(),
-            .portraitLayoutsEnabled = HasPlayer() && config.GetPortraitMode() >= PortraitMode::V1,
             .forcePortraitPrefabs = AppConfig::DEBUG_FORCE_PORTRAIT_PREFABS()};
 }
 
@@ -86,6 +89,7 @@ void InstallPlayerHooks(ServiceHooks& hooks) {
 
 void InstallConfigHooks(ServiceHooks& hooks) {
     hooks.config = CurrentServiceConfig;
+    hooks.portraitLayoutsEnabled = PortraitLayoutsEnabled;
     hooks.adConfig = CurrentAdConfig;
     hooks.storeListing = StoreListing;
     hooks.hapticsExperimentEnabled = [] { return HasPlayer() && Experiment781_EnableHaptics::Enabled(); };

@@ -73,6 +73,13 @@ void Animator::Request(AnimatorId state, int layer, float normalizedTime, float 
 void Animator::Advance(float seconds) {
     const Ptr<Animator> pinned = this;
     const float scaled = std::max(seconds * _speed, 0.f);
+    // A layer may rebind the animator as it runs; the layers of this moment are advanced all the same. Most
+    // animators have one, which is held without copying the list each frame.
+    if (_layers.size() == 1) {
+        const Ptr<AnimatorLayer> only = _layers.front();
+        only->Advance(scaled);
+        return;
+    }
     for (const Ptr<AnimatorLayer>& layer : std::vector(_layers)) {
         layer->Advance(scaled);
     }

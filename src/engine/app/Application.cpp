@@ -11,6 +11,11 @@ namespace velmora {
 
 namespace {
 
+std::optional<std::string> EnvironmentVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
 struct State {
     int targetFrameRate = 60;
     bool paused = false;
@@ -103,11 +108,19 @@ Signal<>& Application::OnLowMemory() {
 
 std::optional<std::string> Settings::Find(std::string_view name) {
     const auto& given = Engine::Options().settings;
-    if (auto found = given.find(std::string(name)); found != given.end()) {
-        return found->second;
+    if (!given.empty()) {
+        if (auto found = given.find(std::string(name)); found != given.end()) {
+            return found->second;
+        }
     }
-    const char* variable = std::getenv(Concat("VELMORA_", name).c_str());
-    return variable ? std::optional<std::string>(variable) : std::nullopt;
+    // Some settings are read every frame: a usual name is spelt on the stack.
+    constexpr std::string_view kPrefix = "VELMORA_";
+    std::array<char, 64> variableName{};
+    if (kPrefix.size() + name.size() >= variableName.size()) {
+        return EnvironmentVariable(Concat(kPrefix, name).c_str());
+    }
+    std::ranges::copy(name, std::ranges::copy(kPrefix, variableName.begin()).out);
+    return EnvironmentVariable(variableName.data());
 }
 
 std::string Settings::Text(std::string_view name, std::string_view fallback) {

@@ -93,6 +93,26 @@ void Component::StopRunning() {
     }
 }
 
+void Component::FixedUpdate() {
+    Skip(FrameCallback::FixedUpdate);
+}
+
+void Component::Update() {
+    Skip(FrameCallback::Update);
+}
+
+void Component::LateUpdate() {
+    Skip(FrameCallback::LateUpdate);
+}
+
+void Component::Skip(FrameCallback callback) {
+    _skippedCallbacks |= static_cast<uint8_t>(1u << static_cast<unsigned>(callback));
+}
+
+bool Component::Skips(FrameCallback callback) const {
+    return (_skippedCallbacks & (1u << static_cast<unsigned>(callback))) != 0;
+}
+
 void Component::Call(void (Component::*callback)()) {
     try {
         (this->*callback)();

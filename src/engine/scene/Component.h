@@ -4,10 +4,17 @@
 #include "engine/scene/Routine.h"
 #include "engine/types/TypeInfo.h"
 
+#include <array>
+#include <cstdint>
+
 namespace velmora {
 
 class GameObject;
 class Transform;
+
+/// The callbacks that the frame loop makes of the running components.
+enum class FrameCallback : uint8_t { FixedUpdate, Update, LateUpdate };
+constexpr size_t kFrameCallbackCount = 3;
 
 /// A behaviour on a scene object. docs/architecture.md gives the order of the callbacks. An exception that leaves one
 /// is logged, and the frame goes on. A constructor only sets members: the object is not there yet.
@@ -45,9 +52,11 @@ public:
     virtual void OnEnable() {}
     /// Once, before its first Update.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The frame loop leaves a component out of each of these three that it does not override, once it has called
+    /// the empty one; an override therefore never calls them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     /// Only when it has awoken. The other components of everything being destroyed can still be found.
     virtual void OnDestroy() {}
@@ -74,15 +83,20 @@ private:
     void Synchronize();
     void StopRunning();
     void Call(void (Component::*callback)());
+    void Skip(FrameCallback callback);
+    bool Skips(FrameCallback callback) const;
 
     GameObject* _object = nullptr;
     std::vector<Routine> _routines;
-    int _runningIndex = -1;
+    /// Where the component stands in the world's list of each frame callback; -1 out of it.
+    std::array<int, kFrameCallbackCount> _callIndexes{-1, -1, -1};
     bool _enabled = true;
     bool _awake = false;
     bool _running = false;
     bool _started = false;
     bool _dying = false;
+    /// A bit for each frame callback whose empty version the component has reached: it does not override it.
+    uint8_t _skippedCallbacks = 0;
 };
 
 } // namespace velmora

@@ -40,15 +40,15 @@ void FrameLoop::Step(double realSeconds) {
 
     world.RunStarts();
     while (Time::TakeFixedStep()) {
-        world.RunCallback(&Component::FixedUpdate);
+        world.RunCallback(FrameCallback::FixedUpdate);
         RoutineScheduler::Run(Moment::AfterFixedUpdate);
     }
-    world.RunCallback(&Component::Update);
+    world.RunCallback(FrameCallback::Update);
     RoutineScheduler::Run(Moment::AfterUpdate);
 
     world.RunStarts();
     Run(FramePhase::Animation);
-    world.RunCallback(&Component::LateUpdate);
+    world.RunCallback(FrameCallback::LateUpdate);
     world.RunDestroys();
 
     Run(FramePhase::Layout);

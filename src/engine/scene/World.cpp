@@ -10,6 +10,13 @@ namespace {
 
 Global<World> world;
 
+constexpr std::array<void (Component::*)(), kFrameCallbackCount> kFrameCallbacks{
+    &Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+
+constexpr FrameCallback CallbackAt(size_t index) {
+    return static_cast<FrameCallback>(index);
+}
+
 } // namespace
 
 World& World::Instance() {
@@ -17,15 +24,23 @@ World& World::Instance() {
 }
 
 void World::AddRunning(Component& component) {
-    component._runningIndex = static_cast<int>(_running.size());
-    _running.push_back(&component);
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        if (!component.Skips(CallbackAt(which))) {
+            component._callIndexes[which] = static_cast<int>(_called[which].size());
+            _called[which].push_back(&component);
+        }
+    }
     if (!component._started) {
         _unstarted.emplace_back(&component);
     }
 }
 
 void World::RemoveRunning(Component& component) {
-    _running[std::exchange(component._runningIndex, -1)] = nullptr;
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        if (const int index = std::exchange(component._callIndexes[which], -1); index >= 0) {
+            _called[which][index] = nullptr;
+        }
+    }
 }
 
 void World::RunStarts() {
@@ -38,10 +53,21 @@ void World::RunStarts() {
     _unstarted.clear();
 }
 
-void World::RunCallback(void (Component::*callback)()) {
-    for (size_t i = 0, count = _running.size(); i < count; ++i) {
-        if (Component* component = _running[i]; component && component->_started) {
-            component->Call(callback);
+void World::RunCallback(FrameCallback callback) {
+    const auto which = static_cast<size_t>(callback);
+    std::vector<Component*>& called = _called[which];
+    for (size_t i = 0, count = called.size(); i < count; ++i) {
+        Component* component = called[i];
+        if (!component || !component->_started) {
+            continue;
+        }
+        if (!component->Skips(callback)) {
+            component->Call(kFrameCallbacks[which]);
+        }
+        // Unless the call stopped it, a component that has reached the empty callback is not called again.
+        if (called[i] == component && component->Skips(callback)) {
+            called[i] = nullptr;
+            component->_callIndexes[which] = -1;
         }
     }
 }
@@ -131,14 +157,27 @@ void World::RunDestroys() {
 }
 
 void World::EndFrame() {
-    std::erase(_running, nullptr);
-    for (size_t i = 0; i < _running.size(); ++i) {
-        _running[i]->_runningIndex = static_cast<int>(i);
+    for (size_t which = 0; which < kFrameCallbackCount; ++which) {
+        CloseGaps(CallbackAt(which));
     }
     for (const Ptr<Component>& component : std::exchange(_deadComponents, {})) {
         component->_object = nullptr;
     }
     std::exchange(_deadObjects, {});
+}
+
+void World::CloseGaps(FrameCallback callback) {
+    const auto which = static_cast<size_t>(callback);
+    std::vector<Component*>& called = _called[which];
+    // Only what follows the first gap moves, and is numbered again.
+    auto kept = static_cast<size_t>(std::ranges::find(called, nullptr) - called.begin());
+    for (size_t i = kept; i < called.size(); ++i) {
+        if (Component* component = called[i]) {
+            component->_callIndexes[which] = static_cast<int>(kept);
+            called[kept++] = component;
+        }
+    }
+    called.resize(kept);
 }
 
 } // namespace velmora

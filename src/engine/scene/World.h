@@ -12,8 +12,9 @@ public:
     void AddRunning(Component& component);
     void RemoveRunning(Component& component);
     void RunStarts();
-    /// Calls every running component that has started, in the order in which they were enabled.
-    void RunCallback(void (Component::*callback)());
+    /// Calls every running component that has started and overrides the callback, in the order in which they were
+    /// enabled.
+    void RunCallback(FrameCallback callback);
 
     void DestroyLater(const Ref<Object>& target, float afterSeconds);
     void DestroyNow(GameObject& object);
@@ -30,9 +31,12 @@ private:
 
     static void Dismantle(const std::vector<Ptr<Component>>& components);
     void Bury(GameObject& object);
+    void CloseGaps(FrameCallback callback);
 
-    /// A component that stops leaves a null, until the end of the frame.
-    std::vector<Component*> _running;
+    /// For each frame callback, the running components that may override it: most override none, and calling every
+    /// one of them three times a frame for nothing took a fifth of a busy frame. A component that stops, or turns out
+    /// to keep the empty callback, leaves a null, until the end of the frame.
+    std::array<std::vector<Component*>, kFrameCallbackCount> _called;
     std::vector<Ref<Component>> _unstarted;
     std::vector<Doomed> _doomed;
     std::vector<Ptr<GameObject>> _deadObjects;

@@ -1,6 +1,7 @@
 #include "engine/text/Culture.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <span>
 
@@ -44,6 +45,23 @@ std::string Write(const icu::number::LocalizedNumberFormatter& formatter, double
     return formatter.formatDouble(value, status).toString(status).toUTF8String(text);
 }
 
+/// ICU prepares a formatter only after it has been used a few times, and preparing it costs far more than writing a
+/// number, so the counters that show a number every frame keep theirs. A thread keeps its own; there are a few.
+const icu::number::LocalizedNumberFormatter& KeptFormatterFor(const std::string& culture, int decimals) {
+    struct Kept {
+        std::string culture;
+        int decimals;
+        icu::number::LocalizedNumberFormatter formatter;
+    };
+    thread_local std::deque<Kept> kept;
+    for (const Kept& formatter : kept) {
+        if (formatter.decimals == decimals && formatter.culture == culture) {
+            return formatter.formatter;
+        }
+    }
+    return kept.emplace_back(Kept{culture, decimals, FormatterFor(culture, decimals)}).formatter;
+}
+
 } // namespace
 
 Culture::Culture(std::string name, std::string region) : _name(std::move(name)), _region(std::move(region)) {}
@@ -85,7 +103,7 @@ std::string Culture::CurrencyCode() const {
 }
 
 std::string Culture::FormatNumber(double value, int decimals) const {
-    return Write(FormatterFor(_name, decimals), value);
+    return Write(KeptFormatterFor(_name, decimals), value);
 }
 
 std::string Culture::FormatCurrency(double value, int decimals) const {

@@ -108,6 +108,7 @@ void LevelWinView::Start() {
     }
     GetComponent<DifficultyDisplay>()->Show(puzzle);
     _coinBonusContainer->SetActive(CoinMultiplier() > 1);
+    _hardBonusBadge->SetActive(false);
     SetActiveIfNotNull(_nextButtonContainer, true);
     SetActiveIfNotNull(_nextButtonNoPulseContainer, false);
     SetWinTriggers();
@@ -222,6 +223,7 @@ void LevelWinView::ApplyHardLevelBonus() {
         _coinRoutine.Stop();
         _controller->UpdateHardLevelCoins(_totalRewardText,
                                           (_controller->basicReward + _controller->moveBonus) * 2 * CoinMultiplier());
+        _hardBonusBadge->SetActive(true);
     }
 }
 
@@ -489,6 +491,7 @@ DESCRIBE(LevelWinView) {
     OPTIONAL_FIELD(_piggyBankTotalGems);
     OPTIONAL_FIELD(_piggyBankGemsWon);
     FIELD(_coinBonusContainer);
+    FIELD(_hardBonusBadge);
     OPTIONAL_FIELD(_teamContestFlagText);
     OPTIONAL_FIELD(_teamContestCoinText);
     HANDLER(OnNextClick);

@@ -94,6 +94,7 @@ private:
     Ref<FontController> _piggyBankTotalGems;
     Ref<FontController> _piggyBankGemsWon;
     Ref<GameObject> _coinBonusContainer;
+    Ref<GameObject> _hardBonusBadge;
     Ref<FontController> _teamContestFlagText;
     Ref<FontController> _teamContestCoinText;
     Routine _coinRoutine;

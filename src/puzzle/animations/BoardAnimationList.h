@@ -27,7 +27,7 @@ public:
     std::vector<Ptr<T>> GetAnimationsOfType() const {
         std::vector<Ptr<T>> found;
         for (const Entry& entry : _animations) {
-            if (entry.animation.Is<T>() && !entry.animation.Owner()->IsDestroyed()) {
+            if (IsLiveOfType<T>(entry)) {
                 found.push_back(entry.animation.As<T>());
             }
         }
@@ -36,7 +36,7 @@ public:
 
     template <class T>
     bool HasAnimationOfType() const {
-        return !GetAnimationsOfType<T>().empty();
+        return std::ranges::any_of(_animations, IsLiveOfType<T>);
     }
 
 private:
@@ -44,6 +44,11 @@ private:
         Ptr<IBoardAnimation> animation;
         float deadline;
     };
+
+    template <class T>
+    static bool IsLiveOfType(const Entry& entry) {
+        return entry.animation.Is<T>() && !entry.animation.Owner()->IsDestroyed();
+    }
 
     std::vector<Entry> _animations;
 };

@@ -193,7 +193,7 @@ float PuzzleBoard::OffsetX() const {
 }
 
 float PuzzleBoard::OffsetY() const {
-    if (Hooks().config().portraitLayoutsEnabled) {
+    if (Hooks().portraitLayoutsEnabled()) {
         return _worldOffset.y;
     }
     return _worldOffset.y + CenteringShift(MaxBoardHeight()) + static_cast<float>(_topVisibleRow);

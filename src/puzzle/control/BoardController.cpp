@@ -40,14 +40,14 @@ constexpr int kMatchesWorthPraise = 3;
 BoardController::BoardController() : _state(New<BoardLevelState>()) {}
 
 Vec2 BoardController::BoardOffset() {
-    return Hooks().config().portraitLayoutsEnabled ? kPortraitOffset : Vec2(0);
+    return Hooks().portraitLayoutsEnabled() ? kPortraitOffset : Vec2(0);
 }
 
 /// The upright board stands on the bottom of the screen's safe area.
 Vec2 BoardController::BoardOrigin() {
     Vec2 origin(kFirstColumnX, LANDSCAPE_OFFSET_Y);
     const Ref<GameObject> uiCamera = GameObject::FindWithTag("UICamera");
-    if (uiCamera && Hooks().config().portraitLayoutsEnabled) {
+    if (uiCamera && Hooks().portraitLayoutsEnabled()) {
         const Rect safeArea = DeviceUtils::Instance().SafeArea();
         origin.y = uiCamera->GetComponent<Camera>()->ScreenToWorldPoint({safeArea.x, safeArea.y, 0}).y;
     }

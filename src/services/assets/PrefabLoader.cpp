@@ -22,9 +22,8 @@ constexpr std::string_view kPortraitListPath = "app/PortraitPrefabs";
 constexpr float kWidePhoneMargin = 0.035f;
 
 bool UsesPortraitPrefabs() {
-    const ServiceConfig config = Hooks().config();
-    return config.forcePortraitPrefabs ||
-           (config.portraitLayoutsEnabled && Screen::Orientation() == ScreenOrientation::Portrait);
+    return Hooks().config().forcePortraitPrefabs ||
+           (Hooks().portraitLayoutsEnabled() && Screen::Orientation() == ScreenOrientation::Portrait);
 }
 
 std::string WithoutSuffix(std::string text, std::string_view suffix) {

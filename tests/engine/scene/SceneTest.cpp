@@ -38,6 +38,10 @@ struct Probe : Component {
 
 struct Host : Component {};
 
+struct LateOnly : Component {
+    void LateUpdate() override { calls->push_back(Concat(ObjectName(), ".Late")); }
+};
+
 Ref<Probe> AddProbe(std::string name, Ref<Transform> parent = nullptr) {
     return GameObject::Create(name, parent)->AddComponent<Probe>();
 }
@@ -77,6 +81,31 @@ TEST(Scene, CallbacksComeInTheDocumentedOrder) {
     StepFrames();
     EXPECT_EQ(TakeCalls(), "a.Update b.Update a.Late b.Late a.Disable b.Disable a.Destroy b.Destroy");
     EXPECT_FALSE(a);
+}
+
+// The frame leaves out the callbacks that a component does not override, and closes the gaps that stopped ones leave;
+// the rest keep being called every frame, in the order in which they were enabled.
+TEST(Scene, FrameCallbacksKeepTheirOrderAsComponentsStopAndStartAgain) {
+    Ref<Probe> a = AddProbe("a");
+    Ref<Host> quiet = GameObject::Create("quiet")->AddComponent<Host>();
+    GameObject::Create("l")->AddComponent<LateOnly>();
+    Ref<Probe> b = AddProbe("b");
+    StepFrames();
+    TakeCalls();
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "a.Update b.Update a.Late l.Late b.Late");
+
+    quiet->SetEnabled(false);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    TakeCalls();
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "b.Update a.Update l.Late b.Late a.Late");
+
+    b->SetEnabled(false);
+    TakeCalls();
+    StepFrames(2);
+    EXPECT_EQ(TakeCalls(), "a.Update l.Late a.Late a.Update l.Late a.Late");
 }
 
 TEST(Scene, AHostMayBeDestroyedInsideAnyOfItsOwnCallbacks) {

@@ -43,6 +43,24 @@ TEST_F(PackagedLevels, EveryLevelComesOnToTheBoardAndTakesMoves) {
     }
 }
 
+// A boost once offered stays offered, so that none is taken away from a player as the levels go on.
+TEST_F(PackagedLevels, PreGameBoostsUnlockInTurnAndStayOffered) {
+    const std::vector<std::pair<int, std::vector<int>>> kFirstOffered{
+        {1, {}}, {20, {1710}}, {30, {1710, 1720}}, {47, {1710, 1720, 1730}}};
+    const std::vector<int> ids = PuzzlesOf(kSchedules[0]);
+    std::vector<int> offered;
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const int number = static_cast<int>(index) + 1;
+        const auto unlock = std::ranges::find(kFirstOffered, number, &std::pair<int, std::vector<int>>::first);
+        if (unlock != kFirstOffered.end()) {
+            offered = unlock->second;
+        }
+        const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleByPuzzleId(ids[index], 0, 0, -1);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->preGameItemIds, offered) << "level " << number;
+    }
+}
+
 TEST_F(PackagedLevels, TheFirstLevelsAreMostlyWonByTheirHints) {
     const std::vector<int> ids = PuzzlesOf(kSchedules[0]);
     ASSERT_GE(ids.size(), static_cast<size_t>(kIntroductionLevels));

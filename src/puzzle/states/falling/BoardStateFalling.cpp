@@ -124,9 +124,10 @@ bool BoardStateFalling::HasMatchAtRest() {
 }
 
 bool BoardStateFalling::TakeMoveWhileFalling() {
-    return _fallUpdateCount++ >= kUpdatesBeforeMoves &&
+    // Whether a swap is waiting is asked first: the search of the running animations is the dearer question.
+    return _fallUpdateCount++ >= kUpdatesBeforeMoves && !Controller().GetSwapDetector().SwappedSlots().empty() &&
            !GameController::Instance().HasAnimationOfType<IPreventFallStateMoveAnimation>() &&
-           !Controller().GetSwapDetector().SwappedSlots().empty() && Controller().CanCurrentlyMakeMoves() && TakeMove();
+           Controller().CanCurrentlyMakeMoves() && TakeMove();
 }
 
 /// Only one kind of movement takes place in a frame: the first that has anything to move.

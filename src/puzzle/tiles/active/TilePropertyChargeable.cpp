@@ -131,6 +131,8 @@ void TilePropertyChargeable::TriggerUpdate() {
     if (const Ptr<Goal> goal = game.Game().GetGoal()) {
         goal->UpdateForItem(RecipeItem(), 1);
         _credited = true;
+        // Nothing flies to the goal, so its counter must be told.
+        GameController::TriggerPuzzleGameUpdated();
     }
     if (PuzzleConfig::IsArctic()) {
         BoardStateAutoActivateChargeables::ClearChargeablesIfNeeded(game.GetBoardController());
@@ -142,6 +144,7 @@ void TilePropertyChargeable::DisableCharge() {
     if (FullyCharged() && !_credited) {
         if (const Ptr<Goal> goal = GameController::Instance().Game().GetGoal()) {
             goal->UpdateForItem(RecipeItem(), 1);
+            GameController::TriggerPuzzleGameUpdated();
         }
         _credited = true;
     }
