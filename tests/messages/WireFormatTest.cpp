@@ -172,6 +172,49 @@ TEST(WireFormat, ADictionaryIsItsKeysThenItsValues) {
     EXPECT_THAT(read->data, ElementsAre(Pair(5, 2)));
 }
 
+// The entries of an event's data, each as field 2 of the event: one written as usual, or one given whole.
+Bytes EventData(std::initializer_list<Bytes> entries) {
+    Bytes event;
+    for (const Bytes& entry : entries) {
+        event.insert(event.end(), {0x12, uint8_t(entry.size())});
+        event.insert(event.end(), entry.begin(), entry.end());
+    }
+    return event;
+}
+
+Bytes Entry(char key, char value) {
+    return {0x0A, 1, uint8_t(key), 0x12, 1, uint8_t(value)};
+}
+
+TEST(WireFormat, ReadsAMapOfTextsFromEntriesInAnyForm) {
+    Bytes event = EventData({Entry('a', '1'), Entry('b', '2'), Entry('a', '4'), {0x12, 1, '3', 0x0A, 1, 'c'}});
+    event.insert(event.end(), {0x0A, 1, 'x'});
+    const Bytes rest = EventData({{0x0A, 1, 'd'}, Entry('e', '5'), {0x0A, 1, 'f', 0x12, 1, '6', 0x18, 1}});
+    event.insert(event.end(), rest.begin(), rest.end());
+
+    const auto read = Read<ClientEvent>(event);
+
+    EXPECT_EQ(read->category, "x");
+    EXPECT_THAT(read->data, ElementsAre(Pair("a", "4"), Pair("b", "2"), Pair("c", "3"), Pair("d", ""), Pair("e", "5"),
+                                        Pair("f", "6")));
+    EXPECT_THROW(Read<ClientEvent>(EventData({Entry('a', '1'), Entry('b', '2'), {0x0A, 1, 'c', 0x12, 3, '7'}})),
+                 ProtobufError);
+}
+
+TEST(WireFormat, ReadsAMapOfNumberListsFromEntriesInAnyForm) {
+    // A room's dialog choices, field 14, by cell.
+    const Bytes choices = {
+        0x72, 6, 0x08, 5, 0x10, 1, 0x10, 2, // one field a number
+        0x72, 6, 0x08, 6, 0x12, 2, 3,    4, // packed
+        0x72, 2, 0x08, 7,                   // none
+        0x72, 4, 0x10, 8, 0x08, 9,          // the key after the list
+    };
+    const auto room = Read<UserExpansionMessage>(choices);
+
+    EXPECT_THAT(room->dialogChoices, ElementsAre(Pair(5, ElementsAre(1, 2)), Pair(6, ElementsAre(3, 4)),
+                                                 Pair(7, ElementsAre()), Pair(9, ElementsAre(8))));
+}
+
 TEST(WireFormat, AMissingFileIsNoMessage) {
     EXPECT_FALSE(ProtobufMessage::DeserializeFromFile<AppStateMessage>("/nonexistent/state.pb"));
 }

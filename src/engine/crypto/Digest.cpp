@@ -42,11 +42,10 @@ Bytes HmacSha256(ByteView key, ByteView data) {
 
 std::string ToHex(ByteView data) {
     constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string text;
-    text.reserve(data.size() * 2);
-    for (uint8_t byte : data) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xf];
+    std::string text(data.size() * 2, '0');
+    for (size_t i = 0; i < data.size(); ++i) {
+        text[2 * i] = kDigits[data[i] >> 4];
+        text[2 * i + 1] = kDigits[data[i] & 0xf];
     }
     return text;
 }

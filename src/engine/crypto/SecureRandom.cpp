@@ -3,11 +3,11 @@
 #include "engine/crypto/Digest.h"
 
 #include <openssl/rand.h>
+#include <pthread.h>
 
 #include <array>
 #include <cstring>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace velmora::SecureRandom {
 namespace {
@@ -26,21 +26,31 @@ void Fill(uint8_t* bytes, size_t count) {
 struct Pool {
     std::array<uint8_t, kPoolBytes> bytes{};
     size_t used = kPoolBytes;
-    pid_t owner = 0;
 
     void Take(uint8_t* out, size_t count) {
-        if (used + count > kPoolBytes || owner != getpid()) {
+        // Asking the process for its id at every request would cost a system call each time.
+        static const bool forgottenInChildren = pthread_atfork(nullptr, nullptr, &ForgetInChild) == 0;
+        if (!forgottenInChildren) {
+            throw std::runtime_error("Cannot keep random bytes apart from a forked child");
+        }
+        if (used + count > kPoolBytes) {
             Fill(bytes.data(), kPoolBytes);
             used = 0;
-            owner = getpid();
         }
         std::memcpy(out, bytes.data() + used, count);
         std::memset(bytes.data() + used, 0, count);
         used += count;
     }
+
+    /// In the child, on the thread that forked, which is the only one it has.
+    static void ForgetInChild();
 };
 
 thread_local Pool pool;
+
+void Pool::ForgetInChild() {
+    pool.used = kPoolBytes;
+}
 
 } // namespace
 
@@ -55,7 +65,12 @@ Bytes NextBytes(size_t count) {
 }
 
 std::string NextHex(size_t byteCount) {
-    return Digest::ToHex(NextBytes(byteCount));
+    if (byteCount > kLargestPooledRequest) {
+        return Digest::ToHex(NextBytes(byteCount));
+    }
+    std::array<uint8_t, kLargestPooledRequest> bytes;
+    pool.Take(bytes.data(), byteCount);
+    return Digest::ToHex(ByteView(bytes.data(), byteCount));
 }
 
 uint32_t NextBelow(uint32_t bound) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Package.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/Texture.h"
 
@@ -51,6 +52,19 @@ const Sprite::Placement& Sprite::Placed() const {
 float Sprite::AlphaAt(Vec2 point) const {
     const Vec2 pixel = (UvRect().Min() + glm::clamp(point, 0.f, 1.f) * UvRect().Size()) * GetTexture()->Size();
     return GetTexture()->GetPixel(FloorToInt(pixel.x), FloorToInt(pixel.y)).a;
+}
+
+const SpriteShape& Sprite::ShapeThrough(const Material* material) const {
+    static const SpriteShape whole;
+    if (!_place || (material && (material->shader || material->blend == BlendMode::Opaque))) {
+        return whole;
+    }
+    if (!_shape) {
+        const Vec2 size = GetTexture()->Size();
+        _shape =
+            SpriteShape::Of(GetTexture()->Pixels(), Rect::FromMinMax(UvRect().Min() * size, UvRect().Max() * size));
+    }
+    return *_shape;
 }
 
 void Sprite::AppendSliced(std::vector<Vertex>& vertices, const Rect& area, float unitsPerPixel, Color color,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/graphics/SpriteShape.h"
 #include "engine/graphics/Vertex.h"
 
 namespace velmora {
 
+class Material;
 class Texture;
 
 /// The margins of a sliced sprite that do not stretch, in its pixels.
@@ -56,6 +58,10 @@ public:
     const Rect& UvRect() const { return Placed().uv; }
     /// The opacity at a point given as a fraction of the size.
     float AlphaAt(Vec2 point) const;
+    /// The part of the picture that can show, measured when first asked for. Only a picture placed in an atlas has
+    /// pixels that stay as they are; any other is whole. So is the picture drawn opaque, which covers what lies behind
+    /// it even where it is clear, or through a shader of its own, which may draw anywhere.
+    const SpriteShape& ShapeThrough(const Material* material) const;
 
     /// Appends up to nine quads that fill `area`. The borders are `unitsPerPixel` times their size, and shrink together
     /// where they do not fit.
@@ -68,6 +74,7 @@ private:
     Layout _layout;
     std::function<Placement()> _place;
     mutable Placement _placement;
+    mutable std::optional<SpriteShape> _shape;
 };
 
 } // namespace velmora

@@ -31,13 +31,16 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
     const Shading shading{.grey = grey, .additive = additive ? 1.f : 0.f, .overlay = Color::White().WithAlpha(flash)};
     _vertices.clear();
+    const Paint paint{_sprite->GetTexture().Get(), SharedMaterial().Get(), &Properties()};
+    const Mat4 toWorld = GetTransform()->LocalToWorld() * Mirror(flipX, flipY);
     if (sliced) {
         _sprite->AppendSliced(_vertices, Area(), 1 / _sprite->PixelsPerUnit(), _color, shading);
-    } else {
-        AppendQuad(_vertices, Area(), _sprite->UvRect(), _color, shading);
+        list.AddQuads(paint, _vertices, toWorld);
+        return;
     }
-    list.AddQuads({_sprite->GetTexture().Get(), SharedMaterial().Get(), &Properties()}, _vertices,
-                  GetTransform()->LocalToWorld() * Mirror(flipX, flipY));
+    _indices.clear();
+    _sprite->ShapeThrough(paint.material).Append(_vertices, _indices, Area(), _sprite->UvRect(), _color, shading);
+    list.AddTriangles(paint, _vertices, _indices, toWorld);
 }
 
 Bounds SpriteRenderer::LocalBounds() const {

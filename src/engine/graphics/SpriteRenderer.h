@@ -41,6 +41,7 @@ private:
     Color _color;
     Vec2 _size{-1};
     std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
 };
 
 } // namespace velmora

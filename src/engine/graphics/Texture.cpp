@@ -9,8 +9,51 @@ namespace velmora {
 namespace {
 
 constexpr float kByteScale = 255;
-// Deeper levels would blend an atlas's neighbours together.
-constexpr int kDeepestMipmap = 2;
+// A rectangle on this grid has whole pixels at every mipmap level.
+constexpr int kMipmapGrid = 1 << Texture::kDeepestMipmap;
+
+GLenum GlFormat(PixelFormat format) {
+    return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+/// Two framebuffers through which one level of a texture is drawn into the next.
+struct LevelFramebuffers {
+    GpuHandle reading{GpuHandle::Kind::Framebuffer};
+    GpuHandle writing{GpuHandle::Kind::Framebuffer};
+};
+
+Global<LevelFramebuffers> levelFramebuffers;
+
+/// Puts back the framebuffers and the tests of the picture being drawn, which a texture may be brought up to date in
+/// the middle of.
+class BoundFramebuffers {
+public:
+    BoundFramebuffers() {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_drawing);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &_reading);
+        glGetBooleanv(GL_COLOR_WRITEMASK, _colorMask.data());
+        _scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    BoundFramebuffers(const BoundFramebuffers&) = delete;
+    BoundFramebuffers& operator=(const BoundFramebuffers&) = delete;
+
+    ~BoundFramebuffers() {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(_drawing));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(_reading));
+        glColorMask(_colorMask[0], _colorMask[1], _colorMask[2], _colorMask[3]);
+        if (_scissored) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+    }
+
+private:
+    GLint _drawing = 0;
+    GLint _reading = 0;
+    std::array<GLboolean, 4> _colorMask{};
+    bool _scissored = false;
+};
 
 struct BuiltInTextures {
     BuiltInTextures() { white->Fill(Color::White()); }
@@ -178,10 +221,38 @@ void Texture::Upload() {
     _changed.reset();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y,
-                    _format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, _pixels.At(corner.x, corner.y));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GlFormat(_format), GL_UNSIGNED_BYTE,
+                    _pixels.At(corner.x, corner.y));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    UpdateMipmaps();
+    UploadMipmaps(corner, size);
+}
+
+void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
+    if (_filter != TextureFilter::Mipmapped) {
+        return;
+    }
+    // A picture pasted into an atlas changes a small part of it: only that part of each level is made again, by the
+    // same filtering blit with which the driver makes whole levels, so that the pixels come out as they would.
+    const bool whole = corner == glm::ivec2(0) && size == glm::ivec2(_width, _height);
+    if (whole || _width % kMipmapGrid != 0 || _height % kMipmapGrid != 0) {
+        UpdateMipmaps();
+        return;
+    }
+    const glm::ivec2 start = corner / kMipmapGrid * kMipmapGrid;
+    const glm::ivec2 end = (corner + size + kMipmapGrid - 1) / kMipmapGrid * kMipmapGrid;
+    const BoundFramebuffers kept;
+    levelFramebuffers->reading.Create();
+    levelFramebuffers->writing.Create();
+    for (int depth = 1; depth <= kDeepestMipmap; ++depth) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, levelFramebuffers->reading.Name());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpu.Name(), depth - 1);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, levelFramebuffers->writing.Name());
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpu.Name(), depth);
+        const glm::ivec2 from = start >> (depth - 1);
+        const glm::ivec2 to = end >> (depth - 1);
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x / 2, from.y / 2, to.x / 2, to.y / 2, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
 }
 
 } // namespace velmora

@@ -18,6 +18,8 @@ class Texture : public Asset {
 public:
     static constexpr std::string_view kKind = "texture";
     static Ptr<Texture> Load(const AssetSource& source);
+    /// Mipmaps stop here: deeper levels would blend an atlas's neighbours together.
+    static constexpr int kDeepestMipmap = 2;
 
     /// Starts clear.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
@@ -68,6 +70,7 @@ private:
     void ResolvePixels();
     void MarkChanged(int x, int y, int width, int height);
     void Upload();
+    void UploadMipmaps(glm::ivec2 corner, glm::ivec2 size);
 
     int _width;
     int _height;

@@ -252,9 +252,10 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     }
     const Rect uv = UvRect();
     const Shading shading = GetShading();
+    const SpriteShape shape = sprite ? sprite->ShapeThrough(paint.material) : SpriteShape{};
 
     std::vector<Vertex> vertices;
-    vertices.reserve(4 * _particles.size());
+    std::vector<uint32_t> indices;
     for (const Particle& particle : _particles) {
         const Vec2 velocity = axes.Flatten(toWorld * Vec4(particle.velocity, 0)) / scale;
         const Vec2 facing = Heading(particle.rotation + (align ? std::atan2(velocity.y, velocity.x) * kRadToDeg : 0));
@@ -262,13 +263,13 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
         const Vec3 center =
             Vec3(toWorld * Vec4(particle.position, 1)) + axes.right * (sway * scale * Wave(particle, kSwaysPerSecond));
         const size_t first = vertices.size();
-        AppendQuad(vertices, Rect::FromMinMax(-half, half), uv, ColorOf(particle), shading);
+        shape.Append(vertices, indices, Rect::FromMinMax(-half, half), uv, ColorOf(particle), shading);
         for (Vertex& corner : std::span(vertices).subspan(first)) {
             const Vec2 turned = facing * corner.position.x + Vec2(-facing.y, facing.x) * corner.position.y;
             corner.position = center + axes.ToWorld(turned);
         }
     }
-    list.AddQuads(paint, vertices);
+    list.AddTriangles(paint, vertices, indices);
 }
 
 Vec2 ParticleSystem::ExtentOf(const Particle& particle, float currentSpeed) const {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -122,6 +124,11 @@ public:
     /// Makes room for `count` more entries, so that adding them one by one does not grow the collection each time.
     virtual void Reserve(void* collection, size_t count) const = 0;
 
+    /// Whether this is a map of texts by text, which AddTexts fills straight from the texts' bytes.
+    bool MapsTextToText() const { return Key() && Key()->kind == ValueKind::Text && Element().kind == ValueKind::Text; }
+    /// Only for a map of texts by text: adds the entry, or replaces the value of an equal key, as Add does.
+    virtual void AddTexts(void* map, std::string_view key, std::string_view value) const = 0;
+
     /// Only for a list of numbers, to handle a long one at once: adds `count` blank elements and answers the first
     /// element of all. The others follow it in memory.
     virtual void* Extend(void* list, size_t count) const = 0;
@@ -235,6 +242,14 @@ class Description<T> final : public Typed<T, CollectionType> {
     static constexpr bool kIsMap = requires { typename T::mapped_type; };
     static constexpr bool kIsSet = !kIsMap && requires { typename T::key_type; };
     static constexpr ValueKind kKind = kIsMap ? ValueKind::Map : kIsSet ? ValueKind::Set : ValueKind::List;
+    static constexpr bool kMapsTexts = [] {
+        if constexpr (kIsMap) {
+            return std::is_same_v<typename T::key_type, std::string> &&
+                   std::is_same_v<typename T::mapped_type, std::string>;
+        } else {
+            return false;
+        }
+    }();
 
 public:
     constexpr Description() : Typed<T, CollectionType>(kKind, sizeof(typename T::value_type)) {}
@@ -282,6 +297,17 @@ public:
             } else {
                 this->Of(collection).push_back(std::move(value));
             }
+        }
+    }
+
+    void AddTexts(void* map, std::string_view key, std::string_view value) const override {
+        if constexpr (kMapsTexts) {
+            // A new value is made in its place in the map, not moved there.
+            if (auto [entry, added] = this->Of(map).try_emplace(std::string(key), value); !added) {
+                entry.value().assign(value);
+            }
+        } else {
+            throw std::logic_error("Not a map of texts by text");
         }
     }
 

@@ -21,7 +21,14 @@ constexpr size_t kDecodedBytesAllowance = size_t(16) << 20;
 constexpr size_t kDecodedBytesPerInputByte = 128;
 constexpr size_t kMaxDecodedBytes = size_t(256) << 20;
 
-protozero::pbf_wire_type NumberWireType(ValueKind kind);
+/// Asked at every number that is read or written, so it is inline.
+inline protozero::pbf_wire_type NumberWireType(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Float: return protozero::pbf_wire_type::fixed32;
+    case ValueKind::Double: return protozero::pbf_wire_type::fixed64;
+    default: return protozero::pbf_wire_type::varint;
+    }
+}
 
 Bytes Write(const ProtobufMessage& message);
 void Read(ByteView bytes, ProtobufMessage& message);

@@ -169,14 +169,6 @@ private:
 
 } // namespace
 
-pbf_wire_type NumberWireType(ValueKind kind) {
-    switch (kind) {
-    case ValueKind::Float: return pbf_wire_type::fixed32;
-    case ValueKind::Double: return pbf_wire_type::fixed64;
-    default: return pbf_wire_type::varint;
-    }
-}
-
 Bytes Write(const ProtobufMessage& message) {
     Writer writer;
     // The hook that runs before a write only refreshes members that mirror others.

@@ -4,6 +4,8 @@
 #include "engine/crypto/SecureRandom.h"
 
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -23,6 +25,24 @@ TEST(SecureRandom, GivesNoValueTwiceOfSmallOrLargeRequests) {
     }
     EXPECT_TRUE(seen.insert(SecureRandom::NextHex(100)).second);
     EXPECT_EQ(SecureRandom::NextHex(100).size(), 200);
+}
+
+TEST(SecureRandom, AForkedChildDrawsBytesOfItsOwn) {
+    SecureRandom::NextHex(16);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string drawn = SecureRandom::NextHex(16);
+        _exit(write(pipe[1], drawn.data(), drawn.size()) == ssize_t(drawn.size()) ? 0 : 1);
+    }
+    std::string childs(32, ' ');
+    ASSERT_EQ(read(pipe[0], childs.data(), childs.size()), ssize_t(childs.size()));
+    waitpid(child, nullptr, 0);
+    close(pipe[0]);
+    close(pipe[1]);
+
+    EXPECT_NE(childs, SecureRandom::NextHex(16));
 }
 
 TEST(Base64, KeepsEveryLengthAndRefusesOtherText) {

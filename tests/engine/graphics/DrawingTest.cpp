@@ -269,6 +269,59 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeReadAndFiltered) {
     EXPECT_EQ(filtered.GetPixel(16, 24), kBlue);
 }
 
+/// White, clear inside half its radius and outside nine tenths of it, and most opaque at the outside of that band.
+Bitmap RingPicture(int side) {
+    Texture picture(side, side);
+    const Vec2 middle(side / 2.f);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float radius = glm::distance(Vec2(x, y) + 0.5f, middle) / middle.x;
+            const float alpha = radius > 0.5f && radius < 0.9f ? (radius - 0.5f) / 0.4f : 0;
+            picture.SetPixel(x, y, Color::White().WithAlpha(alpha));
+        }
+    }
+    return picture.Pixels();
+}
+
+TEST_F(Drawing, ARingDrawsOnlyItsBandAndLooksAsTheWholeQuadWould) {
+    constexpr int kSide = 128;
+    const Bitmap ring = RingPicture(kSide);
+    camera->backgroundColor = kBlue;
+    Ref<SpriteRenderer> renderer = Add<SpriteRenderer>({0.3f, 0.2f, 0});
+    renderer->GetTransform()->SetRotation(glm::angleAxis(glm::radians(20.f), Vec3(0, 0, 1)));
+    renderer->SetColor(kRed.WithAlpha(0.8f));
+    renderer->SetSprite(New<Sprite>(Sprite::Layout{.size = Vec2(kSide), .pixelsPerUnit = kSide / 5.f},
+                                    [=] { return Atlas::Place("test", "ring", kSide, kSide, [=] { return ring; }); }));
+    const Bitmap cut = Graphics::CaptureScreen();
+    EXPECT_GT(Graphics::Statistics().triangles, 2);
+
+    const Ptr<Texture> alone = New<Texture>(ring);
+    alone->SetFilter(TextureFilter::Mipmapped);
+    renderer->SetSprite(New<Sprite>(alone, Rect{0, 0, kSide, kSide}, Vec2(0.5f), kSide / 5.f));
+    const Bitmap whole = Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().triangles, 2);
+
+    int largestDifference = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width() * whole.BytesPerPixel(); ++x) {
+            largestDifference = std::max(largestDifference, std::abs(cut.At(0, y)[x] - whole.At(0, y)[x]));
+        }
+    }
+    EXPECT_LE(largestDifference, 1);
+    EXPECT_TRUE(Shows(kBlue, {0.3f, 0.2f}));
+}
+
+TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {
+    constexpr int kFine = 256;
+    Ref<SpriteRenderer> first = Add<SpriteRenderer>({-2, 0, 0});
+    first->SetSprite(AtlasSprite(kRed, "fine red", kFine));
+    EXPECT_TRUE(Shows(kRed, {-2, 0}));
+    Ref<SpriteRenderer> later = Add<SpriteRenderer>({2, 0, 0});
+    later->SetSprite(AtlasSprite(kGreen, "fine green", kFine));
+    EXPECT_TRUE(Shows(kGreen, {2, 0}));
+    EXPECT_TRUE(Shows(kRed, {-2, 0}));
+}
+
 TEST_F(Drawing, AShaderReadsTheBlockThenTheMaterialThenTheGlobals) {
     Ref<MeshRenderer> quad = Quad("<Material/>", {1, 0, 0});
     quad->SharedMaterial()->shader = New<Shader>("", R"(uniform vec4 _Glow; in vec3 vNormal;
