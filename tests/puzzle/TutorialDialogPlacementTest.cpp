@@ -15,6 +15,7 @@
 #include "puzzle/tutorial/TutorialStep.h"
 #include "support/GameFixture.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 namespace velmora {
 namespace {

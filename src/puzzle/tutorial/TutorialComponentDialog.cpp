@@ -24,6 +24,7 @@
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewRoles.h"
 

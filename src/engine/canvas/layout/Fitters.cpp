@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/Fitters.h"
 
 #include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace velmora {
 
