@@ -1,8 +1,10 @@
 #include "engine/app/Engine.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>

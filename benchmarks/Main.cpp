@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/sysinfo.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,6 +67,51 @@ std::string AimText(const Aim& aim) {
 /// Shows each run as the console does, and at the end every figure against its aim.
 class AimsReporter : public benchmark::ConsoleReporter {
 public:
+    /// Prints the machine's context before the first runs only, so that a run split over processes shows it once.
+    bool ReportContext(const Context& context) override {
+        if (!_contextShown) {
+            _contextShown = true;
+            return ConsoleReporter::ReportContext(context);
+        }
+        return true;
+    }
+    void ShowContext(bool show) { _contextShown = !show; }
+
+    /// The figures measured here, a line each ("INDEX VALUE"), and the rasteriser's name, for another process.
+    std::string Export() const {
+        std::string text = "renderer " + _renderer + "\n";
+        for (size_t index = 0; index < std::size(kAims); ++index) {
+            if (const std::optional<double> value = Value(kAims[index])) {
+                char line[64];
+                std::snprintf(line, sizeof line, "%zu %.17g\n", index, *value);
+                text += line;
+            }
+        }
+        return text;
+    }
+
+    /// Takes in what `Export` wrote in another process.
+    void Import(const std::string& text) {
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            end = end == std::string::npos ? text.size() : end;
+            const std::string line = text.substr(start, end - start);
+            start = end + 1;
+            if (line.starts_with("renderer ")) {
+                if (line.size() > 9) {
+                    _renderer = line.substr(9);
+                }
+                continue;
+            }
+            size_t index = 0;
+            double value = 0;
+            if (std::sscanf(line.c_str(), "%zu %lg", &index, &value) == 2 && index < std::size(kAims)) {
+                _imported[index] = value;
+            }
+        }
+    }
+
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
@@ -81,8 +129,11 @@ public:
         std::printf("\n%-38s %14s %18s  %s\n", "Figure", "Measured", "Aim", "");
         int misses = 0;
         int figures = 0;
-        for (const Aim& aim : kAims) {
-            const std::optional<double> value = Value(aim);
+        for (size_t index = 0; index < std::size(kAims); ++index) {
+            const Aim& aim = kAims[index];
+            const auto imported = _imported.find(index);
+            const std::optional<double> value =
+                imported != _imported.end() ? std::optional(imported->second) : Value(aim);
             char measured[32] = "not run";
             if (value) {
                 std::snprintf(measured, sizeof measured, *value >= 100 ? "%.0f" : "%.3g", *value);
@@ -129,10 +180,94 @@ private:
 
     /// By function name and arguments, without the run's settings ("/iterations:5/manual_time").
     std::map<std::string, Run> _runs;
+    /// Figures measured in other processes, by their place in `kAims`.
+    std::map<size_t, double> _imported;
+    bool _contextShown = false;
     /// The benchmarks that draw name the rasteriser in their label.
     std::string _renderer;
     std::string _loadAtStart = LoadAverage();
 };
+
+/// The families of benchmarks, each run in a process of its own: memory first.
+constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
+                                          "LaunchToHome",
+                                          "CascadeOn9x9",
+                                          "EncodeSavedState",
+                                          "DecodeSavedState",
+                                          "FrameWith2000Components",
+                                          "InstantiateTemplateOf100Objects",
+                                          "DrawAndReadBack500Sprites"};
+
+/// Runs the benchmarks that `filter` picks in a child process and takes its figures in. A process of its own keeps
+/// a figure from measuring what an earlier benchmark left behind: the GL driver's threads after one that draws, or a
+/// heap churned by 200 levels, slow a decode by a sixth. False when the child did not finish.
+bool RunApart(AimsReporter& reporter, const std::string& filter, bool quietWithoutMatch) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        return false;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipe[0]);
+        close(pipe[1]);
+        return false;
+    }
+    if (child == 0) {
+        close(pipe[0]);
+        std::ostringstream unmatched;
+        if (quietWithoutMatch) {
+            reporter.SetErrorStream(&unmatched);
+        }
+        benchmark::RunSpecifiedBenchmarks(&reporter, filter);
+        const std::string figures = reporter.Export();
+        size_t written = 0;
+        while (written < figures.size()) {
+            const ssize_t step = write(pipe[1], figures.data() + written, figures.size() - written);
+            if (step <= 0) {
+                break;
+            }
+            written += static_cast<size_t>(step);
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(written == figures.size() ? 0 : 1);
+    }
+    close(pipe[1]);
+    std::string figures;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) {
+        figures.append(buffer, static_cast<size_t>(got));
+    }
+    close(pipe[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    reporter.Import(figures);
+    // Only the first process shows the machine's context.
+    reporter.ShowContext(false);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool RunEachFamilyApart(AimsReporter& reporter) {
+    bool finished = true;
+    std::string others = "-^(";
+    for (const std::string_view family : kFamilies) {
+        const std::string name(family);
+        if (!RunApart(reporter, "^" + name + "(/|$)", false)) {
+            std::fprintf(stderr, "The benchmarks of %s did not finish.\n", name.c_str());
+            finished = false;
+        }
+        others += (others.size() > 3 ? "|" : "") + name;
+    }
+    // Any benchmark not named above still runs, after them.
+    if (!RunApart(reporter, others + ")(/|$)", true)) {
+        std::fprintf(stderr, "The other benchmarks did not finish.\n");
+        finished = false;
+    }
+    return finished;
+}
 
 } // namespace
 
@@ -143,14 +278,13 @@ int main(int argc, char** argv) {
     }
     AimsReporter reporter;
     const std::string filter = benchmark::GetBenchmarkFilter();
+    bool failed = false;
     if (filter.empty() || filter == "." || filter == "all") {
-        // Memory first, while the process holds nothing of the other benchmarks and no GL driver.
-        benchmark::RunSpecifiedBenchmarks(&reporter, std::string(kMemoryBenchmark));
-        benchmark::RunSpecifiedBenchmarks(&reporter, "-" + std::string(kMemoryBenchmark));
+        failed = !RunEachFamilyApart(reporter);
     } else {
         benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     reporter.PrintAims();
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,3 +1,4 @@
+#include "app/backend/ClientEventData.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/seasonpass/PiggyBankMessages.h"
 #include "support/PlayerFixture.h"

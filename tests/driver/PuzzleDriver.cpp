@@ -15,6 +15,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"

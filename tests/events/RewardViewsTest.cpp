@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/RewardListView.h"
 #include "events/rewards/RewardTooltipView.h"

@@ -33,7 +33,9 @@
 #include "puzzle/animations/trails/BoardAnimationSpecialSwapTypeDestroyer.h"
 #include "puzzle/animations/trails/BoardAnimationSpecialSwapTypePainter.h"
 #include "puzzle/board/TileBehaviour.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/matching/DelayedQueues.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

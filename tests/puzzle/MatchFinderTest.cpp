@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "puzzle/TestBoard.h"
+#include "puzzle/control/BoardLevelState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/views/BorderTile.h"

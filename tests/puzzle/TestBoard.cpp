@@ -1,6 +1,7 @@
 #include "puzzle/TestBoard.h"
 
 #include "engine/scene/GameObject.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"

@@ -15,6 +15,7 @@
 #include "puzzle/tutorial/TutorialStep.h"
 #include "support/GameFixture.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,15 @@ namespace velmora::test {
 namespace {
 
 /// A board of 4 by 3 cells of 100 pixels from (100, 300), in a room of 600 by 800.
-TutorialDialogRoom Room(std::vector<IntVector2> taught) {
+TutorialDialogRoom Room(const std::vector<IntVector2>& taught, const std::vector<IntVector2>& goals) {
     TutorialDialogRoom room{.bounds = {0, 0, 600, 800}};
+    const auto among = [](const std::vector<IntVector2>& cells, IntVector2 cell) {
+        return std::ranges::find(cells, cell) != cells.end();
+    };
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 3; ++y) {
             const Rect cell{100.f + 100 * x, 300.f + 100 * y, 100, 100};
-            (std::ranges::find(taught, IntVector2{x, y}) != taught.end() ? room.taught : room.cells).push_back(cell);
+            (among(taught, {x, y}) ? room.taught : among(goals, {x, y}) ? room.goals : room.cells).push_back(cell);
         }
     }
     return room;
@@ -41,6 +45,7 @@ TEST(TutorialDialogPlacement, KeepsOffTheTaughtCellsAndOnTheScreen) {
         Vec2 size;
         std::vector<IntVector2> taught;
         TutorialDialogPlace expected;
+        std::vector<IntVector2> goals{};
     } cases[] = {
         {"a clear place is kept", {300, 150}, {400, 200}, {{0, 0}}, {{300, 150}, 1}},
         {"off the screen, it comes back on", {300, -50}, {400, 200}, {{0, 0}}, {{300, 100}, 1}},
@@ -55,9 +60,15 @@ TEST(TutorialDialogPlacement, KeepsOffTheTaughtCellsAndOnTheScreen) {
          {500, 440},
          {{0, 0}, {1, 0}},
          {{200, 587}, 0.8f}},
+        {"of the untaught cells it would rather cover those without a goal's piece",
+         {250, 450},
+         {500, 440},
+         {{0, 0}, {1, 0}},
+         {{400, 587}, 0.8f},
+         {{0, 1}, {0, 2}}},
     };
     for (const auto& c : cases) {
-        const TutorialDialogPlace place = PlaceTutorialDialog(c.preferred, c.size, 1, Room(c.taught));
+        const TutorialDialogPlace place = PlaceTutorialDialog(c.preferred, c.size, 1, Room(c.taught, c.goals));
         EXPECT_NEAR(place.centre.x, c.expected.centre.x, 1) << c.what;
         EXPECT_NEAR(place.centre.y, c.expected.centre.y, 1) << c.what;
         EXPECT_FLOAT_EQ(place.scale, c.expected.scale) << c.what;

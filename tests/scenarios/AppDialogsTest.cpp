@@ -2,6 +2,7 @@
 #include "app/dialogs/FeedbackView.h"
 #include "app/dialogs/StarRatingViewController.h"
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "messages/app/ClientEvent.h"
 #include "render/CoreRenderer.h"
 #include "support/GameFixture.h"

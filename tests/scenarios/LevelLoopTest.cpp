@@ -99,6 +99,36 @@ TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
     }
 }
 
+TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherShape) {
+    constexpr int kLevelWithThreeBoosts = 50;
+    const auto bounds = [](const Ref<GameObject>& object) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
+    };
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
+        Launch(options);
+        Player().DebugSetLevel(kLevelWithThreeBoosts);
+        driver.Tap("PlayLevel");
+        driver.WaitFor("LevelStartDialogLandscape/Boost1720");
+        driver.Advance(1);
+        const auto counters = bounds(driver.WaitFor("home/HUD/Counters"));
+
+        driver.Tap("LevelStartDialogLandscape/BoostInfo");
+        driver.Advance(1);
+        EXPECT_FALSE(bounds(driver.WaitFor("PregameBoostInfoDialog/Header")).Overlaps(counters));
+        EXPECT_GE(bounds(driver.WaitFor("PregameBoostInfoDialog/Done")).y, 0);
+        driver.Tap("PregameBoostInfoDialog/Done");
+        driver.WaitGone("PregameBoostInfoDialog");
+
+        driver.Tap("LevelStartDialogLandscape/Boost1720");
+        driver.Advance(1);
+        EXPECT_FALSE(bounds(driver.WaitFor("BoostPurchasePackDialog/PreGameHeader")).Overlaps(counters));
+    }
+}
+
 TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
     StartLevel();
     Player().DebugSetGems(100);

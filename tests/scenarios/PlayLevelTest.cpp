@@ -5,6 +5,7 @@
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "services/Hooks.h"

@@ -9,6 +9,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"

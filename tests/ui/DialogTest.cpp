@@ -10,6 +10,7 @@
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/text/LocalizableText.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora::test {
 

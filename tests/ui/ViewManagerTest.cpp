@@ -1,3 +1,4 @@
+#include "ui/views/ViewManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "services/Hooks.h"

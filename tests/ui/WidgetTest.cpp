@@ -11,6 +11,7 @@
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/tooltips/ListTooltipView.h"
 #include "ui/tooltips/Tooltip.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora::test {
 

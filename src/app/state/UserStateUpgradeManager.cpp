@@ -1,6 +1,7 @@
 #include "app/state/UserStateUpgradeManager.h"
 
 #include "app/App.h"
+#include "app/backend/ClientEventData.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"

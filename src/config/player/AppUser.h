@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/backend/ClientEventData.h"
 #include "config/player/Tutorials.h"
 #include "messages/user/UserStateMessage.h"
 
@@ -10,6 +9,7 @@ class AppStateMessage;
 class BoostStreakEventMessage;
 class CellMessage;
 class ChestEventMessage;
+class ClientEventData;
 class DailyGemPackMessage;
 class ExpansionMessage;
 class LTE;

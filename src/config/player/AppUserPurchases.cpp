@@ -1,6 +1,7 @@
 #include "config/player/AppUser.h"
 
 #include "app/App.h"
+#include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"

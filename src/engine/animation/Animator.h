@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/StateBehaviour.h"
+#include "engine/animation/AnimatorId.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +10,7 @@ namespace velmora {
 
 class AnimatorController;
 class AnimatorLayer;
+class StateBehaviour;
 struct AnimatorState;
 
 /// Plays an AnimatorController on its object, once a frame between Update and LateUpdate, with or without a window.

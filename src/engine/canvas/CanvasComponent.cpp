@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasComponent.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
 
 namespace velmora {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 
 namespace velmora {
 
 struct PaintState;
+class RectTransform;
 
 /// The base of the components that live on a canvas object. It needs a RectTransform.
 class CanvasComponent : public Component {

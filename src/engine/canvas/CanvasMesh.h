@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Vertex.h"
 
 namespace velmora {
+
+class Texture;
 
 /// A graphic's quads, in its own space, in drawing order.
 struct CanvasMesh {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasComponent.h"
 #include "engine/canvas/CanvasMesh.h"
+#include "engine/canvas/Edges.h"
 
 namespace velmora {
 

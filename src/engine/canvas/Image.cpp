@@ -1,5 +1,8 @@
 #include "engine/canvas/Image.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Sprite.h"
+
 namespace velmora {
 
 void Image::SetSprite(Ptr<Sprite> sprite) {

@@ -3,9 +3,10 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/ImageGeometry.h"
 #include "engine/canvas/layout/Layout.h"
-#include "engine/graphics/Sprite.h"
 
 namespace velmora {
+
+class Sprite;
 
 /// Sliced keeps the sprite's borders at their size, and is Simple for a sprite without any. Filled shows a part of
 /// what Sliced would.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/canvas/CanvasComponent.h"
+#include "engine/canvas/Edges.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace velmora {
 

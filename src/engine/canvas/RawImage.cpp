@@ -1,5 +1,8 @@
 #include "engine/canvas/RawImage.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Texture.h"
+
 namespace velmora {
 
 void RawImage::SetNativeSize() {

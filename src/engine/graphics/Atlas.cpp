@@ -1,5 +1,8 @@
 #include "engine/graphics/Atlas.h"
 
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Texture.h"
+
 #include <stb/stb_rect_pack.h>
 
 namespace velmora::Atlas {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 /// Packs pictures into shared textures as they are first needed, so that a screen's sprites end up together and art
 /// that is never shown takes no memory. Places are kept for the rest of the run.

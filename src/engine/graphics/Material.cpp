@@ -3,6 +3,7 @@
 #include "engine/assets/XmlAsset.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 namespace velmora {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "engine/assets/ByteStream.h"
 #include "engine/assets/Package.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Texture.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 namespace velmora {
 

@@ -2,8 +2,10 @@
 
 #include "engine/assets/Package.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PackedPicture.h"
+#include "engine/graphics/Texture.h"
 
 namespace velmora {
 namespace {

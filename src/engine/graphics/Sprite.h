@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/graphics/SpriteShape.h"
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Vertex.h"
 
 namespace velmora {
 
 class Material;
+class Texture;
 
 /// The margins of a sliced sprite that do not stretch, in its pixels.
 struct SpriteBorder {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Vertex.h"
 
 namespace velmora {
+
+class Bitmap;
 
 /// The part of a sprite's rectangle that can show: an octagon round its visible pixels, less an octagonal hole in the
 /// middle where nothing shows, as in a ring. Drawing only that part spares the blending of pixels that would stay as

@@ -1,6 +1,7 @@
 #include "engine/text/InputField.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/input/Clipboard.h"

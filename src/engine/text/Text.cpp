@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 
 #include "engine/canvas/CanvasPainter.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/text/TextBodyFields.h"
 
 namespace velmora {

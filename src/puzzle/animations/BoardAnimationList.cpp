@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/animations/IBoardAnimation.h"
 #include "puzzle/control/GameController.h"
 #include "services/Hooks.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/animations/IBoardAnimation.h"
+#include "puzzle/PuzzleFwd.h"
 
 namespace velmora {
 

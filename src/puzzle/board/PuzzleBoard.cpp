@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/ChainLock.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardInitializer.h"
 #include "puzzle/control/BoardItemsController.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "puzzle/board/SlotEnumerators.h"
 #include "puzzle/board/SlotFactory.h"
-#include "puzzle/board/TileFactory.h"
 
 namespace velmora {
 
@@ -13,6 +12,7 @@ class ColorPicker;
 class ConveyorBelt;
 class MatchFinder;
 class SlotPropertyChain;
+class TileFactory;
 class TilePropertyChargeableCannon;
 
 /// The grid of one level, with the helpers that work on it and the registries of its board-wide obstacles.

@@ -7,6 +7,8 @@
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
 #include "puzzle/matching/MoveValidator.h"
+#include "puzzle/slots/SlotProperty.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tiles/blocks/TilePropertyPlastic.h"
 

@@ -7,7 +7,6 @@
 #include "puzzle/board/AffectedProperties.h"
 #include "puzzle/board/SlotPropertyMap.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/slots/SlotProperty.h"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"

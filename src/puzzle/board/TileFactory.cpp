@@ -1,5 +1,6 @@
 #include "puzzle/board/TileFactory.h"
 
+#include "messages/puzzle/TileMessage.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/tiles/TileKinds.h"

@@ -10,6 +10,7 @@
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/boosts/TargetedBoosts.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"

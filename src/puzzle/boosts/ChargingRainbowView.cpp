@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Time.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowApply.h"
 #include "puzzle/animations/charging/BoardAnimationChargingRainbowTexts.h"

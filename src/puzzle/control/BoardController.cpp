@@ -5,11 +5,14 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardItemsController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
@@ -33,6 +36,8 @@ constexpr float kSwapSideAngle = 15;
 constexpr int kMatchesWorthPraise = 3;
 
 } // namespace
+
+BoardController::BoardController() : _state(New<BoardLevelState>()) {}
 
 Vec2 BoardController::BoardOffset() {
     return Hooks().portraitLayoutsEnabled() ? kPortraitOffset : Vec2(0);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/states/FastBoardStateMachine.h"
 
 namespace velmora {
 
 class BoardItemsController;
+struct BoardLevelState;
 class BorderController;
 class CustomEntranceMessage;
 class PuzzlePointMessage;
@@ -23,6 +23,8 @@ class BoardController : public Component {
 public:
     static constexpr float LANDSCAPE_OFFSET_Y = -6.3f;
     static Vec2 BoardOffset();
+
+    BoardController();
 
     /// Replaced at every SetupForLevel.
     BoardLevelState& State() const { return *_state; }
@@ -139,7 +141,7 @@ private:
     void SetupBorders(const Ptr<PuzzleMessage>& puzzle);
     void Fade(bool fadeIn);
 
-    Ptr<BoardLevelState> _state = New<BoardLevelState>();
+    Ptr<BoardLevelState> _state;
     Ref<PuzzleBoard> _board;
     Ref<BorderController> _borderController;
     Ref<BorderController> _glassBorderController;

@@ -3,6 +3,7 @@
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"

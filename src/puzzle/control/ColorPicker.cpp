@@ -1,6 +1,8 @@
 #include "puzzle/control/ColorPicker.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/RecipeItemMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"

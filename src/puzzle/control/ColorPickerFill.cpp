@@ -3,6 +3,7 @@
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"

@@ -16,6 +16,7 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {

@@ -11,6 +11,8 @@
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/RewardedVideoTrackingMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelRules.h"

@@ -5,6 +5,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"

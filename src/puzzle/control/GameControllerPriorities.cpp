@@ -4,6 +4,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/slots/SlotProperty.h"
 
 namespace velmora {
 

@@ -9,6 +9,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/PuzzleSettingsMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "seasonpass/lte/LTEManager.h"
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/LevelEnums.h"
 
 namespace velmora {
 
 // What a level means for this player, today. The level's own data is in PuzzleMessage.
 
 class LTE;
+class PuzzleMessage;
+class TilePropertyColoredMessage;
 
 /// Above this level the new engine grants fewer moves.
 inline constexpr int NewPuzzleEngineHarderPuzzleThreshold = 500;

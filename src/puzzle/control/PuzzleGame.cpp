@@ -3,6 +3,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/TutorialMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardInitializer.h"
 #include "puzzle/control/BoardLevelState.h"

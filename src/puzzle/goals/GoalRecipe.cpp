@@ -6,6 +6,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/slots/SlotProperty.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tiles/blocks/TilePropertyPlastic.h"

@@ -6,6 +6,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tiles/pieces/TilePropertyHugeDropIngredient.h"
 

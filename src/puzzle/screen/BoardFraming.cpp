@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/GameController.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/GameObject.h"
-#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/LevelEnums.h"
 #include "puzzle/PuzzleFwd.h"
 #include "ui/views/ViewEvents.h"
 

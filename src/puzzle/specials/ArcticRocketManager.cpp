@@ -5,6 +5,7 @@
 #include "puzzle/animations/arctic/BoardAnimationArcticRocket.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/specials/ArcticTargetScore.h"

@@ -7,6 +7,7 @@
 #include "puzzle/animations/rockets/BoardAnimationRocket.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/RocketTargeting.h"

@@ -8,6 +8,7 @@
 #include "puzzle/matching/Match.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/slots/SlotPropertyWall.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 
 namespace velmora {

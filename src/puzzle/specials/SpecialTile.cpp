@@ -2,6 +2,7 @@
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/matching/Match.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #include "puzzle/states/BoardStateBehaviour.h"
 
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "puzzle/animations/combos/LineCombos.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"

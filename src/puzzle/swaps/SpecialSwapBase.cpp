@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSteps.h"
 #include "puzzle/tiles/TilePropertySpecial.h"

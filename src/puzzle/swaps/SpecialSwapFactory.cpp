@@ -4,6 +4,7 @@
 #include "puzzle/board/Tile.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/swaps/BlasterSwaps.h"
 #include "puzzle/swaps/BombSwaps.h"
 #include "puzzle/swaps/PainterSwaps.h"

@@ -15,6 +15,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/tiles/TilePropertyBase.h"
 
 namespace velmora {
 
+class SpecialTile;
 class WorldText;
 
 /// A power-up standing on the board. What it does when it fires is its `specialTile`, chosen by type and ruleset.

@@ -3,6 +3,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Time.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"

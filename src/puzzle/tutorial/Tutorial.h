@@ -3,12 +3,13 @@
 #include "engine/core/Global.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/BonusType.h"
 #include "puzzle/PuzzleFwd.h"
 
 namespace velmora {
 
 class Boost;
+class TutorialMessage;
 class TutorialStep;
 
 /// Runs the steps of a level's tutorial, one after another, and answers the game's questions about what the player

@@ -7,8 +7,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/graphics/Camera.h"
+#include "messages/puzzle/MessageHelpers.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
+#include "puzzle/board/Tile.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/BoardFraming.h"
@@ -21,6 +24,7 @@
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewRoles.h"
 
@@ -41,6 +45,16 @@ Rect ScreenRect(const Camera& camera, Vec3 centre, float halfSize) {
     const Vec3 low = camera.WorldToScreenPoint(centre - Vec3(halfSize, halfSize, 0));
     const Vec3 high = camera.WorldToScreenPoint(centre + Vec3(halfSize, halfSize, 0));
     return Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+}
+
+/// Whether the cell holds a piece that the goal asks for, which a player looks for as the lesson begins.
+bool HoldsAGoal(const Slot& slot, const std::vector<Ptr<RecipeItemMessage>>& goals) {
+    if (!slot.HasTile()) {
+        return false;
+    }
+    const Ptr<RecipeItemMessage> item = slot.GetTile()->RecipeItem();
+    return item &&
+           std::ranges::any_of(goals, [&](const Ptr<RecipeItemMessage>& goal) { return MessagesEqual(goal, item); });
 }
 
 Rect Inset(const Rect& rect, float margin) {
@@ -181,13 +195,17 @@ void TutorialComponentDialog::KeepTaughtCellsInSight() {
                           : Inset(Screen::SafeArea(), kScreenMargin * Screen::Size().y);
     room.smallestScale = DeviceUtils::IsGamePortraitOrientation() ? kSmallestUprightScale : kSmallestLandscapeScale;
     if (teaches) {
+        const std::vector<Ptr<RecipeItemMessage>> goals = game.Puzzle()->RecipeItems();
         for (const Ref<Slot>& slot : game.Board().VisibleSlots()) {
             if (slot->Type() != SlotType::Normal) {
                 continue;
             }
             const Rect cell = ScreenRect(*camera, slot->WorldPosition(), 0.5f);
-            const bool taught = std::ranges::find(step->highlightedSlots, slot) != step->highlightedSlots.end();
-            (taught ? room.taught : room.cells).push_back(cell);
+            if (std::ranges::find(step->highlightedSlots, slot) != step->highlightedSlots.end()) {
+                room.taught.push_back(cell);
+            } else {
+                (HoldsAGoal(*slot, goals) ? room.goals : room.cells).push_back(cell);
+            }
         }
     }
     const Vec3 here = camera->WorldToScreenPoint(GetTransform()->Position());

@@ -8,6 +8,7 @@
 #include "puzzle/tutorial/TutorialStep.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {

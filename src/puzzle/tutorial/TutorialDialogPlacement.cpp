@@ -47,9 +47,9 @@ int HiddenCount(const Rect& dialog, const std::vector<Rect>& cells) {
 /// Below this the dialog shrinks only to leave a taught cell in sight, never just to spare one that is greyed out.
 constexpr float kComfortableScale = 0.7f;
 
-// Lower is better: taught area hidden, smaller than comfortable, other cells hidden, shrinking, distance from where
-// the level put it.
-using Cost = std::tuple<float, float, int, float, float>;
+// Lower is better: taught area hidden, smaller than comfortable, goal's cells hidden, other cells hidden, shrinking,
+// distance from where the level put it.
+using Cost = std::tuple<float, float, int, int, float, float>;
 
 } // namespace
 
@@ -81,8 +81,12 @@ TutorialDialogPlace PlaceTutorialDialog(Vec2 preferred, Vec2 size, float scale, 
                 const Vec2 centre(x, y);
                 const Rect dialog = Around(centre, shown);
                 const Vec2 away = centre - preferred;
-                const Cost cost{HiddenArea(dialog, room.taught), std::max(0.f, kComfortableScale - scale * shrink),
-                                HiddenCount(dialog, room.cells), 1 - shrink, glm::dot(away, away)};
+                const Cost cost{HiddenArea(dialog, room.taught),
+                                std::max(0.f, kComfortableScale - scale * shrink),
+                                HiddenCount(dialog, room.goals),
+                                HiddenCount(dialog, room.cells),
+                                1 - shrink,
+                                glm::dot(away, away)};
                 if (!best || cost < *best) {
                     best = cost;
                     chosen = {centre, scale * shrink};

@@ -7,12 +7,14 @@
 namespace velmora {
 
 /// Where a tutorial's dialog may go, in screen pixels: the room it must stay inside, the cells that the step teaches,
-/// which it must leave in sight, and the other cells of the board, which it would rather not cover; and the smallest
-/// scale at which its text still reads well on this screen.
+/// which it must leave in sight, the cells that hold what the goal asks for, which it would least like to cover after
+/// those, and the other cells of the board, which it would rather not cover; and the smallest scale at which its text
+/// still reads well on this screen.
 struct TutorialDialogRoom {
     Rect bounds;
     float smallestScale = 0.7f;
     std::vector<Rect> taught;
+    std::vector<Rect> goals;
     std::vector<Rect> cells;
 };
 
@@ -24,8 +26,8 @@ struct TutorialDialogPlace {
 };
 
 /// Chooses a place for a dialog of `size` at `scale`, as near to `preferred` as it can be while it hides no taught
-/// cell and as few other cells as it can; it shrinks a little rather than cover a cell. A dialog taller or wider than
-/// the room is centred on it.
+/// cell, as few of the goal's cells and then as few other cells as it can; it shrinks a little rather than cover a
+/// cell. A dialog taller or wider than the room is centred on it.
 TutorialDialogPlace PlaceTutorialDialog(Vec2 preferred, Vec2 size, float scale, const TutorialDialogRoom& room);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "services/telemetry/Breadcrumbs.h"
 #include "ui/back/BackButtonBehaviours.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 

@@ -8,6 +8,7 @@
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/tweens/TweenController.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {

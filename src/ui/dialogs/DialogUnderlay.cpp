@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {

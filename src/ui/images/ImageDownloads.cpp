@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"

@@ -3,6 +3,7 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/assets/Package.h"
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "ui/images/NGEAssetRegistry.h"
 
 namespace velmora {

@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/views/ElementRecycler.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui/views/ViewManager.h"
+#include "engine/scene/GameObject.h"
 
 namespace velmora {
 
 class CoroutineHelper;
 class RectTransform;
+class ViewManager;
 
 /// A view on its way to the caller.
 class ViewLoadRequest {

@@ -1,6 +1,7 @@
 #include "ui/views/ViewRoles.h"
 
 #include "core/extensions/GameObjectExtensions.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {
@@ -9,6 +10,10 @@ void ViewRole::Hide() {
     if (!IsDestroyed() && ShowHideHelper()->CurrentState() != ViewState::ViewStateDismissed) {
         ShowHideHelper()->DoHideView();
     }
+}
+
+Ref<ViewManager> ViewRole::ParentViewManager() {
+    return ShowHideHelper()->ParentViewManager();
 }
 
 Ref<ViewShowHideHelper> ViewRole::ShowHideHelper() {

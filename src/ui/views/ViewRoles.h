@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/views/ViewManager.h"
 #include "ui/views/ViewShowHideHelper.h"
 
 namespace velmora {
+
+class ViewManager;
 
 /// The component on a view's root that says what kind of view it is, and so what becomes of it once it has hidden. Its
 /// subscribers hear of the dismissal first.
@@ -18,7 +19,7 @@ public:
     }
     /// Added on first use.
     Ref<ViewShowHideHelper> ShowHideHelper();
-    Ref<ViewManager> ParentViewManager() { return ShowHideHelper()->ParentViewManager(); }
+    Ref<ViewManager> ParentViewManager();
 
     void OnViewHideEnd(Ref<GameObject> view) override;
 

@@ -6,6 +6,8 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/events/Raycaster.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace velmora {

@@ -3,6 +3,8 @@
 #include "driver/PuzzleDriver.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/Tile.h"
 #include "puzzle/control/GameController.h"
 #include "support/BotGame.h"
 #include "support/GameFixture.h"
@@ -26,6 +28,21 @@ std::vector<int> PuzzlesOf(int schedule) {
     return ids;
 }
 
+/// Moss that spreads joins the goal, so a goal that asks for less than the board holds reads wrong from the start.
+void ExpectSpreadingGoalsToMatchTheBoard() {
+    const GameController& game = GameController::Instance();
+    for (const Ptr<RecipeItemMessage>& item : game.Puzzle()->RecipeItems()) {
+        if (item->tilePropertyType != TilePropertyType::Spreadable) {
+            continue;
+        }
+        int onBoard = 0;
+        for (const Ref<Slot>& slot : game.Board().SlotsWithTile()) {
+            onBoard += MessagesEqual(slot->GetTile()->RecipeItem(), item) ? 1 : 0;
+        }
+        EXPECT_EQ(game.RecipeCount(item), onBoard);
+    }
+}
+
 using PackagedLevels = GameFixture;
 
 TEST_F(PackagedLevels, EveryLevelComesOnToTheBoardAndTakesMoves) {
@@ -39,6 +56,7 @@ TEST_F(PackagedLevels, EveryLevelComesOnToTheBoardAndTakesMoves) {
             EXPECT_FALSE(PuzzleDriver::IsOver()) << PuzzleDriver::Describe();
             EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
             EXPECT_FALSE(GameController::Instance().Puzzle()->RecipeItems().empty());
+            ExpectSpreadingGoalsToMatchTheBoard();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/views/HintBorderHelper.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/states/removal/BoardStateMatching.h"
 #include "puzzle/tiles/TilePropertySpecial.h"

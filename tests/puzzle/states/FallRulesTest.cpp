@@ -1,6 +1,7 @@
 #include "puzzle/states/falling/FallRules.h"
 
 #include "puzzle/TestBoard.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

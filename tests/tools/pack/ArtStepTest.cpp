@@ -1,5 +1,6 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "support/TestEngine.h"
 #include "tools/pack/ContentBuild.h"
 

@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
@@ -7,6 +8,7 @@
 #include "ui/text/floating/FloatingTextViewControllers.h"
 #include "ui/text/floating/TextSpawner.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "app/localization/LocalizationManager.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/core/Time.h"
 #include "engine/templates/Template.h"

@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/Fitters.h"
 
 #include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace velmora {
 
@@ -74,6 +75,36 @@ void SafeAreaFitter::FollowSafeArea() {
                                   {_horizontal ? max.x : 1, _vertical ? max.y : 1});
 }
 
+void TopClearanceFitter::OnEnable() {
+    _restingY = GetRectTransform().Y();
+    KeepClear();
+}
+
+void TopClearanceFitter::OnDisable() {
+    GetRectTransform().SetY(_restingY);
+}
+
+void TopClearanceFitter::Update() {
+    KeepClear();
+}
+
+void TopClearanceFitter::KeepClear() {
+    RectTransform& rect = GetRectTransform();
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent || rect.IsStretched(kVertical)) {
+        return;
+    }
+    const float anchor = rect.AnchorMin().y;
+    const float pivot = rect.Pivot().y;
+    const float height = rect.Height();
+    const float highestClear = parent->Height() * (1 - anchor) - _top - (1 - pivot) * height;
+    const float lowestInside = pivot * height - parent->Height() * anchor;
+    const float y = std::max(std::min(_restingY, highestClear), std::min(_restingY, lowestInside));
+    if (y != rect.Y()) {
+        rect.SetY(y);
+    }
+}
+
 DESCRIBE(ContentSizeFitter) {
     NAMED_PROPERTY("horizontal", HorizontalFit, SetHorizontalFit);
     NAMED_PROPERTY("vertical", VerticalFit, SetVerticalFit);
@@ -87,6 +118,10 @@ DESCRIBE(AspectRatioFitter) {
 DESCRIBE(SafeAreaFitter) {
     OPTIONAL_FIELD(_horizontal);
     OPTIONAL_FIELD(_vertical);
+}
+
+DESCRIBE(TopClearanceFitter) {
+    PROPERTY(Top);
 }
 
 } // namespace velmora

@@ -62,4 +62,26 @@ private:
     bool _vertical = true;
 };
 
+/// Moves its object down from where it rests, as far as needed to leave a band of `top` units at the top of its parent
+/// clear, and no further than its bottom stays inside the parent. A short screen's counters stay in sight that way
+/// while a tall screen sees no change.
+class TopClearanceFitter : public CanvasComponent {
+    DESCRIBED(TopClearanceFitter, CanvasComponent)
+
+public:
+    float Top() const { return _top; }
+    void SetTop(float top) { _top = top; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void KeepClear();
+
+    float _top = 0;
+    float _restingY = 0;
+};
+
 } // namespace velmora

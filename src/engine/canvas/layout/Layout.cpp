@@ -1,5 +1,6 @@
 #include "engine/canvas/layout/Layout.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 
+#include "engine/canvas/RectTransform.h"
+
 namespace velmora {
 
 bool LayoutElement::IsIgnored(const RectTransform& rect) {

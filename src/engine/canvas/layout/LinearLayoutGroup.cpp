@@ -1,5 +1,7 @@
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 
+#include "engine/canvas/RectTransform.h"
+
 namespace velmora {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/widgets/Scrollbar.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasComponent.h"
+#include "engine/canvas/Edges.h"
 #include "engine/canvas/events/PointerEvents.h"
 #include "engine/scene/BoundEvent.h"
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Time.h"
 

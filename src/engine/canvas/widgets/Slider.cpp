@@ -1,6 +1,7 @@
 #include "engine/canvas/widgets/Slider.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace velmora {
 

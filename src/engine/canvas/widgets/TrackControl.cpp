@@ -1,5 +1,6 @@
 #include "engine/canvas/widgets/TrackControl.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/ShaderProgram.h"
 
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 #include <epoxy/gl.h>
 

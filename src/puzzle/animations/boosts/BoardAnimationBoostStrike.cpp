@@ -12,6 +12,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/Tile.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/PuzzleBoostView.h"
 #include "puzzle/control/GameController.h"

@@ -20,6 +20,7 @@
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 #include "ui/views/ViewPresentationManager.h"
 

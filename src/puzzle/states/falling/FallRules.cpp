@@ -3,6 +3,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/Portals.h"
 #include "puzzle/slots/SlotPropertyTray.h"

@@ -13,6 +13,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"

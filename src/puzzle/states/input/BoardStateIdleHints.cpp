@@ -6,6 +6,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/views/HintBorderHelper.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"

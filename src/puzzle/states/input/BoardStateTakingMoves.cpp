@@ -4,6 +4,7 @@
 #include "puzzle/board/Slot.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/states/SwapDetector.h"
 #include "puzzle/states/input/BoardStateSwapping.h"
 #include "puzzle/tiles/TilePropertySpecial.h"

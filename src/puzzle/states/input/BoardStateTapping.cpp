@@ -6,10 +6,12 @@
 #include "puzzle/animations/creation/BoardAnimationLegacyBombCreation.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/specials/SpecialTile.h"
 #include "puzzle/swaps/SpecialSwapFactory.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 

@@ -5,6 +5,7 @@
 #include "puzzle/animations/generic/BoardAnimationJump.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TilePropertyColored.h"

@@ -6,6 +6,7 @@
 #include "puzzle/animations/obstacles/BoardAnimationCopycat.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"

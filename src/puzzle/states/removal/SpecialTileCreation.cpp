@@ -13,6 +13,7 @@
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
+#include "puzzle/board/TileFactory.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/SlotPropertySpecial.h"

@@ -2,6 +2,7 @@
 
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/SlotPropertyColorChanger.h"
 #include "puzzle/tiles/TileColorExtensions.h"

@@ -1,6 +1,7 @@
 #include "puzzle/tiles/blocks/BreakableHits.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "messages/puzzle/BonusType.h"
 #include "puzzle/matching/Match.h"
 
 namespace velmora {

@@ -1,7 +1,9 @@
 #include "engine/core/Strings.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PackedPicture.h"
+#include "engine/graphics/Texture.h"
 #include "tools/pack/ContentBuild.h"
 #include "tools/pack/art/SvgRasteriser.h"
 

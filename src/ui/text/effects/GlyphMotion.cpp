@@ -1,5 +1,6 @@
 #include "ui/text/effects/GlyphMotion.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 

@@ -6,6 +6,7 @@
 #include "ui/behaviours/FollowTransformUIObject.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/tweens/TweenController.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora::FloatingImage {

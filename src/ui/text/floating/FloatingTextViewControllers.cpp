@@ -3,6 +3,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewRoles.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/StringExtensions.h"
 #include "core/maths/ColorUtils.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
 #include "ui/text/fonts/EmojiSpriteSet.h"

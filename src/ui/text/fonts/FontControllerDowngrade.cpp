@@ -1,6 +1,7 @@
 #include "ui/text/fonts/FontController.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/text/Shadow.h"
