@@ -1,5 +1,6 @@
+#include "driver/ChildProcess.h"
+
 #include <benchmark/benchmark.h>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -8,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <sys/sysinfo.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -202,52 +202,20 @@ constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
 /// a figure from measuring what an earlier benchmark left behind: the GL driver's threads after one that draws, or a
 /// heap churned by 200 levels, slow a decode by a sixth. False when the child did not finish.
 bool RunApart(AimsReporter& reporter, const std::string& filter, bool quietWithoutMatch) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-        return false;
-    }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipe[0]);
-        close(pipe[1]);
-        return false;
-    }
-    if (child == 0) {
-        close(pipe[0]);
+    const std::optional<std::string> figures = velmora::RunInChild([&] {
         std::ostringstream unmatched;
         if (quietWithoutMatch) {
             reporter.SetErrorStream(&unmatched);
         }
         benchmark::RunSpecifiedBenchmarks(&reporter, filter);
-        const std::string figures = reporter.Export();
-        size_t written = 0;
-        while (written < figures.size()) {
-            const ssize_t step = write(pipe[1], figures.data() + written, figures.size() - written);
-            if (step <= 0) {
-                break;
-            }
-            written += static_cast<size_t>(step);
-        }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        _exit(written == figures.size() ? 0 : 1);
+        return reporter.Export();
+    });
+    if (figures) {
+        reporter.Import(*figures);
     }
-    close(pipe[1]);
-    std::string figures;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) {
-        figures.append(buffer, static_cast<size_t>(got));
-    }
-    close(pipe[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    reporter.Import(figures);
     // Only the first process shows the machine's context.
     reporter.ShowContext(false);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return figures.has_value();
 }
 
 bool RunEachFamilyApart(AimsReporter& reporter) {

@@ -275,6 +275,13 @@ bool PuzzleDriver::PlaySuggestedMove() {
     return true;
 }
 
+void PuzzleDriver::WinWithBot() {
+    GameController::Instance().AddMovesToGame(20);
+    PlayBot();
+    _driver.WaitFor("LevelWinDialogLandscape");
+    _driver.Advance(2.5);
+}
+
 int PuzzleDriver::PlayBot(int maxMoves) {
     int played = 0;
     while (played < maxMoves && PlaySuggestedMove()) {

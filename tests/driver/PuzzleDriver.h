@@ -43,6 +43,10 @@ public:
     /// Answers how many moves it played.
     int PlayBot(int maxMoves = std::numeric_limits<int>::max());
 
+    /// Gives the level moves enough for the bot to win it, plays it out, and waits until the win dialog has counted its
+    /// coins (2.5 s).
+    void WinWithBot();
+
     /// Won, lost, or out of moves.
     static bool IsOver();
     /// A tutorial's dialog waits for its okay button.

@@ -121,12 +121,7 @@ using TutorialDialogs = GameFixture;
 
 TEST_F(TutorialDialogs, AGreyedStepDimsTheWholeHeadsUpDisplayOnEitherShape) {
     constexpr int kFirstKeepsakeLevel = 21;
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
-        Launch(options);
+    OnEachShape([&](DeviceShape) {
         PuzzleDriver(driver).EnterLevel(kFirstKeepsakeLevel);
         ASSERT_TRUE(PuzzleDriver::WaitsForTutorialDialog());
         driver.Advance(1);
@@ -135,7 +130,7 @@ TEST_F(TutorialDialogs, AGreyedStepDimsTheWholeHeadsUpDisplayOnEitherShape) {
             const Rect shown = ShownRect(*driver.WaitFor(Concat("Status/", name)));
             EXPECT_EQ(shown.Intersection(shade), shown) << name << " stays bright beside the dimmed rest";
         }
-    }
+    });
 }
 
 TEST_F(TutorialDialogs, NoStepOfAPackagedLevelHidesWhatItTeachesOnEitherShape) {

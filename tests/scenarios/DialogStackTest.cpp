@@ -23,6 +23,14 @@ protected:
         return names;
     }
 
+    /// Presses `button`, and answers the views once `dialog` has come in.
+    std::string ViewsAfterOpening(const std::string& button, const std::string& dialog) {
+        driver.Tap(button);
+        driver.WaitFor(dialog);
+        driver.Advance(1);
+        return Views();
+    }
+
     static float Dimming() {
         const Ref<GameObject> underlay = Driver::Find("Dialog Underlay");
         return underlay->GetComponent<CanvasGroup>()->Alpha() * underlay->GetComponent<Image>()->Alpha();
@@ -39,29 +47,19 @@ TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnes
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();
     puzzle.Settle();
-    GameController::Instance().AddMovesToGame(20);
-    puzzle.PlayBot();
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
+    puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
     driver.Advance(2);
 
-    driver.Tap("PlayLevel");
-    driver.WaitFor("LevelStartDialogLandscape");
-    driver.Advance(1);
-    EXPECT_EQ(Views(), "dim, LevelStartDialogLandscape");
+    EXPECT_EQ(ViewsAfterOpening("PlayLevel", "LevelStartDialogLandscape"), "dim, LevelStartDialogLandscape");
     EXPECT_NEAR(Dimming(), 0.65, 0.01);
 
-    driver.Tap("Boost1710");
-    driver.WaitFor("BoostPurchasePackDialog");
-    driver.Advance(1);
-    EXPECT_EQ(Views(), "LevelStartDialogLandscape, dim, BoostPurchasePackDialog");
+    EXPECT_EQ(ViewsAfterOpening("Boost1710", "BoostPurchasePackDialog"),
+              "LevelStartDialogLandscape, dim, BoostPurchasePackDialog");
 
-    driver.Tap("BoostPurchasePackDialog/Pack0/Press");
-    driver.WaitFor("BoostPurchasedDialog");
-    driver.Advance(1);
-    EXPECT_EQ(Views(), "LevelStartDialogLandscape, BoostPurchasePackDialog, dim, BoostPurchasedDialog");
+    EXPECT_EQ(ViewsAfterOpening("BoostPurchasePackDialog/Pack0/Press", "BoostPurchasedDialog"),
+              "LevelStartDialogLandscape, BoostPurchasePackDialog, dim, BoostPurchasedDialog");
     EXPECT_NEAR(Dimming(), 0.65, 0.01);
 
     driver.Tap("BoostPurchasedDialog/Done");

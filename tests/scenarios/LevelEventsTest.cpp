@@ -61,10 +61,7 @@ TEST_F(LevelEvents, TheBackendReceivesAWinAndALossWithTheirValuesInPlace) {
     const int coins = Player().Coins();
     puzzle.EnterLevel(1);
     const int firstId = GameController::Instance().Puzzle()->id;
-    GameController::Instance().AddMovesToGame(20);
-    puzzle.PlayBot();
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
+    puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
     const int won = Player().Coins() - coins;

@@ -35,6 +35,18 @@ protected:
         puzzle.Settle();
     }
 
+    /// Puts the player at `level` and opens its start dialog from home, waiting for `boost` to be offered.
+    void OpenStartDialog(int level, const std::string& boost) {
+        Player().DebugSetLevel(level);
+        driver.Tap("PlayLevel");
+        driver.WaitFor("LevelStartDialogLandscape/" + boost);
+        driver.Advance(1);
+    }
+
+    static Rect Bounds(const Ref<GameObject>& object) {
+        return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
+    }
+
     void RunOutOfMoves() {
         GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
         puzzle.PlayBot();
@@ -48,10 +60,7 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     const int coins = Player().Coins();
     StartLevel();
     EXPECT_EQ(Player().Energy(), 4);
-    GameController::Instance().AddMovesToGame(20);
-    puzzle.PlayBot();
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
+    puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitFor("PlayLevel");
     driver.WaitFor("CoinsDooberCollect");
@@ -81,52 +90,30 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
 
 TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
     constexpr int kFirstLevelWithABoost = 20;
-    const auto bounds = [](const Ref<GameObject>& object) {
-        return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
-    };
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
-        Launch(options);
-        Player().DebugSetLevel(kFirstLevelWithABoost);
-        driver.Tap("PlayLevel");
-        driver.WaitFor("LevelStartDialogLandscape/Boost1710");
-        driver.Advance(1);
-        EXPECT_FALSE(bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
-                         .Overlaps(bounds(driver.WaitFor("home/HUD/Counters"))));
-    }
+    OnEachShape([&](DeviceShape) {
+        OpenStartDialog(kFirstLevelWithABoost, "Boost1710");
+        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
+                         .Overlaps(Bounds(driver.WaitFor("home/HUD/Counters"))));
+    });
 }
 
 TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherShape) {
     constexpr int kLevelWithThreeBoosts = 50;
-    const auto bounds = [](const Ref<GameObject>& object) {
-        return RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform()));
-    };
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        SCOPED_TRACE(shape == DeviceShape::Phone ? "phone" : "tablet");
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= shape == DeviceShape::Phone ? "phone" : "tablet";
-        Launch(options);
-        Player().DebugSetLevel(kLevelWithThreeBoosts);
-        driver.Tap("PlayLevel");
-        driver.WaitFor("LevelStartDialogLandscape/Boost1720");
-        driver.Advance(1);
-        const auto counters = bounds(driver.WaitFor("home/HUD/Counters"));
+    OnEachShape([&](DeviceShape) {
+        OpenStartDialog(kLevelWithThreeBoosts, "Boost1720");
+        const Rect counters = Bounds(driver.WaitFor("home/HUD/Counters"));
 
         driver.Tap("LevelStartDialogLandscape/BoostInfo");
         driver.Advance(1);
-        EXPECT_FALSE(bounds(driver.WaitFor("PregameBoostInfoDialog/Header")).Overlaps(counters));
-        EXPECT_GE(bounds(driver.WaitFor("PregameBoostInfoDialog/Done")).y, 0);
+        EXPECT_FALSE(Bounds(driver.WaitFor("PregameBoostInfoDialog/Header")).Overlaps(counters));
+        EXPECT_GE(Bounds(driver.WaitFor("PregameBoostInfoDialog/Done")).y, 0);
         driver.Tap("PregameBoostInfoDialog/Done");
         driver.WaitGone("PregameBoostInfoDialog");
 
         driver.Tap("LevelStartDialogLandscape/Boost1720");
         driver.Advance(1);
-        EXPECT_FALSE(bounds(driver.WaitFor("BoostPurchasePackDialog/PreGameHeader")).Overlaps(counters));
-    }
+        EXPECT_FALSE(Bounds(driver.WaitFor("BoostPurchasePackDialog/PreGameHeader")).Overlaps(counters));
+    });
 }
 
 TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
@@ -303,10 +290,7 @@ TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     EXPECT_EQ(Player().Energy(), 4);
 
     StartLevel();
-    GameController::Instance().AddMovesToGame(20);
-    puzzle.PlayBot();
-    driver.WaitFor("LevelWinDialogLandscape");
-    driver.Advance(2.5);
+    puzzle.WinWithBot();
     driver.Back();
     driver.WaitFor("PlayLevel");
     EXPECT_EQ(Player().Level(), kFirstUntaughtLevel + 1);
@@ -319,10 +303,7 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     Player().DebugSetLevel(60, false, true);
     const auto winLevel = [this] {
         StartLevel();
-        GameController::Instance().AddMovesToGame(20);
-        puzzle.PlayBot();
-        driver.WaitFor("LevelWinDialogLandscape");
-        driver.Advance(2.5);
+        puzzle.WinWithBot();
         driver.Tap("LevelWinDialogLandscape/Next");
     };
 

@@ -44,10 +44,7 @@ protected:
         driver.Tap("PlayLevel");
         driver.Tap("LevelStartDialogLandscape/Play");
         PuzzleDriver(driver).WaitForLevelStart();
-        GameController::Instance().AddMovesToGame(20);
-        PuzzleDriver(driver).PlayBot();
-        driver.WaitFor("LevelWinDialogLandscape");
-        driver.Advance(2.5);
+        PuzzleDriver(driver).WinWithBot();
         driver.Tap("LevelWinDialogLandscape/Next");
         driver.WaitFor("LevelWinDooberView_Portrait");
     }

@@ -22,6 +22,20 @@ protected:
         GoHome(driver);
     }
 
+    /// Runs `body` once for each screen shape, each time in a game launched afresh on that shape with a data folder of
+    /// its own, the shape named in any failure.
+    template <typename Body>
+    void OnEachShape(Body&& body) {
+        for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+            SCOPED_TRACE(EnumName(shape));
+            LaunchOptions options = DefaultOptions();
+            options.device = shape;
+            options.dataFolder /= EnumName(shape);
+            Launch(options);
+            body(shape);
+        }
+    }
+
     /// The next launch follows a kill: nothing is saved on the way out.
     void Kill() { _killed = true; }
 

@@ -22,9 +22,13 @@ struct KindPaths {
     const char* prefab;
 };
 
-/// The collapse family keeps its kinds' resources in folders of its own.
-inline const KindPaths& ForRulesetFamily(const KindPaths& usual, const KindPaths& collapse) {
-    return PuzzleConfig::IsCollapse() ? collapse : usual;
-}
+/// A kind's paths for each ruleset family: the collapse family keeps its kinds' resources in folders of its own.
+struct FamilyKindPaths {
+    KindPaths usual;
+    KindPaths collapse;
+
+    /// The paths of the ruleset being played.
+    const KindPaths& Current() const { return PuzzleConfig::IsCollapse() ? collapse : usual; }
+};
 
 } // namespace velmora

@@ -45,11 +45,7 @@ TEST_F(LevelStartBoostTutorialView, SpotlightsTheOwnedExtraMovesOnceAndTheTapTea
 }
 
 TEST_F(LevelStartBoostTutorialView, TheExplanationPointsAtItsBoostAndStaysInTheDialogOnBothShapes) {
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= EnumName(shape);
-        Launch(options);
+    OnEachShape([&](DeviceShape) {
         PuzzleManager::Instance().AddItem(FindPuzzleItem(kFiveMoves), 1);
         driver.Tap("PlayLevel");
         driver.WaitFor("LevelStartDialogLandscape/Part1");
@@ -57,11 +53,11 @@ TEST_F(LevelStartBoostTutorialView, TheExplanationPointsAtItsBoostAndStaysInTheD
         const Rect dialog =
             RectUtility::ScreenBounds(*Driver::Find("LevelStartDialogLandscape/Panel")->GetComponent<RectTransform>());
         const Rect note = RectUtility::ScreenBounds(*Driver::Find("Part1/Explanation")->GetComponent<RectTransform>());
-        EXPECT_GE(note.x, dialog.x) << EnumName(shape);
-        EXPECT_LE(note.XMax(), dialog.XMax()) << EnumName(shape);
+        EXPECT_GE(note.x, dialog.x);
+        EXPECT_LE(note.XMax(), dialog.XMax());
         const float boostX = Driver::ScreenCentre(*Driver::Find("LevelStartDialogLandscape/Boost1080")).x;
-        EXPECT_NEAR(Driver::ScreenCentre(*Driver::Find("Explanation/Tail")).x, boostX, 2) << EnumName(shape);
-    }
+        EXPECT_NEAR(Driver::ScreenCentre(*Driver::Find("Explanation/Tail")).x, boostX, 2);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "driver/ChildProcess.h"
 #include "driver/Driver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
@@ -110,38 +111,19 @@ std::vector<LevelRow> ListLevels() {
 
 /// The list comes from a process of its own, so that no engine has run in the one that forks the workers.
 std::vector<LevelRow> ListLevelsApart() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        throw std::runtime_error("no pipe for the list");
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    const std::optional<std::string> bytes = RunInChild([] {
         std::ostringstream text;
         for (const LevelRow& row : ListLevels()) {
             text << row.id << '\t' << row.schedule << '\t' << row.number << '\t' << row.ruleset << '\t' << row.moves
                  << '\t' << row.goal << '\t' << row.difficulty << "\t\n";
         }
-        const std::string bytes = text.str();
-        for (size_t written = 0; written < bytes.size();) {
-            const ssize_t count = write(fds[1], bytes.data() + written, bytes.size() - written);
-            if (count <= 0) {
-                break;
-            }
-            written += static_cast<size_t>(count);
-        }
-        _exit(EXIT_SUCCESS);
+        return text.str();
+    });
+    if (!bytes) {
+        throw std::runtime_error("the list of levels could not be made");
     }
-    close(fds[1]);
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t count; (count = read(fds[0], buffer, sizeof buffer)) > 0;) {
-        bytes.append(buffer, static_cast<size_t>(count));
-    }
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
     std::vector<LevelRow> rows;
-    std::istringstream lines(bytes);
+    std::istringstream lines(*bytes);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         LevelRow row;

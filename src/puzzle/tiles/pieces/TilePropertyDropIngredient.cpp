@@ -12,19 +12,14 @@ namespace velmora {
 
 namespace {
 
-constexpr KindPaths kDefaultAssetPaths{"puzzle/tiles/drop_ingredient/drop_ingredient{0}_ui.png",
-                                       "puzzle/tiles/drop_ingredient/drop_ingredient"};
-constexpr KindPaths kCollapseAssetPaths{"puzzle/blocks/drop_ingredient/drop_ingredient{0}_ui.png",
-                                        "puzzle/blocks/drop_ingredient/drop_ingredient"};
-
-const KindPaths& AssetPaths() {
-    return ForRulesetFamily(kDefaultAssetPaths, kCollapseAssetPaths);
-}
+constexpr FamilyKindPaths kAssetPaths{
+    {"puzzle/tiles/drop_ingredient/drop_ingredient{0}_ui.png", "puzzle/tiles/drop_ingredient/drop_ingredient"},
+    {"puzzle/blocks/drop_ingredient/drop_ingredient{0}_ui.png", "puzzle/blocks/drop_ingredient/drop_ingredient"}};
 
 } // namespace
 
 std::string TilePropertyDropIngredient::IngredientImage(DropIngredientType dropIngredientType) {
-    return Format(AssetPaths().ingredientImage, static_cast<int>(dropIngredientType));
+    return Format(kAssetPaths.Current().ingredientImage, static_cast<int>(dropIngredientType));
 }
 
 std::string TilePropertyDropIngredient::IngredientImage(const RecipeItemMessage& item) {
@@ -37,7 +32,7 @@ void TilePropertyDropIngredient::SetupWithMessage(const Ptr<ProtobufMessage>& ms
 }
 
 std::string TilePropertyDropIngredient::TemplatePath() const {
-    return Concat(AssetPaths().prefab, static_cast<int>(IngredientType()));
+    return Concat(kAssetPaths.Current().prefab, static_cast<int>(IngredientType()));
 }
 
 void TilePropertyDropIngredient::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>&) {

@@ -14,14 +14,9 @@ namespace velmora {
 
 namespace {
 
-constexpr KindPaths kDefaultAssetPaths{"puzzle/tiles/question_box/question_box_ui",
-                                       "puzzle/tiles/question_box/question_box_"};
-constexpr KindPaths kCollapseAssetPaths{"puzzle/blocks/question_box/question_box_ui",
-                                        "puzzle/blocks/question_box/question_box_"};
-
-const KindPaths& AssetPaths() {
-    return ForRulesetFamily(kDefaultAssetPaths, kCollapseAssetPaths);
-}
+constexpr FamilyKindPaths kAssetPaths{
+    {"puzzle/tiles/question_box/question_box_ui", "puzzle/tiles/question_box/question_box_"},
+    {"puzzle/blocks/question_box/question_box_ui", "puzzle/blocks/question_box/question_box_"}};
 
 /// Where a box holds a list of what it becomes, and opens beside a match.
 bool BoxesHaveLists() {
@@ -33,7 +28,7 @@ constexpr int kOrdersPerRow = 2;
 } // namespace
 
 std::string TilePropertyQuestionBox::IngredientImage() {
-    return AssetPaths().ingredientImage;
+    return kAssetPaths.Current().ingredientImage;
 }
 
 void TilePropertyQuestionBox::SetupWithMessage(const Ptr<ProtobufMessage>& msg) {
@@ -47,7 +42,7 @@ void TilePropertyQuestionBox::MarkForRemoval() {
 }
 
 std::string TilePropertyQuestionBox::TemplatePath() const {
-    return Concat(AssetPaths().prefab, ColorNumber(Color()));
+    return Concat(kAssetPaths.Current().prefab, ColorNumber(Color()));
 }
 
 void TilePropertyQuestionBox::OnViewLoaded(const Ptr<Tile>& parent, const Ref<GameObject>&) {
