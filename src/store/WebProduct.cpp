@@ -1,0 +1,86 @@
+#include "store/StoreProduct.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "messages/store/WebstoreMessages.h"
+#include "store/StoreManagerWeb.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+constexpr int kCentsPerUnit = 100;
+
+/// The amount in cents as an exact decimal, without trailing zeros: 499 is "4.99", 500 is "5".
+std::string DecimalOfCents(int cents) {
+    const char* sign = cents < 0 ? "-" : "";
+    const int magnitude = std::abs(cents);
+    const int whole = magnitude / kCentsPerUnit;
+    const int fraction = magnitude % kCentsPerUnit;
+    if (fraction == 0) {
+        return Format("{0}{1}", sign, whole);
+    }
+    if (fraction % 10 == 0) {
+        return Format("{0}{1}.{2}", sign, whole, fraction / 10);
+    }
+    return Format("{0}{1}.{2:D2}", sign, whole, fraction);
+}
+
+} // namespace
+
+WebProduct::WebProduct(const StoreProductMessage& serverProduct, const WebstoreProductMessage& productItem) {
+    PriceTier = serverProduct.priceTier;
+    CountryCode = productItem.countryCode;
+    if (productItem.price) {
+        CurrencyCode = productItem.price->currency;
+        Price = DecimalOfCents(productItem.price->amount);
+    }
+    FormattedPrice = LocalizationManager::Instance().GetPriceStringForStoreProduct(Ptr<StoreProduct>(this));
+    ProductId = StoreManagerWeb::SanitizedProductId(productItem.id);
+    Title = serverProduct.displayName;
+    Image = serverProduct.productImage;
+    if (productItem.bonus) {
+        _bonusPercent = productItem.bonus->bonusPercent;
+        _bonusAmount = productItem.bonus->bonusAmount;
+    }
+    _baseAmount = serverProduct.amount;
+    _amount = ApplyBonus(_baseAmount);
+    BaseProductId = serverProduct.baseProductId;
+    Discount = serverProduct.discount;
+    BannerType = serverProduct.bannerType;
+    _productType = serverProduct.productType;
+    _productFlags = serverProduct.productFlags;
+    PurchaseEnabled = productItem.directCart;
+}
+
+int WebProduct::ApplyBonus(int baseAmount) const {
+    int amount = baseAmount;
+    if (_bonusPercent > 1) {
+        amount = static_cast<int>(std::nearbyint(static_cast<double>(_bonusPercent) * amount));
+    }
+    return _bonusAmount >= 0 ? amount + _bonusAmount : amount;
+}
+
+Ptr<StoreProduct> WebProduct::BaseProduct() const {
+    Ptr<StoreProduct> self(const_cast<WebProduct*>(this));
+    if (Discount == 0) {
+        return self;
+    }
+    const Ptr<StoreProduct> base = FindBaseAmongPlatformProducts();
+    return base ? base : self;
+}
+
+// TODO(webstore): the connection check and the reload-and-retry of a product that cannot be bought yet.
+void WebProduct::Purchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback) {
+    StoreManagerWeb::Instance().Purchase(ProductId, [=](bool success, std::string, std::string message) {
+        if (success) {
+            return successCallback.InvokeIfSet();
+        }
+        if (PurchaseMessages::IsCancel(message)) {
+            return cancelCallback.InvokeIfSet();
+        }
+        errorCallback.InvokeIfSet(message);
+    });
+}
+
+} // namespace velmora
