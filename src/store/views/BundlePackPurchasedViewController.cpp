@@ -27,7 +27,7 @@ BundlePackPurchasedViewController::BundlePackPurchasedViewController(Ptr<BundleP
                                                                      Action<> confirmCallback,
                                                                      bool forceSmartCurrencyDialog)
     : PresentedViewController(DialogPath(*pack, forceSmartCurrencyDialog)), _pack(std::move(pack)),
-      _confirmCallback(confirmCallback ? std::move(confirmCallback) : Action<>([] {}))) {}
+      _confirmCallback(confirmCallback ? std::move(confirmCallback) : Action<>([] {})) {}
 
 std::string BundlePackPurchasedViewController::DialogPath(const BundlePackMessage& pack,
                                                           bool forceSmartCurrencyDialog) {

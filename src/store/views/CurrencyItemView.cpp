@@ -30,6 +30,13 @@ std::string Number(int number) {
     return LocalizationManager::Instance().GetStringForNumber(number);
 }
 
+/// A price struck through beside the same price would read as a sale that is not one, so it is left out.
+void ShowNonSalePrice(const std::vector<Ref<FontController>>& labels, const std::string& nonSalePrice,
+                      const std::string& price) {
+    SetTextIfNotNull(labels, nonSalePrice);
+    SetObjectActiveIfNotNull(labels, nonSalePrice != price);
+}
+
 bool WebStoreIntercepts() {
     return WebstoreClient::Instance().PurchaseFlow() == WebstoreClient::StorePurchaseFlow::Intercept;
 }
@@ -73,7 +80,7 @@ void CurrencyItemView::ShowPlatformPrices() {
     }
     SetTextIfNotNull(_platformPriceFields.currentPriceText, _item->PriceString());
     const Ptr<FavorPackage> base = _item->Discount() > 0 ? _item->BaseFavorPackage() : nullptr;
-    SetTextIfNotNull(_platformPriceFields.nonSalePriceText, (base ? base : _item)->PriceString());
+    ShowNonSalePrice(_platformPriceFields.nonSalePriceText, (base ? base : _item)->PriceString(), _item->PriceString());
 }
 
 void CurrencyItemView::ShowWebPrices() {
@@ -83,7 +90,7 @@ void CurrencyItemView::ShowWebPrices() {
     const Ptr<WebProduct>& web = _item->webProduct();
     SetTextIfNotNull(_webPriceFields.currentPriceText, web->PriceString());
     const Ptr<StoreProduct> base = _item->Discount() >= 1 ? web->BaseProduct() : nullptr;
-    SetTextIfNotNull(_webPriceFields.nonSalePriceText, base ? base->PriceString() : web->PriceString());
+    ShowNonSalePrice(_webPriceFields.nonSalePriceText, (base ? base : web)->PriceString(), web->PriceString());
 }
 
 void CurrencyItemView::OnBuyButtonPressed() {
