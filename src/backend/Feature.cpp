@@ -3,12 +3,12 @@
 namespace velmora::backend {
 
 const std::vector<Feature>& AllFeatures() {
-    // TODO(webstore): the catalogue, checkout, purchase and free-gift endpoints.
     static const std::vector<Feature> features = {
         SessionFeature(),
         DeviceFeature(),
         TransferFeature(),
         DeletionFeature(),
+        WebstoreFeature(),
     };
     return features;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "services/billing/GoogleIAB.h"
 #include "store/PurchaseHandler.h"
 #include "store/StoreProduct.h"
@@ -59,9 +60,12 @@ private:
     void OnConsumeSucceeded(Ptr<GoogleIABPurchase> purchase);
     void OnConsumeFailed(const std::string& error);
 
+    /// Waits a moment for a success report that comes after a report that could not be read.
+    static Routine AwaitLateSuccess(std::string error);
     void HandleFailedPurchase(const std::string& error, GoogleIAB::ResponseCode response);
     void CreditPurchase(const Ptr<GoogleIABPurchase>& purchase);
-    void CreditUser(const GoogleIABPurchase& purchase, const Product& product, bool realPurchase);
+    /// False when there was nothing to grant.
+    bool CreditUser(const GoogleIABPurchase& purchase, const Product& product, bool realPurchase);
     void NotifyTrackers(const Product& product, const GoogleIABPurchase& purchase);
     void RemovePendingPurchase(const GoogleIABPurchase& purchase);
     bool HasPendingPurchaseWhere(bool (*matches)(const Product& product));

@@ -89,8 +89,7 @@ int StoreManagerCombined::PendingFreeGiftsCount() const {
     return Web().PendingFreeGiftsCount();
 }
 
-void StoreManagerCombined::ProcessOnePendingFreeGift(PurchaseHandler callback) {
-    Web().ProcessOnePendingFreeGift(std::move(callback));
-}
+// TODO(webstore): StoreManagerWeb::ProcessOnePendingFreeGift; no gift waits until it is built.
+void StoreManagerCombined::ProcessOnePendingFreeGift(PurchaseHandler) {}
 
 } // namespace velmora

@@ -64,9 +64,8 @@ public:
     void FakeCreditUser(const std::string& productId, PurchaseHandler callback);
 
     // TODO(webstore): the free gifts: ShowFreeGift, FreeGiftCooldown, OpenCommunityGiftPage,
-    // ShowWebstoreFreeGiftPopupIfNeeded, and their crediting.
-    int PendingFreeGiftsCount() const { return static_cast<int>(_pendingFreeGifts.size()); }
-    void ProcessOnePendingFreeGift(PurchaseHandler callback);
+    // ShowWebstoreFreeGiftPopupIfNeeded, PendingFreeGifts and ProcessOnePendingFreeGift; until then none waits.
+    int PendingFreeGiftsCount() const { return 0; }
 
 private:
     void FetchCatalog(Action<bool> handler);
@@ -83,14 +82,12 @@ private:
 
     std::vector<Ptr<WebProduct>> _products;
     std::optional<std::vector<Ptr<WebstorePurchaseRecordJson>>> _pendingPurchases;
-    std::vector<Ptr<WebstorePurchaseRecordJson>> _pendingFreeGifts;
     std::string _pendingProductIdForFocusCheck;
     bool _fetching = false;
     bool _fetchPending = false;
     int64_t _lastFetchTime = 0;
     PurchaseHandler _purchaseHandler;
     bool _transactionOpen = false;
-    PurchaseHandler _giftHandler;
     Action<bool> _focusHandler;
 };
 

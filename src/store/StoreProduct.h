@@ -105,6 +105,12 @@ public:
 protected:
     WebProduct() = default;
 
+private:
+    /// Saves, reloads the catalogue and tries once more.
+    void ReloadAndPurchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback);
+
+protected:
+
     int _bonusAmount = 0;
     float _bonusPercent = 1;
     int _baseAmount = 0;

@@ -1,8 +1,14 @@
 #include "store/StoreProduct.h"
 
+#include "app/backend/Tracker.h"
+#include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/net/Network.h"
 #include "messages/store/WebstoreMessages.h"
 #include "store/StoreManagerWeb.h"
+#include "ui/dialogs/ProcessingViewController.h"
 
 #include <cmath>
 
@@ -70,16 +76,49 @@ Ptr<StoreProduct> WebProduct::BaseProduct() const {
     return base ? base : self;
 }
 
-// TODO(webstore): the connection check and the reload-and-retry of a product that cannot be bought yet.
 void WebProduct::Purchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback) {
+    if (!Tracker::IsEnabled() || !Tracker::LoggedIn() || !Network::IsReachable()) {
+        return errorCallback.InvokeIfSet("[Webstore] Not connected to internet. Please check your connection and try again.");
+    }
+    if (!PurchaseEnabled) {
+        return ReloadAndPurchase(successCallback, errorCallback, cancelCallback);
+    }
     StoreManagerWeb::Instance().Purchase(ProductId, [=](bool success, std::string, std::string message) {
         if (success) {
+            Log::Info("ProductPurchase: success");
             return successCallback.InvokeIfSet();
         }
-        if (PurchaseMessages::IsCancel(message)) {
+        if (message == PurchaseMessages::kCancelled || message == PurchaseMessages::kProcessing) {
+            Log::Info(Concat("ProductPurchase: ", message == PurchaseMessages::kCancelled ? "cancel" : "processing"));
             return cancelCallback.InvokeIfSet();
         }
+        Log::Info(Concat("ProductPurchase: error ", message));
         errorCallback.InvokeIfSet(message);
+    });
+}
+
+void WebProduct::ReloadAndPurchase(Action<> successCallback, Action<std::string> errorCallback,
+                                   Action<> cancelCallback) {
+    const auto fail = [errorCallback](const char* message) {
+        ProcessingViewController::Dismiss();
+        errorCallback.InvokeIfSet(message);
+    };
+    ProcessingViewController::Present();
+    const std::string productId = ProductId;
+    AppController::Instance().SaveNowWithHandler([=](bool saved) {
+        if (!saved) {
+            return fail("[Webstore] Product reload - save failed");
+        }
+        StoreManagerWeb::Instance().Fetch(true, [=](bool fetched) {
+            if (!fetched) {
+                return fail("[Webstore] Product reload - fetch failed");
+            }
+            const Ptr<WebProduct> reloaded = StoreManagerWeb::Instance().GetProduct(productId);
+            if (!reloaded || !reloaded->PurchaseEnabled) {
+                return fail("[Webstore] Product reload - product still unavailable");
+            }
+            reloaded->Purchase(successCallback, errorCallback, cancelCallback);
+        });
     });
 }
 

@@ -1,6 +1,8 @@
 #include "app/control/AppController.h"
 
 #include "app/App.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/content/AppContext.h"
@@ -55,7 +57,6 @@ void StartRealtimeFeatures() {
     // TODO(tournament): Init of its API.
     // TODO(survival-streak): Init of its API.
     // TODO(leaderboards): whenever the socket connects, reload each active board that the player has a record of.
-    // TODO(webstore): StoreManagerWeb::Fetch.
 }
 
 void RefreshScene() {
@@ -73,7 +74,7 @@ void AppController::Awake() {
     GameState::Instance().OnRemoteContextUpdated += Bind(this, &AppController::OnRemoteContextUpdated);
     HapticsManager::Initialize();
     TryLogin();
-    // TODO(store): StoreManagerCombined::Fetch.
+    App::Store().Fetch();
     Application::AddQuitGuard(Bind(this, &AppController::OnQuitRequested));
     Log::Info("AppController initialized");
 
@@ -109,6 +110,7 @@ void AppController::OnServerSync() {
         DeviceUtils::Instance().GetInstallReferrer();
         StartRealtimeFeatures();
     }
+    StoreManagerWeb::Instance().Fetch();
     UpdateMediationNetworks();
 }
 

@@ -108,8 +108,10 @@ Ptr<LoginResponseJson> SessionReply(Call& call, const Device& device, const Acco
     if (reply->remoteContextVersion > 0) {
         reply->remoteContextPaths = {call.serverAddress + ContentFiles::MainFilePath(reply->remoteContextVersion)};
     }
-    // TODO(webstore): switch the web store on once its endpoints exist.
     reply->webstore = New<WebstoreMessage>();
+    reply->webstore->enabled = true;
+    reply->webstore->directCart = true;
+    // TODO(webstore): offer the web store in the shop (a purchase flow) once its choice dialog is built.
     return reply;
 }
 
