@@ -61,9 +61,8 @@ void BundlePackButton::ShowPack() {
         SetObjectActiveIfNotNull(_saleCountdown, true);
         SetActiveIfNotNull(_noTimerLabel, false);
         if (_saleCountdown) {
-            _saleCountdown->SetupCountdown(
-                TimeLeft(*_pack), &TimeUtils::FormatTwoDigitDHMSThreePartCountdownString, nullptr,
-                Bind(this, [this] { Refresh(true); }));
+            _saleCountdown->SetupCountdown(TimeLeft(*_pack), &TimeUtils::FormatTwoDigitDHMSThreePartCountdownString,
+                                           nullptr, Bind(this, [this] { Refresh(true); }));
         }
     }
     SetTextIfNotNull(_discountLabel, Localize("BUNDLEPACKS:PERCENT_OFF", _pack->discount));

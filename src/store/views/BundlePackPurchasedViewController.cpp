@@ -26,7 +26,8 @@ constexpr size_t kSmallDialogLines = 3;
 BundlePackPurchasedViewController::BundlePackPurchasedViewController(Ptr<BundlePackMessage> pack,
                                                                      Action<> confirmCallback,
                                                                      bool forceSmartCurrencyDialog)
-    : PresentedViewController(DialogPath(*pack, forceSmartCurrencyDialog)), _pack(std::move(pack)),
+    : PresentedViewController(DialogPath(*pack, forceSmartCurrencyDialog)),
+      _pack(std::move(pack)),
       _confirmCallback(confirmCallback ? std::move(confirmCallback) : Action<>([] {})) {}
 
 std::string BundlePackPurchasedViewController::DialogPath(const BundlePackMessage& pack,

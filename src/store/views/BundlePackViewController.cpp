@@ -12,6 +12,8 @@
 #include "store/views/BundlePackView.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
+#include "ui/views/ViewRoles.h"
+#include "ui/views/ViewShowHideHelper.h"
 
 namespace velmora {
 
@@ -26,6 +28,14 @@ Ptr<StoreProduct> OfferedProduct(const BundlePackMessage& pack) {
     return product && product->BaseProduct() ? product : nullptr;
 }
 
+/// A view cannot hide before it has shown, so one that has nothing to show leaves as soon as it is up.
+Routine HideOnceShown(Ref<ViewRole> role) {
+    co_yield WaitUntil([role] { return !role || role->ShowHideHelper()->CurrentState() == ViewState::ViewStateIdle; });
+    if (role) {
+        role->Hide();
+    }
+}
+
 } // namespace
 
 BundlePackViewController::BundlePackViewController(Ptr<BundlePackMessage> pack)
@@ -36,9 +46,14 @@ std::string BundlePackViewController::DialogPath() {
 }
 
 void BundlePackViewController::Present() {
-    if (_pack) {
-        ViewPresentationManager::Instance().Push(ShowStep());
+    if (!_pack) {
+        return;
     }
+    if (!OfferedProduct(*_pack)) {
+        Log::Warning(Concat("BundlePackViewController: no product with an old price for pack ", _pack->bundleId));
+        return;
+    }
+    ViewPresentationManager::Instance().Push(ShowStep());
 }
 
 void BundlePackViewController::Configure(const Ref<GameObject>& root) {
@@ -47,9 +62,10 @@ void BundlePackViewController::Configure(const Ref<GameObject>& root) {
     WireBackButton(root, nullptr);
     const Ptr<StoreProduct> product = OfferedProduct(*_pack);
     if (!product || !_bundlePackView) {
-        // Left waiting on the presentation stack, a dialog that cannot be shown would hold back every other one.
+        // The store lost the product while the dialog waited its turn. Left on the presentation stack, a dialog that
+        // shows nothing would hold back every other one.
         Log::Warning(Concat("BundlePackViewController: no product with an old price for pack ", _pack->bundleId));
-        Dismiss();
+        _role->StartCoroutine(HideOnceShown(_role));
         return;
     }
     _bundlePackView->Configure(BundlePackConfig{
@@ -86,7 +102,8 @@ void BundlePackViewController::OnBuyButtonTapped() {
     if (!product) {
         return OnPurchaseError("no product");
     }
-    const auto bundle = New<BundlePackStoreProduct>(product, StoreManagerWeb::Instance().GetProduct(_pack->WebProductId()));
+    const auto bundle =
+        New<BundlePackStoreProduct>(product, StoreManagerWeb::Instance().GetProduct(_pack->WebProductId()));
     const auto success = BindOwning(this, &BundlePackViewController::OnPurchaseSuccess);
     const auto error = BindOwning(this, &BundlePackViewController::OnPurchaseError);
     const auto cancel = BindOwning(this, &BundlePackViewController::OnPurchaseCancel);

@@ -65,7 +65,9 @@ void CurrencyBundlePackView::ShowContent() {
             SetTextIfNotNull(_boostText, Format("x{0}", Quantity(*line)));
             break;
         case BonusType::Gems: SetTextIfNotNull(_gemText, Format("x{0}", Quantity(*line))); break;
-        case BonusType::InfiniteEnergy: SetTextIfNotNull(_energyText, InfiniteEnergyText(*item, Quantity(*line))); break;
+        case BonusType::InfiniteEnergy:
+            SetTextIfNotNull(_energyText, InfiniteEnergyText(*item, Quantity(*line)));
+            break;
         default: break;
         }
     }

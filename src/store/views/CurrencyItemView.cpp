@@ -101,8 +101,15 @@ void CurrencyItemView::OnBuyButtonPressed() {
         const Ref<CurrencyItemView> self = this;
         const Ptr<CurrencyShopViewController> shop = _controller;
         WebStorePurchaseDialogView::Present(
-            _item->storeProduct(), _item->webProduct(), [self] { if (self) self->Purchase(false); },
-            [self] { if (self) self->Purchase(true); },
+            _item->storeProduct(), _item->webProduct(),
+            [self] {
+                if (self)
+                    self->Purchase(false);
+            },
+            [self] {
+                if (self)
+                    self->Purchase(true);
+            },
             [shop] { CurrencyPurchaseOutcome::Cancelled(shop, false); });
         return;
     }

@@ -34,13 +34,13 @@ const StoreProduct& BaseOf(const StoreProduct& product, const Ptr<StoreProduct>&
 void WebStorePurchaseDialogView::Present(Ptr<StoreProduct> product, Ptr<WebProduct> webstoreProduct,
                                          Action<> platformPurchase, Action<> webstorePurchase,
                                          Action<> cancelledPurchase) {
-    BasicDialogViewController<WebStorePurchaseDialogView>::Present(
-        kDialogPath, [=](Ref<WebStorePurchaseDialogView> view) {
-            view->_platformPurchase = platformPurchase;
-            view->_webstorePurchase = webstorePurchase;
-            view->_cancelledPurchase = cancelledPurchase;
-            view->Configure(product, webstoreProduct);
-        });
+    BasicDialogViewController<WebStorePurchaseDialogView>::Present(kDialogPath,
+                                                                   [=](Ref<WebStorePurchaseDialogView> view) {
+                                                                       view->_platformPurchase = platformPurchase;
+                                                                       view->_webstorePurchase = webstorePurchase;
+                                                                       view->_cancelledPurchase = cancelledPurchase;
+                                                                       view->Configure(product, webstoreProduct);
+                                                                   });
 }
 
 void WebStorePurchaseDialogView::Configure(Ptr<StoreProduct> product, Ptr<WebProduct> webstoreProduct) {
