@@ -1,5 +1,6 @@
 #include "store/views/BundlePackViewController.h"
 
+#include "app/backend/WebstoreClient.h"
 #include "config/game/AppConfig.h"
 #include "engine/text/Text.h"
 #include "hud/HUDView.h"
@@ -7,6 +8,7 @@
 #include "store/BundlePackStoreProduct.h"
 #include "store/CurrencyShopViewController.h"
 #include "store/LoggedInFixture.h"
+#include "store/ScriptedProducts.h"
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/bundles/BundlePackManager.h"
@@ -169,6 +171,54 @@ TEST_F(BundlePackViewsTest, TheShopsCellShowsTheCurrentPackAndItsLastBoost) {
     EXPECT_EQ(text("Contents/Boost/Amount"), "x1");
     EXPECT_EQ(text("Prices/Buy"), product->PriceString());
     EXPECT_EQ(text("Prices/Was"), product->BaseProduct()->PriceString());
+}
+
+TEST_F(BundlePackViewsTest, TheShopsCellBuysOnTheChosenStoreAndTellsTheShop) {
+    OpenWebstore(WebstoreClient::StorePurchaseFlow::Intercept);
+    std::string heard;
+    const auto shop = New<CurrencyShopViewController>();
+    shop->PostPurchaseSuccessAction = [&heard] { heard += "success "; };
+    shop->PostPurchaseCancelAction = [&heard] { heard += "cancel "; };
+    const auto web = New<ScriptedWebProduct>(pack->WebProductId(), "$0.89", 0, 0, StoreProductType::Bundle);
+    const auto bundle = New<BundlePackStoreProduct>(App::Store().GetProduct(pack->productId), web);
+    ASSERT_TRUE(bundle->SupportsWebPurchase());
+    const Ref<CurrencyBundlePackView> cell = CurrencyBundlePackView::Create(bundle, shop);
+
+    cell->OnBuyButtonPressed();
+    driver.WaitFor("SmartCurrencyPurchaseMethodDialog");
+    driver.Advance(1);
+    driver.Tap("Methods/Webstore/Buy");
+    driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
+    EXPECT_EQ(web->purchases, 1);
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog")) << "the web store shows its own";
+    EXPECT_EQ(heard, "");
+    driver.Tap("Collect");
+    driver.WaitGone("SmartCurrencyBundlePackPurchasedDialog");
+    EXPECT_EQ(heard, "success ");
+
+    heard.clear();
+    cell->OnBuyButtonPressed();
+    driver.WaitFor("SmartCurrencyPurchaseMethodDialog");
+    driver.Advance(1);
+    driver.Tap("Methods/Platform/Buy");
+    Answer("Cancel");
+    driver.Advance(1);
+    EXPECT_EQ(heard, "cancel ");
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "a platform cancel asks nothing";
+}
+
+TEST_F(BundlePackViewsTest, TheShopsCellSettlesAPendingPurchaseInsteadOfBuying) {
+    const auto cell =
+        CurrencyBundlePackView::Create(New<BundlePackStoreProduct>(App::Store().GetProduct(pack->productId), nullptr),
+                                       New<CurrencyShopViewController>());
+    StoreManager::Instance().SetPendingPurchases(
+        {New<GoogleIABPurchase>(GoogleIABPurchase{.ProductId = pack->productId})});
+    cell->OnBuyButtonPressed();
+    driver.Advance(2);
+    EXPECT_FALSE(Driver::Find(kSheet));
+    EXPECT_FALSE(App::Store().HasPendingBundlePurchase());
+    EXPECT_EQ(Player().ProductIdPurchasedCount(pack->productId), 1);
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 #include "store/views/WebStorePurchaseDialogView.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "messages/store/BundlePackMessages.h"
+#include "services/time/TimeUtils.h"
 #include "store/BundleContent.h"
 #include "store/StoreManager.h"
+#include "store/StoreTicks.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -27,6 +31,14 @@ std::string Number(int number) {
 /// A product on sale strikes its base product's price through; one that is not shows its own.
 const StoreProduct& BaseOf(const StoreProduct& product, const Ptr<StoreProduct>& base) {
     return product.Discount < 1 || !base ? product : *base;
+}
+
+/// One step of the choice, in the funnel of the platform store's purchases.
+void TrackFunnel(const StoreProduct* product, std::string_view action) {
+    const auto pending = static_cast<int>(StoreManager::Instance().PendingPurchases().size());
+    Tracker::Instance().AddClientEvent("iapFunnel", product ? product->ProductId : "", std::string(action), "", "",
+                                       TimeUtils::Now(), "", "", "", "", GameState::Version(), StoreTicks::Now(),
+                                       pending);
 }
 
 } // namespace
@@ -60,7 +72,7 @@ void WebStorePurchaseDialogView::Configure(Ptr<StoreProduct> product, Ptr<WebPro
     SetActiveIfNotNull(_appleContainer, !kOnAndroid);
     SetActiveIfNotNull(_noSaleContainers, _product->Discount < 1);
     SetActiveIfNotNull(_saleContainers, _product->Discount > 0);
-    StoreManager::Instance().TrackIAPFunnelEvent(_product->ProductId, "intercept_show");
+    TrackFunnel(_product.Get(), "intercept_show");
 }
 
 void WebStorePurchaseDialogView::ShowOffer(const StoreProduct& product, const StoreProduct& baseProduct,
@@ -112,7 +124,7 @@ void WebStorePurchaseDialogView::OnCloseButtonPressed() {
 }
 
 void WebStorePurchaseDialogView::Choose(std::string_view action, const Action<>& choice) {
-    StoreManager::Instance().TrackIAPFunnelEvent(_product ? _product->ProductId : "", std::string(action));
+    TrackFunnel(_product.Get(), action);
     // Dropped first: a choice is made once, and the back key must not make another.
     const Action<> chosen = choice;
     _platformPurchase = _webstorePurchase = _cancelledPurchase = {};
