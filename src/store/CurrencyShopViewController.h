@@ -7,8 +7,8 @@ namespace velmora {
 
 /// The shop of gems. Its callers decide what follows a purchase through the three actions; the shop's cells report
 /// each purchase's outcome to it.
-// TODO(store): the shop itself, its dialog and its list of products; until it is built every visit answers as
-// cancelled, at once.
+// TODO(store): the shop itself, its dialog and its list of products, whose gem packages are SmartCurrencyItemView
+// cells derived from CurrencyItemView; until it is built every visit answers as cancelled, at once.
 class CurrencyShopViewController : public Object {
 public:
     Action<> PostPurchaseSuccessAction;

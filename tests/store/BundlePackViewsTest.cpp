@@ -2,7 +2,6 @@
 
 #include "app/backend/WebstoreClient.h"
 #include "config/game/AppConfig.h"
-#include "engine/text/Text.h"
 #include "hud/HUDView.h"
 #include "messages/store/BundlePackMessages.h"
 #include "store/BundlePackStoreProduct.h"
@@ -41,19 +40,6 @@ protected:
         driver.Advance(1);
     }
 
-    /// The texts under an object, in order, those of hidden parts left out.
-    static std::string Texts(std::string_view name) {
-        const Ref<GameObject> object = Driver::Find(name);
-        if (!object) {
-            return "-";
-        }
-        std::string texts;
-        for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
-            texts += (texts.empty() ? "" : " | ") + text->GetText();
-        }
-        return texts;
-    }
-
     /// Waits for the sandbox store's sheet to settle, and presses one of its buttons.
     void Answer(std::string_view button) {
         driver.WaitFor(kSheet);
@@ -67,15 +53,15 @@ protected:
 TEST_F(BundlePackViewsTest, TheDialogShowsThePacksContentsPricesAndTimer) {
     Open(pack);
     ASSERT_TRUE(Driver::Find(kPackDialog));
-    EXPECT_EQ(Texts("BundlePackDialog_arctic/Panel/Header"), "Special Offer");
-    EXPECT_EQ(Texts("Contents/Top/Gems"), "200 gems");
-    EXPECT_EQ(Texts("Contents/Top/Unlimited"), "1h") << "one heading for the three boosts without limit";
-    EXPECT_EQ(Texts("Contents/Boosts"), "x1 | x1 | x1 | x1");
-    EXPECT_EQ(Texts("Timing"), "Ends in 3d 0h 0m");
-    EXPECT_EQ(Texts("Sale"), "90% off");
+    EXPECT_EQ(Driver::Texts("BundlePackDialog_arctic/Panel/Header"), "Special Offer");
+    EXPECT_EQ(Driver::Texts("Contents/Top/Gems"), "200 gems");
+    EXPECT_EQ(Driver::Texts("Contents/Top/Unlimited"), "1h") << "one heading for the three boosts without limit";
+    EXPECT_EQ(Driver::Texts("Contents/Boosts"), "x1 | x1 | x1 | x1");
+    EXPECT_EQ(Driver::Texts("Timing"), "Ends in 3d 0h 0m");
+    EXPECT_EQ(Driver::Texts("Sale"), "90% off");
     const Ptr<StoreProduct> product = App::Store().GetProduct(pack->productId);
-    EXPECT_EQ(Texts("Prices/Buy"), product->PriceString());
-    EXPECT_EQ(Texts("Prices/Was"), product->BaseProduct()->PriceString());
+    EXPECT_EQ(Driver::Texts("Prices/Buy"), product->PriceString());
+    EXPECT_EQ(Driver::Texts("Prices/Was"), product->BaseProduct()->PriceString());
 }
 
 TEST_F(BundlePackViewsTest, APackThatTheStoreDoesNotSellOpensNothingAndHoldsNoOneBack) {
@@ -93,7 +79,7 @@ TEST_F(BundlePackViewsTest, BuyingThePackThanksThePlayerAndClosesTheOffer) {
     Answer("Buy");
     driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
     driver.WaitGone(kPackDialog);
-    EXPECT_EQ(Texts("SmartCurrencyBundlePackPurchasedDialog/Name"), "Special Offer");
+    EXPECT_EQ(Driver::Texts("SmartCurrencyBundlePackPurchasedDialog/Name"), "Special Offer");
     EXPECT_EQ(Player().ProductIdPurchasedCount(pack->productId), 1);
     driver.Tap("Collect");
     driver.WaitGone("SmartCurrencyBundlePackPurchasedDialog");
@@ -126,7 +112,8 @@ TEST_F(BundlePackViewsTest, APackThatIsNoLongerOnOfferAnswersBuyWithTheFailure) 
     driver.Tap("Prices/Buy");
     driver.Advance(1);
     EXPECT_FALSE(Driver::Find(kSheet));
-    EXPECT_EQ(Texts("MessageDialog/Panel/Message"), "This offer cannot be bought right now. Please try again later.");
+    EXPECT_EQ(Driver::Texts("MessageDialog/Panel/Message"),
+              "This offer cannot be bought right now. Please try again later.");
 }
 
 TEST_F(BundlePackViewsTest, ALongPackGetsTheLargerThanks) {
@@ -146,8 +133,8 @@ TEST_F(BundlePackViewsTest, ALongPackGetsTheLargerThanks) {
 
 TEST_F(BundlePackViewsTest, TheHomeShowsTheIconWithTheSaleTimerForTheStandardPackOnly) {
     const Ref<GameObject> icon = driver.WaitFor("HUD/SafeArea/TopRightSide/BundlePackButton");
-    EXPECT_EQ(Texts("BundlePackButton/Button/Timer"), "2d 23h 59m");
-    EXPECT_EQ(Texts("BundlePackButton/Button/Discount"), "-90%");
+    EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Timer"), "2d 23h 59m");
+    EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Discount"), "-90%");
     Saved().SetFlag(UserFlags::Payer, true);
     driver.Advance(1);
     EXPECT_FALSE(icon->ActiveSelf());

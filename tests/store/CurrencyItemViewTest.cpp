@@ -1,7 +1,6 @@
 #include "store/views/CurrencyItemView.h"
 
 #include "app/backend/WebstoreClient.h"
-#include "engine/text/Text.h"
 #include "services/audio/AudioController.h"
 #include "store/CurrencyShopViewController.h"
 #include "store/FavorPackage.h"
@@ -47,20 +46,12 @@ protected:
         return part->GetComponent<FontController>()->GetText();
     }
 
-    /// The one message dialog on screen, by its texts.
+    /// The one message dialog on screen, by its texts; empty when there is none.
     std::string Dialog() {
         driver.Advance(1);
-        const Ref<GameObject> dialog = Driver::Find("MessageDialog");
-        const Ref<GameObject> gems = Driver::Find("GemsPurchasedDialog");
-        const Ref<GameObject> shown = dialog ? dialog : gems;
-        if (!shown) {
-            return "";
-        }
-        std::string texts;
-        for (const Ref<Text>& text : shown->GetComponentsInChildren<Text>()) {
-            texts += (texts.empty() ? "" : " | ") + text->GetText();
-        }
-        return texts;
+        const char* shown = Driver::Find("MessageDialog") ? "MessageDialog" : "GemsPurchasedDialog";
+        const std::string texts = Driver::Texts(shown);
+        return texts == "-" ? "" : texts;
     }
 
     void Confirm() {
