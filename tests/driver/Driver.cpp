@@ -135,7 +135,9 @@ std::string Driver::Texts(std::string_view name) {
     }
     std::vector<std::string> texts;
     for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
-        texts.push_back(text->GetText());
+        if (!text->GetText().empty()) {
+            texts.push_back(text->GetText());
+        }
     }
     return Join(texts, " | ");
 }
