@@ -88,14 +88,13 @@ void SaveNow() {
 }
 
 void LogAppEventsPurchase(const Product& product, const GoogleIABPurchase& purchase) {
-    const SocialLoginSdk::Purchase logged{
-        .amount = product.NumericPrice() * kRevenueShare,
-        .currency = product.CurrencyCode,
-        .parameters = {{"Content ID", product.ProductId},
-                       {"Product Title", product.Title},
-                       {"Currency", product.CurrencyCode},
-                       {"Description", product.Description},
-                       {"Transaction identifier", purchase.OrderId}}};
+    const SocialLoginSdk::Purchase logged{.amount = product.NumericPrice() * kRevenueShare,
+                                          .currency = product.CurrencyCode,
+                                          .parameters = {{"Content ID", product.ProductId},
+                                                         {"Product Title", product.Title},
+                                                         {"Currency", product.CurrencyCode},
+                                                         {"Description", product.Description},
+                                                         {"Transaction identifier", purchase.OrderId}}};
     if (SocialLoginSdk::IsInitialized()) {
         return SocialLoginSdk::LogPurchase(logged);
     }

@@ -175,12 +175,12 @@ void StoreManagerWeb::ParseCatalogProducts(const std::vector<Ptr<WebstoreProduct
     }
     Log::Info("{0} Web Products Found", _products.size());
     for (const Ptr<WebProduct>& product : _products) {
-        Log::Info(Concat("[Webstore] Product: ID=", product->ProductId, ", ",
-                         Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price,
-                                product->Amount()),
-                         Format("IsBundle={0}, IsPiggyBank={1}, ", product->IsBundle(), product->IsPiggyBank()),
-                         Format("IsDailyGemPack={0}, IsSeasonPass={1}, PurchaseEnabled={2}", product->IsDailyGemPack(),
-                                product->IsSeasonPass(), product->PurchaseEnabled)));
+        Log::Info(
+            Concat("[Webstore] Product: ID=", product->ProductId, ", ",
+                   Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price, product->Amount()),
+                   Format("IsBundle={0}, IsPiggyBank={1}, ", product->IsBundle(), product->IsPiggyBank()),
+                   Format("IsDailyGemPack={0}, IsSeasonPass={1}, PurchaseEnabled={2}", product->IsDailyGemPack(),
+                          product->IsSeasonPass(), product->PurchaseEnabled)));
     }
     RefreshPendingPurchases(Bind(this, [this, handler](bool) {
         _fetching = false;
@@ -236,15 +236,16 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
     _transactionOpen = true;
     TrackIAPFunnelEvent(productId, "purchase");
     ProcessingViewController::Present();
-    WebstoreClient::Instance().Checkout(productId, Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
-        if (!reply || !reply->success || Trim(reply->checkoutUrl).empty() || Trim(reply->basketId).empty()) {
-            Log::Error("Failed to get checkout URL or basket");
-            ProcessingViewController::Dismiss();
-            return Answer(false, "", "Unable to start purchase. Please try again later.");
-        }
-        _pendingProductIdForFocusCheck = productId;
-        DeviceUtils::Instance().OpenURL(reply->checkoutUrl);
-    }));
+    WebstoreClient::Instance().Checkout(
+        productId, Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
+            if (!reply || !reply->success || Trim(reply->checkoutUrl).empty() || Trim(reply->basketId).empty()) {
+                Log::Error("Failed to get checkout URL or basket");
+                ProcessingViewController::Dismiss();
+                return Answer(false, "", "Unable to start purchase. Please try again later.");
+            }
+            _pendingProductIdForFocusCheck = productId;
+            DeviceUtils::Instance().OpenURL(reply->checkoutUrl);
+        }));
 }
 
 void StoreManagerWeb::HandleApplicationFocus(bool hasFocus) {
@@ -252,8 +253,9 @@ void StoreManagerWeb::HandleApplicationFocus(bool hasFocus) {
         return;
     }
     if (!_pendingProductIdForFocusCheck.empty()) {
-        Log::Info(Format("[Webstore] Handling Application focus to check for \"{0}\" purchase completion. Has focus: {1}",
-                         _pendingProductIdForFocusCheck, hasFocus));
+        Log::Info(
+            Format("[Webstore] Handling Application focus to check for \"{0}\" purchase completion. Has focus: {1}",
+                   _pendingProductIdForFocusCheck, hasFocus));
         const std::string awaited = std::exchange(_pendingProductIdForFocusCheck, {});
         return RefreshPendingPurchases(Bind(this, [this, awaited](bool) { CompleteCheckout(awaited); }));
     }
@@ -338,7 +340,8 @@ void StoreManagerWeb::AddOrUpdatePendingPurchase(const Ptr<WebstorePurchaseRecor
 
 void StoreManagerWeb::RemovePendingPurchase(const WebstorePurchaseRecordJson& record) {
     std::vector<Ptr<WebstorePurchaseRecordJson>> pending = PendingPurchases();
-    std::erase_if(pending, [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
+    std::erase_if(pending,
+                  [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
     SetPendingPurchases(std::move(pending));
 }
 
@@ -364,7 +367,8 @@ void StoreManagerWeb::ProcessOnePendingPurchase(PurchaseHandler callback) {
 void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record) {
     const Ptr<WebProduct> product = GetProduct(record->productId);
     if (!product) {
-        Breadcrumbs::ReportError(Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(record->productId)));
+        Breadcrumbs::ReportError(
+            Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(record->productId)));
         ProcessingViewController::Dismiss();
         Answer(false, "", kCreditFailedText);
         return RemovePendingPurchase(*record);
@@ -410,7 +414,8 @@ void StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, con
 }
 
 void StoreManagerWeb::NotifyTrackers() {
-    if (const int count = App::User().PurchaseCount(); count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
+    if (const int count = App::User().PurchaseCount();
+        count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
         AttributionManager::Instance().SendEvent(Concat("af_purchases_event_", count),
                                                  {{"total_purchases", Concat(count)}});
     }

@@ -110,7 +110,6 @@ private:
     void ReloadAndPurchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback);
 
 protected:
-
     int _bonusAmount = 0;
     float _bonusPercent = 1;
     int _baseAmount = 0;

@@ -78,7 +78,8 @@ Ptr<StoreProduct> WebProduct::BaseProduct() const {
 
 void WebProduct::Purchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback) {
     if (!Tracker::IsEnabled() || !Tracker::LoggedIn() || !Network::IsReachable()) {
-        return errorCallback.InvokeIfSet("[Webstore] Not connected to internet. Please check your connection and try again.");
+        return errorCallback.InvokeIfSet(
+            "[Webstore] Not connected to internet. Please check your connection and try again.");
     }
     if (!PurchaseEnabled) {
         return ReloadAndPurchase(successCallback, errorCallback, cancelCallback);

@@ -98,8 +98,7 @@ TEST_F(PurchaseFlowTest, ACancelOrAStoreFailureBuysNothingAndSaysWhich) {
     BuyGems("");
     driver.Step(3);
     PlatformFaults::Set(PlatformFault::BillingPurchase, false);
-    EXPECT_THAT(outcome.errors,
-                testing::ElementsAre("Invalid Transaction: The sandbox store is unavailable (2)"));
+    EXPECT_THAT(outcome.errors, testing::ElementsAre("Invalid Transaction: The sandbox store is unavailable (2)"));
     EXPECT_TRUE(outcome.successes.empty());
     EXPECT_EQ(Player().Gems(), gems);
     EXPECT_EQ(Player().PurchaseCount(), 0);
@@ -108,8 +107,7 @@ TEST_F(PurchaseFlowTest, ACancelOrAStoreFailureBuysNothingAndSaysWhich) {
 TEST_F(PurchaseFlowTest, ASecondPurchaseWhileOneIsOpenIsRefusedAndLeavesTheFirstAlone) {
     BuyGems("");
     BuyGems("");
-    EXPECT_THAT(outcome.errors,
-                testing::ElementsAre("We're processing another transaction. Please try again later."));
+    EXPECT_THAT(outcome.errors, testing::ElementsAre("We're processing another transaction. Please try again later."));
     driver.Tap(kBuy);
     driver.Step(3);
     EXPECT_EQ(outcome.successes.size(), 1u);
@@ -139,7 +137,8 @@ TEST_F(PurchaseFlowTest, APurchaseLeftWhenTheGameIsKilledIsCreditedOnceOnTheNext
     driver.Step();
     Input::InjectPointerUp(buy);
     const auto storeHasIt = [] {
-        return Files::ReadText(Application::DataPath() / "sandbox_purchases.json").value_or("").find("orderId") != std::string::npos;
+        return Files::ReadText(Application::DataPath() / "sandbox_purchases.json").value_or("").find("orderId") !=
+               std::string::npos;
     };
     for (int frame = 0; frame < 10 && !storeHasIt(); ++frame) {
         driver.Step();

@@ -43,7 +43,7 @@ using StoreProductTest = test::ServiceFixture;
 TEST_F(StoreProductTest, TheNumericPriceComesFromTheMicrosElseFromTheDigitsOfTheText) {
     const std::tuple<std::string, int64_t, float> cases[] = {
         {"whatever", 4'990'000, 4.99f}, {"4,99 €", 0, 4.99f}, {"$4.99", 0, 4.99f},
-        {"$1,234.56", 0, 0.0f},        {"", 0, 0.0f},        {"free", 0, 0.0f}};
+        {"$1,234.56", 0, 0.0f},         {"", 0, 0.0f},        {"free", 0, 0.0f}};
     for (const auto& [text, micros, price] : cases) {
         EXPECT_FLOAT_EQ(Priced(text, micros)->NumericPrice(), price) << text;
     }
@@ -60,9 +60,10 @@ TEST_F(StoreProductTest, AWebPriceIsTheExactDecimalAndTheBonusIsAppliedToTheAmou
     EXPECT_EQ(WebPriced(450)->Price, "4.5");
     EXPECT_EQ(WebPriced(1999)->FormattedPrice, "$19.99");
 
-    const std::tuple<std::optional<std::pair<float, int>>, int, bool> cases[] = {
-        {std::nullopt, 100, false}, {std::pair(1.1f, 5), 115, true}, {std::pair(1.0f, -3), 100, false},
-        {std::pair(1.25f, 0), 125, true}};
+    const std::tuple<std::optional<std::pair<float, int>>, int, bool> cases[] = {{std::nullopt, 100, false},
+                                                                                 {std::pair(1.1f, 5), 115, true},
+                                                                                 {std::pair(1.0f, -3), 100, false},
+                                                                                 {std::pair(1.25f, 0), 125, true}};
     for (const auto& [bonus, amount, hasBonus] : cases) {
         const Ptr<WebProduct> product = WebPriced(499, bonus);
         EXPECT_EQ(product->Amount(), amount);

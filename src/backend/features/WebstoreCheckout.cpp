@@ -52,8 +52,8 @@ HttpReply NoBasket() {
 }
 
 HttpReply ShowBasket(const std::string& basket, Database& database) {
-    Rows rows = database.Query("SELECT product, usd, paid_time IS NOT NULL FROM webstore_orders WHERE basket = ?",
-                               basket);
+    Rows rows =
+        database.Query("SELECT product, usd, paid_time IS NOT NULL FROM webstore_orders WHERE basket = ?", basket);
     if (!rows.Next()) {
         return NoBasket();
     }
