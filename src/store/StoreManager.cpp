@@ -222,9 +222,13 @@ void StoreManager::ProcessOnePendingPurchase(PurchaseHandler callback) {
     CreditPurchase(purchase);
 }
 
+Ptr<Product> StoreManager::ProductForPurchase(const GoogleIABPurchase& purchase) const {
+    return GetProduct(purchase.ProductId);
+}
+
 bool StoreManager::HasPendingPurchaseWhere(bool (*matches)(const Product& product)) {
     for (const Ptr<GoogleIABPurchase>& purchase : PendingPurchases()) {
-        if (const Ptr<Product> product = GetProduct(purchase->ProductId); product && matches(*product)) {
+        if (const Ptr<Product> product = ProductForPurchase(*purchase); product && matches(*product)) {
             return true;
         }
     }
@@ -409,7 +413,7 @@ void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     const bool forCaller = _transactionOpen && _cachedProductId == purchase->ProductId;
     AppUser& user = App::User();
     if (!user.IsOrderCredited(purchase->OrderId)) {
-        const Ptr<Product> product = GetProduct(purchase->ProductId);
+        const Ptr<Product> product = ProductForPurchase(*purchase);
         if (!product || !CreditUser(*purchase, *product, true)) {
             // Without its product, or with nothing to grant, it stays pending and unconsumed for a later pass.
             Log::Error("The purchase of {0} cannot be credited yet", purchase->ProductId);

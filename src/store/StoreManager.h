@@ -68,6 +68,8 @@ private:
     bool CreditUser(const GoogleIABPurchase& purchase, const Product& product, bool realPurchase);
     void NotifyTrackers(const Product& product, const GoogleIABPurchase& purchase);
     void RemovePendingPurchase(const GoogleIABPurchase& purchase);
+    /// The product that a purchase is of; null while the store has not listed it.
+    Ptr<Product> ProductForPurchase(const GoogleIABPurchase& purchase) const;
     bool HasPendingPurchaseWhere(bool (*matches)(const Product& product));
     void Answer(bool success, const std::string& productId, const std::string& message);
 

@@ -221,7 +221,7 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
         if (!callback) {
             return;
         }
-        Log::Error(Concat("[Webstore] Purchase Error: ", kBusyText));
+        Log::Error("[Webstore] Purchase Error: We're processing another transaction. Please try again later.");
         return callback(false, "", kBusyText);
     }
     if (Trim(productId).empty()) {
@@ -494,9 +494,202 @@ void StoreManagerWeb::RemovePendingFakePurchase(const std::string& productId) {
     SetPendingPurchases(std::move(pending));
 }
 
-// TODO(webstore): keep the free gift for ProcessOnePendingFreeGift, which consumes it at the backend and grants it.
+bool StoreManagerWeb::ShowFreeGift() {
+    if (AppConfig::DEBUG_WEBSTORE_FREE_GIFT()) {
+        return true;
+    }
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    return saved && !saved->freeGiftProductId.empty() && WebstoreClient::Instance().IsCommunityPageHostReachable();
+}
+
+int64_t StoreManagerWeb::FreeGiftCooldown() const {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    constexpr int64_t kSecondsPerDay = 86400;
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved || saved->freeGiftLastClaimedMs <= 0) {
+        return 0;
+    }
+    const int64_t claimed = saved->freeGiftLastClaimedMs / kMillisecondsPerSecond;
+    const int64_t nextMidnight = (claimed / kSecondsPerDay + 1) * kSecondsPerDay;
+    return std::max<int64_t>(0, nextMidnight - TimeUtils::UnixTime());
+}
+
+bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
+    if (!ShowFreeGift() || FreeGiftCooldown() >= 1 || giftPopupShownThisSession) {
+        return false;
+    }
+    giftPopupShownThisSession = true;
+    // TODO(store): SmartCurrencyWebFreeGiftDialog::Present, once the shop is built.
+    return true;
+}
+
+void StoreManagerWeb::OpenCommunityGiftPage() {
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved || saved->communityPageUrl.empty()) {
+        return Log::Warning("[Webstore] OpenCommunityGiftPage called with no communityPageUrl set");
+    }
+    if (!WebstoreClient::Instance().IsCommunityPageHostReachable()) {
+        return Log::Warning("[Webstore] OpenCommunityGiftPage skipped: host not DNS-reachable");
+    }
+    DeviceUtils::Instance().OpenURL(saved->communityPageUrl);
+}
+
 void StoreManagerWeb::AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record) {
-    Log::Info(Concat("[Webstore] A free gift waits: ", record->productId));
+    const auto found = std::ranges::find(_pendingFreeGifts, record->orderId, &WebstorePurchaseRecordJson::orderId);
+    if (found != _pendingFreeGifts.end()) {
+        *found = record;
+    } else {
+        _pendingFreeGifts.insert(_pendingFreeGifts.begin(), record);
+    }
+}
+
+void StoreManagerWeb::RemovePendingFreeGift(const WebstorePurchaseRecordJson& record) {
+    std::erase_if(_pendingFreeGifts,
+                  [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
+}
+
+void StoreManagerWeb::ProcessOnePendingFreeGift(PurchaseHandler callback) {
+    Log::Info("[Webstore] ProcessOnePendingFreeGift");
+    if (_claimOpen) {
+        return callback.InvokeIfSet(false, "", "Gift claim already in progress");
+    }
+    if (_pendingFreeGifts.empty()) {
+        return callback.InvokeIfSet(false, "", "no pending gifts");
+    }
+    const Ptr<WebstorePurchaseRecordJson> gift = _pendingFreeGifts.front();
+    TrackFreeGiftFunnelEvent(gift->productId, "processPending", FlagsText(*gift), gift->orderId);
+    _giftHandler = std::move(callback);
+    _claimOpen = true;
+    ConsumeFreeGift(gift);
+}
+
+void StoreManagerWeb::ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gift) {
+    const std::string sanitizedId = SanitizedProductId(gift->productId);
+    Ptr<WebProduct> product = GetProduct(sanitizedId);
+    if (!product) {
+        EnsureGiftWebProduct(sanitizedId);
+        product = GetProduct(sanitizedId);
+    }
+    if (!product) {
+        return AbortFreeGiftFlow(*gift, "unknownProduct", sanitizedId);
+    }
+    if (!product->IsBundle()) {
+        return AbortFreeGiftFlow(*gift, "unsupportedType", product->ProductId);
+    }
+    const bool hasPack = App::Config().GetBundlePack(product->ProductId) ||
+                         (!product->BaseProductId.empty() && App::Config().GetBundlePack(product->BaseProductId));
+    if (!hasPack) {
+        return AbortFreeGiftFlow(*gift, "missingBundle", product->ProductId);
+    }
+    TrackFreeGiftFunnelEvent(gift->productId, "consume", FlagsText(*gift), gift->orderId);
+    WebstoreClient::Instance().ConsumeFreeGift(
+        gift->orderId, Bind(this, [this, gift, product](Ptr<WebstoreFreeGiftConsumeResponseJson> reply) {
+            OnFreeGiftConsumed(gift, product, reply);
+        }));
+}
+
+void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& gift, const Ptr<WebProduct>& product,
+                                         const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply) {
+    const std::string& productId = gift->productId;
+    const std::string state = FlagsText(*gift);
+    if (!reply) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "nullResponse");
+        return AbortFreeGiftFlow(*gift, "nullResponse", "korrin returned null");
+    }
+    const std::string consumed = reply->alreadyConsumed ? "True" : "False";
+    if (reply->alreadyConsumed) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
+                                 consumed);
+        MarkFreeGiftClaimedLocally(*gift);
+        RemovePendingFreeGift(*gift);
+        SaveNow();
+        // TODO(webstore): WebstoreFreeGiftRowButton::ReconfigureAll, once the gift row button is built.
+        return AnswerGift(true, productId, "");
+    }
+    if (reply->success && reply->id != 0 && Concat(reply->id) != gift->orderId) {
+        const std::string message = Format("resp.id={0} orderId={1}", reply->id, gift->orderId);
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "idMismatch", message,
+                                 consumed);
+        return AbortFreeGiftFlow(*gift, "idMismatch", message);
+    }
+    if (reply->success && (reply->productId.empty() || reply->productId == productId)) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "success", "", "", consumed);
+        return CreditFreeGift(*gift, *product);
+    }
+    if (reply->success) {
+        const std::string message = Concat("resp=", reply->productId, " expected=", productId);
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "productMismatch",
+                                 message, consumed, reply->productId);
+        return AbortFreeGiftFlow(*gift, "productMismatch", message);
+    }
+    TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "korrinError",
+                             reply->errorMessage, consumed);
+    AbortFreeGiftFlow(*gift, "korrinError", reply->errorMessage);
+}
+
+void StoreManagerWeb::EnsureGiftWebProduct(const std::string& sanitizedId) {
+    if (Trim(sanitizedId).empty() || GetProduct(sanitizedId)) {
+        return;
+    }
+    for (const StoreProductMessage& row : ServerProducts()) {
+        if (row.webstoreProductId == sanitizedId || row.productId == sanitizedId) {
+            WebstoreProductMessage entry;
+            entry.id = sanitizedId;
+            entry.price = New<WebstorePriceMessage>();
+            entry.price->currency = "USD";
+            _products.push_back(New<WebProduct>(row, entry));
+            return;
+        }
+    }
+}
+
+void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, const WebProduct& product) {
+    TrackFreeGiftFunnelEvent(gift.productId, "creditUser", FlagsText(gift), gift.orderId, "success");
+    MarkFreeGiftClaimedLocally(gift);
+    RemovePendingFreeGift(gift);
+    if (!App::User().GrantFreeGiftBundle(product.ProductId, gift.orderId)) {
+        Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
+    }
+    // TODO(webstore): BundlePackPurchasedViewController for the pack, in the shop's larger form, and
+    // WebstoreFreeGiftRowButton::ReconfigureAll, once those views are merged.
+    SaveNow();
+    AnswerGift(true, product.ProductId, "");
+}
+
+void StoreManagerWeb::MarkFreeGiftClaimedLocally(const WebstorePurchaseRecordJson& gift) {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved) {
+        return;
+    }
+    const int64_t claimed = (gift.createdTime < 1 ? TimeUtils::Now() : gift.createdTime) * kMillisecondsPerSecond;
+    saved->freeGiftLastClaimedMs = std::max(saved->freeGiftLastClaimedMs, claimed);
+}
+
+void StoreManagerWeb::AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
+                                        const std::string& errorMessage) {
+    Breadcrumbs::ReportError(Concat("[Webstore] free-gift aborted: ", errorCode, " ", errorMessage,
+                                    " (orderId=", gift.orderId, ", productId=", gift.productId, ")"));
+    TrackFreeGiftFunnelEvent(gift.productId, "abort", FlagsText(gift), gift.orderId, "aborted", errorCode,
+                             errorMessage);
+    RemovePendingFreeGift(gift);
+    AnswerGift(false, "", errorCode);
+}
+
+void StoreManagerWeb::TrackFreeGiftFunnelEvent(const std::string& productId, const std::string& action,
+                                               const std::string& purchaseState, const std::string& transactionId,
+                                               const std::string& status, const std::string& errorCode,
+                                               const std::string& errorMessage, const std::string& alreadyConsumed,
+                                               const std::string& data) {
+    Tracker::Instance().AddClientEvent("freeGiftFunnel", productId, action, purchaseState, alreadyConsumed,
+                                       TimeUtils::Now(), nullptr, transactionId, status, errorCode,
+                                       GameState::Version(), StoreTicks::Now(),
+                                       static_cast<int>(_pendingFreeGifts.size()), errorMessage, data);
+}
+
+void StoreManagerWeb::AnswerGift(bool success, const std::string& productId, const std::string& message) {
+    _claimOpen = false;
+    std::exchange(_giftHandler, {}).InvokeIfSet(success, productId, message);
 }
 
 void StoreManagerWeb::Answer(bool success, const std::string& productId, const std::string& message) {

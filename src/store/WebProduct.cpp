@@ -89,8 +89,12 @@ void WebProduct::Purchase(Action<> successCallback, Action<std::string> errorCal
             Log::Info("ProductPurchase: success");
             return successCallback.InvokeIfSet();
         }
-        if (message == PurchaseMessages::kCancelled || message == PurchaseMessages::kProcessing) {
-            Log::Info(Concat("ProductPurchase: ", message == PurchaseMessages::kCancelled ? "cancel" : "processing"));
+        if (message == PurchaseMessages::kCancelled) {
+            Log::Info("ProductPurchase: cancel");
+            return cancelCallback.InvokeIfSet();
+        }
+        if (message == PurchaseMessages::kProcessing) {
+            Log::Info("ProductPurchase: processing");
             return cancelCallback.InvokeIfSet();
         }
         Log::Info(Concat("ProductPurchase: error ", message));

@@ -3,9 +3,11 @@
 #include "backend/store/Database.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
+#include "services/time/TimeUtils.h"
 #include "store/FavorPackage.h"
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
@@ -177,6 +179,86 @@ TEST_F(WebstoreTest, ShowingTheWebStoreSwitchesTheSmartShopFlagAndOffersWebPurch
     EXPECT_TRUE(bothShops->DisplayInSmartShop());
     EXPECT_FALSE(New<Product>(StoreProductMessage{.productFlags = int(StoreProductFlags::SmartShop)}, "", "")
                      ->DisplayInSmartShop());
+}
+
+TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUntilMidnight) {
+    const std::string page = App::State()->webstore->communityPageUrl;
+    const std::string token = page.substr(page.find("player=") + 7);
+    const auto claim = [&token] {
+        WebForm form;
+        form.AddField("player", token);
+        const Ptr<WebRequest> request = WebRequest::Post(BackendAddress::Api("/webshop/claim"), form);
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    };
+    claim();
+    claim();
+    Web().RefreshPendingPurchases(nullptr);
+    driver.Step(5);
+    ASSERT_EQ(Web().PendingFreeGifts().size(), 1u);
+    EXPECT_EQ(App::Store().PendingFreeGiftsCount(), 1);
+    EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
+    const Ptr<WebstorePurchaseRecordJson> gift = Web().PendingFreeGifts().front();
+
+    const int coins = Player().Coins();
+    std::vector<std::string> answers;
+    const auto record = [&](bool success, std::string productId, std::string message) {
+        answers.push_back(success ? productId : message);
+    };
+    App::Store().ProcessOnePendingFreeGift(record);
+    App::Store().ProcessOnePendingFreeGift(record);
+    driver.Step(5);
+    EXPECT_EQ(answers, (std::vector<std::string>{"Gift claim already in progress",
+                                                 "in.dovo.velmoraplus.bundlepack.wsonly.0_web"}));
+    EXPECT_GT(Player().Coins(), coins);
+    EXPECT_GT(Web().FreeGiftCooldown(), 0);
+    EXPECT_LE(Web().FreeGiftCooldown(), 86400);
+
+    // A copy that comes back is consumed already, and grants nothing.
+    const int granted = Player().Coins();
+    Web().AddOrUpdatePendingFreeGift(gift);
+    App::Store().ProcessOnePendingFreeGift(record);
+    driver.Step(5);
+    EXPECT_EQ(answers.back(), "in.dovo.velmoraplus.bundlepack.wsonly.0_web");
+    EXPECT_EQ(Player().Coins(), granted);
+    App::Store().ProcessOnePendingFreeGift(record);
+    EXPECT_EQ(answers.back(), "no pending gifts");
+}
+
+TEST_F(WebstoreTest, TheGiftCoolsDownUntilTheUtcMidnightAfterTheClaim) {
+    const int64_t midnight = (TimeUtils::UnixTime() / 86400 + 1) * 86400;
+    const std::pair<int64_t, int64_t> cases[] = {{0, 0}, {-5, 0}};
+    for (const auto& [claimedMs, cooldown] : cases) {
+        App::State()->webstore->freeGiftLastClaimedMs = claimedMs;
+        EXPECT_EQ(Web().FreeGiftCooldown(), cooldown);
+    }
+    Clock::Simulate(midnight - 30);
+    App::State()->webstore->freeGiftLastClaimedMs = (midnight - 30) * 1000;
+    EXPECT_EQ(Web().FreeGiftCooldown(), 30);
+    Clock::Simulate(midnight + 10);
+    EXPECT_EQ(Web().FreeGiftCooldown(), 0);
+    App::State()->webstore->freeGiftLastClaimedMs = (midnight + 10) * 1000;
+    EXPECT_EQ(Web().FreeGiftCooldown(), 86400 - 10);
+}
+
+TEST_F(WebstoreTest, AGiftThatCannotBeGrantedIsAbortedAndLeftToTheBackend) {
+    auto gift = New<WebstorePurchaseRecordJson>();
+    gift->orderId = "12";
+    gift->isGift = true;
+    std::vector<std::string> answers;
+    const auto record = [&](bool, std::string, std::string message) { answers.push_back(message); };
+    for (const char* product : {"in.dovo.velmoraplus.nothing", "in.dovo.velmoraplus.favor.5", kWebGems}) {
+        gift->productId = product;
+        Web().AddOrUpdatePendingFreeGift(gift);
+        Web().ProcessOnePendingFreeGift(record);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"unknownProduct", "unsupportedType", "unsupportedType"}));
+    EXPECT_TRUE(Web().PendingFreeGifts().empty());
+    gift->productId = "in.dovo.velmoraplus.bundlepack.wsonly.0_web";
+    Web().AddOrUpdatePendingFreeGift(gift);
+    Web().ProcessOnePendingFreeGift(record);
+    driver.Step(5);
+    EXPECT_EQ(answers.back(), "korrinError");
 }
 
 } // namespace
