@@ -30,6 +30,7 @@ Global<StoreManager> instance;
 constexpr char kBusyText[] = "We're processing another transaction. Please try again later.";
 constexpr char kNoBillingText[] = "Billing is not supported. Please log back into Google Play and try again.";
 constexpr char kCreditFailedText[] = "credit failed";
+constexpr char kAlreadyCreditedText[] = "already credited";
 /// How long a bad purchase report waits for a late success report, in 100-ns ticks, and how often it looks.
 constexpr int64_t kLateSuccessTicks = 1'000'000;
 constexpr float kLateSuccessPollSeconds = 0.05f;
@@ -412,7 +413,8 @@ void StoreManager::OnConsumeFailed(const std::string& error) {
 void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     const bool forCaller = _transactionOpen && _cachedProductId == purchase->ProductId;
     AppUser& user = App::User();
-    if (!user.IsOrderCredited(purchase->OrderId)) {
+    const bool creditedBefore = user.IsOrderCredited(purchase->OrderId);
+    if (!creditedBefore) {
         const Ptr<Product> product = ProductForPurchase(*purchase);
         if (!product || !CreditUser(*purchase, *product, true)) {
             // Without its product, or with nothing to grant, it stays pending and unconsumed for a later pass.
@@ -429,8 +431,9 @@ void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     RemovePendingPurchase(*purchase);
     GoogleIAB::ConsumeProduct(purchase->ProductId);
     if (forCaller) {
+        // An order that was credited before brings nothing now, but the transaction that met it still ends.
         _cachedProductId.clear();
-        Answer(true, purchase->ProductId, "");
+        Answer(!creditedBefore, creditedBefore ? "" : purchase->ProductId, creditedBefore ? kAlreadyCreditedText : "");
     }
 }
 

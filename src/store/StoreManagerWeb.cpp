@@ -33,6 +33,7 @@ constexpr char kWebSuffix[] = "_web";
 constexpr char kBusyText[] = "We're processing another transaction. Please try again later.";
 constexpr char kUnexpectedText[] = "Unexpected error occurred.";
 constexpr char kCreditFailedText[] = "credit failed";
+constexpr char kAlreadyCreditedText[] = "already credited";
 constexpr char kFakeOrderId[] = "fakePurchase";
 constexpr int kFirstCountedPurchase = 2;
 constexpr int kLastCountedPurchase = 10;
@@ -374,7 +375,8 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
         return RemovePendingPurchase(*record);
     }
     AppUser& user = App::User();
-    if (!user.IsOrderCredited(record->orderId)) {
+    const bool creditedBefore = user.IsOrderCredited(record->orderId);
+    if (!creditedBefore) {
         user.SetPurchaseCount(user.PurchaseCount() + 1);
         user.AddPurchasedProductId(product->ProductId);
         user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
@@ -384,6 +386,10 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
     }
     WebstoreClient::Instance().ConsumePurchase(record->orderId, nullptr);
     RemovePendingPurchase(*record);
+    // An order that was credited before brings nothing now, but the transaction that met it still ends.
+    if (creditedBefore) {
+        return Answer(false, "", kAlreadyCreditedText);
+    }
     Answer(true, product->ProductId, "");
 }
 

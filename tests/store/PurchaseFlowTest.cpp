@@ -170,13 +170,35 @@ TEST_F(PurchaseFlowTest, AnOrderThatComesBackAfterAFailedConsumeIsNotCreditedAga
 
     Launch();
     driver.WaitUntil([] { return App::Store().PendingPurchasesCount() == 1; }, "the unconsumed purchase");
-    std::vector<bool> answers;
-    App::Store().ProcessOnePendingPurchase([&](bool success, std::string, std::string) { answers.push_back(success); });
+    std::vector<std::string> answers;
+    App::Store().ProcessOnePendingPurchase(
+        [&](bool success, std::string, std::string message) { answers.push_back(success ? "" : message); });
     driver.Step(3);
-    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(answers, std::vector<std::string>{"already credited"});
     EXPECT_EQ(Player().Gems(), gems + 550);
     EXPECT_EQ(Player().PurchaseCount(), 1);
     EXPECT_EQ(SandboxOwned(), 0);
+}
+
+TEST_F(PurchaseFlowTest, AnUnreadableReportWaitsAMomentForALateSuccessBeforeItFails) {
+    const auto record = [this](bool success, std::string productId, std::string message) {
+        (success ? outcome.successes : outcome.errors).push_back(success ? productId : message);
+    };
+    const auto late = New<GoogleIABPurchase>(GoogleIABPurchase{.OrderId = "GPA.late", .ProductId = kGems});
+    StoreManager::Instance().Purchase(kGems, record);
+    GoogleIAB::Events().PurchaseFailedEvent.Invoke("unreadable", GoogleIAB::ResponseCode::BadResponse);
+    driver.Step();
+    GoogleIAB::Events().PurchaseSucceededEvent.Invoke({late});
+    driver.Advance(0.5);
+    EXPECT_EQ(outcome.successes, std::vector<std::string>{kGems});
+    EXPECT_TRUE(outcome.errors.empty());
+    driver.Tap(kClose);
+
+    StoreManager::Instance().Purchase(kGems, record);
+    GoogleIAB::Events().PurchaseFailedEvent.Invoke("unreadable", GoogleIAB::ResponseCode::BadResponse);
+    driver.Advance(0.5);
+    EXPECT_THAT(outcome.errors, testing::ElementsAre("Invalid Transaction: unreadable (-1002)"));
+    driver.Tap(kClose);
 }
 
 TEST_F(PurchaseFlowTest, NothingPendingCallsNobodyBack) {

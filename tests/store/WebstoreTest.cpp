@@ -105,7 +105,8 @@ TEST_F(WebstoreTest, APaidCheckoutIsCreditedOnReturnAndConsumedAtTheBackend) {
     Web().AddOrUpdatePendingPurchase(stale);
     Web().AddOrUpdatePendingPurchase(stale);
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 1);
-    Web().ProcessOnePendingPurchase(nullptr);
+    Web().ProcessOnePendingPurchase([this](bool, std::string, std::string message) { answers.push_back(message); });
+    EXPECT_EQ(answers.back(), "already credited");
     EXPECT_EQ(Player().Gems(), gems + 605);
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
 }
