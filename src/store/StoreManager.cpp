@@ -227,9 +227,9 @@ Ptr<Product> StoreManager::ProductForPurchase(const GoogleIABPurchase& purchase)
     return GetProduct(purchase.ProductId);
 }
 
-bool StoreManager::HasPendingPurchaseWhere(bool (*matches)(const Product& product)) {
+bool StoreManager::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const) {
     for (const Ptr<GoogleIABPurchase>& purchase : PendingPurchases()) {
-        if (const Ptr<Product> product = ProductForPurchase(*purchase); product && matches(*product)) {
+        if (const Ptr<Product> product = ProductForPurchase(*purchase); product && ((*product).*matches)()) {
             return true;
         }
     }
@@ -237,32 +237,31 @@ bool StoreManager::HasPendingPurchaseWhere(bool (*matches)(const Product& produc
 }
 
 bool StoreManager::HasPendingGemPurchase() {
-    return HasPendingPurchaseWhere(
-        [](const Product& p) { return !p.IsPiggyBank() && !p.IsDailyGemPack() && !p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
 }
 
 bool StoreManager::HasPendingPiggyPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsPiggyBank(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
 }
 
 bool StoreManager::HasPendingBundlePurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsBundle(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
 }
 
 bool StoreManager::HasPendingDailyGemPackPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsDailyGemPack(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
 }
 
 bool StoreManager::HasPendingSeasonPassPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
 }
 
 bool StoreManager::HasPendingNoForcedAdsPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsNoForcedAds(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
 }
 
 bool StoreManager::HasPendingChainRewardsPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsChainRewards(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
 }
 
 void StoreManager::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,

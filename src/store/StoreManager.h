@@ -70,7 +70,7 @@ private:
     void RemovePendingPurchase(const GoogleIABPurchase& purchase);
     /// The product that a purchase is of; null while the store has not listed it.
     Ptr<Product> ProductForPurchase(const GoogleIABPurchase& purchase) const;
-    bool HasPendingPurchaseWhere(bool (*matches)(const Product& product));
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     void Answer(bool success, const std::string& productId, const std::string& message);
 
     std::vector<Ptr<Product>> _products;

@@ -427,9 +427,9 @@ void StoreManagerWeb::NotifyTrackers() {
     }
 }
 
-bool StoreManagerWeb::HasPendingPurchaseWhere(bool (*matches)(const StoreProduct& product)) {
+bool StoreManagerWeb::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const) {
     for (const Ptr<WebstorePurchaseRecordJson>& record : PendingPurchases()) {
-        if (const Ptr<WebProduct> product = GetProduct(record->productId); product && matches(*product)) {
+        if (const Ptr<WebProduct> product = GetProduct(record->productId); product && ((*product).*matches)()) {
             return true;
         }
     }
@@ -437,32 +437,31 @@ bool StoreManagerWeb::HasPendingPurchaseWhere(bool (*matches)(const StoreProduct
 }
 
 bool StoreManagerWeb::HasPendingGemPurchase() {
-    return HasPendingPurchaseWhere(
-        [](const StoreProduct& p) { return !p.IsPiggyBank() && !p.IsDailyGemPack() && !p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
 }
 
 bool StoreManagerWeb::HasPendingPiggyPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsPiggyBank(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
 }
 
 bool StoreManagerWeb::HasPendingBundlePurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsBundle(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
 }
 
 bool StoreManagerWeb::HasPendingDailyGemPackPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsDailyGemPack(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
 }
 
 bool StoreManagerWeb::HasPendingSeasonPassPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
 }
 
 bool StoreManagerWeb::HasPendingNoForcedAdsPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsNoForcedAds(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
 }
 
 bool StoreManagerWeb::HasPendingChainRewardsPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsChainRewards(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
 }
 
 void StoreManagerWeb::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,

@@ -100,7 +100,7 @@ private:
     void AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
                            const std::string& errorMessage);
     void AnswerGift(bool success, const std::string& productId, const std::string& message);
-    bool HasPendingPurchaseWhere(bool (*matches)(const StoreProduct& product));
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     void Answer(bool success, const std::string& productId, const std::string& message);
 
     std::vector<Ptr<WebProduct>> _products;

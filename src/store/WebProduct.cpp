@@ -34,6 +34,7 @@ std::string DecimalOfCents(int cents) {
 
 } // namespace
 
+// The price text is made before the rest of the row is taken, from the tier, the currency, the country and the price.
 WebProduct::WebProduct(const StoreProductMessage& serverProduct, const WebstoreProductMessage& productItem) {
     PriceTier = serverProduct.priceTier;
     CountryCode = productItem.countryCode;
@@ -42,20 +43,14 @@ WebProduct::WebProduct(const StoreProductMessage& serverProduct, const WebstoreP
         Price = DecimalOfCents(productItem.price->amount);
     }
     FormattedPrice = LocalizationManager::Instance().GetPriceStringForStoreProduct(Ptr<StoreProduct>(this));
+    TakeRow(serverProduct);
     ProductId = StoreManagerWeb::SanitizedProductId(productItem.id);
-    Title = serverProduct.displayName;
-    Image = serverProduct.productImage;
     if (productItem.bonus) {
         _bonusPercent = productItem.bonus->bonusPercent;
         _bonusAmount = productItem.bonus->bonusAmount;
     }
     _baseAmount = serverProduct.amount;
     _amount = ApplyBonus(_baseAmount);
-    BaseProductId = serverProduct.baseProductId;
-    Discount = serverProduct.discount;
-    BannerType = serverProduct.bannerType;
-    _productType = serverProduct.productType;
-    _productFlags = serverProduct.productFlags;
     PurchaseEnabled = productItem.directCart;
 }
 
