@@ -14,19 +14,11 @@ Product::Product(const StoreProductMessage& serverProduct, const GoogleIABSkuInf
 }
 
 Product::Product(const StoreProductMessage& serverProduct, std::string price, std::string currencyCode) {
+    TakeRow(serverProduct);
     ProductId = serverProduct.productId;
-    Title = serverProduct.displayName;
-    Image = serverProduct.productImage;
+    WebstoreProductId = serverProduct.webstoreProductId;
     Price = std::move(price);
     CurrencyCode = std::move(currencyCode);
-    PriceTier = serverProduct.priceTier;
-    _amount = serverProduct.amount;
-    Discount = serverProduct.discount;
-    BannerType = serverProduct.bannerType;
-    BaseProductId = serverProduct.baseProductId;
-    WebstoreProductId = serverProduct.webstoreProductId;
-    _productType = serverProduct.productType;
-    _productFlags = serverProduct.productFlags;
 }
 
 Ptr<StoreProduct> Product::BaseProduct() const {

@@ -30,6 +30,7 @@ Global<StoreManager> instance;
 constexpr char kBusyText[] = "We're processing another transaction. Please try again later.";
 constexpr char kNoBillingText[] = "Billing is not supported. Please log back into Google Play and try again.";
 constexpr char kCreditFailedText[] = "credit failed";
+constexpr char kAlreadyCreditedText[] = "already credited";
 /// How long a bad purchase report waits for a late success report, in 100-ns ticks, and how often it looks.
 constexpr int64_t kLateSuccessTicks = 1'000'000;
 constexpr float kLateSuccessPollSeconds = 0.05f;
@@ -88,14 +89,13 @@ void SaveNow() {
 }
 
 void LogAppEventsPurchase(const Product& product, const GoogleIABPurchase& purchase) {
-    const SocialLoginSdk::Purchase logged{
-        .amount = product.NumericPrice() * kRevenueShare,
-        .currency = product.CurrencyCode,
-        .parameters = {{"Content ID", product.ProductId},
-                       {"Product Title", product.Title},
-                       {"Currency", product.CurrencyCode},
-                       {"Description", product.Description},
-                       {"Transaction identifier", purchase.OrderId}}};
+    const SocialLoginSdk::Purchase logged{.amount = product.NumericPrice() * kRevenueShare,
+                                          .currency = product.CurrencyCode,
+                                          .parameters = {{"Content ID", product.ProductId},
+                                                         {"Product Title", product.Title},
+                                                         {"Currency", product.CurrencyCode},
+                                                         {"Description", product.Description},
+                                                         {"Transaction identifier", purchase.OrderId}}};
     if (SocialLoginSdk::IsInitialized()) {
         return SocialLoginSdk::LogPurchase(logged);
     }
@@ -223,9 +223,13 @@ void StoreManager::ProcessOnePendingPurchase(PurchaseHandler callback) {
     CreditPurchase(purchase);
 }
 
-bool StoreManager::HasPendingPurchaseWhere(bool (*matches)(const Product& product)) {
+Ptr<Product> StoreManager::ProductForPurchase(const GoogleIABPurchase& purchase) const {
+    return GetProduct(purchase.ProductId);
+}
+
+bool StoreManager::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const) {
     for (const Ptr<GoogleIABPurchase>& purchase : PendingPurchases()) {
-        if (const Ptr<Product> product = GetProduct(purchase->ProductId); product && matches(*product)) {
+        if (const Ptr<Product> product = ProductForPurchase(*purchase); product && ((*product).*matches)()) {
             return true;
         }
     }
@@ -233,32 +237,31 @@ bool StoreManager::HasPendingPurchaseWhere(bool (*matches)(const Product& produc
 }
 
 bool StoreManager::HasPendingGemPurchase() {
-    return HasPendingPurchaseWhere(
-        [](const Product& p) { return !p.IsPiggyBank() && !p.IsDailyGemPack() && !p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
 }
 
 bool StoreManager::HasPendingPiggyPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsPiggyBank(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
 }
 
 bool StoreManager::HasPendingBundlePurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsBundle(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
 }
 
 bool StoreManager::HasPendingDailyGemPackPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsDailyGemPack(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
 }
 
 bool StoreManager::HasPendingSeasonPassPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
 }
 
 bool StoreManager::HasPendingNoForcedAdsPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsNoForcedAds(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
 }
 
 bool StoreManager::HasPendingChainRewardsPurchase() {
-    return HasPendingPurchaseWhere([](const Product& p) { return p.IsChainRewards(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
 }
 
 void StoreManager::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,
@@ -409,8 +412,9 @@ void StoreManager::OnConsumeFailed(const std::string& error) {
 void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     const bool forCaller = _transactionOpen && _cachedProductId == purchase->ProductId;
     AppUser& user = App::User();
-    if (!user.IsOrderCredited(purchase->OrderId)) {
-        const Ptr<Product> product = GetProduct(purchase->ProductId);
+    const bool creditedBefore = user.IsOrderCredited(purchase->OrderId);
+    if (!creditedBefore) {
+        const Ptr<Product> product = ProductForPurchase(*purchase);
         if (!product || !CreditUser(*purchase, *product, true)) {
             // Without its product, or with nothing to grant, it stays pending and unconsumed for a later pass.
             Log::Error("The purchase of {0} cannot be credited yet", purchase->ProductId);
@@ -426,8 +430,9 @@ void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     RemovePendingPurchase(*purchase);
     GoogleIAB::ConsumeProduct(purchase->ProductId);
     if (forCaller) {
+        // An order that was credited before brings nothing now, but the transaction that met it still ends.
         _cachedProductId.clear();
-        Answer(true, purchase->ProductId, "");
+        Answer(!creditedBefore, creditedBefore ? "" : purchase->ProductId, creditedBefore ? kAlreadyCreditedText : "");
     }
 }
 

@@ -68,7 +68,9 @@ private:
     bool CreditUser(const GoogleIABPurchase& purchase, const Product& product, bool realPurchase);
     void NotifyTrackers(const Product& product, const GoogleIABPurchase& purchase);
     void RemovePendingPurchase(const GoogleIABPurchase& purchase);
-    bool HasPendingPurchaseWhere(bool (*matches)(const Product& product));
+    /// The product that a purchase is of; null while the store has not listed it.
+    Ptr<Product> ProductForPurchase(const GoogleIABPurchase& purchase) const;
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     void Answer(bool success, const std::string& productId, const std::string& message);
 
     std::vector<Ptr<Product>> _products;

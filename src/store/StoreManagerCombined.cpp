@@ -86,10 +86,11 @@ void StoreManagerCombined::ProcessOnePendingPurchase(PurchaseHandler callback) {
 }
 
 int StoreManagerCombined::PendingFreeGiftsCount() const {
-    return Web().PendingFreeGiftsCount();
+    return static_cast<int>(Web().PendingFreeGifts().size());
 }
 
-// TODO(webstore): StoreManagerWeb::ProcessOnePendingFreeGift; no gift waits until it is built.
-void StoreManagerCombined::ProcessOnePendingFreeGift(PurchaseHandler) {}
+void StoreManagerCombined::ProcessOnePendingFreeGift(PurchaseHandler callback) {
+    Web().ProcessOnePendingFreeGift(std::move(callback));
+}
 
 } // namespace velmora

@@ -33,6 +33,7 @@ constexpr char kWebSuffix[] = "_web";
 constexpr char kBusyText[] = "We're processing another transaction. Please try again later.";
 constexpr char kUnexpectedText[] = "Unexpected error occurred.";
 constexpr char kCreditFailedText[] = "credit failed";
+constexpr char kAlreadyCreditedText[] = "already credited";
 constexpr char kFakeOrderId[] = "fakePurchase";
 constexpr int kFirstCountedPurchase = 2;
 constexpr int kLastCountedPurchase = 10;
@@ -175,12 +176,12 @@ void StoreManagerWeb::ParseCatalogProducts(const std::vector<Ptr<WebstoreProduct
     }
     Log::Info("{0} Web Products Found", _products.size());
     for (const Ptr<WebProduct>& product : _products) {
-        Log::Info(Concat("[Webstore] Product: ID=", product->ProductId, ", ",
-                         Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price,
-                                product->Amount()),
-                         Format("IsBundle={0}, IsPiggyBank={1}, ", product->IsBundle(), product->IsPiggyBank()),
-                         Format("IsDailyGemPack={0}, IsSeasonPass={1}, PurchaseEnabled={2}", product->IsDailyGemPack(),
-                                product->IsSeasonPass(), product->PurchaseEnabled)));
+        Log::Info(
+            Concat("[Webstore] Product: ID=", product->ProductId, ", ",
+                   Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price, product->Amount()),
+                   Format("IsBundle={0}, IsPiggyBank={1}, ", product->IsBundle(), product->IsPiggyBank()),
+                   Format("IsDailyGemPack={0}, IsSeasonPass={1}, PurchaseEnabled={2}", product->IsDailyGemPack(),
+                          product->IsSeasonPass(), product->PurchaseEnabled)));
     }
     RefreshPendingPurchases(Bind(this, [this, handler](bool) {
         _fetching = false;
@@ -221,7 +222,7 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
         if (!callback) {
             return;
         }
-        Log::Error(Concat("[Webstore] Purchase Error: ", kBusyText));
+        Log::Error("[Webstore] Purchase Error: We're processing another transaction. Please try again later.");
         return callback(false, "", kBusyText);
     }
     if (Trim(productId).empty()) {
@@ -236,15 +237,16 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
     _transactionOpen = true;
     TrackIAPFunnelEvent(productId, "purchase");
     ProcessingViewController::Present();
-    WebstoreClient::Instance().Checkout(productId, Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
-        if (!reply || !reply->success || Trim(reply->checkoutUrl).empty() || Trim(reply->basketId).empty()) {
-            Log::Error("Failed to get checkout URL or basket");
-            ProcessingViewController::Dismiss();
-            return Answer(false, "", "Unable to start purchase. Please try again later.");
-        }
-        _pendingProductIdForFocusCheck = productId;
-        DeviceUtils::Instance().OpenURL(reply->checkoutUrl);
-    }));
+    WebstoreClient::Instance().Checkout(
+        productId, Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
+            if (!reply || !reply->success || Trim(reply->checkoutUrl).empty() || Trim(reply->basketId).empty()) {
+                Log::Error("Failed to get checkout URL or basket");
+                ProcessingViewController::Dismiss();
+                return Answer(false, "", "Unable to start purchase. Please try again later.");
+            }
+            _pendingProductIdForFocusCheck = productId;
+            DeviceUtils::Instance().OpenURL(reply->checkoutUrl);
+        }));
 }
 
 void StoreManagerWeb::HandleApplicationFocus(bool hasFocus) {
@@ -252,8 +254,9 @@ void StoreManagerWeb::HandleApplicationFocus(bool hasFocus) {
         return;
     }
     if (!_pendingProductIdForFocusCheck.empty()) {
-        Log::Info(Format("[Webstore] Handling Application focus to check for \"{0}\" purchase completion. Has focus: {1}",
-                         _pendingProductIdForFocusCheck, hasFocus));
+        Log::Info(
+            Format("[Webstore] Handling Application focus to check for \"{0}\" purchase completion. Has focus: {1}",
+                   _pendingProductIdForFocusCheck, hasFocus));
         const std::string awaited = std::exchange(_pendingProductIdForFocusCheck, {});
         return RefreshPendingPurchases(Bind(this, [this, awaited](bool) { CompleteCheckout(awaited); }));
     }
@@ -338,7 +341,8 @@ void StoreManagerWeb::AddOrUpdatePendingPurchase(const Ptr<WebstorePurchaseRecor
 
 void StoreManagerWeb::RemovePendingPurchase(const WebstorePurchaseRecordJson& record) {
     std::vector<Ptr<WebstorePurchaseRecordJson>> pending = PendingPurchases();
-    std::erase_if(pending, [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
+    std::erase_if(pending,
+                  [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
     SetPendingPurchases(std::move(pending));
 }
 
@@ -364,13 +368,15 @@ void StoreManagerWeb::ProcessOnePendingPurchase(PurchaseHandler callback) {
 void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record) {
     const Ptr<WebProduct> product = GetProduct(record->productId);
     if (!product) {
-        Breadcrumbs::ReportError(Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(record->productId)));
+        Breadcrumbs::ReportError(
+            Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(record->productId)));
         ProcessingViewController::Dismiss();
         Answer(false, "", kCreditFailedText);
         return RemovePendingPurchase(*record);
     }
     AppUser& user = App::User();
-    if (!user.IsOrderCredited(record->orderId)) {
+    const bool creditedBefore = user.IsOrderCredited(record->orderId);
+    if (!creditedBefore) {
         user.SetPurchaseCount(user.PurchaseCount() + 1);
         user.AddPurchasedProductId(product->ProductId);
         user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
@@ -380,6 +386,10 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
     }
     WebstoreClient::Instance().ConsumePurchase(record->orderId, nullptr);
     RemovePendingPurchase(*record);
+    // An order that was credited before brings nothing now, but the transaction that met it still ends.
+    if (creditedBefore) {
+        return Answer(false, "", kAlreadyCreditedText);
+    }
     Answer(true, product->ProductId, "");
 }
 
@@ -410,15 +420,16 @@ void StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, con
 }
 
 void StoreManagerWeb::NotifyTrackers() {
-    if (const int count = App::User().PurchaseCount(); count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
+    if (const int count = App::User().PurchaseCount();
+        count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
         AttributionManager::Instance().SendEvent(Concat("af_purchases_event_", count),
                                                  {{"total_purchases", Concat(count)}});
     }
 }
 
-bool StoreManagerWeb::HasPendingPurchaseWhere(bool (*matches)(const StoreProduct& product)) {
+bool StoreManagerWeb::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const) {
     for (const Ptr<WebstorePurchaseRecordJson>& record : PendingPurchases()) {
-        if (const Ptr<WebProduct> product = GetProduct(record->productId); product && matches(*product)) {
+        if (const Ptr<WebProduct> product = GetProduct(record->productId); product && ((*product).*matches)()) {
             return true;
         }
     }
@@ -426,32 +437,31 @@ bool StoreManagerWeb::HasPendingPurchaseWhere(bool (*matches)(const StoreProduct
 }
 
 bool StoreManagerWeb::HasPendingGemPurchase() {
-    return HasPendingPurchaseWhere(
-        [](const StoreProduct& p) { return !p.IsPiggyBank() && !p.IsDailyGemPack() && !p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
 }
 
 bool StoreManagerWeb::HasPendingPiggyPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsPiggyBank(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
 }
 
 bool StoreManagerWeb::HasPendingBundlePurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsBundle(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
 }
 
 bool StoreManagerWeb::HasPendingDailyGemPackPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsDailyGemPack(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
 }
 
 bool StoreManagerWeb::HasPendingSeasonPassPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsSeasonPass(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
 }
 
 bool StoreManagerWeb::HasPendingNoForcedAdsPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsNoForcedAds(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
 }
 
 bool StoreManagerWeb::HasPendingChainRewardsPurchase() {
-    return HasPendingPurchaseWhere([](const StoreProduct& p) { return p.IsChainRewards(); });
+    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
 }
 
 void StoreManagerWeb::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,
@@ -489,9 +499,202 @@ void StoreManagerWeb::RemovePendingFakePurchase(const std::string& productId) {
     SetPendingPurchases(std::move(pending));
 }
 
-// TODO(webstore): keep the free gift for ProcessOnePendingFreeGift, which consumes it at the backend and grants it.
+bool StoreManagerWeb::ShowFreeGift() {
+    if (AppConfig::DEBUG_WEBSTORE_FREE_GIFT()) {
+        return true;
+    }
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    return saved && !saved->freeGiftProductId.empty() && WebstoreClient::Instance().IsCommunityPageHostReachable();
+}
+
+int64_t StoreManagerWeb::FreeGiftCooldown() const {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    constexpr int64_t kSecondsPerDay = 86400;
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved || saved->freeGiftLastClaimedMs <= 0) {
+        return 0;
+    }
+    const int64_t claimed = saved->freeGiftLastClaimedMs / kMillisecondsPerSecond;
+    const int64_t nextMidnight = (claimed / kSecondsPerDay + 1) * kSecondsPerDay;
+    return std::max<int64_t>(0, nextMidnight - TimeUtils::UnixTime());
+}
+
+bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
+    if (!ShowFreeGift() || FreeGiftCooldown() >= 1 || giftPopupShownThisSession) {
+        return false;
+    }
+    giftPopupShownThisSession = true;
+    // TODO(store): SmartCurrencyWebFreeGiftDialog::Present, once the shop is built.
+    return true;
+}
+
+void StoreManagerWeb::OpenCommunityGiftPage() {
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved || saved->communityPageUrl.empty()) {
+        return Log::Warning("[Webstore] OpenCommunityGiftPage called with no communityPageUrl set");
+    }
+    if (!WebstoreClient::Instance().IsCommunityPageHostReachable()) {
+        return Log::Warning("[Webstore] OpenCommunityGiftPage skipped: host not DNS-reachable");
+    }
+    DeviceUtils::Instance().OpenURL(saved->communityPageUrl);
+}
+
 void StoreManagerWeb::AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record) {
-    Log::Info(Concat("[Webstore] A free gift waits: ", record->productId));
+    const auto found = std::ranges::find(_pendingFreeGifts, record->orderId, &WebstorePurchaseRecordJson::orderId);
+    if (found != _pendingFreeGifts.end()) {
+        *found = record;
+    } else {
+        _pendingFreeGifts.insert(_pendingFreeGifts.begin(), record);
+    }
+}
+
+void StoreManagerWeb::RemovePendingFreeGift(const WebstorePurchaseRecordJson& record) {
+    std::erase_if(_pendingFreeGifts,
+                  [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
+}
+
+void StoreManagerWeb::ProcessOnePendingFreeGift(PurchaseHandler callback) {
+    Log::Info("[Webstore] ProcessOnePendingFreeGift");
+    if (_claimOpen) {
+        return callback.InvokeIfSet(false, "", "Gift claim already in progress");
+    }
+    if (_pendingFreeGifts.empty()) {
+        return callback.InvokeIfSet(false, "", "no pending gifts");
+    }
+    const Ptr<WebstorePurchaseRecordJson> gift = _pendingFreeGifts.front();
+    TrackFreeGiftFunnelEvent(gift->productId, "processPending", FlagsText(*gift), gift->orderId);
+    _giftHandler = std::move(callback);
+    _claimOpen = true;
+    ConsumeFreeGift(gift);
+}
+
+void StoreManagerWeb::ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gift) {
+    const std::string sanitizedId = SanitizedProductId(gift->productId);
+    Ptr<WebProduct> product = GetProduct(sanitizedId);
+    if (!product) {
+        EnsureGiftWebProduct(sanitizedId);
+        product = GetProduct(sanitizedId);
+    }
+    if (!product) {
+        return AbortFreeGiftFlow(*gift, "unknownProduct", sanitizedId);
+    }
+    if (!product->IsBundle()) {
+        return AbortFreeGiftFlow(*gift, "unsupportedType", product->ProductId);
+    }
+    const bool hasPack = App::Config().GetBundlePack(product->ProductId) ||
+                         (!product->BaseProductId.empty() && App::Config().GetBundlePack(product->BaseProductId));
+    if (!hasPack) {
+        return AbortFreeGiftFlow(*gift, "missingBundle", product->ProductId);
+    }
+    TrackFreeGiftFunnelEvent(gift->productId, "consume", FlagsText(*gift), gift->orderId);
+    WebstoreClient::Instance().ConsumeFreeGift(
+        gift->orderId, Bind(this, [this, gift, product](Ptr<WebstoreFreeGiftConsumeResponseJson> reply) {
+            OnFreeGiftConsumed(gift, product, reply);
+        }));
+}
+
+void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& gift, const Ptr<WebProduct>& product,
+                                         const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply) {
+    const std::string& productId = gift->productId;
+    const std::string state = FlagsText(*gift);
+    if (!reply) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "nullResponse");
+        return AbortFreeGiftFlow(*gift, "nullResponse", "korrin returned null");
+    }
+    const std::string consumed = reply->alreadyConsumed ? "True" : "False";
+    if (reply->alreadyConsumed) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
+                                 consumed);
+        MarkFreeGiftClaimedLocally(*gift);
+        RemovePendingFreeGift(*gift);
+        SaveNow();
+        // TODO(webstore): WebstoreFreeGiftRowButton::ReconfigureAll, once the gift row button is built.
+        return AnswerGift(true, productId, "");
+    }
+    if (reply->success && reply->id != 0 && Concat(reply->id) != gift->orderId) {
+        const std::string message = Format("resp.id={0} orderId={1}", reply->id, gift->orderId);
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "idMismatch", message,
+                                 consumed);
+        return AbortFreeGiftFlow(*gift, "idMismatch", message);
+    }
+    if (reply->success && (reply->productId.empty() || reply->productId == productId)) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "success", "", "", consumed);
+        return CreditFreeGift(*gift, *product);
+    }
+    if (reply->success) {
+        const std::string message = Concat("resp=", reply->productId, " expected=", productId);
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "productMismatch",
+                                 message, consumed, reply->productId);
+        return AbortFreeGiftFlow(*gift, "productMismatch", message);
+    }
+    TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "korrinError",
+                             reply->errorMessage, consumed);
+    AbortFreeGiftFlow(*gift, "korrinError", reply->errorMessage);
+}
+
+void StoreManagerWeb::EnsureGiftWebProduct(const std::string& sanitizedId) {
+    if (Trim(sanitizedId).empty() || GetProduct(sanitizedId)) {
+        return;
+    }
+    for (const StoreProductMessage& row : ServerProducts()) {
+        if (row.webstoreProductId == sanitizedId || row.productId == sanitizedId) {
+            WebstoreProductMessage entry;
+            entry.id = sanitizedId;
+            entry.price = New<WebstorePriceMessage>();
+            entry.price->currency = "USD";
+            _products.push_back(New<WebProduct>(row, entry));
+            return;
+        }
+    }
+}
+
+void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, const WebProduct& product) {
+    TrackFreeGiftFunnelEvent(gift.productId, "creditUser", FlagsText(gift), gift.orderId, "success");
+    MarkFreeGiftClaimedLocally(gift);
+    RemovePendingFreeGift(gift);
+    if (!App::User().GrantFreeGiftBundle(product.ProductId, gift.orderId)) {
+        Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
+    }
+    // TODO(webstore): BundlePackPurchasedViewController for the pack, in the shop's larger form, and
+    // WebstoreFreeGiftRowButton::ReconfigureAll, once those views are merged.
+    SaveNow();
+    AnswerGift(true, product.ProductId, "");
+}
+
+void StoreManagerWeb::MarkFreeGiftClaimedLocally(const WebstorePurchaseRecordJson& gift) {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved) {
+        return;
+    }
+    const int64_t claimed = (gift.createdTime < 1 ? TimeUtils::Now() : gift.createdTime) * kMillisecondsPerSecond;
+    saved->freeGiftLastClaimedMs = std::max(saved->freeGiftLastClaimedMs, claimed);
+}
+
+void StoreManagerWeb::AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
+                                        const std::string& errorMessage) {
+    Breadcrumbs::ReportError(Concat("[Webstore] free-gift aborted: ", errorCode, " ", errorMessage,
+                                    " (orderId=", gift.orderId, ", productId=", gift.productId, ")"));
+    TrackFreeGiftFunnelEvent(gift.productId, "abort", FlagsText(gift), gift.orderId, "aborted", errorCode,
+                             errorMessage);
+    RemovePendingFreeGift(gift);
+    AnswerGift(false, "", errorCode);
+}
+
+void StoreManagerWeb::TrackFreeGiftFunnelEvent(const std::string& productId, const std::string& action,
+                                               const std::string& purchaseState, const std::string& transactionId,
+                                               const std::string& status, const std::string& errorCode,
+                                               const std::string& errorMessage, const std::string& alreadyConsumed,
+                                               const std::string& data) {
+    Tracker::Instance().AddClientEvent("freeGiftFunnel", productId, action, purchaseState, alreadyConsumed,
+                                       TimeUtils::Now(), nullptr, transactionId, status, errorCode,
+                                       GameState::Version(), StoreTicks::Now(),
+                                       static_cast<int>(_pendingFreeGifts.size()), errorMessage, data);
+}
+
+void StoreManagerWeb::AnswerGift(bool success, const std::string& productId, const std::string& message) {
+    _claimOpen = false;
+    std::exchange(_giftHandler, {}).InvokeIfSet(success, productId, message);
 }
 
 void StoreManagerWeb::Answer(bool success, const std::string& productId, const std::string& message) {

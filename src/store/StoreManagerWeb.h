@@ -63,9 +63,23 @@ public:
     /// Credits a product as if it were bought, with no store and no money, for tests.
     void FakeCreditUser(const std::string& productId, PurchaseHandler callback);
 
-    // TODO(webstore): the free gifts: ShowFreeGift, FreeGiftCooldown, OpenCommunityGiftPage,
-    // ShowWebstoreFreeGiftPopupIfNeeded, PendingFreeGifts and ProcessOnePendingFreeGift; until then none waits.
-    int PendingFreeGiftsCount() const { return 0; }
+    /// Whether the community page offers a free gift.
+    bool ShowFreeGift();
+    /// Seconds until the gift can be claimed again: the next UTC midnight after the last claim. 0 when it can now.
+    int64_t FreeGiftCooldown() const;
+    /// Presents the gift's popup, once a run.
+    bool ShowWebstoreFreeGiftPopupIfNeeded();
+    void OpenCommunityGiftPage();
+    const std::vector<Ptr<WebstorePurchaseRecordJson>>& PendingFreeGifts() const { return _pendingFreeGifts; }
+    void AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record);
+    void RemovePendingFreeGift(const WebstorePurchaseRecordJson& record);
+    /// Consumes the first pending gift at the backend and grants it.
+    void ProcessOnePendingFreeGift(PurchaseHandler callback);
+    void TrackFreeGiftFunnelEvent(const std::string& productId, const std::string& action,
+                                  const std::string& purchaseState = {}, const std::string& transactionId = {},
+                                  const std::string& status = {}, const std::string& errorCode = {},
+                                  const std::string& errorMessage = {}, const std::string& alreadyConsumed = {},
+                                  const std::string& data = {});
 
 private:
     void FetchCatalog(Action<bool> handler);
@@ -76,8 +90,17 @@ private:
     void CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product, bool realPurchase);
     void NotifyTrackers();
     void RemovePendingFakePurchase(const std::string& productId);
-    void AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record);
-    bool HasPendingPurchaseWhere(bool (*matches)(const StoreProduct& product));
+    void ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gift);
+    void OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& gift, const Ptr<WebProduct>& product,
+                            const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply);
+    /// The gift product may be missing from the catalogue; it is then made from its configured row, at no price.
+    void EnsureGiftWebProduct(const std::string& sanitizedId);
+    void CreditFreeGift(const WebstorePurchaseRecordJson& gift, const WebProduct& product);
+    void MarkFreeGiftClaimedLocally(const WebstorePurchaseRecordJson& gift);
+    void AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
+                           const std::string& errorMessage);
+    void AnswerGift(bool success, const std::string& productId, const std::string& message);
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     void Answer(bool success, const std::string& productId, const std::string& message);
 
     std::vector<Ptr<WebProduct>> _products;
@@ -88,6 +111,9 @@ private:
     int64_t _lastFetchTime = 0;
     PurchaseHandler _purchaseHandler;
     bool _transactionOpen = false;
+    std::vector<Ptr<WebstorePurchaseRecordJson>> _pendingFreeGifts;
+    PurchaseHandler _giftHandler;
+    bool _claimOpen = false;
     Action<bool> _focusHandler;
 };
 

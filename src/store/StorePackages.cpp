@@ -136,16 +136,8 @@ bool SeasonPassStoreProduct::SupportsWebPurchase() const {
 
 void SeasonPassStoreProduct::Purchase(bool web, Action<> successCallback, Action<> errorCallback,
                                       Action<> cancelCallback) {
-    if (web && _webProduct) {
-        return _webProduct->Purchase(
-            successCallback, [errorCallback](std::string) { errorCallback.InvokeIfSet(); }, cancelCallback);
-    }
-    StoreManager::Instance().Purchase(_storeProduct->ProductId, [=](bool success, std::string, std::string message) {
-        if (success) {
-            return successCallback.InvokeIfSet();
-        }
-        (PurchaseMessages::IsCancel(message) ? cancelCallback : errorCallback).InvokeIfSet();
-    });
+    StoreProduct& bought = web && _webProduct ? *_webProduct : *_storeProduct;
+    bought.Purchase(successCallback, [errorCallback](std::string) { errorCallback.InvokeIfSet(); }, cancelCallback);
 }
 
 } // namespace velmora

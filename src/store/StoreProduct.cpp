@@ -73,6 +73,18 @@ bool StoreProduct::DisplayInSmartShop() const {
     return (_productFlags & int(flag)) != 0;
 }
 
+void StoreProduct::TakeRow(const StoreProductMessage& row) {
+    Title = row.displayName;
+    Image = row.productImage;
+    PriceTier = row.priceTier;
+    _amount = row.amount;
+    Discount = row.discount;
+    BannerType = row.bannerType;
+    BaseProductId = row.baseProductId;
+    _productType = row.productType;
+    _productFlags = row.productFlags;
+}
+
 Ptr<StoreProduct> StoreProduct::FindBaseAmongPlatformProducts() const {
     constexpr int kWhole = 100;
     const StoreManager& store = StoreManager::Instance();

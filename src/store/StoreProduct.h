@@ -37,6 +37,8 @@ public:
     bool IsEnergyPackage() const { return _productType == StoreProductType::EnergyPackage; }
     bool IsFoodPackage() const { return _productType == StoreProductType::FoodPackage; }
     bool IsPackage() const;
+    /// Whether a pending purchase of it counts as one of gems: anything but a piggy bank, a daily gem pack or a pass.
+    bool IsGemPurchase() const { return !IsPiggyBank() && !IsDailyGemPack() && !IsSeasonPass(); }
     bool IsWebstoreExclusive() const;
     /// Whether the smart shop lists it; that depends on whether the web store is shown.
     bool DisplayInSmartShop() const;
@@ -61,6 +63,8 @@ public:
     std::string WebstoreProductId;
 
 protected:
+    /// Takes what the catalogue row says of every kind of product: all but the ids and the price.
+    void TakeRow(const StoreProductMessage& row);
     /// The first platform product whose tier is this one's undiscounted tier; null when there is none.
     Ptr<StoreProduct> FindBaseAmongPlatformProducts() const;
 
@@ -105,15 +109,13 @@ public:
 protected:
     WebProduct() = default;
 
-private:
-    /// Saves, reloads the catalogue and tries once more.
-    void ReloadAndPurchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback);
-
-protected:
-
     int _bonusAmount = 0;
     float _bonusPercent = 1;
     int _baseAmount = 0;
+
+private:
+    /// Saves, reloads the catalogue and tries once more.
+    void ReloadAndPurchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback);
 };
 
 } // namespace velmora

@@ -34,6 +34,7 @@ std::string DecimalOfCents(int cents) {
 
 } // namespace
 
+// The price text is made before the rest of the row is taken, from the tier, the currency, the country and the price.
 WebProduct::WebProduct(const StoreProductMessage& serverProduct, const WebstoreProductMessage& productItem) {
     PriceTier = serverProduct.priceTier;
     CountryCode = productItem.countryCode;
@@ -42,20 +43,14 @@ WebProduct::WebProduct(const StoreProductMessage& serverProduct, const WebstoreP
         Price = DecimalOfCents(productItem.price->amount);
     }
     FormattedPrice = LocalizationManager::Instance().GetPriceStringForStoreProduct(Ptr<StoreProduct>(this));
+    TakeRow(serverProduct);
     ProductId = StoreManagerWeb::SanitizedProductId(productItem.id);
-    Title = serverProduct.displayName;
-    Image = serverProduct.productImage;
     if (productItem.bonus) {
         _bonusPercent = productItem.bonus->bonusPercent;
         _bonusAmount = productItem.bonus->bonusAmount;
     }
     _baseAmount = serverProduct.amount;
     _amount = ApplyBonus(_baseAmount);
-    BaseProductId = serverProduct.baseProductId;
-    Discount = serverProduct.discount;
-    BannerType = serverProduct.bannerType;
-    _productType = serverProduct.productType;
-    _productFlags = serverProduct.productFlags;
     PurchaseEnabled = productItem.directCart;
 }
 
@@ -78,7 +73,8 @@ Ptr<StoreProduct> WebProduct::BaseProduct() const {
 
 void WebProduct::Purchase(Action<> successCallback, Action<std::string> errorCallback, Action<> cancelCallback) {
     if (!Tracker::IsEnabled() || !Tracker::LoggedIn() || !Network::IsReachable()) {
-        return errorCallback.InvokeIfSet("[Webstore] Not connected to internet. Please check your connection and try again.");
+        return errorCallback.InvokeIfSet(
+            "[Webstore] Not connected to internet. Please check your connection and try again.");
     }
     if (!PurchaseEnabled) {
         return ReloadAndPurchase(successCallback, errorCallback, cancelCallback);
@@ -88,8 +84,12 @@ void WebProduct::Purchase(Action<> successCallback, Action<std::string> errorCal
             Log::Info("ProductPurchase: success");
             return successCallback.InvokeIfSet();
         }
-        if (message == PurchaseMessages::kCancelled || message == PurchaseMessages::kProcessing) {
-            Log::Info(Concat("ProductPurchase: ", message == PurchaseMessages::kCancelled ? "cancel" : "processing"));
+        if (message == PurchaseMessages::kCancelled) {
+            Log::Info("ProductPurchase: cancel");
+            return cancelCallback.InvokeIfSet();
+        }
+        if (message == PurchaseMessages::kProcessing) {
+            Log::Info("ProductPurchase: processing");
             return cancelCallback.InvokeIfSet();
         }
         Log::Info(Concat("ProductPurchase: error ", message));

@@ -1,8 +1,6 @@
 #include "app/control/AppController.h"
 
 #include "app/App.h"
-#include "store/StoreManagerCombined.h"
-#include "store/StoreManagerWeb.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/content/AppContext.h"
@@ -30,6 +28,8 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
 #include "ui/dialogs/MessageViewController.h"
 
 namespace velmora {

@@ -46,8 +46,12 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
     if (!product) {
         return;
     }
-    // TODO(store): before the gems, the thanks for a bundle, a piggy bank, a daily gem pack, a season pass, no forced
-    // ads and a chain reward.
+    // TODO(store): the thanks for a bundle, a piggy bank, a daily gem pack, a season pass, no forced ads and a chain
+    // reward; until their views are built they show nothing, and never a dialog of no gems.
+    if (product->IsBundle() || product->IsPiggyBank() || product->IsDailyGemPack() || product->IsSeasonPass() ||
+        product->IsNoForcedAds() || product->IsChainRewards()) {
+        return CheckPendingPurchases();
+    }
     ShowGemsPurchased(product->Amount());
 }
 

@@ -2,6 +2,7 @@
 #include "backend/Feature.h"
 #include "backend/features/PlayerVersion.h"
 #include "backend/features/UserConfig.h"
+#include "backend/features/WebstoreGifts.h"
 #include "engine/core/Format.h"
 #include "engine/crypto/Base64.h"
 #include "messages/backend/AccountReplies.h"
@@ -108,10 +109,7 @@ Ptr<LoginResponseJson> SessionReply(Call& call, const Device& device, const Acco
     if (reply->remoteContextVersion > 0) {
         reply->remoteContextPaths = {call.serverAddress + ContentFiles::MainFilePath(reply->remoteContextVersion)};
     }
-    reply->webstore = New<WebstoreMessage>();
-    reply->webstore->enabled = true;
-    reply->webstore->directCart = true;
-    // TODO(webstore): offer the web store in the shop (a purchase flow) once its choice dialog is built.
+    reply->webstore = WebstoreStateFor(call, account.id);
     return reply;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/Feature.h"
 #include "backend/features/WebstoreCheckout.h"
+#include "backend/features/WebstoreGifts.h"
 #include "engine/core/Strings.h"
 #include "messages/backend/WebstoreReplies.h"
 #include "messages/store/WebstoreMessages.h"
@@ -23,7 +24,20 @@ constexpr Database::Sql kWebstoreSchema = R"(
         created_time INTEGER NOT NULL,
         paid_time INTEGER,
         consumed INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS webstore_gift_pages (
+        account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        token TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS webstore_gifts (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        product TEXT NOT NULL,
+        claimed_time INTEGER NOT NULL,
+        consumed INTEGER NOT NULL DEFAULT 0);
 )";
+
+constexpr char kFreeGiftProductId[] = "in.dovo.velmoraplus.bundlepack.wsonly.0_web";
+constexpr size_t kGiftPageTokenLength = 24;
+constexpr int64_t kMillisecondsPerSecond = 1000;
 
 /// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent.
 std::optional<int> PriceInCents(std::string_view productId) {
@@ -107,6 +121,33 @@ Reply GetUnconsumedPurchases(Call& call) {
                                                    static_cast<int>(PurchaseFlags::Webstore) |
                                                    static_cast<int>(PurchaseFlags::WebstoreCompleted));
     }
+    Rows gifts = call.database.Query(
+        "SELECT id, product, claimed_time FROM webstore_gifts WHERE account = ? AND consumed = 0 ORDER BY id", account);
+    while (gifts.Next()) {
+        const auto record = reply->purchases.emplace_back(New<WebstorePurchaseRecordJson>());
+        record->orderId = Concat(gifts.Integer(0));
+        record->productId = gifts.Text(1);
+        record->createdTime = gifts.Integer(2);
+        record->flags = PurchaseFlags::Webstore;
+        record->isGift = true;
+    }
+    return reply;
+}
+
+/// Consuming a gift twice says that it was consumed already, so that it is granted once.
+Reply ConsumeFreeGift(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const int64_t id = call.IntegerField("id");
+    Rows rows =
+        call.database.Query("SELECT product, consumed FROM webstore_gifts WHERE id = ? AND account = ?", id, account);
+    if (!rows.Next()) {
+        throw RequestError("No such gift");
+    }
+    auto reply = New<WebstoreFreeGiftConsumeResponseJson>();
+    reply->id = static_cast<int32_t>(id);
+    reply->productId = rows.Text(0);
+    reply->alreadyConsumed = rows.Integer(1) != 0;
+    call.database.Execute("UPDATE webstore_gifts SET consumed = 1 WHERE id = ?", id);
     return reply;
 }
 
@@ -126,6 +167,25 @@ Reply ConsumePurchase(Call& call) {
 
 } // namespace
 
+Ptr<WebstoreMessage> WebstoreStateFor(Call& call, AccountId account) {
+    call.database.Execute("INSERT INTO webstore_gift_pages VALUES (?, ?) ON CONFLICT (account) DO NOTHING", account,
+                          RandomLetterCode(kGiftPageTokenLength));
+    Rows page = call.database.Query("SELECT token FROM webstore_gift_pages WHERE account = ?", account);
+    page.Next();
+    Rows claimed =
+        call.database.Query("SELECT COALESCE(MAX(claimed_time), 0) FROM webstore_gifts WHERE account = ?", account);
+    claimed.Next();
+
+    auto webstore = New<WebstoreMessage>();
+    webstore->enabled = true;
+    webstore->directCart = true;
+    // TODO(webstore): offer the web store in the shop (a purchase flow) once its choice dialog is merged.
+    webstore->communityPageUrl = WebstoreCheckout::GiftPageAddress(call.serverAddress, page.Text(0));
+    webstore->freeGiftProductId = kFreeGiftProductId;
+    webstore->freeGiftLastClaimedMs = claimed.Integer(0) * kMillisecondsPerSecond;
+    return webstore;
+}
+
 Feature WebstoreFeature() {
     return {.schema = kWebstoreSchema,
             .endpoints = {
@@ -133,7 +193,7 @@ Feature WebstoreFeature() {
                 {"/api/3001/v1/webstore/checkout", Checkout},
                 {"/api/3001/v1/webstore/purchases/unconsumed", GetUnconsumedPurchases},
                 {"/api/3001/v1/webstore/purchases/consume", ConsumePurchase},
-                // TODO(webstore): "/api/3001/v1/webstore/freegift/consume", with the gifts that it hands out.
+                {"/api/3001/v1/webstore/freegift/consume", ConsumeFreeGift},
             }};
 }
 

@@ -195,7 +195,8 @@ void AppUser::SetPurchaseCount(int count) {
 }
 
 bool AppUser::IsOrderCredited(const std::string& orderId) const {
-    return User() && !orderId.empty() && std::ranges::find(User()->creditedOrderIds, orderId) != User()->creditedOrderIds.end();
+    return User() && !orderId.empty() &&
+           std::ranges::find(User()->creditedOrderIds, orderId) != User()->creditedOrderIds.end();
 }
 
 void AppUser::AddCreditedOrder(const std::string& orderId) {
