@@ -1,8 +1,10 @@
 #include "store/views/WebStorePurchaseDialogView.h"
 
+#include "config/game/AppConfig.h"
 #include "engine/canvas/Graphic.h"
 #include "messages/app/ClientEvent.h"
 #include "store/ScriptedProducts.h"
+#include "store/views/WebstoreFreeGiftRowButton.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -111,6 +113,25 @@ TEST_F(WebStorePurchaseDialogViewTest, ABundleOffersTheGemsOfItsPack) {
         << "coins and a boost, and no gems";
     EXPECT_EQ(WebStorePurchaseDialogView::GetGemsForProduct(*bundle("in.dovo.velmoraplus.nothing")), 0);
     EXPECT_TRUE(Logged("Could not find BundlePackMessage for productId in.dovo.velmoraplus.nothing or baseProductId"));
+}
+
+TEST_F(WebStorePurchaseDialogViewTest, TheGiftRowCountsDownToTheNextGiftAndThenShowsItReady) {
+    AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(true);
+    constexpr int64_t kDay = 86400;
+    const int64_t midnight = (Clock::UnixSeconds() / kDay + 1) * kDay;
+    Clock::Simulate(midnight - 3);
+    OpenWebstore(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    App::State()->webstore->freeGiftLastClaimedMs = (midnight - 3600) * 1000;
+    driver.Show("features/SmartShop/WebstoreFreeGiftRow");
+    driver.Step();
+    EXPECT_EQ(Driver::Texts("WebstoreFreeGiftRow"), "Free Gift | Next gift in | 3s");
+    driver.Advance(4);
+    EXPECT_EQ(Driver::Texts("WebstoreFreeGiftRow"), "Free Gift | Ready on the web store!")
+        << "by itself, when the countdown ends";
+
+    AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(false);
+    WebstoreFreeGiftRowButton::ReconfigureAll();
+    EXPECT_FALSE(Driver::Find("WebstoreFreeGiftRow")) << "no gift on the community page";
 }
 
 } // namespace
