@@ -57,6 +57,7 @@ TEST_F(WebStorePurchaseDialogViewTest, ItSetsTheTwoOffersSideBySide) {
     EXPECT_EQ(Shown("Methods/Webstore/Gems/Amount"), "1,320");
     EXPECT_EQ(Shown("Methods/Webstore/Buy"), "$8.99");
     EXPECT_EQ(Shown("Methods/Webstore/Promise/Bonus"), "10% more gems");
+    EXPECT_EQ(Shown("Methods/Webstore/Was/Was"), "-") << "an undiscounted web product strikes no price through";
     EXPECT_EQ(Shown("Balance/Gems/Amount"), Concat(Player().Gems()));
     EXPECT_EQ(Shown("Google"), "Google Play");
     EXPECT_EQ(Shown("Apple"), "-");

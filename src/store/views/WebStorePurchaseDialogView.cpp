@@ -82,6 +82,8 @@ void WebStorePurchaseDialogView::ShowOffer(const StoreProduct& product, const St
     SetTextIfNotNull(gems, Number(GetGemsForProduct(product)));
     SetTextIfNotNull(cost, product.PriceString());
     SetTextIfNotNull(baseCost, baseProduct.PriceString());
+    // Struck through beside the same price, it would promise a sale that is not one.
+    SetObjectActiveIfNotNull(baseCost, baseProduct.PriceString() != product.PriceString());
 }
 
 int WebStorePurchaseDialogView::GetGemsForProduct(const StoreProduct& product) {
