@@ -119,12 +119,18 @@ TEST_F(BundlePackViewsTest, APackThatIsNoLongerOnOfferAnswersBuyWithTheFailure) 
 TEST_F(BundlePackViewsTest, ALongPackGetsTheLargerThanks) {
     const auto shortPack = pack->DeepClone<BundlePackMessage>();
     shortPack->content.resize(3);
+    shortPack->content[2] = New<BundlePackContentMessage>();
+    shortPack->content[2]->itemId = 9999;
     for (const auto& [shown, forced, dialog] : {std::tuple{shortPack, false, "BundlePackPurchasedDialog"},
                                                 {shortPack, true, "SmartCurrencyBundlePackPurchasedDialog"},
                                                 {pack, false, "SmartCurrencyBundlePackPurchasedDialog"}}) {
         bool confirmed = false;
         New<BundlePackPurchasedViewController>(shown, [&confirmed] { confirmed = true; }, forced)->Present();
         driver.WaitFor(dialog);
+        if (shown == shortPack && !forced) {
+            EXPECT_EQ(Driver::Texts("BundlePackPurchasedDialog/Gifts"), "x200 | x1")
+                << "a line of an item that the content lacks is left out";
+        }
         driver.Tap("Collect");
         driver.WaitGone(dialog);
         EXPECT_TRUE(confirmed) << dialog;
@@ -154,7 +160,7 @@ TEST_F(BundlePackViewsTest, TheShopsCellShowsTheCurrentPackAndItsLastBoost) {
     };
     EXPECT_EQ(text("Header"), "Special Offer");
     EXPECT_EQ(text("Contents/Gems/Amount"), "x200");
-    EXPECT_EQ(text("Contents/Lives/Amount"), "6 hours of unlimited lives") << "both lines' time, in the item's words";
+    EXPECT_EQ(text("Contents/Lives/Amount"), "6 hours") << "the two lines' time, in the item's words";
     EXPECT_EQ(text("Contents/Boost/Amount"), "x1");
     EXPECT_EQ(text("Prices/Buy"), product->PriceString());
     EXPECT_EQ(text("Prices/Was"), product->BaseProduct()->PriceString());

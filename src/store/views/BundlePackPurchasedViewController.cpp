@@ -68,18 +68,17 @@ void BundlePackPurchasedView::Configure(const Ptr<BundlePackMessage>& pack) {
     const size_t slots = std::min(_itemImages.size(), _itemText.size());
     for (size_t i = 0; i < slots; ++i) {
         const Ptr<BundlePackContentMessage> line = i < pack->content.size() ? pack->content[i] : nullptr;
-        SetObjectActiveIfNotNull(_itemImages[i], line != nullptr);
-        SetObjectActiveIfNotNull(_itemText[i], line != nullptr);
-        if (!line) {
+        // A line of an item that the content lacks has no picture to show, and would show the slot's own.
+        const Ptr<PuzzleItemMessage> item = line ? FindPuzzleItem(line->itemId) : nullptr;
+        SetObjectActiveIfNotNull(_itemImages[i], item != nullptr);
+        SetObjectActiveIfNotNull(_itemText[i], item != nullptr);
+        if (!item) {
             continue;
         }
-        const Ptr<PuzzleItemMessage> item = FindPuzzleItem(line->itemId);
-        const bool timed = item && item->bonusType == BonusType::InfiniteEnergy;
+        const bool timed = item->bonusType == BonusType::InfiniteEnergy;
         _itemText[i]->SetText(timed ? InfiniteEnergyText(*item, Quantity(*line))
                                     : "x" + LocalizationManager::Instance().GetStringForNumber(Quantity(*line)));
-        if (item) {
-            LoadSprite(_itemImages[i], item->icon);
-        }
+        LoadSprite(_itemImages[i], item->icon);
     }
 }
 
