@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
+#include "messages/app/ClientEvent.h"
 #include "messages/store/BundlePackMessages.h"
 #include "platform/PlatformFaults.h"
 #include "services/billing/GoogleIAB.h"
@@ -71,7 +72,19 @@ TEST_F(PurchaseFlowTest, ABoughtGemPackageIsCreditedOnceAndConsumed) {
     EXPECT_FALSE(App::Store().PendingPurchasesCount());
     EXPECT_EQ(SandboxOwned(), 0);
     ASSERT_EQ(Saved().creditedOrderIds.size(), 1u);
-    EXPECT_THAT(Saved().creditedOrderIds[0], testing::StartsWith("SANDBOX-"));
+    const std::string orderId = Saved().creditedOrderIds[0];
+    EXPECT_THAT(orderId, testing::StartsWith("SANDBOX-"));
+
+    std::vector<std::string> funnel;
+    for (const Ptr<ClientEvent>& event : App::State()->events) {
+        if (event->category == "iapFunnel") {
+            EXPECT_EQ(event->data["d1"], kGems);
+            EXPECT_EQ(event->data["d6"], "True");
+            funnel.push_back(Concat(event->data["d2"], " ", event->data["d7"]));
+        }
+    }
+    EXPECT_THAT(funnel,
+                testing::ElementsAre("purchase ", "purchaseSucceeded " + orderId, "consumeSucceeded " + orderId));
 }
 
 TEST_F(PurchaseFlowTest, ABoughtBundleGrantsItsContents) {
