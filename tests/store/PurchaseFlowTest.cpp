@@ -214,6 +214,22 @@ TEST_F(PurchaseFlowTest, AnUnreadableReportWaitsAMomentForALateSuccessBeforeItFa
     driver.Tap(kClose);
 }
 
+TEST_F(PurchaseFlowTest, APurchaseThatGrantsNothingStaysPendingAndUnconsumed) {
+    // No piggy bank is running, so there are no savings to break open.
+    constexpr char kPiggyBank[] = "in.dovo.velmoraplus.piggybank.3";
+    StoreManager::Instance().Purchase(kPiggyBank, [this](bool success, std::string, std::string message) {
+        (success ? outcome.successes : outcome.errors).push_back(message);
+    });
+    driver.Tap(kBuy);
+    driver.Step(3);
+    EXPECT_THAT(outcome.errors, testing::ElementsAre("credit failed"));
+    EXPECT_EQ(Player().PurchaseCount(), 0);
+    EXPECT_TRUE(App::Store().HasPendingPiggyPurchase());
+    EXPECT_FALSE(App::Store().HasPendingGemPurchase());
+    EXPECT_EQ(SandboxOwned(), 1);
+    EXPECT_TRUE(Saved().creditedOrderIds.empty());
+}
+
 TEST_F(PurchaseFlowTest, NothingPendingCallsNobodyBack) {
     bool called = false;
     App::Store().ProcessOnePendingPurchase([&](bool, std::string, std::string) { called = true; });
