@@ -1,4 +1,5 @@
 #include "app/control/AppController.h"
+#include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
@@ -228,6 +229,20 @@ TEST_F(PurchaseFlowTest, APurchaseThatGrantsNothingStaysPendingAndUnconsumed) {
     EXPECT_FALSE(App::Store().HasPendingGemPurchase());
     EXPECT_EQ(SandboxOwned(), 1);
     EXPECT_TRUE(Saved().creditedOrderIds.empty());
+}
+
+TEST_F(PurchaseFlowTest, TheNewGemEconomyGivesTenTimesTheGems) {
+    LaunchOptions options = DefaultOptions();
+    options.settings = {{"EXPERIMENT_809", "2"}};
+    options.dataFolder /= "economy";
+    Launch(options);
+    Experiment809_NewGemEconomy::Instance().Enroll();
+    driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kGems) != nullptr; }, "the products");
+    EXPECT_EQ(Gems()->RewardAmount(), 5500);
+    const int gems = Player().Gems();
+    BuyGems(kBuy);
+    EXPECT_EQ(outcome.successes, std::vector<std::string>{"5,500"});
+    EXPECT_EQ(Player().Gems(), gems + 5500);
 }
 
 TEST_F(PurchaseFlowTest, NothingPendingCallsNobodyBack) {
