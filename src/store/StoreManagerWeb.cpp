@@ -377,10 +377,14 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
     AppUser& user = App::User();
     const bool creditedBefore = user.IsOrderCredited(record->orderId);
     if (!creditedBefore) {
+        if (!CreditUser(*record, *product, true)) {
+            // With nothing to grant it stays pending, and unconsumed at the backend, for a later pass.
+            ProcessingViewController::Dismiss();
+            return Answer(false, "", kCreditFailedText);
+        }
         user.SetPurchaseCount(user.PurchaseCount() + 1);
         user.AddPurchasedProductId(product->ProductId);
         user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
-        CreditUser(*record, *product, true);
         user.AddCreditedOrder(record->orderId);
         NotifyTrackers();
     }
@@ -393,21 +397,16 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
     Answer(true, product->ProductId, "");
 }
 
-void StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product,
+bool StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product,
                                  bool realPurchase) {
     TrackIAPFunnelEvent(product.ProductId, "creditUser", FlagsText(purchase), purchase.orderId, "True");
     AppUser& user = App::User();
     const std::string& productId = product.ProductId;
+    bool credited = true;
     switch (product.ProductType()) {
-    case StoreProductType::Bundle:
-        if (!user.PurchaseBundle(productId, realPurchase, purchase.orderId)) {
-            Log::Error("[Webstore] CreditUser: the bundle {0} has no pack", productId);
-        }
-        break;
+    case StoreProductType::Bundle: credited = user.PurchaseBundle(productId, realPurchase, purchase.orderId); break;
     case StoreProductType::PiggyBank:
-        if (!user.PurchasePiggyBank(productId, PiggyBankType::Persistent, realPurchase, purchase.orderId)) {
-            Log::Error("[Webstore] CreditUser: there is no piggy bank for {0}", productId);
-        }
+        credited = user.PurchasePiggyBank(productId, PiggyBankType::Persistent, realPurchase, purchase.orderId);
         break;
     case StoreProductType::SeasonPass: user.PurchaseNonGemItem(); break;
     case StoreProductType::DailyGemPack:
@@ -416,7 +415,12 @@ void StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, con
         break;
     default: user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.orderId, "gems"); break;
     }
+    if (!credited) {
+        Log::Error("[Webstore] CreditUser: {0} has nothing to grant", productId);
+        return false;
+    }
     SaveNow();
+    return true;
 }
 
 void StoreManagerWeb::NotifyTrackers() {

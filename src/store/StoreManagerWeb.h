@@ -87,7 +87,8 @@ private:
     void OnCheckout(Ptr<WebstoreCheckoutResponseJson> reply);
     void CompleteCheckout(const std::string& productId);
     void CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record);
-    void CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product, bool realPurchase);
+    /// False when there was nothing to grant.
+    bool CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product, bool realPurchase);
     void NotifyTrackers();
     void RemovePendingFakePurchase(const std::string& productId);
     void ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gift);

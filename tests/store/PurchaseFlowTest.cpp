@@ -1,8 +1,10 @@
 #include "app/control/AppController.h"
+#include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
+#include "messages/app/ClientEvent.h"
 #include "messages/store/BundlePackMessages.h"
 #include "platform/PlatformFaults.h"
 #include "services/billing/GoogleIAB.h"
@@ -71,7 +73,19 @@ TEST_F(PurchaseFlowTest, ABoughtGemPackageIsCreditedOnceAndConsumed) {
     EXPECT_FALSE(App::Store().PendingPurchasesCount());
     EXPECT_EQ(SandboxOwned(), 0);
     ASSERT_EQ(Saved().creditedOrderIds.size(), 1u);
-    EXPECT_THAT(Saved().creditedOrderIds[0], testing::StartsWith("SANDBOX-"));
+    const std::string orderId = Saved().creditedOrderIds[0];
+    EXPECT_THAT(orderId, testing::StartsWith("SANDBOX-"));
+
+    std::vector<std::string> funnel;
+    for (const Ptr<ClientEvent>& event : App::State()->events) {
+        if (event->category == "iapFunnel") {
+            EXPECT_EQ(event->data["d1"], kGems);
+            EXPECT_EQ(event->data["d6"], "True");
+            funnel.push_back(Concat(event->data["d2"], " ", event->data["d7"]));
+        }
+    }
+    EXPECT_THAT(funnel,
+                testing::ElementsAre("purchase ", "purchaseSucceeded " + orderId, "consumeSucceeded " + orderId));
 }
 
 TEST_F(PurchaseFlowTest, ABoughtBundleGrantsItsContents) {
@@ -199,6 +213,36 @@ TEST_F(PurchaseFlowTest, AnUnreadableReportWaitsAMomentForALateSuccessBeforeItFa
     driver.Advance(0.5);
     EXPECT_THAT(outcome.errors, testing::ElementsAre("Invalid Transaction: unreadable (-1002)"));
     driver.Tap(kClose);
+}
+
+TEST_F(PurchaseFlowTest, APurchaseThatGrantsNothingStaysPendingAndUnconsumed) {
+    // No piggy bank is running, so there are no savings to break open.
+    constexpr char kPiggyBank[] = "in.dovo.velmoraplus.piggybank.3";
+    StoreManager::Instance().Purchase(kPiggyBank, [this](bool success, std::string, std::string message) {
+        (success ? outcome.successes : outcome.errors).push_back(message);
+    });
+    driver.Tap(kBuy);
+    driver.Step(3);
+    EXPECT_THAT(outcome.errors, testing::ElementsAre("credit failed"));
+    EXPECT_EQ(Player().PurchaseCount(), 0);
+    EXPECT_TRUE(App::Store().HasPendingPiggyPurchase());
+    EXPECT_FALSE(App::Store().HasPendingGemPurchase());
+    EXPECT_EQ(SandboxOwned(), 1);
+    EXPECT_TRUE(Saved().creditedOrderIds.empty());
+}
+
+TEST_F(PurchaseFlowTest, TheNewGemEconomyGivesTenTimesTheGems) {
+    LaunchOptions options = DefaultOptions();
+    options.settings = {{"EXPERIMENT_809", "2"}};
+    options.dataFolder /= "economy";
+    Launch(options);
+    Experiment809_NewGemEconomy::Instance().Enroll();
+    driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kGems) != nullptr; }, "the products");
+    EXPECT_EQ(Gems()->RewardAmount(), 5500);
+    const int gems = Player().Gems();
+    BuyGems(kBuy);
+    EXPECT_EQ(outcome.successes, std::vector<std::string>{"5,500"});
+    EXPECT_EQ(Player().Gems(), gems + 5500);
 }
 
 TEST_F(PurchaseFlowTest, NothingPendingCallsNobodyBack) {
