@@ -20,8 +20,8 @@ namespace {
 constexpr std::string_view kButtonArtFolder = "featureArt/bundlepack/";
 
 /// A web product that its checkout cannot sell is not worth an icon.
-bool IsSold(const StoreProduct& product) {
-    const auto* web = dynamic_cast<const WebProduct*>(&product);
+bool IsSold(const Ptr<StoreProduct>& product) {
+    const Ptr<WebProduct> web = product.As<WebProduct>();
     return !web || web->PurchaseEnabled;
 }
 
@@ -38,7 +38,7 @@ bool BundlePackButton::Refresh(bool shouldShow) {
     }
     _pack = BundlePackManager::Instance().GetCurrentBundlePack();
     const Ptr<StoreProduct> product = _pack ? App::Store().GetProduct(_pack->productId) : nullptr;
-    if (!product || !IsSold(*product)) {
+    if (!product || !IsSold(product)) {
         Hide();
         return false;
     }
