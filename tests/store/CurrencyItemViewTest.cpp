@@ -1,6 +1,9 @@
 #include "store/views/CurrencyItemView.h"
 
 #include "app/backend/WebstoreClient.h"
+#include "app/localization/LocalizationManager.h"
+#include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "services/audio/AudioController.h"
 #include "store/CurrencyShopViewController.h"
 #include "store/FavorPackage.h"
@@ -80,6 +83,16 @@ TEST_F(CurrencyItemViewTest, ADiscountedPackageStrikesThroughTheBasePricesOfBoth
     Show(New<FavorPackage>(platform, web));
     EXPECT_EQ(Shown("Prices/PlatformWas/Was"), "-") << "its own price, which is not struck through beside itself";
     EXPECT_EQ(Shown("Prices/WebWas/Was"), "-");
+}
+
+TEST_F(CurrencyItemViewTest, AStorePackageShowsItsGemsPriceAndPicture) {
+    const Ptr<Product> product = StoreManager::Instance().GetProduct(kBase);
+    Show(New<FavorPackage>(product, nullptr));
+    EXPECT_EQ(Shown("Amounts/Gems/Amount"), LocalizationManager::Instance().GetStringForNumber(product->Amount()));
+    EXPECT_EQ(Shown("Prices/Buy/Label"), product->PriceString());
+    ASSERT_EQ(product->Image, "iap/icon_store_package_4.png");
+    EXPECT_EQ(view->GetTransform()->Find("Picture/Image")->GetComponent<Image>()->GetSprite()->Name(),
+              "icon_store_package_4");
 }
 
 TEST_F(CurrencyItemViewTest, TheBannersFollowTheProduct) {
