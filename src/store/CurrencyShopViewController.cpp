@@ -65,7 +65,13 @@ Routine CurrencyShopViewController::PollReadyStatus() {
 void CurrencyShopViewController::ShowErrorDialog() {
     MessageViewController::Present({.header = Localize("DIALOG:HEADER_FAILURE"),
                                     .message = Localize("IAP:LOAD_PRODUCT_FAILURE"),
-                                    .confirmPositive = BindOwning(this, &CurrencyShopViewController::OnPurchaseError)});
+                                    .confirmPositive = BindOwning(this, &CurrencyShopViewController::GiveUp)});
+}
+
+void CurrencyShopViewController::GiveUp() {
+    PostPurchaseErrorAction.InvokeIfSet();
+    // A caller that hid itself for the shop waits for the close action to come back.
+    CloseAction.InvokeIfSet();
 }
 
 void CurrencyShopViewController::ShowShopDialog() {
@@ -91,7 +97,7 @@ void CurrencyShopViewController::OnDismissed() {
 
 void CurrencyShopViewController::OnFailed() {
     detail::ReportMissingView(false, _prefabName);
-    PostPurchaseErrorAction.InvokeIfSet();
+    GiveUp();
 }
 
 void CurrencyShopViewController::PresentCurrencyItems() {
@@ -102,7 +108,7 @@ void CurrencyShopViewController::PresentCurrencyItems() {
     }
     App::Store().Fetch();
     HideDialog();
-    PostPurchaseErrorAction.InvokeIfSet();
+    GiveUp();
 }
 
 void CurrencyShopViewController::RefreshShopItemList(const std::vector<Ptr<StoreProduct>>& products) {

@@ -10,7 +10,8 @@ class StoreProduct;
 /// Opens the shop of gems and bundle packs, once the backend has logged in and the store has its products, and
 /// tells its caller how a purchase in it went. Each caller makes its own and sets the actions it needs; the ones it
 /// leaves alone do nothing. Closing the shop runs the cancel action and then the close action; a purchase closes the
-/// shop first, so its success action comes after both.
+/// shop first, so its success action comes after both. A shop that cannot be shown runs the error action and then
+/// the close action.
 class CurrencyShopViewController : public PresentedViewController {
 public:
     static constexpr const char* kDialogPath = "features/SmartShop/SmartCurrencyShopDialog";
@@ -40,6 +41,8 @@ private:
     void ShowShopDialog();
     Routine PollReadyStatus();
     void ShowErrorDialog();
+    /// The shop could not be shown: the error action, then the close action.
+    void GiveUp();
     void RefreshShopItemList(const std::vector<Ptr<StoreProduct>>& products);
     void HideDialog();
 

@@ -3,9 +3,11 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "messages/app/UserConfigMessage.h"
 #include "platform/PlatformFaults.h"
+#include "puzzle/control/GameController.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/LoggedInFixture.h"
@@ -178,14 +180,56 @@ TEST_F(CurrencyShopTest, ABundlePackIsBoughtThroughTheSandboxAndThanked) {
     EXPECT_EQ(heard, "cancel close success ");
 }
 
+/// Out of moves with too few gems for more, the lose dialog's purchase goes through the shop.
+class CurrencyShopLevelTest : public CurrencyShopTest {
+protected:
+    void RunOutOfMovesWith(int gems) {
+        driver.Tap("PlayLevel");
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+        Player().DebugSetGems(gems);
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.WaitFor("LevelLoseUpsellDialog");
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        driver.WaitFor(kDialog);
+        driver.Advance(1);
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
+    RunOutOfMovesWith(10);
+    BuyFirstGemPack("Buy");
+    driver.WaitFor("GemsPurchasedDialog");
+    driver.Tap("GemsPurchasedDialog/Positive");
+    driver.WaitGone(kDialog);
+    driver.WaitGone("LevelLoseUpsellDialog");
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(Player().Gems(), 10 + 100 - 90);
+}
+
+TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) {
+    RunOutOfMovesWith(10);
+    driver.Back();
+    driver.WaitGone(kDialog);
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 0);
+    EXPECT_EQ(Player().Gems(), 10);
+}
+
 /// Without a backend the shop never gets its products.
 class CurrencyShopOfflineTest : public GameFixture {};
 
-TEST_F(CurrencyShopOfflineTest, AShopThatCannotLoadWaitsTenSecondsThenSaysSoAndRunsTheErrorAction) {
+TEST_F(CurrencyShopOfflineTest, AShopThatCannotLoadWaitsTenSecondsThenSaysSoAndRunsTheErrorAndCloseActions) {
     ASSERT_FALSE(CurrencyShopViewController::IsReadyToShowShopDialog());
     std::string heard;
     const auto shop = New<CurrencyShopViewController>();
     shop->PostPurchaseErrorAction = [&heard] { heard += "error "; };
+    shop->CloseAction = [&heard] { heard += "close "; };
     shop->Present();
     driver.Advance(1);
     EXPECT_TRUE(Driver::Find("ProcessingViewDialog"));
@@ -197,7 +241,7 @@ TEST_F(CurrencyShopOfflineTest, AShopThatCannotLoadWaitsTenSecondsThenSaysSoAndR
     EXPECT_EQ(heard, "");
     driver.Tap("MessageDialog/Positive");
     driver.Advance(1);
-    EXPECT_EQ(heard, "error ");
+    EXPECT_EQ(heard, "error close ") << "a caller that hid itself for the shop comes back";
     EXPECT_FALSE(Driver::Find(kDialog));
 }
 
