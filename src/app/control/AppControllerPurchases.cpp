@@ -1,10 +1,13 @@
 #include "app/control/AppController.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "messages/store/BundlePackMessages.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
+#include "store/views/BundlePackPurchasedViewController.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
@@ -27,7 +30,7 @@ void AppController::CheckPendingPurchases(Action<> callback) {
         return CheckPendingFreeGifts(callback);
     }
     ProcessingViewController::Present();
-    App::Store().ProcessPendingPurchase([callback](bool success, std::string productId, std::string) {
+    App::Store().ProcessOnePendingPurchase([callback](bool success, std::string productId, std::string) {
         ProcessingViewController::Dismiss();
         HandlePurchase(success, productId, "", "checkPendingPurchases");
         CheckPendingFreeGifts(callback);
@@ -36,7 +39,7 @@ void AppController::CheckPendingPurchases(Action<> callback) {
 
 void AppController::CheckPendingFreeGifts(Action<> callback) {
     if (App::Store().PendingFreeGiftsCount() > 0) {
-        App::Store().ProcessPendingFreeGift([callback] { callback.InvokeIfSet(); });
+        App::Store().ProcessOnePendingFreeGift([callback](bool, std::string, std::string) { callback.InvokeIfSet(); });
     }
 }
 
@@ -46,9 +49,21 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
     if (!product) {
         return;
     }
-    // TODO(store): before the gems, the thanks for a bundle, a piggy bank, a daily gem pack, a season pass, no forced
-    // ads and a chain reward.
-    ShowGemsPurchased(product->Amount);
+    if (product->IsBundle()) {
+        const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(productId);
+        if (pack) {
+            New<BundlePackPurchasedViewController>(pack, [] { CheckPendingPurchases(); }, false)->Present();
+            return;
+        }
+        return CheckPendingPurchases();
+    }
+    // TODO(store): the thanks for a piggy bank, a daily gem pack, a season pass, no forced ads and a chain reward;
+    // until their views are built they show nothing, and never a dialog of no gems.
+    if (product->IsPiggyBank() || product->IsDailyGemPack() || product->IsSeasonPass() || product->IsNoForcedAds() ||
+        product->IsChainRewards()) {
+        return CheckPendingPurchases();
+    }
+    ShowGemsPurchased(product->Amount());
 }
 
 } // namespace velmora
