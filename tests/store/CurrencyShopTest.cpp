@@ -180,6 +180,20 @@ TEST_F(CurrencyShopTest, ABundlePackIsBoughtThroughTheSandboxAndThanked) {
     EXPECT_EQ(heard, "cancel close success ");
 }
 
+TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
+    Open();
+    for (const auto& [id, texts] :
+         {std::pair{"in.dovo.velmoraplus.smartshoppack.7.d30",
+                    "Insider Bundle | 400 | 1h | 1h | 1h | $6.99 | $4.99 | 30% off"},
+          {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | 1h | 1h | 1h | $6.99"}}) {
+        const Ptr<StoreProduct> product = App::Store().GetProduct(id);
+        ASSERT_TRUE(product) << id;
+        const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
+            Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
+        EXPECT_EQ(Driver::Texts(*cell), texts) << id;
+    }
+}
+
 /// Out of moves with too few gems for more, the lose dialog's purchase goes through the shop.
 class CurrencyShopLevelTest : public CurrencyShopTest {
 protected:

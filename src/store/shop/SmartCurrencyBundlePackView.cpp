@@ -64,7 +64,8 @@ int ShortestDuration(const RewardList& items) {
 
 } // namespace
 
-Ref<GameObject> SmartCurrencyBundlePackView::Create(const Ref<GameObject>& parent, Ptr<BundlePackStoreProduct> bundlePack,
+Ref<GameObject> SmartCurrencyBundlePackView::Create(const Ref<GameObject>& parent,
+                                                    Ptr<BundlePackStoreProduct> bundlePack,
                                                     Ptr<CurrencyShopViewController> controller) {
     const std::string path =
         App::User().IsNewPuzzleEngineAndEconomy() ? Concat(kTemplatePath, kArcticSuffix) : std::string(kTemplatePath);
@@ -85,16 +86,13 @@ void SmartCurrencyBundlePackView::Configure(Ptr<BundlePackStoreProduct> bundlePa
     ApplyThemeIfNotNull(_themedObject, IsWebstoreExclusive(pack) ? _webstoreExclusiveTheme
                                        : IsStandardPack(pack)    ? _standardPackTheme
                                                                  : _regularPackTheme);
-    Append(_normalPriceContainerList, _normalPriceContainer);
-    Append(_priceTextList, _priceText);
-    Append(_strikethroughOldPriceContainerList, _strikethroughOldPriceContainer);
-    Append(_strikethroughOldPriceTextList, _strikethroughOldPriceText);
-    Append(_strikethroughNewPriceContainerList, _strikethroughNewPriceContainer);
-    Append(_strikethroughNewPriceTextList, _strikethroughNewPriceText);
-    ShowPlatformPrice();
-    if (_bundlePack->SupportsWebPurchase()) {
-        ShowWebPrice();
-    }
+    Append(_platformPrices.normalContainers, _normalPriceContainer);
+    Append(_platformPrices.normalTexts, _priceText);
+    Append(_platformPrices.oldContainers, _strikethroughOldPriceContainer);
+    Append(_platformPrices.oldTexts, _strikethroughOldPriceText);
+    Append(_platformPrices.newContainers, _strikethroughNewPriceContainer);
+    Append(_platformPrices.newTexts, _strikethroughNewPriceText);
+    ShowPrices();
     SetTextIfNotNull(_titleText, _bundlePack->Title());
     LoadSprite(_packIcon, _bundlePack->Image());
     SetActiveIfNotNull(_mostPopularTag, _bundlePack->BannerType() == StoreProductBannerType::MostPopular);
@@ -103,33 +101,30 @@ void SmartCurrencyBundlePackView::Configure(Ptr<BundlePackStoreProduct> bundlePa
     ShowContent();
 }
 
-void SmartCurrencyBundlePackView::ShowPlatformPrice() {
-    const bool discounted = _bundlePack->Discount() >= 1;
-    SetActiveIfNotNull(_normalPriceContainerList, !discounted);
-    SetActiveIfNotNull(_strikethroughOldPriceContainerList, discounted);
-    SetActiveIfNotNull(_strikethroughNewPriceContainerList, discounted);
+void SmartCurrencyBundlePackView::PriceLists::Show(bool discounted, const std::string& price,
+                                                   const std::string& oldPrice) const {
+    SetActiveIfNotNull(normalContainers, !discounted);
+    SetActiveIfNotNull(oldContainers, discounted);
+    SetActiveIfNotNull(newContainers, discounted);
     if (!discounted) {
-        SetTextIfNotNull(_priceTextList, _bundlePack->PriceString());
+        SetTextIfNotNull(normalTexts, price);
         return;
     }
-    SetTextIfNotNull(_strikethroughOldPriceTextList, _bundlePack->OriginalPriceString());
-    SetTextIfNotNull(_strikethroughNewPriceTextList, _bundlePack->PriceString());
-    SetTextIfNotNull(_discountText, Localize("BUNDLE:PERCENT_OFF", _bundlePack->Discount()));
+    SetTextIfNotNull(oldTexts, oldPrice);
+    SetTextIfNotNull(newTexts, price);
 }
 
-void SmartCurrencyBundlePackView::ShowWebPrice() {
-    const Ptr<WebProduct>& web = _bundlePack->webProduct();
+void SmartCurrencyBundlePackView::ShowPrices() {
     const bool discounted = _bundlePack->Discount() >= 1;
-    SetActiveIfNotNull(_webstoreNormalPriceContainerList, !discounted);
-    SetActiveIfNotNull(_webstoreStrikethroughOldPriceContainerList, discounted);
-    SetActiveIfNotNull(_webstoreStrikethroughNewPriceContainerList, discounted);
-    if (!discounted) {
-        SetTextIfNotNull(_webstorePriceTextList, web->PriceString());
-        return;
+    _platformPrices.Show(discounted, _bundlePack->PriceString(), _bundlePack->OriginalPriceString());
+    if (discounted) {
+        SetTextIfNotNull(_discountText, Localize("BUNDLE:PERCENT_OFF", _bundlePack->Discount()));
     }
-    const Ptr<StoreProduct> base = web->BaseProduct();
-    SetTextIfNotNull(_webstoreStrikethroughOldPriceTextList, base ? base->PriceString() : "");
-    SetTextIfNotNull(_webstoreStrikethroughNewPriceTextList, web->PriceString());
+    if (_bundlePack->SupportsWebPurchase()) {
+        const Ptr<WebProduct>& web = _bundlePack->webProduct();
+        const Ptr<StoreProduct> base = web->BaseProduct();
+        _webstorePrices.Show(discounted, web->PriceString(), base ? base->PriceString() : "");
+    }
 }
 
 void SmartCurrencyBundlePackView::ShowContent() {
@@ -138,7 +133,8 @@ void SmartCurrencyBundlePackView::ShowContent() {
     Ptr<PuzzleItemMessage> energy;
     RewardList boosts;
     RewardList infiniteBoosts;
-    for (const Ptr<BundlePackContentMessage>& line : pack ? pack->content : std::vector<Ptr<BundlePackContentMessage>>{}) {
+    for (const Ptr<BundlePackContentMessage>& line :
+         pack ? pack->content : std::vector<Ptr<BundlePackContentMessage>>{}) {
         const Ptr<PuzzleItemMessage> item = FindPuzzleItem(line->itemId);
         if (!item) {
             continue;
@@ -147,7 +143,8 @@ void SmartCurrencyBundlePackView::ShowContent() {
         case BonusType::Gems: gems = line; break;
         case BonusType::InfiniteEnergy: energy = item; break;
         case BonusType::InfiniteBoost:
-            (_infiniteBoostContainer ? infiniteBoosts : boosts).push_back(New<RewardItemMessage>(line->itemId, line->quantity));
+            (_infiniteBoostContainer ? infiniteBoosts : boosts)
+                .push_back(New<RewardItemMessage>(line->itemId, line->quantity));
             break;
         default: boosts.push_back(New<RewardItemMessage>(line->itemId, line->quantity)); break;
         }
@@ -284,18 +281,18 @@ DESCRIBE(SmartCurrencyBundlePackView) {
     OPTIONAL_FIELD(_boostRewardList);
     OPTIONAL_FIELD(_infiniteBoostContainer);
     OPTIONAL_FIELD(_infiniteBoostRewardList);
-    OPTIONAL_FIELD(_normalPriceContainerList);
-    OPTIONAL_FIELD(_priceTextList);
-    OPTIONAL_FIELD(_strikethroughOldPriceContainerList);
-    OPTIONAL_FIELD(_strikethroughOldPriceTextList);
-    OPTIONAL_FIELD(_strikethroughNewPriceContainerList);
-    OPTIONAL_FIELD(_strikethroughNewPriceTextList);
-    OPTIONAL_FIELD(_webstoreNormalPriceContainerList);
-    OPTIONAL_FIELD(_webstorePriceTextList);
-    OPTIONAL_FIELD(_webstoreStrikethroughOldPriceContainerList);
-    OPTIONAL_FIELD(_webstoreStrikethroughOldPriceTextList);
-    OPTIONAL_FIELD(_webstoreStrikethroughNewPriceContainerList);
-    OPTIONAL_FIELD(_webstoreStrikethroughNewPriceTextList);
+    NAMED_FIELD("_normalPriceContainerList", _platformPrices.normalContainers);
+    NAMED_FIELD("_priceTextList", _platformPrices.normalTexts);
+    NAMED_FIELD("_strikethroughOldPriceContainerList", _platformPrices.oldContainers);
+    NAMED_FIELD("_strikethroughOldPriceTextList", _platformPrices.oldTexts);
+    NAMED_FIELD("_strikethroughNewPriceContainerList", _platformPrices.newContainers);
+    NAMED_FIELD("_strikethroughNewPriceTextList", _platformPrices.newTexts);
+    NAMED_FIELD("_webstoreNormalPriceContainerList", _webstorePrices.normalContainers);
+    NAMED_FIELD("_webstorePriceTextList", _webstorePrices.normalTexts);
+    NAMED_FIELD("_webstoreStrikethroughOldPriceContainerList", _webstorePrices.oldContainers);
+    NAMED_FIELD("_webstoreStrikethroughOldPriceTextList", _webstorePrices.oldTexts);
+    NAMED_FIELD("_webstoreStrikethroughNewPriceContainerList", _webstorePrices.newContainers);
+    NAMED_FIELD("_webstoreStrikethroughNewPriceTextList", _webstorePrices.newTexts);
     OPTIONAL_FIELD(_normalPriceContainer);
     OPTIONAL_FIELD(_priceText);
     OPTIONAL_FIELD(_strikethroughOldPriceContainer);

@@ -72,7 +72,8 @@ void SmartCurrencyCarouselViewHelper::RefreshLayoutIfNotNull(const Ref<SmartCurr
     }
 }
 
-void SmartCurrencyCarouselViewHelper::ShowContainerIfNotNull(const Ref<SmartCurrencyCarouselView>& carousel, bool show) {
+void SmartCurrencyCarouselViewHelper::ShowContainerIfNotNull(const Ref<SmartCurrencyCarouselView>& carousel,
+                                                             bool show) {
     if (carousel) {
         carousel->ShowContainer(show);
     }

@@ -1,6 +1,6 @@
+#include "app/themes/ThemeHelpers.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
-#include "app/themes/ThemeHelpers.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "store/FavorPackage.h"

@@ -122,7 +122,8 @@ void SmartCurrencyShopView::Configure(Ptr<CurrencyShopViewController> controller
     }
     SmartCurrencyCarouselViewHelper::ConfigureIfNotNull(_carouselView);
     if (saleLeft > 0 && _countdownLabel) {
-        _countdownLabel->SetupCountdown(saleLeft, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
+        _countdownLabel->SetupCountdown(
+            saleLeft, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
     }
 }
 
@@ -255,7 +256,8 @@ void SmartCurrencyShopView::SetupSmartView(bool compact) {
         // TODO(no-forced-ads): the offer's cell, with the origin BundleView and the layout's name, at
         // min(2, count) - 1 of the row (0 when it is empty); then the compact row is cut to two.
     }
-    if (!compact && RewardedVideoManager::Instance().IsReadyForPlacement(SmartCurrencyRewardedVideoView::kPlacementGem)) {
+    if (!compact &&
+        RewardedVideoManager::Instance().IsReadyForPlacement(SmartCurrencyRewardedVideoView::kPlacementGem)) {
         if (const Ref<GameObject> cell = SmartCurrencyRewardedVideoView::Create(self, _controller)) {
             row.push_back(cell);
         }
@@ -325,8 +327,8 @@ void SmartCurrencyShopView::PlaceContent(bool compact, float bundleWidth, float 
     }
 }
 
-void SmartCurrencyShopView::AddToContainer(const Ref<GameObject>& container, const std::vector<Ref<GameObject>>& objects,
-                                           bool replaceChildren) {
+void SmartCurrencyShopView::AddToContainer(const Ref<GameObject>& container,
+                                           const std::vector<Ref<GameObject>>& objects, bool replaceChildren) {
     if (!container) {
         for (const Ref<GameObject>& object : objects) {
             Destroy(object);

@@ -28,8 +28,7 @@ public:
     void OnWebstoreBuyButtonPressed();
 
 private:
-    void ShowPlatformPrice();
-    void ShowWebPrice();
+    void ShowPrices();
     void ShowContent();
     bool FinishPendingPurchase();
     void PurchaseOnPlatform();
@@ -54,18 +53,19 @@ private:
     Ref<RewardListView> _boostRewardList;
     Ref<GameObject> _infiniteBoostContainer;
     Ref<RewardListView> _infiniteBoostRewardList;
-    std::vector<Ref<GameObject>> _normalPriceContainerList;
-    std::vector<Ref<FontController>> _priceTextList;
-    std::vector<Ref<GameObject>> _strikethroughOldPriceContainerList;
-    std::vector<Ref<FontController>> _strikethroughOldPriceTextList;
-    std::vector<Ref<GameObject>> _strikethroughNewPriceContainerList;
-    std::vector<Ref<FontController>> _strikethroughNewPriceTextList;
-    std::vector<Ref<GameObject>> _webstoreNormalPriceContainerList;
-    std::vector<Ref<FontController>> _webstorePriceTextList;
-    std::vector<Ref<GameObject>> _webstoreStrikethroughOldPriceContainerList;
-    std::vector<Ref<FontController>> _webstoreStrikethroughOldPriceTextList;
-    std::vector<Ref<GameObject>> _webstoreStrikethroughNewPriceContainerList;
-    std::vector<Ref<FontController>> _webstoreStrikethroughNewPriceTextList;
+    /// One store's price: shown plain, or struck through beside the discounted one.
+    struct PriceLists {
+        void Show(bool discounted, const std::string& price, const std::string& oldPrice) const;
+
+        std::vector<Ref<GameObject>> normalContainers;
+        std::vector<Ref<FontController>> normalTexts;
+        std::vector<Ref<GameObject>> oldContainers;
+        std::vector<Ref<FontController>> oldTexts;
+        std::vector<Ref<GameObject>> newContainers;
+        std::vector<Ref<FontController>> newTexts;
+    };
+    PriceLists _platformPrices;
+    PriceLists _webstorePrices;
     Ref<GameObject> _normalPriceContainer;
     Ref<FontController> _priceText;
     Ref<GameObject> _strikethroughOldPriceContainer;
