@@ -4,7 +4,6 @@
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "driver/PuzzleDriver.h"
-#include "engine/canvas/widgets/ScrollRect.h"
 #include "messages/app/UserConfigMessage.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
@@ -66,18 +65,11 @@ protected:
 
     /// Buys the cheapest gem pack, the first of the grid, through the sandbox store's sheet, answered with the button.
     void BuyFirstGemPack(std::string_view button) {
-        ScrollTo(1);
         TapBuy(kFirstGemCell);
         driver.WaitFor(kSheet);
         driver.Advance(1);
         driver.Tap(Concat(kSheet, "/", button));
         driver.Advance(2);
-    }
-
-    /// Scrolls the strip of packs to its left end at 0 or its right end at 1.
-    void ScrollTo(float x) {
-        Driver::Find(kDialog)->GetComponentInChildren<ScrollRect>()->SetNormalizedPosition({x, 0});
-        driver.Advance(1);
     }
 
     static void SuggestPriceTier(int tier) {
@@ -101,8 +93,7 @@ TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEve
     EXPECT_EQ(compact[4], "1,050 | $9.99");
     EXPECT_EQ(compact[5], "More offers | 1") << "the video that the longer list adds";
 
-    // On the phone the cell lies past the right edge until the strip is scrolled.
-    Driver::Find("SmartCurrencyShowMoreView")->GetComponent<SmartCurrencyShowMoreView>()->ShowMorePressed();
+    driver.Tap("SmartCurrencyShowMoreView");
     driver.Advance(1);
     const std::vector<Ptr<FavorPackage>> gems = View()->GetAvailableFavorPackages(false);
     EXPECT_EQ(gems.size(), SmartCurrencyShopView::GetAllFavorPackages().size());
