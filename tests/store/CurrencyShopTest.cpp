@@ -11,6 +11,7 @@
 #include "store/FavorPackage.h"
 #include "store/LoggedInFixture.h"
 #include "store/shop/SmartCurrencyShopView.h"
+#include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/shop/SmartShopCells.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,16 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
             Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
         EXPECT_EQ(Driver::Texts(*cell), texts) << id;
+    }
+}
+
+TEST_F(CurrencyShopTest, TheFreeGiftPopupClosesOnItsButtonAndOnTheBackKey) {
+    for (const bool back : {false, true}) {
+        SmartCurrencyWebFreeGiftDialog::Present();
+        driver.WaitFor("SmartCurrencyWebFreeGiftROWPopup");
+        driver.Advance(1);
+        back ? driver.Back() : driver.Tap("SmartCurrencyWebFreeGiftROWPopup/Claim");
+        driver.WaitGone("SmartCurrencyWebFreeGiftROWPopup");
     }
 }
 
