@@ -88,7 +88,8 @@ TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEve
     driver.Advance(1);
     const std::vector<std::string> compact = Cells();
     ASSERT_EQ(compact.size(), 6u) << "two bundles, three gem packs and the show-more cell";
-    EXPECT_EQ(compact[0], "Elite Bundle | 800 | 8h | 8h | 8h | $15.99 | Most popular");
+    // The boosts without limit show their shortest time once, the others their counts.
+    EXPECT_EQ(compact[0], "Elite Bundle | 800 | 8h | x2 | x2 | x2 | x2 | $15.99 | Most popular");
     EXPECT_EQ(compact[2], "100 | $0.99");
     EXPECT_EQ(compact[3], "525 | $4.99");
     EXPECT_EQ(compact[4], "1,050 | $9.99");
@@ -176,8 +177,8 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
     Open();
     for (const auto& [id, texts] :
          {std::pair{"in.dovo.velmoraplus.smartshoppack.7.d30",
-                    "Insider Bundle | 400 | 1h | 1h | 1h | $6.99 | $4.99 | 30% off"},
-          {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | 1h | 1h | 1h | $6.99"}}) {
+                    "Insider Bundle | 400 | 1h | x1 | x1 | x1 | x1 | $6.99 | $4.99 | 30% off"},
+          {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | 1h | x1 | x1 | x1 | x1 | $6.99"}}) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(id);
         ASSERT_TRUE(product) << id;
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
