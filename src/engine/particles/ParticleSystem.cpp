@@ -256,14 +256,26 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    const bool sumsLight = LightAddsUp(paint);
+    std::optional<Placement> last;
     for (const Particle& particle : _particles) {
         const Vec2 velocity = axes.Flatten(toWorld * Vec4(particle.velocity, 0)) / scale;
         const Vec2 facing = Heading(particle.rotation + (align ? std::atan2(velocity.y, velocity.x) * kRadToDeg : 0));
         const Vec2 half = ExtentOf(particle, glm::length(velocity)) * (scale / 2);
         const Vec3 center =
             Vec3(toWorld * Vec4(particle.position, 1)) + axes.right * (sway * scale * Wave(particle, kSwaysPerSecond));
+        const Placement placement{center, half, facing, ColorOf(particle)};
+        if (sumsLight && last == placement) {
+            // Light that adds up is the same drawn once with the opacities summed, and costs a single fill.
+            for (Vertex& corner : std::span(vertices).subspan(last->firstVertex)) {
+                corner.color.a += placement.color.a;
+            }
+            continue;
+        }
         const size_t first = vertices.size();
-        shape.Append(vertices, indices, Rect::FromMinMax(-half, half), uv, ColorOf(particle), shading);
+        last = placement;
+        last->firstVertex = first;
+        shape.Append(vertices, indices, Rect::FromMinMax(-half, half), uv, placement.color, shading);
         for (Vertex& corner : std::span(vertices).subspan(first)) {
             const Vec2 turned = facing * corner.position.x + Vec2(-facing.y, facing.x) * corner.position.y;
             corner.position = center + axes.ToWorld(turned);
@@ -272,6 +284,12 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     Paint sampled = paint;
     sampled.soft = soft;
     list.AddTriangles(sampled, vertices, indices);
+}
+
+bool ParticleSystem::LightAddsUp(const Paint& paint) const {
+    const Material* material = paint.material;
+    return additive && (!material || (!material->shader && material->blend != BlendMode::Opaque &&
+                                      material->blend != BlendMode::Multiply));
 }
 
 Vec2 ParticleSystem::ExtentOf(const Particle& particle, float currentSpeed) const {

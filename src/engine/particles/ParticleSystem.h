@@ -115,7 +115,22 @@ public:
     Gradient colorOverLife;
 
 private:
+    /// Where a particle is drawn, and in what colour. Two particles of the same placement cover the same pixels.
+    struct Placement {
+        Vec3 center;
+        Vec2 half;
+        Vec2 facing;
+        Color color;
+        size_t firstVertex = 0;
+
+        bool operator==(const Placement& o) const {
+            return center == o.center && half == o.half && facing == o.facing && color == o.color;
+        }
+    };
+
     void DrawEffect(DrawList& list, const Paint& paint) override;
+    /// Whether particles drawn over one another add their light, whatever the order, with nothing covered.
+    bool LightAddsUp(const Paint& paint) const;
     template <class Visit>
     void ForEachSystem(bool withChildren, Visit visit);
     void PlayWithChildren() { Play(); }
