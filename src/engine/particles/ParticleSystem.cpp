@@ -106,6 +106,35 @@ void ParticleSystem::AdvanceAll() {
         system->_scheduled = system->_playing || !system->_particles.empty();
         return !system->_scheduled;
     });
+    ShareBudgets();
+}
+
+void ParticleSystem::ShareBudgets() {
+    std::vector<ParticleSystem*> showing;
+    for (const Ref<ParticleSystem>& system : *scheduled) {
+        if (system->budget > 0 && !system->_shared && !system->_particles.empty()) {
+            system->_shared = true;
+            showing.push_back(system.Get());
+        }
+    }
+    while (!showing.empty()) {
+        const ParticleSystem& first = *showing.front();
+        const auto sameBudget = [&](const ParticleSystem* system) {
+            return system->sprite == first.sprite && system->budget == first.budget;
+        };
+        std::vector<ParticleSystem*> crowd;
+        std::ranges::copy_if(showing, std::back_inserter(crowd), sameBudget);
+        std::erase_if(showing, sameBudget);
+        // Every so many in the order in which they began, which is the order of whatever set them off.
+        const auto count = static_cast<int>(crowd.size());
+        const int every = (count + first.budget - 1) / first.budget;
+        const int drawn = (count + every - 1) / every;
+        // Covering light cannot be carried over; light that adds up is carried whole.
+        const float carried = first.additive ? static_cast<float>(count) / static_cast<float>(drawn) : 1;
+        for (int i = 0; i < count; ++i) {
+            crowd[i]->_share = i % every == 0 ? carried : 0;
+        }
+    }
 }
 
 void ParticleSystem::StartEmission() {
@@ -119,6 +148,8 @@ void ParticleSystem::StartEmission() {
     _owed = 0;
     _warmUpDue = prewarm;
     _lastOrigin.reset();
+    _share = 1;
+    _shared = false;
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -240,7 +271,7 @@ Particle ParticleSystem::MakeParticle(int index, int count) const {
 }
 
 void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
-    if (_particles.empty()) {
+    if (_particles.empty() || _share <= 0) {
         return;
     }
     const ViewAxes axes(list);
@@ -264,7 +295,9 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
         const Vec2 half = ExtentOf(particle, glm::length(velocity)) * (scale / 2);
         const Vec3 center =
             Vec3(toWorld * Vec4(particle.position, 1)) + axes.right * (sway * scale * Wave(particle, kSwaysPerSecond));
-        const Placement placement{center, half, facing, ColorOf(particle)};
+        Color color = ColorOf(particle);
+        color.a *= _share;
+        const Placement placement{center, half, facing, color};
         if (sumsLight && last == placement) {
             // Light that adds up is the same drawn once with the opacities summed, and costs a single fill.
             for (Vertex& corner : std::span(vertices).subspan(last->firstVertex)) {
@@ -337,6 +370,7 @@ DESCRIBE(ParticleSystem) {
     FIELD(align);
     FIELD(stretch);
     FIELD(soft);
+    FIELD(budget);
     FIELD(flutter);
     FIELD(fadeOut);
     FIELD(fadeIn);
