@@ -283,7 +283,7 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     }
     const Rect uv = UvRect();
     const Shading shading = GetShading();
-    const SpriteShape shape = sprite ? sprite->ShapeThrough(paint.material) : SpriteShape{};
+    const SpriteShape shape = sprite ? sprite->ShapeThrough(paint.material, soft) : SpriteShape{};
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

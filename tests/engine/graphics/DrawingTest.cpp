@@ -316,6 +316,37 @@ TEST_F(Drawing, ARingDrawsOnlyItsBandAndLooksAsTheWholeQuadWould) {
     EXPECT_TRUE(Shows(kBlue, {0.3f, 0.2f}));
 }
 
+// Read from its full-size level alone, a ring shows less of its rectangle than through its mipmaps, and its narrower
+// band still looks as the whole quad would, however small it is drawn.
+TEST_F(Drawing, ASoftRingDrawsANarrowerBandThatLooksAsTheWholeQuadWould) {
+    constexpr int kSide = 128;
+    const Bitmap ring = RingPicture(kSide);
+    const Ptr<Sprite> placed = New<Sprite>(Sprite::Layout{.size = Vec2(kSide), .pixelsPerUnit = kSide / 5.f}, [=] {
+        return Atlas::Place("test", "soft ring", kSide, kSide, [=] { return ring; });
+    });
+    const Ptr<Texture> alone = New<Texture>(ring);
+    alone->SetFilter(TextureFilter::Mipmapped);
+    camera->backgroundColor = kBlue;
+    Ref<ParticleSystem> system = Add<ParticleSystem>({0.3f, 0.2f, 0});
+    system->burst = 1;
+    system->fadeOut = 0;
+    system->soft = true;
+    system->color = kRed.WithAlpha(0.8f);
+    for (const float size : {5.f, 1.5f}) {
+        system->size = size;
+        system->Clear(false);
+        system->Emit(1);
+        system->sprite = placed;
+        const Bitmap cut = Graphics::CaptureScreen();
+        EXPECT_GT(Graphics::Statistics().triangles, 2);
+        system->sprite = New<Sprite>(alone, Rect{0, 0, kSide, kSide}, Vec2(0.5f), kSide / 5.f);
+        const Bitmap whole = Graphics::CaptureScreen();
+        EXPECT_EQ(Graphics::Statistics().triangles, 2);
+        EXPECT_LE(LargestDifference(cut, whole), 1) << size;
+    }
+    EXPECT_LT(placed->ShapeThrough(nullptr, true).Coverage(), placed->ShapeThrough(nullptr).Coverage());
+}
+
 TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
     constexpr int kSide = 128;
     const Ptr<Texture> mipmapped = New<Texture>(RingPicture(kSide));
