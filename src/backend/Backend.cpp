@@ -1,6 +1,8 @@
 #include "backend/Backend.h"
 
+#include "backend/features/WebstoreCheckout.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/base/Json.h"
@@ -52,6 +54,9 @@ void Backend::Push(AccountId account, const SocketMessage& message) {
 HttpReply Backend::Serve(const HttpRequest& request) {
     if (request.path.starts_with(ContentFiles::kRootPath)) {
         return _content.Serve(request);
+    }
+    if (request.path.starts_with(WebstoreCheckout::kRootPath)) {
+        return WebstoreCheckout::Serve(request, _database, Clock::UnixSeconds());
     }
     const Endpoint* endpoint = FindEndpoint(request.path);
     if (!endpoint) {

@@ -3,12 +3,8 @@
 namespace velmora::backend {
 
 const std::vector<Feature>& AllFeatures() {
-    // TODO(webstore): the catalogue, checkout, purchase and free-gift endpoints.
     static const std::vector<Feature> features = {
-        SessionFeature(),
-        DeviceFeature(),
-        TransferFeature(),
-        DeletionFeature(),
+        SessionFeature(), DeviceFeature(), TransferFeature(), DeletionFeature(), WebstoreFeature(),
     };
     return features;
 }

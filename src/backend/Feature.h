@@ -24,6 +24,7 @@ Feature SessionFeature();
 Feature DeviceFeature();
 Feature TransferFeature();
 Feature DeletionFeature();
+Feature WebstoreFeature();
 
 const std::vector<Feature>& AllFeatures();
 

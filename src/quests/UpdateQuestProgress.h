@@ -17,6 +17,7 @@ inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
 inline void RainbowCharged() {}
 inline void MovesPurchased() {}
+inline void BuyGems() {}
 inline void CoinBonusLevelWinFirstAttempt() {}
 
 } // namespace UpdateQuestProgress

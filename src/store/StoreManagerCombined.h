@@ -1,24 +1,35 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "store/PurchaseHandler.h"
+#include "store/StoreProduct.h"
 
 namespace velmora {
 
-class StoreProduct;
-
-/// The platform store and the web store as one.
-// TODO(store): the products and their purchase; there is none yet.
+/// The platform store and the web store as one: every product id goes to the store that sells it, and the pending
+/// purchases of both are drained, the platform's first.
 class StoreManagerCombined {
 public:
     static StoreManagerCombined& Instance();
 
+    /// The platform store's; web products are not among them.
+    std::vector<Ptr<StoreProduct>> Products() const;
+    void Fetch();
+    /// An id with "_web" in it goes to the web store only.
     Ptr<StoreProduct> GetProduct(const std::string& productId) const;
 
-    int PendingPurchasesCount() const { return 0; }
-    int PendingFreeGiftsCount() const { return 0; }
-    /// The handler gets the outcome, the product's id and a message.
-    void ProcessPendingPurchase(Action<bool, std::string, std::string> handler) { handler(false, "", ""); }
-    void ProcessPendingFreeGift(Action<> handler) { handler(); }
+    int PendingPurchasesCount() const;
+    bool HasPendingGemPurchase() const;
+    bool HasPendingBundlePurchase() const;
+    bool HasPendingDailyGemPackPurchase() const;
+    bool HasPendingPiggyPurchase() const;
+    bool HasPendingSeasonPassPurchase() const;
+    bool HasPendingChainRewardsPurchase() const;
+    bool HasPendingNoForcedAdsPurchase() const;
+    /// With nothing pending, the callback is not called.
+    void ProcessOnePendingPurchase(PurchaseHandler callback);
+
+    int PendingFreeGiftsCount() const;
+    void ProcessOnePendingFreeGift(PurchaseHandler callback);
 };
 
 } // namespace velmora

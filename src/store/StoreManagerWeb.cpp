@@ -1,19 +1,709 @@
 #include "store/StoreManagerWeb.h"
 
-namespace velmora {
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/backend/WebstoreClient.h"
+#include "app/bridges/AttributionManager.h"
+#include "app/control/AppController.h"
+#include "app/state/GameState.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/events/LifecycleHelper.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/net/Network.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/store/PurchaseMessages.h"
+#include "messages/store/WebstoreMessages.h"
+#include "services/device/DeviceUtils.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "services/time/TimeUtils.h"
+#include "store/StoreTicks.h"
+#include "store/offers/DailyGemPackManager.h"
+#include "ui/dialogs/ProcessingViewController.h"
 
+namespace velmora {
 namespace {
 
 Global<StoreManagerWeb> instance;
 
+constexpr char kWebSuffix[] = "_web";
+constexpr char kBusyText[] = "We're processing another transaction. Please try again later.";
+constexpr char kUnexpectedText[] = "Unexpected error occurred.";
+constexpr char kCreditFailedText[] = "credit failed";
+constexpr char kAlreadyCreditedText[] = "already credited";
+constexpr char kFakeOrderId[] = "fakePurchase";
+constexpr int kFirstCountedPurchase = 2;
+constexpr int kLastCountedPurchase = 10;
+
+void StripEnding(std::string& id, std::string_view ending) {
+    if (id.ends_with(ending)) {
+        id.erase(id.size() - ending.size());
+    }
+}
+
+void SaveNow() {
+    if (AppController::IsInstantiated()) {
+        AppController::Instance().SaveNow();
+    }
+}
+
+Ptr<WebstorePurchaseMessage> ToMessage(const WebstorePurchaseRecordJson& record) {
+    const auto message = New<WebstorePurchaseMessage>();
+    message->orderId = record.orderId;
+    message->productId = record.productId;
+    message->usd = record.usd;
+    message->createdTime = record.createdTime;
+    message->flags = static_cast<int>(record.flags);
+    return message;
+}
+
+Ptr<WebstorePurchaseRecordJson> FromMessage(const WebstorePurchaseMessage& message) {
+    const auto record = New<WebstorePurchaseRecordJson>();
+    record->orderId = message.orderId;
+    record->productId = message.productId;
+    record->usd = message.usd;
+    record->createdTime = message.createdTime;
+    record->flags = static_cast<PurchaseFlags>(message.flags);
+    return record;
+}
+
+std::string FlagsText(const WebstorePurchaseRecordJson& record) {
+    return Concat(static_cast<int>(record.flags));
+}
+
+bool HasUser() {
+    return App::State() && App::State()->user;
+}
+
 } // namespace
+
+bool StoreManagerWeb::giftPopupShownThisSession = false;
 
 StoreManagerWeb& StoreManagerWeb::Instance() {
     return *instance;
 }
 
-Ptr<WebProduct> StoreManagerWeb::GetProduct(const std::string&) const {
+std::string StoreManagerWeb::SanitizedProductId(const std::string& productId) {
+    if (Trim(productId).empty()) {
+        return productId;
+    }
+    std::string id = productId;
+    for (const std::string_view ending : {"_candy", "_arctic", "_nge"}) {
+        StripEnding(id, ending);
+    }
+    return id.ends_with(kWebSuffix) ? id : id + kWebSuffix;
+}
+
+StoreManagerWeb::StoreManagerWeb() {
+    giftPopupShownThisSession = false;
+    _focusHandler = Bind(this, &StoreManagerWeb::HandleApplicationFocus);
+    LifecycleHelper::RegisterForApplicationFocus(_focusHandler);
+    // TODO(webstore): listen to the platform's deep-link activation once the desktop reports links.
+}
+
+StoreManagerWeb::~StoreManagerWeb() {
+    if (LifecycleHelper::IsInstantiated()) {
+        LifecycleHelper::UnRegisterForApplicationFocus(_focusHandler);
+    }
+}
+
+void StoreManagerWeb::Fetch(bool reload, Action<bool> handler) {
+    const int64_t now = TimeUtils::Now();
+    if (_fetching || now < _lastFetchTime + kFetchCooldown) {
+        return handler.InvokeIfSet(false);
+    }
+    if (!WebstoreClient::Instance().Enabled()) {
+        _fetchPending = true;
+        return handler.InvokeIfSet(false);
+    }
+    _lastFetchTime = now;
+    _fetching = true;
+    if (reload) {
+        Log::Info("[Webstore] Reloading catalog...");
+    } else if (!_products.empty()) {
+        return RefreshPendingPurchases(Bind(this, [this](bool) { _fetching = false; }));
+    }
+    FetchCatalog(std::move(handler));
+}
+
+void StoreManagerWeb::FetchCatalog(Action<bool> handler) {
+    const auto fail = [this, handler](const std::string& message) {
+        Log::Info(message);
+        _fetching = false;
+        handler.InvokeIfSet(false);
+    };
+    if (!Network::IsReachable()) {
+        const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+        if (!saved || saved->products.empty()) {
+            return fail("[Webstore] Not internet and no cached products found.");
+        }
+        Log::Info("[Webstore] No internet, but cached products found. Loading from cache.");
+        return ParseCatalogProducts(saved->products, std::move(handler));
+    }
+    std::vector<std::string> productIds;
+    for (const StoreProductMessage& row : ServerProducts()) {
+        productIds.push_back(row.productId);
+    }
+    WebstoreClient::Instance().GetCatalog(
+        productIds, Bind(this, [this, handler, fail](Ptr<WebstoreCatalogResponseJson> reply) {
+            if (!reply || !reply->success || reply->products.empty()) {
+                return fail(Concat("[Webstore] Failed to fetch catalog: ",
+                                   reply ? reply->errorMessage : std::string("null response")));
+            }
+            if (const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState()) {
+                saved->products = reply->products;
+            }
+            ParseCatalogProducts(reply->products, handler);
+        }));
+}
+
+void StoreManagerWeb::ParseCatalogProducts(const std::vector<Ptr<WebstoreProductMessage>>& products,
+                                           Action<bool> handler) {
+    _products.clear();
+    for (const Ptr<WebstoreProductMessage>& entry : products) {
+        if (!entry->id.ends_with(kWebSuffix)) {
+            continue;
+        }
+        const std::string stripped = entry->id.substr(0, entry->id.size() - std::strlen(kWebSuffix));
+        const auto& rows = ServerProducts();
+        const auto row = std::ranges::find(rows, stripped, &StoreProductMessage::webstoreProductId);
+        if (row != rows.end()) {
+            _products.push_back(New<WebProduct>(*row, *entry));
+        }
+    }
+    Log::Info("{0} Web Products Found", _products.size());
+    for (const Ptr<WebProduct>& product : _products) {
+        Log::Info(
+            Concat("[Webstore] Product: ID=", product->ProductId, ", ",
+                   Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price, product->Amount()),
+                   Format("IsBundle={0}, IsPiggyBank={1}, ", product->IsBundle(), product->IsPiggyBank()),
+                   Format("IsDailyGemPack={0}, IsSeasonPass={1}, PurchaseEnabled={2}", product->IsDailyGemPack(),
+                          product->IsSeasonPass(), product->PurchaseEnabled)));
+    }
+    RefreshPendingPurchases(Bind(this, [this, handler](bool) {
+        _fetching = false;
+        handler.InvokeIfSet(true);
+    }));
+}
+
+void StoreManagerWeb::ClientInitialized() {
+    if (_fetchPending && WebstoreClient::Instance().Enabled()) {
+        _fetchPending = false;
+        Fetch();
+    }
+}
+
+bool StoreManagerWeb::IsWaitingForCatalog() const {
+    return Network::IsReachable() && WebstoreClient::Instance().Enabled() && _products.empty();
+}
+
+const std::vector<StoreProductMessage>& StoreManagerWeb::ServerProducts() const {
+    return AppConfig::androidServerProducts();
+}
+
+Ptr<WebProduct> StoreManagerWeb::GetProduct(const std::string& productId) const {
+    if (Trim(productId).empty()) {
+        return nullptr;
+    }
+    const std::string id = SanitizedProductId(productId);
+    for (const Ptr<WebProduct>& product : _products) {
+        if (product->ProductId == id) {
+            return product;
+        }
+    }
     return nullptr;
+}
+
+void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler callback) {
+    if (_transactionOpen) {
+        if (!callback) {
+            return;
+        }
+        Log::Error("[Webstore] Purchase Error: We're processing another transaction. Please try again later.");
+        return callback(false, "", kBusyText);
+    }
+    if (Trim(productId).empty()) {
+        Log::Error("[WebStore] Cannot start purchase: productId is missing.");
+        return callback.InvokeIfSet(false, "", kUnexpectedText);
+    }
+    if (!WebstoreClient::Instance().DirectCartEnabled()) {
+        Log::Error("[WebStore] Cannot start purchase: Webstore direct cart is not enabled.");
+        return callback.InvokeIfSet(false, "", kUnexpectedText);
+    }
+    _purchaseHandler = std::move(callback);
+    _transactionOpen = true;
+    TrackIAPFunnelEvent(productId, "purchase");
+    ProcessingViewController::Present();
+    WebstoreClient::Instance().Checkout(
+        productId, Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
+            if (!reply || !reply->success || Trim(reply->checkoutUrl).empty() || Trim(reply->basketId).empty()) {
+                Log::Error("Failed to get checkout URL or basket");
+                ProcessingViewController::Dismiss();
+                return Answer(false, "", "Unable to start purchase. Please try again later.");
+            }
+            _pendingProductIdForFocusCheck = productId;
+            DeviceUtils::Instance().OpenURL(reply->checkoutUrl);
+        }));
+}
+
+void StoreManagerWeb::HandleApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        return;
+    }
+    if (!_pendingProductIdForFocusCheck.empty()) {
+        Log::Info(
+            Format("[Webstore] Handling Application focus to check for \"{0}\" purchase completion. Has focus: {1}",
+                   _pendingProductIdForFocusCheck, hasFocus));
+        const std::string awaited = std::exchange(_pendingProductIdForFocusCheck, {});
+        return RefreshPendingPurchases(Bind(this, [this, awaited](bool) { CompleteCheckout(awaited); }));
+    }
+    if (WebstoreClient::Instance().IsConnected()) {
+        RefreshPendingPurchases([](bool) { AppController::CheckPendingPurchases(); });
+    }
+}
+
+void StoreManagerWeb::CompleteCheckout(const std::string& productId) {
+    const std::string awaited = SanitizedProductId(productId);
+    for (const Ptr<WebstorePurchaseRecordJson>& record : PendingPurchases()) {
+        if (SanitizedProductId(record->productId) == awaited) {
+            ProcessingViewController::Dismiss();
+            return CreditPurchase(record);
+        }
+    }
+    ProcessingViewController::Dismiss();
+    if (_transactionOpen) {
+        TrackIAPFunnelEvent(productId, "OnPurchaseCancelled");
+        Answer(false, "", PurchaseMessages::kCancelled);
+    }
+}
+
+void StoreManagerWeb::HandleDeepLink(const std::string& url) {
+    Log::Info(Concat("[Webstore] Deep link activated: ", url));
+}
+
+const std::vector<Ptr<WebstorePurchaseRecordJson>>& StoreManagerWeb::PendingPurchases() {
+    if (!_pendingPurchases) {
+        _pendingPurchases.emplace();
+        if (HasUser()) {
+            for (const Ptr<WebstorePurchaseMessage>& saved : App::User().PendingWebstorePurchases()) {
+                _pendingPurchases->push_back(FromMessage(*saved));
+            }
+        }
+    }
+    return *_pendingPurchases;
+}
+
+void StoreManagerWeb::SetPendingPurchases(std::vector<Ptr<WebstorePurchaseRecordJson>> purchases) {
+    _pendingPurchases = std::move(purchases);
+    if (!HasUser()) {
+        return;
+    }
+    std::vector<Ptr<WebstorePurchaseMessage>> saved;
+    for (const Ptr<WebstorePurchaseRecordJson>& record : *_pendingPurchases) {
+        saved.push_back(ToMessage(*record));
+    }
+    App::User().SetPendingWebstorePurchases(std::move(saved));
+    SaveNow();
+}
+
+void StoreManagerWeb::RefreshPendingPurchases(Action<bool> onComplete) {
+    WebstoreClient::Instance().GetUnconsumedPurchases(
+        Bind(this, [this, onComplete](Ptr<WebstoreUnconsumedPurchasesResponseJson> reply) {
+            if (!reply || !reply->success) {
+                Log::Info(Concat("[Webstore] Failed to fetch unconsumed purchases: ",
+                                 reply ? reply->errorMessage : std::string("null response")));
+                return onComplete.InvokeIfSet(false);
+            }
+            for (const Ptr<WebstorePurchaseRecordJson>& record : reply->purchases) {
+                if (record->isGift) {
+                    AddOrUpdatePendingFreeGift(record);
+                } else {
+                    AddOrUpdatePendingPurchase(record);
+                }
+            }
+            onComplete.InvokeIfSet(true);
+        }));
+}
+
+void StoreManagerWeb::AddOrUpdatePendingPurchase(const Ptr<WebstorePurchaseRecordJson>& record) {
+    std::vector<Ptr<WebstorePurchaseRecordJson>> pending = PendingPurchases();
+    const auto found = std::ranges::find(pending, record->orderId, &WebstorePurchaseRecordJson::orderId);
+    if (found != pending.end()) {
+        *found = record;
+    } else {
+        pending.insert(pending.begin(), record);
+    }
+    SetPendingPurchases(std::move(pending));
+}
+
+void StoreManagerWeb::RemovePendingPurchase(const WebstorePurchaseRecordJson& record) {
+    std::vector<Ptr<WebstorePurchaseRecordJson>> pending = PendingPurchases();
+    std::erase_if(pending,
+                  [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
+    SetPendingPurchases(std::move(pending));
+}
+
+void StoreManagerWeb::ProcessOnePendingPurchase(PurchaseHandler callback) {
+    Log::Info("[Webstore] ProcessOnePendingPurchase");
+    if (_transactionOpen) {
+        if (callback) {
+            Log::Error("[Webstore] Purchase Error: Transaction in Progress");
+            callback(false, "", "Transaction in Progress");
+        }
+        return;
+    }
+    if (PendingPurchases().empty()) {
+        return;
+    }
+    const Ptr<WebstorePurchaseRecordJson> record = PendingPurchases().front();
+    TrackIAPFunnelEvent(record->productId, "processPending", FlagsText(*record), record->orderId);
+    _purchaseHandler = std::move(callback);
+    _transactionOpen = true;
+    CreditPurchase(record);
+}
+
+void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record) {
+    const Ptr<WebProduct> product = GetProduct(record->productId);
+    if (!product) {
+        Breadcrumbs::ReportError(
+            Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(record->productId)));
+        ProcessingViewController::Dismiss();
+        Answer(false, "", kCreditFailedText);
+        return RemovePendingPurchase(*record);
+    }
+    AppUser& user = App::User();
+    const bool creditedBefore = user.IsOrderCredited(record->orderId);
+    if (!creditedBefore) {
+        if (!CreditUser(*record, *product, true)) {
+            // With nothing to grant it stays pending, and unconsumed at the backend, for a later pass.
+            ProcessingViewController::Dismiss();
+            return Answer(false, "", kCreditFailedText);
+        }
+        user.SetPurchaseCount(user.PurchaseCount() + 1);
+        user.AddPurchasedProductId(product->ProductId);
+        user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
+        user.AddCreditedOrder(record->orderId);
+        NotifyTrackers();
+    }
+    WebstoreClient::Instance().ConsumePurchase(record->orderId, nullptr);
+    RemovePendingPurchase(*record);
+    // An order that was credited before brings nothing now, but the transaction that met it still ends.
+    if (creditedBefore) {
+        return Answer(false, "", kAlreadyCreditedText);
+    }
+    Answer(true, product->ProductId, "");
+}
+
+bool StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product,
+                                 bool realPurchase) {
+    TrackIAPFunnelEvent(product.ProductId, "creditUser", FlagsText(purchase), purchase.orderId, "True");
+    AppUser& user = App::User();
+    const std::string& productId = product.ProductId;
+    bool credited = true;
+    switch (product.ProductType()) {
+    case StoreProductType::Bundle: credited = user.PurchaseBundle(productId, realPurchase, purchase.orderId); break;
+    case StoreProductType::PiggyBank:
+        credited = user.PurchasePiggyBank(productId, PiggyBankType::Persistent, realPurchase, purchase.orderId);
+        break;
+    case StoreProductType::SeasonPass: user.PurchaseNonGemItem(); break;
+    case StoreProductType::DailyGemPack:
+        DailyGemPackManager::Instance().Purchase(DailyGemPackManager::Instance().GetUserDailyGemPack());
+        user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.orderId, "dailyGemPack");
+        break;
+    default: user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.orderId, "gems"); break;
+    }
+    if (!credited) {
+        Log::Error("[Webstore] CreditUser: {0} has nothing to grant", productId);
+        return false;
+    }
+    SaveNow();
+    return true;
+}
+
+void StoreManagerWeb::NotifyTrackers() {
+    if (const int count = App::User().PurchaseCount();
+        count >= kFirstCountedPurchase && count <= kLastCountedPurchase) {
+        AttributionManager::Instance().SendEvent(Concat("af_purchases_event_", count),
+                                                 {{"total_purchases", Concat(count)}});
+    }
+}
+
+bool StoreManagerWeb::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const) {
+    for (const Ptr<WebstorePurchaseRecordJson>& record : PendingPurchases()) {
+        if (const Ptr<WebProduct> product = GetProduct(record->productId); product && ((*product).*matches)()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StoreManagerWeb::HasPendingGemPurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
+}
+
+bool StoreManagerWeb::HasPendingPiggyPurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
+}
+
+bool StoreManagerWeb::HasPendingBundlePurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
+}
+
+bool StoreManagerWeb::HasPendingDailyGemPackPurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
+}
+
+bool StoreManagerWeb::HasPendingSeasonPassPurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
+}
+
+bool StoreManagerWeb::HasPendingNoForcedAdsPurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
+}
+
+bool StoreManagerWeb::HasPendingChainRewardsPurchase() {
+    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
+}
+
+void StoreManagerWeb::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,
+                                          const std::string& purchaseState, const std::string& transactionId,
+                                          const std::string& status, const std::string& error,
+                                          const std::string& data) {
+    const int pending = _pendingPurchases ? static_cast<int>(_pendingPurchases->size()) : 0;
+    Tracker::Instance().AddClientEvent("iapFunnel", productId, action, purchaseState, nullptr, TimeUtils::Now(),
+                                       nullptr, transactionId, status, error, GameState::Version(), StoreTicks::Now(),
+                                       pending, nullptr, data);
+}
+
+void StoreManagerWeb::FakeCreditUser(const std::string& productId, PurchaseHandler callback) {
+    const Ptr<WebProduct> product = GetProduct(productId);
+    if (!product) {
+        return Log::Error(Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(productId)));
+    }
+    AppUser& user = App::User();
+    user.SetPurchaseCount(user.PurchaseCount() + 1);
+    user.AddPurchasedProductId(product->ProductId);
+    user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
+    WebstorePurchaseRecordJson fake;
+    fake.productId = product->ProductId;
+    CreditUser(fake, *product, false);
+    RemovePendingFakePurchase(product->ProductId);
+    SaveNow();
+    callback.InvokeIfSet(true, product->ProductId, "");
+}
+
+void StoreManagerWeb::RemovePendingFakePurchase(const std::string& productId) {
+    std::vector<Ptr<WebstorePurchaseRecordJson>> pending = PendingPurchases();
+    std::erase_if(pending, [&](const Ptr<WebstorePurchaseRecordJson>& entry) {
+        return entry->orderId == kFakeOrderId && SanitizedProductId(entry->productId) == productId;
+    });
+    SetPendingPurchases(std::move(pending));
+}
+
+bool StoreManagerWeb::ShowFreeGift() {
+    if (AppConfig::DEBUG_WEBSTORE_FREE_GIFT()) {
+        return true;
+    }
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    return saved && !saved->freeGiftProductId.empty() && WebstoreClient::Instance().IsCommunityPageHostReachable();
+}
+
+int64_t StoreManagerWeb::FreeGiftCooldown() const {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    constexpr int64_t kSecondsPerDay = 86400;
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved || saved->freeGiftLastClaimedMs <= 0) {
+        return 0;
+    }
+    const int64_t claimed = saved->freeGiftLastClaimedMs / kMillisecondsPerSecond;
+    const int64_t nextMidnight = (claimed / kSecondsPerDay + 1) * kSecondsPerDay;
+    return std::max<int64_t>(0, nextMidnight - TimeUtils::UnixTime());
+}
+
+bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
+    if (!ShowFreeGift() || FreeGiftCooldown() >= 1 || giftPopupShownThisSession) {
+        return false;
+    }
+    giftPopupShownThisSession = true;
+    // TODO(store): SmartCurrencyWebFreeGiftDialog::Present, once the shop is built.
+    return true;
+}
+
+void StoreManagerWeb::OpenCommunityGiftPage() {
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved || saved->communityPageUrl.empty()) {
+        return Log::Warning("[Webstore] OpenCommunityGiftPage called with no communityPageUrl set");
+    }
+    if (!WebstoreClient::Instance().IsCommunityPageHostReachable()) {
+        return Log::Warning("[Webstore] OpenCommunityGiftPage skipped: host not DNS-reachable");
+    }
+    DeviceUtils::Instance().OpenURL(saved->communityPageUrl);
+}
+
+void StoreManagerWeb::AddOrUpdatePendingFreeGift(const Ptr<WebstorePurchaseRecordJson>& record) {
+    const auto found = std::ranges::find(_pendingFreeGifts, record->orderId, &WebstorePurchaseRecordJson::orderId);
+    if (found != _pendingFreeGifts.end()) {
+        *found = record;
+    } else {
+        _pendingFreeGifts.insert(_pendingFreeGifts.begin(), record);
+    }
+}
+
+void StoreManagerWeb::RemovePendingFreeGift(const WebstorePurchaseRecordJson& record) {
+    std::erase_if(_pendingFreeGifts,
+                  [&](const Ptr<WebstorePurchaseRecordJson>& entry) { return entry->orderId == record.orderId; });
+}
+
+void StoreManagerWeb::ProcessOnePendingFreeGift(PurchaseHandler callback) {
+    Log::Info("[Webstore] ProcessOnePendingFreeGift");
+    if (_claimOpen) {
+        return callback.InvokeIfSet(false, "", "Gift claim already in progress");
+    }
+    if (_pendingFreeGifts.empty()) {
+        return callback.InvokeIfSet(false, "", "no pending gifts");
+    }
+    const Ptr<WebstorePurchaseRecordJson> gift = _pendingFreeGifts.front();
+    TrackFreeGiftFunnelEvent(gift->productId, "processPending", FlagsText(*gift), gift->orderId);
+    _giftHandler = std::move(callback);
+    _claimOpen = true;
+    ConsumeFreeGift(gift);
+}
+
+void StoreManagerWeb::ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gift) {
+    const std::string sanitizedId = SanitizedProductId(gift->productId);
+    Ptr<WebProduct> product = GetProduct(sanitizedId);
+    if (!product) {
+        EnsureGiftWebProduct(sanitizedId);
+        product = GetProduct(sanitizedId);
+    }
+    if (!product) {
+        return AbortFreeGiftFlow(*gift, "unknownProduct", sanitizedId);
+    }
+    if (!product->IsBundle()) {
+        return AbortFreeGiftFlow(*gift, "unsupportedType", product->ProductId);
+    }
+    const bool hasPack = App::Config().GetBundlePack(product->ProductId) ||
+                         (!product->BaseProductId.empty() && App::Config().GetBundlePack(product->BaseProductId));
+    if (!hasPack) {
+        return AbortFreeGiftFlow(*gift, "missingBundle", product->ProductId);
+    }
+    TrackFreeGiftFunnelEvent(gift->productId, "consume", FlagsText(*gift), gift->orderId);
+    WebstoreClient::Instance().ConsumeFreeGift(
+        gift->orderId, Bind(this, [this, gift, product](Ptr<WebstoreFreeGiftConsumeResponseJson> reply) {
+            OnFreeGiftConsumed(gift, product, reply);
+        }));
+}
+
+void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& gift, const Ptr<WebProduct>& product,
+                                         const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply) {
+    const std::string& productId = gift->productId;
+    const std::string state = FlagsText(*gift);
+    if (!reply) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "nullResponse");
+        return AbortFreeGiftFlow(*gift, "nullResponse", "korrin returned null");
+    }
+    const std::string consumed = reply->alreadyConsumed ? "True" : "False";
+    if (reply->alreadyConsumed) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
+                                 consumed);
+        MarkFreeGiftClaimedLocally(*gift);
+        RemovePendingFreeGift(*gift);
+        SaveNow();
+        // TODO(webstore): WebstoreFreeGiftRowButton::ReconfigureAll, once the gift row button is built.
+        return AnswerGift(true, productId, "");
+    }
+    if (reply->success && reply->id != 0 && Concat(reply->id) != gift->orderId) {
+        const std::string message = Format("resp.id={0} orderId={1}", reply->id, gift->orderId);
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "idMismatch", message,
+                                 consumed);
+        return AbortFreeGiftFlow(*gift, "idMismatch", message);
+    }
+    if (reply->success && (reply->productId.empty() || reply->productId == productId)) {
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "success", "", "", consumed);
+        return CreditFreeGift(*gift, *product);
+    }
+    if (reply->success) {
+        const std::string message = Concat("resp=", reply->productId, " expected=", productId);
+        TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "productMismatch",
+                                 message, consumed, reply->productId);
+        return AbortFreeGiftFlow(*gift, "productMismatch", message);
+    }
+    TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "korrinError",
+                             reply->errorMessage, consumed);
+    AbortFreeGiftFlow(*gift, "korrinError", reply->errorMessage);
+}
+
+void StoreManagerWeb::EnsureGiftWebProduct(const std::string& sanitizedId) {
+    if (Trim(sanitizedId).empty() || GetProduct(sanitizedId)) {
+        return;
+    }
+    for (const StoreProductMessage& row : ServerProducts()) {
+        if (row.webstoreProductId == sanitizedId || row.productId == sanitizedId) {
+            WebstoreProductMessage entry;
+            entry.id = sanitizedId;
+            entry.price = New<WebstorePriceMessage>();
+            entry.price->currency = "USD";
+            _products.push_back(New<WebProduct>(row, entry));
+            return;
+        }
+    }
+}
+
+void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, const WebProduct& product) {
+    TrackFreeGiftFunnelEvent(gift.productId, "creditUser", FlagsText(gift), gift.orderId, "success");
+    MarkFreeGiftClaimedLocally(gift);
+    RemovePendingFreeGift(gift);
+    if (!App::User().GrantFreeGiftBundle(product.ProductId, gift.orderId)) {
+        Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
+    }
+    // TODO(webstore): BundlePackPurchasedViewController for the pack, in the shop's larger form, and
+    // WebstoreFreeGiftRowButton::ReconfigureAll, once those views are merged.
+    SaveNow();
+    AnswerGift(true, product.ProductId, "");
+}
+
+void StoreManagerWeb::MarkFreeGiftClaimedLocally(const WebstorePurchaseRecordJson& gift) {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    const Ptr<WebstoreMessage> saved = WebstoreClient::Instance().WebstoreState();
+    if (!saved) {
+        return;
+    }
+    const int64_t claimed = (gift.createdTime < 1 ? TimeUtils::Now() : gift.createdTime) * kMillisecondsPerSecond;
+    saved->freeGiftLastClaimedMs = std::max(saved->freeGiftLastClaimedMs, claimed);
+}
+
+void StoreManagerWeb::AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
+                                        const std::string& errorMessage) {
+    Breadcrumbs::ReportError(Concat("[Webstore] free-gift aborted: ", errorCode, " ", errorMessage,
+                                    " (orderId=", gift.orderId, ", productId=", gift.productId, ")"));
+    TrackFreeGiftFunnelEvent(gift.productId, "abort", FlagsText(gift), gift.orderId, "aborted", errorCode,
+                             errorMessage);
+    RemovePendingFreeGift(gift);
+    AnswerGift(false, "", errorCode);
+}
+
+void StoreManagerWeb::TrackFreeGiftFunnelEvent(const std::string& productId, const std::string& action,
+                                               const std::string& purchaseState, const std::string& transactionId,
+                                               const std::string& status, const std::string& errorCode,
+                                               const std::string& errorMessage, const std::string& alreadyConsumed,
+                                               const std::string& data) {
+    Tracker::Instance().AddClientEvent("freeGiftFunnel", productId, action, purchaseState, alreadyConsumed,
+                                       TimeUtils::Now(), nullptr, transactionId, status, errorCode,
+                                       GameState::Version(), StoreTicks::Now(),
+                                       static_cast<int>(_pendingFreeGifts.size()), errorMessage, data);
+}
+
+void StoreManagerWeb::AnswerGift(bool success, const std::string& productId, const std::string& message) {
+    _claimOpen = false;
+    std::exchange(_giftHandler, {}).InvokeIfSet(success, productId, message);
+}
+
+void StoreManagerWeb::Answer(bool success, const std::string& productId, const std::string& message) {
+    _transactionOpen = false;
+    std::exchange(_purchaseHandler, {}).InvokeIfSet(success, productId, message);
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
+#include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
@@ -163,6 +164,49 @@ TEST_F(BackendTest, ATransferCodeWorksOnceWhileItLivesAndSurvivesALostReply) {
     EXPECT_EQ(Post("v1/deleteCode", phone)["success"], Json(false));
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Login(kTablet, 50)["user"]["userData"], Json(Player(5)["userData"]));
+    }
+}
+
+TEST_F(BackendTest, AWebOrderIsListedOnceItIsPaidUntilItsOwnAccountConsumesIt) {
+    const Fields phone = SessionOf(kPhone, 1);
+    const Json catalogue =
+        Post("v1/webstore/catalog", With(phone, {{"productIDs", "a.favor.20,a.pack.7.d30,nothing"}}));
+    EXPECT_EQ(catalogue["products"].Elements().size(), 2u);
+    EXPECT_EQ(catalogue["products"].Elements()[0]["id"], Json("a.favor.20_web"));
+    EXPECT_EQ(catalogue["products"].Elements()[1]["price"]["amount"], Json(489));
+
+    const Json checkout = Post("v1/webstore/checkout", With(phone, {{"productID", "a.favor.20_web"}}));
+    const std::string basket = checkout["basketId"].To<std::string>();
+    EXPECT_EQ(checkout["checkoutUrl"].To<std::string>(), Address("/webshop/checkout?basket=" + basket));
+    const std::string page = Finish(WebRequest::Get(Address("/webshop/checkout?basket=" + basket)))->Text();
+    EXPECT_THAT(page, testing::HasSubstr("$19.99"));
+    EXPECT_TRUE(Post("v1/webstore/purchases/unconsumed", phone)["purchases"].Elements().empty());
+
+    WebForm pay;
+    pay.AddField("basket", basket);
+    EXPECT_THAT(Finish(WebRequest::Post(Address("/webshop/pay"), pay))->Text(), testing::HasSubstr("Paid."));
+    Finish(WebRequest::Post(Address("/webshop/pay"), pay));
+    const Json listed = Post("v1/webstore/purchases/unconsumed", phone)["purchases"];
+    ASSERT_EQ(listed.Elements().size(), 1u);
+    const std::string orderId = listed.Elements()[0]["orderId"].To<std::string>();
+
+    const Fields tablet = SessionOf(kTablet, 1);
+    Post("v1/webstore/purchases/consume", With(tablet, {{"orderID", orderId}}));
+    EXPECT_EQ(Post("v1/webstore/purchases/unconsumed", phone)["purchases"].Elements().size(), 1u);
+    Post("v1/webstore/purchases/consume", With(phone, {{"orderID", orderId}}));
+    EXPECT_TRUE(Post("v1/webstore/purchases/unconsumed", phone)["purchases"].Elements().empty());
+}
+
+TEST_F(BackendTest, TheCheckoutPageShowsOrderTextsAsTextAndRefusesUnknownBaskets) {
+    const Fields phone = SessionOf(kPhone, 1);
+    const std::string product = "a.x<script>alert(1)</script>.5_web";
+    const std::string basket =
+        Post("v1/webstore/checkout", With(phone, {{"productID", product}}))["basketId"].To<std::string>();
+    const std::string page = Finish(WebRequest::Get(Address("/webshop/checkout?basket=" + basket)))->Text();
+    EXPECT_THAT(page, testing::Not(testing::HasSubstr("<script>")));
+    EXPECT_THAT(page, testing::HasSubstr("&lt;script&gt;"));
+    for (const char* query : {"basket=nothing", "basket=%27%20OR%201%3D1", ""}) {
+        EXPECT_EQ(Finish(WebRequest::Get(Address(Concat("/webshop/checkout?", query))))->ResponseCode(), 404) << query;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/net/Url.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
+#include "store/StoreManagerWeb.h"
 
 namespace velmora {
 namespace {
@@ -89,7 +90,7 @@ void WebstoreClient::Initialize(const Ptr<WebstoreMessage>& webstoreMessage) {
         saved.products.clear();
         GameState::Instance().RebuildContext(true);
     }
-    // TODO(webstore): tell StoreManagerWeb::ClientInitialized.
+    StoreManagerWeb::Instance().ClientInitialized();
     IsCommunityPageHostReachable();
 }
 
@@ -130,6 +131,11 @@ void WebstoreClient::Checkout(const std::string& productId, Action<Ptr<WebstoreC
 
 void WebstoreClient::GetUnconsumedPurchases(Action<Ptr<WebstoreUnconsumedPurchasesResponseJson>> handler) {
     PostToWebstore(IsConnected(), kNotEnabledText, "/api/3001/v1/webstore/purchases/unconsumed", {}, handler);
+}
+
+void WebstoreClient::ConsumePurchase(const std::string& orderId, Action<Ptr<KorrinApiResponseJson>> handler) {
+    PostToWebstore(IsConnected(), kNotEnabledText, "/api/3001/v1/webstore/purchases/consume", {{"orderID", orderId}},
+                   handler);
 }
 
 void WebstoreClient::ConsumeFreeGift(const std::string& giftId,

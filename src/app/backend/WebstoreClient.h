@@ -34,6 +34,8 @@ public:
     void GetCatalog(const std::vector<std::string>& productIds, Action<Ptr<WebstoreCatalogResponseJson>> handler);
     void Checkout(const std::string& productId, Action<Ptr<WebstoreCheckoutResponseJson>> handler);
     void GetUnconsumedPurchases(Action<Ptr<WebstoreUnconsumedPurchasesResponseJson>> handler);
+    /// Tells the backend that a web order has been credited, so that it is no longer listed as unconsumed.
+    void ConsumePurchase(const std::string& orderId, Action<Ptr<KorrinApiResponseJson>> handler);
     void ConsumeFreeGift(const std::string& giftId, Action<Ptr<WebstoreFreeGiftConsumeResponseJson>> handler);
 
 private:

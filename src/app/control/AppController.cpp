@@ -28,6 +28,8 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
 #include "ui/dialogs/MessageViewController.h"
 
 namespace velmora {
@@ -55,7 +57,6 @@ void StartRealtimeFeatures() {
     // TODO(tournament): Init of its API.
     // TODO(survival-streak): Init of its API.
     // TODO(leaderboards): whenever the socket connects, reload each active board that the player has a record of.
-    // TODO(webstore): StoreManagerWeb::Fetch.
 }
 
 void RefreshScene() {
@@ -73,7 +74,7 @@ void AppController::Awake() {
     GameState::Instance().OnRemoteContextUpdated += Bind(this, &AppController::OnRemoteContextUpdated);
     HapticsManager::Initialize();
     TryLogin();
-    // TODO(store): StoreManagerCombined::Fetch.
+    App::Store().Fetch();
     Application::AddQuitGuard(Bind(this, &AppController::OnQuitRequested));
     Log::Info("AppController initialized");
 
@@ -109,6 +110,7 @@ void AppController::OnServerSync() {
         DeviceUtils::Instance().GetInstallReferrer();
         StartRealtimeFeatures();
     }
+    StoreManagerWeb::Instance().Fetch();
     UpdateMediationNetworks();
 }
 

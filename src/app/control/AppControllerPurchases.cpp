@@ -27,7 +27,7 @@ void AppController::CheckPendingPurchases(Action<> callback) {
         return CheckPendingFreeGifts(callback);
     }
     ProcessingViewController::Present();
-    App::Store().ProcessPendingPurchase([callback](bool success, std::string productId, std::string) {
+    App::Store().ProcessOnePendingPurchase([callback](bool success, std::string productId, std::string) {
         ProcessingViewController::Dismiss();
         HandlePurchase(success, productId, "", "checkPendingPurchases");
         CheckPendingFreeGifts(callback);
@@ -36,7 +36,7 @@ void AppController::CheckPendingPurchases(Action<> callback) {
 
 void AppController::CheckPendingFreeGifts(Action<> callback) {
     if (App::Store().PendingFreeGiftsCount() > 0) {
-        App::Store().ProcessPendingFreeGift([callback] { callback.InvokeIfSet(); });
+        App::Store().ProcessOnePendingFreeGift([callback](bool, std::string, std::string) { callback.InvokeIfSet(); });
     }
 }
 
@@ -46,9 +46,13 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
     if (!product) {
         return;
     }
-    // TODO(store): before the gems, the thanks for a bundle, a piggy bank, a daily gem pack, a season pass, no forced
-    // ads and a chain reward.
-    ShowGemsPurchased(product->Amount);
+    // TODO(store): the thanks for a bundle, a piggy bank, a daily gem pack, a season pass, no forced ads and a chain
+    // reward; until their views are built they show nothing, and never a dialog of no gems.
+    if (product->IsBundle() || product->IsPiggyBank() || product->IsDailyGemPack() || product->IsSeasonPass() ||
+        product->IsNoForcedAds() || product->IsChainRewards()) {
+        return CheckPendingPurchases();
+    }
+    ShowGemsPurchased(product->Amount());
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 #include "backend/Feature.h"
 #include "backend/features/PlayerVersion.h"
 #include "backend/features/UserConfig.h"
+#include "backend/features/WebstoreGifts.h"
 #include "engine/core/Format.h"
 #include "engine/crypto/Base64.h"
 #include "messages/backend/AccountReplies.h"
@@ -108,8 +109,7 @@ Ptr<LoginResponseJson> SessionReply(Call& call, const Device& device, const Acco
     if (reply->remoteContextVersion > 0) {
         reply->remoteContextPaths = {call.serverAddress + ContentFiles::MainFilePath(reply->remoteContextVersion)};
     }
-    // TODO(webstore): switch the web store on once its endpoints exist.
-    reply->webstore = New<WebstoreMessage>();
+    reply->webstore = WebstoreStateFor(call, account.id);
     return reply;
 }
 

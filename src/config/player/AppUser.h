@@ -165,6 +165,9 @@ public:
     /// Without a base id, these two count under the product's own.
     void AddPurchasedBaseProductId(const std::string& productId, const std::string& baseProductId);
     int BaseProductIdPurchasedCount(const std::string& productId, const std::string& baseProductId) const;
+    /// Whether an order of either store has been credited already; an empty id never has.
+    bool IsOrderCredited(const std::string& orderId) const;
+    void AddCreditedOrder(const std::string& orderId);
     std::vector<Ptr<GooglePurchaseMessage>> PendingGooglePurchases() const;
     void SetPendingGooglePurchases(std::vector<Ptr<GooglePurchaseMessage>> purchases);
     std::vector<Ptr<WebstorePurchaseMessage>> PendingWebstorePurchases() const;

@@ -22,6 +22,8 @@ namespace {
 constexpr int kGemsPerDollar = 120;
 /// The place of the product id among a wallet event's details.
 constexpr int kProductIdDetail = 7;
+/// Far more orders than a player makes between two syncs with a second device.
+constexpr size_t kCreditedOrdersKept = 200;
 
 const char* Source(bool realPurchase) {
     return realPurchase ? "iap" : "fakeIAP";
@@ -190,6 +192,22 @@ int AppUser::PurchaseCount() const {
 
 void AppUser::SetPurchaseCount(int count) {
     Write(&UserStateMessage::purchaseCount, count);
+}
+
+bool AppUser::IsOrderCredited(const std::string& orderId) const {
+    return User() && !orderId.empty() &&
+           std::ranges::find(User()->creditedOrderIds, orderId) != User()->creditedOrderIds.end();
+}
+
+void AppUser::AddCreditedOrder(const std::string& orderId) {
+    if (!User() || orderId.empty() || IsOrderCredited(orderId)) {
+        return;
+    }
+    std::vector<std::string>& orders = User()->creditedOrderIds;
+    orders.push_back(orderId);
+    if (orders.size() > kCreditedOrdersKept) {
+        orders.erase(orders.begin(), orders.end() - kCreditedOrdersKept);
+    }
 }
 
 std::vector<Ptr<GooglePurchaseMessage>> AppUser::PendingGooglePurchases() const {

@@ -245,6 +245,7 @@ RECORD_FIELDS(UserStateMessage) {
     PROTO(214, leaderboardHistory);
     PROTO(215, expansionScheduleVersion).Default(1);
     PROTO(216, pendingWebPurchases);
+    PROTO(1001, creditedOrderIds);
 }
 
 } // namespace velmora

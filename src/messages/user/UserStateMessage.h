@@ -306,6 +306,8 @@ class UserStateMessage : public ExtensibleProtobufMessage {
     /// Which room order applies.
     int expansionScheduleVersion = 1;
     std::vector<Ptr<WebstorePurchaseMessage>> pendingWebPurchases;
+    /// The latest orders of either store that have been credited, oldest first, so that none is credited twice.
+    std::vector<std::string> creditedOrderIds;
 };
 
 } // namespace velmora

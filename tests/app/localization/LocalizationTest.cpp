@@ -103,10 +103,10 @@ TEST_F(Localization, RoomTextsComeFromTheRoomThenTheGlobalTable) {
 
 TEST_F(Localization, PricesAreWrittenInACultureOfTheirCurrency) {
     const std::pair<Ptr<StoreProduct>, const char*> cases[] = {
-        {New<Priced<WebProduct>>("USD", "de"), "$4.99"},       {New<Priced<WebProduct>>("EUR", "de"), "4,99\u00A0€"},
-        {New<Priced<WebProduct>>("GBP", ""), "£4.99"},         {New<Priced<WebProduct>>("ZZZ", "de"), "store text"},
-        {New<Priced<StoreProduct>>("EUR", "IE"), "€4.99"},     {New<Priced<StoreProduct>>("EUR", ""), "store text"},
-        {New<Priced<StoreProduct>>("USD", "us"), "store text"}};
+        {New<Priced<WebProduct>>("USD", "de"), "$4.99"},  {New<Priced<WebProduct>>("EUR", "de"), "4,99\u00A0€"},
+        {New<Priced<WebProduct>>("GBP", ""), "£4.99"},    {New<Priced<WebProduct>>("ZZZ", "de"), "store text"},
+        {New<Priced<Product>>("EUR", "IE"), "€4.99"},     {New<Priced<Product>>("EUR", ""), "store text"},
+        {New<Priced<Product>>("USD", "us"), "store text"}};
     for (const auto& [product, text] : cases)
         EXPECT_EQ(Manager().GetPriceStringForStoreProduct(product), text);
 }

@@ -1,0 +1,200 @@
+#include "backend/Feature.h"
+#include "backend/features/WebstoreCheckout.h"
+#include "backend/features/WebstoreGifts.h"
+#include "engine/core/Strings.h"
+#include "messages/backend/WebstoreReplies.h"
+#include "messages/store/WebstoreMessages.h"
+
+namespace velmora::backend {
+namespace {
+
+constexpr size_t kBasketIdLength = 24;
+constexpr int kMaxCatalogueProducts = 500;
+constexpr int kCentsPerTier = 100;
+/// The web store gives a tenth more gems than the platform store.
+constexpr float kBonusPercent = 1.1f;
+
+constexpr Database::Sql kWebstoreSchema = R"(
+    CREATE TABLE IF NOT EXISTS webstore_orders (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        basket TEXT NOT NULL UNIQUE,
+        product TEXT NOT NULL,
+        usd INTEGER NOT NULL,
+        created_time INTEGER NOT NULL,
+        paid_time INTEGER,
+        consumed INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS webstore_gift_pages (
+        account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        token TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS webstore_gifts (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        product TEXT NOT NULL,
+        claimed_time INTEGER NOT NULL,
+        consumed INTEGER NOT NULL DEFAULT 0);
+)";
+
+constexpr char kFreeGiftProductId[] = "in.dovo.velmoraplus.bundlepack.wsonly.0_web";
+constexpr size_t kGiftPageTokenLength = 24;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+
+/// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent.
+std::optional<int> PriceInCents(std::string_view productId) {
+    std::optional<int> tier;
+    int discount = 0;
+    for (const std::string& part : Split(productId, '.')) {
+        if (!tier) {
+            tier = ParseInt(part);
+        } else if (part.starts_with('d')) {
+            discount = ParseInt(part.substr(1)).value_or(0);
+        }
+    }
+    if (!tier || *tier <= 0 || discount < 0 || discount >= 100) {
+        return std::nullopt;
+    }
+    return *tier * kCentsPerTier * (100 - discount) / 100 - 1;
+}
+
+std::string OrderId(int64_t id) {
+    return Concat("WEB-", id);
+}
+
+Reply GetCatalog(Call& call) {
+    call.SignedInAccount();
+    auto reply = New<WebstoreCatalogResponseJson>();
+    const std::vector<std::string> productIds = Split(call.RequiredField("productIDs", 64 << 10), ',');
+    if (productIds.size() > kMaxCatalogueProducts) {
+        throw RequestError("Too many products");
+    }
+    for (const std::string& productId : productIds) {
+        const std::optional<int> cents = PriceInCents(productId);
+        if (!cents) {
+            continue;
+        }
+        const auto product = reply->products.emplace_back(New<WebstoreProductMessage>());
+        product->id = Concat(productId, "_web");
+        product->price = New<WebstorePriceMessage>();
+        product->price->amount = *cents;
+        product->price->currency = "USD";
+        product->bonus = New<WebstoreBonusMessage>();
+        product->bonus->bonusPercent = kBonusPercent;
+        product->countryCode = "US";
+        product->directCart = true;
+    }
+    return reply;
+}
+
+Reply Checkout(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const std::string productId = call.RequiredField("productID");
+    std::string platformId = productId;
+    if (platformId.ends_with("_web")) {
+        platformId.erase(platformId.size() - 4);
+    }
+    const std::optional<int> cents = PriceInCents(platformId);
+    if (!cents) {
+        throw RequestError("No such product");
+    }
+    auto reply = New<WebstoreCheckoutResponseJson>();
+    reply->basketId = RandomLetterCode(kBasketIdLength);
+    call.database.Execute("INSERT INTO webstore_orders (account, basket, product, usd, created_time) "
+                          "VALUES (?, ?, ?, ?, ?)",
+                          account, reply->basketId, productId, *cents, call.now);
+    reply->checkoutUrl = WebstoreCheckout::PageAddress(call.serverAddress, reply->basketId);
+    return reply;
+}
+
+Reply GetUnconsumedPurchases(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    auto reply = New<WebstoreUnconsumedPurchasesResponseJson>();
+    Rows rows = call.database.Query("SELECT id, product, usd, paid_time FROM webstore_orders "
+                                    "WHERE account = ? AND paid_time IS NOT NULL AND consumed = 0 ORDER BY id",
+                                    account);
+    while (rows.Next()) {
+        const auto record = reply->purchases.emplace_back(New<WebstorePurchaseRecordJson>());
+        record->orderId = OrderId(rows.Integer(0));
+        record->productId = rows.Text(1);
+        record->usd = static_cast<int32_t>(rows.Integer(2));
+        record->createdTime = rows.Integer(3);
+        record->flags = static_cast<PurchaseFlags>(static_cast<int>(PurchaseFlags::Sandbox) |
+                                                   static_cast<int>(PurchaseFlags::Webstore) |
+                                                   static_cast<int>(PurchaseFlags::WebstoreCompleted));
+    }
+    Rows gifts = call.database.Query(
+        "SELECT id, product, claimed_time FROM webstore_gifts WHERE account = ? AND consumed = 0 ORDER BY id", account);
+    while (gifts.Next()) {
+        const auto record = reply->purchases.emplace_back(New<WebstorePurchaseRecordJson>());
+        record->orderId = Concat(gifts.Integer(0));
+        record->productId = gifts.Text(1);
+        record->createdTime = gifts.Integer(2);
+        record->flags = PurchaseFlags::Webstore;
+        record->isGift = true;
+    }
+    return reply;
+}
+
+/// Consuming a gift twice says that it was consumed already, so that it is granted once.
+Reply ConsumeFreeGift(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const int64_t id = call.IntegerField("id");
+    Rows rows =
+        call.database.Query("SELECT product, consumed FROM webstore_gifts WHERE id = ? AND account = ?", id, account);
+    if (!rows.Next()) {
+        throw RequestError("No such gift");
+    }
+    auto reply = New<WebstoreFreeGiftConsumeResponseJson>();
+    reply->id = static_cast<int32_t>(id);
+    reply->productId = rows.Text(0);
+    reply->alreadyConsumed = rows.Integer(1) != 0;
+    call.database.Execute("UPDATE webstore_gifts SET consumed = 1 WHERE id = ?", id);
+    return reply;
+}
+
+/// Only the account's own paid orders can be consumed; consuming one twice changes nothing.
+Reply ConsumePurchase(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const std::string orderId = call.RequiredField("orderID");
+    const std::optional<int64_t> id = orderId.starts_with("WEB-") ? ParseInt64(orderId.substr(4)) : std::nullopt;
+    if (!id) {
+        throw RequestError("No such order");
+    }
+    call.database.Execute("UPDATE webstore_orders SET consumed = 1 "
+                          "WHERE id = ? AND account = ? AND paid_time IS NOT NULL",
+                          *id, account);
+    return Acknowledge();
+}
+
+} // namespace
+
+Ptr<WebstoreMessage> WebstoreStateFor(Call& call, AccountId account) {
+    call.database.Execute("INSERT INTO webstore_gift_pages VALUES (?, ?) ON CONFLICT (account) DO NOTHING", account,
+                          RandomLetterCode(kGiftPageTokenLength));
+    Rows page = call.database.Query("SELECT token FROM webstore_gift_pages WHERE account = ?", account);
+    page.Next();
+    Rows claimed =
+        call.database.Query("SELECT COALESCE(MAX(claimed_time), 0) FROM webstore_gifts WHERE account = ?", account);
+    claimed.Next();
+
+    auto webstore = New<WebstoreMessage>();
+    webstore->enabled = true;
+    webstore->directCart = true;
+    // TODO(webstore): offer the web store in the shop (a purchase flow) once its choice dialog is merged.
+    webstore->communityPageUrl = WebstoreCheckout::GiftPageAddress(call.serverAddress, page.Text(0));
+    webstore->freeGiftProductId = kFreeGiftProductId;
+    webstore->freeGiftLastClaimedMs = claimed.Integer(0) * kMillisecondsPerSecond;
+    return webstore;
+}
+
+Feature WebstoreFeature() {
+    return {.schema = kWebstoreSchema,
+            .endpoints = {
+                {"/api/3001/v1/webstore/catalog", GetCatalog},
+                {"/api/3001/v1/webstore/checkout", Checkout},
+                {"/api/3001/v1/webstore/purchases/unconsumed", GetUnconsumedPurchases},
+                {"/api/3001/v1/webstore/purchases/consume", ConsumePurchase},
+                {"/api/3001/v1/webstore/freegift/consume", ConsumeFreeGift},
+            }};
+}
+
+} // namespace velmora::backend

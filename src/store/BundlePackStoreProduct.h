@@ -1,0 +1,42 @@
+#pragma once
+
+#include "store/StoreProduct.h"
+
+namespace velmora {
+
+class BundlePackMessage;
+
+/// A bundle pack for sale, with its web-store twin when there is one.
+class BundlePackStoreProduct : public Object {
+public:
+    BundlePackStoreProduct(Ptr<StoreProduct> storeProduct, Ptr<WebProduct> webProduct);
+
+    const std::string& ProductId() const { return _storeProduct->ProductId; }
+    int Discount() const { return _storeProduct->Discount; }
+    StoreProductBannerType BannerType() const { return _storeProduct->BannerType; }
+    std::string PriceString() const { return _storeProduct->PriceString(); }
+    /// The store's current product of this id.
+    Ptr<StoreProduct> GetProduct() const;
+    const Ptr<StoreProduct>& storeProduct() const { return _storeProduct; }
+    const Ptr<WebProduct>& webProduct() const { return _webProduct; }
+    std::string BaseProductId() const;
+    int RewardAmount() const { return _storeProduct->Amount(); }
+    /// In cents.
+    int Price() const;
+    /// The price of the undiscounted product.
+    std::string OriginalPriceString() const;
+    Ptr<BundlePackMessage> GetBundlePackMessage() const;
+    std::string Title() const;
+    std::string Image() const;
+    bool SupportsWebPurchase() const;
+
+    /// Buys the web product when `web` is set, else the store's product. The success callback is told whether it was
+    /// the web product.
+    void Purchase(bool web, Action<bool> successCallback, Action<std::string> errorCallback, Action<> cancelCallback);
+
+private:
+    Ptr<StoreProduct> _storeProduct;
+    Ptr<WebProduct> _webProduct;
+};
+
+} // namespace velmora

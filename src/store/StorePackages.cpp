@@ -1,0 +1,143 @@
+#include "app/App.h"
+#include "app/backend/WebstoreClient.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "engine/core/Strings.h"
+#include "messages/store/BundlePackMessages.h"
+#include "quests/UpdateQuestProgress.h"
+#include "store/BundlePackStoreProduct.h"
+#include "store/FavorPackage.h"
+#include "store/SeasonPassStoreProduct.h"
+#include "store/StoreManager.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+/// The price text in cents, halves to even; 0 when the text is not a plain number.
+int CentsOf(const std::string& price) {
+    constexpr double kCentsPerUnit = 100;
+    const std::optional<float> parsed = ParseFloat(Trim(price));
+    return parsed ? static_cast<int>(std::nearbyint(*parsed * kCentsPerUnit)) : 0;
+}
+
+bool WebPurchaseSupported(const Ptr<WebProduct>& webProduct) {
+    return webProduct && WebstoreClient::Instance().ShowWebstore();
+}
+
+StoreProduct& Chosen(bool web, const Ptr<StoreProduct>& storeProduct, const Ptr<WebProduct>& webProduct) {
+    return web ? *webProduct : *storeProduct;
+}
+
+} // namespace
+
+FavorPackage::FavorPackage(Ptr<StoreProduct> storeProduct, Ptr<WebProduct> webProduct)
+    : _storeProduct(std::move(storeProduct)), _webProduct(std::move(webProduct)) {}
+
+int FavorPackage::Price() const {
+    return CentsOf(_storeProduct->Price);
+}
+
+bool FavorPackage::SupportsWebPurchase() const {
+    return WebPurchaseSupported(_webProduct);
+}
+
+Ptr<FavorPackage> FavorPackage::BaseFavorPackage() const {
+    const Ptr<Product> base = StoreManager::Instance().GetProduct(_storeProduct->BaseProductId);
+    if (!base) {
+        return Ptr<FavorPackage>(const_cast<FavorPackage*>(this));
+    }
+    return New<FavorPackage>(base, _webProduct ? StoreManagerWeb::Instance().GetProduct(base->ProductId) : nullptr);
+}
+
+void FavorPackage::Purchase(bool web, Action<std::string> successCallback, Action<std::string> errorCallback,
+                            Action<> cancelCallback) {
+    const Ptr<StoreProduct> bought(&Chosen(web, _storeProduct, _webProduct));
+    const auto onSuccess = [bought, successCallback] {
+        successCallback.InvokeIfSet(LocalizationManager::Instance().GetStringForNumber(bought->Amount()));
+        UpdateQuestProgress::BuyGems();
+    };
+    bought->Purchase(onSuccess, std::move(errorCallback), std::move(cancelCallback));
+}
+
+BundlePackStoreProduct::BundlePackStoreProduct(Ptr<StoreProduct> storeProduct, Ptr<WebProduct> webProduct)
+    : _storeProduct(std::move(storeProduct)), _webProduct(std::move(webProduct)) {}
+
+Ptr<StoreProduct> BundlePackStoreProduct::GetProduct() const {
+    return App::Store().GetProduct(_storeProduct->ProductId);
+}
+
+std::string BundlePackStoreProduct::BaseProductId() const {
+    const Ptr<StoreProduct> product = GetProduct();
+    return product && !product->BaseProductId.empty() ? product->BaseProductId : _storeProduct->ProductId;
+}
+
+int BundlePackStoreProduct::Price() const {
+    return CentsOf(_storeProduct->Price);
+}
+
+std::string BundlePackStoreProduct::OriginalPriceString() const {
+    const Ptr<StoreProduct> product = GetProduct();
+    const Ptr<StoreProduct> base = product ? product->BaseProduct() : nullptr;
+    return base ? base->PriceString() : "";
+}
+
+Ptr<BundlePackMessage> BundlePackStoreProduct::GetBundlePackMessage() const {
+    const auto withId = [](const std::string& productId) {
+        for (const Ptr<BundlePackMessage>& pack : App::Config().BundlePacks()) {
+            if (pack->productId == productId) {
+                return pack;
+            }
+        }
+        return Ptr<BundlePackMessage>();
+    };
+    const Ptr<BundlePackMessage> pack = withId(_storeProduct->ProductId);
+    return pack ? pack : withId(BaseProductId());
+}
+
+std::string BundlePackStoreProduct::Title() const {
+    const Ptr<BundlePackMessage> pack = GetBundlePackMessage();
+    return LocalizationManager::Instance().GetStringWithBackup(pack ? pack->nameKey : "", _storeProduct->Title, false);
+}
+
+std::string BundlePackStoreProduct::Image() const {
+    const std::string& image = _storeProduct->Image;
+    const bool themed = ContainsText(image, "/smart_shop_pack_") || ContainsText(image, "/icon_store_bundle_");
+    if (!App::User().IsNewPuzzleEngineAndEconomy() || !themed) {
+        return image;
+    }
+    return ReplaceAll(image, ".png", "_arctic.png");
+}
+
+bool BundlePackStoreProduct::SupportsWebPurchase() const {
+    return WebPurchaseSupported(_webProduct);
+}
+
+void BundlePackStoreProduct::Purchase(bool web, Action<bool> successCallback, Action<std::string> errorCallback,
+                                      Action<> cancelCallback) {
+    const Ptr<StoreProduct> bought = web ? Ptr<StoreProduct>(_webProduct) : GetProduct();
+    const auto onSuccess = [web, successCallback] {
+        successCallback.InvokeIfSet(web);
+        UpdateQuestProgress::BuyGems();
+    };
+    bought->Purchase(onSuccess, std::move(errorCallback), std::move(cancelCallback));
+}
+
+SeasonPassStoreProduct::SeasonPassStoreProduct(Ptr<StoreProduct> storeProduct, Ptr<WebProduct> webProduct)
+    : _storeProduct(std::move(storeProduct)), _webProduct(std::move(webProduct)) {}
+
+bool SeasonPassStoreProduct::SupportsWebPurchase() const {
+    return WebPurchaseSupported(_webProduct);
+}
+
+void SeasonPassStoreProduct::Purchase(bool web, Action<> successCallback, Action<> errorCallback,
+                                      Action<> cancelCallback) {
+    StoreProduct& bought = web && _webProduct ? *_webProduct : *_storeProduct;
+    bought.Purchase(successCallback, [errorCallback](std::string) { errorCallback.InvokeIfSet(); }, cancelCallback);
+}
+
+} // namespace velmora

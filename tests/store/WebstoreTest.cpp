@@ -1,0 +1,266 @@
+#include "app/backend/BackendAddress.h"
+#include "app/control/AppController.h"
+#include "backend/store/Database.h"
+#include "core/events/LifecycleHelper.h"
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/store/WebstoreMessages.h"
+#include "services/time/TimeUtils.h"
+#include "store/FavorPackage.h"
+#include "store/StoreManager.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
+#include "support/GameFixture.h"
+#include "support/ServiceFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr char kGems[] = "in.dovo.velmoraplus.favor.5";
+constexpr char kWebGems[] = "in.dovo.velmoraplus.favor.5_web";
+
+class WebstoreTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        Launch(options);
+        driver.WaitUntil([] { return StoreManagerWeb::Instance().GetProduct(kGems) != nullptr; }, "the catalogue");
+        driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kGems) != nullptr; }, "the products");
+    }
+
+    static StoreManagerWeb& Web() { return StoreManagerWeb::Instance(); }
+
+    /// Starts a checkout; the page is then open in the browser.
+    void StartCheckout() {
+        Web().Purchase(kWebGems, [this](bool success, std::string productId, std::string message) {
+            answers.push_back(success ? productId : message);
+        });
+        driver.WaitUntil([] { return test::PlatformLogText().find("/webshop/checkout") != std::string::npos; },
+                         "the checkout page to open");
+    }
+
+    /// What the player does on the checkout page.
+    static void PayInTheBrowser() {
+        WebForm form;
+        form.AddField("basket", LatestBasket());
+        const Ptr<WebRequest> request = WebRequest::Post(BackendAddress::Api("/webshop/pay"), form);
+        request->Send();
+        ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
+        EXPECT_THAT(request->Text(), testing::HasSubstr("Paid."));
+    }
+
+    static std::string LatestBasket() {
+        backend::Database database(Application::DataPath() / "backend.sqlite");
+        backend::Rows rows = database.Query("SELECT basket FROM webstore_orders ORDER BY id DESC LIMIT 1");
+        return rows.Next() ? rows.Text(0) : "";
+    }
+
+    void ComeBack() {
+        Web().HandleApplicationFocus(false);
+        Web().HandleApplicationFocus(true);
+        driver.Step(10);
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(WebstoreTest, TheCatalogueNamesWebProductsAfterTheirRowsWithTheWebBonus) {
+    const Ptr<WebProduct> web = Web().GetProduct(kGems);
+    EXPECT_EQ(web, Web().GetProduct(Concat(kGems, "_arctic")));
+    EXPECT_EQ(web, App::Store().GetProduct(kWebGems));
+    EXPECT_EQ(web->ProductId, kWebGems);
+    EXPECT_EQ(web->Price, "4.99");
+    EXPECT_EQ(web->Amount(), 605);
+    EXPECT_TRUE(web->PurchaseEnabled);
+    EXPECT_FALSE(App::Store().GetProduct(Concat(kGems, "x_web")));
+    EXPECT_TRUE(App::Store().GetProduct(kGems).Is<Product>());
+    EXPECT_FALSE(App::Store().GetProduct(" "));
+    // Kept for a start without a connection.
+    EXPECT_FALSE(App::State()->webstore->products.empty());
+}
+
+TEST_F(WebstoreTest, APaidCheckoutIsCreditedOnReturnAndConsumedAtTheBackend) {
+    const int gems = Player().Gems();
+    StartCheckout();
+    EXPECT_TRUE(driver.WaitFor("ProcessingViewDialog"));
+    PayInTheBrowser();
+    ComeBack();
+    EXPECT_EQ(answers, std::vector<std::string>{kWebGems});
+    EXPECT_EQ(Player().Gems(), gems + 605);
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
+    EXPECT_EQ(Web().PendingPurchases().size(), 0u);
+
+    // The backend no longer lists it, and a stale copy is not credited again.
+    bool refreshed = false;
+    Web().RefreshPendingPurchases([&](bool success) { refreshed = success; });
+    driver.Step(5);
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(Web().PendingPurchases().size(), 0u);
+    auto stale = New<WebstorePurchaseRecordJson>();
+    stale->orderId = Saved().creditedOrderIds.back();
+    stale->productId = kWebGems;
+    Web().AddOrUpdatePendingPurchase(stale);
+    Web().AddOrUpdatePendingPurchase(stale);
+    EXPECT_EQ(App::Store().PendingPurchasesCount(), 1);
+    Web().ProcessOnePendingPurchase([this](bool, std::string, std::string message) { answers.push_back(message); });
+    EXPECT_EQ(answers.back(), "already credited");
+    EXPECT_EQ(Player().Gems(), gems + 605);
+    EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
+}
+
+TEST_F(WebstoreTest, ReturningBeforePayingIsACancelAndALaterPaymentIsCreditedThen) {
+    const int gems = Player().Gems();
+    StartCheckout();
+    ComeBack();
+    EXPECT_EQ(answers, std::vector<std::string>{"cancelled"});
+    EXPECT_EQ(Player().Gems(), gems);
+
+    PayInTheBrowser();
+    ComeBack();
+    driver.WaitFor("GemsPurchasedDialog");
+    EXPECT_EQ(Player().Gems(), gems + 605);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(WebstoreTest, PlatformPurchasesAreDrainedBeforeWebOnes) {
+    const auto pending = New<GoogleIABPurchase>(GoogleIABPurchase{.OrderId = "GPA.7", .ProductId = kGems});
+    StoreManager::Instance().SetPendingPurchases({pending});
+    auto web = New<WebstorePurchaseRecordJson>();
+    web->orderId = "WEB-77";
+    web->productId = kWebGems;
+    Web().AddOrUpdatePendingPurchase(web);
+    EXPECT_EQ(App::Store().PendingPurchasesCount(), 2);
+    EXPECT_TRUE(App::Store().HasPendingGemPurchase());
+
+    std::vector<std::string> credited;
+    const auto record = [&](bool, std::string productId, std::string) { credited.push_back(productId); };
+    App::Store().ProcessOnePendingPurchase(record);
+    driver.Step(3);
+    App::Store().ProcessOnePendingPurchase(record);
+    driver.Step(3);
+    EXPECT_EQ(credited, (std::vector<std::string>{kGems, kWebGems}));
+}
+
+TEST_F(WebstoreTest, ACheckoutThatCannotStartFailsAtOnce) {
+    App::State()->webstore->directCart = false;
+    Web().Purchase(kWebGems, [this](bool, std::string, std::string message) { answers.push_back(message); });
+    Web().Purchase("", [this](bool, std::string, std::string message) { answers.push_back(message); });
+    EXPECT_EQ(answers, (std::vector<std::string>{"Unexpected error occurred.", "Unexpected error occurred."}));
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
+}
+
+TEST_F(WebstoreTest, AnOrderForAnUnknownProductIsReportedAndLeavesTheList) {
+    auto unknown = New<WebstorePurchaseRecordJson>();
+    unknown->orderId = "WEB-99";
+    unknown->productId = "in.dovo.velmoraplus.nothing_web";
+    Web().AddOrUpdatePendingPurchase(unknown);
+    Web().ProcessOnePendingPurchase(
+        [this](bool success, std::string, std::string message) { answers.push_back(success ? "" : message); });
+    EXPECT_EQ(answers, std::vector<std::string>{"credit failed"});
+    EXPECT_TRUE(Web().PendingPurchases().empty());
+}
+
+TEST_F(WebstoreTest, ShowingTheWebStoreSwitchesTheSmartShopFlagAndOffersWebPurchases) {
+    const Ptr<Product> plain = StoreManager::Instance().GetProduct(kGems);
+    const Ptr<Product> webShop = StoreManager::Instance().GetProduct("in.dovo.velmoraplus.favor.wsinf.6");
+    const Ptr<Product> bothShops = StoreManager::Instance().GetProduct("in.dovo.velmoraplus.favor.1.5inf");
+    ASSERT_TRUE(webShop && bothShops);
+    const FavorPackage package(plain, Web().GetProduct(kGems));
+    EXPECT_FALSE(package.SupportsWebPurchase());
+    EXPECT_FALSE(webShop->DisplayInSmartShop());
+
+    // The client reads the saved number as its own flow, in which 1 is the choice dialog.
+    App::State()->webstore->purchaseFlow = static_cast<WebstorePurchaseFlow>(1);
+    EXPECT_TRUE(package.SupportsWebPurchase());
+    EXPECT_FALSE(FavorPackage(plain, nullptr).SupportsWebPurchase());
+    EXPECT_TRUE(webShop->DisplayInSmartShop());
+    EXPECT_TRUE(bothShops->DisplayInSmartShop());
+    EXPECT_FALSE(New<Product>(StoreProductMessage{.productFlags = int(StoreProductFlags::SmartShop)}, "", "")
+                     ->DisplayInSmartShop());
+}
+
+TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUntilMidnight) {
+    const std::string page = App::State()->webstore->communityPageUrl;
+    const std::string token = page.substr(page.find("player=") + 7);
+    const auto claim = [&token] {
+        WebForm form;
+        form.AddField("player", token);
+        const Ptr<WebRequest> request = WebRequest::Post(BackendAddress::Api("/webshop/claim"), form);
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    };
+    claim();
+    claim();
+    Web().RefreshPendingPurchases(nullptr);
+    driver.Step(5);
+    ASSERT_EQ(Web().PendingFreeGifts().size(), 1u);
+    EXPECT_EQ(App::Store().PendingFreeGiftsCount(), 1);
+    EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
+    const Ptr<WebstorePurchaseRecordJson> gift = Web().PendingFreeGifts().front();
+
+    const int coins = Player().Coins();
+    std::vector<std::string> answers;
+    const auto record = [&](bool success, std::string productId, std::string message) {
+        answers.push_back(success ? productId : message);
+    };
+    App::Store().ProcessOnePendingFreeGift(record);
+    App::Store().ProcessOnePendingFreeGift(record);
+    driver.Step(5);
+    EXPECT_EQ(answers, (std::vector<std::string>{"Gift claim already in progress",
+                                                 "in.dovo.velmoraplus.bundlepack.wsonly.0_web"}));
+    EXPECT_GT(Player().Coins(), coins);
+    EXPECT_GT(Web().FreeGiftCooldown(), 0);
+    EXPECT_LE(Web().FreeGiftCooldown(), 86400);
+
+    // A copy that comes back is consumed already, and grants nothing.
+    const int granted = Player().Coins();
+    Web().AddOrUpdatePendingFreeGift(gift);
+    App::Store().ProcessOnePendingFreeGift(record);
+    driver.Step(5);
+    EXPECT_EQ(answers.back(), "in.dovo.velmoraplus.bundlepack.wsonly.0_web");
+    EXPECT_EQ(Player().Coins(), granted);
+    App::Store().ProcessOnePendingFreeGift(record);
+    EXPECT_EQ(answers.back(), "no pending gifts");
+}
+
+TEST_F(WebstoreTest, TheGiftCoolsDownUntilTheUtcMidnightAfterTheClaim) {
+    const int64_t midnight = (TimeUtils::UnixTime() / 86400 + 1) * 86400;
+    const std::pair<int64_t, int64_t> cases[] = {{0, 0}, {-5, 0}};
+    for (const auto& [claimedMs, cooldown] : cases) {
+        App::State()->webstore->freeGiftLastClaimedMs = claimedMs;
+        EXPECT_EQ(Web().FreeGiftCooldown(), cooldown);
+    }
+    Clock::Simulate(midnight - 30);
+    App::State()->webstore->freeGiftLastClaimedMs = (midnight - 30) * 1000;
+    EXPECT_EQ(Web().FreeGiftCooldown(), 30);
+    Clock::Simulate(midnight + 10);
+    EXPECT_EQ(Web().FreeGiftCooldown(), 0);
+    App::State()->webstore->freeGiftLastClaimedMs = (midnight + 10) * 1000;
+    EXPECT_EQ(Web().FreeGiftCooldown(), 86400 - 10);
+}
+
+TEST_F(WebstoreTest, AGiftThatCannotBeGrantedIsAbortedAndLeftToTheBackend) {
+    auto gift = New<WebstorePurchaseRecordJson>();
+    gift->orderId = "12";
+    gift->isGift = true;
+    std::vector<std::string> answers;
+    const auto record = [&](bool, std::string, std::string message) { answers.push_back(message); };
+    for (const char* product : {"in.dovo.velmoraplus.nothing", "in.dovo.velmoraplus.favor.5", kWebGems}) {
+        gift->productId = product;
+        Web().AddOrUpdatePendingFreeGift(gift);
+        Web().ProcessOnePendingFreeGift(record);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"unknownProduct", "unsupportedType", "unsupportedType"}));
+    EXPECT_TRUE(Web().PendingFreeGifts().empty());
+    gift->productId = "in.dovo.velmoraplus.bundlepack.wsonly.0_web";
+    Web().AddOrUpdatePendingFreeGift(gift);
+    Web().ProcessOnePendingFreeGift(record);
+    driver.Step(5);
+    EXPECT_EQ(answers.back(), "korrinError");
+}
+
+} // namespace
+} // namespace velmora::test
