@@ -20,6 +20,8 @@
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
+#include "store/bundles/BundlePackManager.h"
+#include "store/views/BundlePackButton.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -137,6 +139,7 @@ void HUDView::UpdateEventHUD() {
     _leftIconViews.clear();
     _rightIconViews.clear();
     AddIconView(_superRainbowIcon);
+    AddIconView(_bundlePackButton);
     const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerTallRail;
     RefreshIconsViews(_leftIconViews, maxCount);
     // TODO(piggy-bank): its button takes one place on the right rail while it shows.
@@ -150,6 +153,12 @@ bool HUDView::ShowPopupsIfNeeded() {
         !EventManager::CanShowEventPopup(true)) {
         return false;
     }
+    // TODO(home): the high-priority steps of the other features come before the bundle pack's.
+    if (BundlePackManager::Instance().ShowPopupIfNeeded()) {
+        EventManager::RecordEventPopup();
+        return true;
+    }
+    // TODO(home): the gate of a finished cell, level 2 and the limited-time rooms, before the feature tutorials.
     if (ShowSuperRainbowFTUEIfNeeded()) {
         EventManager::RecordEventPopup();
         return true;
@@ -259,6 +268,7 @@ DESCRIBE(HUDView) {
     FIELD(_energyTimerText);
     FIELD(_levelText);
     FIELD(_superRainbowIcon);
+    FIELD(_bundlePackButton);
     HANDLER(PlayPressed);
     HANDLER(EnergyPressed);
     HANDLER(SettingsPressed);

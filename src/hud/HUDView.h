@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class BundlePackButton;
 class FontController;
 class IHUDIconView;
 class PuzzleMessage;
@@ -60,6 +61,7 @@ private:
     Ref<FontController> _energyTimerText;
     Ref<FontController> _levelText;
     Ref<SuperRainbowHUDIconView> _superRainbowIcon;
+    Ref<BundlePackButton> _bundlePackButton;
     Ref<SuperRainbowFTUEView> _superRainbowFTUE;
     /// Filled afresh by every pass over the rails.
     std::vector<Ref<IHUDIconView>> _leftIconViews;

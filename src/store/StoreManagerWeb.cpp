@@ -22,6 +22,8 @@
 #include "services/time/TimeUtils.h"
 #include "store/StoreTicks.h"
 #include "store/offers/DailyGemPackManager.h"
+#include "store/views/BundlePackPurchasedViewController.h"
+#include "store/views/WebstoreFreeGiftRowButton.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
 namespace velmora {
@@ -656,12 +658,17 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
     TrackFreeGiftFunnelEvent(gift.productId, "creditUser", FlagsText(gift), gift.orderId, "success");
     MarkFreeGiftClaimedLocally(gift);
     RemovePendingFreeGift(gift);
-    if (!App::User().GrantFreeGiftBundle(product.ProductId, gift.orderId)) {
+    if (App::User().GrantFreeGiftBundle(product.ProductId, gift.orderId)) {
+        Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(product.ProductId);
+        if (!pack && !product.BaseProductId.empty()) {
+            pack = App::Config().GetBundlePack(product.BaseProductId);
+        }
+        New<BundlePackPurchasedViewController>(pack, nullptr, true)->Present();
+    } else {
         Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
     }
-    // TODO(webstore): BundlePackPurchasedViewController for the pack, in the shop's larger form, and
-    // WebstoreFreeGiftRowButton::ReconfigureAll, once those views are merged.
     SaveNow();
+    WebstoreFreeGiftRowButton::ReconfigureAll();
     AnswerGift(true, product.ProductId, "");
 }
 

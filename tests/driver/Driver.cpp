@@ -15,6 +15,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
+#include "engine/text/Text.h"
 #include "engine/text/TextBody.h"
 #include "ui/views/ViewRoles.h"
 
@@ -125,6 +126,20 @@ Ref<GameObject> Driver::Find(std::string_view name) {
         visit(visit, *root);
     }
     return last;
+}
+
+std::string Driver::Texts(std::string_view name) {
+    const Ref<GameObject> object = Find(name);
+    if (!object) {
+        return "-";
+    }
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
+        if (!text->GetText().empty()) {
+            texts.push_back(text->GetText());
+        }
+    }
+    return Join(texts, " | ");
 }
 
 Ref<GameObject> Driver::WaitFor(std::string_view name) {

@@ -52,6 +52,9 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds = kPatience);
 
     static Ref<GameObject> Find(std::string_view name);
+    /// The texts at and under the object that are shown and not empty, in order, joined by " | "; "-" without the
+    /// object.
+    static std::string Texts(std::string_view name);
     Ref<GameObject> WaitFor(std::string_view name);
     void WaitGone(std::string_view name);
     /// In pixels from the lower left.

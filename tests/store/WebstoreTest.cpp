@@ -212,6 +212,7 @@ TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUnti
     EXPECT_EQ(answers, (std::vector<std::string>{"Gift claim already in progress",
                                                  "in.dovo.velmoraplus.bundlepack.wsonly.0_web"}));
     EXPECT_GT(Player().Coins(), coins);
+    EXPECT_TRUE(driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog"));
     EXPECT_GT(Web().FreeGiftCooldown(), 0);
     EXPECT_LE(Web().FreeGiftCooldown(), 86400);
 

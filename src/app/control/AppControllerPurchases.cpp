@@ -1,10 +1,13 @@
 #include "app/control/AppController.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "messages/store/BundlePackMessages.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
+#include "store/views/BundlePackPurchasedViewController.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
@@ -46,10 +49,18 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
     if (!product) {
         return;
     }
-    // TODO(store): the thanks for a bundle, a piggy bank, a daily gem pack, a season pass, no forced ads and a chain
-    // reward; until their views are built they show nothing, and never a dialog of no gems.
-    if (product->IsBundle() || product->IsPiggyBank() || product->IsDailyGemPack() || product->IsSeasonPass() ||
-        product->IsNoForcedAds() || product->IsChainRewards()) {
+    if (product->IsBundle()) {
+        const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(productId);
+        if (pack) {
+            New<BundlePackPurchasedViewController>(pack, [] { CheckPendingPurchases(); }, false)->Present();
+            return;
+        }
+        return CheckPendingPurchases();
+    }
+    // TODO(store): the thanks for a piggy bank, a daily gem pack, a season pass, no forced ads and a chain reward;
+    // until their views are built they show nothing, and never a dialog of no gems.
+    if (product->IsPiggyBank() || product->IsDailyGemPack() || product->IsSeasonPass() || product->IsNoForcedAds() ||
+        product->IsChainRewards()) {
         return CheckPendingPurchases();
     }
     ShowGemsPurchased(product->Amount());

@@ -1,0 +1,91 @@
+#include "store/views/BundlePackButton.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "messages/store/BundlePackMessages.h"
+#include "services/time/TimeUtils.h"
+#include "store/StoreManagerCombined.h"
+#include "store/bundles/BundlePackManager.h"
+#include "store/views/BundlePackViewController.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kButtonArtFolder = "featureArt/bundlepack/";
+
+/// A web product that its checkout cannot sell is not worth an icon.
+bool IsSold(const Ptr<StoreProduct>& product) {
+    const Ptr<WebProduct> web = product.As<WebProduct>();
+    return !web || web->PurchaseEnabled;
+}
+
+} // namespace
+
+void BundlePackButton::Awake() {
+    Refresh(false);
+}
+
+bool BundlePackButton::Refresh(bool shouldShow) {
+    if (!shouldShow) {
+        Hide();
+        return false;
+    }
+    _pack = BundlePackManager::Instance().GetCurrentBundlePack();
+    const Ptr<StoreProduct> product = _pack ? App::Store().GetProduct(_pack->productId) : nullptr;
+    if (!product || !IsSold(product)) {
+        Hide();
+        return false;
+    }
+    GetGameObject()->SetActive(true);
+    ShowPack();
+    return true;
+}
+
+void BundlePackButton::Hide() {
+    GetGameObject()->SetActive(false);
+}
+
+void BundlePackButton::ShowPack() {
+    if (!_pack->buttonImage.empty()) {
+        LoadSprite(_image ? _image : GetComponent<Image>(), Concat(kButtonArtFolder, _pack->buttonImage));
+    }
+    const bool standard = IsStandardPack(_pack);
+    SetActiveIfNotNull(_saleTimer, standard);
+    if (standard) {
+        SetObjectActiveIfNotNull(_saleCountdown, true);
+        SetActiveIfNotNull(_noTimerLabel, false);
+        if (_saleCountdown) {
+            _saleCountdown->SetupCountdown(TimeLeft(*_pack), &TimeUtils::FormatTwoDigitDHMSThreePartCountdownString,
+                                           nullptr, Bind(this, [this] { Refresh(true); }));
+        }
+    }
+    SetTextIfNotNull(_discountLabel, Localize("BUNDLEPACKS:PERCENT_OFF", _pack->discount));
+    SetActiveIfNotNull(_pendingPurchase, App::Store().HasPendingBundlePurchase());
+}
+
+void BundlePackButton::OnButtonPressed() {
+    const Ptr<BundlePackMessage> pack = _pack ? _pack : BundlePackManager::Instance().GetCurrentBundlePack();
+    if (!pack) {
+        Log::Error("There are no bundle packs.");
+        return;
+    }
+    New<BundlePackViewController>(pack)->Present();
+}
+
+DESCRIBE(BundlePackButton) {
+    OPTIONAL_FIELD(_image);
+    OPTIONAL_FIELD(_saleTimer);
+    OPTIONAL_FIELD(_saleCountdown);
+    OPTIONAL_FIELD(_noTimerLabel);
+    OPTIONAL_FIELD(_discountLabel);
+    OPTIONAL_FIELD(_pendingPurchase);
+    HANDLER(OnButtonPressed);
+}
+
+} // namespace velmora
