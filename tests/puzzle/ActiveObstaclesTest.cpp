@@ -1,9 +1,12 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/assets/Node.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestGrids.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Slot.h"
+#include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"
@@ -241,6 +244,40 @@ TEST_F(ActiveObstacles, ThickMossLosesALayerAHitAndThickensAgainInAQuietMove) {
     puzzle.Swap({5, 0}, {5, 1});
     EXPECT_EQ(thick->Layers(), 2);
     EXPECT_EQ(Game().Board().GetPropertyTypeCount(TilePropertyType::SpreadablePlus), 2);
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, MossShowsAStripTowardsARowNeighbourOnlyWhileThatNeighbourIsMossOfEitherKind) {
+    const auto spreadingAt = [](int x, int y) {
+        const Ref<Slot> slot = At(x, y);
+        return slot && (slot->HasTileWithProperty(TilePropertyType::Spreadable) ||
+                        slot->HasTileWithProperty(TilePropertyType::SpreadablePlus));
+    };
+    const auto stripShown = [](int x, int y, std::string_view side) {
+        for (const Ref<MeshRenderer>& renderer :
+             At(x, y)->GetTile()->tileBehaviour->GetGameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
+            if (renderer->ObjectName() == side) {
+                return renderer->Enabled();
+            }
+        }
+        return false;
+    };
+    // Thin thick moss beside the match, plain moss beyond it: clearing the thick one must part the plain one from it.
+    Enter({{{1, 5}, "t"}, {{2, 5}, "M"}, {{0, 4}, "5"}, {{0, 5}, "5"}, {{1, 6}, "5"}},
+          R"(<Goal tile="Spreadable" amount="1"/>)", "Arctic",
+          R"(<Key is="M" tile="Spreadable"/><Key is="t" tile="SpreadablePlus layer=1"/>)");
+    ASSERT_TRUE(stripShown(2, 5, "SideLeft")) << "the two patches start joined";
+    puzzle.Swap({1, 6}, {0, 6});
+    ASSERT_FALSE(At(1, 5)->HasTileWithProperty(TilePropertyType::SpreadablePlus));
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (At(x, y) && At(x, y)->HasTileWithProperty(TilePropertyType::Spreadable)) {
+                SCOPED_TRACE(Concat("moss at ", x, ",", y));
+                EXPECT_EQ(stripShown(x, y, "SideLeft"), spreadingAt(x - 1, y));
+                EXPECT_EQ(stripShown(x, y, "SideRight"), spreadingAt(x + 1, y));
+            }
+        }
+    }
     ExpectClean();
 }
 

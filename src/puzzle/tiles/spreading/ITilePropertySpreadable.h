@@ -17,5 +17,7 @@ protected:
 
 /// Joins the tile to its spreading row neighbours, switching their facing strips on when asked to.
 void UpdateSpreadableBorders(ITilePropertySpreadable& self, const Ptr<Tile>& tile, bool updateNeighbors);
+/// Parts the tile on the slot from its row neighbours of either spreading kind, as it goes.
+void ClearSpreadableBorders(ITilePropertySpreadable& self, const Ref<Slot>& slot);
 
 } // namespace velmora

@@ -33,12 +33,6 @@ void SetEnabled(const Ref<MeshRenderer>& renderer, bool enabled) {
     }
 }
 
-/// The moss in the row beside a slot, if there is any.
-Ptr<TilePropertySpreadable> SpreadableAt(const Ref<Slot>& slot, int dx) {
-    const Ref<Slot> neighbour = slot ? GameController::Instance().Board().SlotAt(slot->X + dx, slot->Y) : nullptr;
-    return neighbour ? neighbour->TileProperty<TilePropertySpreadable>() : nullptr;
-}
-
 } // namespace
 
 std::string TilePropertySpreadable::AssetPaths(std::string_view key) {
@@ -102,14 +96,7 @@ void TilePropertySpreadable::DelayAnimation(float delay) {
 bool TilePropertySpreadable::UpdateWithMatch(const Ptr<Tile>& t, const Ptr<Match>&, float) {
     _broken = true;
     const Ref<Slot> slot = t ? t->GetSlot() : nullptr;
-    if (const auto left = SpreadableAt(slot, -1)) {
-        left->SetRightFillActive(false);
-    }
-    SetLeftFillActive(false);
-    if (const auto right = SpreadableAt(slot, 1)) {
-        right->SetLeftFillActive(false);
-    }
-    SetRightFillActive(false);
+    ClearSpreadableBorders(*this, slot);
     return true;
 }
 

@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kLayerEffect = "puzzle/particles_new/pfx_prefabs/SpreadablePlus2Explode";
 constexpr const char* kLayerSound = "sound/sfx/sfx_spreadable_plus_hit/sfx_spreadable_plus_hit.wav";
 
-Ptr<TilePropertySpreadablePlus> ThickMossAt(const Ref<Slot>& slot, int dx) {
-    const Ref<Slot> neighbour = slot ? GameController::Instance().Board().SlotAt(slot->X + dx, slot->Y) : nullptr;
-    return neighbour ? neighbour->TileProperty<TilePropertySpreadablePlus>() : nullptr;
-}
-
 void SetEnabled(const Ref<MeshRenderer>& renderer, bool enabled) {
     if (renderer) {
         renderer->SetEnabled(enabled);
@@ -94,14 +89,7 @@ bool TilePropertySpreadablePlus::UpdateWithMatch(const Ptr<Tile>& t, const Ptr<M
         return true;
     }
     const Ref<Slot> slot = t ? t->GetSlot() : nullptr;
-    if (const auto left = ThickMossAt(slot, -1)) {
-        left->SetRightFillActive(false);
-    }
-    SetLeftFillActive(false);
-    if (const auto right = ThickMossAt(slot, 1)) {
-        right->SetLeftFillActive(false);
-    }
-    SetRightFillActive(false);
+    ClearSpreadableBorders(*this, slot);
     return true;
 }
 
