@@ -5,6 +5,7 @@
 #include "app/state/GameState.h"
 #include "driver/PuzzleDriver.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/store/WebstoreMessages.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
 #include "store/BundlePackStoreProduct.h"
@@ -73,6 +74,9 @@ protected:
         driver.Advance(2);
     }
 
+    /// Takes the web store's gift, and with it the strip of cards above the packs, out of the shop.
+    static void WithoutGift() { App::State()->webstore->freeGiftProductId.clear(); }
+
     static void SuggestPriceTier(int tier) {
         const auto config = App::State()->userConfig = New<UserConfigMessage>();
         config->suggestedIapPrice = tier;
@@ -83,6 +87,7 @@ protected:
 };
 
 TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEveryPack) {
+    WithoutGift();
     driver.Tap("Counters/Gems/Add");
     driver.WaitFor(kDialog);
     driver.Advance(1);
@@ -108,13 +113,19 @@ TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEve
 
 TEST_F(CurrencyShopTest, TheShortListKeepsToTheSuggestedPrice) {
     Open();
-    for (const auto& [tier, bundles, gems] :
-         {std::tuple{0, std::vector<int>{1599, 3199}, std::vector<int>{99, 499, 999}},
-          {1, std::vector<int>{1599, 3199}, std::vector<int>{99, 499, 999}},
-          {5, std::vector<int>{1599, 3199}, std::vector<int>{499, 999, 2099}},
-          {99, std::vector<int>{5999, 9999}, std::vector<int>{2099, 4199, 8499}}}) {
+    const Ref<GameObject> strip = Driver::Find("Carousel");
+    ASSERT_TRUE(strip && strip->ActiveInHierarchy()) << "the web store's gift shows in its strip";
+    // With the strip showing, one gem pack is left room: the one at the suggested tier, or the nearest below.
+    for (const auto& [tier, bundles, gems, gemsBesideGift] :
+         {std::tuple{0, std::vector<int>{1599, 3199}, std::vector<int>{99, 499, 999}, std::vector<int>{99}},
+          {1, std::vector<int>{1599, 3199}, std::vector<int>{99, 499, 999}, std::vector<int>{99}},
+          {5, std::vector<int>{1599, 3199}, std::vector<int>{499, 999, 2099}, std::vector<int>{499}},
+          {99, std::vector<int>{5999, 9999}, std::vector<int>{2099, 4199, 8499}, std::vector<int>{8499}}}) {
         SuggestPriceTier(tier);
         EXPECT_EQ(Prices(View()->GetAvailableBundlePacks(true)), bundles) << "tier " << tier;
+        strip->SetActive(true);
+        EXPECT_EQ(Prices(View()->GetAvailableFavorPackages(true)), gemsBesideGift) << "tier " << tier;
+        strip->SetActive(false);
         EXPECT_EQ(Prices(View()->GetAvailableFavorPackages(true)), gems) << "tier " << tier;
     }
 }
