@@ -20,6 +20,7 @@
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
+#include "store/CurrencyShopViewController.h"
 #include "store/bundles/BundlePackManager.h"
 #include "store/views/BundlePackButton.h"
 #include "ui/text/fonts/FontController.h"
@@ -257,6 +258,12 @@ void HUDView::EnergyPressed() {
     }
 }
 
+void HUDView::GemsPressed() {
+    if (App::Config().IsIAPEnabled()) {
+        New<CurrencyShopViewController>()->Present();
+    }
+}
+
 void HUDView::SettingsPressed() {
     New<SettingsViewController>()->Present();
 }
@@ -271,6 +278,7 @@ DESCRIBE(HUDView) {
     FIELD(_bundlePackButton);
     HANDLER(PlayPressed);
     HANDLER(EnergyPressed);
+    HANDLER(GemsPressed);
     HANDLER(SettingsPressed);
 }
 

@@ -19,6 +19,7 @@ public:
     /// Also pressed by the home for the dialogs that lead into a level, which are not the button.
     void HandlePlayButtonPressed(bool fromButtonPress);
     void EnergyPressed();
+    void GemsPressed();
     void SettingsPressed();
 
     /// Brings the counters and buttons back; they take presses again only through `EnableHUD`.

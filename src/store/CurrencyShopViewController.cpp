@@ -1,31 +1,155 @@
 #include "store/CurrencyShopViewController.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/control/AppController.h"
+#include "app/control/ApplicationController.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/routines/CoroutineHelper.h"
+#include "puzzle/control/GameController.h"
 #include "store/StoreManagerCombined.h"
+#include "store/shop/SmartCurrencyShopView.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/dialogs/ProcessingViewController.h"
+#include "ui/views/ViewRoles.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr const char* kClientEventCategory = "iapUI";
+constexpr const char* kShopName = "currencyShop";
+
+} // namespace
+
+CurrencyShopViewController::CurrencyShopViewController() : PresentedViewController(kDialogPath) {}
+
+bool CurrencyShopViewController::IsReadyToShowShopDialog() {
+    return Tracker::LoggedIn() && !App::Store().Products().empty();
+}
+
+void CurrencyShopViewController::Present() {
+    Tracker::Instance().AddClientEvent(kClientEventCategory, kShopName, App::Store().PendingPurchasesCount(),
+                                       App::Store().Products().size());
+    if (IsReadyToShowShopDialog()) {
+        ShowShopDialog();
+        return;
+    }
+    CoroutineHelper::StartCoroutine(PollReadyStatus());
+}
+
+Routine CurrencyShopViewController::PollReadyStatus() {
+    // The routine's own reference: a caller may drop its controller as soon as Present returns.
+    const Ptr<CurrencyShopViewController> self = this;
+    ProcessingViewController::Present();
+    const auto loginInFlight = New<bool>(false);
+    for (int attempt = 0; attempt < kReadyAttempts; ++attempt) {
+        if (!Tracker::LoggedIn() && !*loginInFlight) {
+            *loginInFlight = true;
+            AppController::Instance().SaveNowWithHandler([loginInFlight](bool) { *loginInFlight = false; });
+        }
+        if (App::Store().Products().empty()) {
+            App::Store().Fetch();
+        }
+        if (IsReadyToShowShopDialog()) {
+            ProcessingViewController::Dismiss();
+            self->ShowShopDialog();
+            co_return;
+        }
+        co_yield WaitForSeconds(1);
+    }
+    ProcessingViewController::Dismiss();
+    self->ShowErrorDialog();
+}
+
+void CurrencyShopViewController::ShowErrorDialog() {
+    MessageViewController::Present({.header = Localize("DIALOG:HEADER_FAILURE"),
+                                    .message = Localize("IAP:LOAD_PRODUCT_FAILURE"),
+                                    .confirmPositive = BindOwning(this, &CurrencyShopViewController::GiveUp)});
+}
+
+void CurrencyShopViewController::GiveUp() {
+    PostPurchaseErrorAction.InvokeIfSet();
+    // A caller that hid itself for the shop waits for the close action to come back.
+    CloseAction.InvokeIfSet();
+}
+
+void CurrencyShopViewController::ShowShopDialog() {
+    ViewPresentationManager::Instance().Push(ShowStep());
+    // The view lists the products when it first runs; this lists them again once a pending gift was granted.
+    AppController::CheckPendingPurchases(BindOwning(this, &CurrencyShopViewController::PresentCurrencyItems));
+}
+
+void CurrencyShopViewController::Configure(const Ref<GameObject>& root) {
+    if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated()) {
+        GameController::Instance().SetPaused(true);
+    }
+    _shopView = root->GetComponent<SmartCurrencyShopView>();
+    if (_shopView) {
+        _shopView->Configure(this);
+    }
+    WireBackButton(root, _shopView.As<IAndroidBackButtonCallbackHandler>());
+}
+
+void CurrencyShopViewController::OnDismissed() {
+    _shopView = nullptr;
+}
+
+void CurrencyShopViewController::OnFailed() {
+    detail::ReportMissingView(false, _prefabName);
+    GiveUp();
+}
+
 void CurrencyShopViewController::PresentCurrencyItems() {
-    if (!App::Store().Products().empty()) {
-        // TODO(store): rebuild the shop's list from the products.
+    const std::vector<Ptr<StoreProduct>> products = App::Store().Products();
+    if (!products.empty()) {
+        RefreshShopItemList(products);
         return;
     }
     App::Store().Fetch();
-    // TODO(store): hide the shop's dialog.
-    PostPurchaseErrorAction.InvokeIfSet();
+    HideDialog();
+    GiveUp();
+}
+
+void CurrencyShopViewController::RefreshShopItemList(const std::vector<Ptr<StoreProduct>>& products) {
+    if (_shopView && !products.empty()) {
+        _shopView->Refresh();
+    }
 }
 
 void CurrencyShopViewController::OnPurchaseSuccess() {
-    // TODO(store): close the shop's view first, which runs the cancel action, then hide its dialog.
+    const Ptr<CurrencyShopViewController> self = this;
+    if (_shopView) {
+        _shopView->CloseDialog();
+    }
+    HideDialog();
     PostPurchaseSuccessAction.InvokeIfSet();
+}
+
+void CurrencyShopViewController::OnPurchaseCancel() {
+    PostPurchaseCancelAction.InvokeIfSet();
 }
 
 void CurrencyShopViewController::OnPurchaseError() {
     PostPurchaseErrorAction.InvokeIfSet();
 }
 
-void CurrencyShopViewController::OnPurchaseCancel() {
+void CurrencyShopViewController::CloseDialog() {
+    const Ptr<CurrencyShopViewController> self = this;
+    HideDialog();
     PostPurchaseCancelAction.InvokeIfSet();
+    CloseAction.InvokeIfSet();
+    AppController::CheckPendingPurchases();
+}
+
+void CurrencyShopViewController::HideParticles() {
+    if (_shopView) {
+        _shopView->HideParticles();
+    }
+}
+
+void CurrencyShopViewController::HideDialog() {
+    Dismiss();
 }
 
 } // namespace velmora

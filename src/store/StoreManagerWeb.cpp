@@ -22,6 +22,7 @@
 #include "services/time/TimeUtils.h"
 #include "store/StoreTicks.h"
 #include "store/offers/DailyGemPackManager.h"
+#include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "store/views/WebstoreFreeGiftRowButton.h"
 #include "ui/dialogs/ProcessingViewController.h"
@@ -530,7 +531,7 @@ bool StoreManagerWeb::ShowWebstoreFreeGiftPopupIfNeeded() {
         return false;
     }
     giftPopupShownThisSession = true;
-    // TODO(store): SmartCurrencyWebFreeGiftDialog::Present, once the shop is built.
+    SmartCurrencyWebFreeGiftDialog::Present();
     return true;
 }
 

@@ -18,11 +18,11 @@
 namespace velmora {
 namespace {
 
-/// The price text in cents, halves to even; 0 when the text is not a plain number.
-int CentsOf(const std::string& price) {
+/// The price in cents, halves to even. A platform store writes its price with the currency's sign, which a plain
+/// number parse would turn into 0 for every pack and leave the shop unsorted, so the numeric price is read instead.
+int CentsOf(const StoreProduct& product) {
     constexpr double kCentsPerUnit = 100;
-    const std::optional<float> parsed = ParseFloat(Trim(price));
-    return parsed ? static_cast<int>(std::nearbyint(*parsed * kCentsPerUnit)) : 0;
+    return static_cast<int>(std::nearbyint(product.NumericPrice() * kCentsPerUnit));
 }
 
 bool WebPurchaseSupported(const Ptr<WebProduct>& webProduct) {
@@ -39,7 +39,7 @@ FavorPackage::FavorPackage(Ptr<StoreProduct> storeProduct, Ptr<WebProduct> webPr
     : _storeProduct(std::move(storeProduct)), _webProduct(std::move(webProduct)) {}
 
 int FavorPackage::Price() const {
-    return CentsOf(_storeProduct->Price);
+    return CentsOf(*_storeProduct);
 }
 
 bool FavorPackage::SupportsWebPurchase() const {
@@ -77,7 +77,7 @@ std::string BundlePackStoreProduct::BaseProductId() const {
 }
 
 int BundlePackStoreProduct::Price() const {
-    return CentsOf(_storeProduct->Price);
+    return CentsOf(*_storeProduct);
 }
 
 std::string BundlePackStoreProduct::OriginalPriceString() const {

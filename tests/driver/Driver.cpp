@@ -130,11 +130,12 @@ Ref<GameObject> Driver::Find(std::string_view name) {
 
 std::string Driver::Texts(std::string_view name) {
     const Ref<GameObject> object = Find(name);
-    if (!object) {
-        return "-";
-    }
+    return object ? Texts(*object) : "-";
+}
+
+std::string Driver::Texts(const GameObject& object) {
     std::vector<std::string> texts;
-    for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
+    for (const Ref<Text>& text : object.GetComponentsInChildren<Text>()) {
         if (!text->GetText().empty()) {
             texts.push_back(text->GetText());
         }

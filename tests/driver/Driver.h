@@ -55,6 +55,8 @@ public:
     /// The texts at and under the object that are shown and not empty, in order, joined by " | "; "-" without the
     /// object.
     static std::string Texts(std::string_view name);
+    /// The shown texts under the object, joined by " | ".
+    static std::string Texts(const GameObject& object);
     Ref<GameObject> WaitFor(std::string_view name);
     void WaitGone(std::string_view name);
     /// In pixels from the lower left.

@@ -165,8 +165,12 @@ TEST_F(Boosts, ABoughtPackIsPaidOnceAndSurvivesAKillAtOnce) {
     driver.Tap("Boost1750");
     driver.Tap("Pack1");
     driver.Advance(0.5);
-    EXPECT_EQ(Player().Gems(), 200) << "the pack of 3 costs more; the shop is not built and answers as cancelled";
+    EXPECT_EQ(Player().Gems(), 200) << "the pack of 3 costs more, and the shop offline cannot sell gems";
     EXPECT_EQ(Owned(kHammer), 0);
+    driver.WaitFor("MessageDialog");
+    driver.Tap("MessageDialog/Positive");
+    driver.WaitGone("MessageDialog");
+    driver.Advance(1);
 
     driver.Tap("Pack0");
     EXPECT_EQ(Player().Gems(), 200 - FavorCost(*FindPuzzleItem(kHammer)));

@@ -117,6 +117,11 @@ TEST_F(ChargingRainbowTest, AFullChargeIsSoldOnceForItsGemsAndArmsTheMeter) {
     EXPECT_EQ(App::User().Gems(), 10) << "too few gems bought something";
     EXPECT_EQ(Charge(), 0);
     EXPECT_TRUE(Game().IsPaused());
+    // Offline, the shop cannot load its products.
+    driver.WaitFor("MessageDialog");
+    driver.Tap("MessageDialog/Positive");
+    driver.WaitGone("MessageDialog");
+    driver.Advance(1);
 
     App::User().DebugSetGems(25);
     driver.Tap("ChargeRainbowDialog/Buy");

@@ -127,6 +127,10 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 
     RunOutOfMoves();
     driver.Tap("Buy");
+    // Offline, the shop cannot load its products; its failure brings the offer back.
+    driver.WaitFor("MessageDialog");
+    driver.Tap("MessageDialog/Positive");
+    driver.WaitGone("MessageDialog");
     driver.Advance(1);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.Tap("LevelStartDialogLandscape/Close");

@@ -49,8 +49,9 @@ TEST_F(StoreProductTest, TheNumericPriceComesFromTheMicrosElseFromTheDigitsOfThe
     }
 }
 
-TEST_F(StoreProductTest, APackagesPriceInCentsParsesOnlyAPlainNumber) {
-    EXPECT_EQ(FavorPackage(Priced("$4.99"), nullptr).Price(), 0);
+TEST_F(StoreProductTest, APackagesPriceInCentsIsItsNumericPrice) {
+    EXPECT_EQ(FavorPackage(Priced("$4.99"), nullptr).Price(), 499) << "the platform's price text has its currency sign";
+    EXPECT_EQ(FavorPackage(Priced("whatever", 2'990'000), nullptr).Price(), 299);
     EXPECT_EQ(FavorPackage(WebPriced(1999), nullptr).Price(), 1999);
 }
 

@@ -86,8 +86,7 @@ DrawList::Look DrawList::Resolve(const Paint& paint) const {
     look.shading.grey = FloatProperty(paint, ShaderProperty::kGrey, 0);
     look.shading.overlay = ColorProperty(paint, ShaderProperty::kMixColor, kDefaultMixColor)
                                .WithAlpha(FloatProperty(paint, ShaderProperty::kColorMixRatio, 0));
-    look.state.soft = paint.soft && !look.state.material && look.state.texture->Filter() == TextureFilter::Mipmapped &&
-                      look.state.texture->Wrap() == TextureWrap::Clamp;
+    look.state.soft = paint.soft && !look.state.material && look.state.texture->SamplesSoftly();
     look.state.clip = _clips.back();
     look.state.stencil = _shapingMask ? Stencil::Raise : Stencil::Test;
     look.state.maskDepth = static_cast<int>(_masks.size()) - (_shapingMask ? 1 : 0);

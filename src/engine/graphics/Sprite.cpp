@@ -54,17 +54,19 @@ float Sprite::AlphaAt(Vec2 point) const {
     return GetTexture()->GetPixel(FloorToInt(pixel.x), FloorToInt(pixel.y)).a;
 }
 
-const SpriteShape& Sprite::ShapeThrough(const Material* material) const {
+const SpriteShape& Sprite::ShapeThrough(const Material* material, bool soft) const {
     static const SpriteShape whole;
     if (!_place || (material && (material->shader || material->blend == BlendMode::Opaque))) {
         return whole;
     }
-    if (!_shape) {
+    const bool fullSizeOnly = soft && GetTexture()->SamplesSoftly();
+    std::optional<SpriteShape>& shape = fullSizeOnly ? _softShape : _shape;
+    if (!shape) {
         const Vec2 size = GetTexture()->Size();
-        _shape =
-            SpriteShape::Of(GetTexture()->Pixels(), Rect::FromMinMax(UvRect().Min() * size, UvRect().Max() * size));
+        shape = SpriteShape::Of(GetTexture()->Pixels(), Rect::FromMinMax(UvRect().Min() * size, UvRect().Max() * size),
+                                fullSizeOnly);
     }
-    return *_shape;
+    return *shape;
 }
 
 void Sprite::AppendSliced(std::vector<Vertex>& vertices, const Rect& area, float unitsPerPixel, Color color,

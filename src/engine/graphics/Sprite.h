@@ -61,7 +61,8 @@ public:
     /// The part of the picture that can show, measured when first asked for. Only a picture placed in an atlas has
     /// pixels that stay as they are; any other is whole. So is the picture drawn opaque, which covers what lies behind
     /// it even where it is clear, or through a shader of its own, which may draw anywhere.
-    const SpriteShape& ShapeThrough(const Material* material) const;
+    /// `soft` as a Paint's: a picture then sampled from its full-size level alone shows less of its rectangle.
+    const SpriteShape& ShapeThrough(const Material* material, bool soft = false) const;
 
     /// Appends up to nine quads that fill `area`. The borders are `unitsPerPixel` times their size, and shrink together
     /// where they do not fit.
@@ -75,6 +76,7 @@ private:
     std::function<Placement()> _place;
     mutable Placement _placement;
     mutable std::optional<SpriteShape> _shape;
+    mutable std::optional<SpriteShape> _softShape;
 };
 
 } // namespace velmora

@@ -9,8 +9,10 @@ constexpr uint32_t kCorners = 8;
 // The corners of the hole lie on the diagonals of the octants, as the outline's do.
 const float kCos = std::cos(glm::radians(22.5f));
 const float kSin = std::sin(glm::radians(22.5f));
-// A filtered sample at the deepest level reads pixels up to one and a half of its texels away.
+// A filtered sample at the deepest level reads pixels up to one and a half of its texels away; at the full-size level,
+// the pixels next to it.
 constexpr float kReachInPixels = 1.5f * (1 << Texture::kDeepestMipmap) + 0.5f;
+constexpr float kFullSizeReachInPixels = 1.5f;
 // Every edge inside the shape has the blocks of pixels along it shaded once for each side, so cutting pays only where
 // it spares much: a hole, with the corners that come with it. Cutting the corners alone costs more than it spares.
 constexpr float kMostWorthCutting = 0.8f;
@@ -80,7 +82,7 @@ bool HoleFits(const SpriteShape& shape) {
 
 } // namespace
 
-SpriteShape SpriteShape::Of(const Bitmap& pixels, const Rect& area) {
+SpriteShape SpriteShape::Of(const Bitmap& pixels, const Rect& area, bool fullSizeOnly) {
     const glm::ivec2 min = glm::round(area.Min());
     const glm::ivec2 size = glm::round(area.Size());
     if (size.x <= 0 || size.y <= 0 || min.x < 0 || min.y < 0 || min.x + size.x > pixels.Width() ||
@@ -89,7 +91,7 @@ SpriteShape SpriteShape::Of(const Bitmap& pixels, const Rect& area) {
     }
     const int alpha = pixels.BytesPerPixel() - 1;
     const Vec2 half = Vec2(size) / 2.f;
-    const Vec2 reach = Vec2(kReachInPixels) / half;
+    const Vec2 reach = Vec2(fullSizeOnly ? kFullSizeReachInPixels : kReachInPixels) / half;
     Vec2 farthest(0);
     float farthestSum = 0;
     float nearest = std::numeric_limits<float>::max();

@@ -18,9 +18,10 @@ struct SpriteShape {
     float hole = 0;
 
     /// Measures the pixels of `area`. A pixel counts as visible if it is at all opaque, and as reaching as far as the
-    /// deepest mipmap level and the bilinear filter can carry it. Answers the whole rectangle unless there is a hole
-    /// large enough to pay for the extra triangles.
-    static SpriteShape Of(const Bitmap& pixels, const Rect& area);
+    /// deepest mipmap level and the bilinear filter can carry it, or with `fullSizeOnly`, as far as the filter carries
+    /// it on the full-size level. Answers the whole rectangle unless there is a hole large enough to pay for the extra
+    /// triangles.
+    static SpriteShape Of(const Bitmap& pixels, const Rect& area, bool fullSizeOnly = false);
 
     bool IsWhole() const { return hole <= 0; }
     /// The share of the rectangle that the shape covers.

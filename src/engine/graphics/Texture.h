@@ -35,6 +35,9 @@ public:
 
     TextureFilter Filter() const { return _filter; }
     TextureWrap Wrap() const { return _wrap; }
+    /// Whether soft light drawn from it is sampled from the full-size level alone (see Paint): a mipmapped picture
+    /// that is clamped at its edges. A repeated one keeps its own sampler.
+    bool SamplesSoftly() const { return _filter == TextureFilter::Mipmapped && _wrap == TextureWrap::Clamp; }
     void SetFilter(TextureFilter filter);
     void SetWrap(TextureWrap wrap);
 

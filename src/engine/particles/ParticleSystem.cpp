@@ -106,6 +106,35 @@ void ParticleSystem::AdvanceAll() {
         system->_scheduled = system->_playing || !system->_particles.empty();
         return !system->_scheduled;
     });
+    ShareBudgets();
+}
+
+void ParticleSystem::ShareBudgets() {
+    std::vector<ParticleSystem*> showing;
+    for (const Ref<ParticleSystem>& system : *scheduled) {
+        if (system->budget > 0 && !system->_shared && !system->_particles.empty()) {
+            system->_shared = true;
+            showing.push_back(system.Get());
+        }
+    }
+    while (!showing.empty()) {
+        const ParticleSystem& first = *showing.front();
+        const auto sameBudget = [&](const ParticleSystem* system) {
+            return system->sprite == first.sprite && system->budget == first.budget;
+        };
+        std::vector<ParticleSystem*> crowd;
+        std::ranges::copy_if(showing, std::back_inserter(crowd), sameBudget);
+        std::erase_if(showing, sameBudget);
+        // Every so many in the order in which they began, which is the order of whatever set them off.
+        const auto count = static_cast<int>(crowd.size());
+        const int every = (count + first.budget - 1) / first.budget;
+        const int drawn = (count + every - 1) / every;
+        // Covering light cannot be carried over; light that adds up is carried whole.
+        const float carried = first.additive ? static_cast<float>(count) / static_cast<float>(drawn) : 1;
+        for (int i = 0; i < count; ++i) {
+            crowd[i]->_share = i % every == 0 ? carried : 0;
+        }
+    }
 }
 
 void ParticleSystem::StartEmission() {
@@ -119,6 +148,8 @@ void ParticleSystem::StartEmission() {
     _owed = 0;
     _warmUpDue = prewarm;
     _lastOrigin.reset();
+    _share = 1;
+    _shared = false;
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -240,7 +271,7 @@ Particle ParticleSystem::MakeParticle(int index, int count) const {
 }
 
 void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
-    if (_particles.empty()) {
+    if (_particles.empty() || _share <= 0) {
         return;
     }
     const ViewAxes axes(list);
@@ -252,18 +283,32 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     }
     const Rect uv = UvRect();
     const Shading shading = GetShading();
-    const SpriteShape shape = sprite ? sprite->ShapeThrough(paint.material) : SpriteShape{};
+    const SpriteShape shape = sprite ? sprite->ShapeThrough(paint.material, soft) : SpriteShape{};
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    const bool sumsLight = LightAddsUp(paint);
+    std::optional<Placement> last;
     for (const Particle& particle : _particles) {
         const Vec2 velocity = axes.Flatten(toWorld * Vec4(particle.velocity, 0)) / scale;
         const Vec2 facing = Heading(particle.rotation + (align ? std::atan2(velocity.y, velocity.x) * kRadToDeg : 0));
         const Vec2 half = ExtentOf(particle, glm::length(velocity)) * (scale / 2);
         const Vec3 center =
             Vec3(toWorld * Vec4(particle.position, 1)) + axes.right * (sway * scale * Wave(particle, kSwaysPerSecond));
+        Color color = ColorOf(particle);
+        color.a *= _share;
+        const Placement placement{center, half, facing, color};
+        if (sumsLight && last == placement) {
+            // Light that adds up is the same drawn once with the opacities summed, and costs a single fill.
+            for (Vertex& corner : std::span(vertices).subspan(last->firstVertex)) {
+                corner.color.a += placement.color.a;
+            }
+            continue;
+        }
         const size_t first = vertices.size();
-        shape.Append(vertices, indices, Rect::FromMinMax(-half, half), uv, ColorOf(particle), shading);
+        last = placement;
+        last->firstVertex = first;
+        shape.Append(vertices, indices, Rect::FromMinMax(-half, half), uv, placement.color, shading);
         for (Vertex& corner : std::span(vertices).subspan(first)) {
             const Vec2 turned = facing * corner.position.x + Vec2(-facing.y, facing.x) * corner.position.y;
             corner.position = center + axes.ToWorld(turned);
@@ -272,6 +317,12 @@ void ParticleSystem::DrawEffect(DrawList& list, const Paint& paint) {
     Paint sampled = paint;
     sampled.soft = soft;
     list.AddTriangles(sampled, vertices, indices);
+}
+
+bool ParticleSystem::LightAddsUp(const Paint& paint) const {
+    const Material* material = paint.material;
+    return additive && (!material || (!material->shader && material->blend != BlendMode::Opaque &&
+                                      material->blend != BlendMode::Multiply));
 }
 
 Vec2 ParticleSystem::ExtentOf(const Particle& particle, float currentSpeed) const {
@@ -319,6 +370,7 @@ DESCRIBE(ParticleSystem) {
     FIELD(align);
     FIELD(stretch);
     FIELD(soft);
+    FIELD(budget);
     FIELD(flutter);
     FIELD(fadeOut);
     FIELD(fadeIn);

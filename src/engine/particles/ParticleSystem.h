@@ -106,6 +106,10 @@ public:
     /// Soft light that is never drawn much smaller than its picture, as a glow or a ring: sampled from the full-size
     /// picture alone, which is cheaper. Hard edges made small, as chips and stars, look wrong that way.
     bool soft = false;
+    /// For the flashes of many pieces bursting together: when more systems of the same picture and budget begin to
+    /// show in one frame than this, only an even share of them is drawn, and additive ones carry the light of those
+    /// left out as well. 0 for no budget.
+    int budget = 0;
     /// Turns over so many times a second, as paper does.
     float flutter = 0;
     /// The last part of its life over which a particle fades away, and the first over which it appears.
@@ -115,7 +119,24 @@ public:
     Gradient colorOverLife;
 
 private:
+    /// Where a particle is drawn, and in what colour. Two particles of the same placement cover the same pixels.
+    struct Placement {
+        Vec3 center;
+        Vec2 half;
+        Vec2 facing;
+        Color color;
+        size_t firstVertex = 0;
+
+        bool operator==(const Placement& o) const {
+            return center == o.center && half == o.half && facing == o.facing && color == o.color;
+        }
+    };
+
     void DrawEffect(DrawList& list, const Paint& paint) override;
+    /// Shares out the light of the systems that began to show in this frame, within their budgets.
+    static void ShareBudgets();
+    /// Whether particles drawn over one another add their light, whatever the order, with nothing covered.
+    bool LightAddsUp(const Paint& paint) const;
     template <class Visit>
     void ForEachSystem(bool withChildren, Visit visit);
     void PlayWithChildren() { Play(); }
@@ -146,6 +167,10 @@ private:
     /// The fraction of a particle that the rates have earned so far.
     float _owed = 0;
     std::optional<Vec3> _lastOrigin;
+    /// How much light it draws with, under its budget: 0 for none.
+    float _share = 1;
+    /// Whether its share has been set since it began to play.
+    bool _shared = false;
 };
 
 } // namespace velmora

@@ -202,7 +202,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     } else if (App::Config().IsIAPEnabled()) {
         const auto shop = New<CurrencyShopViewController>();
         shop->PostPurchaseSuccessAction = buy;
-        shop->PostPurchaseCancelAction = closeAction;
+        shop->CloseAction = closeAction;
         shop->Present();
     } else {
         MessageViewController::Present(

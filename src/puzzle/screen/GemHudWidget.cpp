@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "store/CurrencyShopViewController.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -15,6 +16,12 @@ Routine GemHudWidget::KeepRefreshed() {
         _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Gems()));
         SetActiveIfNotNull(_iapEnabledContainers, App::Config().IsIAPEnabled());
         co_yield WaitForSeconds(kRefreshPeriod);
+    }
+}
+
+void GemHudWidget::ShowCurrencyStore() {
+    if (App::Config().IsIAPEnabled()) {
+        New<CurrencyShopViewController>()->Present();
     }
 }
 

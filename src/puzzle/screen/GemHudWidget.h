@@ -11,8 +11,8 @@ class GemHudWidget : public Component {
     DESCRIBED(GemHudWidget, Component)
 
 public:
-    // TODO(store): present the currency shop when purchases are enabled.
-    void ShowCurrencyStore() {}
+    /// Opens the shop, while purchases are enabled.
+    void ShowCurrencyStore();
 
 private:
     void OnEnable() override { StartCoroutine(KeepRefreshed()); }

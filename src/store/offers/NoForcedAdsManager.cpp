@@ -16,6 +16,14 @@ bool NoForcedAdsManager::IsPurchased() const {
     return false;
 }
 
+bool NoForcedAdsManager::ShouldShowWithBundles() const {
+    return false;
+}
+
+bool NoForcedAdsManager::ShouldShowWithFavors() const {
+    return false;
+}
+
 void NoForcedAdsManager::ShowPopupIfNeeded(bool, const Action<>& completion) {
     completion.InvokeIfSet();
 }

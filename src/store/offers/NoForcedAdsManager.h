@@ -13,6 +13,9 @@ public:
     bool IsPurchased() const;
     /// The completion runs at once when there is no offer to show.
     void ShowPopupIfNeeded(bool adShown, const Action<>& completion);
+    /// Whether the shop offers it among the bundle packs, and among the gem packs of its longer list.
+    bool ShouldShowWithBundles() const;
+    bool ShouldShowWithFavors() const;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/templates/Template.h"
 #include "support/TestEngine.h"
 
@@ -269,6 +270,16 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeReadAndFiltered) {
     EXPECT_EQ(filtered.GetPixel(16, 24), kBlue);
 }
 
+int LargestDifference(const Bitmap& one, const Bitmap& other) {
+    int largest = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width() * one.BytesPerPixel(); ++x) {
+            largest = std::max(largest, std::abs(one.At(0, y)[x] - other.At(0, y)[x]));
+        }
+    }
+    return largest;
+}
+
 /// White, clear inside half its radius and outside nine tenths of it, and most opaque at the outside of that band.
 Bitmap RingPicture(int side) {
     Texture picture(side, side);
@@ -301,14 +312,39 @@ TEST_F(Drawing, ARingDrawsOnlyItsBandAndLooksAsTheWholeQuadWould) {
     const Bitmap whole = Graphics::CaptureScreen();
     EXPECT_EQ(Graphics::Statistics().triangles, 2);
 
-    int largestDifference = 0;
-    for (int y = 0; y < whole.Height(); ++y) {
-        for (int x = 0; x < whole.Width() * whole.BytesPerPixel(); ++x) {
-            largestDifference = std::max(largestDifference, std::abs(cut.At(0, y)[x] - whole.At(0, y)[x]));
-        }
-    }
-    EXPECT_LE(largestDifference, 1);
+    EXPECT_LE(LargestDifference(cut, whole), 1);
     EXPECT_TRUE(Shows(kBlue, {0.3f, 0.2f}));
+}
+
+// Read from its full-size level alone, a ring shows less of its rectangle than through its mipmaps, and its narrower
+// band still looks as the whole quad would, however small it is drawn.
+TEST_F(Drawing, ASoftRingDrawsANarrowerBandThatLooksAsTheWholeQuadWould) {
+    constexpr int kSide = 128;
+    const Bitmap ring = RingPicture(kSide);
+    const Ptr<Sprite> placed = New<Sprite>(Sprite::Layout{.size = Vec2(kSide), .pixelsPerUnit = kSide / 5.f}, [=] {
+        return Atlas::Place("test", "soft ring", kSide, kSide, [=] { return ring; });
+    });
+    const Ptr<Texture> alone = New<Texture>(ring);
+    alone->SetFilter(TextureFilter::Mipmapped);
+    camera->backgroundColor = kBlue;
+    Ref<ParticleSystem> system = Add<ParticleSystem>({0.3f, 0.2f, 0});
+    system->burst = 1;
+    system->fadeOut = 0;
+    system->soft = true;
+    system->color = kRed.WithAlpha(0.8f);
+    for (const float size : {5.f, 1.5f}) {
+        system->size = size;
+        system->Clear(false);
+        system->Emit(1);
+        system->sprite = placed;
+        const Bitmap cut = Graphics::CaptureScreen();
+        EXPECT_GT(Graphics::Statistics().triangles, 2);
+        system->sprite = New<Sprite>(alone, Rect{0, 0, kSide, kSide}, Vec2(0.5f), kSide / 5.f);
+        const Bitmap whole = Graphics::CaptureScreen();
+        EXPECT_EQ(Graphics::Statistics().triangles, 2);
+        EXPECT_LE(LargestDifference(cut, whole), 1) << size;
+    }
+    EXPECT_LT(placed->ShapeThrough(nullptr, true).Coverage(), placed->ShapeThrough(nullptr).Coverage());
 }
 
 TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
@@ -329,13 +365,7 @@ TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
     soft = true;
     const Bitmap sampledSoftly = Graphics::CaptureScreen();
 
-    int largestDifference = 0;
-    for (int y = 0; y < plain.Height(); ++y) {
-        for (int x = 0; x < plain.Width() * plain.BytesPerPixel(); ++x) {
-            largestDifference = std::max(largestDifference, std::abs(plain.At(0, y)[x] - sampledSoftly.At(0, y)[x]));
-        }
-    }
-    EXPECT_LE(largestDifference, 1);
+    EXPECT_LE(LargestDifference(plain, sampledSoftly), 1);
 
     // Only a mipmapped picture that is clamped at its edges is sampled softly; a repeated one keeps its own sampler.
     DrawList list(Mat4(1));
@@ -351,6 +381,52 @@ TEST_F(Drawing, ASoftPictureIsSampledWithoutMipmapsAndLooksTheSameAtFullSize) {
         softly.push_back(batch.state.soft);
     }
     EXPECT_EQ(softly, (std::vector<bool>{true, false, false, false}));
+}
+
+// Particles of a burst that lie one over the other are drawn once where their light adds up, and the picture is
+// what drawing each would give, also where the sum is brighter than white; covering light is drawn particle by
+// particle.
+TEST_F(Drawing, ParticlesOfOnePlaceAddTheirLightInOneDrawing) {
+    constexpr int kSide = 64;
+    const Bitmap ring = RingPicture(kSide);
+    const Ptr<Sprite> sprite = New<Sprite>(Sprite::Layout{.size = Vec2(kSide), .pixelsPerUnit = kSide / 5.f}, [=] {
+        return Atlas::Place("test", "ring for bursts", kSide, kSide, [=] { return ring; });
+    });
+    camera->backgroundColor = kBlue.WithAlpha(1);
+    const auto burst = [&](int count, bool additive) {
+        Ref<ParticleSystem> system = Add<ParticleSystem>({0.2f, -0.1f, 0});
+        system->burst = count;
+        system->lifetime = 1;
+        system->fadeOut = 0;
+        system->additive = additive;
+        system->color = Color{1, 0.6f, 0.2f, 0.7f};
+        system->sprite = sprite;
+        system->Simulate(0.5f, false);
+        return system;
+    };
+    int triangles = 0;
+    for (const bool additive : {true, false}) {
+        const Ref<ParticleSystem> together = burst(3, additive);
+        const Bitmap once = Graphics::CaptureScreen();
+        triangles = Graphics::Statistics().triangles;
+        DestroyImmediate(Ref(together->GetGameObject()));
+        std::vector<Ref<ParticleSystem>> apart;
+        for (int i = 0; i < 3; ++i) {
+            apart.push_back(burst(1, additive));
+        }
+        EXPECT_LE(LargestDifference(once, Graphics::CaptureScreen()), 2) << additive;
+        EXPECT_EQ(triangles * (additive ? 3 : 1), Graphics::Statistics().triangles) << additive;
+        for (const Ref<ParticleSystem>& system : apart) {
+            DestroyImmediate(Ref(system->GetGameObject()));
+        }
+    }
+    const Ref<ParticleSystem> spread = burst(3, true);
+    spread->Clear(false);
+    spread->speed = 1;
+    spread->Emit(3);
+    spread->Simulate(0.5f, false);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::Statistics().triangles, triangles) << "particles apart are drawn apart";
 }
 
 TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {

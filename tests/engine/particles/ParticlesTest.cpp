@@ -88,6 +88,47 @@ TEST(Particles, UnderACanvasTheyAreDrawnByItAndFadeWithIt) {
     EXPECT_TRUE(DrawnBy(*root->GetComponent<Renderer>()).empty());
 }
 
+// A crowd of flashes that begin together is thinned to an even share within its budget, and light that adds up keeps
+// its sum; a burst within the budget, and one that begins in a later frame, are drawn whole.
+TEST(Particles, ABudgetThinsACrowdOfFlashesAndKeepsTheirLight) {
+    struct Case {
+        int crowd;
+        bool additive;
+        int drawn;
+        float opacityEach;
+    };
+    for (const auto& [crowd, additive, drawn, opacityEach] : {Case{1, true, 1, 0.5f},
+                                                              {12, true, 12, 0.5f},
+                                                              {13, true, 7, 0.5f * 13 / 7},
+                                                              {32, true, 11, 0.5f * 32 / 11},
+                                                              {32, false, 11, 0.5f}}) {
+        const std::string fields =
+            Concat(R"(burst="1" lifetime="1" fadeOut="0" budget="12" color="#FFFFFF80" additive=")",
+                   additive ? "true" : "false", "\"");
+        std::vector<Ref<ParticleSystem>> systems;
+        for (int i = 0; i < crowd; ++i) {
+            systems.push_back(MakeSystem(fields));
+        }
+        StepFrames();
+        const Ref<ParticleSystem> later = MakeSystem(fields);
+        StepFrames();
+        int seen = 0;
+        for (const Ref<ParticleSystem>& system : systems) {
+            if (const std::vector<Vertex> quad = DrawnBy(*system); !quad.empty()) {
+                ++seen;
+                EXPECT_NEAR(quad[0].color.a, opacityEach, 0.01f) << crowd;
+            }
+        }
+        EXPECT_EQ(seen, drawn) << crowd;
+        ASSERT_EQ(DrawnBy(*later).size(), 4U) << crowd;
+        EXPECT_NEAR(DrawnBy(*later)[0].color.a, 0.5f, 0.01f) << crowd;
+        for (const Ref<ParticleSystem>& system : systems) {
+            DestroyImmediate(Ref(system->GetGameObject()));
+        }
+        DestroyImmediate(Ref(later->GetGameObject()));
+    }
+}
+
 TEST(Particles, ATrailTapersBehindItsObjectAndFadesWhenThatStops) {
     const Ref<TrailRenderer> trail = GameObject::Create()->AddComponent<TrailRenderer>();
     for (int x = 0; x <= 5; ++x) {

@@ -1,0 +1,47 @@
+#include "app/themes/ThemeHelpers.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
+#include "store/FavorPackage.h"
+#include "store/offers/GemSaleManager.h"
+#include "store/shop/SmartShopCells.h"
+#include "ui/images/NGEAssetRegistry.h"
+#include "ui/text/CountdownLabel.h"
+
+namespace velmora {
+
+Ref<GameObject> SmartCurrencyItemView::Create(const Ref<GameObject>& parent, Ptr<FavorPackage> package,
+                                              Ptr<CurrencyShopViewController> controller) {
+    const Ref<GameObject> cell =
+        PrefabLoader::InstantiateOnObject(parent, package->Discount() > 0 ? kSaleTemplatePath : kTemplatePath);
+    if (const Ref<SmartCurrencyItemView> view = GetComponentIfNotNull<SmartCurrencyItemView>(cell)) {
+        NGEImageReplacer::AttachIfEnabled(cell);
+        view->Configure(std::move(package), std::move(controller));
+    }
+    return cell;
+}
+
+void SmartCurrencyItemView::Configure(Ptr<FavorPackage> item, Ptr<CurrencyShopViewController> controller) {
+    CurrencyItemView::Configure(std::move(item), std::move(controller));
+    GetTransform()->SetLocalScale(Vec3(0));
+    ConfigureIfNotNull(GetComponent<WebstorePurchaseFlowThemeHelper>(), _item->SupportsWebPurchase());
+    const int64_t saleLeft = GemSaleManager::Instance().TimeRemaining();
+    SetActiveIfNotNull(_timer, saleLeft > 0);
+    if (saleLeft > 0 && _countdownLabel) {
+        _countdownLabel->SetupCountdown(
+            saleLeft, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
+    }
+    const bool webBonus = _item->SupportsWebPurchase() && _item->webProduct()->HasBonusAmount();
+    ApplyThemeIfNotNull(_themedObject, webBonus ? _amountTheme : _priceTheme);
+}
+
+DESCRIBE(SmartCurrencyItemView) {
+    OPTIONAL_FIELD(_countdownLabel);
+    OPTIONAL_FIELD(_timer);
+    OPTIONAL_FIELD(_themedObject);
+    OPTIONAL_FIELD(_priceTheme);
+    OPTIONAL_FIELD(_amountTheme);
+}
+
+} // namespace velmora

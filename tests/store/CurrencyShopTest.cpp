@@ -1,0 +1,266 @@
+#include "store/CurrencyShopViewController.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/state/GameState.h"
+#include "driver/PuzzleDriver.h"
+#include "messages/app/UserConfigMessage.h"
+#include "platform/PlatformFaults.h"
+#include "puzzle/control/GameController.h"
+#include "store/BundlePackStoreProduct.h"
+#include "store/FavorPackage.h"
+#include "store/LoggedInFixture.h"
+#include "store/shop/SmartCurrencyShopView.h"
+#include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
+#include "store/shop/SmartShopCells.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr char kDialog[] = "SmartCurrencyShopDialog";
+constexpr char kSheet[] = "SandboxPurchaseSheet";
+/// After the two bundle packs of the short list.
+constexpr size_t kFirstGemCell = 2;
+
+/// The shop opened from the home's gem counter, with the caller's four actions written down as they run.
+class CurrencyShopTest : public LoggedInFixture {
+protected:
+    void Open() {
+        shop->PostPurchaseSuccessAction = [this] { heard += "success "; };
+        shop->PostPurchaseCancelAction = [this] { heard += "cancel "; };
+        shop->PostPurchaseErrorAction = [this] { heard += "error "; };
+        shop->CloseAction = [this] { heard += "close "; };
+        shop->Present();
+        driver.WaitFor(kDialog);
+        driver.Advance(1);
+    }
+
+    static Ref<SmartCurrencyShopView> View() {
+        const Ref<GameObject> dialog = Driver::Find(kDialog);
+        return dialog ? dialog->GetComponent<SmartCurrencyShopView>() : nullptr;
+    }
+
+    /// Each cell's texts, in the order the shop made them.
+    static std::vector<std::string> Cells() {
+        std::vector<std::string> cells;
+        for (const Ref<GameObject>& cell : View()->Cells()) {
+            cells.push_back(Driver::Texts(*cell));
+        }
+        return cells;
+    }
+
+    static std::vector<int> Prices(const auto& packs) {
+        std::vector<int> prices;
+        for (const auto& pack : packs) {
+            prices.push_back(pack->Price());
+        }
+        return prices;
+    }
+
+    /// Taps the buy button of the shop's cell.
+    void TapBuy(size_t cell) {
+        driver.TapAt(Driver::ScreenCentre(*View()->Cells().at(cell)->GetTransform()->Find("Buy")->GetGameObject()));
+    }
+
+    /// Buys the cheapest gem pack, the first of the grid, through the sandbox store's sheet, answered with the button.
+    void BuyFirstGemPack(std::string_view button) {
+        TapBuy(kFirstGemCell);
+        driver.WaitFor(kSheet);
+        driver.Advance(1);
+        driver.Tap(Concat(kSheet, "/", button));
+        driver.Advance(2);
+    }
+
+    static void SuggestPriceTier(int tier) {
+        const auto config = App::State()->userConfig = New<UserConfigMessage>();
+        config->suggestedIapPrice = tier;
+    }
+
+    Ptr<CurrencyShopViewController> shop = New<CurrencyShopViewController>();
+    std::string heard;
+};
+
+TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEveryPack) {
+    driver.Tap("Counters/Gems/Add");
+    driver.WaitFor(kDialog);
+    driver.Advance(1);
+    const std::vector<std::string> compact = Cells();
+    ASSERT_EQ(compact.size(), 6u) << "two bundles, three gem packs and the show-more cell";
+    // The boosts without limit show their shortest time once, the others their counts.
+    EXPECT_EQ(compact[0], "Elite Bundle | 800 | 8h | x2 | x2 | x2 | x2 | $15.99 | Most popular");
+    EXPECT_EQ(compact[2], "100 | $0.99");
+    EXPECT_EQ(compact[3], "525 | $4.99");
+    EXPECT_EQ(compact[4], "1,050 | $9.99");
+    EXPECT_EQ(compact[5], "More offers | 1") << "the video that the longer list adds";
+
+    driver.Tap("SmartCurrencyShowMoreView");
+    driver.Advance(1);
+    const std::vector<Ptr<FavorPackage>> gems = View()->GetAvailableFavorPackages(false);
+    EXPECT_EQ(gems.size(), SmartCurrencyShopView::GetAllFavorPackages().size());
+    EXPECT_TRUE(std::ranges::is_sorted(Prices(gems)));
+    const std::vector<std::string> expanded = Cells();
+    EXPECT_EQ(expanded.size(), View()->GetAvailableBundlePacks(false).size() + 1 + gems.size())
+        << "every bundle, the video to watch and every gem pack, without the show-more cell";
+    EXPECT_FALSE(Driver::Find("SmartCurrencyShowMoreView"));
+}
+
+TEST_F(CurrencyShopTest, TheShortListKeepsToTheSuggestedPrice) {
+    Open();
+    for (const auto& [tier, bundles, gems] :
+         {std::tuple{0, std::vector<int>{1599, 3199}, std::vector<int>{99, 499, 999}},
+          {1, std::vector<int>{1599, 3199}, std::vector<int>{99, 499, 999}},
+          {5, std::vector<int>{1599, 3199}, std::vector<int>{499, 999, 2099}},
+          {99, std::vector<int>{5999, 9999}, std::vector<int>{2099, 4199, 8499}}}) {
+        SuggestPriceTier(tier);
+        EXPECT_EQ(Prices(View()->GetAvailableBundlePacks(true)), bundles) << "tier " << tier;
+        EXPECT_EQ(Prices(View()->GetAvailableFavorPackages(true)), gems) << "tier " << tier;
+    }
+}
+
+TEST_F(CurrencyShopTest, ABoughtGemPackIsCreditedOnceAndTheShopClosesBeforeTheSuccessAction) {
+    Open();
+    const int gems = Player().Gems();
+    BuyFirstGemPack("Buy");
+    driver.WaitFor("GemsPurchasedDialog");
+    EXPECT_EQ(Player().Gems(), gems + 100);
+    EXPECT_EQ(heard, "") << "nothing until the player has seen the thanks";
+    driver.Tap("GemsPurchasedDialog/Positive");
+    driver.WaitGone(kDialog);
+    EXPECT_EQ(heard, "cancel close success ");
+    EXPECT_EQ(Player().Gems(), gems + 100);
+    EXPECT_EQ(Player().PurchaseCount(), 1);
+}
+
+TEST_F(CurrencyShopTest, ACancelOrAFailureLeavesTheShopOpenAndTellsTheCaller) {
+    Open();
+    BuyFirstGemPack("Cancel");
+    EXPECT_EQ(heard, "cancel ");
+    EXPECT_TRUE(Driver::Find(kDialog));
+
+    heard.clear();
+    PlatformFaults::Set(PlatformFault::BillingPurchase);
+    TapBuy(kFirstGemCell);
+    driver.WaitFor("MessageDialog");
+    PlatformFaults::Set(PlatformFault::BillingPurchase, false);
+    EXPECT_EQ(Driver::Texts("MessageDialog/Panel/Message"), "The purchase did not go through. Please try again later.");
+    driver.Tap("MessageDialog/Positive");
+    driver.Advance(1);
+    EXPECT_EQ(heard, "error ");
+    EXPECT_TRUE(Driver::Find(kDialog));
+    EXPECT_EQ(Player().PurchaseCount(), 0);
+}
+
+TEST_F(CurrencyShopTest, TheBackKeyClosesTheShopWithTheCancelAndCloseActions) {
+    Open();
+    driver.Back();
+    driver.WaitGone(kDialog);
+    EXPECT_EQ(heard, "cancel close ");
+}
+
+TEST_F(CurrencyShopTest, ABundlePackIsBoughtThroughTheSandboxAndThanked) {
+    Open();
+    const Ptr<BundlePackStoreProduct> first = View()->GetAvailableBundlePacks(true).front();
+    TapBuy(0);
+    driver.WaitFor(kSheet);
+    driver.Advance(1);
+    driver.Tap(Concat(kSheet, "/Buy"));
+    driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
+    EXPECT_EQ(Player().ProductIdPurchasedCount(first->ProductId()), 1);
+    driver.Tap("Collect");
+    driver.WaitGone(kDialog);
+    EXPECT_EQ(heard, "cancel close success ");
+}
+
+TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
+    Open();
+    for (const auto& [id, texts] :
+         {std::pair{"in.dovo.velmoraplus.smartshoppack.7.d30",
+                    "Insider Bundle | 400 | 1h | x1 | x1 | x1 | x1 | $6.99 | $4.99 | 30% off"},
+          {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | 1h | x1 | x1 | x1 | x1 | $6.99"}}) {
+        const Ptr<StoreProduct> product = App::Store().GetProduct(id);
+        ASSERT_TRUE(product) << id;
+        const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
+            Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
+        EXPECT_EQ(Driver::Texts(*cell), texts) << id;
+    }
+}
+
+TEST_F(CurrencyShopTest, TheFreeGiftPopupClosesOnItsButtonAndOnTheBackKey) {
+    for (const bool back : {false, true}) {
+        SmartCurrencyWebFreeGiftDialog::Present();
+        driver.WaitFor("SmartCurrencyWebFreeGiftROWPopup");
+        driver.Advance(1);
+        back ? driver.Back() : driver.Tap("SmartCurrencyWebFreeGiftROWPopup/Claim");
+        driver.WaitGone("SmartCurrencyWebFreeGiftROWPopup");
+    }
+}
+
+/// Out of moves with too few gems for more, the lose dialog's purchase goes through the shop.
+class CurrencyShopLevelTest : public CurrencyShopTest {
+protected:
+    void RunOutOfMovesWith(int gems) {
+        driver.Tap("PlayLevel");
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+        Player().DebugSetGems(gems);
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.WaitFor("LevelLoseUpsellDialog");
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        driver.WaitFor(kDialog);
+        driver.Advance(1);
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(CurrencyShopLevelTest, TheMovesAreBoughtOnceTheShopHasSoldTheGems) {
+    RunOutOfMovesWith(10);
+    BuyFirstGemPack("Buy");
+    driver.WaitFor("GemsPurchasedDialog");
+    driver.Tap("GemsPurchasedDialog/Positive");
+    driver.WaitGone(kDialog);
+    driver.WaitGone("LevelLoseUpsellDialog");
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
+    EXPECT_EQ(Player().Gems(), 10 + 100 - 90);
+}
+
+TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) {
+    RunOutOfMovesWith(10);
+    driver.Back();
+    driver.WaitGone(kDialog);
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Buy"));
+    EXPECT_EQ(GameController::Instance().MovesLeft(), 0);
+    EXPECT_EQ(Player().Gems(), 10);
+}
+
+/// Without a backend the shop never gets its products.
+class CurrencyShopOfflineTest : public GameFixture {};
+
+TEST_F(CurrencyShopOfflineTest, AShopThatCannotLoadWaitsTenSecondsThenSaysSoAndRunsTheErrorAndCloseActions) {
+    ASSERT_FALSE(CurrencyShopViewController::IsReadyToShowShopDialog());
+    std::string heard;
+    const auto shop = New<CurrencyShopViewController>();
+    shop->PostPurchaseErrorAction = [&heard] { heard += "error "; };
+    shop->CloseAction = [&heard] { heard += "close "; };
+    shop->Present();
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("ProcessingViewDialog"));
+    driver.Advance(CurrencyShopViewController::kReadyAttempts);
+    driver.WaitFor("MessageDialog");
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
+    EXPECT_EQ(Driver::Texts("MessageDialog/Panel/Message"),
+              "This offer cannot be bought right now. Please try again later.");
+    EXPECT_EQ(heard, "");
+    driver.Tap("MessageDialog/Positive");
+    driver.Advance(1);
+    EXPECT_EQ(heard, "error close ") << "a caller that hid itself for the shop comes back";
+    EXPECT_FALSE(Driver::Find(kDialog));
+}
+
+} // namespace
+} // namespace velmora::test
