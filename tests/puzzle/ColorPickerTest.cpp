@@ -13,12 +13,15 @@ namespace {
 using enum TileColor;
 using testing::ElementsAre;
 
-/// An open 7 x 7 level, set up but not yet filled.
-PuzzleBoard& OpenBoard(std::string_view attributes, std::string_view children = {}) {
+constexpr std::string_view kOpenRow = ". . . . . . .\n";
+
+/// A 7 x 7 level of these rows, open unless given, set up but not yet filled.
+PuzzleBoard& OpenBoard(std::string_view attributes, std::string_view children = {},
+                       const std::vector<std::string_view>& rows = std::vector(7, kOpenRow)) {
     const TestBoard scene(Ruleset::Arctic, {"1"});
     std::string grid;
-    for (int row = 0; row < 7; ++row) {
-        grid += ". . . . . . .\n";
+    for (const std::string_view row : rows) {
+        grid += row;
     }
     const auto level = LevelFormat::Parse(
         Format(R"(<Level id="1" moves="9" {0}><Goal color="1" amount="9"/>{1}<Grid>{2}</Grid></Level>)", attributes,
@@ -59,6 +62,24 @@ TEST(ColorPicker, StartBoardsAreFullAndOfferMovesButNoReadyMatch) {
                 EXPECT_TRUE(board.GetMatchFinder().FindMatchForSlot(slot)->Slots.empty());
             }
         }
+    }
+}
+
+// Open cells that touch no other can never offer a move, so the search for one tries every colour on each of them.
+TEST(ColorPicker, ASearchForAMoveThatFindsNoneLeavesTheFilledColours) {
+    const std::vector<std::string_view> scattered{". # . # . # .\n", "# # # # # # #\n"};
+    std::vector<std::string_view> rows;
+    for (int row = 0; row < 7; ++row) {
+        rows.push_back(scattered[row % 2]);
+    }
+    std::string colors;
+    for (int seed = 0; seed < 10; ++seed) {
+        colors += Fill(OpenBoard(R"(ruleset="Arctic" colors="1 2 3 4")", {}, rows), seed);
+    }
+    for (const char color : std::string_view("1234")) {
+        const auto count = static_cast<size_t>(std::ranges::count(colors, color));
+        EXPECT_GT(count, 0u) << color;
+        EXPECT_LT(count, colors.size() / 2) << color;
     }
 }
 

@@ -149,6 +149,9 @@ bool ColorPicker::FillCellWithoutMatch(const Ref<Slot>& cell, PuzzleBoard& board
     return fallback && board.AddTileAtSlot(cell, fallback);
 }
 
+/// Tries the table's colours on each cell in turn until the board offers enough moves. A colour that gives no move
+/// goes back, so that a cell the search passes over keeps the colour it was filled with and a board of few neighbours
+/// keeps its mix.
 void ColorPicker::AddMatches(const SlotList& cells, int minMatches, PuzzleBoard& board) {
     for (const Ref<Slot>& cell : cells) {
         if (board.GetMatchFinder().MoveCount() >= minMatches) {
@@ -161,9 +164,7 @@ void ColorPicker::AddMatches(const SlotList& cells, int minMatches, PuzzleBoard&
             if (!formsMatch && OffersMove(cell, board)) {
                 break;
             }
-            if (formsMatch || PuzzleConfig::IsEspresso()) {
-                PutBack(previous, cell);
-            }
+            PutBack(previous, cell);
         }
     }
 }

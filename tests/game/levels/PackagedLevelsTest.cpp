@@ -5,7 +5,9 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Tile.h"
+#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/matching/MatchFinder.h"
 #include "support/BotGame.h"
 #include "support/GameFixture.h"
 
@@ -19,6 +21,9 @@ constexpr int kSchedules[] = {507, 118};
 constexpr int kIntroductionLevels = 5;
 constexpr int kSeeds = 4;
 constexpr int kWinsNeeded = 3;
+constexpr int kFillSeeds = 8;
+/// A colour may take this many times its fair share of the randomly filled cells, over all the seeds.
+constexpr double kMostOfAFairShare = 1.5;
 
 std::vector<int> PuzzlesOf(int schedule) {
     std::vector<int> ids;
@@ -43,6 +48,21 @@ void ExpectSpreadingGoalsToMatchTheBoard() {
     }
 }
 
+/// Counts the colours of the plain pieces on the cells that the level leaves to the fill.
+void CountFilledColors(std::map<TileColor, int>& counts) {
+    const GameController& game = GameController::Instance();
+    for (const Ptr<SlotMessage>& cell : game.Puzzle()->slots) {
+        if (cell->type != SlotType::Normal ||
+            (cell->tileProperty && cell->tileProperty->type != TilePropertyType::None)) {
+            continue;
+        }
+        const Ref<Slot> slot = game.Board().SlotAt(cell->x, cell->y);
+        if (slot && slot->HasTileWithProperty(TilePropertyType::Colored)) {
+            ++counts[slot->GetTile()->GetColor()];
+        }
+    }
+}
+
 using PackagedLevels = GameFixture;
 
 TEST_F(PackagedLevels, EveryLevelComesOnToTheBoardAndTakesMoves) {
@@ -57,6 +77,31 @@ TEST_F(PackagedLevels, EveryLevelComesOnToTheBoardAndTakesMoves) {
             EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
             EXPECT_FALSE(GameController::Instance().Puzzle()->RecipeItems().empty());
             ExpectSpreadingGoalsToMatchTheBoard();
+        }
+    }
+}
+
+// Covers and blocks that leave few open cells side by side must not tip the fill towards one colour.
+TEST_F(PackagedLevels, EveryStartingBoardOffersAMoveAndMixesItsColours) {
+    PuzzleDriver puzzle(driver);
+    for (const int schedule : kSchedules) {
+        const std::vector<int> ids = PuzzlesOf(schedule);
+        for (size_t index = 0; index < ids.size(); ++index) {
+            SCOPED_TRACE(Concat("schedule ", schedule, ", level ", index + 1, ", puzzle ", ids[index]));
+            std::map<TileColor, int> counts;
+            for (int seed = 1; seed <= kFillSeeds; ++seed) {
+                puzzle.EnterPuzzle(ids[index], static_cast<int>(index) + 1, seed);
+                EXPECT_GT(GameController::Instance().Board().GetMatchFinder().MoveCount(), 0) << "seed " << seed;
+                CountFilledColors(counts);
+            }
+            const auto colors = static_cast<double>(GameController::Instance().Board().TilePicker().GetColors().size());
+            int total = 0;
+            for (const auto& [color, count] : counts) {
+                total += count;
+            }
+            for (const auto& [color, count] : counts) {
+                EXPECT_LE(count, kMostOfAFairShare * total / colors) << EnumName(color) << " of " << total;
+            }
         }
     }
 }
