@@ -46,6 +46,9 @@ struct BoardLevelState : AppBoardLevelState {
     bool removedSpreadableThisTurn = false;
     bool removedSpreadablePlusThisTurn = false;
     bool reshuffledThisTurn = false;
+    /// The turn's reshuffle kept a ready match, whose cascade may have left no move: one more reshuffle may follow,
+    /// which keeps no ready match.
+    bool reshuffleCascaded = false;
     int rainbowChargesInMove = 0;
     int rainbowChargeAmountInMove = 0;
 

@@ -32,6 +32,7 @@ void BeginTurn(BoardLevelState& state) {
     state.removedSpreadableThisTurn = false;
     state.removedSpreadablePlusThisTurn = false;
     state.reshuffledThisTurn = false;
+    state.reshuffleCascaded = false;
     state.repairingBreakablesDamagedThisTurn.clear();
     state.dropIngredientCollectionSlots.clear();
     ++state.numMovesSinceLastSpiderDrop;

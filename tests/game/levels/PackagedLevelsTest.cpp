@@ -140,5 +140,18 @@ TEST_F(PackagedLevels, TheFirstLevelsAreMostlyWonByTheirHints) {
     }
 }
 
+// Level 27, seed 15: after the second move the board has no move; the reshuffle keeps a ready match, as the
+// ruleset allows, and that match's cascade leaves a board without a move once more.
+TEST_F(PackagedLevels, AReshuffleWhoseCascadeLeavesNoMoveIsFollowedByAnother) {
+    const int id = PuzzlesOf(kSchedules[0]).at(26);
+    Restart({.dataFolder = DefaultOptions().dataFolder / "reshuffle", .backend = "off", .seed = 15, .now = 1790000000});
+    Driver fresh;
+    PuzzleDriver puzzle(fresh);
+    puzzle.EnterPuzzle(id, 27, 15);
+    while (puzzle.PlaySuggestedMove() && !PuzzleDriver::IsOver()) {
+    }
+    EXPECT_TRUE(PuzzleDriver::IsOver()) << PuzzleDriver::Describe();
+}
+
 } // namespace
 } // namespace velmora::test

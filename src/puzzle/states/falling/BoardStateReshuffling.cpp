@@ -79,7 +79,8 @@ void BoardStateReshuffling::StartShuffle() {
         Controller().ClearSymbols();
     }
     State().reshuffledThisTurn = true;
-    if (!ReshuffleBoard()) {
+    const bool mayKeepReadyMatch = !std::exchange(State().reshuffleCascaded, false);
+    if (!ReshuffleBoard(mayKeepReadyMatch)) {
         return;
     }
     for (const Ptr<Tile>& tile : _tilesToShuffle) {
@@ -91,7 +92,7 @@ void BoardStateReshuffling::StartShuffle() {
     }
 }
 
-bool BoardStateReshuffling::ReshuffleBoard() {
+bool BoardStateReshuffling::ReshuffleBoard(bool mayKeepReadyMatch) {
     SlotList slots;
     std::vector<Ptr<Tile>> originalConfiguration;
     for (const Ref<Slot>& slot : Board().SlotsWithTile()) {
@@ -104,7 +105,9 @@ bool BoardStateReshuffling::ReshuffleBoard() {
     for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {
         Shuffle(_tilesToShuffle);
         Arrange(_tilesToShuffle, slots);
-        if (IsArrangementPlayable()) {
+        bool keepsReadyMatch = false;
+        if (IsArrangementPlayable(mayKeepReadyMatch, keepsReadyMatch)) {
+            State().reshuffleCascaded = keepsReadyMatch;
             return true;
         }
     }
@@ -121,11 +124,17 @@ bool BoardStateReshuffling::ReshuffleBoard() {
     return false;
 }
 
-bool BoardStateReshuffling::IsArrangementPlayable() const {
+bool BoardStateReshuffling::IsArrangementPlayable(bool mayKeepReadyMatch, bool& keepsReadyMatch) const {
     MatchFinder& finder = Board().GetMatchFinder();
     const bool hasReadyMatch = std::ranges::any_of(
         Board().SlotsWithTile(), [&](const Ref<Slot>& slot) { return !finder.FindMatchForSlot(slot)->Slots.empty(); });
-    return hasReadyMatch ? PuzzleConfig::AllowMatchesAfterReshuffle() : finder.FindSuggestedTiles() != nullptr;
+    if (hasReadyMatch) {
+        // The cascade of a ready match can leave a board without a move, which the idle state then reshuffles once
+        // more, keeping no ready match that time.
+        keepsReadyMatch = mayKeepReadyMatch && PuzzleConfig::AllowMatchesAfterReshuffle();
+        return keepsReadyMatch;
+    }
+    return finder.FindSuggestedTiles() != nullptr;
 }
 
 void BoardStateReshuffling::ForgetArrivedTiles() {

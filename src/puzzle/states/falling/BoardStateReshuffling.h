@@ -16,8 +16,9 @@ private:
     bool HasPiecesWorthAnnouncing() const;
     void StartShuffle();
     /// False when no arrangement would do, and the tiles have stayed where they were.
-    bool ReshuffleBoard();
-    bool IsArrangementPlayable() const;
+    /// Without `mayKeepReadyMatch`, only an arrangement that offers a move and holds no ready match will do.
+    bool ReshuffleBoard(bool mayKeepReadyMatch);
+    bool IsArrangementPlayable(bool mayKeepReadyMatch, bool& keepsReadyMatch) const;
     void ForgetArrivedTiles();
 
     /// Once the shuffle is made, the tiles that are still travelling.

@@ -164,7 +164,8 @@ void BoardStateIdle::ResolveStartingBoard() {
 }
 
 bool BoardStateIdle::ReshuffleIfStuck() {
-    if (Controller().IsImpossibleGame() || State().suggestedMatch || State().reshuffledThisTurn) {
+    if (Controller().IsImpossibleGame() || State().suggestedMatch ||
+        (State().reshuffledThisTurn && !State().reshuffleCascaded)) {
         return false;
     }
     TransitionToState(BoardStateName::Reshuffling);
