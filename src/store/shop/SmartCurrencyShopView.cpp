@@ -14,6 +14,7 @@
 #include "messages/store/BundlePackMessages.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/assets/PrefabLoader.h"
+#include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/CurrencyShopViewController.h"
@@ -100,6 +101,15 @@ std::vector<Ptr<Pack>> AllPacks(bool (StoreProduct::*isKind)() const) {
     return packs;
 }
 
+/// The size of a grid of fixed columns that holds `count` cells: as wide as the columns that they fill.
+Vec2 ColumnsSize(const GridLayoutGroup& layout, int count) {
+    const int columns = std::max(1, layout.Columns());
+    const int across = std::clamp(count, 1, columns);
+    const int down = std::max(1, (count + columns - 1) / columns);
+    return {layout.CellSize().x * across + layout.Spacing().x * (across - 1),
+            layout.CellSize().y * down + layout.Spacing().y * (down - 1)};
+}
+
 void SetTrigger(const Ref<GameObject>& object, const char* trigger) {
     if (const Ref<Animator> animator = object ? object->GetComponent<Animator>() : nullptr) {
         animator->SetTrigger(trigger);
@@ -111,6 +121,7 @@ void SetTrigger(const Ref<GameObject>& object, const char* trigger) {
 void SmartCurrencyShopView::Configure(Ptr<CurrencyShopViewController> controller) {
     _controller = std::move(controller);
     _cells.clear();
+    ChooseShelf();
     _energyTimerRoutine.Stop();
     ShowEnergy();
     SetTextIfNotNull(_coinsText, Number(App::User().Coins()));
@@ -124,6 +135,16 @@ void SmartCurrencyShopView::Configure(Ptr<CurrencyShopViewController> controller
     if (saleLeft > 0 && _countdownLabel) {
         _countdownLabel->SetupCountdown(
             saleLeft, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
+    }
+}
+
+void SmartCurrencyShopView::ChooseShelf() {
+    _portrait = DeviceUtils::IsGamePortraitOrientation() && _portraitScrollRect && _portraitBundlePackItemContainer &&
+                _portraitCurrencyItemGroupContainer;
+    if (_portrait) {
+        _scrollRect = _portraitScrollRect;
+        _bundlePackItemContainer = _portraitBundlePackItemContainer;
+        _currencyItemGroupContainer = _portraitCurrencyItemGroupContainer;
     }
 }
 
@@ -286,6 +307,20 @@ void SmartCurrencyShopView::SetupSmartView(bool compact) {
 
     float bundleWidth = 0;
     float gemWidth = 0;
+    if (_portrait) {
+        // Upright, both grids keep their columns and grow downwards; the show-more cell ends the gem grid.
+        if (const Ref<GridLayoutGroup> layout = GetComponentIfNotNull<GridLayoutGroup>(_bundlePackItemContainer)) {
+            const Vec2 size = row.empty() ? Vec2{0} : ColumnsSize(*layout, static_cast<int>(std::ssize(row)));
+            _bundlePackItemContainer->GetComponent<RectTransform>()->SetSizeDelta(size);
+            SetActiveIfNotNull(_bundlePackItemContainer, !row.empty());
+        }
+        if (const Ref<GridLayoutGroup> layout = GetComponentIfNotNull<GridLayoutGroup>(_currencyItemGroupContainer)) {
+            const int count = static_cast<int>(std::ssize(grid)) + (compact ? 1 : 0);
+            _currencyItemGroupContainer->GetComponent<RectTransform>()->SetSizeDelta(ColumnsSize(*layout, count));
+        }
+        PlaceContent(compact, 0, 0);
+        return;
+    }
     if (const Ref<GridLayoutGroup> layout = GetComponentIfNotNull<GridLayoutGroup>(_bundlePackItemContainer)) {
         bundleWidth = (layout->CellSize().x + layout->Spacing().x) * std::ssize(row);
         _bundlePackItemContainer->GetComponent<RectTransform>()->SetSizeDelta({bundleWidth, layout->CellSize().y});
@@ -307,7 +342,10 @@ void SmartCurrencyShopView::PlaceContent(bool compact, float bundleWidth, float 
             pivot.y = 0.5f;
         }
         pivot.x = 0.5f;
-        if (!compact && bundleWidth > 0) {
+        if (_portrait) {
+            // The upright list hangs from the top of its window.
+            pivot.y = 1;
+        } else if (!compact && bundleWidth > 0) {
             const RectTransform* parent = _scrollRect->ParentRect();
             const RectTransform* frame = parent ? parent->ParentRect() : nullptr;
             if (!frame || bundleWidth + gemWidth >= frame->GetRect().width) {
@@ -321,9 +359,12 @@ void SmartCurrencyShopView::PlaceContent(bool compact, float bundleWidth, float 
             AddToContainer(_currencyItemGroupContainer, {more}, false);
         }
     }
-    if (const Ref<ScrollRect> scroll = GetComponentInChildren<ScrollRect>()) {
-        // The strip scrolls sideways, so it starts at its left end, with the bundles, whatever the screen.
-        scroll->SetNormalizedPosition(IsEarlyPortraitMode() ? Vec2{0, 0} : Vec2{0, 1});
+    const Ref<ScrollRect> scroll =
+        _scrollRect ? _scrollRect->GetComponentInParent<ScrollRect>() : GetComponentInChildren<ScrollRect>();
+    if (scroll) {
+        // The strip scrolls sideways, so it starts at its left end, with the bundles, whatever the screen; the upright
+        // list starts at its top, with the gems.
+        scroll->SetNormalizedPosition(IsEarlyPortraitMode() && !_portrait ? Vec2{0, 0} : Vec2{0, 1});
     }
 }
 
@@ -389,6 +430,9 @@ DESCRIBE(SmartCurrencyShopView) {
     OPTIONAL_FIELD(_energyTimerContainer);
     OPTIONAL_FIELD(_webshopButton);
     OPTIONAL_FIELD(_carouselView);
+    OPTIONAL_FIELD(_portraitScrollRect);
+    OPTIONAL_FIELD(_portraitBundlePackItemContainer);
+    OPTIONAL_FIELD(_portraitCurrencyItemGroupContainer);
     HANDLER(CloseDialog);
     HANDLER(ShowMore);
     HANDLER(OnWebstoreButtonClicked);

@@ -15,9 +15,10 @@ class RectTransform;
 class ScrollRect;
 class SmartCurrencyCarouselView;
 
-/// The currency shop's dialog: the player's lives, coins and gems at the top, and side by side in one scrolling area
-/// a row of bundle packs and a grid of gem packs. It opens short, with a few packs near the price that suits the
-/// player, and its show-more cell lists every pack.
+/// The currency shop's dialog: the player's lives, coins and gems at the top, and below them the packs. Held sideways,
+/// a row of bundle packs and a grid of gem packs sit side by side in one strip that scrolls sideways; held upright,
+/// the gem grid and the bundles under it make one list that scrolls down. It opens short, with a few packs near the
+/// price that suits the player, and its show-more cell lists every pack.
 class SmartCurrencyShopView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SmartCurrencyShopView, Component)
 public:
@@ -55,6 +56,8 @@ private:
     void AddToContainer(const Ref<GameObject>& container, const std::vector<Ref<GameObject>>& objects,
                         bool replaceChildren);
     void PlaceContent(bool compact, float bundleWidth, float gemWidth);
+    /// Takes the upright list's containers in place of the strip's when the screen is upright and the page has them.
+    void ChooseShelf();
 
     Ref<GameObject> _bundlePackItemContainer;
     Ref<GameObject> _currencyItemGroupContainer;
@@ -69,11 +72,15 @@ private:
     Ref<GameObject> _energyTimerContainer;
     Ref<Button> _webshopButton;
     Ref<SmartCurrencyCarouselView> _carouselView;
+    Ref<RectTransform> _portraitScrollRect;
+    Ref<GameObject> _portraitBundlePackItemContainer;
+    Ref<GameObject> _portraitCurrencyItemGroupContainer;
 
     Ptr<CurrencyShopViewController> _controller;
     Routine _energyTimerRoutine;
     std::vector<Ref<GameObject>> _cells;
     float _enterDelay = 0;
+    bool _portrait = false;
 };
 
 } // namespace velmora
