@@ -17,6 +17,7 @@ namespace velmora {
 
 namespace {
 
+// TODO(store): the packs' own button pictures; until they are drawn the template's present shows.
 constexpr std::string_view kButtonArtFolder = "featureArt/bundlepack/";
 
 /// A web product that its checkout cannot sell is not worth an icon.
