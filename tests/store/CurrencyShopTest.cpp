@@ -118,59 +118,57 @@ TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEve
 // Upright, the packs make one list that scrolls down, from just under the counters and wholly within the screen's
 // width; sideways, the bundles stay beside the gem grid in a strip that scrolls sideways. Both lists, both shapes.
 TEST_F(CurrencyShopTest, ThePacksAreLaidOutForTheScreenShape) {
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        SCOPED_TRACE(EnumName(shape));
-        LaunchOptions options = Options();
-        options.device = shape;
-        options.dataFolder /= EnumName(shape);
-        Launch(options);
-        WaitForStore();
-        WithoutGift();
-        driver.Tap("Counters/Gems/Add");
-        driver.WaitFor(kDialog);
-        driver.Advance(1);
-        for (const bool expanded : {false, true}) {
-            SCOPED_TRACE(expanded ? "every pack" : "the short list");
-            if (expanded) {
-                driver.Tap("SmartCurrencyShowMoreView");
-                driver.Advance(1);
-            }
-            const std::vector<Ref<GameObject>>& cells = View()->Cells();
-            const auto first = [&](std::string_view shelf) {
-                const auto cell = std::ranges::find_if(
-                    cells, [&](const Ref<GameObject>& c) { return c->ParentObject()->Name() == shelf; });
-                return cell == cells.end() ? nullptr : *cell;
-            };
-            const Ref<GameObject> firstBundle = first("Bundles");
-            const Ref<GameObject> firstGem = first("Gems");
-            ASSERT_TRUE(firstBundle && firstGem);
-            const Ref<ScrollRect> scroll = firstGem->GetComponentInParent<ScrollRect>();
-            ASSERT_TRUE(scroll);
-            const bool upright = shape == DeviceShape::Phone;
-            EXPECT_EQ(scroll->Vertical(), upright);
-            EXPECT_EQ(scroll->Horizontal(), !upright);
+    OnEachShape(
+        [&](DeviceShape shape) {
+            WaitForStore();
+            WithoutGift();
+            driver.Tap("Counters/Gems/Add");
+            driver.WaitFor(kDialog);
+            driver.Advance(1);
+            for (const bool expanded : {false, true}) {
+                SCOPED_TRACE(expanded ? "every pack" : "the short list");
+                if (expanded) {
+                    driver.Tap("SmartCurrencyShowMoreView");
+                    driver.Advance(1);
+                }
+                const std::vector<Ref<GameObject>>& cells = View()->Cells();
+                const auto first = [&](std::string_view shelf) {
+                    const auto cell = std::ranges::find_if(
+                        cells, [&](const Ref<GameObject>& c) { return c->ParentObject()->Name() == shelf; });
+                    return cell == cells.end() ? nullptr : *cell;
+                };
+                const Ref<GameObject> firstBundle = first("Bundles");
+                const Ref<GameObject> firstGem = first("Gems");
+                ASSERT_TRUE(firstBundle && firstGem);
+                const Ref<ScrollRect> scroll = firstGem->GetComponentInParent<ScrollRect>();
+                ASSERT_TRUE(scroll);
+                const bool upright = shape == DeviceShape::Phone;
+                EXPECT_EQ(scroll->Vertical(), upright);
+                EXPECT_EQ(scroll->Horizontal(), !upright);
 
-            const auto bounds = [](const Ref<GameObject>& object) {
-                return RectUtility::ScreenBounds(*object->GetComponent<RectTransform>());
-            };
-            const Rect bundle = bounds(firstBundle);
-            const Rect gem = bounds(firstGem);
-            if (!upright) {
-                EXPECT_GT(bundle.x, gem.XMax()) << "the bundles beside the gem grid";
-                continue;
+                const auto bounds = [](const Ref<GameObject>& object) {
+                    return RectUtility::ScreenBounds(*object->GetComponent<RectTransform>());
+                };
+                const Rect bundle = bounds(firstBundle);
+                const Rect gem = bounds(firstGem);
+                if (!upright) {
+                    EXPECT_GT(bundle.x, gem.XMax()) << "the bundles beside the gem grid";
+                    continue;
+                }
+                for (const Ref<GameObject>& cell : cells) {
+                    EXPECT_GE(bounds(cell).x, 0) << Driver::Texts(*cell);
+                    EXPECT_LE(bounds(cell).XMax(), static_cast<float>(Screen::Width())) << Driver::Texts(*cell);
+                }
+                const Rect counters = bounds(Driver::Find("Counters"));
+                const float below = std::min(std::abs(counters.y - gem.YMax()), std::abs(gem.y - counters.YMax()));
+                EXPECT_FALSE(gem.Overlaps(counters));
+                EXPECT_LT(below, 100) << "the first gem pack right under the counters";
+                EXPECT_GT(std::abs(bundle.Center().y - counters.Center().y),
+                          std::abs(gem.Center().y - counters.Center().y))
+                    << "the bundles under the gem grid";
             }
-            for (const Ref<GameObject>& cell : cells) {
-                EXPECT_GE(bounds(cell).x, 0) << Driver::Texts(*cell);
-                EXPECT_LE(bounds(cell).XMax(), static_cast<float>(Screen::Width())) << Driver::Texts(*cell);
-            }
-            const Rect counters = bounds(Driver::Find("Counters"));
-            const float below = std::min(std::abs(counters.y - gem.YMax()), std::abs(gem.y - counters.YMax()));
-            EXPECT_FALSE(gem.Overlaps(counters));
-            EXPECT_LT(below, 100) << "the first gem pack right under the counters";
-            EXPECT_GT(std::abs(bundle.Center().y - counters.Center().y), std::abs(gem.Center().y - counters.Center().y))
-                << "the bundles under the gem grid";
-        }
-    }
+        },
+        Options());
 }
 
 TEST_F(CurrencyShopTest, TheShortListKeepsToTheSuggestedPrice) {

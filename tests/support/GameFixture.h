@@ -22,13 +22,13 @@ protected:
         GoHome(driver);
     }
 
-    /// Runs `body` once for each screen shape, each time in a game launched afresh on that shape with a data folder of
-    /// its own, the shape named in any failure.
+    /// Runs `body` once for each screen shape, each time in a game launched afresh from `launch` on that shape with a
+    /// data folder of its own, the shape named in any failure.
     template <typename Body>
-    void OnEachShape(Body&& body) {
+    void OnEachShape(Body&& body, const LaunchOptions& launch = DefaultOptions()) {
         for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
             SCOPED_TRACE(EnumName(shape));
-            LaunchOptions options = DefaultOptions();
+            LaunchOptions options = launch;
             options.device = shape;
             options.dataFolder /= EnumName(shape);
             Launch(options);
