@@ -236,34 +236,6 @@ bool StoreManager::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const
     return false;
 }
 
-bool StoreManager::HasPendingGemPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
-}
-
-bool StoreManager::HasPendingPiggyPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
-}
-
-bool StoreManager::HasPendingBundlePurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
-}
-
-bool StoreManager::HasPendingDailyGemPackPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
-}
-
-bool StoreManager::HasPendingSeasonPassPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
-}
-
-bool StoreManager::HasPendingNoForcedAdsPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
-}
-
-bool StoreManager::HasPendingChainRewardsPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
-}
-
 void StoreManager::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,
                                        const std::string& purchaseState, const std::string& purchaseTime,
                                        const std::string& orderId, const std::string& status,

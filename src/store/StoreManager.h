@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "services/billing/GoogleIAB.h"
+#include "store/PendingPurchaseChecks.h"
 #include "store/PurchaseHandler.h"
 #include "store/StoreProduct.h"
 
@@ -9,7 +10,7 @@ namespace velmora {
 
 /// The platform's store: its products at the prices that it reports, one purchase at a time, and the purchases that
 /// it reports as bought, kept in the user state until they are credited.
-class StoreManager : public Object {
+class StoreManager : public Object, public PendingPurchaseChecks<StoreManager> {
 public:
     static constexpr int64_t kFetchCooldown = 10;
 
@@ -32,13 +33,8 @@ public:
     /// Credits the oldest pending purchase. With none, the callback is not called.
     void ProcessOnePendingPurchase(PurchaseHandler callback);
 
-    bool HasPendingGemPurchase();
-    bool HasPendingPiggyPurchase();
-    bool HasPendingBundlePurchase();
-    bool HasPendingDailyGemPackPurchase();
-    bool HasPendingSeasonPassPurchase();
-    bool HasPendingNoForcedAdsPurchase();
-    bool HasPendingChainRewardsPurchase();
+    /// Whether a pending purchase is of a product of this kind.
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
 
     void TrackIAPFunnelEvent(const std::string& productId, const std::string& action,
                              const std::string& purchaseState = {}, const std::string& purchaseTime = {},
@@ -70,7 +66,6 @@ private:
     void RemovePendingPurchase(const GoogleIABPurchase& purchase);
     /// The product that a purchase is of; null while the store has not listed it.
     Ptr<Product> ProductForPurchase(const GoogleIABPurchase& purchase) const;
-    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     void Answer(bool success, const std::string& productId, const std::string& message);
 
     std::vector<Ptr<Product>> _products;

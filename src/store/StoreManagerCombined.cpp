@@ -48,32 +48,8 @@ int StoreManagerCombined::PendingPurchasesCount() const {
     return static_cast<int>(Platform().PendingPurchases().size() + Web().PendingPurchases().size());
 }
 
-bool StoreManagerCombined::HasPendingGemPurchase() const {
-    return Platform().HasPendingGemPurchase() || Web().HasPendingGemPurchase();
-}
-
-bool StoreManagerCombined::HasPendingBundlePurchase() const {
-    return Platform().HasPendingBundlePurchase() || Web().HasPendingBundlePurchase();
-}
-
-bool StoreManagerCombined::HasPendingDailyGemPackPurchase() const {
-    return Platform().HasPendingDailyGemPackPurchase() || Web().HasPendingDailyGemPackPurchase();
-}
-
-bool StoreManagerCombined::HasPendingPiggyPurchase() const {
-    return Platform().HasPendingPiggyPurchase() || Web().HasPendingPiggyPurchase();
-}
-
-bool StoreManagerCombined::HasPendingSeasonPassPurchase() const {
-    return Platform().HasPendingSeasonPassPurchase() || Web().HasPendingSeasonPassPurchase();
-}
-
-bool StoreManagerCombined::HasPendingChainRewardsPurchase() const {
-    return Platform().HasPendingChainRewardsPurchase() || Web().HasPendingChainRewardsPurchase();
-}
-
-bool StoreManagerCombined::HasPendingNoForcedAdsPurchase() const {
-    return Platform().HasPendingNoForcedAdsPurchase() || Web().HasPendingNoForcedAdsPurchase();
+bool StoreManagerCombined::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const) {
+    return Platform().HasPendingPurchaseWhere(matches) || Web().HasPendingPurchaseWhere(matches);
 }
 
 void StoreManagerCombined::ProcessOnePendingPurchase(PurchaseHandler callback) {

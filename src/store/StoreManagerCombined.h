@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/PendingPurchaseChecks.h"
 #include "store/PurchaseHandler.h"
 #include "store/StoreProduct.h"
 
@@ -7,7 +8,7 @@ namespace velmora {
 
 /// The platform store and the web store as one: every product id goes to the store that sells it, and the pending
 /// purchases of both are drained, the platform's first.
-class StoreManagerCombined {
+class StoreManagerCombined : public PendingPurchaseChecks<StoreManagerCombined> {
 public:
     static StoreManagerCombined& Instance();
 
@@ -18,13 +19,8 @@ public:
     Ptr<StoreProduct> GetProduct(const std::string& productId) const;
 
     int PendingPurchasesCount() const;
-    bool HasPendingGemPurchase() const;
-    bool HasPendingBundlePurchase() const;
-    bool HasPendingDailyGemPackPurchase() const;
-    bool HasPendingPiggyPurchase() const;
-    bool HasPendingSeasonPassPurchase() const;
-    bool HasPendingChainRewardsPurchase() const;
-    bool HasPendingNoForcedAdsPurchase() const;
+    /// Whether a pending purchase of either store is of a product of this kind.
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     /// With nothing pending, the callback is not called.
     void ProcessOnePendingPurchase(PurchaseHandler callback);
 

@@ -443,34 +443,6 @@ bool StoreManagerWeb::HasPendingPurchaseWhere(bool (StoreProduct::*matches)() co
     return false;
 }
 
-bool StoreManagerWeb::HasPendingGemPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsGemPurchase);
-}
-
-bool StoreManagerWeb::HasPendingPiggyPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsPiggyBank);
-}
-
-bool StoreManagerWeb::HasPendingBundlePurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsBundle);
-}
-
-bool StoreManagerWeb::HasPendingDailyGemPackPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsDailyGemPack);
-}
-
-bool StoreManagerWeb::HasPendingSeasonPassPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsSeasonPass);
-}
-
-bool StoreManagerWeb::HasPendingNoForcedAdsPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsNoForcedAds);
-}
-
-bool StoreManagerWeb::HasPendingChainRewardsPurchase() {
-    return HasPendingPurchaseWhere(&StoreProduct::IsChainRewards);
-}
-
 void StoreManagerWeb::TrackIAPFunnelEvent(const std::string& productId, const std::string& action,
                                           const std::string& purchaseState, const std::string& transactionId,
                                           const std::string& status, const std::string& error,

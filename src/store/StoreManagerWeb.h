@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/backend/WebstoreReplies.h"
+#include "store/PendingPurchaseChecks.h"
 #include "store/PurchaseHandler.h"
 #include "store/StoreProduct.h"
 
@@ -8,7 +9,7 @@ namespace velmora {
 
 /// The web store: products sold through the backend's checkout page in the browser. A purchase is completed when the
 /// player comes back to the game, and the backend's orders that are not credited yet wait in the user state.
-class StoreManagerWeb : public Object {
+class StoreManagerWeb : public Object, public PendingPurchaseChecks<StoreManagerWeb> {
 public:
     static constexpr int64_t kFetchCooldown = 10;
     static bool giftPopupShownThisSession;
@@ -39,13 +40,8 @@ public:
     /// Credits the first pending purchase. With none, the callback is not called.
     void ProcessOnePendingPurchase(PurchaseHandler callback);
 
-    bool HasPendingGemPurchase();
-    bool HasPendingPiggyPurchase();
-    bool HasPendingBundlePurchase();
-    bool HasPendingDailyGemPackPurchase();
-    bool HasPendingSeasonPassPurchase();
-    bool HasPendingNoForcedAdsPurchase();
-    bool HasPendingChainRewardsPurchase();
+    /// Whether a pending purchase is of a product of this kind.
+    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
 
     /// Reloads the backend's orders that are not credited yet.
     void RefreshPendingPurchases(Action<bool> onComplete);
@@ -101,7 +97,6 @@ private:
     void AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
                            const std::string& errorMessage);
     void AnswerGift(bool success, const std::string& productId, const std::string& message);
-    bool HasPendingPurchaseWhere(bool (StoreProduct::*matches)() const);
     void Answer(bool success, const std::string& productId, const std::string& message);
 
     std::vector<Ptr<WebProduct>> _products;
