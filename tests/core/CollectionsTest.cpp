@@ -1,4 +1,5 @@
 #include "core/collections/CircularBuffer.h"
+#include "core/collections/Contributions.h"
 #include "core/collections/ObjectRegistry.h"
 #include "core/collections/Registry.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -133,6 +134,27 @@ TEST(Registry, AKeyBelongsToItsFirstHolderWhileThatLives) {
     EXPECT_EQ(registry.NamedObject("hud"), second);
     registry.Unregister("hud", second);
     EXPECT_FALSE(registry.HasObject("hud"));
+}
+
+struct TestFanOut {
+    struct Entry {
+        int value = 0;
+    };
+};
+
+CONTRIBUTE(TestFanOut, 20, "late", {.value = 3});
+CONTRIBUTE(TestFanOut, 10, "second", {.value = 2});
+CONTRIBUTE(TestFanOut, 10, "first", {.value = 1});
+
+TEST(Contributions, ComeInOrderOfTheirKeysThenTheirNames) {
+    std::vector<int> values;
+    for (const auto& item : Contributions<TestFanOut>::All()) {
+        values.push_back(item.entry.value);
+    }
+    EXPECT_EQ(values, (Ints{1, 2, 3}));
+    ASSERT_NE(Contributions<TestFanOut>::Find("late"), nullptr);
+    EXPECT_EQ(Contributions<TestFanOut>::Find("late")->value, 3);
+    EXPECT_EQ(Contributions<TestFanOut>::Find("absent"), nullptr);
 }
 
 } // namespace
