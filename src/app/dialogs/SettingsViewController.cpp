@@ -12,7 +12,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "quests/profile/ProfileManager.h"
 #include "quests/profile/UpdateProfileView.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 

@@ -163,6 +163,11 @@ void Window::FollowScreen() {
 void Window::Present() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    // A held picture stays on the screen while the window keeps its size; anything else needs a new one.
+    if (Graphics::FramesHeld() && std::exchange(_presentedSize, size) == size) {
+        return;
+    }
+    _presentedSize = size;
     Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
     SDL_GL_SwapWindow(_window);
 }
