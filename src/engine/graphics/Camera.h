@@ -52,6 +52,8 @@ public:
     /// Overrides the shape of the pixel rectangle until it is reset.
     void SetAspect(float aspect) { _aspect = aspect; }
     void ResetAspect() { _aspect.reset(); }
+    const std::optional<float>& AspectOverride() const { return _aspect; }
+    void SetAspectOverride(std::optional<float> aspect) { _aspect = aspect; }
     /// The width and height seen at a distance.
     Vec2 ViewSizeAt(float distance) const;
 

@@ -35,6 +35,8 @@ struct Shot {
     Color background;
     /// Told once the shot is drawn.
     Camera* camera = nullptr;
+    /// What a blit onto the screen drew with: the global values as they were then, since it is drawn later.
+    std::unique_ptr<PropertyBlock> properties;
 };
 
 /// While the screen's picture is collected: its shots so far, its size, and the viewport of the camera whose image
@@ -191,6 +193,7 @@ void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) 
         Develop(shot, area);
         TellDrawn(shot.camera);
     }
+    RenderTexture::UnpinAll();
 }
 
 } // namespace
@@ -256,14 +259,22 @@ void Blit(Texture& source, RenderTexture* target, const Material* material) {
     Shot shot{DrawList(FlatProjection(kWhole.Size())), kWhole, CameraClear::Color, Color::Clear()};
     std::vector<Vertex> quad;
     AppendQuad(quad, kWhole, kWhole);
-    shot.list.AddQuads({&source, material}, quad);
     if (target) {
+        shot.list.AddQuads({&source, material}, quad);
         DevelopInto(shot, *target);
         return;
     }
     if (!screen->shots) {
         throw std::logic_error("A blit to the screen outside a camera's image step");
     }
+    shot.properties = std::make_unique<PropertyBlock>(Shader::Globals());
+    RenderTexture::PinUntilDrawn(Ptr<Texture>(&source));
+    for (const auto& [name, value] : shot.properties->Entries()) {
+        if (const auto* texture = std::get_if<Ptr<Texture>>(&value)) {
+            RenderTexture::PinUntilDrawn(*texture);
+        }
+    }
+    shot.list.AddQuads({&source, material, shot.properties.get()}, quad);
     shot.viewport = screen->viewport;
     shot.clear = CameraClear::Nothing;
     screen->shots->push_back(std::move(shot));

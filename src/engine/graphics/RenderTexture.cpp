@@ -37,6 +37,7 @@ struct Pooled {
 };
 
 Global<std::vector<Pooled>> pool;
+Global<std::vector<Ptr<Texture>>> pinned;
 
 } // namespace
 
@@ -62,7 +63,8 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
 Ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format) {
     for (Pooled& pooled : *pool) {
         const Ptr<RenderTexture>& texture = pooled.texture;
-        if (!pooled.taken && texture->Width() == width && texture->Height() == height &&
+        if (!pooled.taken && std::ranges::find(*pinned, Ptr<Texture>(texture)) == pinned->end() &&
+            texture->Width() == width && texture->Height() == height &&
             texture->DepthBits() == (format == RenderTextureFormat::Depth ? 0 : depthBits) &&
             texture->Format() == format) {
             pooled.taken = true;
@@ -84,6 +86,14 @@ void RenderTexture::ReleaseTemporary(const Ptr<RenderTexture>& texture) {
 
 void RenderTexture::AgeTemporaries() {
     std::erase_if(*pool, [](Pooled& pooled) { return !pooled.taken && ++pooled.idleDraws > kIdleDrawsKept; });
+}
+
+void RenderTexture::PinUntilDrawn(const Ptr<Texture>& texture) {
+    pinned->push_back(texture);
+}
+
+void RenderTexture::UnpinAll() {
+    pinned->clear();
 }
 
 void RenderTexture::DefineStorage() {

@@ -26,6 +26,9 @@ public:
     static void ReleaseTemporary(const Ptr<RenderTexture>& texture);
     /// Frees the pooled textures that have not been taken for a while; the drawing of a picture calls it.
     static void AgeTemporaries();
+    /// Keeps a texture from being handed out again, released or not, until the screen's picture is drawn.
+    static void PinUntilDrawn(const Ptr<Texture>& texture);
+    static void UnpinAll();
 
     int DepthBits() const { return _depthBits; }
     RenderTextureFormat Format() const { return _format; }

@@ -142,6 +142,7 @@ void Window::RunFrames() {
         const auto now = std::chrono::steady_clock::now();
         FrameLoop::Step(Seconds(now - std::exchange(lastFrame, now)).count());
         FollowScreen();
+        SDL_ShowCursor(Application::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
         Present();
 
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;

@@ -79,6 +79,12 @@ void AOPostEffect::PreRender(Camera&) {
     if (_pauseRender) {
         return;
     }
+    // A mode without the depth-normals pass has nothing to find occlusion in.
+    if (RenderSystem::Instance().PerformanceModeSettings().depthNormalsScaling <= 0) {
+        RemoveBuffers();
+        _buffersStale = true;
+        return;
+    }
     if (_buffersStale || !_occlusion || !_apply) {
         FillBuffers();
     }
