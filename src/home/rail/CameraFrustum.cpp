@@ -12,8 +12,8 @@ constexpr Vec2 kCornerOrder[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
 } // namespace
 
-CameraFrustum::CameraFrustum(Vec3 position, Quat rotation, float fov, float nearPlane, float farPlane,
-                             float pixelWidth, float pixelHeight) {
+CameraFrustum::CameraFrustum(Vec3 position, Quat rotation, float fov, float nearPlane, float farPlane, float pixelWidth,
+                             float pixelHeight) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
         return;

@@ -76,8 +76,8 @@ RailCameraTransform UniversalCameraCompute::GetCameraTransformAtOffset(float dra
     const Quat turned = base * EulerRotation({pitch, yaw, 0});
     RailCameraTransform pose;
     pose.rotation = LookRotation(turned * Vec3(0, 0, 1));
-    pose.position = p.cameraTrackOrigin - p.cameraTrackForwardVector * p.focusDistance +
-                    p.cameraTrackRightVector * cx + p.cameraTrackUpVector * cy;
+    pose.position = p.cameraTrackOrigin - p.cameraTrackForwardVector * p.focusDistance + p.cameraTrackRightVector * cx +
+                    p.cameraTrackUpVector * cy;
     pose.constrainedDragOffsetX = cx;
     pose.constrainedDragOffsetY = cy;
     return pose;
@@ -108,7 +108,8 @@ Vec2 UniversalCameraCompute::FindDragOffsetsToLookAt(const ComputeParams& p, Vec
         const float stepY = (yRange.y - yRange.x) / 3;
         for (int j = 0; j < 3; ++j) {
             for (int k = 0; k < 3; ++k) {
-                const Vec2 candidate(xRange.x + stepX * static_cast<float>(j), yRange.x + stepY * static_cast<float>(k));
+                const Vec2 candidate(xRange.x + stepX * static_cast<float>(j),
+                                     yRange.x + stepY * static_cast<float>(k));
                 const float score = EvaluateAlignment(candidate.x, candidate.y, targetPos, targetZoom, p);
                 if (score > bestScore) {
                     bestScore = score;

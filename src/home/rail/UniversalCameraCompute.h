@@ -51,7 +51,8 @@ float ComputeCurrentFov(const ComputeParams& p);
 Vec2 GetDragBoundsXFromFOV(const ComputeParams& p, float fov);
 Vec2 GetDragBoundsX(const ComputeParams& p);
 Vec2 GetDragBoundsY(const ComputeParams& p);
-RailCameraTransform GetCameraTransformAtOffset(float dragOffsetX, float dragOffsetY, float zoom, const ComputeParams& p);
+RailCameraTransform GetCameraTransformAtOffset(float dragOffsetX, float dragOffsetY, float zoom,
+                                               const ComputeParams& p);
 RailCameraTransform GetCameraTransformAtOffset(const ComputeParams& p);
 /// The drag offsets that point the camera most directly at the point, by a search that narrows over `iterations`.
 Vec2 FindDragOffsetsToLookAt(const ComputeParams& p, Vec3 targetPos, float targetZoom, int iterations);

@@ -222,11 +222,11 @@ Ptr<Mesh> PaintedPieceBaker::Bake(const Bitmap& drawing, const Shape& shape) {
         // Clockwise seen from the side it faces: the front is seen from -z.
         const std::vector<uint32_t> triangles = Triangulate(outline);
         for (size_t i = 0; i < triangles.size(); i += 3) {
-            built.triangles.insert(built.triangles.end(), {first + triangles[i], first + triangles[i + 2],
-                                                           first + triangles[i + 1]});
-            built.triangles.insert(built.triangles.end(), {first + count + triangles[i],
-                                                           first + count + triangles[i + 1],
-                                                           first + count + triangles[i + 2]});
+            built.triangles.insert(built.triangles.end(),
+                                   {first + triangles[i], first + triangles[i + 2], first + triangles[i + 1]});
+            built.triangles.insert(
+                built.triangles.end(),
+                {first + count + triangles[i], first + count + triangles[i + 1], first + count + triangles[i + 2]});
         }
         for (uint32_t i = 0; i < count; ++i) {
             const Vec2 a = outline[i];

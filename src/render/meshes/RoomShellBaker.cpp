@@ -23,7 +23,8 @@ Plane PlaneOf(const Shell& shell, Surface surface) {
     const float d = shell.depth / 2;
     switch (surface) {
     case Surface::Floor: return {{-w, 0, -d}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {shell.width, shell.depth}};
-    case Surface::Ceiling: return {{-w, shell.height, d}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0}, {shell.width, shell.depth}};
+    case Surface::Ceiling:
+        return {{-w, shell.height, d}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0}, {shell.width, shell.depth}};
     case Surface::Back: return {{-w, 0, d}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}, {shell.width, shell.height}};
     case Surface::Left: return {{-w, 0, -d}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {shell.depth, shell.height}};
     case Surface::Right: return {{w, 0, d}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0}, {shell.depth, shell.height}};
@@ -67,7 +68,8 @@ struct Builder {
     }
 
     void Cell(float u0, float v0, float u1, float v1) {
-        Quad({At(u0, v0), At(u1, v0), At(u1, v1), At(u0, v1)}, plane.normal, {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}});
+        Quad({At(u0, v0), At(u1, v0), At(u1, v1), At(u0, v1)}, plane.normal,
+             {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}});
     }
 
     /// The sides of a hole, going back from the wall's face by the wall's thickness.

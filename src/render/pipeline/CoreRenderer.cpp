@@ -344,7 +344,8 @@ void CoreRenderer::RenderToTexture(Camera& camera, RenderTexture& target) {
     }
     const bool wasPaused = state->paused;
     state->paused = true;
-    const Ptr<RenderTexture> own = std::exchange(camera.targetTexture, New<RenderTexture>(target.Width(), target.Height()));
+    const Ptr<RenderTexture> own =
+        std::exchange(camera.targetTexture, New<RenderTexture>(target.Width(), target.Height()));
     camera.Render();
     camera.targetTexture = own;
     if (renderCamera->PauseTexture()) {

@@ -25,9 +25,8 @@ bool PassesMaterialTest(const MeshRenderer& renderer) {
     if (!material || material->RenderType() != "Opaque") {
         return false;
     }
-    return std::ranges::none_of(kWindKeywords, [&](std::string_view keyword) {
-        return material->GetFloat(keyword) != 0;
-    });
+    return std::ranges::none_of(kWindKeywords,
+                                [&](std::string_view keyword) { return material->GetFloat(keyword) != 0; });
 }
 
 /// Empty when the component keeps the object still and opaque; else its type's name.

@@ -145,8 +145,8 @@ bool RenderCamera::TakesImage(const Camera&) const {
         return false;
     }
     // Without a pause picture or an image effect, the image step would only copy the picture to the screen.
-    return CoreRenderer::IsPauseImageShowing() ||
-           (!disablePostEffects && !CoreRenderer::SuspendPostEffects() && !CoreRenderer::RenderablePostEffects().empty());
+    return CoreRenderer::IsPauseImageShowing() || (!disablePostEffects && !CoreRenderer::SuspendPostEffects() &&
+                                                   !CoreRenderer::RenderablePostEffects().empty());
 }
 
 void RenderCamera::OnRenderImage(Camera& camera, RenderTexture& source, RenderTexture* destination) {

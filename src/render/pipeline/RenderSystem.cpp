@@ -31,7 +31,8 @@ using PerformanceMode = RenderSettings::PerformanceMode;
 struct Holder {
     Holder() {
         DeviceUtils::DidReceiveMemoryWarning() += Action<>([] {
-            Log::Info("CoreRenderer: Received memory warning. IsPaused: {0}", CoreRenderer::Paused() ? "True" : "False");
+            Log::Info("CoreRenderer: Received memory warning. IsPaused: {0}",
+                      CoreRenderer::Paused() ? "True" : "False");
         });
     }
     RenderSystem system;

@@ -48,9 +48,8 @@ public:
     /// The first listed effect of that type, enabled or not.
     template <class T>
     Ptr<T> GetPostEffect() {
-        const Ptr<PostEffect> effect = FindPostEffect([](const PostEffect& candidate) {
-            return dynamic_cast<const T*>(&candidate) != nullptr;
-        });
+        const Ptr<PostEffect> effect =
+            FindPostEffect([](const PostEffect& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; });
         return effect.template As<T>();
     }
 

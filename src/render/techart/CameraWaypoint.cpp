@@ -32,7 +32,9 @@ CameraWaypoint::CameraWaypoint(const Transform& transform)
     : position(transform.Position()), rotation(transform.Rotation()), eulerAngles(transform.EulerAngles()) {}
 
 CameraWaypoint::CameraWaypoint(const Transform& transform, Vec3 lookPosition)
-    : position(transform.Position()), rotation(transform.Rotation()), lookPosition(lookPosition),
+    : position(transform.Position()),
+      rotation(transform.Rotation()),
+      lookPosition(lookPosition),
       lookVector(lookPosition - transform.Position()) {
     const Vec3 angles = transform.EulerAngles();
     eulerAngles = {StandardizeAngle(angles.x), StandardizeAngle(angles.y), StandardizeAngle(angles.z)};

@@ -109,8 +109,8 @@ void DetectInput::TwoTouches(const Touch& first, const Touch& second) {
         onePointPosition = averageFingerPosition;
         prevPointPosition = averageFingerPosition;
         turnAngle = Angle(first.position, second.position);
-        turnAngleDelta = Turn(Angle(first.position - first.deltaPosition, second.position - second.deltaPosition),
-                              turnAngle);
+        turnAngleDelta =
+            Turn(Angle(first.position - first.deltaPosition, second.position - second.deltaPosition), turnAngle);
     } else if (ended(first) || ended(second)) {
         inputRelease = true;
     }

@@ -16,9 +16,8 @@ void ImpactPositionController::ActiveCheck() {
     if (impactGizmos.empty() || !impactGizmos.front()) {
         return;
     }
-    shouldEnable = std::ranges::any_of(impactGizmos, [](const Ref<GameObject>& gizmo) {
-        return gizmo && gizmo->ActiveInHierarchy();
-    });
+    shouldEnable = std::ranges::any_of(
+        impactGizmos, [](const Ref<GameObject>& gizmo) { return gizmo && gizmo->ActiveInHierarchy(); });
 }
 
 void ImpactPositionController::SetGlobalKeywords(bool enable) {

@@ -1,5 +1,5 @@
-#include "home/rail/AutoFocusSettings.h"
 #include "home/rail/UniversalCameraCompute.h"
+#include "home/rail/AutoFocusSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "render/meshes/PaintedPieceBaker.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Mesh.h"
-#include "render/meshes/PaintedPieceBaker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/graphics/Mesh.h"
 #include "render/meshes/RoomShellBaker.h"
+#include "engine/graphics/Mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ TEST(RoomShell, EverySurfaceFacesIntoTheRoom) {
     for (const auto& [surface, inward] : faces) {
         const Ptr<Mesh> mesh = RoomShellBaker::Bake(shell, surface);
         const float expected = surface == Surface::Floor || surface == Surface::Ceiling ? 24.f
-                               : surface == Surface::Back                             ? 18.f
-                                                                                      : 12.f;
+                               : surface == Surface::Back                               ? 18.f
+                                                                                        : 12.f;
         EXPECT_NEAR(AreaFacing(*mesh, inward), expected, 1e-4f) << EnumName(surface);
         for (const Vec3& normal : mesh->Normals()) {
             EXPECT_EQ(normal, inward);
