@@ -76,6 +76,17 @@ void Answer(const std::vector<BundleCallbacks>& callers, const Ptr<AssetBundle>&
     }
 }
 
+/// Null when the file is no bundle or any of its entries is damaged.
+Ptr<AssetBundle> OpenWhole(const Files::Path& file) {
+    Ptr<AssetBundle> bundle = AssetBundle::Open(file);
+    const std::string damage = bundle ? bundle->FindDamage() : std::string();
+    if (!damage.empty()) {
+        Log::Warning("The bundle {0} is damaged at {1}", file.string(), damage);
+        return nullptr;
+    }
+    return bundle;
+}
+
 } // namespace
 
 float AssetBundleManager::AsyncOperation::Progress() const {
@@ -290,14 +301,13 @@ Routine AssetBundleManager::ProcessQueuedLoadRequests() {
 
 Routine AssetBundleManager::LoadLocal(std::string bundleName) {
     co_yield NextFrame();
-    FinishLoad(bundleName, AssetBundle::Open(LocalPath(bundleName)));
+    FinishLoad(bundleName, OpenWhole(LocalPath(bundleName)));
 }
 
 Routine AssetBundleManager::LoadRemote(std::string bundleName) {
     const std::string url = GetRemotePath(bundleName);
     // A damaged entry does not open, and is downloaded again.
-    const Ptr<AssetBundle> cached =
-        _downloadCache.Contains(url) ? AssetBundle::Open(_downloadCache.PathOf(url)) : nullptr;
+    const Ptr<AssetBundle> cached = _downloadCache.Contains(url) ? OpenWhole(_downloadCache.PathOf(url)) : nullptr;
     if (!cached) {
         co_yield Download(bundleName, url);
         co_return;
@@ -324,7 +334,7 @@ Routine AssetBundleManager::Download(std::string bundleName, std::string url) {
     co_yield Wait(storing);
     // Storing may have pushed other bundles out.
     _isDownloadedCache.clear();
-    const Ptr<AssetBundle> bundle = storing->Result() ? AssetBundle::Open(_downloadCache.PathOf(url)) : nullptr;
+    const Ptr<AssetBundle> bundle = storing->Result() ? OpenWhole(_downloadCache.PathOf(url)) : nullptr;
     if (!bundle) {
         _downloadCache.Remove(url);
         FailDownload(bundleName, *request, storing->Result() ? "Not an asset bundle" : "Could not be stored");
