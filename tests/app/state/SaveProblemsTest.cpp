@@ -51,7 +51,7 @@ TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
     Launch();
 
     driver.WaitFor("MessageDialog");
-    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Your saved game was damaged"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Your save was damaged"));
     EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr(Concat(kSaveName, ".unreadable")));
     EXPECT_EQ(Player().Level(), 1);
     EXPECT_EQ(Files::ReadText(save.string() + ".unreadable"), "damaged");
