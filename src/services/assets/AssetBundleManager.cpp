@@ -53,7 +53,7 @@ std::string DownloadError(const WebRequest& request) {
         return request.FailureText();
     }
     const int64_t expected = ParseInt64(request.GetResponseHeader("Content-Length")).value_or(0);
-    const int64_t downloaded = std::ssize(request.Data());
+    const auto downloaded = static_cast<int64_t>(request.DownloadedBytes());
     return expected <= 0 || expected == downloaded ? ""
                                                    : Format("Expected {0}B, Downloaded {1}B", expected, downloaded);
 }
@@ -319,7 +319,7 @@ Routine AssetBundleManager::LoadRemote(std::string bundleName) {
 }
 
 Routine AssetBundleManager::Download(std::string bundleName, std::string url) {
-    const Ptr<WebRequest> request = WebRequest::Get(url);
+    const Ptr<WebRequest> request = WebRequest::Download(url, _downloadCache.PrepareIncoming(url));
     _asyncOperations[bundleName].request = request;
     _isDownloadedCache[bundleName] = false;
     request->Send();
@@ -329,8 +329,7 @@ Routine AssetBundleManager::Download(std::string bundleName, std::string url) {
         co_return;
     }
 
-    const auto storing =
-        RunTask([cache = _downloadCache, url, bytes = request->Data()] { return cache.Store(url, bytes); });
+    const auto storing = RunTask([cache = _downloadCache, url] { return cache.Adopt(url); });
     co_yield Wait(storing);
     // Storing may have pushed other bundles out.
     _isDownloadedCache.clear();
@@ -340,8 +339,8 @@ Routine AssetBundleManager::Download(std::string bundleName, std::string url) {
         FailDownload(bundleName, *request, storing->Result() ? "Not an asset bundle" : "Could not be stored");
         co_return;
     }
-    Log::Info("Downloaded {0} ({1} bytes)", bundleName, request->Data().size());
-    SendDownloadEvent(bundleName, request->Data().size(), "", "");
+    Log::Info("Downloaded {0} ({1} bytes)", bundleName, request->DownloadedBytes());
+    SendDownloadEvent(bundleName, request->DownloadedBytes(), "", "");
     FinishLoad(bundleName, bundle);
 }
 
