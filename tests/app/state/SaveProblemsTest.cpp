@@ -1,3 +1,5 @@
+#include "app/dialogs/SaveProblemNotice.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "support/GameFixture.h"
 
@@ -41,6 +43,20 @@ TEST_F(SaveProblems, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguageAnd
     EXPECT_FALSE(GameState::Instance().SaveProblem());
     Launch(options);
     EXPECT_EQ(Player().Level(), 7);
+}
+
+TEST_F(SaveProblems, EachFailureIsToldByItsCause) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "The disk is full."},
+        {EFBIG, "The disk is full."},
+        {EROFS, "The game's folder can't be written to."},
+        {EACCES, "The game's folder can't be written to."},
+        {ENOTDIR, "The game's folder is missing, or is a file."},
+        {EIO, "This device won't let the game write its files."},
+    };
+    for (const auto& [error, reason] : cases) {
+        EXPECT_EQ(Localize(SaveProblemNotice::ReasonKey({error, std::generic_category()})), reason) << error;
+    }
 }
 
 TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
