@@ -81,6 +81,7 @@ TEST_F(SaveProblems, ANewDataFolderAndItsSaveAreForTheUserAlone) {
     GameState::Instance().SaveSync();
     EXPECT_EQ(ModeOf(options.dataFolder), 0700u);
     EXPECT_EQ(ModeOf(options.dataFolder / kSaveName), 0600u);
+    EXPECT_EQ(ModeOf(options.dataFolder / "installation_id"), 0600u);
 }
 
 } // namespace
