@@ -17,6 +17,11 @@ constexpr int kBadOption = 2;
 
 void Play() {
     const Ptr<Package> resources = Assets::Resources();
+    const Files::Path file = Engine::Options().contentFolder / Package::kResourcesFile;
+    if (!resources && Files::Exists(file)) {
+        throw std::runtime_error(
+            Concat("the game's content in ", file.string(), " is damaged; install the game again"));
+    }
     if (!resources) {
         throw std::runtime_error(Concat("there is no game content in ", Engine::Options().contentFolder.string()));
     }
