@@ -64,7 +64,8 @@ void Engine::Start(const LaunchOptions& launch) {
     if (options.contentFolder.empty()) {
         options.contentFolder = Files::ProgramFolder() / "content";
     }
-    if (const std::error_code problem = CurrentDataFolderProblem() = MakeDataFolder(options.dataFolder)) {
+    CurrentDataFolderProblem() = MakeDataFolder(options.dataFolder);
+    if (const std::error_code problem = CurrentDataFolderProblem()) {
         Log::Warning("The data folder {0} cannot be made: {1}", options.dataFolder.string(), problem.message());
     }
     Random::SeedRun(options.seed ? *options.seed : std::random_device()());
