@@ -1,5 +1,5 @@
-#include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
+#include "engine/assets/Assets.h"
 #include "support/TestEngine.h"
 
 namespace velmora {
