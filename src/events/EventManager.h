@@ -21,13 +21,6 @@ public:
 
     static EventManager& Instance();
 
-    void OnPuzzleGameStart(const Ptr<PuzzleMessage>& puzzle);
-    void OnPuzzleGameWin(const Ptr<PuzzleMessage>& puzzle, int collectionItems, int secondaryCollectionItems,
-                         int movesRemaining, int vipTickets, int vipTicketsDropped, int pvpCurrency, int gdtCurrency,
-                         int infiniteEnergyBoostScore);
-    void OnPuzzleGameLose(const Ptr<PuzzleMessage>& puzzle);
-    void OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle);
-
     static bool IsActive(int64_t startTime, int64_t endTime);
     static bool IsCompleted(int64_t endTime);
     /// The local midnight that begins the day of an "LD:yyyy-mm-dd" text, to the hour below.
@@ -38,8 +31,6 @@ public:
     static bool GetCachedLDStringTime(const std::string& localStartDate, int localDays, int64_t& time);
     /// Whether the app is at least the version that a scheduled event asks for.
     static bool IsVersionSupported(const std::string& version);
-    /// The gems that a persistent piggy bank gains from a win.
-    static int PiggyBankGems(float rewardsMultiplier, int movesRemaining);
 
     Ptr<LTE> GetLTEOnHUD() const;
     Ptr<LTE> GetLTEOfPuzzleAtHome(bool checkHomeLTE) const;

@@ -1,10 +1,24 @@
 #include "seasonpass/SeasonPassManager.h"
 
+#include "core/collections/Contributions.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelRules.h"
+
 namespace velmora {
 
 namespace {
 
 Global<SeasonPassManager> instance;
+
+constexpr int kMinLevel = 41;
+
+void LevelWon(const LevelResult& result) {
+    SeasonPassManager& passes = SeasonPassManager::Instance();
+    if (const Ptr<SeasonPassEventMessage> pass = passes.GetActiveEvent(); pass && result.puzzle->level >= kMinLevel) {
+        passes.LevelWon(*pass, result.puzzle->level, IsHardLevel(*result.puzzle));
+    }
+}
 
 } // namespace
 
@@ -54,5 +68,7 @@ void SeasonPassManager::PresentSeasonPassPremiumInfoView(const Ptr<SeasonPassEve
                                                          Action<PurchaseType>) {}
 
 void SeasonPassManager::PresentSeasonPassView() {}
+
+CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 
 } // namespace velmora

@@ -57,12 +57,6 @@ TEST_F(EventManagerTest, AnEventAsksAtMostForThisVersion) {
     EXPECT_TRUE(EventManager::IsVersionSupported("0.1"));
 }
 
-TEST_F(EventManagerTest, APiggyBankGainsTheRoundedMovesAndAWinsWorth) {
-    EXPECT_EQ(EventManager::PiggyBankGems(2, 7), 64);
-    EXPECT_EQ(EventManager::PiggyBankGems(1, 0), 25);
-    EXPECT_EQ(EventManager::PiggyBankGems(0.5f, 0), 12); // 12.5, to the even neighbour
-}
-
 TEST_F(EventManagerTest, EventPopupsKeepApartEvenAfterTheClockWentBack) {
     state->timeSkew = 0;
     Clock::Simulate(kStart);

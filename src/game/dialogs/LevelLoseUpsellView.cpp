@@ -6,25 +6,25 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "events/booststreak/BoostStreakManager.h"
-#include "events/streakchest/StreakChestManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
+#include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/events/SurvivalStreakMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
@@ -46,10 +46,8 @@ namespace {
 
 namespace Warnings = MultiWarningUpsellWarningViewUtil;
 
-constexpr int kStreakChestMinLevel = 30;
 constexpr int kSuperRainbowWins = 10;
 constexpr int kCombinedCurrencyKinds = 3;
-constexpr const char* kRoundStreakGroupKey = "leaderboard_round_streak";
 
 /// The event whose tickets the level's collected items are, when it has a picture for them.
 Ptr<LTE> CollectingLTE(const PuzzleMessage& puzzle) {
@@ -361,30 +359,11 @@ bool LevelLoseUpsellView::ShowFeatureUpsell() {
     }
     const Ptr<PuzzleMessage>& puzzle = _controller->puzzle;
     Slots slots(_pageTwoWarningItems);
-    const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
-    if (const Ptr<SurvivalStreakEventMessage> streak = survival.ActiveEvent();
-        streak && GameController::Instance().State().survivalStreakActive && slots.Remain()) {
-        Warnings::SetUpSurvivalStreakWarning(slots.Take(), survival.Wins() + 1, streak->Levels());
-    }
-    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1 && slots.Remain()) {
-        Warnings::SetUpBoostStreakWarning(slots.Take());
-    }
-    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent();
-        puzzle->level >= kStreakChestMinLevel && chest && chest->CanUpsell() && slots.Remain()) {
-        Warnings::SetUpStreakChestWarning(slots.Take(), chest);
-    }
-    if (PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false) && slots.Remain()) {
-        Warnings::SetUpFirstWinCoinBonusWarning(slots.Take());
-    }
-    Ptr<LeaderboardEventMessage> race;
-    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        if (GroupKey(*event) == kRoundStreakGroupKey && !IsCompleted(*event) &&
-            (!race || Score(*event) > Score(*race))) {
-            race = event;
+    const LevelResult level{puzzle, GameController::Instance().State()};
+    for (const auto& item : Contributions<FeatureLoseWarnings>::All()) {
+        if (slots.Remain() && item.entry.applies(level)) {
+            item.entry.setUp(level, slots.Take());
         }
-    }
-    if (race && Score(*race) >= 1 && slots.Remain()) {
-        Warnings::SetUpRoundStreakWarning(slots.Take(), Score(*race), League(*race));
     }
     if (!slots.AnyTaken()) {
         return false;

@@ -6,7 +6,6 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
-#include "events/EventManager.h"
 #include "game/dialogs/LevelCompletion.h"
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -15,6 +14,7 @@
 #include "messages/puzzle/RewardedVideoTrackingMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -38,19 +38,6 @@ LevelOutcome OutcomeOf(const BoardLevelState& state, bool won, bool earlyExit) {
         return LevelOutcome::EarlyExit;
     }
     return earlyExit || state.earlyExit ? LevelOutcome::Quit : LevelOutcome::Loss;
-}
-
-void TellEvents(const Ptr<PuzzleMessage>& puzzle, const BoardLevelState& state, LevelOutcome outcome) {
-    EventManager& events = EventManager::Instance();
-    if (outcome == LevelOutcome::Win) {
-        events.OnPuzzleGameWin(puzzle, state.collectionItems, state.secondaryCollectionItems, state.movesLeft,
-                               state.vipTickets, state.vipTicketsDropped, state.pvpCurrency, state.gdtCurrency,
-                               state.infiniteEnergyBoostScore);
-    } else if (outcome == LevelOutcome::EarlyExit) {
-        events.OnPuzzleGameEarlyExit(puzzle);
-    } else {
-        events.OnPuzzleGameLose(puzzle);
-    }
 }
 
 ScoresById LeaderboardScores() {
@@ -111,7 +98,7 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
                                          won ? state.movesLeftAtWin : state.movesLeft);
 
     const ScoresById scoresBefore = LeaderboardScores();
-    TellEvents(puzzle, state, outcome);
+    LevelHooks::Ended({puzzle, state}, outcome);
     if (!puzzle->IsTeamContestLevel()) {
         TrackLeaderboardProgress(puzzle, outcome, scoresBefore);
     }

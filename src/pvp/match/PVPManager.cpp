@@ -1,14 +1,35 @@
 #include "pvp/match/PVPManager.h"
 
 #include "app/App.h"
+#include "core/collections/Contributions.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/pvp/PVPMessages.h"
+#include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
 
 namespace {
 
 Global<PVPManager> instance;
+
+void LevelWon(const LevelResult& result) {
+    PVPManager::Instance().HandleGameWon(result.board.pvpCurrency);
+}
+
+/// The falling tile that is the match's coin for a player who has earned none in it yet.
+constexpr int kForcedCoinAt = 11;
+
+Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    if (!falling.eventsApply || IsExpired(match)) {
+        return nullptr;
+    }
+    return CurrencyDrops::Weigh(falling, table, TilePropertyType::PVPCurrency,
+                                PVPManager::DropInCurrencyModeProbability(),
+                                match->currencyEarned == 0 ? kForcedCoinAt : 0);
+}
 
 } // namespace
 
@@ -80,5 +101,9 @@ int64_t TimeRemaining(const Ptr<UserPVPMatchMessage>&) {
 int64_t GetBaseExpansionId(const UserPVPMatchMessage&) {
     return 0;
 }
+
+CONTRIBUTE(LevelHooks, 1100, "pvp", {.won = &LevelWon});
+
+CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
 
 } // namespace velmora

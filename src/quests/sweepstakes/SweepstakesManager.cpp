@@ -1,10 +1,21 @@
 #include "quests/sweepstakes/SweepstakesManager.h"
 
+#include "core/collections/Contributions.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelRules.h"
+
 namespace velmora {
 
 namespace {
 
 Global<SweepstakesManager> instance;
+
+void LevelWon(const LevelResult& result) {
+    if (SweepstakesManager::Instance().IsActive()) {
+        SweepstakesManager::Instance().LevelWon(result.puzzle->level, IsHardLevel(*result.puzzle));
+    }
+}
 
 } // namespace
 
@@ -27,5 +38,7 @@ int SweepstakesManager::GetTicketsForLevel(int, bool, bool) const {
 bool SweepstakesManager::IsMultiplierActive() const {
     return false;
 }
+
+CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
 
 } // namespace velmora

@@ -30,4 +30,6 @@ std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() c
     return {};
 }
 
+// TODO(lte): at a win, the event's user record counts the level, and the levels won without a ticket.
+
 } // namespace velmora

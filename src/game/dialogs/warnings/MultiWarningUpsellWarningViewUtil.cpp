@@ -3,11 +3,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
-#include "events/booststreak/BoostStreakUpsellIconView.h"
-#include "events/streakchest/StreakChestUpsellView.h"
-#include "events/survivalstreak/SurvivalStreakUpsellView.h"
 #include "game/dialogs/warnings/MultiWarningUpsellCurrencyIconViewHelper.h"
-#include "leaderboards/races/ThreeRoundStreakUpsellView.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
 #include "pvp/match/PVPManager.h"
@@ -149,35 +145,8 @@ void SetupTeamFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzl
                            flags));
 }
 
-void SetUpSurvivalStreakWarning(const Ref<GameObject>& container, int wins, int winsNeeded) {
-    if (const Ref<GameObject> warning = Instantiate(container, GetPrefabName("SurvivalStreak"))) {
-        warning->GetComponent<SurvivalStreakUpsellView>()->Configure(wins, winsNeeded);
-    }
-}
-
-void SetUpStreakChestWarning(const Ref<GameObject>& container, const Ptr<StreakChestEvent>& streakChestEvent) {
-    if (const Ref<GameObject> warning = Instantiate(container, GetPrefabName("StreakChest"))) {
-        if (const Ref<StreakChestUpsellView> view = warning->GetComponentInChildren<StreakChestUpsellView>(true)) {
-            view->Config(streakChestEvent);
-        }
-    }
-}
-
-void SetUpBoostStreakWarning(const Ref<GameObject>& container) {
-    const std::string word = App::User().IsNewPuzzleEngineAndEconomy() ? "BoostStreak_Arctic" : "BoostStreak";
-    if (const Ref<GameObject> warning = Instantiate(container, GetPrefabName(word))) {
-        warning->GetComponent<BoostStreakUpsellIconView>()->Configure(App::User().ActiveBoostStreakEvent());
-    }
-}
-
-void SetUpFirstWinCoinBonusWarning(const Ref<GameObject>& container) {
-    Instantiate(container, GetPrefabName("DoubleCoins"));
-}
-
-void SetUpRoundStreakWarning(const Ref<GameObject>& container, int score, int roundIndex) {
-    if (const Ref<GameObject> warning = Instantiate(container, GetPrefabName("3RoundStreakRace"))) {
-        warning->GetComponent<ThreeRoundStreakUpsellView>()->Configure(score, roundIndex);
-    }
+Ref<GameObject> AddWarning(const Ref<GameObject>& container, const std::string& warningName) {
+    return Instantiate(container, GetPrefabName(warningName));
 }
 
 } // namespace velmora::MultiWarningUpsellWarningViewUtil
