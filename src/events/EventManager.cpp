@@ -7,12 +7,12 @@
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/lte/LTEManager.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

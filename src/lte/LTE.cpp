@@ -1,4 +1,4 @@
-#include "seasonpass/lte/LTE.h"
+#include "lte/LTE.h"
 
 #include "core/collections/Contributions.h"
 #include "puzzle/control/CurrencyDrops.h"

@@ -1,9 +1,9 @@
-#include "seasonpass/lte/TilePropertyLimitedTimeCurrency.h"
+#include "lte/TilePropertyLimitedTimeCurrency.h"
 
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/TileKinds.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/lte/LTEManager.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "quests/sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/SweepstakesManager.h"
 
 #include "core/collections/Contributions.h"
 #include "messages/puzzle/PuzzleMessage.h"
