@@ -1,12 +1,19 @@
 #include "leaderboards/LeaderboardManager.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
+#include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/RewardedVideoTrackingMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 
@@ -32,6 +39,45 @@ void LevelWon(const LevelResult& result) {
     }
     for (const Ptr<LeaderboardEventMessage>& leaderboard : leaderboards) {
         RewardsQueue::Instance().QueueColorLeaderboard(leaderboard->collectColor >= 1 ? secondaryItems : items);
+    }
+}
+
+/// Each leaderboard's score as the level ended, before the events counted it.
+struct ScoresBefore {
+    std::map<int, int> byId;
+};
+
+Global<ScoresBefore> scoresBefore;
+
+void NoteScores(const LevelResult&) {
+    scoresBefore->byId.clear();
+    for (const auto& [id, entry] : App::User().User()->leaderboardsById) {
+        scoresBefore->byId[id] = entry ? entry->score : 0;
+    }
+}
+
+/// 1 when a video was on offer, plus 2 when one was watched.
+int VideoState(const RewardedVideoTrackingMessage& video) {
+    return (video.Available ? 1 : 0) + (video.WatchCount > 0 ? 2 : 0);
+}
+
+void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
+    const Ptr<PuzzleMessage>& puzzle = result.puzzle;
+    const Ptr<UserStateMessage> user = App::User().User();
+    for (const auto& [id, stored] : user->leaderboardsById) {
+        const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(id);
+        if (!event || IsCompleted(*event)) {
+            continue;
+        }
+        const Ptr<UserLeaderboardEventMessage> entry = stored ? stored : New<UserLeaderboardEventMessage>();
+        const int before = GetValueOrDefault(scoresBefore->byId, id);
+        Tracker::Instance().AddClientEvent(
+            "leaderboardProgress", LeaderboardManager::DetermineLeaderboardTypeForTracking(*event), id, entry->bucketID,
+            entry->league, puzzle->PuzzleScheduleId(), puzzle->level, static_cast<int>(outcome), entry->score, before,
+            entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
+            App::User().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
+            VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(),
+            puzzle->lteID, puzzle->crashCount, GetValueOrDefault(user->leaderboardHistory, GroupKey(*event)));
     }
 }
 
@@ -74,6 +120,6 @@ int League(const LeaderboardEventMessage&) {
     return 0;
 }
 
-CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon});
+CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 
 } // namespace velmora

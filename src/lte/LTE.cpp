@@ -1,6 +1,7 @@
 #include "lte/LTE.h"
 
 #include "core/collections/Contributions.h"
+#include "lte/LTEManager.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelRules.h"
 

@@ -1,5 +1,7 @@
 #include "lte/LTEManager.h"
 
+#include "messages/puzzle/PuzzleMessage.h"
+
 namespace velmora {
 
 namespace {
@@ -28,6 +30,10 @@ void LTEManager::AddUserLTE(const Ptr<LTE>&, bool) {}
 
 std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() const {
     return {};
+}
+
+Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
+    return puzzle.lteID >= 1 ? LTEManager::Instance().GetLTE(puzzle.lteID) : nullptr;
 }
 
 // TODO(lte): at a win, the event's user record counts the level, and the levels won without a ticket.

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class LTE;
+class PuzzleMessage;
 class UserLTEReplacementMessage;
 
 /// Runs the limited-time rooms.
@@ -19,5 +20,8 @@ public:
     void AddUserLTE(const Ptr<LTE>& episode, bool starting);
     std::vector<Ptr<UserLTEReplacementMessage>> GetPart1Replacements() const;
 };
+
+/// The limited-time event that the level belongs to, if any.
+Ptr<LTE> GetLTE(const PuzzleMessage& puzzle);
 
 } // namespace velmora

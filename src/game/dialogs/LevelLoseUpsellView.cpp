@@ -19,6 +19,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"

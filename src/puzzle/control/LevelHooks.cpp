@@ -9,12 +9,23 @@ namespace {
 
 using Hook = void (*LevelHooks::Entry::*)(const LevelResult&);
 
+bool Hears(const LevelHooks::Entry& entry, const LevelResult& result) {
+    return entry.teamContestLevels || !result.puzzle->IsTeamContestLevel();
+}
+
 void Tell(const LevelResult& result, Hook hook) {
-    const bool teamContest = result.puzzle->IsTeamContestLevel();
     for (const auto& item : Contributions<LevelHooks>::All()) {
-        if ((!teamContest || item.entry.teamContestLevels) && item.entry.*hook) {
+        if (Hears(item.entry, result) && item.entry.*hook) {
             (item.entry.*hook)(result);
         }
+    }
+}
+
+void TellOutcome(const LevelResult& result, LevelOutcome outcome) {
+    switch (outcome) {
+    case LevelOutcome::Win: Tell(result, &LevelHooks::Entry::won); return;
+    case LevelOutcome::EarlyExit: Tell(result, &LevelHooks::Entry::exitedEarly); return;
+    default: Tell(result, &LevelHooks::Entry::lost); return;
     }
 }
 
@@ -25,10 +36,12 @@ void LevelHooks::Started(const LevelResult& result) {
 }
 
 void LevelHooks::Ended(const LevelResult& result, LevelOutcome outcome) {
-    switch (outcome) {
-    case LevelOutcome::Win: Tell(result, &Entry::won); return;
-    case LevelOutcome::EarlyExit: Tell(result, &Entry::exitedEarly); return;
-    default: Tell(result, &Entry::lost); return;
+    Tell(result, &Entry::ending);
+    TellOutcome(result, outcome);
+    for (const auto& item : Contributions<LevelHooks>::All()) {
+        if (Hears(item.entry, result) && item.entry.ended) {
+            item.entry.ended(result, outcome);
+        }
     }
 }
 

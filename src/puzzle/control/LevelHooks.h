@@ -23,6 +23,9 @@ struct LevelHooks {
         void (*lost)(const LevelResult&) = nullptr;
         /// The level was left before its first move.
         void (*exitedEarly)(const LevelResult&) = nullptr;
+        /// At every end of a level, before the hooks of its outcome and after them all.
+        void (*ending)(const LevelResult&) = nullptr;
+        void (*ended)(const LevelResult&, LevelOutcome outcome) = nullptr;
         bool teamContestLevels = false;
     };
 
