@@ -5,14 +5,8 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "game/levels/PuzzleManager.h"
-#include "leaderboards/LeaderboardManager.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
-#include "puzzle/control/LevelRules.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -126,66 +120,19 @@ void EventManager::RecordEventPopup() {
     App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
 }
 
-bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool /*portrait*/) {
-    // TODO(events): start the due chest, boost streak and leaderboard events and present their introductions,
-    // results and boards, and the expired limited-time room; none of them runs yet.
+bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait) {
+    for (const auto& item : Contributions<EventPopups>::All()) {
+        if (item.entry.showHighPriority && item.entry.showHighPriority(completionHandler, portrait)) {
+            return true;
+        }
+    }
     completionHandler.InvokeIfSet();
-    return false;
-}
-
-bool EventManager::ShowPopupsIfNeeded() {
-    // TODO(lte): remind of a limited-time room or furniture event that starts within a day.
     return false;
 }
 
 bool EventManager::ShowEventsTabFTUEIfNeeded() {
     // TODO(events): the events-tab tutorial, once the scheduler has events to show in it.
     return false;
-}
-
-Ptr<LTE> EventManager::GetLTEOnHUD() const {
-    if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
-        return own;
-    }
-    return LTEManager::Instance().ActiveLTE();
-}
-
-Ptr<LTE> EventManager::GetLTEOfPuzzleAtHome(bool checkHomeLTE) const {
-    if (checkHomeLTE) {
-        if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
-            return own;
-        }
-    }
-    // TODO(leaderboards): else the LTE of the first active leaderboard event that has one.
-    return LTEManager::Instance().ActiveLTE();
-}
-
-Ptr<PuzzleMessage> EventManager::GetPuzzleAtHome(bool checkHomeLTE) const {
-    const Ptr<PuzzleMessage> puzzle = PuzzleManager::Instance().GetPuzzle();
-    if (puzzle) {
-        const Ptr<LTE> lte = GetLTEOfPuzzleAtHome(checkHomeLTE);
-        puzzle->lteID = lte ? lte->id : 0;
-    }
-    return puzzle;
-}
-
-Ptr<LTE> EventManager::TicketLTE() const {
-    const Ptr<PuzzleMessage> puzzle = GetPuzzleAtHome(true);
-    return puzzle ? GetLTE(*puzzle) : nullptr;
-}
-
-std::string EventManager::TicketImagePath() const {
-    // TODO(lte): the currency picture of the ticket event.
-    return {};
-}
-
-int EventManager::CollectColor() const {
-    for (const Ptr<LeaderboardEventMessage>& leaderboard : LeaderboardManager::Instance().ActiveEvents()) {
-        if (leaderboard->collectColor > 0) {
-            return leaderboard->collectColor;
-        }
-    }
-    return 0;
 }
 
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});

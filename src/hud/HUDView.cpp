@@ -14,6 +14,7 @@
 #include "events/EventManager.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "hud/IHUDIconView.h"
+#include "lte/LTEManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/SuperRainbowFTUEView.h"
 #include "puzzle/boosts/SuperRainbowHUDIconView.h"
@@ -243,7 +244,7 @@ void HUDView::PlayPressed() {
 // TODO(home): the home's popups first, at most once in 10 s, and the feature tutorials' play steps.
 void HUDView::HandlePlayButtonPressed(bool /*fromButtonPress*/) {
     const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = EventManager::Instance().GetPuzzleAtHome(true);
+    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(true);
     if (levelStart->puzzle) {
         levelStart->Present(false);
     }

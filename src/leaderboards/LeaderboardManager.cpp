@@ -120,6 +120,17 @@ int League(const LeaderboardEventMessage&) {
     return 0;
 }
 
+int LeaderboardManager::CollectColor() const {
+    for (const Ptr<LeaderboardEventMessage>& leaderboard : ActiveEvents()) {
+        if (leaderboard->collectColor > 0) {
+            return leaderboard->collectColor;
+        }
+    }
+    return 0;
+}
+
+// TODO(leaderboards): start the due events and present their introductions, results and boards, as the events'
+// popups (EventPopups).
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 
 } // namespace velmora

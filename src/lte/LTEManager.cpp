@@ -1,5 +1,9 @@
 #include "lte/LTEManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "game/levels/PuzzleManager.h"
+#include "lte/LTE.h"
 #include "messages/puzzle/PuzzleMessage.h"
 
 namespace velmora {
@@ -36,6 +40,44 @@ Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
     return puzzle.lteID >= 1 ? LTEManager::Instance().GetLTE(puzzle.lteID) : nullptr;
 }
 
+Ptr<LTE> LTEManager::GetLTEOnHUD() const {
+    if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
+        return own;
+    }
+    return ActiveLTE();
+}
+
+Ptr<LTE> LTEManager::GetLTEOfPuzzleAtHome(bool checkHomeLTE) const {
+    if (checkHomeLTE) {
+        if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
+            return own;
+        }
+    }
+    // TODO(leaderboards): else the LTE of the first active leaderboard event that has one.
+    return ActiveLTE();
+}
+
+Ptr<PuzzleMessage> LTEManager::GetPuzzleAtHome(bool checkHomeLTE) const {
+    const Ptr<PuzzleMessage> puzzle = PuzzleManager::Instance().GetPuzzle();
+    if (puzzle) {
+        const Ptr<LTE> lte = GetLTEOfPuzzleAtHome(checkHomeLTE);
+        puzzle->lteID = lte ? lte->id : 0;
+    }
+    return puzzle;
+}
+
+Ptr<LTE> LTEManager::TicketLTE() const {
+    const Ptr<PuzzleMessage> puzzle = GetPuzzleAtHome(true);
+    return puzzle ? velmora::GetLTE(*puzzle) : nullptr;
+}
+
+std::string LTEManager::TicketImagePath() const {
+    // TODO(lte): the currency picture of the ticket event.
+    return {};
+}
+
+// TODO(lte): remind of a limited-time room or furniture event that starts within a day, and show the expired room, as
+// the events' popups (EventPopups).
 // TODO(lte): at a win, the event's user record counts the level, and the levels won without a ticket.
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "events/EventManager.h"
 #include "app/startup/AppHooks.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "lte/LTEManager.h"
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
@@ -73,8 +75,8 @@ TEST_F(EventManagerTest, EventPopupsKeepApartEvenAfterTheClockWentBack) {
 }
 
 TEST_F(EventManagerTest, WithNoEventRunningTheHomeLevelCarriesNoTickets) {
-    EXPECT_FALSE(EventManager::Instance().UseTickets());
-    EXPECT_FALSE(EventManager::Instance().UseColoredTiles());
+    EXPECT_FALSE(LTEManager::Instance().UseTickets());
+    EXPECT_FALSE(LeaderboardManager::Instance().UseColoredTiles());
 }
 
 } // namespace

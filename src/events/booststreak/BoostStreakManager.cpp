@@ -45,5 +45,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::ActiveEvent() const {
 }
 
 CONTRIBUTE(LevelHooks, 600, "boost streak", {.won = &LevelWon, .lost = &LevelLost});
+// TODO(boost-streak): start the due event and present its introduction and results, as the events' popups
+// (EventPopups).
 
 } // namespace velmora

@@ -33,5 +33,6 @@ Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
 void ChestManager::AdvanceLevel() {}
 
 CONTRIBUTE(LevelHooks, 500, "chest", {.won = &LevelWon});
+// TODO(chest): start the due event and present its introduction and results, as the events' popups (EventPopups).
 
 } // namespace velmora
