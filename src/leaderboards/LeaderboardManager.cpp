@@ -133,4 +133,7 @@ int LeaderboardManager::CollectColor() const {
 // popups (EventPopups).
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 
+// TODO(leaderboards): as app steps, PruneOldLeaderboards after each login, and whenever the socket connects, reload
+// each active board that the player has a record of.
+
 } // namespace velmora

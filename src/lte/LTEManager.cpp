@@ -80,4 +80,10 @@ std::string LTEManager::TicketImagePath() const {
 // the events' popups (EventPopups).
 // TODO(lte): at a win, the event's user record counts the level, and the levels won without a ticket.
 
+// TODO(lte): the "lte" rows of running events and those that ended within a day, then the "lte_unlock" row, in the
+// analytics rows (AnalyticsRows); the rooms of active events count there even when they are not loaded.
+
+// TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext, after each rebuild of
+// the content; and LTEUnlockManager::Reset with the caches (ContextSteps).
+
 } // namespace velmora

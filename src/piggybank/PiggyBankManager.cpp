@@ -50,4 +50,8 @@ int PiggyBankManager::GemsForWin(float rewardsMultiplier, int movesRemaining) {
 
 CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 
+// TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
+
+// TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
+
 } // namespace velmora

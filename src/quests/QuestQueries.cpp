@@ -27,4 +27,6 @@ void TrackCompletionEvent(const UserQuestProgressMessage&) {}
 // TODO(quests): when a level is left before its first move, set each active standard quest's progress back to where the
 // level began.
 
+// TODO(quests): QuestManager::Initialize after each login (AppSteps), and before it when there is a session already.
+
 } // namespace velmora

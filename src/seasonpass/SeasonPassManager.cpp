@@ -71,4 +71,10 @@ void SeasonPassManager::PresentSeasonPassView() {}
 
 CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 
+// TODO(season-pass): SeasonPassManager::EnrollInExperiments, offline (AppSteps).
+
+// TODO(season-pass): the "seasonPass" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
+
 } // namespace velmora

@@ -41,4 +41,6 @@ bool SweepstakesManager::IsMultiplierActive() const {
 
 CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
 
+// TODO(sweepstakes): SweepstakesManager::Initialize after each login (AppSteps).
+
 } // namespace velmora

@@ -116,4 +116,10 @@ CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon}
 
 CONTRIBUTE(CurrencyDrops, 400, "vip", {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets});
 
+// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps).
+
+// TODO(vip): the "vip" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(vip): VIPManager::Reset with the content's caches (ContextSteps).
+
 } // namespace velmora

@@ -35,4 +35,6 @@ void ChestManager::AdvanceLevel() {}
 CONTRIBUTE(LevelHooks, 500, "chest", {.won = &LevelWon});
 // TODO(chest): start the due event and present its introduction and results, as the events' popups (EventPopups).
 
+// TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
+
 } // namespace velmora

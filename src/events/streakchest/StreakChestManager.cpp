@@ -40,4 +40,6 @@ StreakChestManager& StreakChestManager::Instance() {
 CONTRIBUTE(LevelHooks, 200, "streak chest",
            {.started = &LevelStarted, .won = &LevelWon, .exitedEarly = &LevelExitedEarly});
 
+// TODO(streak-chest): the "streakChest" rows, in the analytics rows (AnalyticsRows).
+
 } // namespace velmora

@@ -55,4 +55,8 @@ CONTRIBUTE(LevelHooks, 1500, "survival streak",
 CONTRIBUTE(LevelFeatures, 200, "survival streak",
            {.background = &Background, .setUp = &SetUpBoard, .afterLoss = &AfterLoss});
 
+// TODO(survival-streak): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline.
+
+// TODO(survival-streak): SurvivalStreakManager::Reset with the content's caches (ContextSteps).
+
 } // namespace velmora

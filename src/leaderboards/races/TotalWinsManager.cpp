@@ -28,4 +28,6 @@ int TotalWinsManager::MinLevel() {
 
 CONTRIBUTE(LevelHooks, 1600, "total wins", {.won = &LevelWon});
 
+// TODO(races): EnrollInExperiments of the total-wins, infinite-energy and three-round managers, offline (AppSteps).
+
 } // namespace velmora

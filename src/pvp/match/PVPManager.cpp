@@ -106,4 +106,10 @@ CONTRIBUTE(LevelHooks, 1100, "pvp", {.won = &LevelWon});
 
 CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
 
+// TODO(pvp): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline.
+
+// TODO(pvp): the "pvp" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(pvp): PVPManager::Reset with the content's caches (ContextSteps).
+
 } // namespace velmora

@@ -92,4 +92,10 @@ CONTRIBUTE(LevelHooks, 1200, "tournament", {.won = &LevelWon});
 
 CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
 
+// TODO(tournament): at the first sync (AppSteps), Init of its API.
+
+// TODO(tournament): the "gdt" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(tournament): GDTManager::Reset with the content's caches (ContextSteps).
+
 } // namespace velmora
