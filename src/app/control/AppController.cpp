@@ -89,6 +89,7 @@ void AppController::TryLogin(Action<bool> callback) {
 }
 
 void AppController::OnLoginComplete(bool success) {
+    _saveProblemNotice.OnLoginComplete();
     if (success) {
         OnServerSync();
     } else {
@@ -141,6 +142,7 @@ void AppController::Update() {
     if (GameState::IsInitialized()) {
         App::State()->timeSinceLastSync += Time::DeltaTime();
         SaveIfNeeded();
+        _saveProblemNotice.Update();
     }
 }
 
@@ -230,6 +232,7 @@ bool AppController::OnQuitRequested() {
 }
 
 void AppController::OnUserReplaced() {
+    _saveProblemNotice.OnUserReplaced();
     App::Context()->ResetCache();
     Tracker::Instance().OnUserReplaced();
     AppSteps::UserReplaced();
