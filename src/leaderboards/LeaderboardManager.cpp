@@ -6,14 +6,17 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
+#include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RewardedVideoTrackingMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 
@@ -81,6 +84,31 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
     }
 }
 
+std::string ColoredTileImage() {
+    return GameController::IsInstantiated() ? GameController::Instance().ColoredTileImagePath() : "";
+}
+
+/// The pieces of the leaderboard's colour; they take a slot of their own only when the level's tickets do not.
+ForfeitedCurrency ForfeitedPieces(const LevelResult& level) {
+    const Ptr<LTE> lte = GetLTE(*level.puzzle);
+    const bool ticketsShown = lte && !lte->CurrencyImagePath().empty() && level.board.collectionItems > 0;
+    const std::string image = ColoredTileImage();
+    return {level.board.secondaryCollectionItems, image, "MULTI_WARNING_UPSELL:CURRENCY_PIECES",
+            "MULTI_WARNING_UPSELL:CURRENCY_PIECES", !image.empty() && !ticketsShown};
+}
+
+std::optional<std::vector<std::string>> TrackedPieces(const LevelResult& level) {
+    if (level.board.collectionItems <= 0 && level.board.secondaryCollectionItems <= 0) {
+        return std::nullopt;
+    }
+    const std::vector<Ptr<LeaderboardEventMessage>> boards = LeaderboardManager::Instance().ActiveEvents();
+    if (ColoredTileImage().empty() || boards.empty()) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{"ColorLeaderboard", Concat(boards.front()->id),
+                                    Concat(level.board.secondaryCollectionItems)};
+}
+
 } // namespace
 
 LeaderboardManager& LeaderboardManager::Instance() {
@@ -135,5 +163,8 @@ CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteSc
 
 // TODO(leaderboards): as app steps, PruneOldLeaderboards after each login, and whenever the socket connects, reload
 // each active board that the player has a record of.
+
+CONTRIBUTE(CurrencyLoseWarnings, 200, "colour leaderboards", {.forfeited = &ForfeitedPieces});
+CONTRIBUTE(ForfeitTracking, 300, "colour leaderboards", {.tracked = &TrackedPieces});
 
 } // namespace velmora

@@ -2,15 +2,49 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
 #include "lte/LTE.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
 
 namespace {
 
 Global<LTEManager> instance;
+
+/// The level's event, when it has a picture for its tickets.
+Ptr<LTE> CollectingLTE(const PuzzleMessage& puzzle) {
+    const Ptr<LTE> lte = GetLTE(puzzle);
+    return lte && !lte->CurrencyImagePath().empty() ? lte : nullptr;
+}
+
+std::string WarningKey(const LTE& lte) {
+    return lte.IsDIY()            ? "MULTI_WARNING_UPSELL:CURRENCY_GLOVES"
+           : lte.IsDropCurrency() ? "MULTI_WARNING_UPSELL:CURRENCY_STARS"
+                                  : "MULTI_WARNING_UPSELL:CURRENCY_COUPONS";
+}
+
+/// A loss forfeits the tickets that the level's board collected.
+ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
+    const Ptr<LTE> lte = CollectingLTE(*level.puzzle);
+    if (!lte) {
+        return {};
+    }
+    const std::string key = WarningKey(*lte);
+    return {level.board.collectionItems, lte->CurrencyImagePath(), key, key};
+}
+
+std::optional<std::vector<std::string>> TrackedTickets(const LevelResult& level) {
+    const Ptr<LTE> lte = CollectingLTE(*level.puzzle);
+    if (!lte || (level.board.collectionItems <= 0 && level.board.secondaryCollectionItems <= 0)) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{"LTE", Concat(lte->id), Concat(level.board.collectionItems)};
+}
 
 } // namespace
 
@@ -85,5 +119,8 @@ std::string LTEManager::TicketImagePath() const {
 
 // TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext, after each rebuild of
 // the content; and LTEUnlockManager::Reset with the caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
+CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "seasonpass/SeasonPassManager.h"
 
 #include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
@@ -18,6 +20,15 @@ void LevelWon(const LevelResult& result) {
     if (const Ptr<SeasonPassEventMessage> pass = passes.GetActiveEvent(); pass && result.puzzle->level >= kMinLevel) {
         passes.LevelWon(*pass, result.puzzle->level, IsHardLevel(*result.puzzle));
     }
+}
+
+// TODO(season-pass): the pass's own points picture.
+ForfeitedCurrency ForfeitedPoints(const LevelResult& level) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const PuzzleMessage& puzzle = *level.puzzle;
+    const int points = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), false) : 0;
+    return {points, "featureArt/seasonpass/seasonpass_points_icon", "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS",
+            "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS"};
 }
 
 } // namespace
@@ -76,5 +87,7 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 // TODO(season-pass): the "seasonPass" rows, in the analytics rows (AnalyticsRows).
 
 // TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "sweepstakes/SweepstakesManager.h"
 
 #include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
@@ -15,6 +17,14 @@ void LevelWon(const LevelResult& result) {
     if (SweepstakesManager::Instance().IsActive()) {
         SweepstakesManager::Instance().LevelWon(result.puzzle->level, IsHardLevel(*result.puzzle));
     }
+}
+
+// TODO(sweepstakes): the event's own ticket picture.
+ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
+    const PuzzleMessage& puzzle = *level.puzzle;
+    return {SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
+            "eventArt/sweepstakes/sweepstakes_currency_ticket", "LEVEL_LOSE:SWEEPSTAKES_WARNING",
+            "MULTI_WARNING_UPSELL:CURRENCY_SWEEPSTAKES_TICKETS"};
 }
 
 } // namespace
@@ -42,5 +52,7 @@ bool SweepstakesManager::IsMultiplierActive() const {
 CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
 
 // TODO(sweepstakes): SweepstakesManager::Initialize after each login (AppSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
 
 } // namespace velmora

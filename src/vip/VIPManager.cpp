@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/TileMessage.h"
@@ -45,6 +46,11 @@ void TicketFell(const TileMessage& tile) {
     if (tile.property->type == TilePropertyType::VIPTicket) {
         VIPManager::Instance().HandleTicketDropped();
     }
+}
+
+ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
+    return {level.board.vipTickets, VIPManager::CurrencyImagePath(), "MULTI_WARNING_UPSELL:CURRENCY_VIP_TICKETS",
+            "MULTI_WARNING_UPSELL:CURRENCY_VIP_TICKETS"};
 }
 
 } // namespace
@@ -121,5 +127,7 @@ CONTRIBUTE(CurrencyDrops, 400, "vip", {.offer = &OfferTicket, .fell = &TicketFel
 // TODO(vip): the "vip" rows, in the analytics rows (AnalyticsRows).
 
 // TODO(vip): VIPManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
 
 } // namespace velmora

@@ -5,8 +5,10 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "events/booststreak/BoostStreakManager.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
+#include "messages/events/BoostStreakMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -25,6 +27,14 @@ void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
     }
 }
 
+std::optional<std::vector<std::string>> TrackedStreak(const LevelResult&) {
+    if (!App::User().ActiveBoostStreakEvent() || BoostStreakManager::Instance().StreakLevel() < 1) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{"BoostStreak", Concat(App::User().ActiveBoostStreakEvent()->id),
+                                    Concat(BoostStreakManager::Instance().StreakLevel())};
+}
+
 } // namespace
 
 // TODO(boost-streak): the streak's stage picture.
@@ -37,5 +47,7 @@ DESCRIBE(BoostStreakUpsellIconView) {
 }
 
 CONTRIBUTE(FeatureLoseWarnings, 200, "boost streak", {.applies = &StreakAtStake, .setUp = &WarnOfStreak});
+
+CONTRIBUTE(ForfeitTracking, 100, "boost streak", {.tracked = &TrackedStreak});
 
 } // namespace velmora

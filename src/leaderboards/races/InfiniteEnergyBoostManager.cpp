@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -28,6 +29,12 @@ void RainbowCleared(const Ref<Transform>& place, int tiles) {
     }
 }
 
+// TODO(races): the event's own currency picture.
+ForfeitedCurrency ForfeitedScore(const LevelResult& level) {
+    return {level.board.infiniteEnergyBoostScore, "eventArt/infenergyboostlb/infenergyboostlb_currency",
+            "MULTI_WARNING_UPSELL:INF_ENERGY_BOOST_RAINBOW", "MULTI_WARNING_UPSELL:INF_ENERGY_BOOST_RAINBOW"};
+}
+
 } // namespace
 
 InfiniteEnergyBoostManager& InfiniteEnergyBoostManager::Instance() {
@@ -45,5 +52,7 @@ Ptr<UserLeaderboardEventMessage> InfiniteEnergyBoostManager::FindActiveUserEvent
 CONTRIBUTE(LevelHooks, 1700, "infinite energy boost", {.won = &LevelWon});
 
 CONTRIBUTE(BoardProgress, 200, "infinite energy boost", {.rainbowCleared = &RainbowCleared});
+
+CONTRIBUTE(CurrencyLoseWarnings, 300, "infinite energy boost", {.forfeited = &ForfeitedScore});
 
 } // namespace velmora

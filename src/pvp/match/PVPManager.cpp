@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/pvp/PVPMessages.h"
@@ -29,6 +30,13 @@ Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
     return CurrencyDrops::Weigh(falling, table, TilePropertyType::PVPCurrency,
                                 PVPManager::DropInCurrencyModeProbability(),
                                 match->currencyEarned == 0 ? kForcedCoinAt : 0);
+}
+
+ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    const int coins = IsExpired(match) ? 0 : level.board.pvpCurrency;
+    return {coins, coins > 0 ? CurrencyImagePath(match) : "", "MULTI_WARNING_UPSELL:CURRENCY_STARS",
+            "MULTI_WARNING_UPSELL:CURRENCY_STARS"};
 }
 
 } // namespace
@@ -111,5 +119,7 @@ CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
 // TODO(pvp): the "pvp" rows, in the analytics rows (AnalyticsRows).
 
 // TODO(pvp): PVPManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/pvp/GDTMessages.h"
@@ -29,6 +30,13 @@ Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
     return CurrencyDrops::Weigh(falling, table, TilePropertyType::GDTCurrency,
                                 GDTManager::DropInCurrencyModeProbability(),
                                 expansion->currencyEarned == 0 ? kForcedCoinAt : 0);
+}
+
+ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
+    const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent();
+    const int coins = IsExpired(CurrentExpansion(event)) ? 0 : level.board.gdtCurrency;
+    return {coins, coins > 0 ? CurrentRoundCurrencyImagePath(event) : "", "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS",
+            "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS"};
 }
 
 } // namespace
@@ -97,5 +105,7 @@ CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
 // TODO(tournament): the "gdt" rows, in the analytics rows (AnalyticsRows).
 
 // TODO(tournament): GDTManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
 
 } // namespace velmora
