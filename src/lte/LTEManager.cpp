@@ -1,8 +1,10 @@
 #include "lte/LTEManager.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
 #include "lte/LTE.h"
@@ -44,6 +46,16 @@ std::optional<std::vector<std::string>> TrackedTickets(const LevelResult& level)
         return std::nullopt;
     }
     return std::vector<std::string>{"LTE", Concat(lte->id), Concat(level.board.collectionItems)};
+}
+
+/// Tickets go to the running event, and are lost when none runs.
+int CreditTickets(int quantity) {
+    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
+    if (!lte) {
+        return 0;
+    }
+    App::User().EarnTickets(lte, quantity);
+    return quantity;
 }
 
 } // namespace
@@ -122,5 +134,7 @@ std::string LTEManager::TicketImagePath() const {
 
 CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
 CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
+
+CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
 
 } // namespace velmora

@@ -1,9 +1,14 @@
 #include "sweepstakes/SweepstakesManager.h"
 
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/quests/SweepstakesMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 
@@ -25,6 +30,14 @@ ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
     return {SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
             "eventArt/sweepstakes/sweepstakes_currency_ticket", "LEVEL_LOSE:SWEEPSTAKES_WARNING",
             "MULTI_WARNING_UPSELL:CURRENCY_SWEEPSTAKES_TICKETS"};
+}
+
+int CreditSweepstakesTickets(int quantity) {
+    if (SweepstakesManager::Instance().IsActive()) {
+        App::User().Sweepstakes()->totalRewardedTickets += quantity;
+        SweepstakesManager::Instance().EarnTickets(quantity);
+    }
+    return 0;
 }
 
 } // namespace
@@ -54,5 +67,8 @@ CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
 // TODO(sweepstakes): SweepstakesManager::Initialize after each login (AppSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
+
+CONTRIBUTE(RewardGrants, 400, "sweepstakes",
+           {.itemId = AppConfig::SweepstakesItemId, .credit = &CreditSweepstakesTickets});
 
 } // namespace velmora

@@ -1,7 +1,9 @@
 #include "vip/VIPManager.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -51,6 +53,11 @@ void TicketFell(const TileMessage& tile) {
 ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
     return {level.board.vipTickets, VIPManager::CurrencyImagePath(), "MULTI_WARNING_UPSELL:CURRENCY_VIP_TICKETS",
             "MULTI_WARNING_UPSELL:CURRENCY_VIP_TICKETS"};
+}
+
+int CreditVIPTickets(int quantity) {
+    VIPManager::Instance().EarnTickets(quantity);
+    return 0;
 }
 
 } // namespace
@@ -129,5 +136,7 @@ CONTRIBUTE(CurrencyDrops, 400, "vip", {.offer = &OfferTicket, .fell = &TicketFel
 // TODO(vip): VIPManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
+
+CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .credit = &CreditVIPTickets});
 
 } // namespace velmora

@@ -1,7 +1,9 @@
 #include "pvp/match/PVPManager.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -37,6 +39,11 @@ ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
     const int coins = IsExpired(match) ? 0 : level.board.pvpCurrency;
     return {coins, coins > 0 ? CurrencyImagePath(match) : "", "MULTI_WARNING_UPSELL:CURRENCY_STARS",
             "MULTI_WARNING_UPSELL:CURRENCY_STARS"};
+}
+
+int CreditPoints(int quantity) {
+    PVPManager::Instance().SetPoints(PVPManager::Instance().Points() + quantity);
+    return 0;
 }
 
 } // namespace
@@ -121,5 +128,7 @@ CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
 // TODO(pvp): PVPManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
+
+CONTRIBUTE(RewardGrants, 200, "pvp", {.itemId = AppConfig::PVPPointsItemId, .credit = &CreditPoints});
 
 } // namespace velmora
