@@ -82,7 +82,8 @@ def main():
     for entry, number in allowed.items():
         if entry not in used:
             faults.append(f"scripts/{rules.name}:{number}: {entry[0]} no longer includes {entry[1]}: delete the line")
-    print("\n".join(faults), file=sys.stderr)
+    for fault in faults:
+        print(fault, file=sys.stderr)
     return 1 if faults else 0
 
 
