@@ -13,7 +13,6 @@
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
