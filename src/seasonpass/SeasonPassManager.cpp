@@ -1,10 +1,23 @@
 #include "seasonpass/SeasonPassManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "store/OrderCredits.h"
+
 namespace velmora {
 
 namespace {
 
 Global<SeasonPassManager> instance;
+
+// TODO(season-pass): unlock the premium track of the running pass.
+bool CreditSeasonPass(const CreditedOrder&) {
+    App::User().PurchaseNonGemItem();
+    return true;
+}
+
+CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
 
 } // namespace
 

@@ -1,10 +1,24 @@
 #include "seasonpass/piggybank/PiggyBankManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "store/OrderCredits.h"
+#include "store/StoreProduct.h"
+
 namespace velmora {
 
 namespace {
 
 Global<PiggyBankManager> instance;
+
+/// Breaks the running bank open; with none running there is nothing to grant.
+bool CreditPiggyBank(const CreditedOrder& order) {
+    return App::User().PurchasePiggyBank(order.product.ProductId, PiggyBankType::Persistent, order.realPurchase,
+                                         order.orderId);
+}
+
+CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
 
 } // namespace
 
