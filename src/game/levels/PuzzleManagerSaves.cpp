@@ -15,6 +15,7 @@
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/slots/SlotProperty.h"
+#include "puzzle/tutorial/Tutorial.h"
 #include "seasonpass/lte/LTE.h"
 #include "services/cache/ProtobufCache.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -99,7 +100,12 @@ Ptr<PuzzleMessage> PuzzleManager::CreateSavedPuzzle() const {
     for (const Ptr<ChainLockMessage>& lock : saved->chainLocks) {
         lock->count = LiveCount(game.Board(), *lock);
     }
-    saved->tutorial = nullptr;
+    // A level that is still teaching resumes at its step; one past its tutorial resumes without it.
+    if (const Ref<Tutorial> tutorial = game.Game().GetTutorial(); tutorial && tutorial->InTutorial()) {
+        saved->savedState->tutorialStep = tutorial->CurrentStepIndex();
+    } else {
+        saved->tutorial = nullptr;
+    }
     saved->savedRecipeAmounts.clear();
     for (const Ptr<RecipeItemMessage>& item : goal->RemainingItems()) {
         saved->savedRecipeAmounts[item] = goal->RemainingForItem(item);

@@ -1,6 +1,7 @@
 #include "puzzle/control/GameController.h"
 
 #include "app/App.h"
+#include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/control/VoiceoverManager.h"
 #include "config/game/AppConfig.h"
@@ -95,7 +96,9 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
     if (PuzzleConfig::IsCollapse()) {
         _boardController->RecomputeSymbols();
     }
-    if (!puzzle->savedState) {
+    if (puzzle->savedState) {
+        PuzzleManager::Instance().ResumeGame(puzzle);
+    } else {
         UpdateUserForGameStart(puzzle);
     }
     PresentPuzzleScreen(puzzle->id);
@@ -114,6 +117,8 @@ void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
         ++room->gamesPlayed;
     }
     InterstitialManager::Instance().Request();
+    // The life is on disk before the level can be saved to resume, so that a kill never gives it back.
+    AppController::Instance().SaveSync();
 }
 
 void GameController::PresentPuzzleScreen(int puzzleId) {
