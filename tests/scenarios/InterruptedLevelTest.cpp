@@ -1,3 +1,4 @@
+#include "app/backend/ClientEventData.h"
 #include "app/control/ApplicationController.h"
 #include "driver/PuzzleDriver.h"
 #include "puzzle/control/GameController.h"
@@ -88,6 +89,36 @@ TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
     ASSERT_TRUE(InGame());
     EXPECT_EQ(PuzzleDriver::Describe(), board);
     EXPECT_EQ(step(), reached);
+}
+
+TEST_F(InterruptedLevel, AChangeThatMattersOutlivesAKillBeforeTheTimedSave) {
+    static constexpr int kBoost = 1750;
+    const auto boosts = [] {
+        const auto found = Saved().puzzleItems.find(kBoost);
+        return found == Saved().puzzleItems.end() ? 0 : found->second;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<int()> measure;
+    };
+    const Change changes[] = {
+        {"gems spent", [] { Player().SpendGems(30, ClientEventData("spend", "test")); },
+         [] { return Player().Gems(); }},
+        {"gems for an action", [] { Player().EarnGemsForUserAction("video", 5); }, [] { return Player().Gems(); }},
+        {"coins", [] { Player().SetCoins(Player().Coins() - 100); }, [] { return Player().Coins(); }},
+        {"a life", [] { Player().AddEnergy(-1); }, [] { return Player().Energy(); }},
+        {"a boost", [] { Player().ApplyReward(kBoost, 2, "earn", "test"); }, boosts},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const int changed = change.measure();
+        driver.Step();
+        Kill();
+        Launch();
+        EXPECT_EQ(change.measure(), changed);
+    }
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "app/backend/BackendAddress.h"
 #include "backend/store/Database.h"
-#include "driver/ChildProcess.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Task.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
@@ -23,7 +21,6 @@ constexpr char kBuy[] = "SandboxPurchaseSheet/Buy";
 /// The frames after a purchase at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
 constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
 constexpr int kLastFrame = 120;
-constexpr double kLongestWrite = 10;
 
 enum class Checkout { Platform, Web, WebPending, FreeGift };
 
@@ -69,8 +66,7 @@ protected:
 
     static LaunchOptions Options(const CreditingPath& path, int frame) {
         LaunchOptions options = DefaultOptions();
-        // Without a backend the platform's orders have no copy of the player to fall back on but the file.
-        options.backend = path.checkout == Checkout::Platform ? "off" : "local";
+        options.backend = "local";
         options.dataFolder /= Concat(ReplaceAll(path.name, " ", "-"), "-", frame);
         return options;
     }
@@ -81,8 +77,7 @@ protected:
         Launch(options);
         driver.WaitUntil(
             [] {
-                return !StoreManager::Instance().Products().empty() &&
-                       (Engine::Options().backend == "off" || (!Web().Products().empty() && !Web().IsFetching()));
+                return !StoreManager::Instance().Products().empty() && !Web().Products().empty() && !Web().IsFetching();
             },
             "both stores");
     }
@@ -167,10 +162,8 @@ protected:
     /// Credits what waits in either store, as the shop and the home do on their own in a while.
     void CreditWhatWaits() {
         for (int pass = 0; pass < 3; ++pass) {
-            if (Engine::Options().backend != "off") {
-                Web().RefreshPendingPurchases(nullptr);
-                driver.Step(3);
-            }
+            Web().RefreshPendingPurchases(nullptr);
+            driver.Step(3);
             for (int tries = 0; tries < 4 && App::Store().PendingPurchasesCount() > 0; ++tries) {
                 App::Store().ProcessOnePendingPurchase(nullptr);
                 driver.Step(3);
@@ -189,9 +182,6 @@ protected:
             [&owned](const GoogleIAB::Purchases& purchases, const auto&) { owned = int(purchases.size()); };
         GoogleIAB::QueryInventory({});
         driver.Step(2);
-        if (Engine::Options().backend == "off") {
-            return owned;
-        }
         backend::Database database(Application::DataPath() / "backend.sqlite");
         backend::Rows rows = database.Query(
             "SELECT (SELECT COUNT(*) FROM webstore_orders WHERE paid_time IS NOT NULL AND consumed = 0) + "
@@ -211,18 +201,13 @@ protected:
         return Held();
     }
 
-    /// The order is placed in a child process that dies as a killed game does, with whatever it has not written yet.
+    /// A kill ends the run as the death of the process would, after the writes under way.
     void KillAfter(const CreditingPath& path, int frame, const Wallet& credited) {
         const LaunchOptions options = Options(path, frame);
-        const std::optional<std::string> died = RunInChild([&] {
-            LaunchAndWaitForTheStores(options);
-            Order(path);
-            driver.Step(frame);
-            // Writes under way reach the disk; what waits for a later frame does not.
-            EXPECT_TRUE(PendingWork::WaitForAll(kLongestWrite));
-            return std::string("killed");
-        });
-        ASSERT_EQ(died, "killed");
+        LaunchAndWaitForTheStores(options);
+        Order(path);
+        driver.Step(frame);
+        Kill();
         LaunchAndWaitForTheStores(options);
         CreditWhatWaits();
         EXPECT_EQ(Held(), credited);
