@@ -1,4 +1,4 @@
-#include "seasonpass/piggybank/PiggyBankManager.h"
+#include "piggybank/PiggyBankManager.h"
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
