@@ -614,13 +614,14 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
     MarkFreeGiftClaimedLocally(gift);
     RemovePendingFreeGift(gift);
     AppUser& user = App::User();
-    const bool granted =
-        !user.IsOrderCredited(GiftOrderKey(gift)) && user.GrantFreeGiftBundle(product.ProductId, gift.orderId);
+    const bool grantedBefore = user.IsOrderCredited(GiftOrderKey(gift));
+    const bool granted = !grantedBefore && user.GrantFreeGiftBundle(product.ProductId, gift.orderId);
     if (granted) {
         user.AddCreditedOrder(GiftOrderKey(gift));
-    } else {
+    } else if (!grantedBefore) {
         Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
     }
+    // The grant, its record and the end of the claim reach the disk together.
     ForgetFreeGiftClaim(gift);
     OrderCredits::WriteSave();
     if (granted) {

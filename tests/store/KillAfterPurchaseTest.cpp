@@ -3,11 +3,11 @@
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
-#include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/billing/GoogleIAB.h"
+#include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
@@ -17,7 +17,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr char kBuy[] = "SandboxPurchaseSheet/Buy";
 /// The frames after a purchase at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
 constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
 constexpr int kLastFrame = 120;
@@ -95,22 +94,9 @@ protected:
     /// return from a paid checkout, the crediting of a paid order found pending, or the claim of a gift begun.
     void Order(const CreditingPath& path) {
         switch (path.checkout) {
-        case Checkout::Platform: {
+        case Checkout::Platform:
             StoreManager::Instance().Purchase(path.productId, nullptr);
-            driver.WaitFor(kBuy);
-            driver.Step(30);
-            const Vec2 buy = Driver::ScreenCentre(*driver.WaitFor(kBuy));
-            Input::InjectPointerDown(buy);
-            driver.Step();
-            Input::InjectPointerUp(buy);
-            return driver.WaitUntil(
-                [] {
-                    return Files::ReadText(Application::DataPath() / "sandbox_purchases.json")
-                               .value_or("")
-                               .find("orderId") != std::string::npos;
-                },
-                "the store to take the money");
-        }
+            return PressBuyUntilTheStoreTakesTheMoney(driver);
         case Checkout::Web:
             Post("/webshop/pay", "basket", CheckoutBasket(path));
             Web().HandleApplicationFocus(false);
@@ -274,7 +260,7 @@ TEST(KilledGameTest, AnOrderThatThePlatformStoreConsumedIsCreditedWhenTheGameDie
         const Files::Path data = DefaultOptions().dataFolder / "killed-driver";
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
-        RunDriver(data, Concat("home\nbuy ", order.productId, "\ntap ", kBuy, "\n", order.afterBuy, "kill\n"));
+        RunDriver(data, Concat("home\nbuy ", order.productId, "\ntap ", kSandboxBuy, "\n", order.afterBuy, "kill\n"));
         const std::string player = RunDriver(data, "home\npending\nadvance 5\nplayer\n");
         EXPECT_EQ(SavedPaidGems(player), order.paidGems);
         EXPECT_EQ(Files::ReadText(data / "sandbox_purchases.json"), "[]");
