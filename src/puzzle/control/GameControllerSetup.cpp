@@ -1,9 +1,9 @@
 #include "puzzle/control/GameController.h"
 
 #include "app/App.h"
-#include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/control/VoiceoverManager.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "events/EventManager.h"
@@ -118,7 +118,7 @@ void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
     }
     InterstitialManager::Instance().Request();
     // The life is on disk before the level can be saved to resume, so that a kill never gives it back.
-    AppController::Instance().SaveSync();
+    GameState::Instance().SaveSync();
 }
 
 void GameController::PresentPuzzleScreen(int puzzleId) {
