@@ -1,6 +1,7 @@
 #include "app/backend/ClientEventData.h"
 #include "app/control/ApplicationController.h"
 #include "driver/PuzzleDriver.h"
+#include "messages/puzzle/TutorialMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -75,20 +76,24 @@ TEST_F(InterruptedLevel, ClosingTheGameAfterKeepPlayingResumesTheLevelWithItsLif
 
 TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
     StartLevel(2);
-    const auto step = [] {
+    const auto stepsLeft = [] {
         const Ref<Tutorial> tutorial = GameController::Instance().Game().GetTutorial();
-        return tutorial && tutorial->InTutorial() ? tutorial->CurrentStepIndex() : -1;
+        return tutorial && tutorial->InTutorial()
+                   ? int(tutorial->tutorialMessage->steps.size()) - tutorial->CurrentStepIndex()
+                   : 0;
     };
     puzzle.PlaySuggestedMove();
     puzzle.Settle();
-    const int reached = step();
-    ASSERT_GE(reached, 1);
+    const int left = stepsLeft();
+    const int taught = int(GameController::Instance().Game().GetTutorial()->tutorialMessage->steps.size()) - left;
+    ASSERT_GE(taught, 1);
+    ASSERT_GE(left, 1);
     const std::string board = PuzzleDriver::Describe();
     Kill();
     StartAgain();
     ASSERT_TRUE(InGame());
     EXPECT_EQ(PuzzleDriver::Describe(), board);
-    EXPECT_EQ(step(), reached);
+    EXPECT_EQ(stepsLeft(), left);
 }
 
 TEST_F(InterruptedLevel, AChangeThatMattersOutlivesAKillBeforeTheTimedSave) {

@@ -7,6 +7,7 @@
 #include "lte/LTE.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/TutorialMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -100,9 +101,12 @@ Ptr<PuzzleMessage> PuzzleManager::CreateSavedPuzzle() const {
     for (const Ptr<ChainLockMessage>& lock : saved->chainLocks) {
         lock->count = LiveCount(game.Board(), *lock);
     }
-    // A level that is still teaching resumes at its step; one past its tutorial resumes without it.
-    if (const Ref<Tutorial> tutorial = game.Game().GetTutorial(); tutorial && tutorial->InTutorial()) {
-        saved->savedState->tutorialStep = tutorial->CurrentStepIndex();
+    // A level that is still teaching keeps the steps from the one it is on; one past its tutorial resumes without it.
+    if (const Ref<Tutorial> tutorial = game.Game().GetTutorial();
+        tutorial && tutorial->InTutorial() && saved->tutorial) {
+        const std::vector<Ptr<TutorialStepMessage>>& played = tutorial->tutorialMessage->steps;
+        saved->tutorial->steps.assign(played.begin() + std::clamp(tutorial->CurrentStepIndex(), 0, int(played.size())),
+                                      played.end());
     } else {
         saved->tutorial = nullptr;
     }

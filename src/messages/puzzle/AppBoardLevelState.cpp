@@ -37,7 +37,6 @@ RECORD_FIELDS(AppBoardLevelState) {
     PROTO(33, survivalStreakActive);
     PROTO(34, infiniteEnergyBoostScore);
     PROTO(35, typeDestroyersUsed);
-    PROTO(36, tutorialStep);
 }
 
 } // namespace velmora

@@ -41,8 +41,6 @@ class AppBoardLevelState : public ExtensibleProtobufMessage {
     bool survivalStreakActive = false;
     int infiniteEnergyBoostScore = 0;
     int typeDestroyersUsed = 0;
-    /// The step of the level's tutorial that a resumed level goes on from.
-    int tutorialStep = 0;
 };
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Time.h"
-#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/boosts/Boost.h"
@@ -45,15 +44,15 @@ Ptr<TutorialMessage> CopyForPlay(const TutorialMessage& level) {
 void Tutorial::Initialize(PuzzleBoard& board, const Ptr<PuzzleMessage>& puzzle) {
     *_instance = this;
     _board = &board;
+    _currentStepIndex = -1;
     tutorialMessage = CopyForPlay(*puzzle->tutorial);
-    RemoveRedundantFirstStep(*puzzle);
-    const std::vector<Ptr<TutorialStepMessage>>& steps = tutorialMessage->steps;
-    // A resumed level goes on from the step it was on, and the steps behind it have had their boosts.
-    const int firstStep = puzzle->savedState ? std::clamp(puzzle->savedState->tutorialStep, 0, int(steps.size())) : 0;
-    _currentStepIndex = firstStep - 1;
-    for (auto step = steps.begin() + firstStep; step != steps.end(); ++step) {
-        if ((*step)->action->actionType == TutorialActionType::SelectBoost && (*step)->action->selectBoost) {
-            InitializeSelectBoost((*step)->action->selectBoost->bonusType, *puzzle);
+    // A resumed level holds only the steps from the one it was on, and its boosts were applied before play.
+    if (!puzzle->savedState) {
+        RemoveRedundantFirstStep(*puzzle);
+    }
+    for (const Ptr<TutorialStepMessage>& step : tutorialMessage->steps) {
+        if (step->action->actionType == TutorialActionType::SelectBoost && step->action->selectBoost) {
+            InitializeSelectBoost(step->action->selectBoost->bonusType, *puzzle);
         }
     }
     GameController::TriggerPuzzleGameUpdated();
