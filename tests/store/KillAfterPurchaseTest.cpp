@@ -7,6 +7,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/billing/GoogleIAB.h"
+#include "services/time/TimeUtils.h"
 #include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
@@ -20,6 +21,7 @@ namespace {
 /// The frames after a purchase at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
 constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
 constexpr int kLastFrame = 120;
+constexpr int64_t kSecondsPerMinute = 60;
 
 enum class Checkout { Platform, Web, WebPending, FreeGift };
 
@@ -33,6 +35,7 @@ struct CreditingPath {
 constexpr CreditingPath kPaths[] = {
     {"platform gem pack", Checkout::Platform, "in.dovo.velmoraplus.favor.5"},
     {"platform bundle", Checkout::Platform, "in.dovo.velmoraplus.smartshoppack.7"},
+    {"platform bundle with unlimited lives", Checkout::Platform, "in.dovo.velmoraplus.smartshoppack.7.5inf"},
     {"platform bundle pack offer", Checkout::Platform, "in.dovo.velmoraplus.bundlepack.10.d90"},
     {"platform daily gem pack", Checkout::Platform, "in.dovo.velmoraplus.dailygempack.4"},
     {"platform season pass", Checkout::Platform, "in.dovo.velmoraplus.seasonpass.5"},
@@ -49,13 +52,17 @@ struct Wallet {
     int gems = 0;
     int coins = 0;
     std::vector<std::pair<int, int>> items;
+    /// Of unlimited lives and unlimited boosts, to the minute.
+    int64_t unlimitedMinutes = 0;
     int purchases = 0;
     size_t creditedOrders = 0;
 
     bool operator==(const Wallet&) const = default;
     friend void PrintTo(const Wallet& wallet, std::ostream* out) {
-        *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} purchases, {4} credited orders", wallet.gems,
-                       wallet.coins, wallet.items.size(), wallet.purchases, wallet.creditedOrders);
+        *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
+                       "orders",
+                       wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
+                       wallet.creditedOrders);
     }
 };
 
@@ -83,9 +90,15 @@ protected:
 
     static Wallet Held() {
         const UserStateMessage& user = Saved();
+        const int64_t now = TimeUtils::ServerTimeNow();
+        int64_t unlimitedSeconds = std::max<int64_t>(0, user.infiniteEnergyEndTime - now);
+        for (const auto& [item, endTime] : user.infinitePuzzleItems) {
+            unlimitedSeconds += std::max<int64_t>(0, endTime - now);
+        }
         return {.gems = Player().Gems(),
                 .coins = Player().Coins(),
                 .items = {user.puzzleItems.begin(), user.puzzleItems.end()},
+                .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
                 .purchases = Player().PurchaseCount(),
                 .creditedOrders = user.creditedOrderIds.size()};
     }
