@@ -22,8 +22,6 @@ bool CreditPiggyBank(const CreditedOrder& order) {
                                          order.orderId);
 }
 
-CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
-
 constexpr int kGemsPerWin = 25;
 
 void LevelWon(const LevelResult& result) {
@@ -65,5 +63,7 @@ CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 // TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
 
 // TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
+
+CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
 
 } // namespace velmora

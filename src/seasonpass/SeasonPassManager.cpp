@@ -22,8 +22,6 @@ bool CreditSeasonPass(const CreditedOrder&) {
     return true;
 }
 
-CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
-
 constexpr int kMinLevel = 41;
 
 void LevelWon(const LevelResult& result) {
@@ -100,5 +98,7 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 // TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
+
+CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
 
 } // namespace velmora

@@ -27,8 +27,6 @@ bool CreditBundle(const CreditedOrder& order) {
     return App::User().PurchaseBundle(order.product.ProductId, order.realPurchase, order.orderId);
 }
 
-CONTRIBUTE(OrderCredits, 100, "bundle", {.kind = StoreProductType::Bundle, .credit = &CreditBundle});
-
 constexpr int kStandardPackId = 7;
 /// Brazil has a pack of its own, priced for it.
 constexpr int kBrazilStandardPackId = 11;
@@ -195,5 +193,7 @@ bool IsStandardPack(const Ptr<BundlePackMessage>& pack) {
 bool IsWebstoreExclusive(const Ptr<BundlePackMessage>& pack) {
     return BundlePackManager::Instance().IsWebstoreExclusiveBundlePack(pack);
 }
+
+CONTRIBUTE(OrderCredits, 100, "bundle", {.kind = StoreProductType::Bundle, .credit = &CreditBundle});
 
 } // namespace velmora

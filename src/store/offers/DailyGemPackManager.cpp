@@ -22,13 +22,13 @@ bool CreditDailyGemPack(const CreditedOrder& order) {
     return true;
 }
 
-CONTRIBUTE(OrderCredits, 400, "daily gem pack",
-           {.kind = StoreProductType::DailyGemPack, .credit = &CreditDailyGemPack});
-
 } // namespace
 
 DailyGemPackManager& DailyGemPackManager::Instance() {
     return *instance;
 }
+
+CONTRIBUTE(OrderCredits, 400, "daily gem pack",
+           {.kind = StoreProductType::DailyGemPack, .credit = &CreditDailyGemPack});
 
 } // namespace velmora
