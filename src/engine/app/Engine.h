@@ -39,6 +39,8 @@ struct LaunchOptions {
 namespace Engine {
 
 void Start(const LaunchOptions& options);
+/// Where the saved game is kept without --data-dir: "velmora" under XDG_DATA_HOME.
+Files::Path DefaultDataFolder();
 const LaunchOptions& Options();
 /// Tells the components of the quit, destroys every object and drops every Global.
 void Shutdown();

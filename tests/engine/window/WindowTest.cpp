@@ -124,7 +124,30 @@ TEST_F(RealWindow, TakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
     ASSERT_TRUE(perform("mousemove 495 200 click 1"));
     EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
 
+    // F11 fills the display, 562 wide; again, and the window is back.
+    ASSERT_TRUE(perform("search --name Velmora windowfocus --sync %1 key F11"));
+    EXPECT_TRUE(ComesToShow(kCoral, 500, 500));
+    EXPECT_TRUE(ComesToShow(kTeal, 230, 500));
+    ASSERT_TRUE(perform("search --name Velmora windowfocus --sync %1 key F11"));
+    EXPECT_TRUE(ComesToShow(Color::Black(), 230, 200));
+    EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
+
     EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(RealWindow, TellsItsVersionWhereItSavesAndHowItIsPlayed) {
+    Process version(Game("-u DISPLAY", "--version"));
+    EXPECT_EQ(version.ReadLine(), Concat("velmora ", VELMORA_VERSION));
+    EXPECT_EQ(version.Wait(), 0);
+
+    Process help(Game(Format("-u DISPLAY XDG_DATA_HOME='{0}/home'", folder.string()), "--help"));
+    std::string text;
+    for (int line = 0; line < 100 && !ContainsText(text, "saves and quits"); ++line)
+        text += help.ReadLine() + "\n";
+    EXPECT_TRUE(ContainsText(text, Concat(folder.string(), "/home/velmora"))) << text;
+    for (const char* control : {"Drag", "Escape", "F11"})
+        EXPECT_TRUE(ContainsText(text, control)) << control;
+    EXPECT_EQ(help.Wait(), 0);
 }
 
 TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
