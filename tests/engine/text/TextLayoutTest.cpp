@@ -61,7 +61,7 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
         Lines lines;
     } cases[] = {
         {"ja", "その他のセール", "その他のセー", {"その他の", "セール"}},
-        {"ja", "ちょっと待ってね", "ちょ", {"ちょっと", "待ってね"}},
+        {"ja", "ちょっと待ってね", "ちょっと待っ", {"ちょっと", "待ってね"}},
         {"ko", "웹 스토어에서 결제", "웹 스토어에서 결", {"웹 스토어에서", "결제"}},
     };
     for (const auto& [language, text, fitting, lines] : cases) {

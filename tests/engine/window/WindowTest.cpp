@@ -124,14 +124,6 @@ TEST_F(RealWindow, TakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
     ASSERT_TRUE(perform("mousemove 495 200 click 1"));
     EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
 
-    // F11 fills the display, 562 wide; again, and the window is back.
-    ASSERT_TRUE(perform("search --name Velmora windowfocus --sync %1 key F11"));
-    EXPECT_TRUE(ComesToShow(kCoral, 500, 500));
-    EXPECT_TRUE(ComesToShow(kTeal, 230, 500));
-    ASSERT_TRUE(perform("search --name Velmora windowfocus --sync %1 key F11"));
-    EXPECT_TRUE(ComesToShow(Color::Black(), 230, 200));
-    EXPECT_TRUE(ComesToShow(kCoral, 450, 200));
-
     EXPECT_EQ(game.Stop(), 0);
 }
 

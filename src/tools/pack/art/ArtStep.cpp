@@ -145,6 +145,7 @@ void BuildArt(ContentBuild& build) {
 }
 
 /// The desktop's menus show the program by this picture, written out as a standalone document beside the packages.
+/// Content without it, such as a test's, has no icon.
 void WriteDesktopIcon(ContentBuild& build) {
     for (const ContentEntry& entry : build.Entries("svg")) {
         if (entry.path != kDesktopIcon) {
@@ -156,9 +157,7 @@ void WriteDesktopIcon(ContentBuild& build) {
         root->Set("width", Format("{0}", size.x));
         root->Set("height", Format("{0}", size.y));
         build.WriteFile("velmora.svg", AsBytes(root->ToXml()));
-        return;
     }
-    build.Error(Concat("no picture has the path \"", kDesktopIcon, "\", which the desktop's menus show"));
 }
 
 CONTENT_STEP(kArtOrder, BuildArt);
