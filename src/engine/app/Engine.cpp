@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Global.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,24 @@ Files::Path DefaultContentFolder() {
                                                                                                             : installed;
 }
 
+std::error_code& CurrentDataFolderProblem() {
+    static std::error_code problem;
+    return problem;
+}
+
+/// The saved game holds the installation's credentials, so a folder made here is for the user alone.
+std::error_code MakeDataFolder(const Files::Path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+        return {};
+    }
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    return error;
+}
+
 void DestroyScenes() {
     Scenes::DestroyEverything();
     TaskBase::JoinAll();
@@ -46,8 +65,10 @@ void Engine::Start(const LaunchOptions& launch) {
     if (options.contentFolder.empty()) {
         options.contentFolder = DefaultContentFolder();
     }
-    std::error_code error;
-    std::filesystem::create_directories(options.dataFolder, error);
+    CurrentDataFolderProblem() = MakeDataFolder(options.dataFolder);
+    if (const std::error_code problem = CurrentDataFolderProblem()) {
+        Log::Warning("The data folder {0} cannot be made: {1}", options.dataFolder.string(), problem.message());
+    }
     Random::SeedRun(options.seed ? *options.seed : std::random_device()());
     if (options.now) {
         Clock::SetTimeZone("UTC");
@@ -61,6 +82,10 @@ Files::Path Engine::DefaultDataFolder() {
     }
     const char* home = std::getenv("HOME");
     return Files::Path(home ? home : ".") / ".local/share/velmora";
+}
+
+std::error_code Engine::DataFolderProblem() {
+    return CurrentDataFolderProblem();
 }
 
 const LaunchOptions& Engine::Options() {

@@ -42,6 +42,8 @@ void Start(const LaunchOptions& options);
 /// Where the saved game is kept without --data-dir: "velmora" under XDG_DATA_HOME.
 Files::Path DefaultDataFolder();
 const LaunchOptions& Options();
+/// Why the data folder could not be made at the start of this run; empty when it is there.
+std::error_code DataFolderProblem();
 /// Tells the components of the quit, destroys every object and drops every Global.
 void Shutdown();
 /// Ends the run as the death of the process would: nobody is told of a quit, and preferences stay unsaved.
