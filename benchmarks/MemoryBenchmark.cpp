@@ -3,6 +3,8 @@
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Package.h"
 #include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleManager.h"
 #include "platform/Desktop.h"
@@ -41,6 +43,10 @@ void PlayLevels(benchmark::State& state, bool draws) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
     Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+    if (draws) {
+        // As the game does at launch, which leaves the file's pages to the entries that are read.
+        benchmark::DoNotOptimize(Assets::Resources()->FindDamage());
+    }
     Driver driver;
     PuzzleDriver puzzle(driver);
     const auto draw = [draws] {
