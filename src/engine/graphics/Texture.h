@@ -47,6 +47,8 @@ public:
     virtual const Bitmap& Pixels();
     /// The pixels of an area, produced again if need be, without a copy of the whole picture.
     Bitmap PixelsIn(glm::ivec2 corner, glm::ivec2 size);
+    /// Whether a copy of the pixels is kept in memory beside the GPU's.
+    bool HoldsPixels() const { return !_pixels.IsEmpty(); }
     Bytes EncodePng() { return Pixels().EncodePng(); }
     Bytes EncodeJpeg() { return Pixels().EncodeJpeg(); }
     /// Clamps to the edge. A single channel is answered as the opacity of white.
