@@ -63,6 +63,58 @@ std::vector<std::string> BundleNames(const ExpansionMessage& room) {
     return names;
 }
 
+// TODO(diy): the bundles of the furniture that may be placed in the room, once the player can own furniture.
+std::vector<std::string> BundleNamesWithDIY(const ExpansionMessage& room) {
+    return BundleNames(room);
+}
+
+std::vector<Ptr<CellMessage>> RemainingCells(const ExpansionMessage& room) {
+    std::vector<Ptr<CellMessage>> remaining;
+    for (const auto& [id, cell] : Cells(room)) {
+        if (cell && !Completed(*cell)) {
+            remaining.push_back(cell);
+        }
+    }
+    return remaining;
+}
+
+int RemainingCost(const ExpansionMessage& room) {
+    int cost = 0;
+    for (const Ptr<CellMessage>& cell : RemainingCells(room)) {
+        cost += cell->cost;
+    }
+    return cost;
+}
+
+int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailable) {
+    std::vector<Ptr<CellMessage>> remaining = RemainingCells(room);
+    std::ranges::stable_sort(remaining, {}, [](const Ptr<CellMessage>& cell) { return cell->order; });
+    int count = 0;
+    for (const Ptr<CellMessage>& cell : remaining) {
+        currencyAvailable -= cell->cost;
+        if (currencyAvailable < 0) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room) {
+    std::vector<int64_t> obsolete;
+    for (const auto& [id, cell] : Cells(room)) {
+        if (!cell || !Completed(*cell)) {
+            continue;
+        }
+        for (const int64_t hidden : cell->obsoleteIds) {
+            if (std::ranges::find(obsolete, hidden) == obsolete.end()) {
+                obsolete.push_back(hidden);
+            }
+        }
+    }
+    return obsolete;
+}
+
 bool Completed(const CellMessage& cell) {
     return App::User().GetCellOption(cell.id) > 0;
 }

@@ -20,6 +20,16 @@ std::vector<std::string> UIBundleNames(const ExpansionMessage& room);
 /// Every bundle that the room needs.
 std::vector<std::string> BundleNames(const ExpansionMessage& room);
 
+/// The room's bundles, then those of the furniture that may be placed in it; a name may repeat.
+std::vector<std::string> BundleNamesWithDIY(const ExpansionMessage& room);
+/// The cells that the player has not completed, and what they cost together.
+std::vector<Ptr<CellMessage>> RemainingCells(const ExpansionMessage& room);
+int RemainingCost(const ExpansionMessage& room);
+/// How many open cells, taken in their order, the budget pays for.
+int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailable);
+/// The cells hidden by the choices already made, in the order they are first named.
+std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room);
+
 bool Completed(const CellMessage& cell);
 /// False when a parent is open or unknown.
 bool IsParentCompleted(const CellMessage& cell);
