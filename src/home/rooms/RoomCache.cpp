@@ -1,4 +1,4 @@
-#include "app/content/RoomCache.h"
+#include "home/rooms/RoomCache.h"
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"

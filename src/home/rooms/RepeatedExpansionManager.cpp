@@ -1,15 +1,15 @@
-#include "app/rooms/RepeatedExpansionManager.h"
+#include "home/rooms/RepeatedExpansionManager.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "lte/LTEManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/seasonpass/LTEMessages.h"
-#include "seasonpass/lte/LTEManager.h"
 
 namespace velmora {
 

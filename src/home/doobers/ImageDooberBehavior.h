@@ -1,7 +1,7 @@
 #pragma once
 
-#include "decor/doobers/CurrencyData.h"
 #include "engine/scene/Component.h"
+#include "home/doobers/CurrencyData.h"
 
 #include <optional>
 

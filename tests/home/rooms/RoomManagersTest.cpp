@@ -1,6 +1,6 @@
-#include "app/rooms/ExpansionCostManager.h"
-#include "app/rooms/ExpansionOrderManager.h"
-#include "app/rooms/RepeatedExpansionManager.h"
+#include "home/rooms/ExpansionCostManager.h"
+#include "home/rooms/ExpansionOrderManager.h"
+#include "home/rooms/RepeatedExpansionManager.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

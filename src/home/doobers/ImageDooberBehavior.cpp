@@ -1,4 +1,4 @@
-#include "decor/doobers/ImageDooberBehavior.h"
+#include "home/doobers/ImageDooberBehavior.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"

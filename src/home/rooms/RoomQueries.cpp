@@ -1,4 +1,4 @@
-#include "app/rooms/RoomQueries.h"
+#include "home/rooms/RoomQueries.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -6,9 +6,9 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
+#include "lte/LTEManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
-#include "seasonpass/lte/LTEManager.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "quests/referral/SocialReferralManager.h"
+#include "referral/SocialReferralManager.h"
 
 #include "app/App.h"
 #include "config/player/AppUser.h"

@@ -1,4 +1,4 @@
-#include "seasonpass/vip/VIPManager.h"
+#include "vip/VIPManager.h"
 
 #include "app/App.h"
 #include "messages/app/AppStateMessage.h"

@@ -1,4 +1,4 @@
-#include "app/content/BaseCharacters.h"
+#include "home/rooms/BaseCharacters.h"
 
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"

@@ -1,4 +1,4 @@
-#include "quests/mastery/MasteryManager.h"
+#include "mastery/MasteryManager.h"
 
 #include "engine/core/Global.h"
 

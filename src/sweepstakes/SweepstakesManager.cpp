@@ -1,4 +1,4 @@
-#include "quests/sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/SweepstakesManager.h"
 
 namespace velmora {
 

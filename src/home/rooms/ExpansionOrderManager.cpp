@@ -1,13 +1,13 @@
-#include "app/rooms/ExpansionOrderManager.h"
+#include "home/rooms/ExpansionOrderManager.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/rooms/RoomQueries.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "home/rooms/RoomQueries.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {

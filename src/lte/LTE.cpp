@@ -1,4 +1,4 @@
-#include "seasonpass/lte/LTE.h"
+#include "lte/LTE.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "quests/profile/ProfileManager.h"
+#include "profile/ProfileManager.h"
 
 #include "app/App.h"
 #include "config/player/AppUser.h"

@@ -1,4 +1,4 @@
-#include "seasonpass/lte/LTEManager.h"
+#include "lte/LTEManager.h"
 
 namespace velmora {
 

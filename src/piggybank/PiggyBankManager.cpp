@@ -1,4 +1,4 @@
-#include "seasonpass/piggybank/PiggyBankManager.h"
+#include "piggybank/PiggyBankManager.h"
 
 namespace velmora {
 

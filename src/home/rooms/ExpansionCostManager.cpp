@@ -1,12 +1,12 @@
-#include "app/rooms/ExpansionCostManager.h"
+#include "home/rooms/ExpansionCostManager.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "app/rooms/RoomQueries.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "home/rooms/RoomQueries.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
