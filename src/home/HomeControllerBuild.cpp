@@ -21,7 +21,7 @@
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/seasonpass/VIPMessages.h"
-#include "seasonpass/vip/VIPManager.h"
+#include "vip/VIPManager.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "app/rooms/RoomQueries.h"
+#include "home/rooms/RoomQueries.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "hud/HUDView.h"
@@ -10,7 +10,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "seasonpass/lte/LTE.h"
+#include "lte/LTE.h"
 
 namespace velmora {
 
@@ -143,8 +143,11 @@ Routine HomeController::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {
     while (_loading || !_loaded) {
         co_yield NextFrame();
     }
-    // TODO(conversations): ask the conversation controller for the cell's pre-conversation.
+    // TODO(conversations): ask the conversation controller for the cell's pre-conversation; the HUD returns when it
+    // ends. Until there are conversations it ends at once.
     Log::Info("Cell {0} is due its pre-conversation", cell->id);
+    GotoQuestNextStep();
+    EnableHUD();
 }
 
 // TODO(conversations): the conversation controller shows the post-conversations of a cell, the room and a phase.

@@ -1,7 +1,7 @@
 #include "home/cells/CellBehaviour.h"
 
 #include "app/App.h"
-#include "app/rooms/RoomQueries.h"
+#include "home/rooms/RoomQueries.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Strings.h"

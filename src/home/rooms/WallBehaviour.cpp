@@ -1,6 +1,6 @@
 #include "home/rooms/WallBehaviour.h"
 
-#include "app/rooms/RoomQueries.h"
+#include "home/rooms/RoomQueries.h"
 
 namespace velmora {
 
