@@ -144,8 +144,12 @@ void HomeCamera::EnableUniversalCamera(bool enable) {
     }
 }
 
+bool HomeCamera::IsBusy() const {
+    return IsAnimating() || (cameraController && cameraController->IsAnimating());
+}
+
 bool HomeCamera::CanFocus() const {
-    if (IsAnimating() || (cameraController && cameraController->IsAnimating())) {
+    if (IsBusy()) {
         return false;
     }
     if (!cameraController) {
@@ -183,7 +187,7 @@ void HomeCamera::SmartFocusTouch(const Ref<Transform>& target, const Action<>& o
 }
 
 void HomeCamera::ExitSmartFocus(const Action<>& onComplete) {
-    if (IsAnimating() || (cameraController && cameraController->IsAnimating())) {
+    if (IsBusy()) {
         return;
     }
     if (!cameraController) {

@@ -33,6 +33,8 @@ public:
     float GetSmartFocusTargetArea(const Ref<Transform>& transform) const;
     static Ref<Transform> GetFirstChildStartingWithName(const Ref<Transform>& parent, std::string_view name);
     bool IsAnimating() const { return _cameraAnimationRoutine.IsRunning(); }
+    /// A move, a focus or its return is under way, here or on the rail camera.
+    bool IsBusy() const;
     /// Forgets the room's cameras, as when its scene goes.
     void Clear();
 

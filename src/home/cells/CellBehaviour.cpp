@@ -457,7 +457,9 @@ Ref<GameObject> CellBehaviour::GetActiveObject() const {
 // TODO(cell-purchase): the option list, the purchase and the completion; until then a tap frames the cell.
 void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
     const Ref<HomeController> home = HomeController::Instance();
-    if (!home || home->GetHomeCameraRig().IsAnimating()) {
+    // A tap while the camera still moves, as in the half second of a focus's return, would be refused by the camera
+    // without an answer, and whatever waited for that answer would wait for ever: the tap is ignored instead.
+    if (!home || home->GetHomeCameraRig().IsBusy()) {
         return;
     }
     if (tapped) {
