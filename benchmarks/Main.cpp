@@ -27,6 +27,7 @@ struct Aim {
 };
 
 constexpr std::string_view kMemoryBenchmark = "MemoryOver200Levels";
+constexpr std::string_view kRoomMemoryBenchmark = "MemoryOverTwentyRoomSwitches";
 
 constexpr Aim kAims[] = {
     {"Launch to interactive home, work", "LaunchToHome", "", Kind::Below, 500, "ms"},
@@ -46,6 +47,8 @@ constexpr Aim kAims[] = {
     {"Resident memory after 100 levels", kMemoryBenchmark, "rssAfter100Mb", Kind::Below, 150, "MB"},
     {"Resident memory after 200 levels", kMemoryBenchmark, "rssAfter200Mb", Kind::Below, 150, "MB"},
     {"Growth from level 10 to 200", kMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
+    {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
+    {"Growth from room switch 2 to 20", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
 };
 
 bool Meets(const Aim& aim, double value) {
