@@ -7,6 +7,9 @@
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/Room2DAssets.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/Sprite.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -150,6 +153,17 @@ TEST_F(HomeRooms, TheComingSoonRoomWithNoFinishedRoomBuildsNothing) {
     EXPECT_TRUE(answered && !built);
     EXPECT_FALSE(Home().Loading());
     EXPECT_TRUE(Home().Loaded()) << "the parlour stays";
+}
+
+TEST_F(HomeRooms, TheRoomsThumbnailsAreFoundByPrefixAndThreeDigitsInAnyCase) {
+    const Ref<Room2DAssets> assets = Room2DAssets::Current();
+    ASSERT_TRUE(assets);
+    const Ptr<Sprite> sofa = New<Sprite>(New<Texture>(8, 8));
+    sofa->SetName("SOFA_005");
+    assets->Thumbnails = {nullptr, sofa};
+    EXPECT_EQ(Home().GetCellForId(462005)->GetThumbnailSprite(5), sofa);
+    EXPECT_FALSE(Room2DAssets::GetThumbnailSprite("sofa", 1234));
+    EXPECT_TRUE(Logged("Unable to find thumbnail sofa_1234"));
 }
 
 TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCells) {
