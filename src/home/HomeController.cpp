@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/ApplicationController.h"
-#include "home/rooms/RoomQueries.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Global.h"
@@ -11,19 +10,19 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "home/rooms/RenderHooks.h"
+#include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "home/rooms/Undoables.h"
 #include "hud/HUDView.h"
+#include "lte/LTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/seasonpass/VIPMessages.h"
-#include "vip/VIPManager.h"
 #include "puzzle/boosts/SuperRainbowHUDIconView.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
-#include "lte/LTE.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
@@ -31,6 +30,7 @@
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -62,7 +62,8 @@ void HomeController::Awake() {
 }
 
 void HomeController::OnEnable() {
-    DeviceOrientationEventManager::Instance().DeviceOrientationChanged += Bind(this, &HomeController::OnDeviceOrientationChanged);
+    DeviceOrientationEventManager::Instance().DeviceOrientationChanged +=
+        Bind(this, &HomeController::OnDeviceOrientationChanged);
 }
 
 void HomeController::OnDisable() {
@@ -241,7 +242,8 @@ void HomeController::AddExpansion404(const std::string& assetBundleName) {
     if (end == std::string::npos || end <= kNumberStart) {
         return;
     }
-    const std::optional<int32_t> id = ParseInt(std::string_view(assetBundleName).substr(kNumberStart, end - kNumberStart));
+    const std::optional<int32_t> id =
+        ParseInt(std::string_view(assetBundleName).substr(kNumberStart, end - kNumberStart));
     if (id && std::ranges::find(_expansion404s, *id) == _expansion404s.end()) {
         _expansion404s.push_back(*id);
     }

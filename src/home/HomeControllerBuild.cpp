@@ -6,8 +6,8 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
-#include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -15,15 +15,15 @@
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "puzzle/control/GameController.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/seasonpass/VIPMessages.h"
-#include "vip/VIPManager.h"
+#include "puzzle/control/GameController.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -293,8 +293,8 @@ void HomeController::UnpackGroups(const Ref<GameObject>& root) {
         for (const Ref<Transform>& member : members) {
             member->SetParent(parent, true);
         }
-        Log::Info("unpacked {0}/{1} items from, then destroyed, {2}", members.size(), child->GetTransform()->ChildCount(),
-                  child->Name());
+        Log::Info("unpacked {0}/{1} items from, then destroyed, {2}", members.size(),
+                  child->GetTransform()->ChildCount(), child->Name());
     }
     for (const Ref<GameObject>& group : groups) {
         DestroyImmediate(group);

@@ -2,15 +2,15 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "home/rooms/RoomQueries.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
-#include "hud/HUDView.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
+#include "lte/LTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "lte/LTE.h"
 
 namespace velmora {
 

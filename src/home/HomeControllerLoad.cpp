@@ -4,8 +4,8 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
-#include "engine/core/Strings.h"
 #include "engine/canvas/events/Raycaster.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "home/rooms/RenderHooks.h"
@@ -65,7 +65,8 @@ std::string SceneNameOf(std::string_view path) {
 }
 
 bool HasRoomCamera(const Ref<GameObject>& root) {
-    return FindRecursively(root->GetTransform(), "iPhoneCamera") || FindRecursively(root->GetTransform(), "UniversalCamera");
+    return FindRecursively(root->GetTransform(), "iPhoneCamera") ||
+           FindRecursively(root->GetTransform(), "UniversalCamera");
 }
 
 void StartSceneLoad(const Ptr<LoadRecord>& record, size_t index, const std::string& bundleName,
@@ -83,7 +84,8 @@ void StartSceneLoad(const Ptr<LoadRecord>& record, size_t index, const std::stri
                        if (record->abandoned) {
                            return;
                        }
-                       const std::vector<std::string> scenes = bundle ? bundle->Paths("scene") : std::vector<std::string>();
+                       const std::vector<std::string> scenes =
+                           bundle ? bundle->Paths("scene") : std::vector<std::string>();
                        if (scenes.size() != 1) {
                            const std::string error = Concat("Failed to load ", scenePath, " from ", bundleName);
                            Log::Warning("{0}", error);
@@ -104,23 +106,23 @@ void StartSceneLoad(const Ptr<LoadRecord>& record, size_t index, const std::stri
 void LoadPictures(const Ptr<LoadRecord>& record, const std::string& bundleName,
                   Action<std::vector<Ptr<Sprite>>> onSprites) {
     ++record->pendingLoads;
-    AssetBundleManager::Instance().Load(
-        bundleName,
-        BindOwning(record,
-                   [record, onSprites](Ptr<AssetBundle> bundle) {
-                       --record->pendingLoads;
-                       if (record->abandoned || !bundle) {
-                           return;
-                       }
-                       std::vector<Ptr<Sprite>> sprites;
-                       for (const std::string& path : bundle->Paths(Sprite::kKind)) {
-                           if (Ptr<Sprite> sprite = Assets::Load<Sprite>(path, bundle)) {
-                               sprites.push_back(std::move(sprite));
-                           }
-                       }
-                       onSprites(std::move(sprites));
-                   }),
-        BindOwning(record, [record] { --record->pendingLoads; }));
+    AssetBundleManager::Instance().Load(bundleName,
+                                        BindOwning(record,
+                                                   [record, onSprites](Ptr<AssetBundle> bundle) {
+                                                       --record->pendingLoads;
+                                                       if (record->abandoned || !bundle) {
+                                                           return;
+                                                       }
+                                                       std::vector<Ptr<Sprite>> sprites;
+                                                       for (const std::string& path : bundle->Paths(Sprite::kKind)) {
+                                                           if (Ptr<Sprite> sprite =
+                                                                   Assets::Load<Sprite>(path, bundle)) {
+                                                               sprites.push_back(std::move(sprite));
+                                                           }
+                                                       }
+                                                       onSprites(std::move(sprites));
+                                                   }),
+                                        BindOwning(record, [record] { --record->pendingLoads; }));
 }
 
 void ReplacePhysicsRaycasters() {
@@ -154,8 +156,8 @@ void HomeController::LoadScene(const Ptr<ExpansionMessage>& expansion, const std
         _loadSceneRoutine.Stop();
         Log::Info("Aborting SceneLoad");
     }
-    _loadSceneRoutine = StartCoroutine(
-        DoLoadScene(expansion, scenePath, diyWorkshop, fadeTransition, std::move(successCallback), std::move(failureCallback)));
+    _loadSceneRoutine = StartCoroutine(DoLoadScene(expansion, scenePath, diyWorkshop, fadeTransition,
+                                                   std::move(successCallback), std::move(failureCallback)));
 }
 
 Routine HomeController::DoLoadScene(Ptr<ExpansionMessage> expansion, std::string scenePath,
@@ -197,8 +199,9 @@ Routine HomeController::DoLoadScene(Ptr<ExpansionMessage> expansion, std::string
     for (size_t index = 0; index < scenes.size(); ++index) {
         StartSceneLoad(record, index, scenes[index].first, scenes[index].second);
     }
-    while (!record->loadFailed &&
-           !std::ranges::all_of(record->loadOps, [](const LoadRecord::Slot& slot) { return slot.operation != nullptr; })) {
+    while (!record->loadFailed && !std::ranges::all_of(record->loadOps, [](const LoadRecord::Slot& slot) {
+        return slot.operation != nullptr;
+    })) {
         co_yield NextFrame();
     }
     _currentScenes.clear();
@@ -257,26 +260,29 @@ Routine HomeController::DoLoadScene(Ptr<ExpansionMessage> expansion, std::string
         if (bundleName.empty()) {
             continue;
         }
-        LoadPictures(record, bundleName,
-                     BindOwning(record, [](std::vector<Ptr<Sprite>> sprites) { Room2DAssets::AddNarrativeSprites(sprites); }));
+        LoadPictures(record, bundleName, BindOwning(record, [](std::vector<Ptr<Sprite>> sprites) {
+                         Room2DAssets::AddNarrativeSprites(sprites);
+                     }));
     }
     if (const std::string uiBundleName = expansion->UiBundleName(); !uiBundleName.empty()) {
-        LoadPictures(record, uiBundleName, BindOwning(record, [room2dAssets, uiBundleName](std::vector<Ptr<Sprite>> sprites) {
-                         if (!room2dAssets) {
-                             return;
-                         }
-                         for (const Ptr<Sprite>& sprite : sprites) {
-                             const std::string name = ToLower(sprite->Name());
-                             const bool known = std::ranges::any_of(room2dAssets->NarrativeImages, [&](const Ptr<Sprite>& image) {
-                                 return image && image->Name() == sprite->Name();
-                             });
-                             if (name.find("room") != std::string::npos || name.find("client") != std::string::npos || known) {
-                                 continue;
-                             }
-                             room2dAssets->NarrativeImages.push_back(sprite);
-                             Breadcrumbs::ReportInfo(Concat("Added missing sprite: ", sprite->Name(), " from ", uiBundleName));
-                         }
-                     }));
+        LoadPictures(
+            record, uiBundleName, BindOwning(record, [room2dAssets, uiBundleName](std::vector<Ptr<Sprite>> sprites) {
+                if (!room2dAssets) {
+                    return;
+                }
+                for (const Ptr<Sprite>& sprite : sprites) {
+                    const std::string name = ToLower(sprite->Name());
+                    const bool known =
+                        std::ranges::any_of(room2dAssets->NarrativeImages, [&](const Ptr<Sprite>& image) {
+                            return image && image->Name() == sprite->Name();
+                        });
+                    if (name.find("room") != std::string::npos || name.find("client") != std::string::npos || known) {
+                        continue;
+                    }
+                    room2dAssets->NarrativeImages.push_back(sprite);
+                    Breadcrumbs::ReportInfo(Concat("Added missing sprite: ", sprite->Name(), " from ", uiBundleName));
+                }
+            }));
     }
     // TODO(diy): the models of the room's furniture, under a "DIYHolder", once the player can own furniture.
     while (record->pendingLoads > 0) {

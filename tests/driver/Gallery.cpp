@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "driver/HomeDriver.h"
 #include "config/player/AppUser.h"
+#include "driver/HomeDriver.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"

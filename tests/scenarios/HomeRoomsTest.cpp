@@ -2,14 +2,14 @@
 #include "app/content/AppContext.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "home/HomeController.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/Room2DAssets.h"
-#include "engine/graphics/Texture.h"
-#include "engine/graphics/Sprite.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -39,9 +39,8 @@ protected:
     }
 
     static int OpenCopies(std::string_view sceneName) {
-        return static_cast<int>(std::ranges::count_if(Scenes::Open(), [&](const Ref<Scene>& scene) {
-            return scene->Name() == sceneName;
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(Scenes::Open(), [&](const Ref<Scene>& scene) { return scene->Name() == sceneName; }));
     }
 };
 
@@ -145,10 +144,11 @@ TEST_F(HomeRooms, TheComingSoonRoomWithNoFinishedRoomBuildsNothing) {
     bool answered = false;
     bool built = true;
     Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr,
-                          BindOwning(New<Object>(), [&](bool success) {
-                              answered = true;
-                              built = success;
-                          }),
+                          BindOwning(New<Object>(),
+                                     [&](bool success) {
+                                         answered = true;
+                                         built = success;
+                                     }),
                           true);
     EXPECT_TRUE(answered && !built);
     EXPECT_FALSE(Home().Loading());

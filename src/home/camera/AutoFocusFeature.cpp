@@ -80,8 +80,8 @@ void AutoFocusFeature::OnDefocus(float duration, const Action<>& onComplete) {
     _animation = _parent->StartCoroutine(DoAnimateToDefault(_parent, duration, onComplete));
 }
 
-Routine AutoFocusFeature::DoAnimateToTarget(Ref<UniversalCameraController> controller, Vec3 position,
-                                            float zoomLevel, float duration, Action<> onComplete) {
+Routine AutoFocusFeature::DoAnimateToTarget(Ref<UniversalCameraController> controller, Vec3 position, float zoomLevel,
+                                            float duration, Action<> onComplete) {
     controller->Pause();
     ControlsTween tween;
     tween.startDrag = {controller->DragOffsetX(), controller->DragOffsetY()};

@@ -46,8 +46,9 @@ std::optional<Bounds> JoinedBounds(const Ref<Transform>& option) {
     std::optional<Bounds> joined;
     for (const Ref<Renderer>& renderer : option->GetComponentsInChildren<Renderer>(true)) {
         const Bounds bounds = renderer->WorldBounds();
-        joined = joined ? Bounds::FromMinMax(glm::min(joined->Min(), bounds.Min()), glm::max(joined->Max(), bounds.Max()))
-                        : bounds;
+        joined = joined
+                     ? Bounds::FromMinMax(glm::min(joined->Min(), bounds.Min()), glm::max(joined->Max(), bounds.Max()))
+                     : bounds;
     }
     return joined;
 }
@@ -110,7 +111,8 @@ void HomeCamera::SetupUniversalCamera() {
     }
     for (const Ref<Scene>& scene : home->CurrentScenes()) {
         for (const Ref<GameObject>& root : scene ? scene->Roots() : std::vector<Ref<GameObject>>()) {
-            if (const Ref<UniversalCameraController> found = root->GetComponentInChildren<UniversalCameraController>(true)) {
+            if (const Ref<UniversalCameraController> found =
+                    root->GetComponentInChildren<UniversalCameraController>(true)) {
                 cameraController = found;
                 found->Initialize();
                 return;
@@ -216,9 +218,9 @@ void HomeCamera::AnimateTo(Vec3 endPosition, Quat endRotation, bool snapTo, bool
         _iHasSavedCustomPositionInformation = true;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        _cameraAnimationRoutine = home->StartCoroutine(Move(Ptr<HomeCamera>(this), endPosition, endRotation, snapTo,
-                                                            slowAnimation, duration, refreshCellsOnCompletion,
-                                                            callback));
+        _cameraAnimationRoutine =
+            home->StartCoroutine(Move(Ptr<HomeCamera>(this), endPosition, endRotation, snapTo, slowAnimation, duration,
+                                      refreshCellsOnCompletion, callback));
     }
 }
 

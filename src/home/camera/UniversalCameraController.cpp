@@ -26,8 +26,8 @@ constexpr float kFallbackFov = 45;
 constexpr float kFallbackNear = 0.1f;
 constexpr float kFallbackFar = 1000;
 /// The span of aspects over which the landscape view blends from the tablet's to the wide phone's.
-constexpr float kAspectSpan = UniversalCameraController::WideKeyframeAspect -
-                              UniversalCameraController::LandscapeKeyframeAspect;
+constexpr float kAspectSpan =
+    UniversalCameraController::WideKeyframeAspect - UniversalCameraController::LandscapeKeyframeAspect;
 
 template <class Range>
 std::pair<float, float> AsPair(const Range& range) {
@@ -124,8 +124,8 @@ const RoomOverride& UniversalCameraController::GetRoomOverride() {
         _roomOverride->cameraOffset = {source.offsetX, source.offsetY, source.offsetZ};
         _roomOverride->minDragLerp = source.minDragLerp;
         _roomOverride->maxDragLerp = source.maxDragLerp;
-        _roomOverride->templateCamera = static_cast<int>(source.templateCamera) == 1 ? TemplateCamera::iPad
-                                                                                     : TemplateCamera::iPhone;
+        _roomOverride->templateCamera =
+            static_cast<int>(source.templateCamera) == 1 ? TemplateCamera::iPad : TemplateCamera::iPhone;
         _roomOverride->cellPlaneDistance = source.cellPlaneDistance;
         _roomOverride->boundsPlane = {source.boundsPlaneSizeOffsetX, source.boundsPlaneSizeOffsetY};
         _roomOverride->cameraRotateY = source.cameraRotateY;
@@ -283,9 +283,10 @@ ComputeParams UniversalCameraController::BuildComputeParams() {
                                     pixels.height > 0 ? pixels.width / pixels.height : 1);
 }
 
-std::pair<float, float> UniversalCameraController::ComputeTemplateTrackSizeMatchingFrustum(
-    int templateWidth, int templateHeight, float templateFov, float nearClipPlane, float farClipPlane,
-    float focusDistance) {
+std::pair<float, float>
+UniversalCameraController::ComputeTemplateTrackSizeMatchingFrustum(int templateWidth, int templateHeight,
+                                                                   float templateFov, float nearClipPlane,
+                                                                   float farClipPlane, float focusDistance) {
     const float t = std::tan(templateFov * kDegToRad / 2);
     const float nearHeight = 2 * nearClipPlane * t;
     const float farHeight = 2 * farClipPlane * t;
@@ -327,9 +328,10 @@ void UniversalCameraController::UpdateCamera(bool snapRotation) {
     const Ref<Transform> transform = camera->GetTransform();
     const Vec3 position = transform->Position();
     transform->SetPosition(position + (pose.position - position) * 0.5f);
-    const float factor = snapRotation || controls.snapToTargetPosition
-                             ? 1
-                             : Clamp01(Time::DeltaTime() * RailCameraControllerSettings::Instance().cameraRotateHardness);
+    const float factor =
+        snapRotation || controls.snapToTargetPosition
+            ? 1
+            : Clamp01(Time::DeltaTime() * RailCameraControllerSettings::Instance().cameraRotateHardness);
     transform->SetRotation(Lerp(transform->Rotation(), pose.rotation, factor));
     camera->fieldOfView = UniversalCameraCompute::ComputeCurrentFov(params);
     camera->nearClipPlane = std::min(camera->nearClipPlane, kMaxCameraNearPlane);
@@ -427,7 +429,8 @@ std::pair<float, float> UniversalCameraController::GetDragBoundsXFromFOV(float f
 }
 
 Vec2 UniversalCameraController::FindDragOffsetsToLookAt(Vec3 targetPos, float targetZoom, int iterations) {
-    return AsVec2(UniversalCameraCompute::FindDragOffsetsToLookAt(BuildComputeParams(), targetPos, targetZoom, iterations));
+    return AsVec2(
+        UniversalCameraCompute::FindDragOffsetsToLookAt(BuildComputeParams(), targetPos, targetZoom, iterations));
 }
 
 bool UniversalCameraController::HasFlythroughData() const {

@@ -73,8 +73,8 @@ public:
                                                                            float templateFov, float nearClipPlane,
                                                                            float farClipPlane, float focusDistance);
     static Constraints BuildConstraints(int templateWidth, int templateHeight, Vec3 position, Quat rotation,
-                                        float templateFov, float focusDistance, float nearClipPlane,
-                                        float farClipPlane, float leftAdjust, float rightAdjust);
+                                        float templateFov, float focusDistance, float nearClipPlane, float farClipPlane,
+                                        float leftAdjust, float rightAdjust);
 
     /// Ends once the fly-through has landed; `onComplete` runs then, also when the routine is stopped.
     Routine PlayFlythrough(Action<> onComplete);

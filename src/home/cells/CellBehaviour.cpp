@@ -1,7 +1,6 @@
 #include "home/cells/CellBehaviour.h"
 
 #include "app/App.h"
-#include "home/rooms/RoomQueries.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Strings.h"
@@ -11,6 +10,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/Room2DAssets.h"
+#include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "services/assets/PrefabLoader.h"
@@ -125,8 +125,9 @@ void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, co
     }
     _optionCount = static_cast<int>(_newItems.size());
     if (!iconPosition) {
-        const Ref<GameObject> anchor =
-            !_oldItems.empty() ? _oldItems.front() : !_newItems.empty() ? _newItems.front() : Ref<GameObject>();
+        const Ref<GameObject> anchor = !_oldItems.empty()   ? _oldItems.front()
+                                       : !_newItems.empty() ? _newItems.front()
+                                                            : Ref<GameObject>();
         iconPosition = anchor ? anchor->GetTransform()->Position() : Vec3();
     }
     _cta = PrefabLoader::InstantiateOnObject(Ref<GameObject>(GetGameObject()), std::string(kCTATemplate));

@@ -108,15 +108,9 @@ void AttachSpot(HomeBuilder::CellInfos& cells, int64_t expansionID, std::string_
         return;
     }
     switch (kind) {
-    case SpotKind::CTA:
-        cell->second.customCTASpot = spot;
-        break;
-    case SpotKind::Particles:
-        cell->second.customParticleSpots.push_back(spot);
-        break;
-    case SpotKind::Camera:
-        cell->second.customCameraSpot = spot->GetTransform();
-        break;
+    case SpotKind::CTA: cell->second.customCTASpot = spot; break;
+    case SpotKind::Particles: cell->second.customParticleSpots.push_back(spot); break;
+    case SpotKind::Camera: cell->second.customCameraSpot = spot->GetTransform(); break;
     }
 }
 
@@ -126,8 +120,8 @@ void MoveUnder(const std::vector<Ref<GameObject>>& items, const Ref<GameObject>&
         if (!item) {
             continue;
         }
-        if (GameObject* former = item->ParentObject(); former && former != parent.Get() &&
-                                                       std::ranges::find(formerParents, Ref(former)) == formerParents.end()) {
+        if (GameObject* former = item->ParentObject();
+            former && former != parent.Get() && std::ranges::find(formerParents, Ref(former)) == formerParents.end()) {
             formerParents.emplace_back(former);
         }
         item->GetTransform()->SetParent(parent->GetTransform(), true);
@@ -162,7 +156,8 @@ void HomeBuilder::FindAllCellObjects(int64_t expansionID, const Ref<Transform>& 
             }
             name = gated.substr(cut + 1);
         }
-        const auto spot = std::ranges::find_if(kSpotSuffixes, [&](const SpotSuffix& s) { return name.ends_with(s.suffix); });
+        const auto spot =
+            std::ranges::find_if(kSpotSuffixes, [&](const SpotSuffix& s) { return name.ends_with(s.suffix); });
         if (spot != std::end(kSpotSuffixes)) {
             AttachSpot(cells, expansionID, name.substr(0, name.size() - spot->suffix.size()), spot->kind, object);
         } else if (name.starts_with(kCellPrefix)) {

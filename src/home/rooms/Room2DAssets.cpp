@@ -1,8 +1,8 @@
 #include "home/rooms/Room2DAssets.h"
 
+#include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "config/player/AppUser.h"
-#include "app/App.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
@@ -24,8 +24,8 @@ struct Cached {
 Global<Cached> cached;
 
 Ptr<Sprite> FindByName(const std::vector<Ptr<Sprite>>& sprites, std::string_view name) {
-    const auto found =
-        std::ranges::find_if(sprites, [&](const Ptr<Sprite>& sprite) { return sprite && EqualsIgnoreCase(sprite->Name(), name); });
+    const auto found = std::ranges::find_if(
+        sprites, [&](const Ptr<Sprite>& sprite) { return sprite && EqualsIgnoreCase(sprite->Name(), name); });
     return found == sprites.end() ? nullptr : *found;
 }
 

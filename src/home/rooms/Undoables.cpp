@@ -15,7 +15,8 @@ std::string_view Spelled(bool value) {
 
 void UndoableSetActive::Do() {
     _oldActive = _obj->ActiveSelf();
-    Log::Info("UndoableSetActive.Do() called on {0} with newActive={1}", GetPath(_obj->GetTransform()), Spelled(_newActive));
+    Log::Info("UndoableSetActive.Do() called on {0} with newActive={1}", GetPath(_obj->GetTransform()),
+              Spelled(_newActive));
     _obj->SetActive(_newActive);
 }
 

@@ -125,7 +125,8 @@ void CheckRoomScenes(ContentBuild& build) {
             continue;
         }
         const std::string path = Assets::Key(room->ScenePath());
-        const auto scene = std::ranges::find_if(scenes, [&](const ContentEntry& entry) { return Assets::Key(entry.path) == path; });
+        const auto scene =
+            std::ranges::find_if(scenes, [&](const ContentEntry& entry) { return Assets::Key(entry.path) == path; });
         if (scene == scenes.end()) {
             build.Error(Format("content/context: room {0} has no scene \"{1}\"", room->id, room->ScenePath()));
             continue;

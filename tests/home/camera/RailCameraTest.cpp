@@ -56,8 +56,8 @@ TEST(RailCamera, TheTracksClosedFormMatchesTheTemplateFrustum) {
     const float farHeight = 2 * 40 * std::tan(25 * kDegToRad);
     EXPECT_NEAR(height, nearHeight + 7.0f / 40 * (farHeight - nearHeight), 1e-4f);
     EXPECT_NEAR(width, 1334.0f / 1050 * height, 1e-4f);
-    const auto constraints = UniversalCameraController::BuildConstraints(1334, 1050, {0, 2, -5}, Quat(), 50, 7, 0.1f,
-                                                                         40, 0, 1);
+    const auto constraints =
+        UniversalCameraController::BuildConstraints(1334, 1050, {0, 2, -5}, Quat(), 50, 7, 0.1f, 40, 0, 1);
     EXPECT_EQ(constraints.cameraTrackOrigin, Vec3(0, 2, 2));
 }
 

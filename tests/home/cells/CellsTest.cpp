@@ -46,8 +46,8 @@ constexpr std::string_view kOptions = R"(
 
 TEST(HomeBuilder, ReadsTheCellNumberFromTheStartOfAName) {
     const std::pair<std::string_view, int64_t> cases[] = {
-        {"cell12", 7012}, {"cell 12", 7012}, {"cell12_blue", 7012}, {"cell12 (1)", 7012},
-        {"cell1005", 7005}, {"cell0", 0},    {"cellX", 0},
+        {"cell12", 7012},   {"cell 12", 7012}, {"cell12_blue", 7012}, {"cell12 (1)", 7012},
+        {"cell1005", 7005}, {"cell0", 0},      {"cellX", 0},
     };
     for (const auto& [name, id] : cases) {
         EXPECT_EQ(HomeBuilder::GetIDFromName(7, name), id) << name;
@@ -94,7 +94,8 @@ TEST_F(CellsTest, ACellShowsItsOldStateThenItsChoiceAndNothingOnceAnotherMakesIt
     room->cells.at(207002)->obsoleteIds = {207001};
     const auto cells = Attach(Concat(R"(<Object name="cell01_Sofa">)", kOptions, R"(</Object>
         <Object name="cell01_Sofa_cta" pos="0 2 0"/>
-        <Object name="cell02_Wall">)", kOptions, R"(</Object>
+        <Object name="cell02_Wall">)",
+                                     kOptions, R"(</Object>
         <Object name="cell09_Unknown"><Object name="1"/></Object>)"));
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_TRUE(Logged("Cell 207009 not found"));
@@ -146,8 +147,8 @@ TEST_F(CellsTest, AnOldStateOfAPhaseShowsOnlyInThatPhaseAndTheRendererCatchesTap
 TEST_F(CellsTest, TheFirstRoomNeverShowsMoreThanItsThirdOption) {
     AddRoom(1, {1});
     Hold(1);
-    root = Instantiate(Template::FromXml(Concat(R"(<Object name="Room"><Object name="cell01_Sofa">)", kOptions,
-                                                R"(</Object></Object>)")));
+    root = Instantiate(Template::FromXml(
+        Concat(R"(<Object name="Room"><Object name="cell01_Sofa">)", kOptions, R"(</Object></Object>)")));
     std::vector<Ref<CellBehaviour>> cells;
     HomeBuilder::AttachCells(cells, 1, root, nullptr);
     Player().SetCellOption(1001, 5, false);

@@ -49,8 +49,8 @@ TEST_F(RoomEditsTest, ShowingAnObjectThatWentMeanwhileIsNoFault) {
 TEST_F(RoomEditsTest, AWallShowsItsFinalDisplayOnceItsCellIsDone) {
     AddRoom(207, {1});
     Hold(207);
-    const Ref<GameObject> wall = Instantiate(Template::FromXml(
-        R"(<Object view="WallBehaviour"><Object name="Base"/><Object name="Final"/></Object>)"));
+    const Ref<GameObject> wall = Instantiate(
+        Template::FromXml(R"(<Object view="WallBehaviour"><Object name="Base"/><Object name="Final"/></Object>)"));
     StepFrames();
     const Ref<WallBehaviour> display = wall->GetComponent<WallBehaviour>();
     EXPECT_TRUE(display->initialDisplay->ActiveSelf() && display->finalDisplay->ActiveSelf())
