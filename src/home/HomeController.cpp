@@ -41,7 +41,6 @@ Global<Ref<HomeController>> instance;
 /// Lets the HUD come in before the super rainbow's icon moves.
 constexpr float kSuperRainbowIconDelay = 1;
 constexpr int64_t kHUDPatienceSeconds = 10;
-constexpr float kPollSeconds = 0.1f;
 constexpr int kLogEveryPasses = 20;
 constexpr int kMaxTries = 100;
 constexpr int kMaxPreviousTries = 50;
@@ -50,6 +49,12 @@ constexpr int kMaxPreviousTriesWithBundleManagement = std::numeric_limits<int>::
 /// The share of the download meter that the room's bundles fill; the room data fills the rest.
 constexpr float kBundleShare = 95;
 constexpr float kRoomDataShare = 5;
+
+/// Every wait of a tenth of a second while the home waits for its player or its room.
+Wait TenthSecondWait() {
+    constexpr float kTenth = 0.1f;
+    return WaitForSeconds(kTenth);
+}
 
 } // namespace
 
@@ -93,7 +98,7 @@ Routine HomeController::BuildRoutine(bool syncError) {
     AppUser& user = App::User();
     while (user.LatestExpansionID() == 0) {
         Log::Info("User expansion data not available yet");
-        co_yield WaitForSeconds(kPollSeconds);
+        co_yield TenthSecondWait();
     }
     const int64_t latest = user.LatestExpansionID();
     int64_t expansionId = latest;
@@ -161,7 +166,7 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
         }
         ++tries;
         if (tries < maxTries && !refused(*expansionId)) {
-            co_yield WaitForSeconds(kPollSeconds);
+            co_yield TenthSecondWait();
             continue;
         }
         if (ExpansionAssetsLoaded(previousExpansionId)) {
@@ -176,7 +181,7 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
                 previousExpansionTries = 0;
             }
         }
-        co_yield WaitForSeconds(kPollSeconds);
+        co_yield TenthSecondWait();
     }
     DownloadExpansionAssets(*expansionId);
     if (!ExpansionAssetsLoaded(*expansionId) && ExpansionMessage::IsLTE(*expansionId)) {
@@ -185,7 +190,7 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
     while (!ExpansionAssetsLoaded(*expansionId)) {
         DownloadExpansionAssets(*expansionId);
         Log::Info("Expansion asset bundles not ready: {0}", *expansionId);
-        co_yield WaitForSeconds(kPollSeconds);
+        co_yield TenthSecondWait();
     }
 }
 

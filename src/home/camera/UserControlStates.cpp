@@ -89,17 +89,21 @@ void DragRailCameraState::Update() {
     RenderHooks::RestartAutoPause();
 }
 
+bool ZoomRailCameraState::TwoTouches() {
+    return TouchInput::TouchCount() == 2;
+}
+
 bool ZoomRailCameraState::MeetsRequirements() {
-    return CommonRequirementsMet() && TouchInput::TouchCount() == 2;
+    return CommonRequirementsMet() && TwoTouches();
 }
 
 bool ZoomRailCameraState::IsComplete() {
-    return TouchInput::TouchCount() != 2;
+    return !TwoTouches();
 }
 
 void ZoomRailCameraState::Update() {
     float zoom = _controller->ZoomLevel();
-    if (TouchInput::TouchCount() == 2) {
+    if (TwoTouches()) {
         const float change = TouchUtils::GetPinchDistanceChange(0, 1);
         const float longest = static_cast<float>(std::max(Screen::Width(), Screen::Height()));
         zoom -= change / longest * RailCameraControllerSettings::Instance().zoomSensitivity;

@@ -49,6 +49,7 @@ public:
 /// Two fingers pinch the zoom level.
 class ZoomRailCameraState : public BaseUserControlState {
 public:
+    static bool TwoTouches();
     bool MeetsRequirements() override;
     bool IsComplete() override;
     void Update() override;

@@ -21,7 +21,7 @@ struct Cached {
     int frame = -1;
 };
 
-Global<Cached> cached;
+Global<Cached> _cachedCurrent;
 
 Ptr<Sprite> FindByName(const std::vector<Ptr<Sprite>>& sprites, std::string_view name) {
     const auto found = std::ranges::find_if(
@@ -29,17 +29,17 @@ Ptr<Sprite> FindByName(const std::vector<Ptr<Sprite>>& sprites, std::string_view
     return found == sprites.end() ? nullptr : *found;
 }
 
-void ReportMissing(std::string_view what, std::string_view lookup, const std::string& name) {
+void ReportMissing(std::string_view pattern, std::string_view lookup, const std::string& name) {
     const int64_t room = App::User().ActiveExpansionID();
-    Breadcrumbs::ReportError(Format("Room2DAssets: Missing {0} {1}, Room {2}", what, name, room));
+    Breadcrumbs::ReportError(Format(pattern, name, room));
     Tracker::Instance().TrackClientError("Room2DAssets", std::string(lookup), std::to_string(room), name);
 }
 
 } // namespace
 
 Ref<Room2DAssets> Room2DAssets::Current() {
-    if (cached->frame == Time::FrameCount() && cached->assets) {
-        return cached->assets;
+    if (_cachedCurrent->frame == Time::FrameCount() && _cachedCurrent->assets) {
+        return _cachedCurrent->assets;
     }
     const Ref<HomeController> home = HomeController::Instance();
     if (!home) {
@@ -51,7 +51,7 @@ Ref<Room2DAssets> Room2DAssets::Current() {
         }
         for (const Ref<GameObject>& root : scene->Roots()) {
             if (const Ref<Room2DAssets> found = root->GetComponentInChildren<Room2DAssets>(true)) {
-                *cached = {found, Time::FrameCount()};
+                *_cachedCurrent = {found, Time::FrameCount()};
                 return found;
             }
         }
@@ -74,7 +74,7 @@ Ptr<Sprite> Room2DAssets::GetThumbnailSprite(std::string_view prefix, int id) {
     if (Ptr<Sprite> sprite = FindByName(current->Thumbnails, name)) {
         return sprite;
     }
-    ReportMissing("thumbnail", "GetThumbnailSprite", name);
+    ReportMissing("Room2DAssets: Missing thumbnail {0}, Room {1}", "GetThumbnailSprite", name);
     Log::Warning("Unable to find thumbnail {0}", name);
     return nullptr;
 }
@@ -90,7 +90,7 @@ Ptr<Sprite> Room2DAssets::GetNarrativeSprite(std::string_view narrativeName) {
     if (Ptr<Sprite> sprite = FindByName(current->NarrativeImages, narrativeName)) {
         return sprite;
     }
-    ReportMissing("narrative image", "GetNarrativeSprite", std::string(narrativeName));
+    ReportMissing("Room2DAssets: Missing narrative image {0}, Room {1}", "GetNarrativeSprite", std::string(narrativeName));
     return nullptr;
 }
 
