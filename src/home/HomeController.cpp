@@ -9,7 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
-#include "home/rooms/RenderHooks.h"
+#include "render/pipeline/RenderSystem.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "home/rooms/Undoables.h"
@@ -320,7 +320,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         App::User().PreloadNextBundleIfNeeded();
         PresentRewardsQueueIfNeeded();
     }
-    RenderHooks::RestartAutoPause();
+    RenderSystem::Instance().RestartAutoPause();
 }
 
 void HomeController::OnDeviceOrientationChanged() {

@@ -199,7 +199,7 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     rig.universalCamera = objectOf(find(HomeCamera::UniversalCameraName));
     rig.universalEffectCamera = effectOf(rig.universalCamera, "UniversalCamera-effect");
     UnpackGroups(room);
-    // TODO(render): the ambient-occlusion stage of normal rendering.
+    HomeCamera::ConfigureAO(AOConfigurationStage::NormalRendering);
     rig.SetupForCurrentRoom();
     Ref<GameObject> container = room;
     if (build->expansionId == kContainedRoom) {

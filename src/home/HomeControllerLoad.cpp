@@ -8,7 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "home/rooms/RenderHooks.h"
+#include "render/pipeline/RenderSystem.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "messages/content/DIYMessages.h"
@@ -235,8 +235,8 @@ Routine HomeController::DoLoadScene(Ptr<ExpansionMessage> expansion, std::string
             root->SetActive(GetGameObject()->ActiveSelf());
         }
     }
-    RenderHooks::ConvertSceneToRenderSystem();
-    RenderHooks::GenerateDepthReplacementObjects(kDepthReplacedNames);
+    RenderSystem::ConvertSceneToRenderSystem();
+    RenderSystem::Instance().GenerateDepthReplacementObjects(kDepthReplacedNames);
     ReplacePhysicsRaycasters();
     co_yield NextFrame();
     _roomRootObject = nullptr;

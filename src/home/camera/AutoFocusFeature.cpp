@@ -1,7 +1,7 @@
 #include "home/camera/AutoFocusFeature.h"
 
 #include "home/camera/UniversalCameraController.h"
-#include "home/rooms/RenderHooks.h"
+#include "render/pipeline/RenderSystem.h"
 
 namespace velmora {
 
@@ -33,7 +33,7 @@ Routine Animate(Ref<UniversalCameraController> controller, ControlsTween tween, 
     float lerp = 0;
     while (duration > 0 && lerp < 1) {
         lerp += Time::DeltaTime() / duration;
-        RenderHooks::RestartAutoPause();
+        RenderSystem::Instance().RestartAutoPause();
         tween.Apply(*controller, Clamp01(curve.Evaluate(lerp)));
         co_yield NextFrame();
     }

@@ -8,7 +8,11 @@
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
-#include "home/rooms/RenderHooks.h"
+#include "engine/graphics/RenderTexture.h"
+#include "render/pipeline/AOPostEffect.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderSettings.h"
+#include "render/pipeline/RenderSystem.h"
 #include "services/input/TouchInput.h"
 
 namespace velmora {
@@ -55,6 +59,16 @@ std::optional<Bounds> JoinedBounds(const Ref<Transform>& option) {
 
 } // namespace
 
+void HomeCamera::ConfigureAO(AOConfigurationStage stage) {
+    if (const Ptr<AOPostEffect> ao = RenderSystem::Instance().GetPostEffect<AOPostEffect>()) {
+        ao->ConfigureAOForStage(stage);
+    }
+}
+
+void HomeCamera::RefreshForIntroOutro() {
+    ConfigureAO(AOConfigurationStage::FlyThroughFreeMotion);
+}
+
 void HomeCamera::Clear() {
     *this = HomeCamera();
 }
@@ -66,9 +80,9 @@ void HomeCamera::SetupForCurrentRoom() {
     if (!iPhoneCamera && !universalCamera && !iPadCamera) {
         return;
     }
-    // TODO(render): the fixed aspect while the aspect-ratio helper enforces one, and the render settings' cameras
-    // adjusted to the aspect ratio.
+    // TODO(render): the fixed aspect while the aspect-ratio helper enforces one.
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
+    const bool adjustsForAspect = RenderSystem::Instance().GetRenderSettings()->aspectRatio.adjustCamerasForAspectRatio;
     if (universalCamera) {
         Activate(universalCamera, true);
         Activate(universalEffectCamera, true);
@@ -76,7 +90,7 @@ void HomeCamera::SetupForCurrentRoom() {
         homeEffectCamera = CameraOf(universalEffectCamera);
     } else {
         // A room that has only one of the two template cameras is seen through that one.
-        iPad = iPadCamera && (aspect < kTabletAspectLimit || !iPhoneCamera);
+        iPad = iPadCamera && ((aspect < kTabletAspectLimit && !adjustsForAspect) || !iPhoneCamera);
         const Ref<GameObject> chosen = iPad ? iPadCamera : iPhoneCamera;
         const Ref<GameObject> other = iPad ? iPhoneCamera : iPadCamera;
         Activate(chosen, true);
@@ -86,14 +100,22 @@ void HomeCamera::SetupForCurrentRoom() {
         camera = CameraOf(chosen);
         homeEffectCamera = CameraOf(iPad ? iPadEffectCamera : iPhoneEffectCamera);
     }
-    RenderHooks::ConvertSceneToRenderSystem();
-    RenderHooks::AttachCamera(camera);
+    RenderSystem::ConvertSceneToRenderSystem();
+    CoreRenderer::SetPaused(false);
+    if (CoreRenderer::OverridePauseTexture()) {
+        CoreRenderer::OverridePauseTexture()->ReleaseGpuMemory();
+        CoreRenderer::SetOverridePauseTexture(nullptr);
+    }
+    if (camera) {
+        RenderSystem::Instance().AttachCamera(camera.Get());
+    }
     if (universalCamera) {
         DeactivateChild(universalCamera, "UniversalCamera-ItemPlace");
     } else {
         DeactivateChild(iPadCamera, "iPadCamera-ItemPlace");
         DeactivateChild(iPhoneCamera, "iPhoneCamera-ItemPlace");
     }
+    ConfigureAO(AOConfigurationStage::Init);
     if (!camera) {
         return;
     }
@@ -261,7 +283,7 @@ Routine HomeCamera::Move(Ptr<HomeCamera> self, Vec3 endPosition, Quat endRotatio
             const float s = x * x * (3 - 2 * x);
             transform->SetPosition(startPosition + (endPosition - startPosition) * s);
             transform->SetRotation(Lerp(startRotation, endRotation, s));
-            RenderHooks::RestartAutoPause();
+            RenderSystem::Instance().RestartAutoPause();
             co_yield WaitForEndOfFrame();
             if (!transform) {
                 finish();

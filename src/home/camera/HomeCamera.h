@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
+#include "render/pipeline/AOPostEffect.h"
 
 namespace velmora {
 
@@ -20,6 +21,9 @@ public:
     void SetupForCurrentRoom();
     void SetupUniversalCamera();
     void EnableUniversalCamera(bool enable);
+    /// The ambient occlusion as the fly-throughs of a room's intro and outro want it.
+    void RefreshForIntroOutro();
+    static void ConfigureAO(AOConfigurationStage stage);
     /// Frames the icon of a cell; does nothing while the camera moves.
     void SmartFocusCTA(const Ref<CellBehaviour>& cell, const Action<>& onComplete);
     /// Frames a tapped cell object, or the touch when the object is too large to frame.

@@ -397,7 +397,7 @@ bool UniversalCameraController::IsAnimating() const {
 }
 
 float UniversalCameraController::GetZoomLevel(float cellScreenAreaPercent) {
-    return UniversalCameraCompute::GetZoomLevel(cellScreenAreaPercent, GetAutoFocusSettings(), IsPortraitReady());
+    return UniversalCameraCompute::GetZoomLevel(cellScreenAreaPercent, &GetAutoFocusSettings(), IsPortraitReady());
 }
 
 float UniversalCameraController::ComputeRendererSize(const Bounds& bounds) {

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/camera/UniversalCameraController.h"
-#include "home/rooms/RenderHooks.h"
+#include "render/pipeline/RenderSystem.h"
 #include "services/device/DeviceUtils.h"
 #include "services/input/TouchInput.h"
 #include "services/input/TouchUtils.h"
@@ -86,7 +86,7 @@ void DragRailCameraState::Update() {
     const float height = static_cast<float>(Screen::Height());
     _controller->SetDragOffsetX(_controller->DragOffsetX() - k * range * (delta.x / height * 2 * settings.panSpeed));
     _controller->SetDragOffsetY(_controller->DragOffsetY() - k * range * (delta.y / height * 2 * settings.panSpeed));
-    RenderHooks::RestartAutoPause();
+    RenderSystem::Instance().RestartAutoPause();
 }
 
 bool ZoomRailCameraState::TwoTouches() {
@@ -109,7 +109,7 @@ void ZoomRailCameraState::Update() {
         zoom -= change / longest * RailCameraControllerSettings::Instance().zoomSensitivity;
     }
     _controller->SetZoomLevel(Clamp01(zoom));
-    RenderHooks::RestartAutoPause();
+    RenderSystem::Instance().RestartAutoPause();
 }
 
 } // namespace velmora

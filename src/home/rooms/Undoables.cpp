@@ -13,6 +13,20 @@ std::string_view Spelled(bool value) {
 
 } // namespace
 
+UndoableSetAOConfigurationStage::UndoableSetAOConfigurationStage(Ptr<AOPostEffect> aoPostEffect,
+                                                                 AOConfigurationStage newConfigurationStage)
+    : _aoPostEffect(std::move(aoPostEffect)), _newConfigurationStage(newConfigurationStage),
+      _oldConfigurationStage(newConfigurationStage) {}
+
+void UndoableSetAOConfigurationStage::Do() {
+    _oldConfigurationStage = _aoPostEffect->LastConfigurationStage();
+    _aoPostEffect->ConfigureAOForStage(_newConfigurationStage);
+}
+
+void UndoableSetAOConfigurationStage::Undo() {
+    _aoPostEffect->ConfigureAOForStage(_oldConfigurationStage);
+}
+
 void UndoableSetActive::Do() {
     _oldActive = _obj->ActiveSelf();
     Log::Info("UndoableSetActive.Do() called on {0} with newActive={1}", GetPath(_obj->GetTransform()),

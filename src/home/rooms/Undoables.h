@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "render/pipeline/AOPostEffect.h"
 
 namespace velmora {
 
@@ -14,7 +15,19 @@ public:
     virtual void Undo() = 0;
 };
 
-// TODO(render): the ambient-occlusion stage and the sky material edits, once the render side has both.
+// TODO(render): the sky material's edit, once cameras have a sky.
+
+class UndoableSetAOConfigurationStage : public IUndoable {
+public:
+    UndoableSetAOConfigurationStage(Ptr<AOPostEffect> aoPostEffect, AOConfigurationStage newConfigurationStage);
+    void Do() override;
+    void Undo() override;
+
+private:
+    Ptr<AOPostEffect> _aoPostEffect;
+    AOConfigurationStage _newConfigurationStage;
+    AOConfigurationStage _oldConfigurationStage;
+};
 
 class UndoableSetActive : public IUndoable {
 public:
