@@ -411,4 +411,6 @@ void HomeController::PlayButtonPressed() {
 
 DESCRIBE(HomeController) {}
 
+// TODO(home): pass the app's pause (AppSteps) on to an IntroCinematicView in the scene.
+
 } // namespace velmora
