@@ -54,30 +54,29 @@ float AutoFocusFeature::ScaledDuration(float duration, Vec2 dragChange, float zo
     return duration * std::clamp(share, kShortestShare, 1.0f);
 }
 
-void AutoFocusFeature::OnFocus(Vec3 position, float zoomLevel, float duration, const Action<>& onComplete) {
+bool AutoFocusFeature::CanAnimate(const Action<>& onComplete) const {
     if (IsAnimating()) {
-        return;
+        return false;
     }
     if (!UniversalCameraController::IsPortraitReady() || !_parent) {
         if (onComplete) {
             onComplete();
         }
-        return;
+        return false;
     }
-    _animation = _parent->StartCoroutine(DoAnimateToTarget(_parent, position, zoomLevel, duration, onComplete));
+    return true;
+}
+
+void AutoFocusFeature::OnFocus(Vec3 position, float zoomLevel, float duration, const Action<>& onComplete) {
+    if (CanAnimate(onComplete)) {
+        _animation = _parent->StartCoroutine(DoAnimateToTarget(_parent, position, zoomLevel, duration, onComplete));
+    }
 }
 
 void AutoFocusFeature::OnDefocus(float duration, const Action<>& onComplete) {
-    if (IsAnimating()) {
-        return;
+    if (CanAnimate(onComplete)) {
+        _animation = _parent->StartCoroutine(DoAnimateToDefault(_parent, duration, onComplete));
     }
-    if (!UniversalCameraController::IsPortraitReady() || !_parent) {
-        if (onComplete) {
-            onComplete();
-        }
-        return;
-    }
-    _animation = _parent->StartCoroutine(DoAnimateToDefault(_parent, duration, onComplete));
 }
 
 Routine AutoFocusFeature::DoAnimateToTarget(Ref<UniversalCameraController> controller, Vec3 position, float zoomLevel,

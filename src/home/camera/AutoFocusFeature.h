@@ -22,6 +22,8 @@ public:
     static float ScaledDuration(float duration, Vec2 dragChange, float zoomChange);
 
 private:
+    /// False, without the callback, while an animation runs; false after the callback where nothing may move.
+    bool CanAnimate(const Action<>& onComplete) const;
     static Routine DoAnimateToTarget(Ref<UniversalCameraController> controller, Vec3 position, float zoomLevel,
                                      float duration, Action<> onComplete);
     static Routine DoAnimateToDefault(Ref<UniversalCameraController> controller, float duration, Action<> onComplete);

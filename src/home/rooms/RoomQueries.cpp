@@ -127,7 +127,8 @@ std::vector<std::vector<int64_t>> GetRelatedCells(ExpansionMessage& room) {
     std::vector<std::vector<int64_t>> groups;
     for (const auto& [cellId, cell] : Cells(room)) {
         for (const Ptr<ConversationMessage>& conversation : App::Context()->GetCellConversations(cellId)) {
-            for (const Ptr<MustHaveMessage>& mustHave : conversation ? conversation->mustHaves : decltype(conversation->mustHaves)()) {
+            for (const Ptr<MustHaveMessage>& mustHave :
+                 conversation ? conversation->mustHaves : decltype(conversation->mustHaves)()) {
                 if (!mustHave || mustHave->relatedCells.empty()) {
                     continue;
                 }

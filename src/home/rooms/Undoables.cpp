@@ -15,7 +15,8 @@ std::string_view Spelled(bool value) {
 
 UndoableSetAOConfigurationStage::UndoableSetAOConfigurationStage(Ptr<AOPostEffect> aoPostEffect,
                                                                  AOConfigurationStage newConfigurationStage)
-    : _aoPostEffect(std::move(aoPostEffect)), _newConfigurationStage(newConfigurationStage),
+    : _aoPostEffect(std::move(aoPostEffect)),
+      _newConfigurationStage(newConfigurationStage),
       _oldConfigurationStage(newConfigurationStage) {}
 
 void UndoableSetAOConfigurationStage::Do() {
