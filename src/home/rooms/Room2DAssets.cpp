@@ -90,7 +90,8 @@ Ptr<Sprite> Room2DAssets::GetNarrativeSprite(std::string_view narrativeName) {
     if (Ptr<Sprite> sprite = FindByName(current->NarrativeImages, narrativeName)) {
         return sprite;
     }
-    ReportMissing("Room2DAssets: Missing narrative image {0}, Room {1}", "GetNarrativeSprite", std::string(narrativeName));
+    ReportMissing("Room2DAssets: Missing narrative image {0}, Room {1}", "GetNarrativeSprite",
+                  std::string(narrativeName));
     return nullptr;
 }
 
