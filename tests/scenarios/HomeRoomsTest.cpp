@@ -71,7 +71,10 @@ TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
     driver.Step(30);
     EXPECT_FLOAT_EQ(rail->DragOffsetX(), high) << "and no further";
     const Vec3 atEdge = Home().GetHomeCamera()->GetTransform()->Position();
-    driver.Run("pan 0 0");
+    const Vec2 play = Driver::ScreenCentre(*Driver::Find("PlayLevel"));
+    driver.Drag(play, play + Vec2(400, 0), 12);
+    driver.Step(30);
+    EXPECT_FLOAT_EQ(rail->DragOffsetX(), high) << "a touch that begins on a button never moves the camera";
     EXPECT_NEAR(glm::length(Home().GetHomeCamera()->GetTransform()->Position() - atEdge), 0, 0.01f);
 
     driver.Run("zoom 1.6");
