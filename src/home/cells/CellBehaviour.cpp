@@ -13,6 +13,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
+#include "render/techart/SceneLighting.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/input/TappableObject.h"
 #include "services/screen/ScreenSizeHelper.h"
@@ -105,8 +106,8 @@ void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, co
     if (info.customCameraSpot) {
         CustomCameraSpot = info.customCameraSpot;
     }
-    // TODO(render): the placement-animation and window-light overrides and the tap zones, once the render side has
-    // their components.
+    _lightOverride = GetComponent<WindowLightOverride>();
+    // TODO(cell-effects): the placement-animation override and the tap zones with their highlight.
     for (const Ref<GameObject>& item : _oldItems) {
         MakeTappable(item, false);
     }
@@ -298,6 +299,9 @@ void CellBehaviour::Refresh() {
         SetActive(_newItems, false);
         _activeOption = 0;
     }
+    if (_lightOverride) {
+        _lightOverride->UpdateColor();
+    }
 }
 
 void CellBehaviour::DisplayOption(int option) {
@@ -325,6 +329,9 @@ void CellBehaviour::DisplayOption(int option) {
         }
     } else {
         SetActive(_newItems, true);
+    }
+    if (_lightOverride) {
+        _lightOverride->UpdateColor();
     }
     _activeOption = option;
     const Ref<HomeController> home = HomeController::Instance();

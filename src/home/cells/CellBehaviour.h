@@ -7,6 +7,7 @@ namespace velmora {
 
 class CellCTABehaviour;
 class CellMessage;
+class WindowLightOverride;
 class Sprite;
 
 /// One spot of the room that the player decorates. It keeps the old state, the "before" state and the options of the
@@ -97,6 +98,7 @@ private:
     bool _fromRoomSelector = false;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
+    Ref<WindowLightOverride> _lightOverride;
     Action<int, int> _screenSizeChanged;
 };
 

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class DIYItemMessage;
+class WindowLightOverride;
 
 /// What the home builder gathers for one cell from the names of the room scene's objects, before the cell is made.
 struct CellInfo {
@@ -20,6 +21,7 @@ struct CellInfo {
     Ref<GameObject> customCTASpot;
     std::vector<Ref<GameObject>> customParticleSpots;
     OrderedMap<int64_t, Ptr<DIYItemMessage>> customOptionDiyItems;
+    Ref<WindowLightOverride> lightOverride;
     std::string oldName;
     Vec3 oldPosition;
     Vec3 oldRotation;

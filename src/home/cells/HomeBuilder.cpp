@@ -8,6 +8,8 @@
 #include "engine/graphics/Camera.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
+#include "render/techart/LightVectors.h"
+#include "render/techart/SceneLighting.h"
 
 namespace velmora {
 
@@ -69,6 +71,7 @@ void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
             info.newItems.push_back(item);
         }
     }
+    info.lightOverride = object->GetComponent<WindowLightOverride>();
     info.oldName = object->Name();
     const Ref<Transform> transform = object->GetTransform();
     info.oldPosition = transform->LocalPosition();
@@ -203,7 +206,25 @@ int HomeBuilder::ToLayer(int layerBitmask) {
     return std::bit_width(static_cast<unsigned>(layerBitmask)) - 1;
 }
 
-void HomeBuilder::AddDIYRotationVectorGizmo(const Ref<GameObject>&) {}
+void HomeBuilder::AddDIYRotationVectorGizmo(const Ref<GameObject>& container) {
+    Ref<RotationVector> vector = container->GetComponent<RotationVector>();
+    if (!vector) {
+        vector = container->GetComponentInChildren<RotationVector>();
+    }
+    if (!vector) {
+        return;
+    }
+    const Ref<GameObject> holder = vector->GetGameObject();
+    Ref<rotationVectorGizmoDIY> gizmo = holder->GetComponent<rotationVectorGizmoDIY>();
+    if (!gizmo) {
+        gizmo = holder->AddComponent<rotationVectorGizmoDIY>();
+    }
+    gizmo->lightDistance = vector->lightDistance;
+    gizmo->lightGamma = vector->lightGamma;
+    gizmo->drawGizmos = vector->drawGizmos;
+    gizmo->drawSolidMesh = vector->drawSolidMesh;
+    gizmo->arrowScale = vector->arrowScale;
+}
 
 void HomeBuilder::AttachCells(std::vector<Ref<CellBehaviour>>& cells, int64_t expansionID,
                               const Ref<GameObject>& container, const Ptr<DIYItemMessage>& diyItem) {
@@ -233,6 +254,13 @@ void HomeBuilder::AttachCells(std::vector<Ref<CellBehaviour>>& cells, int64_t ex
                 camera->SetEnabled(false);
             }
         }
+        if (info.lightOverride) {
+            const Ref<WindowLightOverride> copy = cellObject->AddComponent<WindowLightOverride>();
+            copy->ColorOne = info.lightOverride->ColorOne;
+            copy->ColorTwo = info.lightOverride->ColorTwo;
+            copy->ColorThree = info.lightOverride->ColorThree;
+        }
+        // TODO(cell-effects): copy the placement-animation override, with its child cells.
         const Ref<CellBehaviour> cell = cellObject->AddComponent<CellBehaviour>();
         const Ptr<CellMessage> message = App::Context() ? App::Context()->GetCell(id) : nullptr;
         if (!message) {

@@ -18,7 +18,7 @@ public:
     /// Makes a `CellBehaviour` for every cell under the container that the content knows, in the order of their ids.
     static void AttachCells(std::vector<Ref<CellBehaviour>>& cells, int64_t expansionID,
                             const Ref<GameObject>& container, const Ptr<DIYItemMessage>& diyItem);
-    // TODO(render): gives the room's light vector its gizmo, once the render side has light vectors.
+    /// Gives the room's light vector the gizmo that placed furniture turns with.
     static void AddDIYRotationVectorGizmo(const Ref<GameObject>& container);
     static void FindAllCellObjects(int64_t expansionID, const Ref<Transform>& t, CellInfos& cells);
     /// The cell id that a name such as "cell12", "cell 12", "cell12_blue" or "cell12 (1)" gives; 0 when none.

@@ -5,6 +5,8 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
+#include "render/techart/LightVectors.h"
+#include "render/techart/SceneLighting.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -142,6 +144,22 @@ TEST_F(CellsTest, AnOldStateOfAPhaseShowsOnlyInThatPhaseAndTheRendererCatchesTap
     EXPECT_FALSE(Shows(shelf, "PhaseOld")) << "the cell is of phase 2, the player in phase 1";
     EXPECT_TRUE(shelf->GetTransform()->Find("PhaseOld")->GetGameObject()->GetComponent<Collider>());
     EXPECT_FALSE(shelf->GetTransform()->Find("2/no_collide_glow")->GetGameObject()->GetComponent<Collider>());
+}
+
+TEST_F(CellsTest, ACellKeepsItsWindowLightAndTheRoomsLightVectorGetsItsFurnitureGizmo) {
+    const auto cells = Attach(Concat(R"(<Object name="cell01_Window">
+        <c:WindowLightOverride ColorOne="#ff0000" ColorTwo="#00ff00" ColorThree="#0000ff"/>)",
+                                     kOptions, R"(</Object>
+        <Object name="KeyLight"><c:RotationVector lightDistance="11" lightGamma="0.6"/></Object>)"));
+    const Ref<WindowLightOverride> light = cells.at(0)->GetComponent<WindowLightOverride>();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->ColorTwo, Color::FromBytes(0, 255, 0));
+    HomeBuilder::AddDIYRotationVectorGizmo(root);
+    const Ref<rotationVectorGizmoDIY> gizmo =
+        root->GetTransform()->Find("KeyLight")->GetGameObject()->GetComponent<rotationVectorGizmoDIY>();
+    ASSERT_TRUE(gizmo);
+    EXPECT_EQ(gizmo->lightDistance, 11);
+    EXPECT_FLOAT_EQ(gizmo->lightGamma, 0.6f);
 }
 
 TEST_F(CellsTest, TheFirstRoomNeverShowsMoreThanItsThirdOption) {
