@@ -2,6 +2,7 @@
 #include "app/content/AppContext.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
@@ -107,6 +108,17 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     EXPECT_EQ(rail->ZoomLevel(), 0);
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0) << "the camera takes the next tap";
+}
+
+TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
+    const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
+    const Ref<CellBehaviour> boxes = Home().GetCellForId(462001);
+    const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();
+    const Vec3 onScreen = Home().GetHomeCamera()->WorldToScreenPoint(old->WorldBounds().center);
+    driver.TapAt(Vec2(onScreen));
+    driver.Advance(1);
+    EXPECT_LT(rail->DragOffsetX(), -0.1f) << "the camera turned to the boxes on the left";
+    EXPECT_GT(rail->ZoomLevel(), 0);
 }
 
 TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {
