@@ -49,6 +49,12 @@ constexpr Aim kAims[] = {
     {"Growth from level 10 to 200", kMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
     {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
     {"Growth from room switch 2 to 20", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
+    {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", Kind::Below, 16, "ms"},
+    {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", Kind::Below, 16, "ms"},
+    {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", Kind::Below, 16, "ms"},
+    {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", Kind::Below, 16, "ms"},
+    {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
+    {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},
 };
 
 bool Meets(const Aim& aim, double value) {
@@ -199,7 +205,9 @@ constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
                                           "DecodeSavedState",
                                           "FrameWith2000Components",
                                           "InstantiateTemplateOf100Objects",
-                                          "DrawAndReadBack500Sprites"};
+                                          "DrawAndReadBack500Sprites",
+                                          "RoomFrameWhileCameraMoves",
+                                          "IdleRoomAfterAutoPause"};
 
 /// Runs the benchmarks that `filter` picks in a child process and takes its figures in. A process of its own keeps
 /// a figure from measuring what an earlier benchmark left behind: the GL driver's threads after one that draws, or a

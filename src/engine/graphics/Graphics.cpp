@@ -176,7 +176,10 @@ std::vector<Shot> ShootScreen(Vec2 size) {
     std::vector<Shot> shots;
     const ScreenInProgress outer = std::exchange(*screen, {&shots, size, {0, 0, 1, 1}});
     for (const Ref<Camera>& camera : Camera::AllCameras()) {
-        Guarded([&] { ShootCamera(*camera, shots); }, "Camera");
+        // A hook of an earlier camera may have turned this one off, as a map camera's is when it is first set up.
+        if (camera && camera->IsActiveAndEnabled()) {
+            Guarded([&] { ShootCamera(*camera, shots); }, "Camera");
+        }
     }
     *screen = outer;
     shots.push_back({Collect(FlatProjection(Screen::Size()), nullptr)});

@@ -59,16 +59,6 @@ std::vector<std::vector<int>> CrackEdges(const Mask& mask) {
     return from;
 }
 
-float SignedArea(const std::vector<Vec2>& polygon) {
-    float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area / 2;
-}
-
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
     const Vec2 along = b - a;
     const float length2 = glm::dot(along, along);
@@ -144,6 +134,16 @@ struct Builder {
 
 } // namespace
 
+float PaintedPieceBaker::SignedArea(const std::vector<Vec2>& polygon) {
+    float area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area / 2;
+}
+
 std::vector<std::vector<Vec2>> PaintedPieceBaker::TraceOutlines(const Bitmap& drawing, float tolerance) {
     const Mask mask = MaskOf(drawing);
     const int stride = mask.width + 1;
@@ -159,11 +159,11 @@ std::vector<std::vector<Vec2>> PaintedPieceBaker::TraceOutlines(const Bitmap& dr
                 from[at].pop_back();
                 at = next;
             } while (at != static_cast<int>(start) && !from[at].empty());
-            if (SignedArea(loop) < kSmallestArea) {
+            if (PaintedPieceBaker::SignedArea(loop) < kSmallestArea) {
                 continue;
             }
             std::vector<Vec2> simple = SimplifyLoop(loop, tolerance);
-            if (simple.size() >= 3 && SignedArea(simple) > 0) {
+            if (simple.size() >= 3 && PaintedPieceBaker::SignedArea(simple) > 0) {
                 outlines.push_back(std::move(simple));
             }
         }

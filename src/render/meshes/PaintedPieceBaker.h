@@ -25,6 +25,8 @@ struct Shape {
 /// The outlines of the drawing's opaque parts, counter-clockwise in pixels (y up), holes left out. Parts smaller
 /// than a few pixels are dropped.
 std::vector<std::vector<Vec2>> TraceOutlines(const Bitmap& drawing, float tolerance);
+/// Positive for a counter-clockwise polygon.
+float SignedArea(const std::vector<Vec2>& polygon);
 /// Triangles of a simple counter-clockwise polygon, as indices into it, counter-clockwise too.
 std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon);
 /// An empty mesh when the drawing has no opaque part.

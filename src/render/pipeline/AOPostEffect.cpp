@@ -13,6 +13,8 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kOcclusionTexture = "_AmbientOcclusionTexture";
+/// Tells the half-size pass of the image effects to work out the occlusion too.
+constexpr std::string_view kFoldedSwitch = "_AOOn";
 constexpr float kHalfSize = 0.5f;
 
 /// The quality entry for the device, or none for an undefined quality.
@@ -76,13 +78,23 @@ void AOPostEffect::ConfigureAOForStage(ConfigurationStage stage) {
 }
 
 void AOPostEffect::PreRender(Camera&) {
+    Shader::Globals().SetFloat(kFoldedSwitch, 0);
     if (_pauseRender) {
         return;
     }
     // A mode without the depth-normals pass has nothing to find occlusion in.
-    if (RenderSystem::Instance().PerformanceModeSettings().depthNormalsScaling <= 0) {
+    if (!settings || RenderSystem::Instance().PerformanceModeSettings().depthNormalsScaling <= 0) {
         RemoveBuffers();
         _buffersStale = true;
+        return;
+    }
+    // An image effect this frame has a half-size pass of its own, which finds the occlusion on the way and applies
+    // it with the rest: the effect's own two passes would only draw the picture once more.
+    if (!CoreRenderer::RenderablePostEffects().empty() && !CoreRenderer::SuspendPostEffects()) {
+        RemoveBuffers();
+        _buffersStale = true;
+        PublishSettings();
+        Shader::Globals().SetFloat(kFoldedSwitch, 1);
         return;
     }
     if (_buffersStale || !_occlusion || !_apply) {
@@ -90,17 +102,21 @@ void AOPostEffect::PreRender(Camera&) {
     }
 }
 
-void AOPostEffect::FillBuffers() {
-    _buffersStale = false;
-    if (!settings || !settings->occlusionMaterial || !settings->applyOcclusionMaterial) {
-        return;
-    }
+void AOPostEffect::PublishSettings() const {
     Shader::Globals().SetFloat("_AOIntensity", settings->intensity);
     Shader::Globals().SetFloat("_AORadius", settings->radius);
     Shader::Globals().SetFloat("_AOPowerExponent", settings->powerExponent);
     Shader::Globals().SetFloat("_AOBias", settings->bias);
     Shader::Globals().SetFloat("_AOSamples", static_cast<float>(4 + 4 * static_cast<int>(_sampleCount)));
     Shader::Globals().SetColor("_AOTint", settings->tint);
+}
+
+void AOPostEffect::FillBuffers() {
+    _buffersStale = false;
+    if (!settings || !settings->occlusionMaterial || !settings->applyOcclusionMaterial) {
+        return;
+    }
+    PublishSettings();
     _occlusion = New<CommandBuffer>(std::string(kOcclusionBuffer));
     _occlusion->GetTemporaryTexture(std::string(kOcclusionTexture), _isDownsampled ? kHalfSize : 1);
     _occlusion->Blit(std::string(CommandBuffer::kCameraTarget), std::string(kOcclusionTexture),

@@ -11,8 +11,8 @@ class CommandBuffer;
 NAMED_ENUM(AOConfigurationStage, Init, NormalRendering, Snapshot, FlyThroughFreeMotion);
 
 /// Screen-space ambient occlusion of the rooms: a half-size pass that reads the depth-normals texture, and a pass
-/// that darkens the camera's picture by it, both as command buffers in the renderer's queue. While paused it keeps
-/// them empty.
+/// that darkens the camera's picture by it, both as command buffers in the renderer's queue. When an image effect
+/// runs, its half-size pass works the occlusion out instead and applies it. While paused it keeps its buffers empty.
 class AOPostEffect : public PostEffect {
     DESCRIBED(AOPostEffect, PostEffect)
 
@@ -44,6 +44,7 @@ public:
 
 private:
     void FillBuffers();
+    void PublishSettings() const;
     void RemoveBuffers();
 
     bool _isEnabled = false;

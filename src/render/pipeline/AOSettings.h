@@ -9,6 +9,9 @@ class Material;
 
 NAMED_ENUM(AOApplicationMethod, PostEffect, Deferred, Debug);
 NAMED_ENUM(AOSampleCountLevel, Low, Medium, High, VeryHigh);
+/// Only the camera's own normals exist here.
+NAMED_ENUM(AOPerPixelNormalSource, Camera = 1);
+NAMED_ENUM(AOClipRegionMode, None = -1, Normal = 0, Reverse = 1);
 
 /// How the rooms' ambient occlusion looks, and how good it is on each device quality.
 class AOSettings : public DataAsset {
@@ -17,6 +20,8 @@ class AOSettings : public DataAsset {
 public:
     using ApplicationMethod = AOApplicationMethod;
     using SampleCountLevel = AOSampleCountLevel;
+    using PerPixelNormalSource = AOPerPixelNormalSource;
+    using ClipRegionMode = AOClipRegionMode;
 
     struct Quality {
         DESCRIBED_RECORD(Quality)
@@ -34,8 +39,7 @@ public:
     Quality ultraQuality;
     bool useAntiAliasing = false;
     ApplicationMethod applyMethod = ApplicationMethod::PostEffect;
-    /// Only the camera's own normals exist: 1.
-    int perPixelNormalsSource = 1;
+    PerPixelNormalSource perPixelNormalsSource = PerPixelNormalSource::Camera;
     float intensity = 1;
     Color tint{0, 0, 0, 1};
     float radius = 1;

@@ -25,7 +25,7 @@ public:
 
     Ptr<Material> glowMaterial;
     Ptr<Material> gradeMaterial;
-    RenderSettings::PerformanceMode lowestPerformanceMode = RenderSettings::PerformanceMode::Medium;
+    RenderSettings::PerformanceMode lowestPerformanceMode = RenderSettings::PerformanceMode::High;
 
 private:
     bool _isEnabled = true;

@@ -20,16 +20,6 @@ Bitmap Drawing(int width, int height, const std::function<bool(int, int)>& insid
     return drawing;
 }
 
-float Area(const std::vector<Vec2>& polygon) {
-    float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area / 2;
-}
-
 float TriangulatedArea(const std::vector<Vec2>& polygon, const std::vector<uint32_t>& triangles) {
     float area = 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
@@ -46,7 +36,7 @@ TEST(PaintedPieceOutline, OfARectangleIsItsFourCornersCounterClockwise) {
     const std::vector<std::vector<Vec2>> outlines = PaintedPieceBaker::TraceOutlines(drawing, 1);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].size(), 4u);
-    EXPECT_FLOAT_EQ(Area(outlines[0]), 30 * 10);
+    EXPECT_FLOAT_EQ(PaintedPieceBaker::SignedArea(outlines[0]), 30 * 10);
 }
 
 TEST(PaintedPieceOutline, LeavesHolesOutAndDropsSpecks) {
@@ -57,7 +47,7 @@ TEST(PaintedPieceOutline, LeavesHolesOutAndDropsSpecks) {
     });
     const std::vector<std::vector<Vec2>> outlines = PaintedPieceBaker::TraceOutlines(drawing, 1);
     ASSERT_EQ(outlines.size(), 1u);
-    EXPECT_FLOAT_EQ(Area(outlines[0]), 40 * 40);
+    EXPECT_FLOAT_EQ(PaintedPieceBaker::SignedArea(outlines[0]), 40 * 40);
 }
 
 TEST(PaintedPieceOutline, OfSeparatePartsIsAnOutlineEach) {
@@ -75,7 +65,7 @@ TEST(PaintedPieceTriangles, CoverAConcavePolygonExactly) {
     for (const std::vector<Vec2>& polygon : polygons) {
         const std::vector<uint32_t> triangles = PaintedPieceBaker::Triangulate(polygon);
         EXPECT_EQ(triangles.size(), (polygon.size() - 2) * 3);
-        EXPECT_FLOAT_EQ(TriangulatedArea(polygon, triangles), Area(polygon));
+        EXPECT_FLOAT_EQ(TriangulatedArea(polygon, triangles), PaintedPieceBaker::SignedArea(polygon));
     }
 }
 
