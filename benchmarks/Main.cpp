@@ -28,6 +28,7 @@ struct Aim {
 
 constexpr std::string_view kMemoryBenchmark = "MemoryOver200Levels";
 constexpr std::string_view kDrawnMemoryBenchmark = "MemoryOver200DrawnLevels";
+constexpr std::string_view kRoomMemoryBenchmark = "MemoryOverTwentyRoomSwitches";
 
 constexpr Aim kAims[] = {
     {"Launch to interactive home, work", "LaunchToHome/0", "", Kind::Below, 500, "ms"},
@@ -54,6 +55,8 @@ constexpr Aim kAims[] = {
     {"Drawn: resident after 10 levels", kDrawnMemoryBenchmark, "rssAfter10Mb", Kind::Below, 200, "MB"},
     {"Drawn: resident after 200 levels", kDrawnMemoryBenchmark, "rssAfter200Mb", Kind::Below, 200, "MB"},
     {"Drawn: growth from level 10 to 200", kDrawnMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
+    {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
+    {"Growth from room switch 2 to 20", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
     {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", Kind::Below, 16, "ms"},
     {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", Kind::Below, 16, "ms"},
     {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", Kind::Below, 16, "ms"},
