@@ -5,6 +5,7 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "game/levels/PuzzleColorReplacer.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -119,5 +120,7 @@ void PuzzleManager::ResetCache() {
     _puzzles.clear();
     ClearInfiniteItemInfo();
 }
+
+CONTRIBUTE(LevelFlows, 100, "level manager", {.instance = []() -> LevelFlow& { return PuzzleManager::Instance(); }});
 
 } // namespace velmora

@@ -7,8 +7,8 @@
 #include "engine/graphics/Camera.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelStartViewController.h"
-#include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -109,7 +109,7 @@ void GameController::ShowEarlyExit(bool showUpsell) {
     completion->earlyExit = true;
     completion->skipUpsell = !showUpsell;
     LevelCompletionViewController::Present(completion);
-    PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    LevelFlow::Current().DeleteSavedPuzzleFromCache();
 }
 
 void GameController::ShowLevelStart(const Ptr<PuzzleMessage>& puzzle) {

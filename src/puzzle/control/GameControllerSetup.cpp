@@ -6,12 +6,12 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "game/dialogs/GameStartSliderView.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -101,7 +101,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
 }
 
 void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
-    PuzzleManager::Instance().StartGame(puzzle);
+    LevelFlow::Current().StartGame(puzzle);
     LevelHooks::Started({puzzle, State()});
     if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
         ++room->gamesPlayed;

@@ -9,11 +9,11 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleItems.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -98,7 +98,7 @@ void ChargeRainbowViewController::PurchaseBoost() {
     BoostController& boosts = BoostController::Instance();
     boosts.AddBoost(FillBoost, 1, false);
     boosts.AttemptToUseBoost(FillBoost, nullptr, nullptr);
-    PuzzleManager::Instance().SavePuzzleToCache();
+    LevelFlow::Current().SavePuzzleToCache();
     BoostController::SaveInventory();
     if (_dialog) {
         _dialog->Hide();
