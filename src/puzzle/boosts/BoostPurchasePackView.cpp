@@ -12,9 +12,9 @@
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/assets/PrefabLoader.h"
-#include "store/CurrencyShopViewController.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -118,13 +118,11 @@ void BoostPurchasePackView::PurchaseItem(const Ptr<PuzzleItemMessage>& item) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = Bind(this, [this, item] {
+        LevelScreens::Current().ShowShop(Bind(this, [this, item] {
             if (App::User().Gems() >= FavorCost(*item)) {
                 PurchaseItem(item);
             }
-        });
-        shop->Present();
+        }));
         return;
     }
     user.SpendGems(FavorCost(*item),
@@ -151,7 +149,7 @@ void BoostPurchasePackView::Dismiss(bool success) {
 
 void BoostPurchasePackView::ShowCurrencyStore() {
     if (App::Config().IsIAPEnabled()) {
-        New<CurrencyShopViewController>()->Present();
+        LevelScreens::Current().ShowShop({});
     }
 }
 

@@ -5,7 +5,6 @@
 #include "app/control/VoiceoverManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "game/dialogs/GameStartSliderView.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
@@ -13,6 +12,7 @@
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -138,7 +138,7 @@ Routine GameController::ShowGameStartSliderView() {
         PlayPuzzleMusic(kMusicDelayWithoutSlider, false);
         _puzzleViewController->PlayEnterAnimation();
     } else {
-        GameStartSliderView::Present(_game->puzzle);
+        LevelScreens::Current().ShowStartSlider(_game->puzzle);
     }
     OnGameStart().Invoke();
 }

@@ -8,7 +8,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "events/rewards/Rewards.h"
-#include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -21,6 +20,7 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleRecipeView.h"
@@ -244,10 +244,7 @@ void PuzzleViewController::PauseGameplay() {
         IsVIPTutorialActive()) {
         return;
     }
-    const auto pause = New<PauseViewController>();
-    pause->RequireConfirmation = LevelState().movesMade >= 1 || game->puzzle->IsTeamContestLevel();
-    pause->Puzzle = game->puzzle;
-    PauseViewController::Present(pause);
+    LevelScreens::Current().ShowPause(game->puzzle, LevelState().movesMade >= 1 || game->puzzle->IsTeamContestLevel());
 }
 
 Ref<PuzzleView> PuzzleViewController::GetPuzzleView() const {

@@ -14,8 +14,8 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -83,14 +83,12 @@ void ChargeRainbowViewController::PurchaseBoost() {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = Bind(this, [this, cost] {
+        LevelScreens::Current().ShowShop(Bind(this, [this, cost] {
             if (App::User().Gems() >= cost) {
                 DialogUnderlay::HideImmediately();
                 PurchaseBoost();
             }
-        });
-        shop->Present();
+        }));
         return;
     }
     App::User().SpendGems(cost,
@@ -110,7 +108,7 @@ void ChargeRainbowViewController::ShowCurrencyShop() {
         ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
         return;
     }
-    New<CurrencyShopViewController>()->Present();
+    LevelScreens::Current().ShowShop({});
 }
 
 void ChargeRainbowView::Configure(Ptr<ChargeRainbowViewController> controller) {
