@@ -5,11 +5,13 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
 #include "lte/LTE.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
@@ -56,6 +58,15 @@ int CreditTickets(int quantity) {
     }
     App::User().EarnTickets(lte, quantity);
     return quantity;
+}
+
+int WonTickets(const LevelResult& level) {
+    const bool shown = App::Config().IsLTE() && !GameController::Instance().TicketImagePath().empty();
+    return shown ? level.board.collectionItems : 0;
+}
+
+std::string TicketImage(const LevelResult&) {
+    return GameController::Instance().TicketImagePath();
 }
 
 } // namespace
@@ -136,5 +147,7 @@ CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
 CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
 
 CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
+
+CONTRIBUTE(LevelWinRows, 100, "lte", {.row = "Coupon", .amount = &WonTickets, .image = &TicketImage, .digits = true});
 
 } // namespace velmora

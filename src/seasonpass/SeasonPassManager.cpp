@@ -1,6 +1,7 @@
 #include "seasonpass/SeasonPassManager.h"
 
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -29,6 +30,12 @@ ForfeitedCurrency ForfeitedPoints(const LevelResult& level) {
     const int points = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), false) : 0;
     return {points, "featureArt/seasonpass/seasonpass_points_icon", "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS",
             "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS"};
+}
+
+int WonPoints(const LevelResult& level) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const PuzzleMessage& puzzle = *level.puzzle;
+    return pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), true) : 0;
 }
 
 } // namespace
@@ -89,5 +96,7 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 // TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
+
+CONTRIBUTE(LevelWinRows, 800, "season pass", {.row = "SeasonPass", .amount = &WonPoints});
 
 } // namespace velmora

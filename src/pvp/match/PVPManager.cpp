@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -44,6 +45,14 @@ ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
 int CreditPoints(int quantity) {
     PVPManager::Instance().SetPoints(PVPManager::Instance().Points() + quantity);
     return 0;
+}
+
+int WonCoins(const LevelResult& level) {
+    return level.board.pvpCurrency;
+}
+
+std::string CoinImage(const LevelResult&) {
+    return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
 }
 
 } // namespace
@@ -130,5 +139,7 @@ CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
 CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
 
 CONTRIBUTE(RewardGrants, 200, "pvp", {.itemId = AppConfig::PVPPointsItemId, .credit = &CreditPoints});
+
+CONTRIBUTE(LevelWinRows, 500, "pvp", {.row = "PVPCurrency", .amount = &WonCoins, .image = &CoinImage});
 
 } // namespace velmora

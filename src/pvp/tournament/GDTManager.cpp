@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -37,6 +38,14 @@ ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
     const int coins = IsExpired(CurrentExpansion(event)) ? 0 : level.board.gdtCurrency;
     return {coins, coins > 0 ? CurrentRoundCurrencyImagePath(event) : "", "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS",
             "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS"};
+}
+
+int WonCoins(const LevelResult& level) {
+    return level.board.gdtCurrency;
+}
+
+std::string CoinImage(const LevelResult&) {
+    return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
 }
 
 } // namespace
@@ -107,5 +116,7 @@ CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
 // TODO(tournament): GDTManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
+
+CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &WonCoins, .image = &CoinImage});
 
 } // namespace velmora
