@@ -144,7 +144,9 @@ CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
 
 CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .credit = &CreditVIPTickets});
 
-// TODO(vip): after a win, the VIP wheel for the level's tickets, when it collected any.
 CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
+
+// TODO(vip): after a win that collected tickets, the VIP wheel for them, as a step of the win dialog (LevelWinSteps,
+// key 200).
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 
 #include <string>
@@ -30,6 +31,14 @@ struct LevelWinShows {
         void (*play)(const LevelResult& level, Animator& animator, const Ref<GameObject>& dialog) = nullptr;
         /// Whether the event's part plays, which a skip then only speeds up.
         bool (*plays)(const LevelResult& level) = nullptr;
+    };
+};
+
+/// The live events' dialogs after a won level, before its pickups fly home, each in the order of its key.
+struct LevelWinSteps {
+    struct Entry {
+        /// Shows the event's dialog if it has one, then runs `then`.
+        void (*show)(const LevelResult& level, const Action<>& then) = nullptr;
     };
 };
 

@@ -15,8 +15,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "events/EventManager.h"
-#include "events/fanappreciation/FanAppreciationManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
@@ -310,26 +308,29 @@ void LevelWinView::NextStep() {
     steps
         ->Then(Bind(this,
                     [this](Steps s) { NoForcedAdsManager::Instance().ShowPopupIfNeeded(_adShown, s->Continuation()); }))
-        .Then(Bind(this,
-                   [this](Steps s) {
-                       if (_controller->puzzle->IsTeamContestLevel()) {
-                           s->Abort();
-                           LeaveToMap();
-                       } else {
-                           FanAppreciationManager::Instance().ShowPopupIfNeeded(s->Continuation());
-                       }
-                   }))
-        .Then(Bind(this,
-                   [this](Steps s) {
-                       SurvivalStreakManager::Instance().ShowEndOfLevelDialogIfNeeded(Bind(this, [this, s] {
-                           if (App::Config().GetPortraitMode() == PortraitMode::V1) {
-                               s->Continue();
-                           } else {
-                               s->Abort();
-                               LeaveToMap();
-                           }
-                       }));
-                   }))
+        .Then(Bind(this, [this](Steps s) {
+            if (_controller->puzzle->IsTeamContestLevel()) {
+                s->Abort();
+                LeaveToMap();
+            } else {
+                s->Continue();
+            }
+        }));
+    for (const auto& item : Contributions<LevelWinSteps>::All()) {
+        steps->Then(Bind(this, [this, show = item.entry.show](Steps s) {
+            show({_controller->puzzle, GameController::Instance().State()}, s->Continuation());
+        }));
+    }
+    steps
+        ->Then(Bind(this,
+                    [this](Steps s) {
+                        if (App::Config().GetPortraitMode() == PortraitMode::V1) {
+                            s->Continue();
+                        } else {
+                            s->Abort();
+                            LeaveToMap();
+                        }
+                    }))
         .Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }))
         .Then(Bind(this, [this](Steps s) { ShowHighPriorityPopups(s); }))
         .Then(Bind(this,
