@@ -42,6 +42,9 @@ public:
                                                                  const std::vector<int>& puzzleScheduleIds,
                                                                  const std::vector<int>& puzzleSetIds);
     static float ResourceMultiplierForContestLevel(int contestLevel);
+    int FavorCost(const PuzzleItemMessage& item) const override;
+    int OriginalFavorCost(const PuzzleItemMessage& item) const override;
+    void Award(const Ptr<RewardItemMessage>& item, const std::string& category) override;
     float ContestMovesShare(int contestLevel) const override { return ResourceMultiplierForContestLevel(contestLevel); }
     /// For when the content has been reloaded.
     void ResetCache();

@@ -8,6 +8,7 @@ namespace velmora {
 
 class PuzzleItemMessage;
 class PuzzleMessage;
+class RewardItemMessage;
 struct SpecialTileDescriptor;
 class TutorialMessage;
 
@@ -36,6 +37,11 @@ public:
     virtual int64_t InfiniteItemEndTime(const Ptr<PuzzleItemMessage>& item) = 0;
     virtual bool HasInfiniteItem(const Ptr<PuzzleItemMessage>& item) = 0;
     virtual int GetInfiniteBoostItemId(int itemId) = 0;
+    /// An item's price in gems in this player's economy, and its former price, above 0 when it is shown struck through.
+    virtual int FavorCost(const PuzzleItemMessage& item) const = 0;
+    virtual int OriginalFavorCost(const PuzzleItemMessage& item) const = 0;
+    /// Grants a reward by the one way that rewards reach the player; `category` names its source.
+    virtual void Award(const Ptr<RewardItemMessage>& item, const std::string& category) = 0;
     /// The share of a level's moves that a team contest's level at that index grants.
     virtual float ContestMovesShare(int contestLevel) const = 0;
 };

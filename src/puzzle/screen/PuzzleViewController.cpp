@@ -7,7 +7,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
-#include "events/rewards/Rewards.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -20,6 +19,7 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -71,7 +71,7 @@ void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
     const auto reward = New<RewardItemMessage>();
     reward->id = tutorial->ensureItemId;
     reward->quantity = tutorial->ensureItemQuantity - owned;
-    AwardUser(reward, "boostTutorial", true);
+    LevelFlow::Current().Award(reward, "boostTutorial");
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
-#include "game/levels/PuzzleItems.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
@@ -77,7 +76,7 @@ void ChargeRainbowViewController::PurchaseBoost() {
         return;
     }
     const PuzzleItemMessage& item = *FillBoost->Item;
-    const int cost = FavorCost(item);
+    const int cost = LevelFlow::Current().FavorCost(item);
     if (App::User().Gems() < cost) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
@@ -121,7 +120,7 @@ void ChargeRainbowView::OnFillTapped() {
     _boostPurchaseView->SetActive(true);
     StartCoroutine(ShowBalance());
     if (_controller->FillBoost) {
-        _boostCostText->SetText(Concat(FavorCost(*_controller->FillBoost->Item)));
+        _boostCostText->SetText(Concat(LevelFlow::Current().FavorCost(*_controller->FillBoost->Item)));
     }
 }
 
