@@ -3,9 +3,9 @@
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HUDView.h"
-#include "puzzle/boosts/SuperRainbowHUDIconView.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
 #include "services/time/TimeUtils.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora {
