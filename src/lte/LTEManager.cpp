@@ -1,6 +1,7 @@
 #include "lte/LTEManager.h"
 
 #include "app/App.h"
+#include "app/control/Notifier.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
@@ -67,6 +68,11 @@ int WonTickets(const LevelResult& level) {
 
 std::string TicketImage(const LevelResult&) {
     return GameController::Instance().TicketImagePath();
+}
+
+// TODO(lte): the reminders of the limited-time rooms and of the unlock weekends.
+Notification NoReminder(const LocalNotificationMessage&, bool) {
+    return {};
 }
 
 } // namespace
@@ -149,5 +155,13 @@ CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
 CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
 
 CONTRIBUTE(LevelWinRows, 100, "lte", {.row = "Coupon", .amount = &WonTickets, .image = &TicketImage, .digits = true});
+
+CONTRIBUTE(FeatureReminders, 100, "lte started", {.type = LocalNotificationType::LTEStarted, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 100, "lte ends soon",
+           {.type = LocalNotificationType::LTEEndsSoon, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 100, "unlock started",
+           {.type = LocalNotificationType::UnlockStarted, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 100, "unlock ends soon",
+           {.type = LocalNotificationType::UnlockEndsSoon, .reminder = &NoReminder});
 
 } // namespace velmora

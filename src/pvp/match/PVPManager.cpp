@@ -1,6 +1,7 @@
 #include "pvp/match/PVPManager.h"
 
 #include "app/App.h"
+#include "app/control/Notifier.h"
 #include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
@@ -53,6 +54,11 @@ int WonCoins(const LevelResult& level) {
 
 std::string CoinImage(const LevelResult&) {
     return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
+}
+
+// TODO(pvp): the reminders of the current match.
+Notification NoReminder(const LocalNotificationMessage&, bool) {
+    return {};
 }
 
 } // namespace
@@ -141,5 +147,10 @@ CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
 CONTRIBUTE(RewardGrants, 200, "pvp", {.itemId = AppConfig::PVPPointsItemId, .credit = &CreditPoints});
 
 CONTRIBUTE(LevelWinRows, 500, "pvp", {.row = "PVPCurrency", .amount = &WonCoins, .image = &CoinImage});
+
+CONTRIBUTE(FeatureReminders, 300, "pvp match ends soon",
+           {.type = LocalNotificationType::PVPMatchEndsSoon, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 300, "pvp match ended",
+           {.type = LocalNotificationType::PVPMatchEnded, .reminder = &NoReminder});
 
 } // namespace velmora
