@@ -9,6 +9,7 @@
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "lte/LTE.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -73,6 +74,17 @@ std::string TicketImage(const LevelResult&) {
 // TODO(lte): the reminders of the limited-time rooms and of the unlock weekends.
 Notification NoReminder(const LocalNotificationMessage&, bool) {
     return {};
+}
+
+/// A saved level of an event that has ended since loses the event and its tickets.
+void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
+    if (const Ptr<LTE> event = GetLTE(saved); event && !event->IsExpired()) {
+        return;
+    }
+    saved.lteID = 0;
+    SavedLevelChecks::RemoveTickets(saved);
+    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::LimitedTimeCurrency);
+    state.collectionItems = state.collectionItemsDropped = 0;
 }
 
 } // namespace
@@ -163,5 +175,7 @@ CONTRIBUTE(FeatureReminders, 100, "unlock started",
            {.type = LocalNotificationType::UnlockStarted, .reminder = &NoReminder});
 CONTRIBUTE(FeatureReminders, 100, "unlock ends soon",
            {.type = LocalNotificationType::UnlockEndsSoon, .reminder = &NoReminder});
+
+CONTRIBUTE(SavedLevelChecks, 100, "lte", {.clean = &CleanSavedLevel});
 
 } // namespace velmora

@@ -7,8 +7,10 @@
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/PVPMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
@@ -59,6 +61,12 @@ std::string CoinImage(const LevelResult&) {
 // TODO(pvp): the reminders of the current match.
 Notification NoReminder(const LocalNotificationMessage&, bool) {
     return {};
+}
+
+// TODO(pvp): keep these while the match has time left.
+void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
+    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::PVPCurrency);
+    state.pvpCurrency = state.pvpCurrencyDropped = 0;
 }
 
 } // namespace
@@ -152,5 +160,7 @@ CONTRIBUTE(FeatureReminders, 300, "pvp match ends soon",
            {.type = LocalNotificationType::PVPMatchEndsSoon, .reminder = &NoReminder});
 CONTRIBUTE(FeatureReminders, 300, "pvp match ended",
            {.type = LocalNotificationType::PVPMatchEnded, .reminder = &NoReminder});
+
+CONTRIBUTE(SavedLevelChecks, 200, "pvp", {.clean = &CleanSavedLevel});
 
 } // namespace velmora

@@ -4,8 +4,10 @@
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
@@ -46,6 +48,12 @@ int WonCoins(const LevelResult& level) {
 
 std::string CoinImage(const LevelResult&) {
     return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
+}
+
+// TODO(tournament): keep these until the room expires.
+void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
+    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::GDTCurrency);
+    state.gdtCurrency = 0;
 }
 
 } // namespace
@@ -118,5 +126,7 @@ CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
 CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
 
 CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &WonCoins, .image = &CoinImage});
+
+CONTRIBUTE(SavedLevelChecks, 300, "tournament", {.clean = &CleanSavedLevel});
 
 } // namespace velmora
