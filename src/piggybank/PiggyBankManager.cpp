@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -9,7 +10,10 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "store/OrderCredits.h"
+#include "store/StoreProduct.h"
 #include "ui/text/fonts/FontController.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -17,6 +21,12 @@ namespace velmora {
 namespace {
 
 Global<PiggyBankManager> instance;
+
+/// Breaks the running bank open; with none running there is nothing to grant.
+bool CreditPiggyBank(const CreditedOrder& order) {
+    return App::User().PurchasePiggyBank(order.product.ProductId, PiggyBankType::Persistent, order.realPurchase,
+                                         order.orderId);
+}
 
 constexpr int kGemsPerWin = 25;
 
@@ -102,5 +112,6 @@ CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 // TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
 
 CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysWin});
+CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
 
 } // namespace velmora

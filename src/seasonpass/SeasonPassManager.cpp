@@ -1,5 +1,7 @@
 #include "seasonpass/SeasonPassManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -7,12 +9,19 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "store/OrderCredits.h"
 
 namespace velmora {
 
 namespace {
 
 Global<SeasonPassManager> instance;
+
+// TODO(season-pass): unlock the premium track of the running pass.
+bool CreditSeasonPass(const CreditedOrder&) {
+    App::User().PurchaseNonGemItem();
+    return true;
+}
 
 constexpr int kMinLevel = 41;
 
@@ -98,5 +107,7 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
 
 CONTRIBUTE(LevelWinRows, 800, "season pass", {.row = "SeasonPass", .amount = &WonPoints});
+
+CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
 
 } // namespace velmora

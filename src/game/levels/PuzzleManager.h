@@ -52,6 +52,7 @@ public:
     static void Patch(Ptr<PuzzleMessage>& puzzle);
 
     void StartGame(const Ptr<PuzzleMessage>& puzzle) override;
+    void ResumeGame(const Ptr<PuzzleMessage>& puzzle) override;
     void OnMoveMade() override;
     void OnSpecialCreated(const SpecialTileDescriptor& desc) override;
     void OnSpecialSwapMade(SpecialTileType tileType1, SpecialTileType tileType2) override;

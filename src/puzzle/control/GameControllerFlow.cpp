@@ -102,7 +102,10 @@ void GameController::ShowEarlyExit(bool showUpsell) {
     Log::Info("GameController: ShowEarlyExit({0})", showUpsell);
     TransitionToState(GameFlowState::EarlyExit);
     LevelScreens::Current().ShowEarlyExit(Puzzle(), _game->GetGoal(), !showUpsell);
-    LevelFlow::Current().DeleteSavedPuzzleFromCache();
+    // A player asked to confirm may keep playing, so the level stays saved until they really leave.
+    if (!showUpsell) {
+        LevelFlow::Current().DeleteSavedPuzzleFromCache();
+    }
 }
 
 void GameController::ShowLevelStart(const Ptr<PuzzleMessage>& puzzle) {

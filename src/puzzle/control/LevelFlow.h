@@ -20,6 +20,8 @@ public:
     static LevelFlow& Current();
 
     virtual void StartGame(const Ptr<PuzzleMessage>& puzzle) = 0;
+    /// A level that resumes holds the life that it cost, even when the saved player has all their lives again.
+    virtual void ResumeGame(const Ptr<PuzzleMessage>& puzzle) = 0;
     virtual void OnMoveMade() = 0;
     virtual void OnSpecialCreated(const SpecialTileDescriptor& special) = 0;
     virtual void OnSpecialSwapMade(SpecialTileType tileType1, SpecialTileType tileType2) = 0;
