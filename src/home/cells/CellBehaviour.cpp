@@ -560,18 +560,33 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
 }
 
 // TODO(decurse): present the drag-to-complete view, which calls Decurse once the icon is dragged onto the cell. Until
-// it exists, the tap on the icon is the player's go-ahead; a purchase that does not go through brings back the HUD and
-// the icons that the icon's tap hid, as closing the view would.
+// it exists, the tap on the icon is the player's go-ahead. As closing the view would, a purchase sends the camera back
+// to the room, and one that does not go through brings back the HUD and the icons that the icon's tap hid.
 void CellBehaviour::ShowDecurse() {
     if (!_cell || Completed(*_cell)) {
         return;
     }
     HideCTA();
     Decurse(false);
-    if (!Completed(*_cell)) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->Refresh(true, true);
-        }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    if (Completed(*_cell)) {
+        StartCoroutine(ReturnCameraToTheRoom());
+    } else {
+        home->Refresh(true, true);
+    }
+}
+
+// The purchase runs as the icon's flight lands, when the camera still refuses to move.
+Routine CellBehaviour::ReturnCameraToTheRoom() {
+    Ref<HomeController> home = HomeController::Instance();
+    while (home && home->GetHomeCameraRig().IsBusy()) {
+        co_yield NextFrame();
+    }
+    if (home) {
+        home->GetHomeCameraRig().ExitSmartFocus({});
     }
 }
 

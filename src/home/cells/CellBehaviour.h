@@ -77,6 +77,7 @@ private:
     bool TapIgnored(const Ref<GameObject>& tapped) const;
     /// Before the first cell is done, only its taps count, and its neighbour's are handed on to it.
     bool HandedOnByFirstCellTutorial();
+    Routine ReturnCameraToTheRoom();
 
     void CheckIfCustomizable();
     void MakeTappable(const Ref<GameObject>& root, bool includeInactive);
