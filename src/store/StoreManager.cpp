@@ -13,7 +13,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "platform/SocialLoginSdk.h"
 #include "services/time/TimeUtils.h"

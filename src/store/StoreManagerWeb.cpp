@@ -14,7 +14,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/device/DeviceUtils.h"
