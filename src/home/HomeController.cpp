@@ -17,7 +17,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "render/pipeline/RenderSystem.h"

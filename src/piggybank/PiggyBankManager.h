@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 
 namespace velmora {
 

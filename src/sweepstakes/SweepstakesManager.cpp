@@ -9,7 +9,7 @@
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/quests/SweepstakesMessages.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 

@@ -9,7 +9,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/TileMessage.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/TileTable.h"

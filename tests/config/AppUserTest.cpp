@@ -1,6 +1,6 @@
 #include "app/backend/ClientEventData.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {

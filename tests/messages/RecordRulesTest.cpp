@@ -8,10 +8,10 @@
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/pvp/PVPAuthoringRows.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/quests/SweepstakesAuthoringRows.h"
-#include "messages/quests/SweepstakesMessages.h"
-#include "messages/seasonpass/VIPAuthoringRows.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/sweepstakes/SweepstakesAuthoringRows.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
+#include "messages/vip/VIPAuthoringRows.h"
+#include "messages/vip/VIPMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "messages/content/ExpansionRoomMessage.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

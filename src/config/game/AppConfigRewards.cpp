@@ -5,7 +5,7 @@
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/events/TeamChestMessages.h"
-#include "messages/profile/ReferralMessages.h"
+#include "messages/referral/ReferralMessages.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "lte/LTEManager.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"

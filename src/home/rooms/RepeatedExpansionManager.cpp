@@ -7,9 +7,9 @@
 #include "lte/LTEManager.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
 
 namespace velmora {
 

@@ -5,14 +5,14 @@
 #include "messages/app/DeviceStateMessages.h"
 #include "messages/base/Fields.h"
 #include "messages/events/SurvivalStreakMessages.h"
-#include "messages/profile/ReferralMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/referral/ReferralMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "messages/teams/TeamContestMessages.h"
+#include "messages/vip/VIPMessages.h"
 
 namespace velmora {
 

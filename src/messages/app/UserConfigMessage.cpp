@@ -4,8 +4,8 @@
 #include "messages/base/Fields.h"
 #include "messages/events/MailboxMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/quests/SweepstakesMessages.h"
 #include "messages/store/OfferMessages.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 
 namespace velmora {
 

@@ -7,12 +7,12 @@
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/ScheduleMessages.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/puzzle/PuzzleEditorMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/quests/QuestMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 
 namespace velmora {
 

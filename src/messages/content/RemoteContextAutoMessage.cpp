@@ -4,9 +4,9 @@
 #include "messages/content/RoomContextAutoRegister.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
-#include "messages/quests/SweepstakesMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
+#include "messages/vip/VIPMessages.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/ScheduleMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "services/time/TimeUtils.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "messages/events/ScheduleMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
+#include "messages/lte/LTEMessages.h"
 #include "tools/context/AuthoringRows.h"
 
 #include <chrono>

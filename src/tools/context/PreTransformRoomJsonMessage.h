@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 #include "tools/context/AuthoringRows.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "messages/quests/SweepstakesMessages.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 
 #include "messages/base/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 
 #include "messages/base/Fields.h"
 

@@ -1,7 +1,7 @@
-#include "messages/seasonpass/VIPAuthoringRows.h"
+#include "messages/vip/VIPAuthoringRows.h"
 
 #include "messages/base/Fields.h"
-#include "messages/seasonpass/VIPMessages.h"
+#include "messages/vip/VIPMessages.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 
 #include "messages/base/Fields.h"
 

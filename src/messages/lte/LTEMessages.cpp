@@ -1,4 +1,4 @@
-#include "messages/seasonpass/LTEMessages.h"
+#include "messages/lte/LTEMessages.h"
 
 #include "messages/base/Fields.h"
 #include "messages/content/ExpansionMessage.h"

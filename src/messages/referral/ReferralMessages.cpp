@@ -1,4 +1,4 @@
-#include "messages/profile/ReferralMessages.h"
+#include "messages/referral/ReferralMessages.h"
 
 #include "messages/base/Fields.h"
 

@@ -1,7 +1,7 @@
-#include "messages/quests/SweepstakesAuthoringRows.h"
+#include "messages/sweepstakes/SweepstakesAuthoringRows.h"
 
 #include "messages/base/Fields.h"
-#include "messages/quests/SweepstakesMessages.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 
 namespace velmora {
 namespace {
