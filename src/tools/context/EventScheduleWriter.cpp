@@ -117,6 +117,12 @@ void Announce(std::string_view pattern, const Event& event) {
     Log::Info(pattern, event.id, event.eventType, event.localStartDate, event.experiment);
 }
 
+/// An authored row of the same type and day stands in for a generated one.
+bool IsAuthored(const Events& events, std::string_view type, sys_days day) {
+    const std::string date = LocalDate(day);
+    return std::ranges::any_of(events, [&](auto& e) { return e->eventType == type && e->localStartDate == date; });
+}
+
 Ptr<LTEJson> Completed(const LTEJson& row) {
     Ptr<LTEJson> lte = New<LTEJson>(row);
     bool isFurniture = ExpansionMessage::IsDIY(row.expansionID);
@@ -196,12 +202,15 @@ void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes) {
 void GenerateChests(Events& events) {
     std::set<std::string> dates;
     for (sys_days day = Today() - weeks(1); day < Horizon(); day += days(1)) {
-        if (DayNumber(day) % 7 == 5) {
+        if (DayNumber(day) % 7 != 5) {
+            continue;
+        }
+        dates.insert(LocalDate(day));
+        if (!IsAuthored(events, "chest_3stages_v2", day)) {
             Ptr<Event> event = Append(events, IdFromDate(day, kChest), "chest_3stages_v2", "6.2.2",
                                       Format("exp{0}_v{1}", kNewPuzzleEngineExperiment, kNewEngineVariant));
             RunLocally(*event, day, 4);
             Announce(kCreatedLocked, *event);
-            dates.insert(event->localStartDate);
         }
     }
     for (const Ptr<Event>& event : events) {
@@ -223,20 +232,17 @@ void GenerateSurvivalStreaks(Events& events) {
     }
 }
 
-/// Authored rows of the same type and day stand in for the generated ones.
 void GenerateWeekly(Events& events, const Weekly& series) {
     const sys_days first = Today() - (weekday(Today()) - series.start) - weeks(1);
     for (sys_days day = first; day < Horizon(); day += weeks(1)) {
-        const std::string date = LocalDate(day);
-        if (std::ranges::any_of(events,
-                                [&](auto& e) { return e->eventType == series.type && e->localStartDate == date; })) {
+        if (IsAuthored(events, series.type, day)) {
             continue;
         }
         EventSchedulerJson row;
         row.eventType = series.type;
         Ptr<Event> event = Append(events, IdFromDate(day, kWeekly), series.type, MinVersionOfEvent(row), "");
         RunLocally(*event, day, series.length);
-        Log::Info("Creating event {0} of type {1} for {2}", event->id, series.type, date);
+        Log::Info("Creating event {0} of type {1} for {2}", event->id, series.type, event->localStartDate);
     }
 }
 

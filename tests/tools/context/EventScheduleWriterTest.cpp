@@ -51,9 +51,15 @@ TEST(EventScheduleWriter, AMonthOfEventsLiesAheadWhicheverDayThePlayerStarts) {
                     << type << " in the week from day " << (day - first) << " from " << today;
             }
         }
+        std::set<std::pair<std::string, std::string>> starts;
         std::set<std::pair<std::string, int>> ids;
         for (const Ptr<EventSchedulerMessage>& event : events) {
             EXPECT_TRUE(ids.emplace(event->eventType, event->id).second) << event->eventType << " " << event->id;
+            if (std::ranges::count(everyWeek, event->eventType) + std::ranges::count(everyDay, event->eventType) > 0 &&
+                !event->eventType.starts_with("survival_streak")) {
+                EXPECT_TRUE(starts.emplace(event->eventType, event->localStartDate).second)
+                    << "two " << event->eventType << " start on " << event->localStartDate << " from " << today;
+            }
         }
     }
 }
