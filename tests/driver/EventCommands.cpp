@@ -3,6 +3,7 @@
 #include "app/state/GameState.h"
 #include "driver/Driver.h"
 #include "events/EventManager.h"
+#include "events/chest/ChestEvent.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "messages/base/Json.h"
@@ -62,12 +63,21 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 }
 
 /// "events": every event of the schedule in one line of JSON, with the events tab's running events and whether the
-/// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined.
+/// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
+/// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
+/// so nothing is ever due.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
     std::vector<EventLine> lines;
     AddLocal(lines, "chest", context->chestEvents);
+    for (size_t i = 0; i < context->chestEvents.size(); ++i) {
+        const ChestEventMessage& chest = *context->chestEvents[i];
+        lines[i].start = ChestEvent::StartTime(chest);
+        lines[i].end = ChestEvent::EndTime(chest);
+        lines[i].joined = ChestEvent::UserEvent(chest) != nullptr;
+        lines[i].progress = ChestEvent::Level(chest);
+    }
     AddLocal(lines, "boost streak", context->boostStreakEvents);
     AddGlobal(lines, "leaderboard", context->leaderboardEvents);
     AddLocal(lines, "team chest", context->teamChestEvents);
@@ -79,7 +89,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
     Json::Array events;
     for (EventLine& line : lines) {
-        line.joined = bonus && line.kind == "first win coin bonus" && line.id == bonus->id;
+        line.joined = line.joined || (bonus && line.kind == "first win coin bonus" && line.id == bonus->id);
         events.push_back(ToJson(line));
     }
     Json::Array tab;
