@@ -25,6 +25,9 @@ public:
     /// The text of "userConfig.json", whose members replace those of the default user configuration.
     std::string UserConfigOverrides() const;
 
+    // TODO(events): publish, each day, a version whose schedule the content's schedule writer has made afresh, so
+    // that a player who starts on any date finds a month of events ahead; today the schedule is the one of the day on
+    // which the content was built.
     HttpReply Serve(const HttpRequest& request) const;
 
 private:

@@ -137,7 +137,4 @@ bool EventManager::ShowEventsTabFTUEIfNeeded() {
 
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 
-// TODO(events): EventSchedulerManager::Populate, with the `eventSchedulers` of the last part that has any, when the
-// content is merged (ContextSteps).
-
 } // namespace velmora

@@ -60,7 +60,7 @@ void AppContext::Rebuild(const std::vector<Ptr<RemoteContextMessage>>& parts) {
     std::erase_if(_activeRoomBytesDownloads, [this](const auto& entry) { return roomBytes.contains(entry.first); });
     for (const auto& item : Contributions<ContextSteps>::All()) {
         if (item.entry.merged) {
-            item.entry.merged(parts);
+            item.entry.merged(*this, parts);
         }
     }
     RepeatedExpansionManager::Instance().UpdateContextExpansions();

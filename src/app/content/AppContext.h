@@ -79,8 +79,8 @@ struct MergedContent : LiveEventContent {
 /// What features work out from the content, each told in the order of its key when the content changes.
 struct ContextSteps {
     struct Entry {
-        /// The parts are merged, before the repeated rooms are made.
-        void (*merged)(const std::vector<Ptr<RemoteContextMessage>>& parts) = nullptr;
+        /// The parts are merged into `content`, before the repeated rooms are made.
+        void (*merged)(MergedContent& content, const std::vector<Ptr<RemoteContextMessage>>& parts) = nullptr;
         /// After the repeated rooms, before the caches are reset.
         void (*rebuilt)() = nullptr;
         /// What a feature worked out from the content or the player is out of date.

@@ -1,23 +1,64 @@
 #include "events/chest/ChestManager.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Strings.h"
+#include "events/EventManager.h"
+#include "events/chest/ChestEvent.h"
+#include "events/rewards/Rewards.h"
+#include "messages/events/ChestMessages.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 
 namespace {
 
+/// A chest that ends within the hour is not worth starting.
+constexpr int64_t kMinSecondsLeft = 3600;
+constexpr std::string_view kExperimentPrefix = "exp648_v";
+constexpr int kNewEngineVariant = 502;
+constexpr int kOldEngineVariant = 118;
+
 Global<ChestManager> instance;
 
-// TODO(chest): at a level's start, the chest's user record notes the event's current level as `lastLevel`.
+bool Counts(const LevelResult& result) {
+    return result.puzzle->level >= 1 && App::Config().IsChestEvent() && App::User().ActiveChestEvent();
+}
+
+/// The win screen counts up from the wins that the chest had when the level began.
+void LevelStarted(const LevelResult& result) {
+    if (!Counts(result)) {
+        return;
+    }
+    const Ptr<ChestEventMessage> event = App::User().ActiveChestEvent();
+    if (const Ptr<UserChestEventMessage> record = ChestEvent::UserEvent(*event)) {
+        record->lastLevel = record->level;
+    }
+}
+
 void LevelWon(const LevelResult& result) {
-    if (result.puzzle->level >= 1 && App::Config().IsChestEvent() && App::User().ActiveChestEvent()) {
+    if (Counts(result)) {
         ChestManager::Instance().AdvanceLevel();
     }
+}
+
+/// Starts the chest that is due when the player passes through the events' popups.
+bool StartDueChest(const Action<>&, bool) {
+    ChestManager::Instance().StartNextEvent();
+    // TODO(chest): present the info dialog of a chest that has just started, which then runs the handler.
+    return false;
+}
+
+bool HasOneOrThreeStages(ChestEventMessage& event) {
+    const int stages = ChestEvent::StageCount(event);
+    return stages == 1 || stages == 3;
 }
 
 } // namespace
@@ -26,14 +67,87 @@ ChestManager& ChestManager::Instance() {
     return *instance;
 }
 
-Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
+Ptr<ChestEventMessage> ChestManager::GetEvent(int id) const {
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return nullptr;
+    }
+    for (const Ptr<ChestEventMessage>& event : context->chestEvents) {
+        if (event && event->id == id) {
+            return event;
+        }
+    }
     return nullptr;
 }
 
-void ChestManager::AdvanceLevel() {}
+Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!App::Config().IsChestEvent() || !user || !user->chest) {
+        return nullptr;
+    }
+    const Ptr<ChestEventMessage> event = GetEvent(user->chest->id);
+    return event && ChestEvent::IsActive(*event) && HasOneOrThreeStages(*event) ? event : nullptr;
+}
 
-CONTRIBUTE(LevelHooks, 500, "chest", {.won = &LevelWon});
-// TODO(chest): start the due event and present its introduction and results, as the events' popups (EventPopups).
+Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!App::Config().IsChestEvent() || ActiveEvent() || App::User().Level() < MinLevel || !user) {
+        return nullptr;
+    }
+    const Ptr<ChestEventMessage> last = user->chest ? GetEvent(user->chest->id) : nullptr;
+    const int64_t now = TimeUtils::ServerTimeNow();
+    for (const Ptr<ChestEventMessage>& event : App::Context()->chestEvents) {
+        if (!event || !ChestEvent::IsActive(*event) || ChestEvent::EndTime(*event) < now + kMinSecondsLeft ||
+            (last && event->localStartDate <= last->localStartDate) || !ValidateExperiment(event)) {
+            continue;
+        }
+        auto record = New<UserChestEventMessage>();
+        record->id = event->id;
+        record->startTime = static_cast<int>(ChestEvent::StartTime(*event));
+        record->endTime = static_cast<int>(ChestEvent::EndTime(*event));
+        record->startLevel = App::User().Level();
+        user->chest = record;
+        App::User().SaveSoon();
+        return event;
+    }
+    return nullptr;
+}
+
+bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
+    if (!event) {
+        return false;
+    }
+    const std::string experiment = Trim(event->experiment);
+    if (experiment.empty()) {
+        return true;
+    }
+    if (!experiment.starts_with(kExperimentPrefix)) {
+        return false;
+    }
+    const std::optional<int> variant = ParseInt(std::string_view(experiment).substr(kExperimentPrefix.size()));
+    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
+    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
+}
+
+void ChestManager::AdvanceLevel() {
+    const Ptr<ChestEventMessage> event = ActiveEvent();
+    const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
+    if (!App::Config().IsChestEvent() || !record) {
+        return;
+    }
+    ++record->level;
+    const std::vector<Ptr<LevelRewardMessage>>& stages = ChestEvent::Rewards(*event);
+    for (size_t i = stages.size(); i-- > 0;) {
+        if (stages[i]->level == record->level) {
+            AwardUser(stages[i]->items, Concat("Chest", i + 1), true);
+            break;
+        }
+    }
+    App::User().SaveSoon();
+}
+
+CONTRIBUTE(LevelHooks, 500, "chest", {.started = &LevelStarted, .won = &LevelWon});
+CONTRIBUTE(EventPopups, 500, "chest", {.showHighPriority = &StartDueChest});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
 

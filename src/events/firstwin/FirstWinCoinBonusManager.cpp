@@ -1,17 +1,28 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "events/EventManager.h"
+#include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/events/ScheduleMessages.h"
 #include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr int kMaxRevenueOfSpareSpenders = 9;
+constexpr int kMinRevenueOfBigSpenders = 1000;
+constexpr const char* kUpcomingCell = "events/coinbonus/CoinBonusEventUpcomingItemView";
+
+Global<FirstWinCoinBonusManager> instance;
 
 bool BonusAtStake(const LevelResult& level) {
     return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(level.puzzle, false);
@@ -21,18 +32,57 @@ void WarnOfBonus(const LevelResult&, const Ref<GameObject>& slot) {
     MultiWarningUpsellWarningViewUtil::AddWarning(slot, "DoubleCoins");
 }
 
-} // namespace
+/// The bonus in the events tab: it has no cell while it runs, only while it is to come.
+class CoinBonusTabEvent : public IEventsTabEvent {
+public:
+    explicit CoinBonusTabEvent(Ptr<FirstWinCoinBonusEventMessage> event) : _event(std::move(event)) {}
 
-// TODO(events): the scheduled bonus events, for the players in between.
-bool FirstWinCoinBonusManager::AlwaysOn() {
-    const int revenue = App::User().TotalRevenue();
-    return App::Config().IsFirstWinCoinBonus() && (revenue <= 9 || revenue > 999);
+    int64_t SortableStartTime() const override { return _event->globalStartTime; }
+    bool IsActive() const override { return velmora::IsActive(*_event); }
+    std::string TemplatePath() const override { return {}; }
+    std::string UpcomingTemplatePath() const override { return kUpcomingCell; }
+    int BadgeCount() const override { return 0; }
+    EventTabEventType EventTabType() const override { return EventTabEventType::CoinBonus; }
+
+private:
+    Ptr<FirstWinCoinBonusEventMessage> _event;
+};
+
+Ptr<IEventsTabEvent> ActiveTabEvent() {
+    Ptr<FirstWinCoinBonusEventMessage> event = FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
+    return event ? New<CoinBonusTabEvent>(std::move(event)) : nullptr;
 }
 
-Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::ActiveEvent() {
+} // namespace
+
+FirstWinCoinBonusManager& FirstWinCoinBonusManager::Instance() {
+    return *instance;
+}
+
+bool FirstWinCoinBonusManager::AlwaysOn() {
+    const int revenue = App::User().TotalRevenue();
+    return App::Config().IsFirstWinCoinBonus() &&
+           (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
+}
+
+Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::GetActiveFirstWinCoinBonusEvent() const {
+    const Ptr<AppContext> context = App::Context();
+    if (!App::Config().IsFirstWinCoinBonus() || !context) {
+        return nullptr;
+    }
+    for (const Ptr<FirstWinCoinBonusEventMessage>& event : context->firstWinCoinBonusEvents) {
+        if (event && IsActive(*event)) {
+            return event;
+        }
+    }
     return nullptr;
 }
 
+bool IsActive(const FirstWinCoinBonusEventMessage& event) {
+    return !FirstWinCoinBonusManager::AlwaysOn() && EventManager::IsActive(event.globalStartTime, event.globalEndTime);
+}
+
 CONTRIBUTE(FeatureLoseWarnings, 400, "first win coin bonus", {.applies = &BonusAtStake, .setUp = &WarnOfBonus});
+CONTRIBUTE(EventsTabEvents, 700, "first win coin bonus", {.active = &ActiveTabEvent});
 
 } // namespace velmora

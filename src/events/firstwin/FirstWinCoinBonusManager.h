@@ -6,15 +6,21 @@ namespace velmora {
 
 class FirstWinCoinBonusEventMessage;
 
-/// Doubles the coins of a level that is won at the first attempt.
-namespace FirstWinCoinBonusManager {
+/// Doubles the coins of a level that is won at the first attempt: always for the players who have spent nothing or a
+/// great deal, and for the others while a scheduled bonus runs.
+class FirstWinCoinBonusManager {
+public:
+    /// The lowest level that can carry the bonus.
+    static constexpr int MinLevel = 66;
 
-inline constexpr int MinLevel = 66;
+    static FirstWinCoinBonusManager& Instance();
 
-bool AlwaysOn();
-/// The scheduled bonus that is running, or none.
-Ptr<FirstWinCoinBonusEventMessage> ActiveEvent();
+    static bool AlwaysOn();
+    /// The first scheduled bonus that is running, or none; none as well while the bonus is always on.
+    Ptr<FirstWinCoinBonusEventMessage> GetActiveFirstWinCoinBonusEvent() const;
+};
 
-} // namespace FirstWinCoinBonusManager
+/// Whether a scheduled bonus runs now; never while the bonus is always on, so that no event is shown for it.
+bool IsActive(const FirstWinCoinBonusEventMessage& event);
 
 } // namespace velmora

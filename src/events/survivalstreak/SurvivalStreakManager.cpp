@@ -1,7 +1,11 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
 
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "messages/events/ScheduleMessages.h"
+#include "messages/events/SurvivalStreakMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelFeatures.h"
@@ -10,6 +14,10 @@
 namespace velmora {
 
 namespace {
+
+constexpr int kTotalUsers = 100;
+constexpr int kLevels = 7;
+constexpr std::string_view kCoinRewardExperiment = "exp_reward1";
 
 void LevelStarted(const LevelResult& result) {
     if (result.board.survivalStreakActive) {
@@ -53,6 +61,24 @@ void ShowAfterWin(const LevelResult&, const Action<>& then) {
 }
 
 } // namespace
+
+Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::ProcessSurvivalStreakEvent(const EventSchedulerMessage& entry) {
+    auto event = New<SurvivalStreakEventMessage>();
+    event->id = entry.id;
+    event->localStartDate = entry.localStartDate;
+    event->localDays = entry.localDays;
+    event->experiment = entry.experiment;
+    event->totalUsers = kTotalUsers;
+    event->levels = kLevels;
+    event->version = 1;
+    if (entry.experiment != kCoinRewardExperiment) {
+        event->reward = AppConfig::SurvivalStreakRewardGems();
+    } else {
+        event->reward = Experiment809_NewGemEconomy::Enabled() ? AppConfig::SurvivalStreakRewardCoins_NGE()
+                                                               : AppConfig::SurvivalStreakRewardCoins();
+    }
+    return event;
+}
 
 CONTRIBUTE(LevelHooks, 1500, "survival streak",
            {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});

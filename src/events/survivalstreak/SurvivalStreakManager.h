@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class EventSchedulerMessage;
 class SurvivalStreakEventMessage;
 
 /// Runs the event in which players drop out at their first lost level.
@@ -12,6 +13,10 @@ class SurvivalStreakEventMessage;
 class SurvivalStreakManager {
 public:
     static SurvivalStreakManager& Instance() { return *_instance; }
+
+    /// The event of a row of the schedule: a hundred players, seven levels, and a pool of gems or, for the players
+    /// of the first reward, coins.
+    static Ptr<SurvivalStreakEventMessage> ProcessSurvivalStreakEvent(const EventSchedulerMessage& entry);
 
     bool InStreak() const { return false; }
     Ptr<SurvivalStreakEventMessage> ActiveEvent() const { return nullptr; }

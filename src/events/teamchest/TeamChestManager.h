@@ -2,9 +2,12 @@
 
 #include "engine/core/Ptr.h"
 
+#include <vector>
+
 namespace velmora {
 
 class TeamChestEventMessage;
+class TeamChestLevelMessage;
 
 /// Runs the chest that a team fills with the keys of its members' wins.
 // TODO(team-chest): the event itself; none is running yet.
@@ -16,6 +19,9 @@ public:
     void IncrementScore(int /*score*/) {}
     /// Whether a won level's keys count towards the player's team chest now.
     static bool CanEarnKeys() { return false; }
+    /// The chest's levels, which every scheduled team chest copies.
+    // TODO(team-chest): the configured levels and their rewards.
+    static std::vector<Ptr<TeamChestLevelMessage>> TeamChestLevels() { return {}; }
 };
 
 } // namespace velmora

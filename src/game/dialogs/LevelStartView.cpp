@@ -163,7 +163,8 @@ void LevelStartView::RefreshPlayButtons() {
     if (_playButtonCoinBonusContainer) {
         _playButtonContainer->SetActive(!offer && !bonus);
         _playButtonCoinBonusContainer->SetActive(!offer && bonus);
-        const Ptr<FirstWinCoinBonusEventMessage> event = FirstWinCoinBonusManager::ActiveEvent();
+        const Ptr<FirstWinCoinBonusEventMessage> event =
+            FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
         if (!_playButtonCoinBonusContainer->ActiveSelf() || tutorial) {
             Dismiss2xCoinBonusTT();
             Dismiss2xCoinBonusEventTT();

@@ -159,7 +159,9 @@ Ptr<TutorialMessage> PuzzleManager::GetTutorial(const Ptr<PuzzleMessage>& puzzle
 
 bool PuzzleManager::IsFirstWinCoinBonusLevel(const Ptr<PuzzleMessage>& puzzle, bool onWin) const {
     return puzzle->level >= FirstWinCoinBonusManager::MinLevel && !puzzle->IsTeamContestLevel() &&
-           GetAttempts(puzzle) <= (onWin ? 1 : 0) && FirstWinCoinBonusManager::AlwaysOn();
+           GetAttempts(puzzle) <= (onWin ? 1 : 0) &&
+           (FirstWinCoinBonusManager::AlwaysOn() ||
+            FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent());
 }
 
 void PuzzleManager::FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome levelOutcome,

@@ -18,7 +18,8 @@ constexpr sys_days IdOffsetDate = 2022y / January / 1;
 constexpr sys_days kNewColourBoardsFrom = 2025y / February / 26;
 constexpr sys_days kLastDayOfTwoStreakRewards = 2025y / July / 5;
 constexpr sys_days kNewRacesFrom = 2025y / July / 28;
-constexpr sys_days kLastRaceDay = 2026y / April / 26;
+/// The generated series reach this far ahead, so that a month of events lies before the player on any day.
+constexpr days kDaysAhead{31};
 
 constexpr int kTicketsMode = 0;
 constexpr int kDropMode = 3;
@@ -28,7 +29,16 @@ constexpr int kOldEngineVariant = 118;
 constexpr std::string_view kCreatedLocked = "Creating event {0} of type {1} for {2} locked to experiment {3}";
 
 /// Which of a day's ten ids a series takes.
-enum Series { kRoomBoard, kOldColourBoard, kChest, kColourBoard, kSurvivalStreak, kRace, kEnergyBoard = 7 };
+enum Series {
+    kRoomBoard,
+    kOldColourBoard,
+    kChest,
+    kColourBoard,
+    kSurvivalStreak,
+    kRace,
+    kEnergyBoard = 7,
+    kWeekly = 9
+};
 
 struct Race {
     const char* type;
@@ -39,6 +49,20 @@ struct Race {
     int oldExperiment;
     int newExperiment;
     const char* oldMinVersion;
+};
+
+/// An event that follows itself week after week, starting on the same weekday. Their weekdays differ, so that they
+/// can share one id of the day.
+struct Weekly {
+    const char* type;
+    weekday start;
+    int length;
+};
+
+constexpr Weekly kWeeklies[] = {
+    {"boost_3stages_v1", Monday, 7},
+    {"streak_chest_v2", Thursday, 7},
+    {"firstwin_coinbonus_v2", Friday, 3},
 };
 
 constexpr Race kRaces[] = {
@@ -54,6 +78,11 @@ sys_days Today() {
 sys_days AddMonths(sys_days day, int count) {
     year_month_day date = year_month_day(day) + months(count);
     return date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last);
+}
+
+/// The day after the last one that the generated series must cover.
+sys_days Horizon() {
+    return std::max(AddMonths(Today(), 1), Today() + kDaysAhead);
 }
 
 int DayNumber(sys_seconds date) {
@@ -86,6 +115,12 @@ void RunGlobally(Event& event, sys_seconds start, int length) {
 
 void Announce(std::string_view pattern, const Event& event) {
     Log::Info(pattern, event.id, event.eventType, event.localStartDate, event.experiment);
+}
+
+/// An authored row of the same type and day stands in for a generated one.
+bool IsAuthored(const Events& events, std::string_view type, sys_days day) {
+    const std::string date = LocalDate(day);
+    return std::ranges::any_of(events, [&](auto& e) { return e->eventType == type && e->localStartDate == date; });
 }
 
 Ptr<LTEJson> Completed(const LTEJson& row) {
@@ -137,7 +172,7 @@ void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes) {
         return;
     }
     const sys_days first = AddMonths(Today(), -1);
-    const sys_days end = AddMonths(Today(), 1);
+    const sys_days end = Horizon();
     for (const Ptr<LTEMessage>& lte : ltes) {
         sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(lte->localStartDate));
         if (start < first || start > end || std::ranges::any_of(events, [&](auto& e) { return e->lteID == lte->id; })) {
@@ -166,13 +201,16 @@ void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes) {
 
 void GenerateChests(Events& events) {
     std::set<std::string> dates;
-    for (sys_days day = Today() - weeks(1); day < AddMonths(Today(), 1); day += days(1)) {
-        if (DayNumber(day) % 7 == 5) {
+    for (sys_days day = Today() - weeks(1); day < Horizon(); day += days(1)) {
+        if (DayNumber(day) % 7 != 5) {
+            continue;
+        }
+        dates.insert(LocalDate(day));
+        if (!IsAuthored(events, "chest_3stages_v2", day)) {
             Ptr<Event> event = Append(events, IdFromDate(day, kChest), "chest_3stages_v2", "6.2.2",
                                       Format("exp{0}_v{1}", kNewPuzzleEngineExperiment, kNewEngineVariant));
             RunLocally(*event, day, 4);
             Announce(kCreatedLocked, *event);
-            dates.insert(event->localStartDate);
         }
     }
     for (const Ptr<Event>& event : events) {
@@ -184,7 +222,7 @@ void GenerateChests(Events& events) {
 }
 
 void GenerateSurvivalStreaks(Events& events) {
-    for (sys_days day = Today() - weeks(1); day < AddMonths(Today(), 1); day += days(1)) {
+    for (sys_days day = Today() - weeks(1); day < Horizon(); day += days(1)) {
         for (int reward = 1; reward <= (day > kLastDayOfTwoStreakRewards ? 1 : 2); ++reward) {
             Ptr<Event> event = Append(events, IdFromDate(day, kSurvivalStreak), "survival_streak_v1", "6.3.9",
                                       Format("exp_reward{0}", reward));
@@ -194,9 +232,23 @@ void GenerateSurvivalStreaks(Events& events) {
     }
 }
 
+void GenerateWeekly(Events& events, const Weekly& series) {
+    const sys_days first = Today() - (weekday(Today()) - series.start) - weeks(1);
+    for (sys_days day = first; day < Horizon(); day += weeks(1)) {
+        if (IsAuthored(events, series.type, day)) {
+            continue;
+        }
+        EventSchedulerJson row;
+        row.eventType = series.type;
+        Ptr<Event> event = Append(events, IdFromDate(day, kWeekly), series.type, MinVersionOfEvent(row), "");
+        RunLocally(*event, day, series.length);
+        Log::Info("Creating event {0} of type {1} for {2}", event->id, series.type, event->localStartDate);
+    }
+}
+
 void GenerateRaces(Events& events, const Race& race) {
     const sys_days anchor = race.anchor ? Today() - (weekday(Today()) - *race.anchor) : Today();
-    const sys_days end = std::min<sys_days>({anchor + days(race.daysAhead), Today() + days(7), kLastRaceDay});
+    const sys_days end = std::min<sys_days>(anchor + days(race.daysAhead), Today() + days(7));
     for (sys_days day = anchor - weeks(1); day <= end; day += days(race.anchor ? 7 : 1)) {
         bool isOld = day < kNewRacesFrom;
         for (int group : {0, 1}) {
@@ -274,6 +326,9 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes) {
         return;
     }
     GenerateLeaderboards(events, ltes);
+    for (const Weekly& series : kWeeklies) {
+        GenerateWeekly(events, series);
+    }
     GenerateChests(events);
     GenerateSurvivalStreaks(events);
     for (const Race& race : kRaces) {

@@ -1,0 +1,420 @@
+#include "events/scheduler/EventSchedulerManager.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "config/game/DeveloperSettings.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+#include "events/EventManager.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "lte/LTEUnlockEvents.h"
+#include "messages/content/ContextMessages.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/events/ChestMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/events/ScheduleMessages.h"
+#include "messages/events/StreakChestMessages.h"
+#include "messages/events/SurvivalStreakMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/seasonpass/LTEMessages.h"
+#include "messages/seasonpass/PiggyBankMessages.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+using Entry = EventSchedulerMessage;
+using Rewards = std::vector<Ptr<LevelRewardMessage>>;
+
+constexpr int kStreakChestGemCost = 500;
+constexpr int kStreakChestMaxLosses = 10;
+constexpr int kDebugEventDays = 2;
+constexpr std::string_view kColourBoardPrefix = "leaderboard_color";
+
+Global<EventSchedulerManager> instance;
+
+/// A fresh copy, so that no event's stages are those of the configuration or of another event.
+Rewards CopyOf(const Rewards& rewards) {
+    Rewards copies;
+    for (const Ptr<LevelRewardMessage>& reward : rewards) {
+        copies.push_back(New<LevelRewardMessage>(*reward));
+    }
+    return copies;
+}
+
+/// 1 for the first version's type, 2 for the second's, 0 for any other.
+int VersionOf(const std::string& type, std::string_view firstType, std::string_view secondType) {
+    return type == firstType ? 1 : type == secondType ? 2 : 0;
+}
+
+template <class Event>
+void AppendIf(std::vector<Ptr<Event>>& list, Ptr<Event> event) {
+    if (event) {
+        list.push_back(std::move(event));
+    }
+}
+
+using Handler = void (*)(const Entry&, LiveEventContent&);
+
+struct Route {
+    std::string_view prefix;
+    Handler handler;
+};
+
+/// The first prefix that a type starts with decides; a type that starts with none is not an event of this app.
+const Route kRoutes[] = {
+    {"chest",
+     [](const Entry& e, LiveEventContent& c) { AppendIf(c.chestEvents, EventSchedulerManager::ProcessChestEvent(e)); }},
+    {"boost",
+     [](const Entry& e, LiveEventContent& c) {
+         AppendIf(c.boostStreakEvents, EventSchedulerManager::ProcessBoostStreakEvent(e));
+     }},
+    {"leaderboard",
+     [](const Entry& e, LiveEventContent& c) {
+         AppendIf(c.leaderboardEvents, EventSchedulerManager::ProcessLeaderboardEvent(e));
+     }},
+    {"team_chest",
+     [](const Entry& e, LiveEventContent& c) {
+         AppendIf(c.teamChestEvents, EventSchedulerManager::ProcessTeamChestEvent(e));
+     }},
+    {"streak_chest",
+     [](const Entry& e, LiveEventContent& c) {
+         AppendIf(c.streakChestEvents, EventSchedulerManager::ProcessStreakChestEvent(e));
+     }},
+    {"firstwin_coinbonus",
+     [](const Entry& e, LiveEventContent& c) {
+         AppendIf(c.firstWinCoinBonusEvents, EventSchedulerManager::ProcessFirstWinCoinBonusEvent(e));
+     }},
+    // TODO(season-pass): "season_pass" entries whose id has event info, once the seasons run.
+    {"season_pass", [](const Entry&, LiveEventContent&) {}},
+    // TODO(pvp): "pvp" entries, once the matches run.
+    {"pvp", [](const Entry&, LiveEventContent&) {}},
+    // TODO(tournament): "gdt" entries, once the tournament runs.
+    {"gdt", [](const Entry&, LiveEventContent&) {}},
+    {"lte_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessLTEUnlockEvent(e)); }},
+    {"diy_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessDIYUnlockEvent(e)); }},
+    {"survival_streak",
+     [](const Entry& e, LiveEventContent& c) {
+         AppendIf(c.survivalStreakEvents, SurvivalStreakManager::ProcessSurvivalStreakEvent(e));
+     }},
+};
+
+void CopyGlobalTimesFromLocalDates(const Entry& entry, int& start, int& end) {
+    start = static_cast<int>(EventManager::GetStartDate(entry.localStartDate));
+    end = static_cast<int>(EventManager::GetEndDate(entry.localStartDate, entry.localDays));
+}
+
+Ptr<LeaderboardEventMessage> ProcessLeaderboardCore(const Entry& entry) {
+    auto event = New<LeaderboardEventMessage>();
+    if (!Trim(entry.localStartDate).empty()) {
+        CopyGlobalTimesFromLocalDates(entry, event->globalStartTime, event->globalEndTime);
+    } else {
+        event->globalStartTime = entry.globalStartTime;
+        event->globalEndTime = entry.globalEndTime;
+    }
+    event->id = entry.id;
+    event->rankRewards = CopyOf(AppConfig::LeaderboardRankRewards());
+    event->experiment = entry.experiment;
+    event->scheduledEventType = entry.eventType;
+    return event;
+}
+
+/// A qualification at level 0, for the races that every player joins.
+Ptr<LevelRewardMessage> OpenQualification(std::vector<Ptr<RewardItemMessage>> items = {}) {
+    return New<LevelRewardMessage>(0, std::move(items));
+}
+
+Ptr<LeaderboardEventMessage> Race(const Entry& entry, bool open, const Rewards& rankRewards,
+                                  Ptr<LevelRewardMessage> qualification) {
+    if (!open) {
+        return nullptr;
+    }
+    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
+    event->qualification = std::move(qualification);
+    event->rankRewards = CopyOf(rankRewards);
+    return event;
+}
+
+Ptr<LeaderboardEventMessage> ProcessLeaderboardTickets(const Entry& entry) {
+    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
+    event->lteID = entry.lteID;
+    event->qualification = AppConfig::LeaderboardTicketQualificationReward();
+    return event;
+}
+
+Ptr<LeaderboardEventMessage> ProcessLeaderboardDrop(const Entry& entry) {
+    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
+    event->lteID = entry.lteID;
+    event->qualification = AppConfig::LeaderboardDropQualificationReward();
+    return event;
+}
+
+/// "leaderboard_color1" to "leaderboard_color6", whatever follows the digit.
+Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry) {
+    const std::string& type = entry.eventType;
+    const char digit = type.size() > kColourBoardPrefix.size() ? type[kColourBoardPrefix.size()] : '\0';
+    if (digit < '1' || digit > '6') {
+        return nullptr;
+    }
+    Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
+    event->collectColor = digit - '0';
+    event->qualification = AppConfig::LeaderboardColoredTilesQualificationReward();
+    return event;
+}
+
+Ptr<LeaderboardEventMessage> ProcessLeaderboardTotalWins(const Entry& entry) {
+    return Race(entry, App::Config().IsTotalWins(), AppConfig::LeaderboardTotalWinsRewards(), OpenQualification());
+}
+
+Ptr<LeaderboardEventMessage> ProcessLeaderboardRoundStreak(const Entry& entry) {
+    return Race(entry, App::Config().IsRoundStreak(), AppConfig::LeaderboardRoundStreakRewards(), OpenQualification());
+}
+
+Ptr<LeaderboardEventMessage> ProcessLeaderboardInfiniteEnergyBoost(const Entry& entry) {
+    std::vector<Ptr<RewardItemMessage>> items{New<RewardItemMessage>(AppConfig::UnlimitedLives1HourItemId, 1)};
+    return Race(entry, App::Config().IsInfiniteEnergyBoost(), AppConfig::LeaderboardInfiniteEnergyBoostRewards(),
+                OpenQualification(std::move(items)));
+}
+
+std::string DebugDate(bool active) {
+    using namespace std::chrono;
+    const sys_days today = floor<days>(sys_seconds(seconds(TimeUtils::ServerTimeNow())));
+    const year_month_day date(today + days(active ? -1 : 1));
+    return Format("LD:{0:D4}-{1:D2}-{2:D2}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+}
+
+} // namespace
+
+EventSchedulerManager& EventSchedulerManager::Instance() {
+    return *instance;
+}
+
+void EventSchedulerManager::Populate(LiveEventContent& content,
+                                     std::vector<Ptr<EventSchedulerMessage>> eventSchedulers) {
+    for (const auto& item : Contributions<EventScheduleResets>::All()) {
+        if (item.entry.reset) {
+            item.entry.reset();
+        }
+    }
+    const bool fake = DeveloperSettings::DEBUG_FAKE_EVENTS_TAB();
+    if (fake) {
+        AddDebugEvents(eventSchedulers);
+    }
+    for (const Ptr<EventSchedulerMessage>& entry : eventSchedulers) {
+        if (entry && EventManager::IsVersionSupported(entry->minVersion)) {
+            Dispatch(*entry, content);
+        }
+    }
+    if (fake) {
+        StreakChestManager::Instance().GetActiveStreakChestEvent();
+        // TODO(boost-streak): start the next event when its tutorial is complete.
+        // TODO(leaderboards): start the next event when its tutorial is complete.
+        return;
+    }
+    for (Ptr<PiggyBankEventMessage>& bank : ProcessPiggyBankEvents()) {
+        content.piggyBankEvents.push_back(std::move(bank));
+    }
+}
+
+void EventSchedulerManager::Dispatch(const EventSchedulerMessage& entry, LiveEventContent& content) {
+    for (const Route& route : kRoutes) {
+        if (entry.eventType.starts_with(route.prefix)) {
+            route.handler(entry, content);
+            return;
+        }
+    }
+}
+
+std::vector<Ptr<IEventsTabEvent>> EventSchedulerManager::GetActiveEvents() const {
+    std::vector<Ptr<IEventsTabEvent>> events;
+    for (const auto& item : Contributions<EventsTabEvents>::All()) {
+        if (Ptr<IEventsTabEvent> event = item.entry.active ? item.entry.active() : nullptr) {
+            events.push_back(std::move(event));
+        }
+    }
+    return events;
+}
+
+Ptr<EventSchedulerMessage> EventSchedulerManager::GetDebugEvent(const std::string& eventType, bool active, int id) {
+    auto entry = New<EventSchedulerMessage>();
+    entry->id = id;
+    entry->eventType = eventType;
+    entry->localDays = kDebugEventDays;
+    entry->localStartDate = DebugDate(active);
+    return entry;
+}
+
+void EventSchedulerManager::AddDebugEvents(std::vector<Ptr<EventSchedulerMessage>>& eventSchedulers) {
+    struct Debug {
+        const char* type;
+        bool active;
+        int id;
+    };
+    constexpr Debug kDebugEvents[] = {
+        {"streak_chest_v2", true, -1},
+        {"streak_chest_v2", false, -1},
+        {"boost_3stages_v1", true, -1},
+        {"boost_3stages_v1", false, -1},
+        {"leaderboard_tickets_v1", true, -1},
+        {"leaderboard_tickets_v1", false, -1},
+        {"firstwin_coinbonus_v2", false, -1},
+        {"lte_unlock_v2", false, -1},
+        {"diy_unlock_v1", false, -1},
+        {"furniture_pack_v1", true, 2828},
+        {"gdt_v2", true, -1},
+    };
+    for (const Debug& debug : kDebugEvents) {
+        eventSchedulers.push_back(GetDebugEvent(debug.type, debug.active, debug.id));
+    }
+}
+
+Ptr<ChestEventMessage> EventSchedulerManager::ProcessChestEvent(const EventSchedulerMessage& entry) {
+    if (entry.eventType != "chest_3stages_v2") {
+        return nullptr;
+    }
+    auto event = New<ChestEventMessage>();
+    event->id = entry.id;
+    event->localStartDate = entry.localStartDate;
+    event->localDays = entry.localDays;
+    event->rewards = CopyOf(AppConfig::Chest3Rewards());
+    event->experiment = entry.experiment;
+    return event;
+}
+
+Ptr<BoostStreakEventMessage> EventSchedulerManager::ProcessBoostStreakEvent(const EventSchedulerMessage& entry) {
+    if (entry.eventType != "boost_3stages_v1") {
+        return nullptr;
+    }
+    auto event = New<BoostStreakEventMessage>();
+    event->id = entry.id;
+    event->localStartDate = entry.localStartDate;
+    event->localDays = entry.localDays;
+    event->experiment = entry.experiment;
+    return event;
+}
+
+Ptr<LeaderboardEventMessage> EventSchedulerManager::ProcessLeaderboardEvent(const EventSchedulerMessage& entry) {
+    struct Kind {
+        std::string_view prefix;
+        Ptr<LeaderboardEventMessage> (*process)(const Entry&);
+    };
+    static constexpr Kind kKinds[] = {
+        {"leaderboard_tickets", &ProcessLeaderboardTickets},
+        {"leaderboard_drop", &ProcessLeaderboardDrop},
+        {kColourBoardPrefix, &ProcessLeaderboardColoredTiles},
+        {"leaderboard_total_wins", &ProcessLeaderboardTotalWins},
+        {"leaderboard_round_streak", &ProcessLeaderboardRoundStreak},
+        {"leaderboard_infinite_energy_boost", &ProcessLeaderboardInfiniteEnergyBoost},
+    };
+    for (const Kind& kind : kKinds) {
+        if (entry.eventType.starts_with(kind.prefix)) {
+            return kind.process(entry);
+        }
+    }
+    return nullptr;
+}
+
+Ptr<TeamChestEventMessage> EventSchedulerManager::ProcessTeamChestEvent(const EventSchedulerMessage& entry) {
+    if (entry.eventType != "team_chest_v1" && entry.eventType != "team_chest_v2") {
+        return nullptr;
+    }
+    auto event = New<TeamChestEventMessage>();
+    event->id = entry.id;
+    event->localStartDate = entry.localStartDate;
+    event->localDays = entry.localDays;
+    int previousTarget = 0;
+    for (const Ptr<TeamChestLevelMessage>& level : TeamChestManager::TeamChestLevels()) {
+        Ptr<TeamChestLevelMessage> copy = level->DeepClone<TeamChestLevelMessage>();
+        copy->PreviousTarget = previousTarget;
+        previousTarget = level->target;
+        event->levels.push_back(std::move(copy));
+    }
+    return event;
+}
+
+Ptr<StreakChestEventMessage> EventSchedulerManager::ProcessStreakChestEvent(const EventSchedulerMessage& entry) {
+    const int version = VersionOf(entry.eventType, "streak_chest_v1", "streak_chest_v2");
+    if (version == 0) {
+        return nullptr;
+    }
+    auto event = New<StreakChestEventMessage>();
+    event->id = entry.id;
+    CopyGlobalTimesFromLocalDates(entry, event->globalStartTime, event->globalEndTime);
+    event->rewards = CopyOf(AppConfig::StreakChestRewards());
+    event->gemCost = kStreakChestGemCost;
+    event->maxLosses = kStreakChestMaxLosses;
+    event->experiment = entry.experiment;
+    event->version = version;
+    return event;
+}
+
+Ptr<FirstWinCoinBonusEventMessage>
+EventSchedulerManager::ProcessFirstWinCoinBonusEvent(const EventSchedulerMessage& entry) {
+    const int version = VersionOf(entry.eventType, "firstwin_coinbonus_v1", "firstwin_coinbonus_v2");
+    if (version == 0) {
+        return nullptr;
+    }
+    auto event = New<FirstWinCoinBonusEventMessage>();
+    event->id = entry.id;
+    CopyGlobalTimesFromLocalDates(entry, event->globalStartTime, event->globalEndTime);
+    event->version = version;
+    return event;
+}
+
+std::vector<Ptr<PiggyBankEventMessage>> EventSchedulerManager::ProcessPiggyBankEvents() {
+    struct Bank {
+        int id;
+        int minGems;
+        int maxGems;
+        std::string (*productId)();
+        float rewardsMultiplier;
+    };
+    const Bank kBanks[] = {
+        {1, 400, 600, &AppConfig::PersistentPiggyBankProductId, 1.0f},
+        {2, 800, 1200, &AppConfig::PersistentLargePiggyBankProductId, 2.0f},
+        {3, 1200, 1800, &AppConfig::PersistentHugePiggyBankProductId, 3.0f},
+    };
+    std::vector<Ptr<PiggyBankEventMessage>> banks;
+    for (const Bank& bank : kBanks) {
+        auto event = New<PiggyBankEventMessage>();
+        event->id = bank.id;
+        event->type = PiggyBankType::Persistent;
+        event->minGems = bank.minGems;
+        event->maxGems = bank.maxGems;
+        event->productId = bank.productId();
+        event->rewardsMultiplier = bank.rewardsMultiplier;
+        banks.push_back(std::move(event));
+    }
+    return banks;
+}
+
+int EventsTabComparer::Compare(const IEventsTabEvent& x, const IEventsTabEvent& y) {
+    const int64_t a = x.SortableStartTime();
+    const int64_t b = y.SortableStartTime();
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+namespace {
+
+/// The schedule of the last part that has one.
+void ScheduleMerged(MergedContent& content, const std::vector<Ptr<RemoteContextMessage>>& parts) {
+    std::vector<Ptr<EventSchedulerMessage>> schedule;
+    for (const Ptr<RemoteContextMessage>& part : parts) {
+        if (part && !part->eventSchedulers.empty()) {
+            schedule = part->eventSchedulers;
+        }
+    }
+    EventSchedulerManager::Instance().Populate(content, std::move(schedule));
+}
+
+} // namespace
+
+CONTRIBUTE(ContextSteps, 100, "event schedule", {.merged = &ScheduleMerged});
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "events/scheduler/EventsTabEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class BoostStreakEventMessage;
+class ChestEventMessage;
+class EventSchedulerMessage;
+class FirstWinCoinBonusEventMessage;
+class LeaderboardEventMessage;
+class PiggyBankEventMessage;
+class StreakChestEventMessage;
+class TeamChestEventMessage;
+struct LiveEventContent;
+
+/// What features whose state follows the schedule forget before the schedule is read again.
+struct EventScheduleResets {
+    struct Entry {
+        void (*reset)() = nullptr;
+    };
+};
+
+/// Turns the backend's schedule into the typed events that each event's manager reads from the content, and lists
+/// the events of the events tab. It keeps no state: the lists are made afresh at every rebuild of the content.
+class EventSchedulerManager {
+public:
+    static EventSchedulerManager& Instance();
+
+    /// Appends to the event lists of `content`, which the rebuild has emptied.
+    void Populate(LiveEventContent& content, std::vector<Ptr<EventSchedulerMessage>> eventSchedulers);
+    /// The running events of the tab, in the order of the features' keys, without gaps.
+    std::vector<Ptr<IEventsTabEvent>> GetActiveEvents() const;
+    /// A made-up entry of two days that began yesterday when `active`, else begins tomorrow.
+    static Ptr<EventSchedulerMessage> GetDebugEvent(const std::string& eventType, bool active, int id);
+
+    static Ptr<ChestEventMessage> ProcessChestEvent(const EventSchedulerMessage& entry);
+    static Ptr<BoostStreakEventMessage> ProcessBoostStreakEvent(const EventSchedulerMessage& entry);
+    static Ptr<LeaderboardEventMessage> ProcessLeaderboardEvent(const EventSchedulerMessage& entry);
+    static Ptr<TeamChestEventMessage> ProcessTeamChestEvent(const EventSchedulerMessage& entry);
+    static Ptr<StreakChestEventMessage> ProcessStreakChestEvent(const EventSchedulerMessage& entry);
+    static Ptr<FirstWinCoinBonusEventMessage> ProcessFirstWinCoinBonusEvent(const EventSchedulerMessage& entry);
+    static std::vector<Ptr<PiggyBankEventMessage>> ProcessPiggyBankEvents();
+
+private:
+    static void AddDebugEvents(std::vector<Ptr<EventSchedulerMessage>>& eventSchedulers);
+    static void Dispatch(const EventSchedulerMessage& entry, LiveEventContent& content);
+};
+
+} // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// The kind of cell that an event has in the events tab.
+enum class EventTabEventType {
+    Sweepstakes = 0,
+    StreakChest = 1,
+    BoostStreak = 2,
+    Leaderboard = 3,
+    DIYUnlock = 4,
+    LTEUnlock = 5,
+    CoinBonus = 6,
+    GDT = 7,
+    SessionCoinBoost = 8,
+    Chest = 9,
+};
+
+/// What an event offers to appear in the events tab.
+class IEventsTabEvent : public Object {
+public:
+    virtual int64_t SortableStartTime() const = 0;
+    virtual bool IsActive() const = 0;
+    /// The template of the tab's cell while the event runs; empty for none.
+    virtual std::string TemplatePath() const = 0;
+    virtual std::string UpcomingTemplatePath() const = 0;
+    virtual int BadgeCount() const = 0;
+    virtual EventTabEventType EventTabType() const = 0;
+};
+
+/// The events that the events tab lists, each feature adding its running event in the order of its key.
+struct EventsTabEvents {
+    struct Entry {
+        /// The feature's running event, or none.
+        Ptr<IEventsTabEvent> (*active)() = nullptr;
+    };
+};
+
+/// Orders the events tab: earliest start first, equal starts equal.
+struct EventsTabComparer {
+    static int Compare(const IEventsTabEvent& x, const IEventsTabEvent& y);
+};
+
+} // namespace velmora

@@ -1,0 +1,113 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/state/GameState.h"
+#include "driver/Driver.h"
+#include "events/EventManager.h"
+#include "events/chest/ChestEvent.h"
+#include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "events/scheduler/EventSchedulerManager.h"
+#include "messages/base/Json.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/events/ChestMessages.h"
+#include "messages/events/ScheduleMessages.h"
+#include "messages/events/StreakChestMessages.h"
+#include "messages/events/SurvivalStreakMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/seasonpass/LTEMessages.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+/// One scheduled event: what it is, when it runs, and what the player has of it.
+struct EventLine {
+    std::string kind;
+    int id = 0;
+    int64_t start = 0;
+    int64_t end = 0;
+    bool joined = false;
+    int progress = 0;
+    int rewardsDue = 0;
+};
+
+Json ToJson(const EventLine& line) {
+    const bool active = EventManager::IsActive(line.start, line.end);
+    const char* state = active ? "active" : EventManager::IsCompleted(line.end) ? "ended" : "scheduled";
+    return Json::Object({{"kind", line.kind},
+                         {"id", line.id},
+                         {"start", line.start},
+                         {"end", line.end},
+                         {"state", state},
+                         {"joined", line.joined},
+                         {"progress", line.progress},
+                         {"rewardsDue", line.rewardsDue}});
+}
+
+template <class Event>
+void AddLocal(std::vector<EventLine>& lines, const char* kind, const std::vector<Ptr<Event>>& events) {
+    for (const Ptr<Event>& event : events) {
+        lines.push_back({.kind = kind,
+                         .id = event->id,
+                         .start = EventManager::GetStartDate(event->localStartDate),
+                         .end = EventManager::GetEndDate(event->localStartDate, event->localDays)});
+    }
+}
+
+template <class Event>
+void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vector<Ptr<Event>>& events) {
+    for (const Ptr<Event>& event : events) {
+        lines.push_back({.kind = kind, .id = event->id, .start = event->globalStartTime, .end = event->globalEndTime});
+    }
+}
+
+/// "events": every event of the schedule in one line of JSON, with the events tab's running events and whether the
+/// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
+/// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
+/// so nothing is ever due.
+void EventsCommand(Driver& driver, const Driver::Words&) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    const Ptr<AppContext> context = App::Context();
+    std::vector<EventLine> lines;
+    AddLocal(lines, "chest", context->chestEvents);
+    for (size_t i = 0; i < context->chestEvents.size(); ++i) {
+        const ChestEventMessage& chest = *context->chestEvents[i];
+        lines[i].start = ChestEvent::StartTime(chest);
+        lines[i].end = ChestEvent::EndTime(chest);
+        lines[i].joined = ChestEvent::UserEvent(chest) != nullptr;
+        lines[i].progress = ChestEvent::Level(chest);
+    }
+    AddLocal(lines, "boost streak", context->boostStreakEvents);
+    AddGlobal(lines, "leaderboard", context->leaderboardEvents);
+    AddLocal(lines, "team chest", context->teamChestEvents);
+    AddGlobal(lines, "streak chest", context->streakChestEvents);
+    AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    AddLocal(lines, "survival streak", context->survivalStreakEvents);
+    AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
+    const Ptr<FirstWinCoinBonusEventMessage> bonus =
+        FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
+    Json::Array events;
+    for (EventLine& line : lines) {
+        line.joined = line.joined || (bonus && line.kind == "first win coin bonus" && line.id == bonus->id);
+        events.push_back(ToJson(line));
+    }
+    Json::Array tab;
+    for (const Ptr<IEventsTabEvent>& event : EventSchedulerManager::Instance().GetActiveEvents()) {
+        tab.push_back(Json::Object({{"type", static_cast<int>(event->EventTabType())},
+                                    {"start", event->SortableStartTime()},
+                                    {"active", event->IsActive()}}));
+    }
+    const Json document = Json::Object({{"now", TimeUtils::ServerTimeNow()},
+                                        {"events", events},
+                                        {"tab", tab},
+                                        {"coinBonusAlwaysOn", FirstWinCoinBonusManager::AlwaysOn()},
+                                        {"piggyBanks", static_cast<int>(context->piggyBankEvents.size())}});
+    driver.Out() << document.ToString() << '\n';
+}
+
+} // namespace
+
+DRIVER_COMMAND("events", EventsCommand);
+
+} // namespace velmora

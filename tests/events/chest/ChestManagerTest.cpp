@@ -1,0 +1,131 @@
+#include "events/chest/ChestManager.h"
+#include "app/startup/AppHooks.h"
+#include "events/chest/ChestEvent.h"
+#include "events/rewards/Rewards.h"
+#include "messages/events/ChestMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "support/PlayerFixture.h"
+
+#include "engine/core/Time.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kMarch1 = 1'803'859'200; // midnight of 1 March 2027, UTC
+
+/// A player at level 30 on 2 March 2027, with a chest of three stages, at 2, 4 and 6 wins, that runs from 1 March for
+/// `days`.
+class ChestManagerTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        InstallAppHooks();
+        Clock::SetTimeZone("UTC");
+        saved->level = 30;
+        At(kMarch1 + 86'400);
+        chest = AddChest(1, "LD:2027-03-01", 3);
+    }
+
+    void At(int64_t now) {
+        state->timeSkew = 0;
+        state->lastKnownServerTime = now;
+        Clock::Simulate(now);
+    }
+
+    Ptr<ChestEventMessage> AddChest(int id, std::string date, int days, std::vector<int> stages = {2, 4, 6}) {
+        auto event = New<ChestEventMessage>();
+        event->id = id;
+        event->localStartDate = std::move(date);
+        event->localDays = days;
+        for (int level : stages) {
+            event->rewards.push_back(New<LevelRewardMessage>(
+                level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100 * level)}));
+        }
+        context->chestEvents.push_back(event);
+        return event;
+    }
+
+    static ChestManager& Chests() { return ChestManager::Instance(); }
+
+    Ptr<ChestEventMessage> chest;
+};
+
+TEST_F(ChestManagerTest, AChestStartsFromLevel30AndOnlyWithAnHourLeft) {
+    saved->level = 29;
+    EXPECT_FALSE(Chests().StartNextEvent());
+    saved->level = 30;
+    At(kMarch1 + 3 * 86'400 - 59 * 60);
+    EXPECT_FALSE(Chests().StartNextEvent()) << "59 minutes left";
+    At(kMarch1 + 3 * 86'400 - 61 * 60);
+    ASSERT_EQ(Chests().StartNextEvent(), chest) << "61 minutes left";
+    EXPECT_EQ(saved->chest->startTime, kMarch1);
+    EXPECT_EQ(saved->chest->endTime, kMarch1 + 3 * 86'400);
+    EXPECT_EQ(saved->chest->startLevel, 30);
+    EXPECT_EQ(Chests().ActiveEvent(), chest);
+    EXPECT_FALSE(Chests().StartNextEvent()) << "one is running";
+}
+
+TEST_F(ChestManagerTest, AChestOfTheSameDayAsTheLastIsNotStartedAgain) {
+    ASSERT_TRUE(Chests().StartNextEvent());
+    const Ptr<ChestEventMessage> sameDay = AddChest(2, "LD:2027-03-01", 5);
+    const Ptr<ChestEventMessage> nextDay = AddChest(3, "LD:2027-03-02", 5);
+    At(kMarch1 + 3 * 86'400 + 60);
+    EXPECT_FALSE(Chests().ActiveEvent());
+    EXPECT_EQ(Chests().StartNextEvent(), nextDay);
+}
+
+TEST_F(ChestManagerTest, EachStagePaysOnceOnTheWinThatReachesIt) {
+    ASSERT_TRUE(Chests().StartNextEvent());
+    std::vector<int> coins;
+    for (int win = 1; win <= 7; ++win) {
+        const int before = Player().Coins();
+        Chests().AdvanceLevel();
+        coins.push_back(Player().Coins() - before);
+    }
+    EXPECT_EQ(coins, (std::vector<int>{0, 200, 0, 400, 0, 600, 0}));
+    EXPECT_EQ(saved->chest->level, 7);
+    EXPECT_EQ(ChestEvent::Stage(*chest), 4);
+    EXPECT_EQ(ChestEvent::StageForLevel(*chest, 3), 2);
+}
+
+TEST_F(ChestManagerTest, OnlyAChestOfOneOrThreeStagesRuns) {
+    for (const auto& [stages, runs] :
+         std::vector<std::pair<std::vector<int>, bool>>{{{5}, true}, {{2, 4}, false}, {{2, 4, 6}, true}, {{}, false}}) {
+        context->chestEvents.clear();
+        saved->chest = nullptr;
+        chest = AddChest(9, "LD:2027-03-01", 3, stages);
+        Chests().StartNextEvent();
+        EXPECT_EQ(Chests().ActiveEvent() != nullptr, runs) << stages.size();
+    }
+}
+
+TEST_F(ChestManagerTest, TheExperimentOfAChestPicksTheEngine) {
+    const std::vector<std::tuple<std::string, bool, bool>> cases{
+        {"", true, true},
+        {"  ", false, true},
+        {"exp648_v502", true, true},
+        {"exp648_v502", false, false},
+        {"exp648_v118", false, true},
+        {"exp648_v118", true, false},
+        {"exp648_vabc", false, false},
+        {"exp700_v118", false, false},
+    };
+    for (const auto& [experiment, newEngine, accepted] : cases) {
+        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, newEngine);
+        chest->experiment = experiment;
+        EXPECT_EQ(ChestManager::ValidateExperiment(chest), accepted) << experiment << " " << newEngine;
+    }
+    EXPECT_FALSE(ChestManager::ValidateExperiment(nullptr));
+}
+
+TEST_F(ChestManagerTest, TheStagesAreTheEventsOwnCopy) {
+    const std::vector<Ptr<LevelRewardMessage>>& stages = ChestEvent::Rewards(*chest);
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_NE(stages[0], chest->rewards[0]);
+    stages[0]->items.clear();
+    EXPECT_EQ(chest->rewards[0]->items.size(), 1u);
+    EXPECT_EQ(&ChestEvent::Rewards(*chest), &stages);
+}
+
+} // namespace
+} // namespace velmora::test

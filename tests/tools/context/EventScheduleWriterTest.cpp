@@ -1,0 +1,68 @@
+#include "tools/context/EventScheduleWriter.h"
+
+#include "engine/core/Time.h"
+#include "services/time/TimeUtils.h"
+#include "support/TestEngine.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono;
+
+/// The schedule that the writer makes on `today` from one authored row.
+Rows<EventSchedulerMessage> ScheduleOn(const std::string& today) {
+    Clock::Simulate(TimeUtils::GetUnixTimeFromDate(TimeUtils::ParseLDStringToUTC("LD:" + today)));
+    Rows<EventSchedulerJson> rows(1, New<EventSchedulerJson>());
+    rows[0]->id = 1;
+    rows[0]->eventType = "chest_3stages_v2";
+    rows[0]->startDate = "2026-12-24";
+    rows[0]->days = 4;
+    rows[0]->readyToGo = true;
+    Rows<EventSchedulerMessage> events = ProcessEventSchedulers(rows, {});
+    GenerateEvents(events, {});
+    return events;
+}
+
+/// Whether an event of the type runs on some day from `from` to `to`.
+bool RunsBetween(const Rows<EventSchedulerMessage>& events, const std::string& typePrefix, sys_days from, sys_days to) {
+    return std::ranges::any_of(events, [&](const Ptr<EventSchedulerMessage>& event) {
+        const sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(event->localStartDate));
+        return event->eventType.starts_with(typePrefix) && start <= to && from < start + days(event->localDays);
+    });
+}
+
+TEST(EventScheduleWriter, AMonthOfEventsLiesAheadWhicheverDayThePlayerStarts) {
+    const std::vector<std::string> everyDay{"boost_3stages_v1", "streak_chest_v2", "survival_streak_v1"};
+    const std::vector<std::string> everyWeek{"chest_3stages_v2", "firstwin_coinbonus_v2"};
+    // Today; the first of February, whose month is shorter than thirty days; and a year from now.
+    for (const std::string today : {"2026-12-29", "2027-02-01", "2027-12-29"}) {
+        const Rows<EventSchedulerMessage> events = ScheduleOn(today);
+        const sys_days first = floor<days>(TimeUtils::ParseLDStringToUTC("LD:" + today));
+        const sys_days end = first + days(30);
+        for (sys_days day = first; day < end; day += days(1)) {
+            for (const std::string& type : everyDay) {
+                EXPECT_TRUE(RunsBetween(events, type, day, day))
+                    << type << " on day " << (day - first) << " from " << today;
+            }
+        }
+        for (sys_days day = first; day + days(6) < end; day += days(1)) {
+            for (const std::string& type : everyWeek) {
+                EXPECT_TRUE(RunsBetween(events, type, day, day + days(6)))
+                    << type << " in the week from day " << (day - first) << " from " << today;
+            }
+        }
+        std::set<std::pair<std::string, std::string>> starts;
+        std::set<std::pair<std::string, int>> ids;
+        for (const Ptr<EventSchedulerMessage>& event : events) {
+            EXPECT_TRUE(ids.emplace(event->eventType, event->id).second) << event->eventType << " " << event->id;
+            if (std::ranges::count(everyWeek, event->eventType) + std::ranges::count(everyDay, event->eventType) > 0 &&
+                !event->eventType.starts_with("survival_streak")) {
+                EXPECT_TRUE(starts.emplace(event->eventType, event->localStartDate).second)
+                    << "two " << event->eventType << " start on " << event->localStartDate << " from " << today;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora
