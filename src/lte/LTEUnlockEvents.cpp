@@ -4,7 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
 #include "messages/events/ScheduleMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
+#include "messages/lte/LTEMessages.h"
 
 namespace velmora {
 

@@ -14,7 +14,7 @@
 #include "messages/events/SurvivalStreakMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
+#include "messages/lte/LTEMessages.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

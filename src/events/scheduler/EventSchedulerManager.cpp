@@ -21,8 +21,8 @@
 #include "messages/events/SurvivalStreakMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/lte/LTEMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

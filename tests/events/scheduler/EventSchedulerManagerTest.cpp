@@ -8,8 +8,8 @@
 #include "messages/events/StreakChestMessages.h"
 #include "messages/events/SurvivalStreakMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/seasonpass/LTEMessages.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
+#include "messages/lte/LTEMessages.h"
+#include "messages/piggybank/PiggyBankMessages.h"
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
