@@ -102,7 +102,7 @@ Call Backend::OpenCall(const HttpRequest& request, std::string_view form) {
         throw RequestError("The request cannot be read");
     }
     const std::string address = _options.publicAddress.empty() ? "http://" + request.host : _options.publicAddress;
-    return Call(WebForm::Parse(AsText(fields)), _database, _content, address);
+    return Call(WebForm::Parse(AsText(fields)), _database, _content, address, request.client);
 }
 
 } // namespace velmora::backend

@@ -7,11 +7,13 @@
 
 namespace velmora::backend {
 
-Call::Call(WebForm fields, Database& database, const ContentFiles& content, std::string serverAddress)
+Call::Call(WebForm fields, Database& database, const ContentFiles& content, std::string serverAddress,
+           std::string client)
     : database(database),
       accounts(database),
       content(content),
       serverAddress(std::move(serverAddress)),
+      client(std::move(client)),
       now(Clock::UnixSeconds()),
       _fields(std::move(fields)) {}
 

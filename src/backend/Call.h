@@ -18,7 +18,8 @@ class Call {
 public:
     static constexpr size_t kDefaultFieldLimit = 4096;
 
-    Call(WebForm fields, Database& database, const ContentFiles& content, std::string serverAddress);
+    Call(WebForm fields, Database& database, const ContentFiles& content, std::string serverAddress,
+         std::string client);
 
     /// Empty when absent. A field longer than the limit refuses the request.
     std::string Field(std::string_view name, size_t sizeLimit = kDefaultFieldLimit) const;
@@ -35,6 +36,8 @@ public:
     Accounts accounts;
     const ContentFiles& content;
     const std::string serverAddress;
+    /// The address that the request came from.
+    const std::string client;
     /// Unix seconds.
     const int64_t now;
     /// The accounts whose sockets are closed once the call has succeeded.

@@ -15,9 +15,12 @@
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/PiggyBankMessages.h"
+#include "piggybank/PiggyBankManager.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
@@ -25,13 +28,10 @@
 #include "puzzle/control/LevelRules.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
-#include "quests/sweepstakes/SweepstakesManager.h"
 #include "seasonpass/SeasonPassManager.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/lte/LTEManager.h"
-#include "seasonpass/piggybank/PiggyBankManager.h"
-#include "seasonpass/vip/VIPManager.h"
 #include "services/time/TimeUtils.h"
+#include "sweepstakes/SweepstakesManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

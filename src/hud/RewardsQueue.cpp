@@ -5,8 +5,8 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "home/doobers/DooberBehaviour.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/lte/LTEManager.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/views/ViewManager.h"
 

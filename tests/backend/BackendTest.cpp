@@ -102,6 +102,9 @@ TEST_F(BackendTest, ABadRequestGetsAnErrorAndChangesNothing) {
         {"v1/transferAccount", With(goodSync, {{"code", "BBBBBBBBBBBB"}, {"apply", "1"}})},
         {"v1/deleteConfirm", With(goodSync, {{"code", "x"}})},
         {"v1/deleteCancel", {{"reference", "%"}}},
+        {"v1/webstore/checkout", With(goodSync, {{"productID", "in.dovo.velmoraplus.teapot.5_web"}})},
+        {"v1/webstore/checkout", With(goodSync, {{"productID", "a.favor.20_web"}})},
+        {"v1/webstore/checkout", With(goodSync, {{"productID", "in.dovo.velmoraplus.favor.x<b>.5_web"}})},
     };
     for (const auto& [path, fields] : cases) {
         const Json reply = Post(path, fields);
@@ -112,7 +115,20 @@ TEST_F(BackendTest, ABadRequestGetsAnErrorAndChangesNothing) {
     EXPECT_EQ(PostForm("v3/login", unprotected)["success"], Json(false));
 
     EXPECT_EQ(Count("SELECT count(*) FROM accounts"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM webstore_orders"), 0);
     EXPECT_EQ(Login(kPhone, 1)["user"]["userData"], Json(Player(3)["userData"]));
+}
+
+TEST_F(BackendTest, OneClientMakesOnlySoManyAccountsAnHour) {
+    const auto device = [](int64_t number) { return Concat("device ", number, " of one client"); };
+    for (int64_t number = 0; number < Accounts::kCreationsPerClientAndHour; ++number) {
+        ASSERT_EQ(Login(device(number), 1)["success"], Json(true)) << device(number);
+    }
+    EXPECT_EQ(Login(device(-1), 1)["success"], Json(false));
+    EXPECT_EQ(Login(device(0), 1)["success"], Json(true));
+    Clock::Simulate(Clock::UnixSeconds() + 3600);
+    EXPECT_EQ(Login(device(-1), 1)["success"], Json(true));
+    EXPECT_EQ(Count("SELECT count(*) FROM accounts"), Accounts::kCreationsPerClientAndHour + 1);
 }
 
 TEST_F(BackendTest, ServesNothingButItsEndpointsAndContent) {
@@ -170,12 +186,15 @@ TEST_F(BackendTest, ATransferCodeWorksOnceWhileItLivesAndSurvivesALostReply) {
 TEST_F(BackendTest, AWebOrderIsListedOnceItIsPaidUntilItsOwnAccountConsumesIt) {
     const Fields phone = SessionOf(kPhone, 1);
     const Json catalogue =
-        Post("v1/webstore/catalog", With(phone, {{"productIDs", "a.favor.20,a.pack.7.d30,nothing"}}));
-    EXPECT_EQ(catalogue["products"].Elements().size(), 2u);
-    EXPECT_EQ(catalogue["products"].Elements()[0]["id"], Json("a.favor.20_web"));
+        Post("v1/webstore/catalog", With(phone, {{"productIDs", "in.dovo.velmoraplus.favor.20,a.favor.20,"
+                                                                "in.dovo.velmoraplus.smartshoppack.7.d30,nothing,"
+                                                                "in.dovo.velmoraplus.teapot.5"}}));
+    ASSERT_EQ(catalogue["products"].Elements().size(), 2u);
+    EXPECT_EQ(catalogue["products"].Elements()[0]["id"], Json("in.dovo.velmoraplus.favor.20_web"));
     EXPECT_EQ(catalogue["products"].Elements()[1]["price"]["amount"], Json(489));
 
-    const Json checkout = Post("v1/webstore/checkout", With(phone, {{"productID", "a.favor.20_web"}}));
+    const Json checkout =
+        Post("v1/webstore/checkout", With(phone, {{"productID", "in.dovo.velmoraplus.favor.20_web"}}));
     const std::string basket = checkout["basketId"].To<std::string>();
     EXPECT_EQ(checkout["checkoutUrl"].To<std::string>(), Address("/webshop/checkout?basket=" + basket));
     const std::string page = Finish(WebRequest::Get(Address("/webshop/checkout?basket=" + basket)))->Text();
@@ -198,10 +217,12 @@ TEST_F(BackendTest, AWebOrderIsListedOnceItIsPaidUntilItsOwnAccountConsumesIt) {
 }
 
 TEST_F(BackendTest, TheCheckoutPageShowsOrderTextsAsTextAndRefusesUnknownBaskets) {
-    const Fields phone = SessionOf(kPhone, 1);
-    const std::string product = "a.x<script>alert(1)</script>.5_web";
-    const std::string basket =
-        Post("v1/webstore/checkout", With(phone, {{"productID", product}}))["basketId"].To<std::string>();
+    SessionOf(kPhone, 1);
+    // An order's texts were checked when it was made; the page does not count on that.
+    const std::string basket = "BASKET";
+    Database(folder / "test.sqlite")
+        .Execute("INSERT INTO webstore_orders (account, basket, product, usd, created_time) VALUES (1, ?, ?, 499, 0)",
+                 basket, "a.x<script>alert(1)</script>.5_web");
     const std::string page = Finish(WebRequest::Get(Address("/webshop/checkout?basket=" + basket)))->Text();
     EXPECT_THAT(page, testing::Not(testing::HasSubstr("<script>")));
     EXPECT_THAT(page, testing::HasSubstr("&lt;script&gt;"));

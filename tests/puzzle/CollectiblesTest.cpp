@@ -76,8 +76,9 @@ TEST_F(Collectibles, EachKindAnswersTheRulesOfItsRuleset) {
     Enter("Candy", {}, "");
     const TileFactory& factory = Game().Board().GetTileFactory();
     const auto make = [&](std::string_view text) {
-        const Ptr<PuzzleMessage> level =
-            LevelFormat::Parse(Format(R"(<Level><Key is="x" tile="{0}"/><Grid>x</Grid></Level>)", text), "a kind");
+        const Ptr<PuzzleMessage> level = LevelFormat::Parse(
+            Format(R"(<Level><Goal color="1" amount="1"/><Key is="x" tile="{0}"/><Grid>x</Grid></Level>)", text),
+            "a kind");
         return factory.TileForTileMessage(TileMessage::Of(level->slots[0]->tileProperty));
     };
     const Ptr<Tile> wrapped = make("Wrapped color=1");

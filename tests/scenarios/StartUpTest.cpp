@@ -1,4 +1,3 @@
-#include "app/content/BaseCharacters.h"
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/LoadingFullScreenViewController.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "home/rooms/BaseCharacters.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"

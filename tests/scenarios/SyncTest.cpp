@@ -153,6 +153,8 @@ TEST_F(Sync, ADamagedSaveIsSetAsideAndThePlayerComesBack) {
 
     EXPECT_EQ(Player().Level(), 9);
     EXPECT_EQ(Files::ReadText(save.string() + ".unreadable"), "damaged");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("MessageDialog"));
 }
 
 TEST_F(Sync, AnAccountMovesToAnotherDevice) {

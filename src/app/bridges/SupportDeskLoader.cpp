@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "app/rooms/RoomQueries.h"
 #include "app/state/AppDevice.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
+#include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "platform/SupportDeskSdk.h"

@@ -93,6 +93,7 @@ void AppController::TryLogin(Action<bool> callback) {
 }
 
 void AppController::OnLoginComplete(bool success) {
+    _saveProblemNotice.OnLoginComplete();
     if (success) {
         OnServerSync();
     } else {
@@ -151,6 +152,7 @@ void AppController::Update() {
     if (GameState::IsInitialized()) {
         App::State()->timeSinceLastSync += Time::DeltaTime();
         SaveIfNeeded();
+        _saveProblemNotice.Update();
     }
 }
 
@@ -240,6 +242,7 @@ bool AppController::OnQuitRequested() {
 }
 
 void AppController::OnUserReplaced() {
+    _saveProblemNotice.OnUserReplaced();
     App::Context()->ResetCache();
     Tracker::Instance().OnUserReplaced();
     // TODO(piggy-bank): empty PiggyBankManager's CompletedPiggyBanks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/SaveProblemNotice.h"
 #include "core/events/Singleton.h"
 
 namespace velmora {
@@ -59,6 +60,7 @@ private:
     int64_t _nextSaveLocal = 0;
     int64_t _nextSaveRemote = 0;
     int64_t _retryBackoff = 0;
+    SaveProblemNotice _saveProblemNotice;
     bool _firstSync = true;
     bool _isQuitting = false;
 };

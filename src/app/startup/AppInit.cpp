@@ -1,7 +1,6 @@
 #include "app/startup/AppInit.h"
 
 #include "app/backend/Tracker.h"
-#include "app/content/BaseCharacters.h"
 #include "app/control/AppController.h"
 #include "app/startup/AppHooks.h"
 #include "app/startup/PreLoginManager.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "home/rooms/BaseCharacters.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/native/RoRaz.h"
 #include "services/telemetry/BreadcrumbOnlyLogHandler.h"

@@ -267,7 +267,7 @@ void GameState::Save(bool sync) {
     AppController::CreateInstanceIfNeeded();
     if (sync) {
         Log::Info("Saving Synchronously");
-        _cache->Write(_cache->Stamp(SerializeNextRevision()));
+        NoteSaveOutcome(_cache->Write(_cache->Stamp(SerializeNextRevision())));
     } else if (_saving) {
         _saveAgain = true;
     } else {
@@ -283,19 +283,34 @@ Bytes GameState::SerializeNextRevision() {
 
 void GameState::StartAsyncSave() {
     RunTask([file = _cache, snapshot = _cache->Stamp(SerializeNextRevision()),
-             onComplete = GameThreadRunner::Run<>(Action<>(Bind(this, &GameState::OnAsyncSaveComplete)))] {
+             onComplete = GameThreadRunner::Run<std::error_code>(Bind(this, &GameState::OnAsyncSaveComplete))] {
         Log::Info("Saving Asynchronously");
-        Guarded([&] { file->Write(snapshot); });
-        onComplete();
+        std::error_code error = std::make_error_code(std::errc::io_error);
+        Guarded([&] { error = file->Write(snapshot); });
+        onComplete(error);
     });
     _saving = true;
 }
 
-void GameState::OnAsyncSaveComplete() {
+void GameState::OnAsyncSaveComplete(std::error_code error) {
     _saving = false;
+    NoteSaveOutcome(error);
     if (std::exchange(_saveAgain, false)) {
         Save(false);
     }
+}
+
+void GameState::NoteSaveOutcome(std::error_code error) {
+    if (error && !_saveProblem) {
+        Log::Warning("Progress cannot be saved in {0}: {1}", _cache->Path(), error.message());
+    } else if (!error && _saveProblem) {
+        Log::Info("Progress is saved again");
+    }
+    _saveProblem = error;
+}
+
+std::string GameState::SetAsideSave() const {
+    return _cache ? _cache->SetAsidePath() : std::string();
 }
 
 bool GameState::IsDeletedUser() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Routine.h"
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace velmora {
@@ -52,6 +53,10 @@ public:
     void Save(bool sync);
     void SaveSync() { Save(true); }
     void SaveAsync() { Save(false); }
+    /// Why the latest save failed; empty once one succeeds. A failed save leaves the file as it was.
+    std::error_code SaveProblem() const { return _saveProblem; }
+    /// Where the saved player went when it could not be read at start-up and a new one began; empty when it was read.
+    std::string SetAsideSave() const;
 
     static bool IsDeletedUser();
     static void SetIsDeletedUser(bool deleted);
@@ -94,7 +99,8 @@ private:
     void SeedNewUser();
     Bytes SerializeNextRevision();
     void StartAsyncSave();
-    void OnAsyncSaveComplete();
+    void OnAsyncSaveComplete(std::error_code error);
+    void NoteSaveOutcome(std::error_code error);
 
     Routine LoadContext();
     Routine LoadBundledContext();
@@ -105,6 +111,7 @@ private:
 
     Ptr<SaveFile> _cache;
     Paths _lastAvailableRemoteContextPaths;
+    std::error_code _saveProblem;
     bool _saving = false;
     bool _saveAgain = false;
     bool _rewardsConverted = false;

@@ -10,7 +10,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/quests/QuestMessages.h"
-#include "quests/profile/ProfileManager.h"
+#include "profile/ProfileManager.h"
 
 namespace velmora {
 

@@ -130,7 +130,7 @@ Device IdentifyDevice(Call& call) {
     if (const std::optional<Device> device = call.accounts.FindDeviceByAppsid(appsid)) {
         return *device;
     }
-    return call.accounts.CreateDevice(appsid, call.accounts.Create(call.now));
+    return call.accounts.CreateDevice(appsid, call.accounts.Create(call.now, call.client));
 }
 
 /// A token that is still good is kept, so that a lost reply cannot lock the device out.
@@ -166,7 +166,7 @@ Reply Login(Call& call) {
     // A device whose account has moved away plays on under a new one.
     const bool hasMovedAway = device.standing == Standing::MovedAway;
     if (hasMovedAway) {
-        device = {.id = device.id, .account = call.accounts.Create(call.now)};
+        device = {.id = device.id, .account = call.accounts.Create(call.now, call.client)};
         call.accounts.Update(device);
     }
 

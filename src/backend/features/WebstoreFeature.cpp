@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "messages/backend/WebstoreReplies.h"
 #include "messages/store/WebstoreMessages.h"
+#include "platform/ApplicationInfo.h"
 
 namespace velmora::backend {
 namespace {
@@ -39,11 +40,41 @@ constexpr char kFreeGiftProductId[] = "in.dovo.velmoraplus.bundlepack.wsonly.0_w
 constexpr size_t kGiftPageTokenLength = 24;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 
-/// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent.
+/// The kinds of product that the game sells, each the first word after the game's identifier.
+constexpr std::string_view kProductFamilies[] = {"bundlepack",    "bundlepackalt", "chainrewards", "dailygempack",
+                                                 "favor",         "noforcedads",   "piggybank",    "seasonpass",
+                                                 "smartshoppack", "thankyoupack"};
+
+bool IsWord(std::string_view part) {
+    return !part.empty() &&
+           std::ranges::all_of(part, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+/// The words after the family, when the id names a product of a known family.
+std::optional<std::vector<std::string>> ProductWords(std::string_view productId) {
+    const std::string prefix = Concat(ApplicationInfo::kIdentifier, ".");
+    if (!productId.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> words = Split(productId.substr(prefix.size()), '.');
+    if (words.size() < 2 || std::ranges::find(kProductFamilies, words[0]) == std::end(kProductFamilies) ||
+        !std::ranges::all_of(words, IsWord)) {
+        return std::nullopt;
+    }
+    words.erase(words.begin());
+    return words;
+}
+
+/// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent. Nothing else has a
+/// price.
 std::optional<int> PriceInCents(std::string_view productId) {
+    const std::optional<std::vector<std::string>> words = ProductWords(productId);
+    if (!words) {
+        return std::nullopt;
+    }
     std::optional<int> tier;
     int discount = 0;
-    for (const std::string& part : Split(productId, '.')) {
+    for (const std::string& part : *words) {
         if (!tier) {
             tier = ParseInt(part);
         } else if (part.starts_with('d')) {

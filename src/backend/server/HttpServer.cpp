@@ -29,13 +29,16 @@ constexpr size_t kMaxIncomingFrameSize = 4 << 10;
 constexpr size_t kMaxQueuedFrames = 256;
 constexpr unsigned kHttpVersion = 11;
 
-HttpRequest Summarize(Request& request) {
+HttpRequest Summarize(Request& request, const Tcp::socket& socket) {
     const std::string target(request.target());
     const size_t mark = target.find('?');
+    beast::error_code error;
+    const Tcp::endpoint peer = socket.remote_endpoint(error);
     return {.method = std::string(request.method_string()),
             .path = target.substr(0, mark),
             .query = mark == std::string::npos ? "" : target.substr(mark + 1),
             .host = std::string(request[http::field::host]),
+            .client = error ? std::string() : peer.address().to_string(),
             .body = std::move(request.body())};
 }
 
@@ -159,7 +162,7 @@ private:
     }
 
     void Upgrade(Request request) {
-        const auto channel = _site.handlers.socket(Summarize(request));
+        const auto channel = _site.handlers.socket(Summarize(request, _stream.socket()));
         if (!channel) {
             return Refuse(http::status::unauthorized);
         }
@@ -170,7 +173,7 @@ private:
     }
 
     void Answer(Request request) {
-        HttpReply reply = _site.handlers.request(Summarize(request));
+        HttpReply reply = _site.handlers.request(Summarize(request, _stream.socket()));
         _response = {static_cast<http::status>(reply.status), request.version(), std::move(reply.body)};
         _response.set(http::field::content_type, reply.contentType);
         _response.keep_alive(request.keep_alive());

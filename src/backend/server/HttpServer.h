@@ -12,7 +12,8 @@ struct HttpRequest {
     std::string method;
     std::string path;
     std::string query;
-    std::string host; ///< The "Host" header: this server's address as the client knows it.
+    std::string host;   ///< The "Host" header: this server's address as the client knows it.
+    std::string client; ///< The address that the request came from, without its port.
     std::string body;
 };
 

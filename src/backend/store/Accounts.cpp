@@ -1,5 +1,6 @@
 #include "backend/store/Accounts.h"
 
+#include "backend/Call.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
 
@@ -10,6 +11,7 @@ constexpr std::string_view kCodeLetters = "BCDFHJKLMNPQRSTVWXYZ";
 constexpr int kSupportCodeLength = 8;
 constexpr int kDeletionReferenceLength = 12;
 constexpr size_t kTokenSize = 24;
+constexpr int64_t kSecondsPerHour = 3600;
 
 Bytes DigestOf(std::string_view secret) {
     return Digest::Sha256(AsBytes(secret));
@@ -29,7 +31,13 @@ std::optional<Device> ReadDevice(Rows rows) {
 
 } // namespace
 
-AccountId Accounts::Create(int64_t now) {
+AccountId Accounts::Create(int64_t now, std::string_view client) {
+    _database.Execute("DELETE FROM account_creations WHERE created_time <= ?", now - kSecondsPerHour);
+    Rows recent = _database.Query("SELECT count(*) FROM account_creations WHERE client = ?", client);
+    if (recent.Next() && recent.Integer(0) >= kCreationsPerClientAndHour) {
+        throw RequestError("Too many new accounts from this address; try again later");
+    }
+    _database.Execute("INSERT INTO account_creations VALUES (?, ?)", client, now);
     _database.Execute("INSERT INTO accounts (support_code, created_time) VALUES (?, ?)",
                       RandomLetterCode(kSupportCodeLength), now);
     return _database.LastInsertedId();

@@ -55,11 +55,19 @@ public:
             account INTEGER REFERENCES accounts ON DELETE SET NULL,
             standing INTEGER NOT NULL DEFAULT 0);
         CREATE INDEX IF NOT EXISTS devices_by_account ON devices (account);
+        CREATE TABLE IF NOT EXISTS account_creations (
+            client TEXT NOT NULL,
+            created_time INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS account_creations_by_client ON account_creations (client, created_time);
     )";
+
+    /// How many accounts one client address may make in an hour.
+    static constexpr int64_t kCreationsPerClientAndHour = 20;
 
     explicit Accounts(Database& database) : _database(database) {}
 
-    AccountId Create(int64_t now);
+    /// Throws `RequestError` when the client has made too many accounts lately.
+    AccountId Create(int64_t now, std::string_view client);
     Account Get(AccountId id);
     void StorePlayer(AccountId id, ByteView userData, std::string_view userDataVersion);
 

@@ -12,17 +12,17 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
-#include "quests/profile/ProfileManager.h"
-#include "quests/referral/SocialReferralManager.h"
-#include "seasonpass/vip/VIPManager.h"
+#include "referral/SocialReferralManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/device/DeviceUtils.h"
 #include "store/offers/NoForcedAdsManager.h"
 #include "teams/TeamManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

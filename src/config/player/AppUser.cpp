@@ -12,7 +12,7 @@
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/ChatMessages.h"
-#include "quests/profile/ProfileManager.h"
+#include "profile/ProfileManager.h"
 
 namespace velmora {
 

@@ -3,18 +3,18 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/EarthDayManager.h"
-#include "app/rooms/RoomQueries.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "home/rooms/RoomQueries.h"
+#include "lte/LTE.h"
 #include "messages/app/AppStateMessage.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "quests/UpdateQuestProgress.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/vip/VIPManager.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/TelemetrySpan.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

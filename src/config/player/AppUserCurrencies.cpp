@@ -7,8 +7,8 @@
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "game/levels/PuzzleManager.h"
+#include "lte/LTE.h"
 #include "messages/content/PuzzleItemMessage.h"
-#include "seasonpass/lte/LTE.h"
 #include "services/ads/AdMediationManager.h"
 
 namespace velmora {

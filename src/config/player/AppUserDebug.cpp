@@ -6,11 +6,11 @@
 #include "config/game/AppConfig.h"
 #include "events/chest/ChestManager.h"
 #include "game/levels/PuzzleManager.h"
+#include "lte/LTEManager.h"
+#include "piggybank/PiggyBankManager.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/UpdateQuestProgress.h"
-#include "quests/sweepstakes/SweepstakesManager.h"
-#include "seasonpass/lte/LTEManager.h"
-#include "seasonpass/piggybank/PiggyBankManager.h"
+#include "sweepstakes/SweepstakesManager.h"
 
 namespace velmora {
 

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Global.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -21,12 +22,30 @@ LaunchOptions& CurrentOptions() {
     return options;
 }
 
+std::error_code& CurrentDataFolderProblem() {
+    static std::error_code problem;
+    return problem;
+}
+
 Files::Path DefaultDataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
         return Files::Path(dataHome) / "velmora";
     }
     const char* home = std::getenv("HOME");
     return Files::Path(home ? home : ".") / ".local/share/velmora";
+}
+
+/// The saved game holds the installation's credentials, so a folder made here is for the user alone.
+std::error_code MakeDataFolder(const Files::Path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+        return {};
+    }
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    return error;
 }
 
 void DestroyScenes() {
@@ -45,13 +64,19 @@ void Engine::Start(const LaunchOptions& launch) {
     if (options.contentFolder.empty()) {
         options.contentFolder = Files::ProgramFolder() / "content";
     }
-    std::error_code error;
-    std::filesystem::create_directories(options.dataFolder, error);
+    CurrentDataFolderProblem() = MakeDataFolder(options.dataFolder);
+    if (const std::error_code problem = CurrentDataFolderProblem()) {
+        Log::Warning("The data folder {0} cannot be made: {1}", options.dataFolder.string(), problem.message());
+    }
     Random::SeedRun(options.seed ? *options.seed : std::random_device()());
     if (options.now) {
         Clock::SetTimeZone("UTC");
         Clock::Simulate(*options.now);
     }
+}
+
+std::error_code Engine::DataFolderProblem() {
+    return CurrentDataFolderProblem();
 }
 
 const LaunchOptions& Engine::Options() {

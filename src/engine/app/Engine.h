@@ -40,6 +40,8 @@ namespace Engine {
 
 void Start(const LaunchOptions& options);
 const LaunchOptions& Options();
+/// Why the data folder could not be made at the start of this run; empty when it is there.
+std::error_code DataFolderProblem();
 /// Tells the components of the quit, destroys every object and drops every Global.
 void Shutdown();
 /// Ends the run as the death of the process would: nobody is told of a quit, and preferences stay unsaved.

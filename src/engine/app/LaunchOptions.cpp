@@ -1,20 +1,34 @@
 #include "engine/app/Engine.h"
+#include "engine/net/Url.h"
 
 #include <CLI/CLI.hpp>
 
 namespace velmora {
 
+namespace {
+
+/// A backend's address must name a host, and a port if any that a socket can have.
+std::string CheckBackend(const std::string& value) {
+    if (value == "local" || value == "off") {
+        return "";
+    }
+    const std::optional<Url> url = Url::Parse(value);
+    if (!url || (url->scheme != "http" && url->scheme != "https") || url->port == "0") {
+        return "must be local, off or an http(s) URL with a host, such as http://127.0.0.1:8001";
+    }
+    return "";
+}
+
+} // namespace
+
 void LaunchOptions::AddTo(CLI::App& commandLine) {
     auto setDevice = [this](const std::string& name) { device = *ParseEnum<DeviceShape>(name); };
     commandLine.add_option_function<std::string>("--device", setDevice, "phone (9:16, the default) or tablet (4:3)")
         ->check(CLI::IsMember({"phone", "tablet"}));
-    commandLine.add_option("--data-dir", dataFolder, "Where the saved game is kept")->type_name("DIR");
-    commandLine.add_option("--backend", backend, "local (the default), off, or a backend's URL")
-        ->check([](const std::string& value) {
-            bool known =
-                value == "local" || value == "off" || value.starts_with("http://") || value.starts_with("https://");
-            return known ? "" : "must be local, off or an http(s) URL";
-        });
+    commandLine.add_option("--data-dir", dataFolder, "Where the saved game is kept")
+        ->type_name("DIR")
+        ->check([](const std::string& value) { return value.empty() ? "must name a folder" : ""; });
+    commandLine.add_option("--backend", backend, "local (the default), off, or a backend's URL")->check(CheckBackend);
 }
 
 } // namespace velmora

@@ -74,7 +74,7 @@ Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr
         return known->second;
     }
     FallbackScope scope(package);
-    Ptr<Object> asset = make({package, std::string(entry.path), entry.bytes});
+    Ptr<Object> asset = make({package, std::string(entry.path), package->Read(entry)});
     library->loaded[key] = asset;
     return asset;
 }

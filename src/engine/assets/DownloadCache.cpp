@@ -60,6 +60,35 @@ bool DownloadCache::Store(const std::string& url, ByteView bytes) const {
     return true;
 }
 
+Files::Path DownloadCache::PrepareIncoming(const std::string& url) const {
+    const Files::Path path = IncomingPathOf(url);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    return path;
+}
+
+bool DownloadCache::Adopt(const std::string& url) const {
+    const Files::Path incoming = IncomingPathOf(url);
+    std::error_code error;
+    const uint64_t size = fs::file_size(incoming, error);
+    if (!error && size <= _maxBytes) {
+        Remove(url);
+        MakeRoomFor(size);
+        fs::create_directories(_folder, error);
+        fs::rename(incoming, PathOf(url), error);
+    }
+    if (error || size > _maxBytes) {
+        Files::Remove(incoming);
+        return false;
+    }
+    MarkAsUsed(url);
+    return true;
+}
+
+Files::Path DownloadCache::IncomingPathOf(const std::string& url) const {
+    return Files::Path(_folder.string() + ".incoming") / PathOf(url).filename();
+}
+
 void DownloadCache::Remove(const std::string& url) const {
     Files::Remove(PathOf(url));
 }

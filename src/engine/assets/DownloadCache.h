@@ -21,12 +21,18 @@ public:
 
     /// False when the file cannot be written or is larger than the whole cache.
     bool Store(const std::string& url, ByteView bytes) const;
+    /// Where a download of the address is to be written, for `Adopt`; beside the folder, so that making room never
+    /// takes it. Makes its folder.
+    Files::Path PrepareIncoming(const std::string& url) const;
+    /// Moves the address's finished download in, as Store would write it.
+    bool Adopt(const std::string& url) const;
     void Remove(const std::string& url) const;
     void Clear() const;
 
 private:
     bool HasExpired(std::filesystem::file_time_type lastUse) const;
     void MakeRoomFor(uint64_t bytes) const;
+    Files::Path IncomingPathOf(const std::string& url) const;
 
     Files::Path _folder;
     uint64_t _maxBytes;

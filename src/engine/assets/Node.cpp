@@ -30,7 +30,10 @@ private:
     int _line = 1;
 };
 
-Ptr<Node> Convert(const pugi::xml_node& element, std::string_view file, LineCounter& lines) {
+Ptr<Node> Convert(const pugi::xml_node& element, std::string_view file, LineCounter& lines, int depth) {
+    if (depth > kMaxDepth) {
+        throw ContentError(file, lines.At(element.offset_debug()), Concat("nested more than ", kMaxDepth, " deep"));
+    }
     Ptr<Node> node = New<Node>();
     node->name = element.name();
     node->file = file;
@@ -43,7 +46,7 @@ Ptr<Node> Convert(const pugi::xml_node& element, std::string_view file, LineCoun
     }
     for (const pugi::xml_node& child : element.children()) {
         if (child.type() == pugi::node_element) {
-            node->children.push_back(Convert(child, file, lines));
+            node->children.push_back(Convert(child, file, lines, depth + 1));
         } else {
             node->text += child.value();
         }
@@ -105,7 +108,7 @@ Ptr<Node> Node::ParseXml(std::string_view xml, std::string_view file) {
     if (pugi::xml_node second = document.document_element().next_sibling()) {
         throw ContentError(file, lines.At(second.offset_debug()), "a second root element; put both in <Content>");
     }
-    return Convert(document.document_element(), file, lines);
+    return Convert(document.document_element(), file, lines, 0);
 }
 
 Ptr<Node> Node::Decode(ByteView bytes) {

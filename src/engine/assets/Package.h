@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Ptr.h"
 
+#include <atomic>
+#include <memory>
 #include <unordered_map>
 
 namespace velmora {
@@ -19,6 +21,10 @@ public:
         std::string_view kind;
         std::string_view path;
         ByteView bytes;
+        /// Of the bytes as they were packed; `Encode` works it out.
+        uint32_t checksum = 0;
+        /// Its place in the package.
+        uint32_t number = 0;
     };
 
     /// Absent when the file is missing, cut or no package. Any thread may open one.
@@ -31,13 +37,22 @@ public:
 
     const Files::Path& File() const { return _file; }
     const Entry* Find(std::string_view kind, std::string_view path) const;
+    /// The entry's bytes, once they are known to be as they were packed; throws, naming the package and the entry, when
+    /// they are not. Each entry is checked once.
+    ByteView Read(const Entry& entry) const;
+    /// Checks every entry: empty when all are whole, or else the first damaged one, as "kind:path".
+    std::string FindDamage() const;
     /// Sorted; of every kind when `kind` is empty.
     std::vector<std::string> Paths(std::string_view kind) const;
 
 private:
+    bool IsWhole(const Entry& entry) const;
+
     Files::Path _file;
     ByteView _mapped;
     std::unordered_map<std::string, Entry> _entries;
+    /// By entry number: whether its checksum has held.
+    std::unique_ptr<std::atomic<bool>[]> _checked;
 };
 
 using AssetBundle = Package;

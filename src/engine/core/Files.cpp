@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -18,12 +20,31 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// A file made in a folder that is for its owner alone is for its owner alone too.
+mode_t NewFileMode(const fs::path& folder) {
+    constexpr mode_t kPrivate = 0600;
+    constexpr mode_t kShared = 0666;
+    constexpr mode_t kOthersBits = 0077;
+    struct stat status{};
+    const bool isPrivate = stat(folder.empty() ? "." : folder.c_str(), &status) == 0 && !(status.st_mode & kOthersBits);
+    return isPrivate ? kPrivate : kShared;
+}
+
+FILE* Create(const std::string& path, mode_t mode) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+    if (descriptor >= 0 && !file) {
+        close(descriptor);
+    }
+    return file;
+}
+
 std::error_code Replace(const fs::path& path, ByteView bytes, bool flush) {
     static std::atomic<int> serial = 0;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     std::string temporary = Concat(path.string(), ".", getpid(), "-", ++serial, ".tmp");
-    FILE* file = std::fopen(temporary.c_str(), "wbe");
+    FILE* file = Create(temporary, NewFileMode(path.parent_path()));
     if (!file) {
         return LastError();
     }

@@ -82,7 +82,7 @@ Ptr<Texture> Texture::Load(const AssetSource& source) {
     if (!entry) {
         return nullptr;
     }
-    const PackedPicture picture = PackedPicture::Read(entry->bytes);
+    const PackedPicture picture = PackedPicture::Read(source.package->Read(*entry));
     Ptr<Texture> texture = New<Texture>(picture.width, picture.height);
     texture->SetName(source.Name());
     texture->SetFilter(TextureFilter::Mipmapped);

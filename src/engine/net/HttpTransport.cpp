@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr long kMaxRedirects = 8;
+constexpr long kFirstErrorStatus = 400;
 constexpr int kPollMilliseconds = 1000;
 
 // A connection that carries nothing for this long is given up, even when the request has no time-out of its own.
@@ -39,12 +41,20 @@ public:
         Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
         Set(CURLOPT_XFERINFODATA, _transfer.get());
         Set(CURLOPT_NOPROGRESS, 0L);
+        if (!_transfer->downloadFile.empty()) {
+            _partFile = _transfer->downloadFile + ".part";
+            _file = std::fopen(_partFile.c_str(), "wbe");
+        }
         curl_multi_add_handle(_multi, _handle);
     }
 
     RunningTransfer(const RunningTransfer&) = delete;
 
     ~RunningTransfer() {
+        if (_file) {
+            std::fclose(_file);
+            std::remove(_partFile.c_str());
+        }
         curl_multi_remove_handle(_multi, _handle);
         curl_easy_cleanup(_handle);
         curl_slist_free_all(_headerLines);
@@ -61,7 +71,11 @@ public:
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(_handle, CURLH_HEADER, -1, header));) {
             headers.emplace_back(header->name, header->value);
         }
-        _transfer->outcome = {ErrorText(code), static_cast<int>(status), std::move(headers), std::move(_received)};
+        std::string error = ErrorText(code);
+        if (error.empty() && !_transfer->downloadFile.empty()) {
+            error = FinishFile(status);
+        }
+        _transfer->outcome = {std::move(error), static_cast<int>(status), std::move(headers), std::move(_received)};
         _transfer->finished = true;
     }
 
@@ -113,13 +127,40 @@ private:
         Set(CURLOPT_HTTPHEADER, _headerLines);
     }
 
+    /// Puts the whole body in its place, unless it is an error page. Answers what went wrong.
+    std::string FinishFile(long status) {
+        const bool written = _file && std::fclose(_file) == 0;
+        _file = nullptr;
+        if (!written) {
+            std::remove(_partFile.c_str());
+            return "The download could not be written";
+        }
+        if (status >= kFirstErrorStatus) {
+            std::remove(_partFile.c_str());
+            return {};
+        }
+        if (std::rename(_partFile.c_str(), _transfer->downloadFile.c_str()) != 0) {
+            std::remove(_partFile.c_str());
+            return "The download could not be written";
+        }
+        return {};
+    }
+
     static size_t OnData(char* data, size_t, size_t size, void* context) {
         auto& self = *static_cast<RunningTransfer*>(context);
-        if (self._received.size() + size > HttpTransport::kMaxResponseSize) {
+        const bool toFile = !self._transfer->downloadFile.empty();
+        const size_t limit = toFile ? HttpTransport::kMaxDownloadSize : HttpTransport::kMaxResponseSize;
+        if (self._transfer->downloadedBytes + size > limit) {
             return CURL_WRITEFUNC_ERROR;
         }
-        self._received.insert(self._received.end(), data, data + size);
-        self._transfer->downloadedBytes = self._received.size();
+        if (toFile) {
+            if (!self._file || std::fwrite(data, 1, size, self._file) != size) {
+                return CURL_WRITEFUNC_ERROR;
+            }
+        } else {
+            self._received.insert(self._received.end(), data, data + size);
+        }
+        self._transfer->downloadedBytes += size;
         return size;
     }
 
@@ -135,6 +176,8 @@ private:
     CURL* _handle = curl_easy_init();
     curl_slist* _headerLines = nullptr;
     Bytes _received;
+    std::string _partFile;
+    FILE* _file = nullptr;
     std::chrono::steady_clock::time_point _startTime = std::chrono::steady_clock::now();
 };
 

@@ -25,6 +25,8 @@ struct HttpTransfer {
     std::string url;
     HttpHeaders headers;
     Bytes body;
+    /// When set, a successful reply's body ends up in this file, written as it arrives, and not in the outcome.
+    std::string downloadFile;
 
     /// Belongs to the transport until `finished` is set.
     Outcome outcome;
@@ -40,7 +42,11 @@ struct HttpTransfer {
 /// Runs every HTTP transfer on one background thread, over shared connections. Game code uses `WebRequest`.
 class HttpTransport {
 public:
-    static constexpr size_t kMaxResponseSize = 512 << 20;
+    /// A reply held in memory, such as the API's, which are kilobytes: the largest carries a player as large as the
+    /// backend takes, in Base64 twice.
+    static constexpr size_t kMaxResponseSize = 16 << 20;
+    /// A reply that goes to a file.
+    static constexpr size_t kMaxDownloadSize = 512 << 20;
 
     HttpTransport();
     ~HttpTransport();

@@ -29,6 +29,12 @@ Ptr<WebRequest> WebRequest::Get(std::string url) {
     return New<WebRequest>(HttpMethod::Get, std::move(url));
 }
 
+Ptr<WebRequest> WebRequest::Download(std::string url, const Files::Path& file) {
+    Ptr<WebRequest> request = Get(std::move(url));
+    request->_transfer->downloadFile = file.string();
+    return request;
+}
+
 Ptr<WebRequest> WebRequest::Head(std::string url) {
     return New<WebRequest>(HttpMethod::Head, std::move(url));
 }
@@ -132,7 +138,7 @@ bool WebRequest::IsHeldBack() {
 
 void WebRequest::TakeOutcome() {
     HttpTransfer::Outcome& outcome = _transfer->outcome;
-    NetworkFaults::Apply(_fault, outcome);
+    ApplyFault(outcome);
     _responseCode = outcome.status;
     _responseHeaders = std::move(outcome.headers);
     if (!outcome.error.empty()) {
@@ -140,6 +146,20 @@ void WebRequest::TakeOutcome() {
     }
     _data = std::move(outcome.body);
     _result = _responseCode >= kFirstErrorStatus ? Result::ProtocolError : Result::Success;
+}
+
+void WebRequest::ApplyFault(HttpTransfer::Outcome& outcome) {
+    const std::string& file = _transfer->downloadFile;
+    const bool changesBody = _fault.fault == NetworkFaults::Fault::Garble || _fault.fault == NetworkFaults::Fault::Cut;
+    if (file.empty() || !changesBody || !outcome.error.empty()) {
+        return NetworkFaults::Apply(_fault, outcome);
+    }
+    // A downloaded file is damaged where it lies, as the body would have been.
+    outcome.body = Files::Read(file).value_or(Bytes());
+    NetworkFaults::Apply(_fault, outcome);
+    if (!Files::WriteUnflushed(file, std::exchange(outcome.body, {}))) {
+        outcome.error = "The download could not be written";
+    }
 }
 
 void WebRequest::Fail(std::string error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Files.h"
 #include "engine/core/Ptr.h"
 #include "engine/net/NetworkFaults.h"
 #include "engine/net/WebForm.h"
@@ -23,7 +24,11 @@ public:
     static constexpr char kHostNotFoundError[] = "Cannot resolve destination host";
     static constexpr char kAbortedError[] = "Request aborted";
 
+    /// Its reply is held in memory, up to `HttpTransport::kMaxResponseSize`.
     static Ptr<WebRequest> Get(std::string url);
+    /// Streams the reply into the file, up to `HttpTransport::kMaxDownloadSize`: the file appears, whole, only when the
+    /// request succeeds, and `Data` stays empty.
+    static Ptr<WebRequest> Download(std::string url, const Files::Path& file);
     static Ptr<WebRequest> Head(std::string url);
     static Ptr<WebRequest> Put(std::string url, Bytes body);
     static Ptr<WebRequest> Post(std::string url, const WebForm& form);
@@ -62,6 +67,7 @@ private:
     /// Whether a delaying fault still holds a finished reply back.
     bool IsHeldBack();
     void TakeOutcome();
+    void ApplyFault(HttpTransfer::Outcome& outcome);
     void Fail(std::string error);
 
     std::string _url;

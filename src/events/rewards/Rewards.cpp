@@ -10,18 +10,18 @@
 #include "core/extensions/ListExtensions.h"
 #include "decor/diy/DIYManager.h"
 #include "game/levels/PuzzleManager.h"
+#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/quests/SweepstakesMessages.h"
 #include "pvp/match/PVPManager.h"
-#include "quests/sweepstakes/SweepstakesManager.h"
-#include "seasonpass/lte/LTEManager.h"
-#include "seasonpass/vip/VIPManager.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
+#include "sweepstakes/SweepstakesManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

@@ -24,10 +24,10 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "quests/sweepstakes/SweepstakesManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
+#include "sweepstakes/SweepstakesManager.h"
 #include "teams/contest/TeamContestManager.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
-#include "decor/doobers/ImageDooberBehavior.h"
 #include "engine/animation/Animator.h"
+#include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"

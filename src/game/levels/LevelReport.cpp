@@ -18,8 +18,8 @@
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "pvp/match/PVPManager.h"
-#include "seasonpass/vip/VIPManager.h"
 #include "services/time/TimeUtils.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

@@ -16,8 +16,18 @@ constexpr const char* kFirstScene = "LoginScene";
 constexpr int kBadOption = 2;
 
 void Play() {
-    if (!Assets::Resources()) {
+    const Ptr<Package> resources = Assets::Resources();
+    const Files::Path file = Engine::Options().contentFolder / Package::kResourcesFile;
+    if (!resources && Files::Exists(file)) {
+        throw std::runtime_error(
+            Concat("the game's content in ", file.string(), " is damaged; install the game again"));
+    }
+    if (!resources) {
         throw std::runtime_error(Concat("there is no game content in ", Engine::Options().contentFolder.string()));
+    }
+    if (const std::string damage = resources->FindDamage(); !damage.empty()) {
+        throw std::runtime_error(Concat("the game's content in ", resources->File().string(), " is damaged (at ",
+                                        damage, "); install the game again"));
     }
     Window window("Velmora", Screen::Size());
     Scenes::Load(kFirstScene);
@@ -41,6 +51,10 @@ int main(int argc, char** argv) {
 
     int status = EXIT_SUCCESS;
     Engine::Start(options);
+    if (const std::error_code problem = Engine::DataFolderProblem()) {
+        std::cerr << "velmora: the data folder " << Engine::Options().dataFolder.string() << " cannot be made ("
+                  << problem.message() << "); progress will not be saved\n";
+    }
     std::optional<DataFolderLock> lock;
     try {
         lock.emplace(Engine::Options().dataFolder);

@@ -1,6 +1,7 @@
 #include "puzzle/control/ColorPicker.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "lte/LTE.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
@@ -11,8 +12,7 @@
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/vip/VIPManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

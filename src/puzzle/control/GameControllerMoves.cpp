@@ -11,9 +11,9 @@
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
-#include "seasonpass/vip/VIPManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

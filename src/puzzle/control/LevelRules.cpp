@@ -8,11 +8,11 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleManager.h"
+#include "lte/LTEManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/PuzzleSettingsMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "seasonpass/lte/LTEManager.h"
 
 namespace velmora {
 

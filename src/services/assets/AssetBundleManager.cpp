@@ -53,7 +53,7 @@ std::string DownloadError(const WebRequest& request) {
         return request.FailureText();
     }
     const int64_t expected = ParseInt64(request.GetResponseHeader("Content-Length")).value_or(0);
-    const int64_t downloaded = std::ssize(request.Data());
+    const auto downloaded = static_cast<int64_t>(request.DownloadedBytes());
     return expected <= 0 || expected == downloaded ? ""
                                                    : Format("Expected {0}B, Downloaded {1}B", expected, downloaded);
 }
@@ -74,6 +74,17 @@ void Answer(const std::vector<BundleCallbacks>& callers, const Ptr<AssetBundle>&
         Guarded([&] { bundle ? caller.success.InvokeIfSet(bundle) : caller.failure.InvokeIfSet(); },
                 "a bundle's callback");
     }
+}
+
+/// Null when the file is no bundle or any of its entries is damaged.
+Ptr<AssetBundle> OpenWhole(const Files::Path& file) {
+    Ptr<AssetBundle> bundle = AssetBundle::Open(file);
+    const std::string damage = bundle ? bundle->FindDamage() : std::string();
+    if (!damage.empty()) {
+        Log::Warning("The bundle {0} is damaged at {1}", file.string(), damage);
+        return nullptr;
+    }
+    return bundle;
 }
 
 } // namespace
@@ -290,14 +301,13 @@ Routine AssetBundleManager::ProcessQueuedLoadRequests() {
 
 Routine AssetBundleManager::LoadLocal(std::string bundleName) {
     co_yield NextFrame();
-    FinishLoad(bundleName, AssetBundle::Open(LocalPath(bundleName)));
+    FinishLoad(bundleName, OpenWhole(LocalPath(bundleName)));
 }
 
 Routine AssetBundleManager::LoadRemote(std::string bundleName) {
     const std::string url = GetRemotePath(bundleName);
     // A damaged entry does not open, and is downloaded again.
-    const Ptr<AssetBundle> cached =
-        _downloadCache.Contains(url) ? AssetBundle::Open(_downloadCache.PathOf(url)) : nullptr;
+    const Ptr<AssetBundle> cached = _downloadCache.Contains(url) ? OpenWhole(_downloadCache.PathOf(url)) : nullptr;
     if (!cached) {
         co_yield Download(bundleName, url);
         co_return;
@@ -309,7 +319,7 @@ Routine AssetBundleManager::LoadRemote(std::string bundleName) {
 }
 
 Routine AssetBundleManager::Download(std::string bundleName, std::string url) {
-    const Ptr<WebRequest> request = WebRequest::Get(url);
+    const Ptr<WebRequest> request = WebRequest::Download(url, _downloadCache.PrepareIncoming(url));
     _asyncOperations[bundleName].request = request;
     _isDownloadedCache[bundleName] = false;
     request->Send();
@@ -319,19 +329,18 @@ Routine AssetBundleManager::Download(std::string bundleName, std::string url) {
         co_return;
     }
 
-    const auto storing =
-        RunTask([cache = _downloadCache, url, bytes = request->Data()] { return cache.Store(url, bytes); });
+    const auto storing = RunTask([cache = _downloadCache, url] { return cache.Adopt(url); });
     co_yield Wait(storing);
     // Storing may have pushed other bundles out.
     _isDownloadedCache.clear();
-    const Ptr<AssetBundle> bundle = storing->Result() ? AssetBundle::Open(_downloadCache.PathOf(url)) : nullptr;
+    const Ptr<AssetBundle> bundle = storing->Result() ? OpenWhole(_downloadCache.PathOf(url)) : nullptr;
     if (!bundle) {
         _downloadCache.Remove(url);
         FailDownload(bundleName, *request, storing->Result() ? "Not an asset bundle" : "Could not be stored");
         co_return;
     }
-    Log::Info("Downloaded {0} ({1} bytes)", bundleName, request->Data().size());
-    SendDownloadEvent(bundleName, request->Data().size(), "", "");
+    Log::Info("Downloaded {0} ({1} bytes)", bundleName, request->DownloadedBytes());
+    SendDownloadEvent(bundleName, request->DownloadedBytes(), "", "");
     FinishLoad(bundleName, bundle);
 }
 

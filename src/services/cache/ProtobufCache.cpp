@@ -23,7 +23,8 @@ Bytes ReadWhole(const std::string& path) {
     return std::move(*bytes);
 }
 
-void SetAside(const std::string& path) {
+/// Answers where the file went; empty when it stays.
+std::string SetAside(const std::string& path) {
     std::string newPath = path + ".unreadable";
     for (int number = 2; Files::Exists(newPath); ++number) {
         newPath = Concat(path, ".unreadable", number);
@@ -32,9 +33,10 @@ void SetAside(const std::string& path) {
     std::filesystem::rename(path, newPath, error);
     if (error) {
         Log::Warning("The unreadable file {0} could not be set aside: {1}", path, error.message());
-    } else {
-        Log::Warning("An unreadable file was set aside as {0}", newPath);
+        return {};
     }
+    Log::Warning("An unreadable file was set aside as {0}", newPath);
+    return newPath;
 }
 
 /// A process that was killed during a write leaves its temporary file behind.
@@ -49,13 +51,18 @@ void RemoveUnfinishedWrites(const Files::Path& path) {
 }
 
 template <class Write>
-bool ReportingFailure(const std::string& path, Write write) {
+std::error_code ReportingFailure(const std::string& path, Write write) {
+    std::error_code error;
     try {
-        return write();
-    } catch (const std::exception& error) {
-        Log::Warning("Unable to save file.\n{0}, Path={1}", error.what(), path);
-        return false;
+        error = write();
+    } catch (const std::exception& exception) {
+        Log::Warning("Unable to save file.\n{0}, Path={1}", exception.what(), path);
+        return std::make_error_code(std::errc::io_error);
     }
+    if (error) {
+        Log::Warning("Unable to save file.\n{0}, Path={1}", error.message(), path);
+    }
+    return error;
 }
 
 } // namespace
@@ -67,10 +74,10 @@ ProtobufCacheFile::ProtobufCacheFile(std::string path, bool protectData, WriteCo
       _uniqueid(&uniqueid) {}
 
 bool ProtobufCacheFile::Write(const ProtobufMessage& message) const {
-    return ReportingFailure(cachePath, [&] { return WriteToFile(message.Serialize()); });
+    return !ReportingFailure(cachePath, [&] { return WriteToFile(message.Serialize()); });
 }
 
-bool ProtobufCacheFile::WriteToCacheWithBytes(ByteView serializedData) const {
+std::error_code ProtobufCacheFile::TryWriteToCacheWithBytes(ByteView serializedData) const {
     return ReportingFailure(cachePath, [&] { return WriteToFile(serializedData); });
 }
 
@@ -86,17 +93,14 @@ void ProtobufCacheFile::DeleteCache() const {
     Files::Remove(cachePath);
 }
 
-bool ProtobufCacheFile::WriteToFile(ByteView data) const {
+std::error_code ProtobufCacheFile::WriteToFile(ByteView data) const {
     const Bytes protectedData = _protectData ? Protect(data) : Bytes();
     if (_protectData && protectedData.empty()) {
         Log::Warning("No data to write to {0} - {1}", cachePath, data.size());
         Breadcrumbs::AddMetadata("Bad data", "encraption", data.size());
-        return false;
+        return std::make_error_code(std::errc::io_error);
     }
-    if (!Files::Write(cachePath, _protectData ? ByteView(protectedData) : data)) {
-        throw std::runtime_error("The disk is full or the folder cannot be written");
-    }
-    return true;
+    return Files::TryWrite(cachePath, _protectData ? ByteView(protectedData) : data);
 }
 
 Bytes ProtobufCacheFile::Protect(ByteView data) const {
@@ -106,6 +110,7 @@ Bytes ProtobufCacheFile::Protect(ByteView data) const {
 }
 
 Ptr<ProtobufMessage> ProtobufCacheFile::Read(Parser parse) const {
+    _setAsidePath.clear();
     RemoveUnfinishedWrites(cachePath);
     if (!CacheExists()) {
         return nullptr;
@@ -119,7 +124,7 @@ Ptr<ProtobufMessage> ProtobufCacheFile::ReadPlain(Parser parse) const {
     } catch (const std::exception& error) {
         Log::Warning("Error Deserializing Cache Contents with message: {0}. Clearing the cache.\n{1}", error.what(),
                      _legacyCachePath);
-        SetAside(_legacyCachePath);
+        _setAsidePath = SetAside(_legacyCachePath);
         return nullptr;
     }
 }
@@ -140,7 +145,7 @@ Ptr<ProtobufMessage> ProtobufCacheFile::ReadProtected(Parser parse) const {
     if (lastError) {
         Log::Exception(*lastError, "ProtobufCache");
     }
-    SetAside(cachePath);
+    _setAsidePath = SetAside(cachePath);
     return nullptr;
 }
 

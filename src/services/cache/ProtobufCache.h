@@ -12,12 +12,16 @@ public:
     static constexpr int kNumRetries = 5;
 
     /// False when the file could not be written; the old one is then untouched.
-    bool WriteToCacheWithBytes(ByteView serializedData) const;
+    bool WriteToCacheWithBytes(ByteView serializedData) const { return !TryWriteToCacheWithBytes(serializedData); }
+    /// As WriteToCacheWithBytes, answering why it failed: empty on success.
+    std::error_code TryWriteToCacheWithBytes(ByteView serializedData) const;
     bool CacheExists() const;
     void DeleteCache() const;
 
     /// The file that is written: the owner's path, followed by "_v2" when protected.
     const std::string& CachePath() const { return cachePath; }
+    /// Where this cache's last read put a file that it could not read; empty when it put none aside.
+    const std::string& SetAsidePath() const { return _setAsidePath; }
 
 protected:
     using WriteCounter = Global<std::atomic<uint32_t>>;
@@ -29,7 +33,7 @@ protected:
     Ptr<ProtobufMessage> Read(Parser parse) const;
 
 private:
-    bool WriteToFile(ByteView data) const;
+    std::error_code WriteToFile(ByteView data) const;
     Bytes Protect(ByteView data) const;
     Ptr<ProtobufMessage> ReadPlain(Parser parse) const;
     Ptr<ProtobufMessage> ReadProtected(Parser parse) const;
@@ -39,6 +43,7 @@ private:
     std::string _legacyCachePath;
     bool _protectData;
     WriteCounter* _uniqueid;
+    mutable std::string _setAsidePath;
 };
 
 /// Keeps one message in one file, which is always whole. A protected cache still reads the plain file of older

@@ -101,6 +101,9 @@ public:
             node.Fail("a level needs a <Grid>");
         }
         ReadGrid(**grid, *level);
+        if (const auto items = level->goal->Items(); items && items->data.empty()) {
+            node.Fail(Concat("a ", EnumName(level->goal->levelType), " level needs a <Goal>"));
+        }
         LinkPortals(*level);
         if (level->settings->entrances.empty()) {
             AddTopEntrances(*level);
@@ -234,7 +237,11 @@ private:
         item->slotPropertyType = node.Get("slot", SlotPropertyType::None);
         Read(node, *item, "tile slot amount");
         node.Require("amount");
-        GoalItems(level)->data[item] = node.Get("amount", 0);
+        const int amount = node.Get("amount", 0);
+        if (amount < 1) {
+            node.Fail("a goal's amount must be at least 1");
+        }
+        GoalItems(level)->data[item] = amount;
     }
 
     static void AddToTable(TileAttributeDictionaryMessage& table, const Ptr<TileMessage>& tile, float fill,

@@ -2,6 +2,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/net/Network.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebSocket.h"
@@ -119,6 +120,23 @@ TEST_F(NetTest, AnErrorStatusHasNoErrorTextButAFailedConnectionHas) {
 
     Network::OverrideReachability(false);
     EXPECT_EQ(Finish(WebRequest::Get(Address("http", "/")))->Error(), WebRequest::kHostNotFoundError);
+}
+
+TEST_F(NetTest, OnlyADownloadIntoAFileMayBeLargerThanAnApiReply) {
+    const Files::Path large = Application::DataPath() / "large.bytes";
+    const Bytes bytes(HttpTransport::kMaxResponseSize + 1, 'x');
+    ASSERT_TRUE(Files::Write(large, bytes));
+    EXPECT_EQ(Finish(WebRequest::Get("file://" + large.string()))->GetResult(), Result::ConnectionError);
+
+    const Files::Path copy = Application::DataPath() / "copy.bytes";
+    const Ptr<WebRequest> download = Finish(WebRequest::Download("file://" + large.string(), copy));
+    EXPECT_TRUE(download->Succeeded());
+    EXPECT_TRUE(download->Data().empty());
+    EXPECT_EQ(Files::Read(copy), bytes);
+
+    const Files::Path page = Application::DataPath() / "page.bytes";
+    EXPECT_EQ(Finish(WebRequest::Download(Address("http", "/missing"), page))->ResponseCode(), 404);
+    EXPECT_THAT(Files::List(Application::DataPath()), testing::ElementsAre(copy, large));
 }
 
 TEST_F(NetTest, ASilentPeerEndsInATimeOutAndLetsGoOfTheClock) {

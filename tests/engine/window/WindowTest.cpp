@@ -1,3 +1,4 @@
+#include "engine/assets/Package.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Texture.h"
 #include "support/TestEngine.h"
@@ -135,6 +136,22 @@ TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
         EXPECT_EQ(game.ReadLine(), "");
         EXPECT_GT(game.Wait(), 0);
     }
+}
+
+TEST_F(RealWindow, DoesNotStartOnDamagedContentAndNamesThePackage) {
+    const Files::Path file = folder / "content" / Package::kResourcesFile;
+    Bytes bytes = Files::Read(file).value();
+    const Ptr<Package> package = Package::Open(file);
+    const std::string scene = package->Paths("scene").at(0);
+    const ByteView entry = package->Find("scene", scene)->bytes;
+    *(std::ranges::search(bytes, entry).begin() + std::ssize(entry) / 2) ^= 1;
+    ASSERT_TRUE(Files::Write(file, bytes));
+
+    Process game(Game("-u DISPLAY", "2>&1"));
+    EXPECT_EQ(game.ReadLine(), Concat("velmora: the game's content in ", file.string(), " is damaged (at scene:", scene,
+                                      "); install the game again"));
+    EXPECT_EQ(game.ReadLine(), "");
+    EXPECT_EQ(game.Wait(), 1);
 }
 
 } // namespace

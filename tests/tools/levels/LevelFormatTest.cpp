@@ -57,11 +57,28 @@ TEST(LevelFormat, FaultsNameTheirLine) {
         {"<Level>\n<Grid>\n. .\n.\n</Grid></Level>", "a.xml:4: this row has 1 cells, the first 2"},
         {"<Level>\n<Key is='x' tile='Teapot'/><Grid>x</Grid></Level>", "a.xml:2: \"Teapot\" is not a TilePropertyType"},
         {"<Level>\n\n<settings speed='2'/></Level>", "a.xml:3: PuzzleSettingsMessage has no field \"speed\""},
+        {"<Level>\n<Goal color='1' amount='0'/><Grid>.</Grid></Level>", "a.xml:2: a goal's amount must be at least 1"},
+        {"<Level>\n<Goal color='1' amount='-5'/><Grid>.</Grid></Level>", "a.xml:2: a goal's amount must be at least 1"},
+        {"\n<Level goal='Drop'><Grid>.</Grid></Level>", "a.xml:2: a Drop level needs a <Goal>"},
     };
     for (const auto& [xml, fault] : cases) {
         EXPECT_THAT([&] { LevelFormat::Parse(xml, "a.xml"); },
                     testing::ThrowsMessage<ContentError>(testing::StrEq(fault)));
     }
+}
+
+TEST(LevelFormat, RefusesNestingTooDeepToReadWithItsLine) {
+    std::string xml = "<Level>\n";
+    constexpr int kDepth = 50000;
+    for (int i = 0; i < kDepth; ++i) {
+        xml += "<settings>";
+    }
+    for (int i = 0; i < kDepth; ++i) {
+        xml += "</settings>";
+    }
+    xml += "</Level>";
+    EXPECT_THAT([&] { LevelFormat::Parse(xml, "a.xml"); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq("a.xml:2: nested more than 200 deep")));
 }
 
 } // namespace

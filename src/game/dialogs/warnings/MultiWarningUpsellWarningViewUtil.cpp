@@ -8,14 +8,14 @@
 #include "events/survivalstreak/SurvivalStreakUpsellView.h"
 #include "game/dialogs/warnings/MultiWarningUpsellCurrencyIconViewHelper.h"
 #include "leaderboards/races/ThreeRoundStreakUpsellView.h"
+#include "lte/LTE.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/vip/VIPManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/contest/TeamContestManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora::MultiWarningUpsellWarningViewUtil {
 

@@ -1,5 +1,7 @@
 #include "puzzle/tiles/pieces/TilePropertyEventCurrency.h"
 
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -7,8 +9,6 @@
 #include "puzzle/tiles/TileKinds.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
-#include "seasonpass/lte/LTE.h"
-#include "seasonpass/lte/LTEManager.h"
 
 namespace velmora {
 

@@ -1,0 +1,79 @@
+#include "app/dialogs/SaveProblemNotice.h"
+
+#include "app/backend/BackendAddress.h"
+#include "app/control/ApplicationController.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/screens/PreGameLoginScreenView.h"
+#include "app/state/GameState.h"
+#include "engine/core/Files.h"
+#include "ui/dialogs/MessageViewController.h"
+
+namespace velmora {
+
+namespace {
+
+struct Reason {
+    std::errc error;
+    std::string_view key;
+};
+
+constexpr Reason kReasons[] = {
+    {std::errc::no_space_on_device, "SAVE_PROBLEM:DISK_FULL"},
+    {std::errc::file_too_large, "SAVE_PROBLEM:DISK_FULL"},
+    {std::errc::read_only_file_system, "SAVE_PROBLEM:READ_ONLY"},
+    {std::errc::permission_denied, "SAVE_PROBLEM:READ_ONLY"},
+    {std::errc::operation_not_permitted, "SAVE_PROBLEM:READ_ONLY"},
+    {std::errc::not_a_directory, "SAVE_PROBLEM:NOT_A_FOLDER"},
+    {std::errc::file_exists, "SAVE_PROBLEM:NOT_A_FOLDER"},
+    {std::errc::no_such_file_or_directory, "SAVE_PROBLEM:NOT_A_FOLDER"},
+};
+
+void TellOfProblem(std::error_code error) {
+    MessageViewController::Present(
+        {.header = Localize("SAVE_PROBLEM:HEADER"),
+         .message = Localize("SAVE_PROBLEM:BODY", Localize(SaveProblemNotice::ReasonKey(error)))});
+}
+
+void TellOfSetAside() {
+    const std::string file = Files::Path(GameState::Instance().SetAsideSave()).filename().string();
+    std::string message = Localize("SAVE_SET_ASIDE:BODY", file);
+    if (!BackendAddress::IsOff()) {
+        message += "\n\n" + Localize("SAVE_SET_ASIDE:ONLINE");
+    }
+    MessageViewController::Present({.header = Localize("SAVE_SET_ASIDE:HEADER"), .message = message});
+}
+
+/// At home, and past the title screen, the news interrupts nothing.
+bool IsAtHome() {
+    return GameState::IsInitialized() && ApplicationController::IsInstantiated() &&
+           ApplicationController::Instance().State() == ApplicationControllerState::Home &&
+           !PreGameLoginScreenView::Instance();
+}
+
+} // namespace
+
+std::string_view SaveProblemNotice::ReasonKey(std::error_code error) {
+    for (const Reason& reason : kReasons) {
+        if (error == reason.error) {
+            return reason.key;
+        }
+    }
+    return "SAVE_PROBLEM:OTHER";
+}
+
+void SaveProblemNotice::Update() {
+    if (!IsAtHome()) {
+        return;
+    }
+    const GameState& state = GameState::Instance();
+    if (!_setAsideTold && _loginComplete && !state.SetAsideSave().empty()) {
+        _setAsideTold = true;
+        TellOfSetAside();
+    }
+    if (!_problemTold && state.SaveProblem()) {
+        _problemTold = true;
+        TellOfProblem(state.SaveProblem());
+    }
+}
+
+} // namespace velmora

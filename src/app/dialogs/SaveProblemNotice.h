@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+#include <system_error>
+
+namespace velmora {
+
+/// Tells the player, once a run, that progress cannot be saved and why, and that a save that could not be read was
+/// set aside. It waits for the game's screen, and for the first login, which may bring the player back.
+class SaveProblemNotice {
+public:
+    /// The key of the string that says why a save failed, in the player's words.
+    static std::string_view ReasonKey(std::error_code error);
+
+    void Update();
+    void OnLoginComplete() { _loginComplete = true; }
+    /// The backend's copy of the player came back, so nothing set aside was lost.
+    void OnUserReplaced() { _setAsideTold = true; }
+
+private:
+    bool _loginComplete = false;
+    bool _problemTold = false;
+    bool _setAsideTold = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+#include "app/dialogs/SaveProblemNotice.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
+#include "support/GameFixture.h"
+
+#include <sys/stat.h>
+
+namespace velmora::test {
+
+namespace {
+
+constexpr char kSaveName[] = "appState3001.pb_v2";
+constexpr double kLongerThanTheTimedSave = 31;
+
+using SaveProblems = GameFixture;
+
+mode_t ModeOf(const Files::Path& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+TEST_F(SaveProblems, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguageAndSavingGoesOnTrying) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "taken";
+    options.locale = "de_DE";
+    ASSERT_TRUE(Files::WriteText(options.dataFolder, "not a folder"));
+    Launch(options);
+
+    driver.WaitFor("MessageDialog");
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Fortschritt kann nicht gespeichert werden"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Der Ordner des Spiels fehlt oder ist eine Datei."));
+    driver.Tap("MessageDialog/Positive");
+    driver.WaitGone("MessageDialog");
+    driver.Advance(kLongerThanTheTimedSave);
+    EXPECT_FALSE(Driver::Find("MessageDialog"));
+    EXPECT_TRUE(GameState::Instance().SaveProblem());
+    EXPECT_EQ(Files::ReadText(options.dataFolder), "not a folder");
+
+    ASSERT_TRUE(Files::Remove(options.dataFolder));
+    std::filesystem::create_directory(options.dataFolder);
+    Saved().level = 7;
+    driver.Advance(kLongerThanTheTimedSave);
+    EXPECT_FALSE(GameState::Instance().SaveProblem());
+    Launch(options);
+    EXPECT_EQ(Player().Level(), 7);
+}
+
+TEST_F(SaveProblems, EachFailureIsToldByItsCause) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "The disk is full."},
+        {EFBIG, "The disk is full."},
+        {EROFS, "The game's folder can't be written to."},
+        {EACCES, "The game's folder can't be written to."},
+        {ENOTDIR, "The game's folder is missing, or is a file."},
+        {EIO, "This device won't let the game write its files."},
+    };
+    for (const auto& [error, reason] : cases) {
+        EXPECT_EQ(Localize(SaveProblemNotice::ReasonKey({error, std::generic_category()})), reason) << error;
+    }
+}
+
+TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
+    Saved().level = 9;
+    Restart();
+    const Files::Path save = DefaultOptions().dataFolder / kSaveName;
+    ASSERT_TRUE(Files::Exists(save) && Files::WriteText(save, "damaged"));
+    Launch();
+
+    driver.WaitFor("MessageDialog");
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Your save was damaged"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr(Concat(kSaveName, ".unreadable")));
+    EXPECT_EQ(Player().Level(), 1);
+    EXPECT_EQ(Files::ReadText(save.string() + ".unreadable"), "damaged");
+    TakeExceptions();
+}
+
+TEST_F(SaveProblems, ANewDataFolderAndItsSaveAreForTheUserAlone) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "fresh";
+    Launch(options);
+    GameState::Instance().SaveSync();
+    EXPECT_EQ(ModeOf(options.dataFolder), 0700u);
+    EXPECT_EQ(ModeOf(options.dataFolder / kSaveName), 0600u);
+    EXPECT_EQ(ModeOf(options.dataFolder / "installation_id"), 0600u);
+}
+
+} // namespace
+
+} // namespace velmora::test
