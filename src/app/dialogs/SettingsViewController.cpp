@@ -12,7 +12,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 
@@ -45,6 +45,9 @@ void SettingsViewController::Configure(const Ref<GameObject>& root) {
 
 void SettingsViewController::OnDismissed() {
     CoreRenderer::SetPaused(false);
+    if (_onClosed) {
+        _onClosed();
+    }
 }
 
 bool SettingsViewController::IsSoundEffectsOn() {

@@ -21,6 +21,7 @@ struct State {
     bool paused = false;
     bool focused = true;
     bool quitting = false;
+    bool cursorVisible = true;
     std::vector<Delegate<bool()>> quitGuards;
     Signal<> quit;
     Signal<> lowMemory;
@@ -53,6 +54,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     state->targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsCursorVisible() {
+    return state->cursorVisible;
+}
+
+void Application::SetCursorVisible(bool visible) {
+    state->cursorVisible = visible;
 }
 
 bool Application::IsPaused() {

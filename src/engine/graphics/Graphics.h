@@ -30,14 +30,21 @@ std::string DeviceVersion();
 
 /// Draws all cameras, then the overlays, scaled into `area` of a window of `windowSize` pixels. The rest is black.
 void DrawToWindow(Vec2 windowSize, const Rect& area);
-/// Draws the screen's picture, `scale` times its size, and reads it back. Throws when there can be no context.
-Bitmap CaptureScreen(float scale = 1);
+/// Draws the screen's picture, `scale` times its size, and reads it back into a bitmap that the next capture reuses.
+/// Throws when there can be no context.
+const Bitmap& CaptureScreen(float scale = 1);
 /// Writes that picture as a PNG file.
 [[nodiscard]] bool Screenshot(const Files::Path& file, float scale = 1);
 
 void DrawToTexture(const Camera& camera, RenderTexture& target);
 /// Replaces the target's picture with the source, drawn through a material when one is given.
 void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr);
+/// The same; inside a camera's image step, a null target is that camera's part of the screen.
+void Blit(Texture& source, RenderTexture* target, const Material* material = nullptr);
+
+/// While held, a window shows the picture it last drew instead of drawing one; screen captures still draw.
+void HoldFrames(bool held);
+bool FramesHeld();
 
 /// What the latest picture of the screen took.
 DrawStatistics Statistics();

@@ -147,6 +147,10 @@ Signal<Ref<Scene>, LoadSceneMode>& Scenes::OnLoaded() {
 
 void Scenes::RunOperations() {
     for (Pending& pending : std::exchange(stage->pending, {})) {
+        if (pending.operation->Cancelled()) {
+            pending.operation->isDone = true;
+            continue;
+        }
         if (!pending.operation->allowActivation) {
             stage->pending.push_back(std::move(pending));
             continue;

@@ -142,6 +142,7 @@ void Window::RunFrames() {
         const auto now = std::chrono::steady_clock::now();
         FrameLoop::Step(Seconds(now - std::exchange(lastFrame, now)).count());
         FollowScreen();
+        SDL_ShowCursor(Application::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
         Present();
 
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
@@ -163,6 +164,11 @@ void Window::FollowScreen() {
 void Window::Present() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    // A held picture stays on the screen while the window keeps its size; anything else needs a new one.
+    if (Graphics::FramesHeld() && std::exchange(_presentedSize, size) == size) {
+        return;
+    }
+    _presentedSize = size;
     Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
     SDL_GL_SwapWindow(_window);
 }
@@ -197,7 +203,12 @@ void Window::Handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEMOTION: Input::InjectPointerMove(ToScreenPoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEWHEEL: Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
-    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            ToggleFullScreen();
+        }
+        HandleKey(event.key);
+        break;
     case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
     case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
     case SDL_QUIT:
@@ -206,6 +217,13 @@ void Window::Handle(const SDL_Event& event) {
         Application::Quit();
         break;
     default: break;
+    }
+}
+
+void Window::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("Cannot change to or from full screen: {0}", SDL_GetError());
     }
 }
 
