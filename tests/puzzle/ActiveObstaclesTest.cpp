@@ -11,6 +11,7 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/goals/Goal.h"
 #include "puzzle/specials/ArcticRocketManager.h"
+#include "puzzle/states/input/BoardStateIdle.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/active/TilePropertyBoardBomb.h"
 #include "puzzle/tiles/active/TilePropertyBurrow.h"
@@ -352,6 +353,30 @@ TEST_F(ActiveObstacles, ALadybirdClimbsARowAfterEveryMoveAndMatchesItsColour) {
     puzzle.Swap({1, 6}, {0, 6});
     EXPECT_EQ(ladybird->GetSlot()->Position(), IntVector2(4, 4));
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
+    ExpectClean();
+}
+
+TEST_F(ActiveObstacles, ALadybirdClimbsPastAPieceThatAReplacedHintMarked) {
+    // Two moves: the fives of column 0, and the fours of row 3 by way of the piece above the ladybird.
+    Enter({{{4, 5}, "L"},
+           {{0, 4}, "5"},
+           {{0, 5}, "5"},
+           {{1, 6}, "5"},
+           {{4, 4}, "4"},
+           {{3, 3}, "4"},
+           {{5, 3}, "4"},
+           {{2, 3}, "3"}},
+          "", "Arctic", R"(<Key is="L" tile="Spider color=2"/>)");
+    // The hint takes turns between the two, and the scripted player looks the suggestion up afresh, which may pick the
+    // one that the hint is not showing.
+    driver.Advance(30);
+    for (int move = 0; move < 2; ++move) {
+        ASSERT_TRUE(puzzle.PlaySuggestedMove());
+        for (const Ptr<Tile>& tile : Game().Board().Tiles()) {
+            EXPECT_NE(tile->State(), TileState::Hint)
+                << tile->GetSlot()->ToString() << " keeps the hint after the move";
+        }
+    }
     ExpectClean();
 }
 

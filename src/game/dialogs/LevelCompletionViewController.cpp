@@ -287,13 +287,22 @@ void LevelCompletionViewController::AddMoves(const PuzzleItemMessage& item, bool
     }
     boosts.AddBoost(boost, 1, free);
     boosts.AttemptToUseBoost(boost, nullptr, nullptr);
-    GameController::Instance().ContinuePlaying();
+    ReturnToPlay();
 }
 
 void LevelCompletionViewController::KeepPlaying() {
     Log::Info("LevelCompletionViewController: KeepPlaying()");
     HideDialog();
+    ReturnToPlay();
+}
+
+/// The level goes on, so its completion is no longer being presented, although the dialog is still fading: the next
+/// completion, which may come as soon as the board settles, must find the presentation stack free of this one.
+void LevelCompletionViewController::ReturnToPlay() {
     GameController::Instance().ContinuePlaying();
+    if (ViewPresentationManager::IsInstantiated()) {
+        ViewPresentationManager::Instance().Remove(ShowStep());
+    }
 }
 
 void LevelCompletionViewController::LoseLevel() {

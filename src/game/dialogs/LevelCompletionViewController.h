@@ -68,6 +68,7 @@ private:
     template <class View>
     void Show(const std::string& prefabName);
     void HideDialog();
+    void ReturnToPlay();
     void BuyMoves(const Ptr<PuzzleItemMessage>& offer, bool warned, bool purchaseNeeded, const Action<>& closeAction);
     void SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded);
     /// Goes through the boost controller as an extra-moves boost, so that the moves are counted as any boost is.

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/PuzzleGame.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
@@ -19,8 +20,16 @@ void PauseViewController::Present(const Ptr<PauseViewController>& controller) {
 
 // TODO(quests): start the quest toasts on the dialog.
 void PauseViewController::OnCreated(Ref<Dialog> dialog) {
+    // The dialog comes a few frames after the press, and the move under way may have decided the level meanwhile: a
+    // level that is won or out of moves is not paused, and cannot be left from here.
+    GameController& game = GameController::Instance();
+    if (!game.IsPlaying() || !game.Game().PauseButtonEnabled()) {
+        Log::Info("PauseViewController: the level is no longer running");
+        Destroy(dialog->GetGameObject());
+        return;
+    }
     _dialog = dialog;
-    GameController::Instance().SetPaused(true);
+    game.SetPaused(true);
     dialog->GetComponent<PauseView>()->Configure(this);
     dialog->SubscribeToViewEvents(this);
     dialog->GetGameObject()->AddComponent<AndroidBackDefaultHideBehavior>();

@@ -41,6 +41,8 @@ void GameStateUpsell::Enter() {
 }
 
 void GameStatePlaying::Enter() {
+    // A wait for the end belongs to one stretch of play; one begun before a pause would end the level at once after it.
+    _exitDelayTime = 0;
     SetPace(PuzzleConfig::GameplayTimeScale());
     DialogUnderlay::HideImmediately();
     Controller->EnsureHomeCameraIsDisabled();

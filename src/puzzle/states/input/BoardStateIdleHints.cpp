@@ -92,10 +92,12 @@ Ref<GameObject> BoardStateIdle::AddHintMarker(const Ref<Slot>& slot, const std::
 }
 
 void BoardStateIdle::HideHint() {
-    for (const Ref<Slot>& slot : AllSlotsInSuggestedMatch()) {
-        // A tile that is still gliding back from a failed swap would be stopped halfway.
-        if (slot && slot->HasTile() && slot->GetTile()->State() == TileState::Hint) {
-            slot->GetTile()->SetState(TileState::Idle);
+    // Every hinted piece, not just those of the suggested move: the suggestion may have been looked up again while the
+    // hint showed, and a piece left hinted never counts as settled. Only hinted ones, since a tile that is still
+    // gliding back from a failed swap would be stopped halfway.
+    for (const Ptr<Tile>& tile : Board().Tiles()) {
+        if (tile->State() == TileState::Hint) {
+            tile->SetState(TileState::Idle);
         }
     }
     for (const Ref<GameObject>& marker : std::exchange(_hintParticles, {})) {

@@ -1,0 +1,61 @@
+#include "driver/PuzzleDriver.h"
+#include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/screen/PuzzleViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr std::string_view kWinDialog = "LevelWinDialogLandscape";
+
+/// Three of colour 1 win. With seed 1, swapping (2,5) and (3,5) matches colour 2 and leaves the winning swap at
+/// (2,1) and (2,2).
+constexpr std::string_view kTwoMoves = R"(
+    <Level id="900" ruleset="Arctic" moves="5" colors="1 2 3 4 5 6" endGameUpsellItemId="1025">
+      <Goal color="1" amount="3"/>
+      <Grid>
+        1 1 3 4 5
+        3 4 1 2 6
+        5 6 2 3 4
+        2 3 4 5 6
+        4 5 6 1 2
+        2 2 6 2 4
+      </Grid>
+    </Level>)";
+
+class GameFlow : public PuzzleLevelTest {
+protected:
+    /// Plays a move, so that leaving asks first, and starts the winning swap without waiting for it.
+    void StartTheWinningMove() {
+        puzzle.EnterText(kTwoMoves, 1);
+        puzzle.Swap({2, 5}, {3, 5});
+        ASSERT_EQ(Game().RemainingGoals(), 3);
+        puzzle.Drag({2, 1}, {2, 2});
+    }
+};
+
+TEST_F(GameFlow, APauseThatArrivesAfterTheWinningMoveLeavesTheWinToItsDialog) {
+    StartTheWinningMove();
+    Game().GetPuzzleViewController()->PauseGameplay();
+    driver.WaitFor(kWinDialog);
+    EXPECT_TRUE(Game().IsWon());
+    EXPECT_FALSE(Driver::Find("LevelPauseDialog"));
+}
+
+TEST_F(GameFlow, KeepingOnFromTheExitDialogOnceTheGoalIsMetShowsTheWinDialog) {
+    StartTheWinningMove();
+    driver.WaitUntil([] { return Game().ReachedGoal(); }, "the goal");
+    ASSERT_FALSE(Game().BoardIsIdle());
+    // The wait before the win begins in the cascade, and the player lingers over the question.
+    driver.Advance(0.5);
+    Game().ShowEarlyExit(true);
+    driver.WaitFor("LevelLoseUpsellDialog/KeepPlaying");
+    driver.Advance(2);
+    driver.Tap("LevelLoseUpsellDialog/KeepPlaying");
+    driver.WaitFor(kWinDialog);
+    EXPECT_TRUE(Game().IsWon());
+}
+
+} // namespace
+} // namespace velmora::test
