@@ -19,6 +19,7 @@ std::optional<std::string> EnvironmentVariable(const char* name) {
 struct State {
     int targetFrameRate = 60;
     bool paused = false;
+    bool playing = true;
     bool focused = true;
     bool quitting = false;
     std::vector<Delegate<bool()>> quitGuards;
@@ -53,6 +54,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     state->targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsPlaying() {
+    return state->playing;
+}
+
+void Application::SetPlaying(bool playing) {
+    state->playing = playing;
 }
 
 bool Application::IsPaused() {

@@ -14,6 +14,10 @@ const Files::Path& ContentPath();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// False while the content build runs a scene's components to bake what they make; true in the game.
+bool IsPlaying();
+void SetPlaying(bool playing);
+
 bool IsPaused();
 bool IsFocused();
 /// Each tells the components when the state changes. Pausing saves the preferences.
