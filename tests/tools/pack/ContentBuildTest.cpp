@@ -3,6 +3,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/meshes/MeshBlueprintData.h"
+#include "engine/meshes/MeshBlueprintMaker.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
@@ -139,6 +143,39 @@ TEST(ContentBuild, ASingleSceneLoadReplacesAllButWhatIsKept) {
     Scenes::LoadNow("One", LoadSceneMode::Additive);
     EXPECT_EQ(Scenes::Open().size(), 2u);
     EXPECT_EQ(Scenes::Active()->Name(), "Two");
+}
+
+TEST(ContentBuild, AScenesMakersAreBakedOnceAndTheGameLoadsWhatTheyMade) {
+    const std::string faults = BuildProject({{"content/rooms/garden/hedges.xml", R"(<Content>
+      <Material path="garden/leaves"/>
+      <Scene path="garden/Hedges">
+        <Object name="Garden">
+          <Object name="Hedge" pos="2 0 0">
+            <c:MeshRenderer mesh="quad" material="garden/leaves"/>
+            <c:MeshRendererMaker/>
+            <Object name="Sprig" pos="0 1 0"><c:MeshRenderer mesh="quad" material="garden/leaves"/></Object>
+          </Object>
+        </Object>
+      </Scene>
+    </Content>)"}});
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("hedges.xml")));
+
+    Scenes::LoadNow("garden/Hedges");
+    Ref<GameObject> hedge = GameObject::Find("Garden/Hedge");
+    ASSERT_TRUE(hedge);
+    EXPECT_FALSE(hedge->GetComponent<MeshRenderer>()->Enabled());
+    EXPECT_TRUE(hedge->GetTransform()->Find("Sprig")->GetComponent<MeshRenderer>()->Enabled());
+    const std::string generated = "Generated_" + hedge->GetComponent<MeshRendererMaker>()->GUID();
+    Ref<Transform> blueprint = hedge->GetTransform()->Find(generated + "/MeshBlueprint");
+    ASSERT_TRUE(blueprint);
+    ASSERT_EQ(blueprint->ChildCount(), 1);
+    Ref<MeshRenderer> merged = blueprint->GetChild(0)->GetComponent<MeshRenderer>();
+    EXPECT_EQ(merged->ObjectName(), "no_collide");
+    EXPECT_EQ(merged->SharedMaterial(), Assets::Load<Material>("garden/leaves"));
+    EXPECT_EQ(merged->SharedMesh()->VertexCount(), 4);
+    EXPECT_EQ(merged->SharedMesh()->GetBounds().extents, Vec3(0.5f, 0.5f, 0));
+    EXPECT_EQ(merged->WorldBounds().center, Vec3(2, 0, 0));
+    EXPECT_TRUE(Assets::Exists<MeshBlueprintData>("garden/Hedges/" + generated));
 }
 
 } // namespace
