@@ -8,11 +8,16 @@
 
 namespace velmora {
 
-class LTE;
-class PuzzleMessage;
+/// The dialogs of starting and ending events that come before anything else on the way home, each asked in the order
+/// of its key.
+struct EventPopups {
+    struct Entry {
+        /// Shows the event's dialog, which then runs `closed`; false when it has none to show.
+        bool (*showHighPriority)(const Action<>& closed, bool portrait) = nullptr;
+    };
+};
 
-/// Passes the start and the end of each level on to the live events, in one fixed order, and keeps the clock rules
-/// that every scheduled event shares.
+/// Keeps the clock rules that every scheduled event shares, and the pace and order of the events' popups.
 class EventManager {
 public:
     static constexpr int kMinEventsTabLevel = 22;
@@ -20,13 +25,6 @@ public:
     static constexpr int64_t kEarlyStartSeconds = 255;
 
     static EventManager& Instance();
-
-    void OnPuzzleGameStart(const Ptr<PuzzleMessage>& puzzle);
-    void OnPuzzleGameWin(const Ptr<PuzzleMessage>& puzzle, int collectionItems, int secondaryCollectionItems,
-                         int movesRemaining, int vipTickets, int vipTicketsDropped, int pvpCurrency, int gdtCurrency,
-                         int infiniteEnergyBoostScore);
-    void OnPuzzleGameLose(const Ptr<PuzzleMessage>& puzzle);
-    void OnPuzzleGameEarlyExit(const Ptr<PuzzleMessage>& puzzle);
 
     static bool IsActive(int64_t startTime, int64_t endTime);
     static bool IsCompleted(int64_t endTime);
@@ -38,28 +36,12 @@ public:
     static bool GetCachedLDStringTime(const std::string& localStartDate, int localDays, int64_t& time);
     /// Whether the app is at least the version that a scheduled event asks for.
     static bool IsVersionSupported(const std::string& version);
-    /// The gems that a persistent piggy bank gains from a win.
-    static int PiggyBankGems(float rewardsMultiplier, int movesRemaining);
-
-    Ptr<LTE> GetLTEOnHUD() const;
-    Ptr<LTE> GetLTEOfPuzzleAtHome(bool checkHomeLTE) const;
-    /// The next level from home, carrying the limited-time event that it would count for.
-    Ptr<PuzzleMessage> GetPuzzleAtHome(bool checkHomeLTE) const;
-    Ptr<LTE> TicketLTE() const;
-    bool UseTickets() const { return TicketLTE() != nullptr; }
-    /// The picture of the tickets of the home's next level, or empty.
-    std::string TicketImagePath() const;
-    /// The first active leaderboard's colour of collected tiles, or 0.
-    int CollectColor() const;
-    bool UseColoredTiles() const { return CollectColor() != 0; }
 
     /// Event popups keep 2 s apart when they matter most, else 30 s.
     static bool CanShowEventPopup(bool highPriority);
     static void RecordEventPopup();
     /// At most one dialog of a starting or ending event; true when one was shown, which then runs the handler.
     bool ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait);
-    /// At most one reminder of a limited-time room or furniture event that starts within a day.
-    bool ShowPopupsIfNeeded();
     bool ShowEventsTabFTUEIfNeeded();
 
     bool EventsTabFTUEActive() const { return _eventsTabFTUEActive; }

@@ -118,4 +118,6 @@ DESCRIBE(HomeController) {
     FIELD(_root);
 }
 
+// TODO(home): pass the app's pause (AppSteps) on to an IntroCinematicView in the scene.
+
 } // namespace velmora

@@ -10,10 +10,14 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "hud/HUDIcons.h"
 #include "hud/IHUDIconView.h"
+#include "lte/LTEManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/SuperRainbowFTUEView.h"
 #include "puzzle/boosts/SuperRainbowHUDIconView.h"
@@ -73,6 +77,24 @@ void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
 
 void HUDView::Awake() {
     _superRainbowIcon->Refresh(false);
+    AddContributedIcons();
+}
+
+void HUDView::AddContributedIcons() {
+    for (const auto& item : Contributions<HUDIcons>::All()) {
+        const Ref<GameObject> rail = FindRecursively(GetGameObject(), item.entry.rightRail ? kRightRail : kLeftRail);
+        const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
+        if (!made) {
+            Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
+            continue;
+        }
+        for (const Ptr<Component>& component : made->Components()) {
+            if (const Ref<IHUDIconView> icon = Ref<Component>(component).As<IHUDIconView>()) {
+                icon->Refresh(false);
+                _contributedIcons.emplace_back(component);
+            }
+        }
+    }
 }
 
 void HUDView::OnEnable() {
@@ -125,9 +147,9 @@ void HUDView::AddIconView(const Ref<T>& icon) {
     const Ref<Transform> parent = icon->GetTransform()->Parent();
     const std::string rail = parent ? parent->GetGameObject()->Name() : "";
     if (rail == kLeftRail) {
-        _leftIconViews.emplace_back(icon);
+        _leftIconViews.emplace_back(icon.template As<IHUDIconView>());
     } else if (rail == kRightRail) {
-        _rightIconViews.emplace_back(icon);
+        _rightIconViews.emplace_back(icon.template As<IHUDIconView>());
     }
 }
 
@@ -141,6 +163,9 @@ void HUDView::UpdateEventHUD() {
     _rightIconViews.clear();
     AddIconView(_superRainbowIcon);
     AddIconView(_bundlePackButton);
+    for (const Ref<Component>& icon : _contributedIcons) {
+        AddIconView(icon);
+    }
     const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerTallRail;
     RefreshIconsViews(_leftIconViews, maxCount);
     // TODO(piggy-bank): its button takes one place on the right rail while it shows.
@@ -243,7 +268,7 @@ void HUDView::PlayPressed() {
 // TODO(home): the home's popups first, at most once in 10 s, and the feature tutorials' play steps.
 void HUDView::HandlePlayButtonPressed(bool /*fromButtonPress*/) {
     const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = EventManager::Instance().GetPuzzleAtHome(true);
+    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(true);
     if (levelStart->puzzle) {
         levelStart->Present(false);
     }

@@ -53,6 +53,7 @@ private:
     Routine RefreshEvents();
     template <class T>
     void AddIconView(const Ref<T>& icon);
+    void AddContributedIcons();
     void SetButtonsInteractable(bool interactable);
     Ref<GameObject> Container() const;
 
@@ -64,6 +65,8 @@ private:
     Ref<SuperRainbowHUDIconView> _superRainbowIcon;
     Ref<BundlePackButton> _bundlePackButton;
     Ref<SuperRainbowFTUEView> _superRainbowFTUE;
+    /// The features' own icons, made on their rails at waking.
+    std::vector<Ref<Component>> _contributedIcons;
     /// Filled afresh by every pass over the rails.
     std::vector<Ref<IHUDIconView>> _leftIconViews;
     std::vector<Ref<IHUDIconView>> _rightIconViews;

@@ -15,6 +15,9 @@ public:
 
     static int MinLevel();
     std::vector<Ptr<LeaderboardEventMessage>> ActiveEvents() const;
+    /// The first active leaderboard's colour of collected tiles, or 0.
+    int CollectColor() const;
+    bool UseColoredTiles() const { return CollectColor() != 0; }
     Ptr<LeaderboardEventMessage> GetEvent(int id) const;
     static std::string DetermineLeaderboardTypeForTracking(const LeaderboardEventMessage& event);
     /// The claim panel of the older boards in the level-start dialog, when one is due.

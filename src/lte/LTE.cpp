@@ -1,6 +1,27 @@
 #include "lte/LTE.h"
 
+#include "core/collections/Contributions.h"
+#include "lte/LTEManager.h"
+#include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelRules.h"
+
 namespace velmora {
+
+namespace {
+
+/// The falling tile that is the event's tickets for a player who has none yet.
+constexpr int kForcedTicketAt = 10;
+
+Ptr<TileMessage> OfferTickets(const FallingTile& falling, TileTable& table) {
+    const Ptr<LTE> lte = GetLTE(falling.puzzle);
+    if (!lte || !lte->IsDropCurrency()) {
+        return nullptr;
+    }
+    return CurrencyDrops::Weigh(falling, table, TilePropertyType::LimitedTimeCurrency,
+                                LTE::DropInCurrencyModeProbability(), lte->Tickets() == 0 ? kForcedTicketAt : 0);
+}
+
+} // namespace
 
 int LTE::Tickets() const {
     return 0;
@@ -39,5 +60,7 @@ bool LTE::IsDIY() const {
 std::string LTE::CurrencyImagePath() const {
     return {};
 }
+
+CONTRIBUTE(CurrencyDrops, 100, "lte", {.offer = &OfferTickets});
 
 } // namespace velmora

@@ -1,10 +1,62 @@
 #include "lte/LTEManager.h"
 
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/PuzzleManager.h"
+#include "lte/LTE.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
+
 namespace velmora {
 
 namespace {
 
 Global<LTEManager> instance;
+
+/// The level's event, when it has a picture for its tickets.
+Ptr<LTE> CollectingLTE(const PuzzleMessage& puzzle) {
+    const Ptr<LTE> lte = GetLTE(puzzle);
+    return lte && !lte->CurrencyImagePath().empty() ? lte : nullptr;
+}
+
+std::string WarningKey(const LTE& lte) {
+    return lte.IsDIY()            ? "MULTI_WARNING_UPSELL:CURRENCY_GLOVES"
+           : lte.IsDropCurrency() ? "MULTI_WARNING_UPSELL:CURRENCY_STARS"
+                                  : "MULTI_WARNING_UPSELL:CURRENCY_COUPONS";
+}
+
+/// A loss forfeits the tickets that the level's board collected.
+ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
+    const Ptr<LTE> lte = CollectingLTE(*level.puzzle);
+    if (!lte) {
+        return {};
+    }
+    const std::string key = WarningKey(*lte);
+    return {level.board.collectionItems, lte->CurrencyImagePath(), key, key};
+}
+
+std::optional<std::vector<std::string>> TrackedTickets(const LevelResult& level) {
+    const Ptr<LTE> lte = CollectingLTE(*level.puzzle);
+    if (!lte || (level.board.collectionItems <= 0 && level.board.secondaryCollectionItems <= 0)) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{"LTE", Concat(lte->id), Concat(level.board.collectionItems)};
+}
+
+/// Tickets go to the running event, and are lost when none runs.
+int CreditTickets(int quantity) {
+    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
+    if (!lte) {
+        return 0;
+    }
+    App::User().EarnTickets(lte, quantity);
+    return quantity;
+}
 
 } // namespace
 
@@ -29,5 +81,60 @@ void LTEManager::AddUserLTE(const Ptr<LTE>&, bool) {}
 std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() const {
     return {};
 }
+
+Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
+    return puzzle.lteID >= 1 ? LTEManager::Instance().GetLTE(puzzle.lteID) : nullptr;
+}
+
+Ptr<LTE> LTEManager::GetLTEOnHUD() const {
+    if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
+        return own;
+    }
+    return ActiveLTE();
+}
+
+Ptr<LTE> LTEManager::GetLTEOfPuzzleAtHome(bool checkHomeLTE) const {
+    if (checkHomeLTE) {
+        if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
+            return own;
+        }
+    }
+    // TODO(leaderboards): else the LTE of the first active leaderboard event that has one.
+    return ActiveLTE();
+}
+
+Ptr<PuzzleMessage> LTEManager::GetPuzzleAtHome(bool checkHomeLTE) const {
+    const Ptr<PuzzleMessage> puzzle = PuzzleManager::Instance().GetPuzzle();
+    if (puzzle) {
+        const Ptr<LTE> lte = GetLTEOfPuzzleAtHome(checkHomeLTE);
+        puzzle->lteID = lte ? lte->id : 0;
+    }
+    return puzzle;
+}
+
+Ptr<LTE> LTEManager::TicketLTE() const {
+    const Ptr<PuzzleMessage> puzzle = GetPuzzleAtHome(true);
+    return puzzle ? velmora::GetLTE(*puzzle) : nullptr;
+}
+
+std::string LTEManager::TicketImagePath() const {
+    // TODO(lte): the currency picture of the ticket event.
+    return {};
+}
+
+// TODO(lte): remind of a limited-time room or furniture event that starts within a day, and show the expired room, as
+// the events' popups (EventPopups).
+// TODO(lte): at a win, the event's user record counts the level, and the levels won without a ticket.
+
+// TODO(lte): the "lte" rows of running events and those that ended within a day, then the "lte_unlock" row, in the
+// analytics rows (AnalyticsRows); the rooms of active events count there even when they are not loaded.
+
+// TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext, after each rebuild of
+// the content; and LTEUnlockManager::Reset with the caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
+CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
+
+CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
 
 } // namespace velmora

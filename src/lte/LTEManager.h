@@ -5,6 +5,7 @@
 namespace velmora {
 
 class LTE;
+class PuzzleMessage;
 class UserLTEReplacementMessage;
 
 /// Runs the limited-time rooms.
@@ -18,6 +19,18 @@ public:
     Ptr<LTE> LTEForExpansion(int64_t expansionId) const;
     void AddUserLTE(const Ptr<LTE>& episode, bool starting);
     std::vector<Ptr<UserLTEReplacementMessage>> GetPart1Replacements() const;
+
+    Ptr<LTE> GetLTEOnHUD() const;
+    Ptr<LTE> GetLTEOfPuzzleAtHome(bool checkHomeLTE) const;
+    /// The next level from home, carrying the limited-time event that it would count for.
+    Ptr<PuzzleMessage> GetPuzzleAtHome(bool checkHomeLTE) const;
+    Ptr<LTE> TicketLTE() const;
+    bool UseTickets() const { return TicketLTE() != nullptr; }
+    /// The picture of the tickets of the home's next level, or empty.
+    std::string TicketImagePath() const;
 };
+
+/// The limited-time event that the level belongs to, if any.
+Ptr<LTE> GetLTE(const PuzzleMessage& puzzle);
 
 } // namespace velmora

@@ -1,10 +1,25 @@
 #include "piggybank/PiggyBankManager.h"
 
+#include "core/collections/Contributions.h"
+
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "puzzle/control/LevelHooks.h"
+#include <cmath>
+
 namespace velmora {
 
 namespace {
 
 Global<PiggyBankManager> instance;
+
+constexpr int kGemsPerWin = 25;
+
+void LevelWon(const LevelResult& result) {
+    if (const Ptr<PiggyBankEventMessage> bank =
+            PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
+        PiggyBankManager::AddGems(*bank, PiggyBankManager::GemsForWin(bank->rewardsMultiplier, result.board.movesLeft));
+    }
+}
 
 } // namespace
 
@@ -27,5 +42,16 @@ void PiggyBankManager::Redeem(const PiggyBankEventMessage&) {}
 PiggyBankTransitionState PiggyBankManager::TransitionState(const PiggyBankEventMessage&, const UserPiggyBankMessage&) {
     return PiggyBankTransitionState::None;
 }
+
+int PiggyBankManager::GemsForWin(float rewardsMultiplier, int movesRemaining) {
+    const float gems = rewardsMultiplier * float(movesRemaining + kGemsPerWin);
+    return static_cast<int>(std::nearbyint(gems));
+}
+
+CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
+
+// TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
+
+// TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
 
 } // namespace velmora

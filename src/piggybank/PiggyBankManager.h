@@ -16,6 +16,8 @@ public:
     Ptr<PiggyBankEventMessage> GetActivePiggyBankEvent(PiggyBankType type);
     static Ptr<UserPiggyBankMessage> UserPiggyBank(const PiggyBankEventMessage& bank);
     static void AddGems(const PiggyBankEventMessage& bank, int gems);
+    /// What a win adds to a bank: the moves left and a win's worth, times the bank's multiplier, rounded.
+    static int GemsForWin(float rewardsMultiplier, int movesRemaining);
     static void Redeem(const PiggyBankEventMessage& bank);
     static PiggyBankTransitionState TransitionState(const PiggyBankEventMessage& bank,
                                                     const UserPiggyBankMessage& userBank);

@@ -26,4 +26,6 @@ Ptr<ProfileMessage> ProfileManager::Profile() {
 
 void ProfileManager::CalculateYearsPlayed() {}
 
+// TODO(profile): AvatarManager::ResetCache with the content's caches (ContextSteps).
+
 } // namespace velmora

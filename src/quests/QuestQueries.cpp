@@ -24,4 +24,9 @@ Ptr<UserQuestProgressMessage> ActiveParent(const UserQuestProgressMessage&) {
 
 void TrackCompletionEvent(const UserQuestProgressMessage&) {}
 
+// TODO(quests): when a level is left before its first move, set each active standard quest's progress back to where the
+// level began.
+
+// TODO(quests): QuestManager::Initialize after each login (AppSteps), and before it when there is a session already.
+
 } // namespace velmora

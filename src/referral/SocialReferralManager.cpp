@@ -19,4 +19,6 @@ bool SocialReferralManager::IsEligibleToJoin() const {
     return App::User().Level() >= MinLevel;
 }
 
+// TODO(referral): the "socialReferral" rows, in the analytics rows (AnalyticsRows).
+
 } // namespace velmora

@@ -1,10 +1,35 @@
 #include "seasonpass/SeasonPassManager.h"
 
+#include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelRules.h"
+
 namespace velmora {
 
 namespace {
 
 Global<SeasonPassManager> instance;
+
+constexpr int kMinLevel = 41;
+
+void LevelWon(const LevelResult& result) {
+    SeasonPassManager& passes = SeasonPassManager::Instance();
+    if (const Ptr<SeasonPassEventMessage> pass = passes.GetActiveEvent(); pass && result.puzzle->level >= kMinLevel) {
+        passes.LevelWon(*pass, result.puzzle->level, IsHardLevel(*result.puzzle));
+    }
+}
+
+// TODO(season-pass): the pass's own points picture.
+ForfeitedCurrency ForfeitedPoints(const LevelResult& level) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const PuzzleMessage& puzzle = *level.puzzle;
+    const int points = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), false) : 0;
+    return {points, "featureArt/seasonpass/seasonpass_points_icon", "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS",
+            "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS"};
+}
 
 } // namespace
 
@@ -54,5 +79,15 @@ void SeasonPassManager::PresentSeasonPassPremiumInfoView(const Ptr<SeasonPassEve
                                                          Action<PurchaseType>) {}
 
 void SeasonPassManager::PresentSeasonPassView() {}
+
+CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
+
+// TODO(season-pass): SeasonPassManager::EnrollInExperiments, offline (AppSteps).
+
+// TODO(season-pass): the "seasonPass" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
 
 } // namespace velmora

@@ -1,10 +1,44 @@
 #include "sweepstakes/SweepstakesManager.h"
 
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/quests/SweepstakesMessages.h"
+#include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelRules.h"
+
 namespace velmora {
 
 namespace {
 
 Global<SweepstakesManager> instance;
+
+void LevelWon(const LevelResult& result) {
+    if (SweepstakesManager::Instance().IsActive()) {
+        SweepstakesManager::Instance().LevelWon(result.puzzle->level, IsHardLevel(*result.puzzle));
+    }
+}
+
+// TODO(sweepstakes): the event's own ticket picture.
+ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
+    const PuzzleMessage& puzzle = *level.puzzle;
+    return {SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
+            "eventArt/sweepstakes/sweepstakes_currency_ticket", "LEVEL_LOSE:SWEEPSTAKES_WARNING",
+            "MULTI_WARNING_UPSELL:CURRENCY_SWEEPSTAKES_TICKETS"};
+}
+
+int CreditSweepstakesTickets(int quantity) {
+    if (SweepstakesManager::Instance().IsActive()) {
+        App::User().Sweepstakes()->totalRewardedTickets += quantity;
+        SweepstakesManager::Instance().EarnTickets(quantity);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -27,5 +61,14 @@ int SweepstakesManager::GetTicketsForLevel(int, bool, bool) const {
 bool SweepstakesManager::IsMultiplierActive() const {
     return false;
 }
+
+CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
+
+// TODO(sweepstakes): SweepstakesManager::Initialize after each login (AppSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
+
+CONTRIBUTE(RewardGrants, 400, "sweepstakes",
+           {.itemId = AppConfig::SweepstakesItemId, .credit = &CreditSweepstakesTickets});
 
 } // namespace velmora

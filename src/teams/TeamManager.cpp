@@ -19,4 +19,7 @@ bool TeamManager::IsEligibleForPreview() const {
     return App::User().Level() >= PreviewLevel;
 }
 
+// TODO(teams): at the first sync (AppSteps), Init of ChatListener, PresenceListener, TeamListener, TeamChestAPI and
+// TeamContestAPI, and TeamListener::Load whenever the socket connects.
+
 } // namespace velmora

@@ -1,14 +1,64 @@
 #include "vip/VIPManager.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/TileMessage.h"
 #include "messages/seasonpass/VIPMessages.h"
+#include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/TileTable.h"
 
 namespace velmora {
 
 namespace {
 
 Global<VIPManager> instance;
+
+void LevelStarted(const LevelResult&) {
+    VIPManager::Instance().HandleGameStart();
+}
+
+void LevelWon(const LevelResult& result) {
+    VIPManager::Instance().HandleGameWon(result.board.vipTickets, result.board.vipTicketsDropped);
+}
+
+Ptr<TileMessage> OfferTicket(const FallingTile& falling, TileTable& table) {
+    if (!falling.eventsApply) {
+        return nullptr;
+    }
+    const Ptr<TileMessage> ticket = TileMessage::Of(TilePropertyType::VIPTicket);
+    if (VIPManager::Instance().ShouldImmediatelyDropTicket(falling.fallenTiles)) {
+        return ticket;
+    }
+    table.Set(ticket, 0);
+    table.Set(ticket, std::max(0.f, VIPManager::Instance().GetTicketDropProbability(table.TotalWeight())));
+    return nullptr;
+}
+
+bool CollectsTickets(TilePropertyType type) {
+    return type == TilePropertyType::VIPTicket && VIPManager::Instance().CanCollectTickets();
+}
+
+void TicketFell(const TileMessage& tile) {
+    if (tile.property->type == TilePropertyType::VIPTicket) {
+        VIPManager::Instance().HandleTicketDropped();
+    }
+}
+
+ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
+    return {level.board.vipTickets, VIPManager::CurrencyImagePath(), "MULTI_WARNING_UPSELL:CURRENCY_VIP_TICKETS",
+            "MULTI_WARNING_UPSELL:CURRENCY_VIP_TICKETS"};
+}
+
+int CreditVIPTickets(int quantity) {
+    VIPManager::Instance().EarnTickets(quantity);
+    return 0;
+}
 
 } // namespace
 
@@ -74,5 +124,19 @@ Ptr<UserVIPMessage> VIPManager::UserVIP() const {
 Ptr<VIPEpisodeMessage> VIPManager::ActiveEpisode() const {
     return nullptr;
 }
+
+CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon});
+
+CONTRIBUTE(CurrencyDrops, 400, "vip", {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets});
+
+// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps).
+
+// TODO(vip): the "vip" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(vip): VIPManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
+
+CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .credit = &CreditVIPTickets});
 
 } // namespace velmora

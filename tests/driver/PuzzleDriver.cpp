@@ -244,6 +244,7 @@ Vec2 PuzzleDriver::ScreenPoint(IntVector2 cell) {
 }
 
 void PuzzleDriver::Drag(IntVector2 from, IntVector2 to) {
+    _drags.emplace_back(from, to);
     _driver.Drag(ScreenPoint(from), ScreenPoint(to), from == to ? 0 : kDragFrames);
 }
 

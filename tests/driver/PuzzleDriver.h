@@ -32,6 +32,8 @@ public:
     void Tap(IntVector2 cell);
     /// Only the touch.
     void Drag(IntVector2 from, IntVector2 to);
+    /// Every drag that this driver made on the board, in order; a tap is a drag from a cell to itself.
+    const std::vector<std::pair<IntVector2, IntVector2>>& Drags() const { return _drags; }
     /// After the start dialog's play button: waits for the slider to come and go, or, in a level that teaches (which
     /// comes in without one), for its tutorial to begin.
     void WaitForLevelStart();
@@ -64,6 +66,7 @@ public:
 
 private:
     Driver& _driver;
+    std::vector<std::pair<IntVector2, IntVector2>> _drags;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "events/EventManager.h"
 #include "app/startup/AppHooks.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "lte/LTEManager.h"
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
@@ -57,12 +59,6 @@ TEST_F(EventManagerTest, AnEventAsksAtMostForThisVersion) {
     EXPECT_TRUE(EventManager::IsVersionSupported("0.1"));
 }
 
-TEST_F(EventManagerTest, APiggyBankGainsTheRoundedMovesAndAWinsWorth) {
-    EXPECT_EQ(EventManager::PiggyBankGems(2, 7), 64);
-    EXPECT_EQ(EventManager::PiggyBankGems(1, 0), 25);
-    EXPECT_EQ(EventManager::PiggyBankGems(0.5f, 0), 12); // 12.5, to the even neighbour
-}
-
 TEST_F(EventManagerTest, EventPopupsKeepApartEvenAfterTheClockWentBack) {
     state->timeSkew = 0;
     Clock::Simulate(kStart);
@@ -79,8 +75,8 @@ TEST_F(EventManagerTest, EventPopupsKeepApartEvenAfterTheClockWentBack) {
 }
 
 TEST_F(EventManagerTest, WithNoEventRunningTheHomeLevelCarriesNoTickets) {
-    EXPECT_FALSE(EventManager::Instance().UseTickets());
-    EXPECT_FALSE(EventManager::Instance().UseColoredTiles());
+    EXPECT_FALSE(LTEManager::Instance().UseTickets());
+    EXPECT_FALSE(LeaderboardManager::Instance().UseColoredTiles());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/assets/Node.h"
 #include "engine/core/Strings.h"
+#include "engine/crypto/Digest.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/base/Json.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/BoardController.h"
 #include "puzzle/control/GameController.h"
 #include "support/BotGame.h"
 #include "tools/levels/LevelFormat.h"
@@ -22,16 +24,38 @@ constexpr int kShortRunSeeds = 3;
 /// Moves played before the level is saved and opened again.
 constexpr int kMovesBeforeSaving = 2;
 
+/// Beside each file of levels, NAME.replays holds a game of each level as the bot played it: its drags, and a digest
+/// of the board and the counts that it ended with. A change in the rules that moves any outcome fails the level by
+/// name. To record the games again after a change that is meant, run the tests directly, not through ctest, which runs
+/// them side by side:
+///
+///     VELMORA_RECORD_REPLAYS=1 build/release/velmora-tests --gtest_filter='*/FixtureLevel.ItsRecordedGame*'
+constexpr int kReplaySeed = 1;
+constexpr size_t kOutcomeDigits = 16;
+/// How long the end of a level may take to come to rest: the last cascades, and the moves left turned into specials.
+constexpr double kLongestEnding = 30;
+
 struct Fixture {
+    std::string file;
     std::string name;
     Ptr<Node> node;
 };
 
+using Drags = std::vector<std::pair<IntVector2, IntVector2>>;
+
+struct Replay {
+    std::string outcome;
+    Drags drags;
+};
+
+std::filesystem::path FixtureFolder() {
+    return std::filesystem::path(VELMORA_PROJECT_DIR) / "tests/puzzle/fixtures";
+}
+
 std::vector<Fixture> ReadFixtures() {
     std::vector<Fixture> fixtures;
-    const std::filesystem::path folder = std::filesystem::path(VELMORA_PROJECT_DIR) / "tests/puzzle/fixtures";
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(FixtureFolder())) {
         if (entry.path().extension() == ".xml") {
             files.push_back(entry.path());
         }
@@ -44,7 +68,8 @@ std::vector<Fixture> ReadFixtures() {
         const Ptr<Node> root = Node::ParseXml(text.str(), file.filename().string());
         for (const Ptr<Node>& level : root->children) {
             if (level->name == "Level") {
-                fixtures.push_back({Concat(file.stem().string(), "_", level->Require("id")), level});
+                fixtures.push_back(
+                    {file.stem().string(), Concat(file.stem().string(), "_", level->Require("id")), level});
             }
         }
     }
@@ -69,6 +94,78 @@ std::vector<std::string> SavedBoard() {
     return lines;
 }
 
+std::filesystem::path ReplayFile(const Fixture& fixture) {
+    return FixtureFolder() / (fixture.file + ".replays");
+}
+
+/// Each line: the level's name, its outcome, then a drag a word, "x,y-x,y". Lines starting with "#" are comments.
+std::map<std::string, std::string> ReadReplayLines(const std::filesystem::path& file) {
+    std::map<std::string, std::string> lines;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line[0] != '#') {
+            lines[line.substr(0, line.find(' '))] = line;
+        }
+    }
+    return lines;
+}
+
+std::optional<Replay> FindReplay(const Fixture& fixture) {
+    const auto lines = ReadReplayLines(ReplayFile(fixture));
+    const auto line = lines.find(fixture.name);
+    if (line == lines.end()) {
+        return std::nullopt;
+    }
+    std::istringstream words(line->second);
+    std::string name, drag;
+    Replay replay;
+    words >> name >> replay.outcome;
+    while (words >> drag) {
+        IntVector2 from, to;
+        if (std::sscanf(drag.c_str(), "%d,%d-%d,%d", &from.x, &from.y, &to.x, &to.y) != 4) {
+            ADD_FAILURE() << ReplayFile(fixture) << ": \"" << drag << "\" is no drag";
+            return std::nullopt;
+        }
+        replay.drags.emplace_back(from, to);
+    }
+    return replay;
+}
+
+void WriteReplay(const Fixture& fixture, const Replay& replay) {
+    auto lines = ReadReplayLines(ReplayFile(fixture));
+    std::string& line = lines[fixture.name] = Concat(fixture.name, " ", replay.outcome);
+    for (const auto& [from, to] : replay.drags) {
+        line += Format(" {0},{1}-{2},{3}", from.x, from.y, to.x, to.y);
+    }
+    std::ofstream stream(ReplayFile(fixture));
+    stream
+        << "# A game of each level as the bot played it: the level, its outcome, its drags (see FixtureLevelsTest).\n";
+    for (const auto& [name, text] : lines) {
+        stream << text << "\n";
+    }
+}
+
+/// A digest of how the level ended, once the board is at rest: won or not, every slot as it would be saved, the goals
+/// left and the level's counts. The names of the states are left out, so that only the rules move it, not the timing.
+std::string Outcome(Driver& driver) {
+    GameController& game = GameController::Instance();
+    const bool atRest = driver.TryWaitUntil(
+        [&game] { return game.BoardIsIdle() && !game.HasBlockingAnimations() && !game.BoardAnimating(); },
+        kLongestEnding);
+    const Ptr<PuzzleMessage> saved = PuzzleManager::Instance().CreateSavedPuzzle();
+    if (!atRest || !saved) {
+        return atRest ? "nothing was saved" : "the board does not come to rest";
+    }
+    std::string text = Concat(game.IsWon() ? "won" : "not won", Json::ToJson(saved->savedState));
+    for (const Ptr<SlotMessage>& slot : saved->slots) {
+        text += Json::ToJson(slot);
+    }
+    for (const auto& [item, left] : saved->savedRecipeAmounts) {
+        text += Concat(item, ":", left);
+    }
+    return Digest::ToHex(Digest::Sha256(AsBytes(text))).substr(0, kOutcomeDigits);
+}
+
 void ExpectSameBoard(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t line = 0; line < expected.size(); ++line) {
@@ -89,6 +186,17 @@ protected:
         while (puzzle.PlaySuggestedMove() && !PuzzleDriver::IsOver()) {
             ASSERT_EQ(PuzzleDriver::FindViewFault(), "") << PuzzleDriver::Describe();
         }
+    }
+
+    /// As the bot plays a move: once the board is at rest, after any tutorial's dialog, and after asking for the hint,
+    /// which draws from the level's random numbers.
+    void PlayRecorded(IntVector2 from, IntVector2 to) {
+        puzzle.Settle();
+        while (PuzzleDriver::WaitsForTutorialDialog()) {
+            puzzle.CloseTutorialDialog();
+        }
+        GameController::Instance().GetBoardController().FindSuggestedMatch();
+        puzzle.Swap(from, to);
     }
 
     Driver driver;
@@ -113,6 +221,28 @@ TEST_P(FixtureLevel, ASavedBoardOpensAgainAsItWas) {
     ExpectSameBoard(before, SavedBoard());
     EXPECT_EQ(PuzzleDriver::FindViewFault(), "");
     PlayToTheEnd();
+}
+
+TEST_P(FixtureLevel, ItsRecordedGameEndsAsRecorded) {
+    if (std::getenv("VELMORA_RECORD_REPLAYS")) {
+        puzzle.Enter(Level(), kReplaySeed);
+        puzzle.PlayBot();
+        ASSERT_TRUE(PuzzleDriver::IsOver()) << PuzzleDriver::Describe();
+        WriteReplay(GetParam(), {Outcome(driver), puzzle.Drags()});
+        return;
+    }
+    const std::optional<Replay> replay = FindReplay(GetParam());
+    ASSERT_TRUE(replay) << "no game of " << GetParam().name << " is recorded in " << ReplayFile(GetParam());
+    puzzle.Enter(Level(), kReplaySeed);
+    for (size_t drag = 0; drag < replay->drags.size(); ++drag) {
+        ASSERT_FALSE(PuzzleDriver::IsOver()) << GetParam().name << " ended after " << drag << " of its "
+                                             << replay->drags.size() << " drags: " << PuzzleDriver::Describe();
+        PlayRecorded(replay->drags[drag].first, replay->drags[drag].second);
+    }
+    puzzle.Settle();
+    EXPECT_TRUE(PuzzleDriver::IsOver()) << GetParam().name << " goes on after its drags: " << PuzzleDriver::Describe();
+    EXPECT_EQ(Outcome(driver), replay->outcome)
+        << GetParam().name << " ends otherwise than recorded: " << PuzzleDriver::Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FixtureLevel, testing::ValuesIn(ReadFixtures()),

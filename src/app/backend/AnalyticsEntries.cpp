@@ -9,6 +9,7 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
@@ -140,24 +141,19 @@ Ptr<EntryJson> RoomRow(int64_t id, const UserExpansionMessage& room) {
 
 void AddRoomRows(Rows& rows) {
     for (const auto& [id, room] : Tracker::User()->expansions) {
-        // TODO(lte): the rooms of active limited-time events count even when they are not loaded.
         if (App::Context()->IsRoomLoaded(id) && (id < kFirstUnreportedRoom || id > kLastUnreportedRoom)) {
             rows.push_back(RoomRow(id, *room));
         }
     }
 }
 
-void AddFeatureRows([[maybe_unused]] Rows& rows) {
-    // TODO(chest): the "chest" row of the active chest event.
-    // TODO(lte): the "lte" rows of running events and those that ended within a day, then the "lte_unlock" row.
-    // TODO(piggy-bank): the "piggy" rows.
-    // TODO(streak-chest): the "streakChest" rows.
-    // TODO(daily-gem-pack): the "dailyGemPack" rows.
-    // TODO(referral): the "socialReferral" rows.
-    // TODO(season-pass): the "seasonPass" rows.
-    // TODO(vip): the "vip" rows.
-    // TODO(pvp): the "pvp" rows.
-    // TODO(tournament): the "gdt" rows.
+// TODO(daily-gem-pack): the "dailyGemPack" rows, once the pack has a folder of its own to add them from.
+void AddFeatureRows(Rows& rows) {
+    for (const auto& item : Contributions<AnalyticsRows>::All()) {
+        if (item.entry.add) {
+            item.entry.add(rows);
+        }
+    }
 }
 
 void AddExperimentRows(Rows& rows) {

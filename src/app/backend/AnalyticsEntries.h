@@ -4,6 +4,7 @@
 #include "engine/core/Ptr.h"
 
 #include <array>
+#include <vector>
 
 namespace velmora {
 
@@ -14,6 +15,13 @@ struct BoostInventorySnapshot {
     std::array<int, 8> counts{};
 
     static BoostInventorySnapshot Capture(const OrderedMap<int, int>& puzzleItems);
+};
+
+/// The features' rows of the player's snapshot, each added in the order of its key.
+struct AnalyticsRows {
+    struct Entry {
+        void (*add)(std::vector<Ptr<EntryJson>>& rows) = nullptr;
+    };
 };
 
 /// Builds the snapshot of the player that goes with every login and sync: rows for the backend's analytics tables.

@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
 #include "game/levels/PuzzleManager.h"
@@ -57,10 +58,17 @@ void AppContext::Rebuild(const std::vector<Ptr<RemoteContextMessage>>& parts) {
         Merge(*part);
     }
     std::erase_if(_activeRoomBytesDownloads, [this](const auto& entry) { return roomBytes.contains(entry.first); });
-    // TODO(events): EventSchedulerManager::Populate, with the `eventSchedulers` of the last part that has any.
-
+    for (const auto& item : Contributions<ContextSteps>::All()) {
+        if (item.entry.merged) {
+            item.entry.merged(parts);
+        }
+    }
     RepeatedExpansionManager::Instance().UpdateContextExpansions();
-    // TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext.
+    for (const auto& item : Contributions<ContextSteps>::All()) {
+        if (item.entry.rebuilt) {
+            item.entry.rebuilt();
+        }
+    }
 
     ResetCache();
     Postprocess();
@@ -110,14 +118,12 @@ void AppContext::MergeLayout(const RemoteContextMessage& part) {
 
 void AppContext::ResetCache() {
     PuzzleManager::Instance().ResetCache();
-    // TODO(profile): AvatarManager::ResetCache.
-    // TODO(season-pass): SeasonPassManager::Reset.
-    // TODO(pvp): PVPManager::Reset.
-    // TODO(tournament): GDTManager::Reset.
-    // TODO(vip): VIPManager::Reset.
-    // TODO(chain-rewards): ChainRewardsManager::Reset.
-    // TODO(lte): LTEUnlockManager::Reset.
-    // TODO(survival-streak): SurvivalStreakManager::Reset.
+    for (const auto& item : Contributions<ContextSteps>::All()) {
+        if (item.entry.cacheReset) {
+            item.entry.cacheReset();
+        }
+    }
+    // TODO(chain-rewards): ChainRewardsManager::Reset, from the feature's folder once it has one (ContextSteps).
     rooms.clear();
 }
 

@@ -76,6 +76,18 @@ struct MergedContent : LiveEventContent {
     OrderedMap<std::string, int> seasonPassThemedAssetBundleVersions;
 };
 
+/// What features work out from the content, each told in the order of its key when the content changes.
+struct ContextSteps {
+    struct Entry {
+        /// The parts are merged, before the repeated rooms are made.
+        void (*merged)(const std::vector<Ptr<RemoteContextMessage>>& parts) = nullptr;
+        /// After the repeated rooms, before the caches are reset.
+        void (*rebuilt)() = nullptr;
+        /// What a feature worked out from the content or the player is out of date.
+        void (*cacheReset)() = nullptr;
+    };
+};
+
 /// The game's content in memory, reached as `App::Context()`. It is rebuilt in place when the content files change.
 class AppContext : public Object, public MergedContent {
 public:

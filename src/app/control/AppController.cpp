@@ -4,6 +4,7 @@
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/content/AppContext.h"
+#include "app/control/AppSteps.h"
 #include "app/control/ApplicationController.h"
 #include "app/control/ConsentChain.h"
 #include "app/control/Notifier.h"
@@ -51,12 +52,7 @@ void ConvertRewardsToNewEngine() {
 void StartRealtimeFeatures() {
     Log::Info("Initializing secondary API controllers");
     WebSocketManager::Instance().Init();
-    // TODO(teams): Init of ChatListener, PresenceListener, TeamListener, TeamChestAPI and TeamContestAPI, and
-    // TeamListener::Load whenever the socket connects.
-    // TODO(pvp): Init of its API.
-    // TODO(tournament): Init of its API.
-    // TODO(survival-streak): Init of its API.
-    // TODO(leaderboards): whenever the socket connects, reload each active board that the player has a record of.
+    AppSteps::RealtimeStarted();
 }
 
 void RefreshScene() {
@@ -84,7 +80,7 @@ void AppController::Awake() {
 
 void AppController::TryLogin(Action<bool> callback) {
     const Ptr<TelemetrySpan> span = TelemetrySpan::StartSpan("AppController.TryLogin");
-    // TODO(quests): QuestManager::Initialize at once, when there is a session already.
+    AppSteps::LoggingIn();
     Tracker::Instance().Login([span, callback](bool success) {
         span->EndSpan(success ? SpanErrorCode::None : SpanErrorCode::Failure);
         Instance().OnLoginComplete(success);
@@ -100,9 +96,7 @@ void AppController::OnLoginComplete(bool success) {
         _nextSaveLocal = _nextSaveRemote = TimeUtils::Now() + kLoginRetryDelay;
     }
     UpdateExperimentsOffline();
-    // TODO(quests): QuestManager::Initialize.
-    // TODO(sweepstakes): SweepstakesManager::Initialize.
-    // TODO(leaderboards): LeaderboardManager::PruneOldLeaderboards.
+    AppSteps::LoggedIn();
 }
 
 void AppController::OnServerSync() {
@@ -117,7 +111,7 @@ void AppController::OnServerSync() {
 
 void AppController::UpdateExperiments() {
     Experiment648_NewPuzzleEngineAndEconomy::Instance().Enroll();
-    // TODO(vip): VIPManager::EnrollInExperiments.
+    AppSteps::EnrollInExperiments(true);
     ConvertRewardsToNewEngine();
 }
 
@@ -128,11 +122,7 @@ void AppController::UpdateExperimentsOffline() {
     Experiment807_LevelLoseUpsellSeasonPass::Instance().Enroll();
     Experiment808_LevelLoseUpsellMoreExtraMoves::Instance().Enroll();
     Experiment810_DynamicPuzzleTuning::Instance().Enroll();
-    // TODO(vip): VIPManager::EnrollInExperiments.
-    // TODO(season-pass): SeasonPassManager::EnrollInExperiments.
-    // TODO(pvp): PVPManager::EnrollInExperiments.
-    // TODO(survival-streak): SurvivalStreakManager::EnrollInExperiments.
-    // TODO(races): EnrollInExperiments of the total-wins, infinite-energy and three-round managers.
+    AppSteps::EnrollInExperiments(false);
 
     for (const Experiment* experiment : AppConfig::Experiments()) {
         if (experiment->Variant() > 0) {
@@ -213,7 +203,7 @@ void AppController::OnApplicationPause(bool pause) {
         SaveIfNeeded();
         Notifier::Instance().Clear();
     }
-    // TODO(home): pass the flag on to an IntroCinematicView in the scene.
+    AppSteps::Paused(pause);
 }
 
 void AppController::OnApplicationQuit() {
@@ -245,7 +235,7 @@ void AppController::OnUserReplaced() {
     _saveProblemNotice.OnUserReplaced();
     App::Context()->ResetCache();
     Tracker::Instance().OnUserReplaced();
-    // TODO(piggy-bank): empty PiggyBankManager's CompletedPiggyBanks.
+    AppSteps::UserReplaced();
     RefreshScene();
 }
 

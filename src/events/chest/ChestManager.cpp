@@ -1,10 +1,24 @@
 #include "events/chest/ChestManager.h"
 
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
+
 namespace velmora {
 
 namespace {
 
 Global<ChestManager> instance;
+
+// TODO(chest): at a level's start, the chest's user record notes the event's current level as `lastLevel`.
+void LevelWon(const LevelResult& result) {
+    if (result.puzzle->level >= 1 && App::Config().IsChestEvent() && App::User().ActiveChestEvent()) {
+        ChestManager::Instance().AdvanceLevel();
+    }
+}
 
 } // namespace
 
@@ -17,5 +31,10 @@ Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
 }
 
 void ChestManager::AdvanceLevel() {}
+
+CONTRIBUTE(LevelHooks, 500, "chest", {.won = &LevelWon});
+// TODO(chest): start the due event and present its introduction and results, as the events' popups (EventPopups).
+
+// TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
 
 } // namespace velmora

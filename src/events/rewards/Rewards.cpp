@@ -6,22 +6,18 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "decor/diy/DIYManager.h"
 #include "game/levels/PuzzleManager.h"
-#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
-#include "messages/quests/SweepstakesMessages.h"
-#include "pvp/match/PVPManager.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
-#include "sweepstakes/SweepstakesManager.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -52,6 +48,15 @@ std::optional<RewardIcon> ScheduledIcon(const RewardItemMessage& item) {
     return item.IconSchedules->byItemId.at(item.id).GetCurrentValue(item.quantity);
 }
 
+const RewardGrants::Entry* FeatureGrant(int itemId) {
+    for (const auto& grant : Contributions<RewardGrants>::All()) {
+        if (grant.entry.itemId == itemId && grant.entry.credit) {
+            return &grant.entry;
+        }
+    }
+    return nullptr;
+}
+
 void Credit(const RewardItemMessage& item, const std::string& category, GrantTotals& totals) {
     AppUser& user = App::User();
     const int quantity = Quantity(item);
@@ -66,24 +71,10 @@ void Credit(const RewardItemMessage& item, const std::string& category, GrantTot
         AdMediationManager::Instance().TrackCoins(quantity);
         totals.coins += quantity;
         break;
-    case AppConfig::TicketItemId:
-        if (const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE()) {
-            user.EarnTickets(lte, quantity);
-            totals.tickets += quantity;
-        }
-        break;
-    case AppConfig::PVPPointsItemId:
-        PVPManager::Instance().SetPoints(PVPManager::Instance().Points() + quantity);
-        break;
-    case AppConfig::VIPTicketItemId: VIPManager::Instance().EarnTickets(quantity); break;
-    case AppConfig::SweepstakesItemId:
-        if (SweepstakesManager::Instance().IsActive()) {
-            user.Sweepstakes()->totalRewardedTickets += quantity;
-            SweepstakesManager::Instance().EarnTickets(quantity);
-        }
-        break;
     default:
-        if (const Ptr<PuzzleItemMessage> puzzleItem = PuzzleItemOf(item); puzzleItem && item.id >= 1) {
+        if (const RewardGrants::Entry* grant = FeatureGrant(item.id)) {
+            totals.tickets += grant->credit(quantity);
+        } else if (const Ptr<PuzzleItemMessage> puzzleItem = PuzzleItemOf(item); puzzleItem && item.id >= 1) {
             PuzzleManager::Instance().AddItem(puzzleItem, quantity);
         }
     }

@@ -17,6 +17,15 @@ public:
     OrderedMap<int, Schedule<int, RewardIcon>> byItemId;
 };
 
+/// How the features' own items reach the player, each found by its item id.
+struct RewardGrants {
+    struct Entry {
+        int itemId = 0;
+        /// Credits the quantity; answers how many of it a grant's record counts as tickets.
+        int (*credit)(int quantity) = nullptr;
+    };
+};
+
 /// These amounts are in the units of the player's gem economy. The first two are 0 for any other item.
 int Gems(const RewardItemMessage& item);
 int Coins(const RewardItemMessage& item);

@@ -6,36 +6,29 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
-#include "events/booststreak/BoostStreakManager.h"
-#include "events/streakchest/StreakChestManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "leaderboards/LeaderboardManager.h"
-#include "lte/LTE.h"
-#include "messages/events/BoostStreakMessages.h"
-#include "messages/events/SurvivalStreakMessages.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "store/offers/NoForcedAdsManager.h"
-#include "sweepstakes/SweepstakesManager.h"
 #include "teams/contest/TeamContestManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -46,20 +39,8 @@ namespace {
 
 namespace Warnings = MultiWarningUpsellWarningViewUtil;
 
-constexpr int kStreakChestMinLevel = 30;
 constexpr int kSuperRainbowWins = 10;
 constexpr int kCombinedCurrencyKinds = 3;
-constexpr const char* kRoundStreakGroupKey = "leaderboard_round_streak";
-
-/// The event whose tickets the level's collected items are, when it has a picture for them.
-Ptr<LTE> CollectingLTE(const PuzzleMessage& puzzle) {
-    const Ptr<LTE> lte = GetLTE(puzzle);
-    return lte && !lte->CurrencyImagePath().empty() ? lte : nullptr;
-}
-
-bool HasColoredTileImage() {
-    return GameController::IsInstantiated() && !GameController::Instance().ColoredTileImagePath().empty();
-}
 
 /// The slots of a page, each filled at most once, in order.
 class Slots {
@@ -308,42 +289,19 @@ bool LevelLoseUpsellView::ShowCurrencyUpsell() {
     if (!_pageOneWarningContainer || _pageOneWarningItems.empty()) {
         return false;
     }
-    const PuzzleMessage& puzzle = *_controller->puzzle;
-    const AppBoardLevelState& board = GameController::Instance().State();
-    const bool hard = IsHardLevel(puzzle);
-    const Ptr<LTE> lte = CollectingLTE(puzzle);
-    const int lteItems = lte ? board.collectionItems : 0;
-    const int pieces = board.secondaryCollectionItems;
-    const int energyBoostScore = board.infiniteEnergyBoostScore;
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    const int passPoints = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, hard, false) : 0;
-    const int tickets = SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, hard, false);
-    const int pvpCurrency = IsExpired(PVPManager::Instance().CurrentMatch()) ? 0 : board.pvpCurrency;
-    const int gdtCurrency = IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent())) ? 0 : board.gdtCurrency;
-    const int vipTickets = board.vipTickets;
-    const std::array amounts{lteItems, pieces,      energyBoostScore, passPoints,
-                             tickets,  pvpCurrency, gdtCurrency,      vipTickets};
-
+    const LevelResult level{_controller->puzzle, GameController::Instance().State()};
+    std::vector<ForfeitedCurrency> currencies;
+    for (const auto& item : Contributions<CurrencyLoseWarnings>::All()) {
+        currencies.push_back(item.entry.forfeited(level));
+    }
     Slots slots(_pageOneWarningItems);
-    if (std::ranges::count_if(amounts, [](int amount) { return amount > 0; }) >= kCombinedCurrencyKinds) {
-        Warnings::SetUpMultipleCurrencyWarning(slots.Take(), lte, lteItems, pieces, passPoints, tickets, pvpCurrency,
-                                               gdtCurrency, vipTickets, energyBoostScore);
+    const auto earned = [](const ForfeitedCurrency& currency) { return currency.amount > 0; };
+    if (std::ranges::count_if(currencies, earned) >= kCombinedCurrencyKinds) {
+        Warnings::SetUpMultipleCurrencyWarning(slots.Take(), currencies);
     } else {
-        if (lte && lteItems > 0) {
-            Warnings::SetUpLTEWarning(slots.Take(), lte, lteItems);
-        } else if (pieces > 0 && HasColoredTileImage()) {
-            Warnings::SetUpCollectionPiecesWarning(slots.Take(), pieces);
-        }
-        using SetUp = void (*)(const Ref<GameObject>&, int);
-        const std::pair<int, SetUp> singles[] = {{energyBoostScore, Warnings::SetUpInfiniteEnergyBoostScoreWarning},
-                                                 {passPoints, Warnings::SetUpSeasonPassPointsWarning},
-                                                 {tickets, Warnings::SetUpSweepstakesTicketWarning},
-                                                 {pvpCurrency, Warnings::SetUpPVPCurrencyWarning},
-                                                 {gdtCurrency, Warnings::SetUpGDTCurrencyWarning},
-                                                 {vipTickets, Warnings::SetUpVIPTicketsWarning}};
-        for (const auto& [amount, setUp] : singles) {
-            if (amount > 0 && slots.Remain()) {
-                setUp(slots.Take(), amount);
+        for (const ForfeitedCurrency& currency : currencies) {
+            if (earned(currency) && currency.ownSlot && slots.Remain()) {
+                Warnings::SetUpCurrencyWarning(slots.Take(), currency);
             }
         }
     }
@@ -361,30 +319,11 @@ bool LevelLoseUpsellView::ShowFeatureUpsell() {
     }
     const Ptr<PuzzleMessage>& puzzle = _controller->puzzle;
     Slots slots(_pageTwoWarningItems);
-    const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
-    if (const Ptr<SurvivalStreakEventMessage> streak = survival.ActiveEvent();
-        streak && GameController::Instance().State().survivalStreakActive && slots.Remain()) {
-        Warnings::SetUpSurvivalStreakWarning(slots.Take(), survival.Wins() + 1, streak->Levels());
-    }
-    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1 && slots.Remain()) {
-        Warnings::SetUpBoostStreakWarning(slots.Take());
-    }
-    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent();
-        puzzle->level >= kStreakChestMinLevel && chest && chest->CanUpsell() && slots.Remain()) {
-        Warnings::SetUpStreakChestWarning(slots.Take(), chest);
-    }
-    if (PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false) && slots.Remain()) {
-        Warnings::SetUpFirstWinCoinBonusWarning(slots.Take());
-    }
-    Ptr<LeaderboardEventMessage> race;
-    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        if (GroupKey(*event) == kRoundStreakGroupKey && !IsCompleted(*event) &&
-            (!race || Score(*event) > Score(*race))) {
-            race = event;
+    const LevelResult level{puzzle, GameController::Instance().State()};
+    for (const auto& item : Contributions<FeatureLoseWarnings>::All()) {
+        if (slots.Remain() && item.entry.applies(level)) {
+            item.entry.setUp(level, slots.Take());
         }
-    }
-    if (race && Score(*race) >= 1 && slots.Remain()) {
-        Warnings::SetUpRoundStreakWarning(slots.Take(), Score(*race), League(*race));
     }
     if (!slots.AnyTaken()) {
         return false;
@@ -451,23 +390,13 @@ LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& contro
     if (!App::Config().IsLTE()) {
         return std::nullopt;
     }
-    if (App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1) {
-        return std::vector<std::string>{"BoostStreak", Concat(App::User().ActiveBoostStreakEvent()->id),
-                                        Concat(BoostStreakManager::Instance().StreakLevel())};
+    const LevelResult level{controller.puzzle, GameController::Instance().State()};
+    for (const auto& item : Contributions<ForfeitTracking>::All()) {
+        if (auto tracked = item.entry.tracked(level)) {
+            return tracked;
+        }
     }
-    const AppBoardLevelState& board = GameController::Instance().State();
-    if (board.collectionItems <= 0 && board.secondaryCollectionItems <= 0) {
-        return std::nullopt;
-    }
-    if (const Ptr<LTE> lte = CollectingLTE(*controller.puzzle)) {
-        return std::vector<std::string>{"LTE", Concat(lte->id), Concat(board.collectionItems)};
-    }
-    const std::vector<Ptr<LeaderboardEventMessage>> boards = LeaderboardManager::Instance().ActiveEvents();
-    if (!HasColoredTileImage() || boards.empty()) {
-        return std::nullopt;
-    }
-    return std::vector<std::string>{"ColorLeaderboard", Concat(boards.front()->id),
-                                    Concat(board.secondaryCollectionItems)};
+    return std::nullopt;
 }
 
 DESCRIBE(LevelLoseUpsellView) {

@@ -23,6 +23,7 @@
 #include "game/dialogs/LevelWinDooberView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -441,7 +442,7 @@ void LevelWinView::LeaveWinView() {
     if (const Ref<Popup> popup = GetComponent<Popup>()) {
         popup->Hide();
     }
-    GameController::Instance().ShowLevelStart(EventManager::Instance().GetPuzzleAtHome(true));
+    GameController::Instance().ShowLevelStart(LTEManager::Instance().GetPuzzleAtHome(true));
 }
 
 void LevelWinView::LeaveToMap() {

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "engine/app/Application.h"
 #include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"

@@ -3,8 +3,8 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
-#include "events/EventManager.h"
 #include "hud/RewardsQueue.h"
+#include "lte/LTEManager.h"
 #include "messages/events/RewardMessages.h"
 #include "services/audio/AudioController.h"
 #include "ui/images/ImageExtensions.h"
@@ -79,7 +79,7 @@ void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffs
     Prepare(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
     _lte = lte;
     // TODO(lte): a furniture event's colour by its currency code.
-    if (const std::string image = EventManager::Instance().TicketImagePath(); !image.empty()) {
+    if (const std::string image = LTEManager::Instance().TicketImagePath(); !image.empty()) {
         for (int i = 0; i < std::ssize(_ticketImages); ++i) {
             LoadSprite(_ticketImages[i], image);
             _ticketImages[i]->SetEnabled(i < amount);

@@ -8,6 +8,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -18,7 +19,6 @@
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tiles/blocks/TilePropertyHugeBreakable.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/assets/PrefabLoader.h"
 
 namespace velmora {
@@ -125,7 +125,7 @@ void Slot::RemoveMatchedTile(BoardController& boardController, const Ptr<Tile>& 
     }
     CollectPickups(*tile, match->RemovalDelay());
     if (const auto colored = tile->PropertyForType<TilePropertyColored>()) {
-        UpdateQuestProgress::ColoredTilesCollected(colored->GetColor(), std::max(colored->Count(), 1));
+        BoardProgress::ColoredTilesCollected(colored->GetColor(), std::max(colored->Count(), 1));
     }
     HoldRefillAfterMatch(*tile, *match);
     DestroyTile(match->RemovalDelay(), true, boardController.IsRecipeType(tile->RecipeItem()), boardController);

@@ -3,19 +3,22 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
+#include "core/collections/Contributions.h"
 #include "core/pools/ObjectPool.h"
 #include "game/levels/PuzzleManager.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/boosts/RandomBoosts.h"
 #include "puzzle/boosts/TargetedBoosts.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tutorial/TutorialAction.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/input/TouchInput.h"
 
@@ -76,6 +79,19 @@ const BoostKind kBoostKinds[] = {
 Ptr<PuzzleItemMessage> ContentItem(int itemId) {
     const auto& items = App::Context()->puzzleItems;
     return items.contains(itemId) ? items.at(itemId) : nullptr;
+}
+
+/// Leaving before the first move costs nothing: each paid boost used goes back into the inventory.
+void RefundPaidBoosts(const LevelResult& result) {
+    if (!BoostController::IsInstantiated()) {
+        return;
+    }
+    BoostController& boosts = BoostController::Instance();
+    for (const int itemId : result.board.allPaidItemsUsed) {
+        if (const Ptr<Boost> boost = boosts.GetBoostForItemId(itemId, true)) {
+            boosts.AddBoost(boost, 1, false);
+        }
+    }
 }
 
 } // namespace
@@ -179,7 +195,7 @@ void BoostController::TrackBoostUsage(const Ptr<Boost>& boost, int quantity, boo
             board->State().allPaidItemsUsed.push_back(boost->Item->id);
         }
     }
-    UpdateQuestProgress::BoostUsed(dynamic_cast<const PreGameBoost*>(boost.Get()) != nullptr);
+    BoardProgress::BoostUsed(dynamic_cast<const PreGameBoost*>(boost.Get()) != nullptr);
 }
 
 void BoostController::SaveInventory() {
@@ -307,5 +323,7 @@ bool BoostController::ApplyPendingBoosts() {
                   [&](const Ptr<Boost>& boost) { return std::ranges::count(activated, boost) > 0; });
     return true;
 }
+
+CONTRIBUTE(LevelHooks, 1300, "paid boosts", {.exitedEarly = &RefundPaidBoosts});
 
 } // namespace velmora

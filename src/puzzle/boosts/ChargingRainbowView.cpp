@@ -15,11 +15,11 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/boosts/ui/ChargeRainbowViewController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/tutorial/TutorialAction.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/input/TouchInput.h"
 
 namespace velmora {
@@ -111,7 +111,7 @@ void ChargingRainbowView::Charge(int amount) {
     const int before = Level().rainbowChargeCount;
     const float threshold = Threshold();
     if (threshold > static_cast<float>(before) && threshold <= static_cast<float>(before + amount)) {
-        UpdateQuestProgress::RainbowCharged();
+        BoardProgress::RainbowCharged();
     }
     Level().rainbowChargeCount += amount;
     if (_animator->IsInState(kIdleState)) {

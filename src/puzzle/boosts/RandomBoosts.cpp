@@ -14,6 +14,7 @@
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -21,7 +22,6 @@
 #include "puzzle/slots/SlotPropertyFactory.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "quests/UpdateQuestProgress.h"
 
 namespace velmora {
 
@@ -77,7 +77,7 @@ void PlaceSpecialTile(const Ref<Slot>& slot, SpecialTileType type, TileColor col
     if (const auto special = tile->PropertyForType<TilePropertySpecial>()) {
         special->TriggerPreGameEnterAnimation();
     }
-    UpdateQuestProgress::SpecialTileCreated(type);
+    BoardProgress::SpecialTileCreated(type);
 }
 
 void PlaceSpecialSlot(const Ref<Slot>& slot, SpecialSlotType type) {
@@ -85,7 +85,7 @@ void PlaceSpecialSlot(const Ref<Slot>& slot, SpecialSlotType type) {
     message->specialType = type;
     slot->AddProperty(SlotPropertyType::Special,
                       SlotPropertyFactory::SlotPropertyForProtobufMessage(SlotPropertyType::Special, message));
-    UpdateQuestProgress::SpecialSlotCreated(type);
+    BoardProgress::SpecialSlotCreated(type);
 }
 
 /// In Garden a blaster or bomb takes the colour of the piece it replaces, and shows a count when that colour is needed.
@@ -318,7 +318,7 @@ void BoostRandomJumbos::Place(size_t, const Ref<Slot>& slot, BoardController& bo
         if (boardController.IsRecipeType(tile->RecipeItem())) {
             colored->SetCount(kJumboRecipeCount);
         }
-        UpdateQuestProgress::SpecialTileCreated(Jumbo);
+        BoardProgress::SpecialTileCreated(Jumbo);
     }
     ClearMark(slot);
 }

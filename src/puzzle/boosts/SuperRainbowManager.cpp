@@ -4,6 +4,7 @@
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -11,6 +12,7 @@
 #include "puzzle/boosts/SuperRainbowFTUEView.h"
 #include "puzzle/boosts/SuperRainbowHUDIconView.h"
 #include "puzzle/boosts/SuperRainbowViews.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
@@ -36,6 +38,14 @@ UserStateMessage& User() {
 Ref<HUDView> HomeHUD() {
     const Ref<HomeController> home = HomeController::Instance();
     return home ? home->HUD() : nullptr;
+}
+
+void LevelWon(const LevelResult&) {
+    SuperRainbowManager::HandlePuzzleResult(true);
+}
+
+void LevelLost(const LevelResult&) {
+    SuperRainbowManager::HandlePuzzleResult(false);
 }
 
 } // namespace
@@ -141,5 +151,7 @@ void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
         SuperRainbowView::Present(completionHandler);
     }
 }
+
+CONTRIBUTE(LevelHooks, 1400, "super rainbow", {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});
 
 } // namespace velmora

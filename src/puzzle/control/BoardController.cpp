@@ -4,7 +4,6 @@
 #include "config/game/AppConfig.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
@@ -15,6 +14,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -106,8 +106,8 @@ void BoardController::SetupState(const PuzzleMessage& puzzle) {
     _state->movesLeft = ResourceAmount(puzzle);
     if (!puzzle.IsTeamContestLevel()) {
         _state->superRainbowActive = SuperRainbowManager::IsSuperRainbowActive();
-        _state->survivalStreakActive = SurvivalStreakManager::Instance().InStreak();
     }
+    LevelFeatures::SetUp(puzzle, *_state);
 }
 
 void BoardController::SetupBorders(const Ptr<PuzzleMessage>& puzzle) {

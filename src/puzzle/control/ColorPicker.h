@@ -11,10 +11,6 @@ namespace velmora {
 /// out may be an entry of its tables or of the level, and must not be changed.
 class ColorPicker {
 public:
-    /// The falling tile, counted from 1, that is an event's currency for a player who has none of it yet.
-    static constexpr int kForceTileDropLTE = 10;
-    static constexpr int kForceTileDropPVP = 11;
-    static constexpr int kForceTileDropGDT = 12;
     static constexpr int PERIOD_BETWEEN_SPLITTER_DROPS = 3;
 
     ColorPicker();
@@ -57,8 +53,6 @@ private:
     TileColor DrawColor(const TileTable& table);
 
     std::optional<TileTable> CustomTableAt(const Slot& entrance) const;
-    Ptr<TileMessage> OfferEventCurrencies(TileTable& table) const;
-    Ptr<TileMessage> OfferVIPTicket(TileTable& table) const;
     Ptr<TileMessage> PaceSplitters(PuzzleBoard& board, std::set<TilePropertyType>& excludedTiles);
     Ptr<TileMessage> NextOpeningTile();
     bool EventsApply() const;

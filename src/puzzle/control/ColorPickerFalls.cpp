@@ -1,48 +1,30 @@
 #include "puzzle/control/ColorPicker.h"
 
+#include "core/collections/Contributions.h"
 #include "core/extensions/ListExtensions.h"
-#include "lte/LTE.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
 namespace {
 
-struct CurrencyDrop {
-    TilePropertyType type;
-    float probability;
-    /// The falling tile that is this currency whatever the draw, or 0.
-    int forcedAt;
-};
-
-std::vector<CurrencyDrop> RunningCurrencyDrops(const PuzzleMessage& puzzle, bool includeMatches) {
-    std::vector<CurrencyDrop> drops;
-    if (const Ptr<LTE> lte = GetLTE(puzzle); lte && lte->IsDropCurrency()) {
-        drops.push_back({TilePropertyType::LimitedTimeCurrency, LTE::DropInCurrencyModeProbability(),
-                         lte->Tickets() == 0 ? ColorPicker::kForceTileDropLTE : 0});
+/// Asks the events that drop their currency in order; the first that must fall now is the tile.
+Ptr<TileMessage> OfferCurrencies(const FallingTile& falling, TileTable& table) {
+    for (const auto& item : Contributions<CurrencyDrops>::All()) {
+        if (!item.entry.offer) {
+            continue;
+        }
+        if (Ptr<TileMessage> tile = item.entry.offer(falling, table)) {
+            return tile;
+        }
     }
-    if (!includeMatches) {
-        return drops;
-    }
-    if (const auto match = PVPManager::Instance().CurrentMatch(); !IsExpired(match)) {
-        drops.push_back({TilePropertyType::PVPCurrency, PVPManager::DropInCurrencyModeProbability(),
-                         match->currencyEarned == 0 ? ColorPicker::kForceTileDropPVP : 0});
-    }
-    if (const auto expansion = CurrentExpansion(GDTManager::Instance().UserEvent()); !IsExpired(expansion)) {
-        drops.push_back({TilePropertyType::GDTCurrency, GDTManager::DropInCurrencyModeProbability(),
-                         expansion->currencyEarned == 0 ? ColorPicker::kForceTileDropGDT : 0});
-    }
-    return drops;
+    return nullptr;
 }
 
 } // namespace
@@ -53,8 +35,7 @@ Ptr<TileMessage> ColorPicker::NextFallingTileMessage(PuzzleBoard& board, const R
     TileTable& table = customTable ? *customTable : _fallingProbabilities;
     std::set<TilePropertyType> excludedTiles;
 
-    Ptr<TileMessage> tile = OfferEventCurrencies(table);
-    tile = tile ? tile : OfferVIPTicket(table);
+    Ptr<TileMessage> tile = OfferCurrencies({*_puzzle, EventsApply(), _fallenTiles}, table);
     tile = tile ? tile : PaceSplitters(board, excludedTiles);
     tile = tile ? tile : NextOpeningTile();
     if (!tile) {
@@ -63,8 +44,10 @@ Ptr<TileMessage> ColorPicker::NextFallingTileMessage(PuzzleBoard& board, const R
         });
         tile = NextTileMessage(table, excludedTiles, spawner, board);
     }
-    if (tile && tile->property->type == TilePropertyType::VIPTicket) {
-        VIPManager::Instance().HandleTicketDropped();
+    for (const auto& item : Contributions<CurrencyDrops>::All()) {
+        if (tile && item.entry.fell) {
+            item.entry.fell(*tile);
+        }
     }
     return tile;
 }
@@ -81,31 +64,6 @@ std::optional<TileTable> ColorPicker::CustomTableAt(const Slot& entrance) const 
 
 bool ColorPicker::EventsApply() const {
     return !GameController::Instance().InTutorial() && !_puzzle->IsTeamContestLevel();
-}
-
-/// Weighs the currencies of the running events into the table. Answers one that must fall now.
-Ptr<TileMessage> ColorPicker::OfferEventCurrencies(TileTable& table) const {
-    for (const CurrencyDrop& drop : RunningCurrencyDrops(*_puzzle, EventsApply())) {
-        const Ptr<TileMessage> tile = TileMessage::Of(drop.type);
-        table.Set(tile, table.TotalWeight() * drop.probability / (1 - drop.probability));
-        if (_fallenTiles == drop.forcedAt) {
-            return tile;
-        }
-    }
-    return nullptr;
-}
-
-Ptr<TileMessage> ColorPicker::OfferVIPTicket(TileTable& table) const {
-    if (!EventsApply()) {
-        return nullptr;
-    }
-    const Ptr<TileMessage> ticket = TileMessage::Of(TilePropertyType::VIPTicket);
-    if (VIPManager::Instance().ShouldImmediatelyDropTicket(_fallenTiles)) {
-        return ticket;
-    }
-    table.Set(ticket, 0);
-    table.Set(ticket, std::max(0.f, VIPManager::Instance().GetTicketDropProbability(table.TotalWeight())));
-    return nullptr;
 }
 
 /// Keeps the splitter pieces on the board between the level's limits. Answers a splitter that must fall now.

@@ -142,7 +142,6 @@ public:
     bool CollectColoredTiles() const { return _collectColor != TileColor::None; }
     TileColor CollectColor() const { return _collectColor; }
     std::string ColoredTileImagePath() const;
-    bool CollectInfiniteEnergyBoost() const;
     bool CollectVIPTickets() const;
     bool CollectPVPCurrency() const { return true; }
     bool CollectGDTCurrency() const { return true; }

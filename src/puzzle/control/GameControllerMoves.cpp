@@ -1,11 +1,11 @@
 #include "puzzle/control/GameController.h"
 
 #include "app/control/VoiceoverManager.h"
-#include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -13,7 +13,6 @@
 #include "puzzle/tiles/pieces/TilePropertySplitter.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -218,12 +217,8 @@ std::string GameController::ColoredTileImagePath() const {
                                  : "";
 }
 
-bool GameController::CollectInfiniteEnergyBoost() const {
-    return !Puzzle()->IsTeamContestLevel() && InfiniteEnergyBoostManager::Instance().FindActiveUserEvent();
-}
-
 bool GameController::CollectVIPTickets() const {
-    return VIPManager::Instance().CanCollectTickets();
+    return CurrencyDrops::Collects(TilePropertyType::VIPTicket);
 }
 
 std::map<TilePropertyType, int> GameController::AdditionToBoardLimits() const {

@@ -5,20 +5,20 @@
 #include "app/control/VoiceoverManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "events/EventManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/GameStartSliderView.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/Breadcrumbs.h"
-#include "teams/contest/TeamContestManager.h"
 
 namespace velmora {
 
@@ -34,14 +34,7 @@ std::string BackgroundOverride(const PuzzleMessage& puzzle) {
     if (PuzzleConfig::IsGarden()) {
         return "puzzle/game_screen/WUJ_Gameboard_background";
     }
-    if (puzzle.IsTeamContestLevel()) {
-        return TeamContestManager::Instance().GetCurrentGameBackgroundTexturePath();
-    }
-    const SurvivalStreakManager& streak = SurvivalStreakManager::Instance();
-    if (streak.InStreak() || (puzzle.savedState && puzzle.savedState->survivalStreakActive)) {
-        return streak.GetCurrentGameBackgroundTexturePath();
-    }
-    return {};
+    return LevelFeatures::Background(puzzle);
 }
 
 void PlayLevelStartSound(bool isTutorial) {
@@ -109,7 +102,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
 
 void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
     PuzzleManager::Instance().StartGame(puzzle);
-    EventManager::Instance().OnPuzzleGameStart(puzzle);
+    LevelHooks::Started({puzzle, State()});
     if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
         ++room->gamesPlayed;
     }

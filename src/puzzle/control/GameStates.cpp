@@ -1,10 +1,10 @@
 #include "puzzle/control/GameStates.h"
 
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "home/HomeController.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "services/audio/AudioController.h"
@@ -101,7 +101,7 @@ void GameStateLost::Enter() {
     AudioController::Instance().FadeInMusic(kMusicDelayAfterLoss);
     const Ptr<PuzzleMessage> puzzle = Controller->Puzzle();
     if (!puzzle->IsTeamContestLevel() && !puzzle->savedState) {
-        SurvivalStreakManager::Instance().ShowEndOfLevelDialogIfNeeded(Bind(this, &GameStateLost::OfferLevelAgain));
+        LevelFeatures::AfterLoss(Bind(this, &GameStateLost::OfferLevelAgain));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "game/levels/PuzzleManager.h"
-#include "lte/LTEManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/PuzzleSettingsMessage.h"
@@ -57,10 +56,6 @@ std::vector<int> PooledSeeds(const SeedPoolMessage& pool) {
 }
 
 } // namespace
-
-Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
-    return puzzle.lteID >= 1 ? LTEManager::Instance().GetLTE(puzzle.lteID) : nullptr;
-}
 
 int ResourceAmount(const PuzzleMessage& puzzle) {
     if (puzzle.IsTeamContestLevel()) {

@@ -6,7 +6,6 @@ namespace velmora {
 
 // What a level means for this player, today. The level's own data is in PuzzleMessage.
 
-class LTE;
 class PuzzleMessage;
 class TilePropertyColoredMessage;
 
@@ -19,8 +18,6 @@ struct LevelSeed {
     int revision = 0;
 };
 
-/// The limited-time event that the level belongs to, if any.
-Ptr<LTE> GetLTE(const PuzzleMessage& puzzle);
 /// The moves that the player gets.
 int ResourceAmount(const PuzzleMessage& puzzle);
 int NewPuzzleEngineAdjustedMoves(int level, int moves);

@@ -1,9 +1,9 @@
 #include "puzzle/specials/SpecialSteps.h"
 
 #include "core/extensions/ListExtensions.h"
-#include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -96,8 +96,8 @@ TileColor CommonestColorExcept(const ColorGroups& groups, TileColor excluded) {
 void CountRainbowUse(int rainbows, const Ref<Transform>& place, int tilesCleared) {
     GameController& game = GameController::Instance();
     game.IncrementTypeDestroyerUsed(rainbows);
-    if (tilesCleared > 0 && game.CollectInfiniteEnergyBoost()) {
-        InfiniteEnergyBoostManager::Instance().AwardScoreAndSpawnPuzzleCounter(place, tilesCleared);
+    if (tilesCleared > 0) {
+        BoardProgress::RainbowCleared(place, tilesCleared);
     }
 }
 

@@ -1,14 +1,50 @@
 #include "pvp/match/PVPManager.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/pvp/PVPMessages.h"
+#include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
 
 namespace {
 
 Global<PVPManager> instance;
+
+void LevelWon(const LevelResult& result) {
+    PVPManager::Instance().HandleGameWon(result.board.pvpCurrency);
+}
+
+/// The falling tile that is the match's coin for a player who has earned none in it yet.
+constexpr int kForcedCoinAt = 11;
+
+Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    if (!falling.eventsApply || IsExpired(match)) {
+        return nullptr;
+    }
+    return CurrencyDrops::Weigh(falling, table, TilePropertyType::PVPCurrency,
+                                PVPManager::DropInCurrencyModeProbability(),
+                                match->currencyEarned == 0 ? kForcedCoinAt : 0);
+}
+
+ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    const int coins = IsExpired(match) ? 0 : level.board.pvpCurrency;
+    return {coins, coins > 0 ? CurrencyImagePath(match) : "", "MULTI_WARNING_UPSELL:CURRENCY_STARS",
+            "MULTI_WARNING_UPSELL:CURRENCY_STARS"};
+}
+
+int CreditPoints(int quantity) {
+    PVPManager::Instance().SetPoints(PVPManager::Instance().Points() + quantity);
+    return 0;
+}
 
 } // namespace
 
@@ -80,5 +116,19 @@ int64_t TimeRemaining(const Ptr<UserPVPMatchMessage>&) {
 int64_t GetBaseExpansionId(const UserPVPMatchMessage&) {
     return 0;
 }
+
+CONTRIBUTE(LevelHooks, 1100, "pvp", {.won = &LevelWon});
+
+CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
+
+// TODO(pvp): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline.
+
+// TODO(pvp): the "pvp" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(pvp): PVPManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
+
+CONTRIBUTE(RewardGrants, 200, "pvp", {.itemId = AppConfig::PVPPointsItemId, .credit = &CreditPoints});
 
 } // namespace velmora

@@ -1,14 +1,43 @@
 #include "pvp/tournament/GDTManager.h"
 
 #include "app/App.h"
+#include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/pvp/GDTMessages.h"
+#include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
 
 namespace {
 
 Global<GDTManager> instance;
+
+void LevelWon(const LevelResult& result) {
+    GDTManager::Instance().HandleGameWon(result.board.gdtCurrency);
+}
+
+/// The falling tile that is the round's coin for a player who has earned none in it yet.
+constexpr int kForcedCoinAt = 12;
+
+Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
+    const Ptr<UserGDTExpansionMessage> expansion = CurrentExpansion(GDTManager::Instance().UserEvent());
+    if (!falling.eventsApply || IsExpired(expansion)) {
+        return nullptr;
+    }
+    return CurrencyDrops::Weigh(falling, table, TilePropertyType::GDTCurrency,
+                                GDTManager::DropInCurrencyModeProbability(),
+                                expansion->currencyEarned == 0 ? kForcedCoinAt : 0);
+}
+
+ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
+    const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent();
+    const int coins = IsExpired(CurrentExpansion(event)) ? 0 : level.board.gdtCurrency;
+    return {coins, coins > 0 ? CurrentRoundCurrencyImagePath(event) : "", "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS",
+            "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS"};
+}
 
 } // namespace
 
@@ -66,5 +95,17 @@ bool IsExpired(const Ptr<UserGDTExpansionMessage>&) {
 std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>&) {
     return {};
 }
+
+CONTRIBUTE(LevelHooks, 1200, "tournament", {.won = &LevelWon});
+
+CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
+
+// TODO(tournament): at the first sync (AppSteps), Init of its API.
+
+// TODO(tournament): the "gdt" rows, in the analytics rows (AnalyticsRows).
+
+// TODO(tournament): GDTManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
 
 } // namespace velmora

@@ -4,9 +4,9 @@
 
 namespace velmora {
 
-class LTE;
+struct ForfeitedCurrency;
+
 class PuzzleMessage;
-class StreakChestEvent;
 
 /// Fills one slot of the lose dialog's warning pages with what a loss would cost.
 namespace MultiWarningUpsellWarningViewUtil {
@@ -15,27 +15,14 @@ inline constexpr const char* kMultiCurrencyIconViewPrefab =
     "features/MultiWarningUpsell/MultiWarningUpsell_Currency_Multi_IconView_Static";
 
 std::string GetPrefabName(const std::string& warningName);
+/// Activates the slot and puts the warning of that name in it; absent when it has no template.
+Ref<GameObject> AddWarning(const Ref<GameObject>& container, const std::string& warningName);
 
-/// One entry for each amount above 0; `lte` may be absent.
-void SetUpMultipleCurrencyWarning(const Ref<GameObject>& container, const Ptr<LTE>& lte, int lteQuantity,
-                                  int collectionPiecesQuantity, int seasonPassQuantity, int sweepstakesQuantity,
-                                  int pvpCurrencyQuantity, int gdtCurrencyQuantity, int vipTicketQuantity,
-                                  int infiniteEnergyBoostQuantity);
-void SetUpLTEWarning(const Ref<GameObject>& container, const Ptr<LTE>& lte, int quantity);
-void SetUpCollectionPiecesWarning(const Ref<GameObject>& container, int quantity);
-void SetUpInfiniteEnergyBoostScoreWarning(const Ref<GameObject>& container, int quantity);
-void SetUpSeasonPassPointsWarning(const Ref<GameObject>& container, int quantity);
-void SetUpSweepstakesTicketWarning(const Ref<GameObject>& container, int quantity);
-void SetUpPVPCurrencyWarning(const Ref<GameObject>& container, int quantity);
-void SetUpGDTCurrencyWarning(const Ref<GameObject>& container, int quantity);
-void SetUpVIPTicketsWarning(const Ref<GameObject>& container, int quantity);
+/// One entry for each amount above 0.
+void SetUpMultipleCurrencyWarning(const Ref<GameObject>& container, const std::vector<ForfeitedCurrency>& currencies);
+void SetUpCurrencyWarning(const Ref<GameObject>& container, const ForfeitedCurrency& currency);
 void SetupTeamAttempts(const Ref<GameObject>& container);
 void SetupTeamFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle);
-void SetUpSurvivalStreakWarning(const Ref<GameObject>& container, int wins, int winsNeeded);
-void SetUpStreakChestWarning(const Ref<GameObject>& container, const Ptr<StreakChestEvent>& streakChestEvent);
-void SetUpBoostStreakWarning(const Ref<GameObject>& container);
-void SetUpFirstWinCoinBonusWarning(const Ref<GameObject>& container);
-void SetUpRoundStreakWarning(const Ref<GameObject>& container, int score, int roundIndex);
 
 } // namespace MultiWarningUpsellWarningViewUtil
 

@@ -14,12 +14,12 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
+#include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
-#include "quests/UpdateQuestProgress.h"
 
 namespace velmora {
 
@@ -67,7 +67,7 @@ Ptr<Tile> PlaceSpecial(const Descriptor& special, PuzzleBoard& board, TileColor 
     const Ptr<Tile> tile =
         board.GetTileFactory().Create(TileMessage::Special(special->specialTileType, color, shownCount), special->slot);
     if (tile) {
-        UpdateQuestProgress::SpecialTileCreated(special->specialTileType);
+        BoardProgress::SpecialTileCreated(special->specialTileType);
     }
     return tile;
 }
@@ -183,7 +183,7 @@ void MakeSpecialTileAvalanche(const Descriptor& special, PuzzleBoard& board) {
 void MakeSpecialCandy(const Descriptor& special, PuzzleBoard& board) {
     const Ref<Slot> slot = special->slot;
     if (special->specialSlotType != SpecialSlotType::None) {
-        UpdateQuestProgress::SpecialSlotCreated(special->specialSlotType);
+        BoardProgress::SpecialSlotCreated(special->specialSlotType);
         if (const auto existing = slot->Property<SlotPropertySpecial>(SlotPropertyType::Special)) {
             existing->ReplacementDescriptorAfterApply = special;
             return;
@@ -198,7 +198,7 @@ void MakeSpecialCandy(const Descriptor& special, PuzzleBoard& board) {
     } else if (special->wrapped) {
         WrappedMergeBehaviour::CreateAndRegister(special, board.GetTileFactory());
     } else if (special->jumbo) {
-        UpdateQuestProgress::SpecialTileCreated(Jumbo);
+        BoardProgress::SpecialTileCreated(Jumbo);
         SpecialTileJumboCreationBehaviour::CreateAndRegister(special, board.GetTileFactory());
     }
     special->sourceSlots.clear();

@@ -19,23 +19,15 @@ protected:
     using TilePropertyBase::TilePropertyBase;
 
     virtual std::string RemovalParticle() const { return kRemoveParticle; }
+    /// The folder of the ruleset's currency art: "blocks" for the collapse ruleset, else "tiles".
+    static const char* BlockFolder();
+    /// A currency keeps its own colour.
+    void RefuseColor() const;
     std::string ViewRootName() const override { return {}; }
     Ptr<RecipeItemMessage> MakeRecipeItem() const override { return nullptr; }
 
 private:
     bool _toBeRemoved = false;
-};
-
-/// The tickets of the limited-time room, with a look of their own while its unlock event runs.
-class TilePropertyLimitedTimeCurrency : public TilePropertyEventCurrency {
-public:
-    TilePropertyLimitedTimeCurrency() : TilePropertyEventCurrency(TilePropertyType::LimitedTimeCurrency) {}
-
-    static std::string IngredientImage();
-
-private:
-    std::string TemplatePath() const override;
-    std::string RemovalParticle() const override;
 };
 
 class TilePropertyVIPTicket : public TilePropertyEventCurrency {
@@ -47,30 +39,6 @@ public:
 
 private:
     std::string TemplatePath() const override { return "puzzle/tiles/vip_ticket/vip_ticket"; }
-};
-
-/// The coins of a head-to-head match, one design for each of the event's matches.
-class TilePropertyPVPCurrency : public TilePropertyEventCurrency {
-public:
-    TilePropertyPVPCurrency() : TilePropertyEventCurrency(TilePropertyType::PVPCurrency) {}
-
-    static std::string TemplatePathForMatch(int currencyIndex);
-    void SetColorWithDelay(const Ref<TileBehaviour>&, TileColor, float) override;
-
-private:
-    std::string TemplatePath() const override;
-};
-
-/// The coins of the decorating tournament, one design for each round.
-class TilePropertyGDTCurrency : public TilePropertyEventCurrency {
-public:
-    TilePropertyGDTCurrency() : TilePropertyEventCurrency(TilePropertyType::GDTCurrency) {}
-
-    static std::string TemplatePathForRound(int roundIndex);
-    void SetColorWithDelay(const Ref<TileBehaviour>&, TileColor, float) override;
-
-private:
-    std::string TemplatePath() const override;
 };
 
 } // namespace velmora

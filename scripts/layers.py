@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Holds the folders under src/ to their layers (scripts/layers.txt).
+
+    scripts/layers.py           fails, with file and line, on an include of a higher layer that is not allowed
+    scripts/layers.py --graph   prints the includes between top-level folders, marking those that run upward
+"""
+import collections
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"')
+
+
+def read_rules(path):
+    """Answers the layer of each named folder, the layers that are held, and the allowed (file, include) pairs with
+    the line of each in the rules."""
+    layers, held, allowed = {}, set(), {}
+    section, depth = None, 0
+    for number, text in enumerate(path.read_text().splitlines(), 1):
+        line = text.split("#", 1)[0].strip()
+        if not line:
+            continue
+        if line.startswith("["):
+            section = line
+            continue
+        words = line.split()
+        if section == "[layers]":
+            hold = words[-1] == "held"
+            for folder in words[:-1] if hold else words:
+                layers[folder] = depth
+                if hold:
+                    held.add(folder)
+            depth += 1
+        elif section == "[allowed]" and len(words) == 2:
+            allowed[(words[0], words[1])] = number
+        else:
+            sys.exit(f"{path}:{number}: cannot read this line")
+    return layers, held, allowed
+
+
+def includes(src):
+    """Every quoted include that starts with a folder of src/: (file, line, folder, included path, folder included)."""
+    folders = {entry.name for entry in src.iterdir() if entry.is_dir()}
+    for file in sorted(src.rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        name = file.relative_to(ROOT).as_posix()
+        home = file.relative_to(src).parts[0]
+        for number, text in enumerate(file.read_text(errors="replace").splitlines(), 1):
+            match = INCLUDE.match(text)
+            if match and match.group(1) in folders and match.group(1) != home:
+                yield name, number, home, f"{match.group(1)}/{match.group(2)}", match.group(1)
+
+
+def main():
+    rules = ROOT / "scripts/layers.txt"
+    layers, held, allowed = read_rules(rules)
+    # A folder that the rules do not name is a feature: features sit above every named layer but the programs'.
+    feature = layers["features"]
+    rank = lambda folder: layers.get(folder, feature)
+    found = list(includes(ROOT / "src"))
+
+    if sys.argv[1:] == ["--graph"]:
+        arrows = collections.Counter((home, target) for _, _, home, _, target in found)
+        upward = {arrow: count for arrow, count in arrows.items() if rank(arrow[1]) > rank(arrow[0])}
+        for (home, target), count in sorted(arrows.items()):
+            print(f"{home} -> {target}: {count}{'  upward' if (home, target) in upward else ''}")
+        print(f"{len(arrows)} arrows between top-level folders, {len(upward)} upward ({sum(upward.values())} lines)")
+        return 0
+
+    faults = []
+    used = set()
+    for name, number, home, path, target in found:
+        if home not in held or rank(target) <= rank(home):
+            continue
+        if (name, path) in allowed:
+            used.add((name, path))
+            continue
+        faults.append(f"{name}:{number}: {home} may not include {path}, which is above it (see scripts/{rules.name})")
+    for entry, number in allowed.items():
+        if entry not in used:
+            faults.append(f"scripts/{rules.name}:{number}: {entry[0]} no longer includes {entry[1]}: delete the line")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

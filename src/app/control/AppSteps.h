@@ -1,0 +1,30 @@
+#pragma once
+
+namespace velmora {
+
+/// What features do at the app's own moments (a login, the first sync, the experiments, a pause, a replaced player),
+/// each in the order of its key.
+struct AppSteps {
+    struct Entry {
+        /// Before a login, when there is a session already.
+        void (*loggingIn)() = nullptr;
+        /// After each attempt to log in, whether or not it succeeded.
+        void (*loggedIn)() = nullptr;
+        /// Once, at the first sync, when the socket starts: its listeners join it here.
+        void (*realtimeStarted)() = nullptr;
+        /// Each time the experiments are updated: `online` after a sync, else from what the device knows.
+        void (*enrollInExperiments)(bool online) = nullptr;
+        void (*paused)(bool pause) = nullptr;
+        /// The saved player was replaced by another.
+        void (*userReplaced)() = nullptr;
+    };
+
+    static void LoggingIn();
+    static void LoggedIn();
+    static void RealtimeStarted();
+    static void EnrollInExperiments(bool online);
+    static void Paused(bool pause);
+    static void UserReplaced();
+};
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+namespace velmora {
+
+struct LevelResult;
+
+/// The features whose progress a loss would cost, for the second page of the lose dialog's warnings: each that
+/// applies fills one slot, in the order of its key, while slots remain.
+struct FeatureLoseWarnings {
+    struct Entry {
+        bool (*applies)(const LevelResult& level) = nullptr;
+        void (*setUp)(const LevelResult& level, const Ref<GameObject>& slot) = nullptr;
+    };
+};
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora {
+
+/// The features' icons on the home's rails, each made from its template when the heads-up display wakes, in the order
+/// of its key. The template's view is an `IHUDIconView`, which the rail then asks like the others.
+struct HUDIcons {
+    struct Entry {
+        const char* templatePath = nullptr;
+        /// The right rail, else the left one.
+        bool rightRail = true;
+    };
+};
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+#include "puzzle/control/CurrencyDrops.h"
+
+#include "core/collections/Contributions.h"
+#include "messages/puzzle/TileMessage.h"
+#include "puzzle/control/TileTable.h"
+
+namespace velmora {
+
+Ptr<TileMessage> CurrencyDrops::Weigh(const FallingTile& falling, TileTable& table, TilePropertyType type,
+                                      float probability, int forcedAt) {
+    const Ptr<TileMessage> tile = TileMessage::Of(type);
+    table.Set(tile, table.TotalWeight() * probability / (1 - probability));
+    return falling.fallenTiles == forcedAt ? tile : nullptr;
+}
+
+bool CurrencyDrops::Collects(TilePropertyType type) {
+    for (const auto& item : Contributions<CurrencyDrops>::All()) {
+        if (item.entry.collects && item.entry.collects(type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace velmora

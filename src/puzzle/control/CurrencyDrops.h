@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "messages/puzzle/BoardEnums.h"
+
+namespace velmora {
+
+class PuzzleMessage;
+class TileMessage;
+class TileTable;
+
+/// The falling tile about to be drawn, as the live events that drop their currency on the board see it.
+struct FallingTile {
+    const PuzzleMessage& puzzle;
+    /// False in tutorials and team contest levels, where only the level's own event drops its currency.
+    bool eventsApply = false;
+    /// The falling tiles so far, counted from 1, this one included.
+    int fallenTiles = 0;
+};
+
+/// The live events that drop their currency among the falling tiles, each in the order of its key. A currency weighed
+/// in by one is in the table that the next one sees.
+struct CurrencyDrops {
+    struct Entry {
+        /// Weighs the currency into the table; answers the tile when it must fall now, and then no later one is asked.
+        Ptr<TileMessage> (*offer)(const FallingTile& falling, TileTable& table) = nullptr;
+        /// Hears of every tile that falls, whoever chose it.
+        void (*fell)(const TileMessage& tile) = nullptr;
+        /// Whether a matched tile of that kind counts for the event now.
+        bool (*collects)(TilePropertyType type) = nullptr;
+    };
+
+    /// Whether any event counts a matched tile of that kind.
+    static bool Collects(TilePropertyType type);
+
+    /// Gives a currency the share `probability` of what falls; answers it when the falling tile is `forcedAt`.
+    static Ptr<TileMessage> Weigh(const FallingTile& falling, TileTable& table, TilePropertyType type,
+                                  float probability, int forcedAt);
+};
+
+} // namespace velmora

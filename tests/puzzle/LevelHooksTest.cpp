@@ -1,0 +1,88 @@
+#include "puzzle/control/LevelHooks.h"
+#include "core/collections/Contributions.h"
+#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/dialogs/warnings/FeatureLoseWarnings.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/CurrencyDrops.h"
+#include "support/PlayerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+class LevelHooksTest : public PlayerFixture {};
+
+/// The names of the hub's contributions that are among `known`, in the hub's order. A new feature may slot in anywhere.
+template <class Hub>
+std::vector<std::string> KnownInOrder(const std::vector<std::string>& known) {
+    std::vector<std::string> names;
+    for (const auto& item : Contributions<Hub>::All()) {
+        if (std::ranges::find(known, item.name) != known.end()) {
+            names.push_back(item.name);
+        }
+    }
+    return names;
+}
+
+TEST_F(LevelHooksTest, TheEventsHearOfALevelInTheOrderTheyAlwaysHave) {
+    const std::vector<std::string> levelHooks{"energy",
+                                              "streak chest",
+                                              "season pass",
+                                              "sweepstakes",
+                                              "chest",
+                                              "boost streak",
+                                              "team chest",
+                                              "leaderboards",
+                                              "piggy bank",
+                                              "vip",
+                                              "pvp",
+                                              "tournament",
+                                              "paid boosts",
+                                              "super rainbow",
+                                              "survival streak",
+                                              "total wins",
+                                              "infinite energy boost",
+                                              "three round streak"};
+    EXPECT_EQ(KnownInOrder<LevelHooks>(levelHooks), levelHooks);
+    const std::vector<std::string> drops{"lte", "pvp", "tournament", "vip"};
+    EXPECT_EQ(KnownInOrder<CurrencyDrops>(drops), drops);
+    const std::vector<std::string> forfeits{
+        "lte", "colour leaderboards", "infinite energy boost", "season pass", "sweepstakes", "pvp", "tournament",
+        "vip"};
+    EXPECT_EQ(KnownInOrder<CurrencyLoseWarnings>(forfeits), forfeits);
+    const std::vector<std::string> warnings{"survival streak", "boost streak", "streak chest", "first win coin bonus",
+                                            "round streak race"};
+    EXPECT_EQ(KnownInOrder<FeatureLoseWarnings>(warnings), warnings);
+    const std::vector<std::string> tracking{"boost streak", "lte", "colour leaderboards"};
+    EXPECT_EQ(KnownInOrder<ForfeitTracking>(tracking), tracking);
+}
+
+TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamContestCostsNone) {
+    const auto puzzle = New<PuzzleMessage>();
+    puzzle->level = 3;
+    const AppBoardLevelState board;
+    const LevelResult result{puzzle, board};
+    struct Case {
+        LevelOutcome outcome;
+        int energyAfter;
+    };
+    for (const Case c : {Case{LevelOutcome::Win, 5}, Case{LevelOutcome::EarlyExit, 5}, Case{LevelOutcome::Quit, 4},
+                         Case{LevelOutcome::Loss, 4}}) {
+        Player().RefillEnergy();
+        LevelHooks::Started(result);
+        EXPECT_EQ(Player().Energy(), 4);
+        LevelHooks::Ended(result, c.outcome);
+        EXPECT_EQ(Player().Energy(), c.energyAfter) << EnumName(c.outcome);
+    }
+
+    Player().RefillEnergy();
+    puzzle->teamContestID = 7;
+    LevelHooks::Started(result);
+    LevelHooks::Ended(result, LevelOutcome::Loss);
+    EXPECT_EQ(Player().Energy(), 5);
+}
+
+} // namespace
+} // namespace velmora::test
