@@ -84,6 +84,7 @@ Ref<Scene> Scenes::LoadNow(std::string_view name, LoadSceneMode mode, const Ptr<
         }
     }
     Ptr<Scene> scene = New<Scene>(std::string(name.substr(name.rfind('/') + 1)));
+    scene->SetPath(std::string(name));
     stage->open.push_back(scene);
     if (mode == LoadSceneMode::Single) {
         stage->active = scene;
