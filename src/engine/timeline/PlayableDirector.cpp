@@ -87,7 +87,7 @@ void PlayableDirector::Update() {
 
 void PlayableDirector::TellSignals(double from, double to) {
     for (const Ptr<TrackAsset>& track : _timeline ? _timeline->OutputTracks() : std::vector<Ptr<TrackAsset>>()) {
-        auto* receiver = dynamic_cast<SignalReceiver*>(GetGenericBinding(*track));
+        auto* receiver = BoundAs<SignalReceiver>(GetGenericBinding(*track));
         for (const SignalEmitter& emitter : receiver ? track->markers : std::vector<SignalEmitter>()) {
             if (!emitter.signal.empty() && from < emitter.time && emitter.time <= to) {
                 receiver->OnNotify(emitter);

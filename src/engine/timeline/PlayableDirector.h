@@ -3,12 +3,22 @@
 #include "engine/core/NamedEnum.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/timeline/Timeline.h"
 
 namespace velmora {
 
 NAMED_ENUM(DirectorUpdateMode, GameTime, Manual);
 NAMED_ENUM(PlayState, Paused, Playing);
+
+/// What a track is bound to as a T: itself, or the first T on a bound scene object; null when it is neither.
+template <class T>
+T* BoundAs(Object* bound) {
+    if (auto* object = dynamic_cast<GameObject*>(bound)) {
+        return object->GetComponent<T>().Get();
+    }
+    return dynamic_cast<T*>(bound);
+}
 
 /// A track's object, by the track's name.
 struct DirectorBinding {

@@ -51,7 +51,7 @@ void TriggerSignals(PlayableDirector& director, double fromTime, double toTime) 
     const double low = static_cast<float>(std::min(fromTime, toTime));
     const double high = static_cast<float>(std::max(fromTime, toTime));
     for (const Ptr<TrackAsset>& track : director.GetTimeline()->OutputTracks()) {
-        auto* receiver = dynamic_cast<SignalReceiver*>(director.GetGenericBinding(*track));
+        auto* receiver = BoundAs<SignalReceiver>(director.GetGenericBinding(*track));
         if (!receiver) {
             continue;
         }

@@ -8,10 +8,7 @@ namespace velmora {
 namespace {
 
 Transform* TransformOf(Object* bound) {
-    if (auto* object = dynamic_cast<GameObject*>(bound)) {
-        return object->GetTransform();
-    }
-    return dynamic_cast<Transform*>(bound);
+    return BoundAs<Transform>(bound);
 }
 
 } // namespace

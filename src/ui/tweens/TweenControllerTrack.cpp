@@ -9,10 +9,7 @@ namespace velmora {
 namespace {
 
 TweenController* ControllerOf(Object* bound) {
-    if (auto* object = dynamic_cast<GameObject*>(bound)) {
-        return object->GetComponent<TweenController>().Get();
-    }
-    return dynamic_cast<TweenController*>(bound);
+    return BoundAs<TweenController>(bound);
 }
 
 } // namespace
