@@ -45,27 +45,10 @@ std::vector<std::vector<MeshAssetInstance>> Clusters(const MeshBlueprint& bluepr
         .GetClusters();
 }
 
-struct Lookup {
-    const MeshAsset* asset;
-    Ptr<Mesh> mesh;
-};
-
-std::vector<Lookup> LookupTable(const MeshBlueprint& blueprint) {
-    std::vector<Lookup> table;
-    for (const Ptr<MeshAssetList>& assets : blueprint.meshAssets.Values()) {
-        for (const Ptr<MeshAsset>& asset : assets ? assets->list : std::vector<Ptr<MeshAsset>>()) {
-            if (asset) {
-                table.push_back({asset.Get(), asset->meshData.ToMesh()});
-            }
-        }
-    }
-    return table;
-}
-
-Ptr<Mesh> LookUp(const std::vector<Lookup>& table, const MeshAsset* asset) {
-    for (const Lookup& entry : table) {
-        if (entry.asset == asset) {
-            return entry.mesh;
+Ptr<Mesh> LookUp(const MeshLookupTable& table, const MeshAsset* asset) {
+    for (const auto& [key, mesh] : table) {
+        if (key == asset) {
+            return mesh;
         }
     }
     return nullptr;
@@ -98,12 +81,24 @@ Ptr<MeshInstance> Merge(const MaterialGroup& group, const MeshBlueprint& bluepri
 
 } // namespace
 
+MeshLookupTable GetMeshLookupTable(const MeshBlueprint& blueprint) {
+    MeshLookupTable table;
+    for (const Ptr<MeshAssetList>& assets : blueprint.meshAssets.Values()) {
+        for (const Ptr<MeshAsset>& asset : assets ? assets->list : std::vector<Ptr<MeshAsset>>()) {
+            if (asset) {
+                table.emplace_back(asset.Get(), asset->meshData.ToMesh());
+            }
+        }
+    }
+    return table;
+}
+
 std::vector<Ptr<MeshInstance>> GetMergedMeshes(const MeshBlueprint& blueprint) {
     std::vector<Ptr<MeshInstance>> result;
     if (blueprint.instances.empty() || blueprint.meshAssets.Count() == 0) {
         return result;
     }
-    const std::vector<Lookup> table = LookupTable(blueprint);
+    const MeshLookupTable table = GetMeshLookupTable(blueprint);
     for (const std::vector<MeshAssetInstance>& cluster : Clusters(blueprint)) {
         std::vector<int> levels;
         for (const MeshAssetInstance& instance : cluster) {

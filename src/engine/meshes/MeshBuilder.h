@@ -10,6 +10,7 @@ namespace velmora {
 class Material;
 class Mesh;
 class MeshBlueprint;
+struct MeshAsset;
 class Transform;
 
 /// One placed piece, or one merged mesh of a blueprint.
@@ -33,6 +34,10 @@ inline constexpr int kClusterVertexThreshold = 2000;
 inline constexpr float kMinimumClusterSide = 5;
 /// A merged mesh of this many vertices or more has 32-bit indices.
 inline constexpr int kFirst32BitVertexCount = 65535;
+
+/// Each stored piece of the blueprint as a mesh, by the piece.
+using MeshLookupTable = std::vector<std::pair<const MeshAsset*, Ptr<Mesh>>>;
+MeshLookupTable GetMeshLookupTable(const MeshBlueprint& blueprint);
 
 /// One merged mesh a cluster, level and material, in the order first met; in the blueprint's own space. While baking,
 /// all pieces are one cluster.

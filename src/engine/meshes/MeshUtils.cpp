@@ -26,16 +26,16 @@ Vertices::Vertices(const Mesh& mesh)
     }
 }
 
-int Vertices::Add(const Vertices& other, int index) {
+int Vertices::Add(const Vertices& aOther, int aIndex) {
     const int added = Count();
-    Copy(verts, other.verts, index);
+    Copy(verts, aOther.verts, aIndex);
     for (int channel = 0; channel < Mesh::kUvChannels; ++channel) {
-        Copy(uvs[channel], other.uvs[channel], index);
+        Copy(uvs[channel], aOther.uvs[channel], aIndex);
     }
-    Copy(normals, other.normals, index);
-    Copy(tangents, other.tangents, index);
-    Copy(colors, other.colors, index);
-    Copy(boneWeights, other.boneWeights, index);
+    Copy(normals, aOther.normals, aIndex);
+    Copy(tangents, aOther.tangents, aIndex);
+    Copy(colors, aOther.colors, aIndex);
+    Copy(boneWeights, aOther.boneWeights, aIndex);
     return added;
 }
 

@@ -19,24 +19,23 @@ public:
     explicit Vertices(const Mesh& mesh);
 
     template <class T>
-    static std::optional<std::vector<T>> CreateList(const std::vector<T>& source) {
-        return source.empty() ? std::nullopt : std::optional<std::vector<T>>(source);
+    static std::optional<std::vector<T>> CreateList(const std::vector<T>& aSource) {
+        return aSource.empty() ? std::nullopt : std::optional<std::vector<T>>(aSource);
     }
 
     template <class T>
-    static void Copy(std::optional<std::vector<T>>& destination, const std::optional<std::vector<T>>& source,
-                     int index) {
-        if (!source) {
+    static void Copy(std::optional<std::vector<T>>& aDest, const std::optional<std::vector<T>>& aSource, int aIndex) {
+        if (!aSource) {
             return;
         }
-        if (!destination) {
-            destination.emplace();
+        if (!aDest) {
+            aDest.emplace();
         }
-        destination->push_back(source->at(index));
+        aDest->push_back(aSource->at(aIndex));
     }
 
-    /// Appends vertex `index` of `other` and answers its index here.
-    int Add(const Vertices& other, int index);
+    /// Appends vertex `aIndex` of `aOther` and answers its index here.
+    int Add(const Vertices& aOther, int aIndex);
     /// Gives a mesh these vertices, with 32-bit indices from 65,536 vertices on.
     void AssignTo(Mesh& target) const;
 

@@ -1,5 +1,6 @@
 #include "engine/timeline/TimelineUtils.h"
 
+#include "engine/app/Application.h"
 #include "engine/timeline/PlayableDirector.h"
 
 namespace velmora::TimelineUtils {
@@ -56,8 +57,14 @@ void TriggerSignals(PlayableDirector& director, double fromTime, double toTime) 
             continue;
         }
         for (const SignalEmitter& emitter : track->markers) {
-            if (!emitter.signal.empty() && low < emitter.time && emitter.time <= high) {
+            if (emitter.signal.empty() || emitter.time <= low || emitter.time > high) {
+                continue;
+            }
+            // While a scene is baked nothing answers; the signal is only named.
+            if (Application::IsPlaying()) {
                 receiver->OnNotify(emitter);
+            } else {
+                Log::Info("Emitting signal {0}", emitter.signal);
             }
         }
     }

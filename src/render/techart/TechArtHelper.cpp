@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kUnsearchedRoots[] = {"Main Camera", "UI", "PlantySystem"};
-constexpr std::string_view kMessagePrefix = "TechArt Tools";
+constexpr std::string_view kMessagePrefix = "<b>TechArt Tools: </b>";
 
 struct Found {
     Ref<GameObject> lighting;
@@ -293,19 +293,19 @@ bool& TechArtUtility::writeLogs() {
 
 void TechArtUtility::Log(std::string_view message) {
     if (found->writeLogs) {
-        Log::Info("<b>{0}: </b>{1}", kMessagePrefix, message);
+        Log::Info("{0}{1}", kMessagePrefix, message);
     }
 }
 
 void TechArtUtility::LogWarning(std::string_view message) {
     if (found->writeLogs) {
-        Log::Warning("<b>{0}: </b>{1}", kMessagePrefix, message);
+        Log::Warning("{0}{1}", kMessagePrefix, message);
     }
 }
 
 void TechArtUtility::LogError(std::string_view message) {
     if (found->writeLogs) {
-        Log::Error("<b>{0}: </b>{1}", kMessagePrefix, message);
+        Log::Error("{0}{1}", kMessagePrefix, message);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/timeline/TimelineController.h"
 
+#include "engine/app/Application.h"
 #include "engine/assets/Node.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -102,6 +103,13 @@ TEST_F(TimelineControllerTest, ASignalFiresAfterTheEarlierTimeAndUpToTheLater) {
     EXPECT_EQ(_heard, (std::vector<std::string>{"Ding"}));
     TimelineUtils::TriggerSignals(*_director, 2.5, 1.5);
     EXPECT_EQ(_heard, (std::vector<std::string>{"Ding", "Bell"}));
+
+    // While a scene is baked, signals are only named.
+    Application::SetPlaying(false);
+    TimelineUtils::TriggerSignals(*_director, 0, 1);
+    Application::SetPlaying(true);
+    EXPECT_EQ(_heard.size(), 2u);
+    EXPECT_TRUE(test::Logged("Emitting signal Pop"));
 }
 
 TEST_F(TimelineControllerTest, AJumpFiresEachSignalOnce) {
