@@ -1,11 +1,14 @@
 #include "engine/graphics/LODGroup.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/Transform.h"
 
 namespace velmora {
 
 void LODGroup::SetLODs(std::vector<LOD> lods) {
     _lods = std::move(lods);
+    _shownLevel = -2;
 }
 
 int LODGroup::LevelAt(float screenRelativeHeight) const {
@@ -15,6 +18,41 @@ int LODGroup::LevelAt(float screenRelativeHeight) const {
         }
     }
     return -1;
+}
+
+float LODGroup::ScreenRelativeHeight(const Camera& camera) const {
+    std::optional<Bounds> bounds;
+    for (const LOD& lod : _lods) {
+        for (const Ref<Renderer>& renderer : lod.renderers) {
+            if (!renderer) {
+                continue;
+            }
+            const Bounds world = renderer->WorldBounds();
+            bounds =
+                bounds ? Bounds::FromMinMax(glm::min(bounds->Min(), world.Min()), glm::max(bounds->Max(), world.Max()))
+                       : world;
+        }
+    }
+    if (!bounds) {
+        return 0;
+    }
+    const Vec3 size = bounds->Size();
+    const Transform& eye = *camera.GetTransform();
+    const float distance = glm::dot(bounds->center - eye.Position(), eye.Forward());
+    const float seen = camera.ViewSizeAt(std::max(distance, 0.001f)).y;
+    return seen > 0 ? std::max({size.x, size.y, size.z}) / seen : 1;
+}
+
+void LODGroup::LateUpdate() {
+    if (_lods.empty()) {
+        return;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const int level = camera ? LevelAt(ScreenRelativeHeight(*camera)) : 0;
+    if (level != _shownLevel) {
+        _shownLevel = level;
+        ShowLevel(level);
+    }
 }
 
 void LODGroup::ShowLevel(int level) {

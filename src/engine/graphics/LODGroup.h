@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Camera;
 class Renderer;
 
 /// Levels of detail: each level is drawn while the group's height on screen, as a part of the screen's height, is at
@@ -26,9 +27,15 @@ public:
     int LevelAt(float screenRelativeHeight) const;
     /// Switches on the renderers of that level alone; -1 switches all of them off.
     void ShowLevel(int level);
+    /// The part of the camera's view height that the group's renderers take up.
+    float ScreenRelativeHeight(const Camera& camera) const;
+
+    /// Shows the level for the main camera; without one, the most detailed.
+    void LateUpdate() override;
 
 private:
     std::vector<LOD> _lods;
+    int _shownLevel = -2;
 };
 
 } // namespace velmora

@@ -1,8 +1,28 @@
 #include "engine/timeline/PlayableDirector.h"
 
 #include "engine/core/Time.h"
+#include "engine/timeline/TimelineUtils.h"
 
 namespace velmora {
+
+namespace {
+
+/// Replaces the target of the entry of that name, or adds one.
+template <class Entry>
+void SetByName(std::vector<Entry>& entries, std::string Entry::* key, std::string_view name,
+               const Ref<Object>& target) {
+    for (Entry& entry : entries) {
+        if (entry.*key == name) {
+            entry.target = target;
+            return;
+        }
+    }
+    Entry& added = entries.emplace_back();
+    added.*key = std::string(name);
+    added.target = target;
+}
+
+} // namespace
 
 void PlayableDirector::Awake() {
     if (_playOnAwake) {
@@ -79,20 +99,9 @@ void PlayableDirector::Update() {
     const double from = _time;
     _time = std::min(_time + Time::DeltaTime(), Duration());
     Evaluate();
-    TellSignals(from, _time);
+    TimelineUtils::TriggerSignals(*this, from, _time);
     if (_time >= Duration()) {
         Pause();
-    }
-}
-
-void PlayableDirector::TellSignals(double from, double to) {
-    for (const Ptr<TrackAsset>& track : _timeline ? _timeline->OutputTracks() : std::vector<Ptr<TrackAsset>>()) {
-        auto* receiver = BoundAs<SignalReceiver>(GetGenericBinding(*track));
-        for (const SignalEmitter& emitter : receiver ? track->markers : std::vector<SignalEmitter>()) {
-            if (!emitter.signal.empty() && from < emitter.time && emitter.time <= to) {
-                receiver->OnNotify(emitter);
-            }
-        }
     }
 }
 
@@ -106,13 +115,7 @@ Object* PlayableDirector::GetGenericBinding(const TrackAsset& track) const {
 }
 
 void PlayableDirector::SetGenericBinding(std::string_view track, const Ref<Object>& target) {
-    for (DirectorBinding& binding : _bindings) {
-        if (binding.track == track) {
-            binding.target = target;
-            return;
-        }
-    }
-    _bindings.push_back({std::string(track), target});
+    SetByName(_bindings, &DirectorBinding::track, track, target);
 }
 
 Object* PlayableDirector::GetReferenceValue(std::string_view name) const {
@@ -125,13 +128,7 @@ Object* PlayableDirector::GetReferenceValue(std::string_view name) const {
 }
 
 void PlayableDirector::SetReferenceValue(std::string_view name, const Ref<Object>& target) {
-    for (ExposedReferenceEntry& reference : _references) {
-        if (reference.name == name) {
-            reference.target = target;
-            return;
-        }
-    }
-    _references.push_back({std::string(name), target});
+    SetByName(_references, &ExposedReferenceEntry::name, name, target);
 }
 
 void SignalReceiver::OnNotify(const SignalEmitter& emitter) {

@@ -83,7 +83,6 @@ private:
     };
 
     void BuildGraph();
-    void TellSignals(double from, double to);
 
     Ptr<Timeline> _timeline;
     double _time = 0;

@@ -62,6 +62,12 @@ std::u16string Utf16(std::string_view text) {
     return units;
 }
 
+/// The box around both; the other alone when there is no first.
+Bounds Enclose(const std::optional<Bounds>& bounds, const Bounds& other) {
+    return bounds ? Bounds::FromMinMax(glm::min(bounds->Min(), other.Min()), glm::max(bounds->Max(), other.Max()))
+                  : other;
+}
+
 void WatchScenes() {
     if (std::exchange(found->watching, true)) {
         return;
@@ -171,9 +177,7 @@ Bounds TechArtHelper::GetObjectBoundsSize(const Transform& transform) {
         if (ToLower(renderer->ObjectName()).find("no_collide") != std::string::npos) {
             continue;
         }
-        const Bounds world = renderer->WorldBounds();
-        bounds = bounds ? Bounds::FromMinMax(glm::min(bounds->Min(), world.Min()), glm::max(bounds->Max(), world.Max()))
-                        : world;
+        bounds = Enclose(bounds, renderer->WorldBounds());
     }
     return bounds.value_or(Bounds{Vec3(0), Vec3(0.5f)});
 }
@@ -259,9 +263,7 @@ int TechArtUtility::GetIntFromString(std::string_view name, bool trimForCellNumb
 Bounds TechArtUtility::GetBounds(const Transform& transform) {
     std::optional<Bounds> bounds;
     for (const Ref<Renderer>& renderer : transform.GetComponentsInChildren<Renderer>(true)) {
-        const Bounds world = renderer->WorldBounds();
-        bounds = bounds ? Bounds::FromMinMax(glm::min(bounds->Min(), world.Min()), glm::max(bounds->Max(), world.Max()))
-                        : world;
+        bounds = Enclose(bounds, renderer->WorldBounds());
     }
     return bounds.value_or(Bounds{});
 }
