@@ -105,7 +105,7 @@ Bounds MeshBlueprint::LocalBounds() const {
     return Bounds::FromMinMax(min, max);
 }
 
-Bounds MeshBlueprint::WorldBounds() const {
+Bounds MeshBlueprint::GetBounds() const {
     Bounds bounds = LocalBounds();
     bounds.center += GetTransform()->Position();
     return bounds;

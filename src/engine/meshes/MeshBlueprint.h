@@ -72,7 +72,7 @@ public:
     /// The box around those points; a box of no size at the origin when there are none.
     Bounds LocalBounds() const;
     /// The local box moved by the object's world position, neither turned nor scaled.
-    Bounds WorldBounds() const;
+    Bounds GetBounds() const;
 
     /// Its matrix to the world, with the lossy scale.
     Mat4 FilterMatrix() const;

@@ -50,7 +50,7 @@ TEST_F(MeshBlueprintTest, PointsAndBoundsFollowEveryPlacedPiece) {
     Ref<MeshBlueprint> blueprint = object->AddComponent<MeshBlueprint>();
     EXPECT_EQ(blueprint->LocalBounds().center, Vec3(0));
     EXPECT_EQ(blueprint->LocalBounds().extents, Vec3(0));
-    EXPECT_EQ(blueprint->WorldBounds().center, Vec3(10, 0, 0));
+    EXPECT_EQ(blueprint->GetBounds().center, Vec3(10, 0, 0));
 
     blueprint->meshAssets.Set(0, ListOf({Piece(3, nullptr, At({0, 1, 0}))}));
     blueprint->instances = {{0, At({1, 0, 0}), 0}, {0, At({-1, 0, 0}), 2}, {4, At({50, 0, 0}), 0}};
@@ -62,8 +62,8 @@ TEST_F(MeshBlueprintTest, PointsAndBoundsFollowEveryPlacedPiece) {
     EXPECT_NEAR(local.Min().x, -1, 1e-6);
     EXPECT_NEAR(local.Max().x, 1.02, 1e-6);
     // Moved, neither turned nor scaled.
-    EXPECT_NEAR(blueprint->WorldBounds().center.x, local.center.x + 10, 1e-5);
-    EXPECT_EQ(blueprint->WorldBounds().extents, local.extents);
+    EXPECT_NEAR(blueprint->GetBounds().center.x, local.center.x + 10, 1e-5);
+    EXPECT_EQ(blueprint->GetBounds().extents, local.extents);
 }
 
 TEST_F(MeshBlueprintTest, ABlueprintBuildsAgainFromScratchWithItsFiltersOnEveryLevel) {
