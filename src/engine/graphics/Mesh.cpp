@@ -68,9 +68,7 @@ void Mesh::SetColors(std::vector<Color> colors) {
 
 void Mesh::SetTriangles(std::vector<uint32_t> indices) {
     const uint32_t highest = indices.empty() ? 0 : std::ranges::max(indices);
-    if (_indexFormat == IndexFormat::UInt16 && highest > kHighest16BitIndex) {
-        throw std::invalid_argument(Concat("A mesh with 16-bit indices cannot name vertex ", highest));
-    }
+    WidenFor(highest);
     _triangles = std::move(indices);
     _subMeshes.clear();
     _highestIndex = highest;
@@ -182,10 +180,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
         SetTriangles(std::move(indices));
         return;
     }
-    const uint32_t highest = indices.empty() ? 0 : std::ranges::max(indices);
-    if (_indexFormat == IndexFormat::UInt16 && highest > kHighest16BitIndex) {
-        throw std::invalid_argument(Concat("A mesh with 16-bit indices cannot name vertex ", highest));
-    }
+    WidenFor(indices.empty() ? 0 : std::ranges::max(indices));
     std::vector<uint32_t> all;
     std::vector<SubMesh> parts;
     for (int i = 0; i < SubMeshCount(); ++i) {
@@ -202,6 +197,13 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
     _subMeshes = std::move(parts);
     _highestIndex = _triangles.empty() ? 0 : std::ranges::max(_triangles);
     _buffers.Release();
+}
+
+void Mesh::WidenFor(uint32_t highestIndex) {
+    // Sixteen bits would wrap such an index round to another vertex.
+    if (highestIndex > kHighest16BitIndex) {
+        _indexFormat = IndexFormat::UInt32;
+    }
 }
 
 void Mesh::SetIndexFormat(IndexFormat format) {
@@ -295,9 +297,7 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> pieces, bool mergeSubM
         }
     }
 
-    if (vertexCount > kHighest16BitIndex + 1) {
-        _indexFormat = IndexFormat::UInt32;
-    }
+    WidenFor(vertexCount > 0 ? static_cast<uint32_t>(vertexCount - 1) : 0);
     SetTriangles({});
     SetVertices(std::move(vertices));
     SetNormals(std::move(normals));

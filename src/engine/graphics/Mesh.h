@@ -73,8 +73,7 @@ public:
     void SetNormals(std::vector<Vec3> normals);
     void SetUvs(std::vector<Vec2> uvs);
     void SetColors(std::vector<Color> colors);
-    /// Makes the mesh one sub-mesh. Throws std::invalid_argument on an index too large for 16 bits when the mesh
-    /// has them.
+    /// Makes the mesh one sub-mesh. Widens the indices to 32 bits when one of them needs it.
     void SetTriangles(std::vector<uint32_t> indices);
     void SetUvs(int channel, std::vector<Vec2> uvs);
     void SetTangents(std::vector<Vec4> tangents);
@@ -90,6 +89,8 @@ public:
     const GeometryBuffers& Buffers() const;
 
 private:
+    void WidenFor(uint32_t highestIndex);
+
     std::vector<Vec3> _vertices;
     std::vector<Vec3> _normals;
     std::vector<Vec2> _uvs;

@@ -21,9 +21,6 @@ MeshData MeshData::FromMesh(const Mesh& mesh) {
 
 Ptr<Mesh> MeshData::ToMesh() const {
     Ptr<Mesh> mesh = New<Mesh>();
-    if (vertices.size() > 0xFFFF + 1) {
-        mesh->SetIndexFormat(IndexFormat::UInt32);
-    }
     mesh->SetVertices(vertices);
     mesh->SetNormals(normals);
     mesh->SetUvs(uvs);

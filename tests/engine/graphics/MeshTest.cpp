@@ -43,11 +43,13 @@ TEST(MeshTest, SubMeshesKeepTheirOwnIndicesAndDrawTogether) {
     EXPECT_EQ(copy->Indices(1)[0], 1u);
 }
 
-TEST(MeshTest, SixteenBitIndicesRefuseVerticesTheyCannotName) {
+TEST(MeshTest, AnIndexPastSixteenBitsWidensTheIndicesInsteadOfWrapping) {
     Ptr<Mesh> mesh = New<Mesh>();
-    EXPECT_THROW(mesh->SetTriangles({0, 1, 65536}), std::invalid_argument);
-    mesh->SetIndexFormat(IndexFormat::UInt32);
+    mesh->SetTriangles({0, 1, 65535});
+    EXPECT_EQ(mesh->GetIndexFormat(), IndexFormat::UInt16);
     mesh->SetTriangles({0, 1, 65536});
+    EXPECT_EQ(mesh->GetIndexFormat(), IndexFormat::UInt32);
+    EXPECT_EQ(mesh->Triangles()[2], 65536u);
     EXPECT_THROW(mesh->SetIndexFormat(IndexFormat::UInt16), std::invalid_argument);
 }
 
