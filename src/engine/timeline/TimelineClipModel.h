@@ -87,15 +87,10 @@ template <class T>
 struct ExposedReference {
     std::string exposedName;
 
+    /// The named object as a T, or the first T on it; null when the director names nothing so.
     T* Resolve(const PlayableDirector* resolver) const {
-        return resolver ? dynamic_cast<T*>(resolver->GetReferenceValue(exposedName)) : nullptr;
+        return resolver ? BoundAs<T>(resolver->GetReferenceValue(exposedName)) : nullptr;
     }
-};
-
-/// A plain holder of one exposed reference.
-template <class T>
-struct ExposedReferenceContainer {
-    ExposedReference<T> exposedReference;
 };
 
 class TimelineMarkerBehaviour : public TimelineBehaviour<TimelineMarkerBehaviour> {};

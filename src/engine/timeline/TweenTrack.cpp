@@ -5,14 +5,6 @@
 
 namespace velmora {
 
-namespace {
-
-Transform* TransformOf(Object* bound) {
-    return BoundAs<Transform>(bound);
-}
-
-} // namespace
-
 Ptr<PlayableAsset> TweenTrack::ReadClip(const Node& clip) {
     clip.AllowOnly("name start duration startTransform endTransform timingCurve");
     Ptr<TweenAsset> asset = New<TweenAsset>();
@@ -29,7 +21,7 @@ Ptr<TrackMixer> TweenTrack::GenerateMixer(PlayableDirector& /*director*/, int /*
 }
 
 void TweenMixerBehaviour::ProcessFrame(const Frame& frame) {
-    Transform* bound = TransformOf(frame.boundObject);
+    Transform* bound = BoundAs<Transform>(frame.boundObject);
     if (!bound) {
         Log::Error("Transform was null");
         return;
@@ -46,10 +38,8 @@ void TweenMixerBehaviour::ProcessFrame(const Frame& frame) {
 void TweenMixerBehaviour::ApplyTween(Transform& bound, const TweenAsset& clip, const TweenBehaviour* behaviour,
                                      float value) {
     const PlayableDirector* resolver = behaviour ? behaviour->Resolver : nullptr;
-    Object* start = resolver ? resolver->GetReferenceValue(clip.startTransform.exposedName) : nullptr;
-    Object* end = resolver ? resolver->GetReferenceValue(clip.endTransform.exposedName) : nullptr;
-    const Transform* from = TransformOf(start);
-    const Transform* to = TransformOf(end);
+    const Transform* from = clip.startTransform.Resolve(resolver);
+    const Transform* to = clip.endTransform.Resolve(resolver);
     if (!from || !to) {
         return;
     }

@@ -192,6 +192,19 @@ TEST_F(TimelineControllerTest, ATweenTrackHoldsTheLastFinishedClipAndStartsAtThe
     EXPECT_EQ(evaluated, 5);
 }
 
+TEST_F(TimelineControllerTest, ADirectorOnItsOwnPlaysWithGameTimeTellsSignalsAndHoldsAtTheEnd) {
+    Ref<GameObject> alone = GameObject::Create("Alone");
+    Ref<PlayableDirector> director = alone->AddComponent<PlayableDirector>();
+    director->SetTimeline(_director->GetTimeline());
+    director->SetGenericBinding("Cues", _receiver->GetGameObject());
+    director->Play();
+    test::Advance(6);
+    EXPECT_EQ(_heard, (std::vector<std::string>{"Pop", "Ding", "Bell"}));
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(director->Time(), director->Duration());
+    EXPECT_EQ(director->Duration(), 5);
+}
+
 TEST(TimelineContentTest, FaultsNameTheirLine) {
     for (const auto& [xml, fault] : std::vector<std::pair<std::string, std::string>>{
              {"<Timeline>\n<Wobble/></Timeline>", "<Wobble> is no kind of track"},
