@@ -67,6 +67,10 @@ std::vector<Ref<GameObject>> AllRoots();
 
 /// Raised after the scene's objects have awoken and before they start.
 Signal<Ref<Scene>, LoadSceneMode>& OnLoaded();
+/// Raised with the name of a scene whose objects are gone.
+Signal<std::string>& OnUnloaded();
+/// Raised with the scene that was active, which may be absent, and the one that is now.
+Signal<Ref<Scene>, Ref<Scene>>& OnActiveChanged();
 
 /// For the frame loop.
 void RunOperations();

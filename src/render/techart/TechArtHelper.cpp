@@ -75,6 +75,11 @@ void WatchScenes() {
     Scenes::OnLoaded() += [](const Ref<Scene>& scene, LoadSceneMode mode) {
         TechArtUtility::Log(Format("{0} scene loaded in {1} mode (TAU)", scene ? scene->Name() : "", mode));
     };
+    Scenes::OnUnloaded() += [](const std::string& name) { TechArtUtility::Log(name + " scene unloaded (TAU)"); };
+    Scenes::OnActiveChanged() += [](const Ref<Scene>& previous, const Ref<Scene>& next) {
+        TechArtUtility::Log(
+            Concat(previous ? previous->Name() : "", " changed to ", next ? next->Name() : "", " (TAU)"));
+    };
 }
 
 } // namespace

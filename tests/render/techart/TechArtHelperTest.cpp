@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,11 @@ TEST(TechArtHelperTest, TheLogIsSilentUntilAskedFor) {
     writeLogs() = true;
     TechArtUtility::LogWarning("second note");
     EXPECT_TRUE(test::Logged("<b>TechArt Tools: </b>second note"));
+
+    // Once used, the utility tells of scenes as they come and go.
+    activeScene();
+    Scenes::SetActive(New<Scene>("Garden"));
+    EXPECT_TRUE(test::Logged(" changed to Garden (TAU)"));
 }
 
 } // namespace
