@@ -1,9 +1,13 @@
 #include "piggybank/PiggyBankManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "puzzle/control/LevelHooks.h"
+#include "store/OrderCredits.h"
+#include "store/StoreProduct.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -11,6 +15,12 @@ namespace velmora {
 namespace {
 
 Global<PiggyBankManager> instance;
+
+/// Breaks the running bank open; with none running there is nothing to grant.
+bool CreditPiggyBank(const CreditedOrder& order) {
+    return App::User().PurchasePiggyBank(order.product.ProductId, PiggyBankType::Persistent, order.realPurchase,
+                                         order.orderId);
+}
 
 constexpr int kGemsPerWin = 25;
 
@@ -53,5 +63,7 @@ CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 // TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
 
 // TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
+
+CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
 
 } // namespace velmora

@@ -1,17 +1,26 @@
 #include "seasonpass/SeasonPassManager.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "store/OrderCredits.h"
 
 namespace velmora {
 
 namespace {
 
 Global<SeasonPassManager> instance;
+
+// TODO(season-pass): unlock the premium track of the running pass.
+bool CreditSeasonPass(const CreditedOrder&) {
+    App::User().PurchaseNonGemItem();
+    return true;
+}
 
 constexpr int kMinLevel = 41;
 
@@ -89,5 +98,7 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 // TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
+
+CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
 
 } // namespace velmora

@@ -13,12 +13,11 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "platform/SocialLoginSdk.h"
 #include "services/time/TimeUtils.h"
+#include "store/OrderCredits.h"
 #include "store/StoreTicks.h"
-#include "store/offers/DailyGemPackManager.h"
 
 namespace velmora {
 namespace {
@@ -258,12 +257,10 @@ void StoreManager::FakePurchase(const std::string& productId, PurchaseHandler ca
     if (!product) {
         return callback.InvokeIfSet(false, "", kCreditFailedText);
     }
-    AppUser& user = App::User();
-    user.SetPurchaseCount(user.PurchaseCount() + 1);
-    user.AddPurchasedProductId(productId);
-    user.AddPurchasedBaseProductId(productId, product->BaseProductId);
-    CreditUser(GoogleIABPurchase{.ProductId = productId}, *product, false);
-    SaveNow();
+    const std::string noOrder;
+    if (!OrderCredits::Credit({.product = *product, .orderId = noOrder, .realPurchase = false})) {
+        return callback.InvokeIfSet(false, "", kCreditFailedText);
+    }
     callback.InvokeIfSet(true, productId, "");
 }
 
@@ -383,11 +380,10 @@ void StoreManager::OnConsumeFailed(const std::string& error) {
 
 void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
     const bool forCaller = _transactionOpen && _cachedProductId == purchase->ProductId;
-    AppUser& user = App::User();
-    const bool creditedBefore = user.IsOrderCredited(purchase->OrderId);
+    const bool creditedBefore = App::User().IsOrderCredited(purchase->OrderId);
     if (!creditedBefore) {
         const Ptr<Product> product = ProductForPurchase(*purchase);
-        if (!product || !CreditUser(*purchase, *product, true)) {
+        if (!product || !OrderCredits::Credit({.product = *product, .orderId = purchase->OrderId})) {
             // Without its product, or with nothing to grant, it stays pending and unconsumed for a later pass.
             Log::Error("The purchase of {0} cannot be credited yet", purchase->ProductId);
             if (forCaller) {
@@ -396,9 +392,9 @@ void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
             }
             return;
         }
-        user.AddCreditedOrder(purchase->OrderId);
         NotifyTrackers(*product, *purchase);
     }
+    // The credit is on disk by now, so the store may forget the order.
     RemovePendingPurchase(*purchase);
     GoogleIAB::ConsumeProduct(purchase->ProductId);
     if (forCaller) {
@@ -406,36 +402,6 @@ void StoreManager::CreditPurchase(const Ptr<GoogleIABPurchase>& purchase) {
         _cachedProductId.clear();
         Answer(!creditedBefore, creditedBefore ? "" : purchase->ProductId, creditedBefore ? kAlreadyCreditedText : "");
     }
-}
-
-bool StoreManager::CreditUser(const GoogleIABPurchase& purchase, const Product& product, bool realPurchase) {
-    AppUser& user = App::User();
-    const std::string& productId = product.ProductId;
-    bool credited = true;
-    switch (product.ProductType()) {
-    case StoreProductType::Bundle: credited = user.PurchaseBundle(productId, realPurchase, purchase.OrderId); break;
-    case StoreProductType::PiggyBank:
-        credited = user.PurchasePiggyBank(productId, PiggyBankType::Persistent, realPurchase, purchase.OrderId);
-        break;
-    case StoreProductType::SeasonPass: user.PurchaseNonGemItem(); break;
-    case StoreProductType::DailyGemPack:
-        if (const auto pack = DailyGemPackManager::Instance().GetUserDailyGemPack()) {
-            DailyGemPackManager::Instance().Purchase(pack);
-        }
-        user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.OrderId, "dailyGemPack");
-        break;
-    default: user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.OrderId, "gems"); break;
-    }
-    if (!credited) {
-        return false;
-    }
-    if (realPurchase) {
-        user.SetPurchaseCount(user.PurchaseCount() + 1);
-        user.AddPurchasedProductId(productId);
-        user.AddPurchasedBaseProductId(productId, product.BaseProductId);
-    }
-    SaveNow();
-    return true;
 }
 
 void StoreManager::NotifyTrackers(const Product& product, const GoogleIABPurchase& purchase) {

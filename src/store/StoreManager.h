@@ -60,8 +60,6 @@ private:
     static Routine AwaitLateSuccess(std::string error);
     void HandleFailedPurchase(const std::string& error, GoogleIAB::ResponseCode response);
     void CreditPurchase(const Ptr<GoogleIABPurchase>& purchase);
-    /// False when there was nothing to grant.
-    bool CreditUser(const GoogleIABPurchase& purchase, const Product& product, bool realPurchase);
     void NotifyTrackers(const Product& product, const GoogleIABPurchase& purchase);
     void RemovePendingPurchase(const GoogleIABPurchase& purchase);
     /// The product that a purchase is of; null while the store has not listed it.

@@ -14,14 +14,13 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/seasonpass/PiggyBankMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
+#include "store/OrderCredits.h"
 #include "store/StoreTicks.h"
-#include "store/offers/DailyGemPackManager.h"
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "store/views/WebstoreFreeGiftRowButton.h"
@@ -79,6 +78,11 @@ std::string FlagsText(const WebstorePurchaseRecordJson& record) {
 
 bool HasUser() {
     return App::State() && App::State()->user;
+}
+
+/// The id under which a granted gift is recorded among the credited orders, apart from the web store's orders.
+std::string GiftOrderKey(const WebstorePurchaseRecordJson& gift) {
+    return "gift-" + gift.orderId;
 }
 
 } // namespace
@@ -179,12 +183,10 @@ void StoreManagerWeb::ParseCatalogProducts(const std::vector<Ptr<WebstoreProduct
     }
     Log::Info("{0} Web Products Found", _products.size());
     for (const Ptr<WebProduct>& product : _products) {
-        Log::Info(
-            Concat("[Webstore] Product: ID=", product->ProductId, ", ",
-                   Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price, product->Amount()),
-                   Format("IsBundle={0}, IsPiggyBank={1}, ", product->IsBundle(), product->IsPiggyBank()),
-                   Format("IsDailyGemPack={0}, IsSeasonPass={1}, PurchaseEnabled={2}", product->IsDailyGemPack(),
-                          product->IsSeasonPass(), product->PurchaseEnabled)));
+        Log::Info(Concat(
+            "[Webstore] Product: ID=", product->ProductId, ", ",
+            Format("Title={0}, Price={1}, Amount={2}, ", product->Title, product->Price, product->Amount()),
+            Format("Type={0}, PurchaseEnabled={1}", EnumName(product->ProductType()), product->PurchaseEnabled)));
     }
     RefreshPendingPurchases(Bind(this, [this, handler](bool) {
         _fetching = false;
@@ -327,6 +329,7 @@ void StoreManagerWeb::RefreshPendingPurchases(Action<bool> onComplete) {
                     AddOrUpdatePendingPurchase(record);
                 }
             }
+            RestoreFreeGiftClaims();
             onComplete.InvokeIfSet(true);
         }));
 }
@@ -377,20 +380,17 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
         Answer(false, "", kCreditFailedText);
         return RemovePendingPurchase(*record);
     }
-    AppUser& user = App::User();
-    const bool creditedBefore = user.IsOrderCredited(record->orderId);
+    const bool creditedBefore = App::User().IsOrderCredited(record->orderId);
     if (!creditedBefore) {
-        if (!CreditUser(*record, *product, true)) {
+        TrackIAPFunnelEvent(product->ProductId, "creditUser", FlagsText(*record), record->orderId, "True");
+        if (!OrderCredits::Credit({.product = *product, .orderId = record->orderId})) {
             // With nothing to grant it stays pending, and unconsumed at the backend, for a later pass.
             ProcessingViewController::Dismiss();
             return Answer(false, "", kCreditFailedText);
         }
-        user.SetPurchaseCount(user.PurchaseCount() + 1);
-        user.AddPurchasedProductId(product->ProductId);
-        user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
-        user.AddCreditedOrder(record->orderId);
         NotifyTrackers();
     }
+    // The credit is on disk by now, so the backend may forget the order.
     WebstoreClient::Instance().ConsumePurchase(record->orderId, nullptr);
     RemovePendingPurchase(*record);
     // An order that was credited before brings nothing now, but the transaction that met it still ends.
@@ -398,32 +398,6 @@ void StoreManagerWeb::CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& reco
         return Answer(false, "", kAlreadyCreditedText);
     }
     Answer(true, product->ProductId, "");
-}
-
-bool StoreManagerWeb::CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product,
-                                 bool realPurchase) {
-    TrackIAPFunnelEvent(product.ProductId, "creditUser", FlagsText(purchase), purchase.orderId, "True");
-    AppUser& user = App::User();
-    const std::string& productId = product.ProductId;
-    bool credited = true;
-    switch (product.ProductType()) {
-    case StoreProductType::Bundle: credited = user.PurchaseBundle(productId, realPurchase, purchase.orderId); break;
-    case StoreProductType::PiggyBank:
-        credited = user.PurchasePiggyBank(productId, PiggyBankType::Persistent, realPurchase, purchase.orderId);
-        break;
-    case StoreProductType::SeasonPass: user.PurchaseNonGemItem(); break;
-    case StoreProductType::DailyGemPack:
-        DailyGemPackManager::Instance().Purchase(DailyGemPackManager::Instance().GetUserDailyGemPack());
-        user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.orderId, "dailyGemPack");
-        break;
-    default: user.PurchaseGems(productId, product.Amount(), realPurchase, purchase.orderId, "gems"); break;
-    }
-    if (!credited) {
-        Log::Error("[Webstore] CreditUser: {0} has nothing to grant", productId);
-        return false;
-    }
-    SaveNow();
-    return true;
 }
 
 void StoreManagerWeb::NotifyTrackers() {
@@ -458,16 +432,11 @@ void StoreManagerWeb::FakeCreditUser(const std::string& productId, PurchaseHandl
     if (!product) {
         return Log::Error(Concat("[Webstore] CreditUser: Unknown productId ", SanitizedProductId(productId)));
     }
-    AppUser& user = App::User();
-    user.SetPurchaseCount(user.PurchaseCount() + 1);
-    user.AddPurchasedProductId(product->ProductId);
-    user.AddPurchasedBaseProductId(product->ProductId, product->BaseProductId);
-    WebstorePurchaseRecordJson fake;
-    fake.productId = product->ProductId;
-    CreditUser(fake, *product, false);
+    const std::string noOrder;
+    TrackIAPFunnelEvent(product->ProductId, "creditUser", "0", noOrder, "True");
+    const bool credited = OrderCredits::Credit({.product = *product, .orderId = noOrder, .realPurchase = false});
     RemovePendingFakePurchase(product->ProductId);
-    SaveNow();
-    callback.InvokeIfSet(true, product->ProductId, "");
+    callback.InvokeIfSet(credited, credited ? product->ProductId : "", credited ? "" : kCreditFailedText);
 }
 
 void StoreManagerWeb::RemovePendingFakePurchase(const std::string& productId) {
@@ -566,22 +535,32 @@ void StoreManagerWeb::ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gif
         return AbortFreeGiftFlow(*gift, "missingBundle", product->ProductId);
     }
     TrackFreeGiftFunnelEvent(gift->productId, "consume", FlagsText(*gift), gift->orderId);
+    const bool claimedBefore = IsFreeGiftClaimed(*gift);
+    RememberFreeGiftClaim(*gift);
     WebstoreClient::Instance().ConsumeFreeGift(
-        gift->orderId, Bind(this, [this, gift, product](Ptr<WebstoreFreeGiftConsumeResponseJson> reply) {
-            OnFreeGiftConsumed(gift, product, reply);
+        gift->orderId, Bind(this, [this, gift, product, claimedBefore](Ptr<WebstoreFreeGiftConsumeResponseJson> reply) {
+            OnFreeGiftConsumed(gift, product, reply, claimedBefore);
         }));
 }
 
 void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& gift, const Ptr<WebProduct>& product,
-                                         const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply) {
+                                         const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply, bool claimedBefore) {
     const std::string& productId = gift->productId;
     const std::string state = FlagsText(*gift);
     if (!reply) {
+        // The backend may have taken the claim all the same, so it is kept for a later pass to ask again.
         TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "nullResponse");
         return AbortFreeGiftFlow(*gift, "nullResponse", "korrin returned null");
     }
     const std::string consumed = reply->alreadyConsumed ? "True" : "False";
+    if (reply->alreadyConsumed && claimedBefore && !App::User().IsOrderCredited(GiftOrderKey(*gift))) {
+        // Claimed by a run that died before it could grant the gift.
+        TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
+                                 consumed);
+        return CreditFreeGift(*gift, *product);
+    }
     if (reply->alreadyConsumed) {
+        ForgetFreeGiftClaim(*gift);
         TrackFreeGiftFunnelEvent(productId, "consumeResultDuplicate", state, gift->orderId, "success", "", "",
                                  consumed);
         MarkFreeGiftClaimedLocally(*gift);
@@ -594,6 +573,7 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
         const std::string message = Format("resp.id={0} orderId={1}", reply->id, gift->orderId);
         TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "idMismatch", message,
                                  consumed);
+        ForgetFreeGiftClaim(*gift);
         return AbortFreeGiftFlow(*gift, "idMismatch", message);
     }
     if (reply->success && (reply->productId.empty() || reply->productId == productId)) {
@@ -604,10 +584,12 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
         const std::string message = Concat("resp=", reply->productId, " expected=", productId);
         TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "productMismatch",
                                  message, consumed, reply->productId);
+        ForgetFreeGiftClaim(*gift);
         return AbortFreeGiftFlow(*gift, "productMismatch", message);
     }
     TrackFreeGiftFunnelEvent(productId, "consumeResult", state, gift->orderId, "failure", "korrinError",
                              reply->errorMessage, consumed);
+    ForgetFreeGiftClaim(*gift);
     AbortFreeGiftFlow(*gift, "korrinError", reply->errorMessage);
 }
 
@@ -631,16 +613,24 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
     TrackFreeGiftFunnelEvent(gift.productId, "creditUser", FlagsText(gift), gift.orderId, "success");
     MarkFreeGiftClaimedLocally(gift);
     RemovePendingFreeGift(gift);
-    if (App::User().GrantFreeGiftBundle(product.ProductId, gift.orderId)) {
+    AppUser& user = App::User();
+    const bool grantedBefore = user.IsOrderCredited(GiftOrderKey(gift));
+    const bool granted = !grantedBefore && user.GrantFreeGiftBundle(product.ProductId, gift.orderId);
+    if (granted) {
+        user.AddCreditedOrder(GiftOrderKey(gift));
+    } else if (!grantedBefore) {
+        Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
+    }
+    // The grant, its record and the end of the claim reach the disk together.
+    ForgetFreeGiftClaim(gift);
+    OrderCredits::WriteSave();
+    if (granted) {
         Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(product.ProductId);
         if (!pack && !product.BaseProductId.empty()) {
             pack = App::Config().GetBundlePack(product.BaseProductId);
         }
         New<BundlePackPurchasedViewController>(pack, nullptr, true)->Present();
-    } else {
-        Log::Error("[Webstore] The free gift {0} has no pack", product.ProductId);
     }
-    SaveNow();
     WebstoreFreeGiftRowButton::ReconfigureAll();
     AnswerGift(true, product.ProductId, "");
 }
@@ -653,6 +643,38 @@ void StoreManagerWeb::MarkFreeGiftClaimedLocally(const WebstorePurchaseRecordJso
     }
     const int64_t claimed = (gift.createdTime < 1 ? TimeUtils::Now() : gift.createdTime) * kMillisecondsPerSecond;
     saved->freeGiftLastClaimedMs = std::max(saved->freeGiftLastClaimedMs, claimed);
+}
+
+void StoreManagerWeb::RememberFreeGiftClaim(const WebstorePurchaseRecordJson& gift) {
+    if (!HasUser() || IsFreeGiftClaimed(gift)) {
+        return;
+    }
+    App::State()->user->claimedFreeGifts.push_back(ToMessage(gift));
+    OrderCredits::WriteSave();
+}
+
+void StoreManagerWeb::ForgetFreeGiftClaim(const WebstorePurchaseRecordJson& gift) {
+    if (HasUser()) {
+        std::erase_if(App::State()->user->claimedFreeGifts,
+                      [&](const Ptr<WebstorePurchaseMessage>& claim) { return claim->orderId == gift.orderId; });
+    }
+}
+
+bool StoreManagerWeb::IsFreeGiftClaimed(const WebstorePurchaseRecordJson& gift) const {
+    return HasUser() &&
+           std::ranges::find(App::State()->user->claimedFreeGifts, gift.orderId, &WebstorePurchaseMessage::orderId) !=
+               App::State()->user->claimedFreeGifts.end();
+}
+
+void StoreManagerWeb::RestoreFreeGiftClaims() {
+    if (!HasUser()) {
+        return;
+    }
+    for (const Ptr<WebstorePurchaseMessage>& claim : App::State()->user->claimedFreeGifts) {
+        const Ptr<WebstorePurchaseRecordJson> gift = FromMessage(*claim);
+        gift->isGift = true;
+        AddOrUpdatePendingFreeGift(gift);
+    }
 }
 
 void StoreManagerWeb::AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,

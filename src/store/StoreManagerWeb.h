@@ -83,17 +83,20 @@ private:
     void OnCheckout(Ptr<WebstoreCheckoutResponseJson> reply);
     void CompleteCheckout(const std::string& productId);
     void CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record);
-    /// False when there was nothing to grant.
-    bool CreditUser(const WebstorePurchaseRecordJson& purchase, const WebProduct& product, bool realPurchase);
     void NotifyTrackers();
     void RemovePendingFakePurchase(const std::string& productId);
     void ConsumeFreeGift(const Ptr<WebstorePurchaseRecordJson>& gift);
     void OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& gift, const Ptr<WebProduct>& product,
-                            const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply);
+                            const Ptr<WebstoreFreeGiftConsumeResponseJson>& reply, bool claimedBefore);
     /// The gift product may be missing from the catalogue; it is then made from its configured row, at no price.
     void EnsureGiftWebProduct(const std::string& sanitizedId);
     void CreditFreeGift(const WebstorePurchaseRecordJson& gift, const WebProduct& product);
     void MarkFreeGiftClaimedLocally(const WebstorePurchaseRecordJson& gift);
+    /// The claims sent to the backend and not yet granted are kept in the save until they are.
+    void RememberFreeGiftClaim(const WebstorePurchaseRecordJson& gift);
+    void ForgetFreeGiftClaim(const WebstorePurchaseRecordJson& gift);
+    bool IsFreeGiftClaimed(const WebstorePurchaseRecordJson& gift) const;
+    void RestoreFreeGiftClaims();
     void AbortFreeGiftFlow(const WebstorePurchaseRecordJson& gift, const std::string& errorCode,
                            const std::string& errorMessage);
     void AnswerGift(bool success, const std::string& productId, const std::string& message);

@@ -11,6 +11,7 @@
 #include "store/BundleContent.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
+#include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
 #include "support/GameFixture.h"
@@ -144,20 +145,7 @@ TEST_F(PurchaseFlowTest, APurchaseLeftWhenTheGameIsKilledIsCreditedOnceOnTheNext
     const int gems = Player().Gems();
     BuyGems("");
     // The store takes the purchase, and the game is gone before it hears of it.
-    driver.WaitFor(kBuy);
-    driver.Step(30);
-    const Vec2 buy = Driver::ScreenCentre(*driver.WaitFor(kBuy));
-    Input::InjectPointerDown(buy);
-    driver.Step();
-    Input::InjectPointerUp(buy);
-    const auto storeHasIt = [] {
-        return Files::ReadText(Application::DataPath() / "sandbox_purchases.json").value_or("").find("orderId") !=
-               std::string::npos;
-    };
-    for (int frame = 0; frame < 10 && !storeHasIt(); ++frame) {
-        driver.Step();
-    }
-    ASSERT_TRUE(storeHasIt());
+    PressBuyUntilTheStoreTakesTheMoney(driver);
     EXPECT_EQ(Player().Gems(), gems);
     Kill();
     Launch();

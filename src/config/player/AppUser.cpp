@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/control/AppController.h"
+#include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "events/EventManager.h"
@@ -287,6 +288,12 @@ std::vector<Ptr<LeaderboardEventMessage>> AppUser::ActiveLeaderboardEvents() con
 
 bool AppUser::IsEventActive(int64_t startTime, int64_t endTime) const {
     return EventManager::Instance().IsActive(startTime, endTime);
+}
+
+void AppUser::SaveSoon() {
+    if (AppController::IsInstantiated() && GameState::IsInitialized()) {
+        GameState::Instance().SaveAsync();
+    }
 }
 
 } // namespace velmora

@@ -104,6 +104,10 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> ActiveLeaderboardEvents() const;
     bool IsEventActive(int64_t startTime, int64_t endTime) const;
 
+    /// Writes the player to the file soon, without waiting for the timed save: for a change that the player would
+    /// miss, or could make again, if the game died first. Does nothing while the game is not running.
+    void SaveSoon();
+
     // Currencies. `details` say what the gems were for, as in `ClientEventData("spend", "streakChest")`: up to eight
     // values for an earning and twenty for a spending, and the notes.
     int Coins() const;

@@ -74,6 +74,7 @@ int AppUser::Coins() const {
 
 void AppUser::SetCoins(int coins) {
     User()->coins = coins;
+    SaveSoon();
 }
 
 int AppUser::Gems() const {
@@ -95,6 +96,7 @@ void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) 
         const Ptr<SessionMessage> session = App::Session();
         (paid ? session->paidGemsEarned : session->freeGemsEarned) += quantity;
     }
+    SaveSoon();
 }
 
 void AppUser::SpendGems(int quantity, const ClientEventData& details) {
@@ -115,6 +117,7 @@ void AppUser::SpendGems(int quantity, const ClientEventData& details) {
     session->freeGemsUsed += freePart;
     session->paidGemsUsed += paidPart;
     AdMediationManager::Instance().TrackGems(-quantity);
+    SaveSoon();
 }
 
 void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
@@ -124,6 +127,7 @@ void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
     const Ptr<UserStateMessage> user = User();
     user->freeGems += quantity;
     App::Session()->freeGemsEarned += quantity;
+    SaveSoon();
     if (!IsPayer()) {
         return;
     }
@@ -182,6 +186,7 @@ void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const
     } else {
         Log::Error("Failed to reward items of type {0}", int(item->bonusType));
     }
+    SaveSoon();
 }
 
 void AppUser::FixBoostInventory() {

@@ -64,6 +64,7 @@ void AppUser::AddEnergy(int amount) {
     RefreshEnergy();
     User()->energy += amount;
     RefreshEnergy();
+    SaveSoon();
 }
 
 void AppUser::StartInfiniteEnergy(int seconds) {

@@ -47,6 +47,8 @@ public:
     static void Patch(Ptr<PuzzleMessage>& puzzle);
 
     void StartGame(const Ptr<PuzzleMessage>& puzzle);
+    /// A level that resumes holds the life that it cost, even when the saved player has all their lives again.
+    void ResumeGame(const Ptr<PuzzleMessage>& puzzle);
     void OnMoveMade();
     void OnSpecialCreated(const SpecialTileDescriptor& desc);
     void OnSpecialSwapMade(SpecialTileType tileType1, SpecialTileType tileType2);

@@ -51,6 +51,7 @@ void PuzzleManager::AddItem(const Ptr<PuzzleItemMessage>& item, int quantity) {
     case BonusType::InfiniteEnergy: App::User().StartInfiniteEnergy(item->bonusAmount); break;
     default: NormalizeItems(); OwnedItems()[item->primaryItemId] += quantity;
     }
+    App::User().SaveSoon();
 }
 
 void PuzzleManager::AddInfiniteBoost(const PuzzleItemMessage& item, int quantity) {

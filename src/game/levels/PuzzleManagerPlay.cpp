@@ -81,6 +81,14 @@ void PuzzleManager::StartGame(const Ptr<PuzzleMessage>& puzzle) {
     ++User().revision;
 }
 
+void PuzzleManager::ResumeGame(const Ptr<PuzzleMessage>& puzzle) {
+    AppUser& user = App::User();
+    if (puzzle->IsTeamContestLevel() || user.IsInfiniteEnergy() || user.Energy() < user.MaxEnergy()) {
+        return;
+    }
+    user.AddEnergy(-1);
+}
+
 void PuzzleManager::OnMoveMade() {
     BoardLevelState& state = GameController::Instance().State();
     const auto move = New<MoveMessage>();

@@ -8,6 +8,7 @@
 #include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/puzzle/TutorialMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "puzzle/board/ChainLock.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -17,6 +18,7 @@
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/slots/SlotProperty.h"
+#include "puzzle/tutorial/Tutorial.h"
 #include "services/cache/ProtobufCache.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
@@ -100,7 +102,15 @@ Ptr<PuzzleMessage> PuzzleManager::CreateSavedPuzzle() const {
     for (const Ptr<ChainLockMessage>& lock : saved->chainLocks) {
         lock->count = LiveCount(game.Board(), *lock);
     }
-    saved->tutorial = nullptr;
+    // A level that is still teaching keeps the steps from the one it is on; one past its tutorial resumes without it.
+    if (const Ref<Tutorial> tutorial = game.Game().GetTutorial();
+        tutorial && tutorial->InTutorial() && saved->tutorial) {
+        const std::vector<Ptr<TutorialStepMessage>>& played = tutorial->tutorialMessage->steps;
+        saved->tutorial->steps.assign(played.begin() + std::clamp(tutorial->CurrentStepIndex(), 0, int(played.size())),
+                                      played.end());
+    } else {
+        saved->tutorial = nullptr;
+    }
     saved->savedRecipeAmounts.clear();
     for (const Ptr<RecipeItemMessage>& item : goal->RemainingItems()) {
         saved->savedRecipeAmounts[item] = goal->RemainingForItem(item);

@@ -246,6 +246,7 @@ RECORD_FIELDS(UserStateMessage) {
     PROTO(215, expansionScheduleVersion).Default(1);
     PROTO(216, pendingWebPurchases);
     PROTO(1001, creditedOrderIds);
+    PROTO(1002, claimedFreeGifts);
 }
 
 } // namespace velmora

@@ -308,6 +308,9 @@ class UserStateMessage : public ExtensibleProtobufMessage {
     std::vector<Ptr<WebstorePurchaseMessage>> pendingWebPurchases;
     /// The latest orders of either store that have been credited, oldest first, so that none is credited twice.
     std::vector<std::string> creditedOrderIds;
+    /// The web store's free gifts whose claim was sent to the backend and not yet granted, so that a claim that the
+    /// backend took before the game died is still granted.
+    std::vector<Ptr<WebstorePurchaseMessage>> claimedFreeGifts;
 };
 
 } // namespace velmora

@@ -109,7 +109,10 @@ void GameController::ShowEarlyExit(bool showUpsell) {
     completion->earlyExit = true;
     completion->skipUpsell = !showUpsell;
     LevelCompletionViewController::Present(completion);
-    PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    // A player asked to confirm may keep playing, so the level stays saved until they really leave.
+    if (!showUpsell) {
+        PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    }
 }
 
 void GameController::ShowLevelStart(const Ptr<PuzzleMessage>& puzzle) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/control/ApplicationController.h"
 #include "app/control/VoiceoverManager.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "game/dialogs/GameStartSliderView.h"
@@ -88,7 +89,9 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
     if (PuzzleConfig::IsCollapse()) {
         _boardController->RecomputeSymbols();
     }
-    if (!puzzle->savedState) {
+    if (puzzle->savedState) {
+        PuzzleManager::Instance().ResumeGame(puzzle);
+    } else {
         UpdateUserForGameStart(puzzle);
     }
     PresentPuzzleScreen(puzzle->id);
@@ -107,6 +110,8 @@ void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
         ++room->gamesPlayed;
     }
     InterstitialManager::Instance().Request();
+    // The life is on disk before the level can be saved to resume, so that a kill never gives it back.
+    GameState::Instance().SaveSync();
 }
 
 void GameController::PresentPuzzleScreen(int puzzleId) {

@@ -46,7 +46,10 @@ void Tutorial::Initialize(PuzzleBoard& board, const Ptr<PuzzleMessage>& puzzle) 
     _board = &board;
     _currentStepIndex = -1;
     tutorialMessage = CopyForPlay(*puzzle->tutorial);
-    RemoveRedundantFirstStep(*puzzle);
+    // A resumed level holds only the steps from the one it was on, and its boosts were applied before play.
+    if (!puzzle->savedState) {
+        RemoveRedundantFirstStep(*puzzle);
+    }
     for (const Ptr<TutorialStepMessage>& step : tutorialMessage->steps) {
         if (step->action->actionType == TutorialActionType::SelectBoost && step->action->selectBoost) {
             InitializeSelectBoost(step->action->selectBoost->bonusType, *puzzle);

@@ -42,6 +42,8 @@ public:
     BonusType BonusTypeToSelect() const;
     bool ShowingTutorialDialog() const;
     Ref<TutorialStep> CurrentStep() const { return _currentStep; }
+    /// The place of the current step among the steps; -1 before the first.
+    int CurrentStepIndex() const { return _currentStepIndex; }
 
     /// The level's tutorial with a list of steps of its own.
     Ptr<TutorialMessage> tutorialMessage;

@@ -5,13 +5,16 @@
 #include "app/backend/WebstoreClient.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/BundlePackMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
+#include "store/OrderCredits.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
+#include "store/StoreProduct.h"
 #include "store/views/BundlePackViewController.h"
 
 namespace velmora {
@@ -19,6 +22,10 @@ namespace velmora {
 namespace {
 
 Global<BundlePackManager> instance;
+
+bool CreditBundle(const CreditedOrder& order) {
+    return App::User().PurchaseBundle(order.product.ProductId, order.realPurchase, order.orderId);
+}
 
 constexpr int kStandardPackId = 7;
 /// Brazil has a pack of its own, priced for it.
@@ -186,5 +193,7 @@ bool IsStandardPack(const Ptr<BundlePackMessage>& pack) {
 bool IsWebstoreExclusive(const Ptr<BundlePackMessage>& pack) {
     return BundlePackManager::Instance().IsWebstoreExclusiveBundlePack(pack);
 }
+
+CONTRIBUTE(OrderCredits, 100, "bundle", {.kind = StoreProductType::Bundle, .credit = &CreditBundle});
 
 } // namespace velmora

@@ -1,0 +1,57 @@
+#include "store/OrderCredits.h"
+
+#include "app/App.h"
+#include "app/control/AppController.h"
+#include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Log.h"
+#include "store/StoreProduct.h"
+
+namespace velmora {
+namespace {
+
+bool CreditGems(const CreditedOrder& order) {
+    App::User().PurchaseGems(order.product.ProductId, order.product.Amount(), order.realPurchase, order.orderId,
+                             "gems");
+    return true;
+}
+
+bool CreditByKind(const CreditedOrder& order) {
+    for (const auto& contribution : Contributions<OrderCredits>::All()) {
+        if (contribution.entry.kind == order.product.ProductType() && contribution.entry.credit) {
+            return contribution.entry.credit(order);
+        }
+    }
+    return CreditGems(order);
+}
+
+} // namespace
+
+void OrderCredits::WriteSave() {
+    if (AppController::IsInstantiated()) {
+        return AppController::Instance().SaveSync();
+    }
+    GameState::Instance().SaveSync();
+}
+
+bool OrderCredits::Credit(const CreditedOrder& order) {
+    AppUser& user = App::User();
+    if (user.IsOrderCredited(order.orderId)) {
+        return false;
+    }
+    if (!CreditByKind(order)) {
+        Log::Error("The order of {0} has nothing to grant", order.product.ProductId);
+        return false;
+    }
+    const StoreProduct& product = order.product;
+    user.SetPurchaseCount(user.PurchaseCount() + 1);
+    user.AddPurchasedProductId(product.ProductId);
+    user.AddPurchasedBaseProductId(product.ProductId, product.BaseProductId);
+    user.AddCreditedOrder(order.orderId);
+    // On disk before the store hears that the order may be consumed.
+    WriteSave();
+    return true;
+}
+
+} // namespace velmora

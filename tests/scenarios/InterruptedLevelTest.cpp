@@ -1,0 +1,130 @@
+#include "app/backend/ClientEventData.h"
+#include "app/control/ApplicationController.h"
+#include "driver/PuzzleDriver.h"
+#include "messages/puzzle/TutorialMessage.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleGame.h"
+#include "puzzle/tutorial/Tutorial.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int kFirstUntaughtLevel = 5;
+constexpr int kMaxLives = 5;
+
+class InterruptedLevel : public GameFixture {
+protected:
+    void StartLevel(int level = kFirstUntaughtLevel) {
+        Player().DebugSetLevel(level);
+        driver.Tap("PlayLevel");
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+    }
+
+    /// Starts the game again on the same folder, some seconds later, and lets a saved level resume.
+    void StartAgain(int64_t secondsLater = 0) {
+        LaunchOptions options = DefaultOptions();
+        *options.now += secondsLater;
+        Start(options);
+        driver.Advance(8);
+    }
+
+    static bool InGame() { return ApplicationController::Instance().State() == ApplicationControllerState::Game; }
+
+    void WinAndGoHome() {
+        puzzle.WinWithBot();
+        driver.Tap("LevelWinDialogLandscape/Next");
+        driver.WaitFor("PlayLevel");
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(InterruptedLevel, AResumedLevelHoldsTheLifeItCostAndAWinNeverLeavesMoreThanTheMaximum) {
+    const std::pair<const char*, int64_t> cases[] = {{"killed", 0}, {"killed and back after an hour", 3600}};
+    for (const auto& [what, secondsLater] : cases) {
+        SCOPED_TRACE(what);
+        StartLevel();
+        puzzle.PlayBot(1);
+        ASSERT_EQ(Player().Energy(), kMaxLives - 1);
+        Kill();
+        StartAgain(secondsLater);
+        ASSERT_TRUE(InGame());
+        EXPECT_EQ(Player().Energy(), kMaxLives - 1);
+        WinAndGoHome();
+        EXPECT_EQ(Player().Energy(), kMaxLives);
+    }
+}
+
+TEST_F(InterruptedLevel, ClosingTheGameAfterKeepPlayingResumesTheLevelWithItsLife) {
+    StartLevel();
+    puzzle.PlayBot(1);
+    const std::string board = PuzzleDriver::Describe();
+    driver.Back();
+    driver.Tap("LevelPauseDialog/Exit");
+    driver.Tap("LevelLoseUpsellDialog/KeepPlaying");
+    driver.WaitGone("LevelLoseUpsellDialog");
+    StartAgain();
+    ASSERT_TRUE(InGame());
+    EXPECT_EQ(PuzzleDriver::Describe(), board);
+    EXPECT_EQ(Player().Energy(), kMaxLives - 1);
+}
+
+TEST_F(InterruptedLevel, AResumedTutorialLevelGoesOnFromTheStepItWasOn) {
+    StartLevel(2);
+    const auto stepsLeft = [] {
+        const Ref<Tutorial> tutorial = GameController::Instance().Game().GetTutorial();
+        return tutorial && tutorial->InTutorial()
+                   ? int(tutorial->tutorialMessage->steps.size()) - tutorial->CurrentStepIndex()
+                   : 0;
+    };
+    puzzle.PlaySuggestedMove();
+    puzzle.Settle();
+    const int left = stepsLeft();
+    const int taught = int(GameController::Instance().Game().GetTutorial()->tutorialMessage->steps.size()) - left;
+    ASSERT_GE(taught, 1);
+    ASSERT_GE(left, 1);
+    const std::string board = PuzzleDriver::Describe();
+    Kill();
+    StartAgain();
+    ASSERT_TRUE(InGame());
+    EXPECT_EQ(PuzzleDriver::Describe(), board);
+    EXPECT_EQ(stepsLeft(), left);
+}
+
+TEST_F(InterruptedLevel, AChangeThatMattersOutlivesAKillBeforeTheTimedSave) {
+    static constexpr int kBoost = 1750;
+    const auto boosts = [] {
+        const auto found = Saved().puzzleItems.find(kBoost);
+        return found == Saved().puzzleItems.end() ? 0 : found->second;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<int()> measure;
+    };
+    const Change changes[] = {
+        {"gems spent", [] { Player().SpendGems(30, ClientEventData("spend", "test")); },
+         [] { return Player().Gems(); }},
+        {"gems for an action", [] { Player().EarnGemsForUserAction("video", 5); }, [] { return Player().Gems(); }},
+        {"coins", [] { Player().SetCoins(Player().Coins() - 100); }, [] { return Player().Coins(); }},
+        {"a life", [] { Player().AddEnergy(-1); }, [] { return Player().Energy(); }},
+        {"a boost", [] { Player().ApplyReward(kBoost, 2, "earn", "test"); }, boosts},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const int changed = change.measure();
+        driver.Step();
+        Kill();
+        Launch();
+        EXPECT_EQ(change.measure(), changed);
+    }
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,285 @@
+#include "app/backend/BackendAddress.h"
+#include "backend/store/Database.h"
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/net/WebRequest.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/store/WebstoreMessages.h"
+#include "services/billing/GoogleIAB.h"
+#include "services/time/TimeUtils.h"
+#include "store/SandboxSheet.h"
+#include "store/StoreManager.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
+#include "support/GameFixture.h"
+#include "support/ServiceFixture.h"
+
+namespace velmora::test {
+namespace {
+
+/// The frames after a purchase at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
+constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
+constexpr int kLastFrame = 120;
+constexpr int64_t kSecondsPerMinute = 60;
+
+enum class Checkout { Platform, Web, WebPending, FreeGift };
+
+/// One way by which an order comes to be credited.
+struct CreditingPath {
+    const char* name;
+    Checkout checkout;
+    const char* productId;
+};
+
+constexpr CreditingPath kPaths[] = {
+    {"platform gem pack", Checkout::Platform, "in.dovo.velmoraplus.favor.5"},
+    {"platform bundle", Checkout::Platform, "in.dovo.velmoraplus.smartshoppack.7"},
+    {"platform bundle with unlimited lives", Checkout::Platform, "in.dovo.velmoraplus.smartshoppack.7.5inf"},
+    {"platform bundle pack offer", Checkout::Platform, "in.dovo.velmoraplus.bundlepack.10.d90"},
+    {"platform daily gem pack", Checkout::Platform, "in.dovo.velmoraplus.dailygempack.4"},
+    {"platform season pass", Checkout::Platform, "in.dovo.velmoraplus.seasonpass.5"},
+    {"platform no forced ads", Checkout::Platform, "in.dovo.velmoraplus.noforcedads.3"},
+    {"web gem pack", Checkout::Web, "in.dovo.velmoraplus.favor.5_web"},
+    {"web bundle", Checkout::Web, "in.dovo.velmoraplus.smartshoppack.7_web"},
+    {"web daily gem pack", Checkout::Web, "in.dovo.velmoraplus.dailygempack.4_web"},
+    {"web order found pending", Checkout::WebPending, "in.dovo.velmoraplus.favor.5_web"},
+    {"web free gift", Checkout::FreeGift, ""},
+};
+
+/// What a purchase can add to, and what says that it was counted.
+struct Wallet {
+    int gems = 0;
+    int coins = 0;
+    std::vector<std::pair<int, int>> items;
+    /// Of unlimited lives and unlimited boosts, to the minute.
+    int64_t unlimitedMinutes = 0;
+    int purchases = 0;
+    size_t creditedOrders = 0;
+
+    bool operator==(const Wallet&) const = default;
+    friend void PrintTo(const Wallet& wallet, std::ostream* out) {
+        *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
+                       "orders",
+                       wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
+                       wallet.creditedOrders);
+    }
+};
+
+class KillAfterPurchaseTest : public GameFixture {
+protected:
+    void SetUp() override {}
+
+    static LaunchOptions Options(const CreditingPath& path, int frame) {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.dataFolder /= Concat(ReplaceAll(path.name, " ", "-"), "-", frame);
+        return options;
+    }
+
+    static StoreManagerWeb& Web() { return StoreManagerWeb::Instance(); }
+
+    void LaunchAndWaitForTheStores(const LaunchOptions& options) {
+        Launch(options);
+        driver.WaitUntil(
+            [] {
+                return !StoreManager::Instance().Products().empty() && !Web().Products().empty() && !Web().IsFetching();
+            },
+            "both stores");
+    }
+
+    static Wallet Held() {
+        const UserStateMessage& user = Saved();
+        const int64_t now = TimeUtils::ServerTimeNow();
+        int64_t unlimitedSeconds = std::max<int64_t>(0, user.infiniteEnergyEndTime - now);
+        for (const auto& [item, endTime] : user.infinitePuzzleItems) {
+            unlimitedSeconds += std::max<int64_t>(0, endTime - now);
+        }
+        return {.gems = Player().Gems(),
+                .coins = Player().Coins(),
+                .items = {user.puzzleItems.begin(), user.puzzleItems.end()},
+                .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
+                .purchases = Player().PurchaseCount(),
+                .creditedOrders = user.creditedOrderIds.size()};
+    }
+
+    /// Takes the order as far as the moment after which the game dies: the money taken by the platform's store, the
+    /// return from a paid checkout, the crediting of a paid order found pending, or the claim of a gift begun.
+    void Order(const CreditingPath& path) {
+        switch (path.checkout) {
+        case Checkout::Platform:
+            StoreManager::Instance().Purchase(path.productId, nullptr);
+            return PressBuyUntilTheStoreTakesTheMoney(driver);
+        case Checkout::Web:
+            Post("/webshop/pay", "basket", CheckoutBasket(path));
+            Web().HandleApplicationFocus(false);
+            return Web().HandleApplicationFocus(true);
+        case Checkout::WebPending: {
+            // The player comes back before paying, and pays later.
+            const std::string basket = CheckoutBasket(path);
+            Web().HandleApplicationFocus(false);
+            Web().HandleApplicationFocus(true);
+            driver.Step(5);
+            Post("/webshop/pay", "basket", basket);
+            Web().RefreshPendingPurchases(nullptr);
+            driver.WaitUntil([] { return !Web().PendingPurchases().empty(); }, "the paid order");
+            driver.Step(3);
+            return App::Store().ProcessOnePendingPurchase(nullptr);
+        }
+        case Checkout::FreeGift: {
+            const std::string page = App::State()->webstore->communityPageUrl;
+            Post("/webshop/claim", "player", page.substr(page.find("player=") + 7));
+            Web().RefreshPendingPurchases(nullptr);
+            driver.WaitUntil([] { return !Web().PendingFreeGifts().empty(); }, "the gift");
+            return App::Store().ProcessOnePendingFreeGift(nullptr);
+        }
+        }
+    }
+
+    void Post(const std::string& path, const std::string& field, const std::string& value) {
+        WebForm form;
+        form.AddField(field, value);
+        const Ptr<WebRequest> request = WebRequest::Post(BackendAddress::Api(path), form);
+        request->Send();
+        driver.WaitUntil([&] { return request->IsDone(); }, path);
+    }
+
+    /// Opens the checkout page of the product, as the shop does.
+    std::string CheckoutBasket(const CreditingPath& path) {
+        Web().Purchase(path.productId, nullptr);
+        driver.WaitUntil([] { return PlatformLogText().find("/webshop/checkout") != std::string::npos; },
+                         "the checkout page");
+        return LatestBasket();
+    }
+
+    static std::string LatestBasket() {
+        backend::Database database(Application::DataPath() / "backend.sqlite");
+        backend::Rows rows = database.Query("SELECT basket FROM webstore_orders ORDER BY id DESC LIMIT 1");
+        return rows.Next() ? rows.Text(0) : "";
+    }
+
+    /// Credits what waits in either store, as the shop and the home do on their own in a while.
+    void CreditWhatWaits() {
+        for (int pass = 0; pass < 3; ++pass) {
+            Web().RefreshPendingPurchases(nullptr);
+            driver.Step(3);
+            for (int tries = 0; tries < 4 && App::Store().PendingPurchasesCount() > 0; ++tries) {
+                App::Store().ProcessOnePendingPurchase(nullptr);
+                driver.Step(3);
+            }
+            for (int tries = 0; tries < 4 && App::Store().PendingFreeGiftsCount() > 0; ++tries) {
+                App::Store().ProcessOnePendingFreeGift(nullptr);
+                driver.Step(3);
+            }
+        }
+    }
+
+    /// Orders that a store still holds unconsumed: the platform's sandbox and the backend's web orders and gifts.
+    int LeftInTheStores() {
+        int owned = 0;
+        GoogleIAB::Events().QueryInventorySucceededEvent +=
+            [&owned](const GoogleIAB::Purchases& purchases, const auto&) { owned = int(purchases.size()); };
+        GoogleIAB::QueryInventory({});
+        driver.Step(2);
+        backend::Database database(Application::DataPath() / "backend.sqlite");
+        backend::Rows rows = database.Query(
+            "SELECT (SELECT COUNT(*) FROM webstore_orders WHERE paid_time IS NOT NULL AND consumed = 0) + "
+            "(SELECT COUNT(*) FROM webstore_gifts WHERE consumed = 0)");
+        return owned + (rows.Next() ? int(rows.Integer(0)) : 0);
+    }
+
+    /// What the path gives when nothing goes wrong.
+    Wallet CreditedWithoutAKill(const CreditingPath& path) {
+        LaunchAndWaitForTheStores(Options(path, -1));
+        const Wallet before = Held();
+        Order(path);
+        driver.Step(10);
+        CreditWhatWaits();
+        EXPECT_NE(Held(), before) << "nothing was credited";
+        EXPECT_EQ(LeftInTheStores(), 0);
+        return Held();
+    }
+
+    /// A kill ends the run as the death of the process would, after the writes under way.
+    void KillAfter(const CreditingPath& path, int frame, const Wallet& credited) {
+        const LaunchOptions options = Options(path, frame);
+        LaunchAndWaitForTheStores(options);
+        Order(path);
+        driver.Step(frame);
+        Kill();
+        LaunchAndWaitForTheStores(options);
+        CreditWhatWaits();
+        EXPECT_EQ(Held(), credited);
+        EXPECT_EQ(LeftInTheStores(), 0);
+        std::filesystem::remove_all(options.dataFolder);
+    }
+};
+
+TEST_F(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExactlyOnce) {
+    const char* sweep = std::getenv("VELMORA_KILL_SWEEP");
+    std::vector<int> frames(std::begin(kShortFormFrames), std::end(kShortFormFrames));
+    if (sweep && std::string_view(sweep) == "full") {
+        frames.resize(kLastFrame + 1);
+        std::iota(frames.begin(), frames.end(), 0);
+    }
+    for (const CreditingPath& path : kPaths) {
+        SCOPED_TRACE(path.name);
+        const Wallet credited = CreditedWithoutAKill(path);
+        for (const int frame : frames) {
+            SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
+            KillAfter(path, frame, credited);
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+/// Runs the scripted player as a program of its own, which a `kill` ends at once, as the death of the process would;
+/// answers what it printed.
+std::string RunDriver(const Files::Path& dataFolder, const std::string& script) {
+    const Files::Path file = dataFolder.parent_path() / "kill-script.txt";
+    EXPECT_TRUE(Files::WriteText(file, script));
+    const std::string command = Format("'{0}/velmora-driver' --data-dir '{1}' '{2}' 2>/dev/null",
+                                       Files::ProgramFolder().string(), dataFolder.string(), file.string());
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, got);
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+int SavedPaidGems(const std::string& player) {
+    const std::string key = "\"paidGems\":";
+    const size_t at = player.find(key);
+    return at == std::string::npos ? -1 : std::atoi(player.c_str() + at + key.size());
+}
+
+TEST(KilledGameTest, AnOrderThatThePlatformStoreConsumedIsCreditedWhenTheGameDiedJustAfterBuy) {
+    struct Case {
+        const char* productId;
+        const char* afterBuy;
+        int paidGems;
+    };
+    const Case cases[] = {{"in.dovo.velmoraplus.favor.5", "", 550},
+                          {"in.dovo.velmoraplus.smartshoppack.7", "", 400},
+                          {"in.dovo.velmoraplus.smartshoppack.7", "advance 0.017\n", 400}};
+    for (const Case& order : cases) {
+        SCOPED_TRACE(Concat(order.productId, " ", order.afterBuy));
+        const Files::Path data = DefaultOptions().dataFolder / "killed-driver";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        RunDriver(data, Concat("home\nbuy ", order.productId, "\ntap ", kSandboxBuy, "\n", order.afterBuy, "kill\n"));
+        const std::string player = RunDriver(data, "home\npending\nadvance 5\nplayer\n");
+        EXPECT_EQ(SavedPaidGems(player), order.paidGems);
+        EXPECT_EQ(Files::ReadText(data / "sandbox_purchases.json"), "[]");
+        std::filesystem::remove_all(data);
+    }
+}
+
+} // namespace
+} // namespace velmora::test
