@@ -29,7 +29,8 @@ TEST(LODGroupTest, TheMainCameraSeesOneLevelByHowLargeTheGroupLooks) {
         bool farShown;
     };
     // A unit quad seen through 60 degrees fills a view of 1.15 units at 1 away, and of 115 units at 100.
-    for (const Case& c : std::vector<Case>{{1, true, false}, {10, false, true}, {100, false, false}, {1, true, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, true, false}, {10, false, true}, {100, false, false}, {1, true, false}}) {
         hedge->GetTransform()->SetPosition({0, 0, c.distance});
         test::StepFrames();
         EXPECT_EQ(near->Enabled(), c.nearShown) << c.distance;
