@@ -27,10 +27,7 @@ float LODGroup::ScreenRelativeHeight(const Camera& camera) const {
             if (!renderer) {
                 continue;
             }
-            const Bounds world = renderer->WorldBounds();
-            bounds =
-                bounds ? Bounds::FromMinMax(glm::min(bounds->Min(), world.Min()), glm::max(bounds->Max(), world.Max()))
-                       : world;
+            bounds = bounds ? bounds->Enclosing(renderer->WorldBounds()) : renderer->WorldBounds();
         }
     }
     if (!bounds) {

@@ -89,17 +89,7 @@ std::vector<Vec3> MeshBlueprint::GetPoints() const {
 }
 
 Bounds MeshBlueprint::LocalBounds() const {
-    const std::vector<Vec3> points = GetPoints();
-    if (points.empty()) {
-        return {};
-    }
-    Vec3 min = points.front();
-    Vec3 max = points.front();
-    for (const Vec3& point : points) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Bounds::FromMinMax(min, max);
+    return Bounds::Around(GetPoints());
 }
 
 Bounds MeshBlueprint::GetBounds() const {

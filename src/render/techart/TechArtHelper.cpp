@@ -62,12 +62,6 @@ std::u16string Utf16(std::string_view text) {
     return units;
 }
 
-/// The box around both; the other alone when there is no first.
-Bounds Enclose(const std::optional<Bounds>& bounds, const Bounds& other) {
-    return bounds ? Bounds::FromMinMax(glm::min(bounds->Min(), other.Min()), glm::max(bounds->Max(), other.Max()))
-                  : other;
-}
-
 void WatchScenes() {
     if (std::exchange(found->watching, true)) {
         return;
@@ -182,7 +176,7 @@ Bounds TechArtHelper::GetObjectBoundsSize(const Transform& transform) {
         if (ToLower(renderer->ObjectName()).find("no_collide") != std::string::npos) {
             continue;
         }
-        bounds = Enclose(bounds, renderer->WorldBounds());
+        bounds = bounds ? bounds->Enclosing(renderer->WorldBounds()) : renderer->WorldBounds();
     }
     return bounds.value_or(Bounds{Vec3(0), Vec3(0.5f)});
 }
@@ -268,7 +262,7 @@ int TechArtUtility::GetIntFromString(std::string_view name, bool trimForCellNumb
 Bounds TechArtUtility::GetBounds(const Transform& transform) {
     std::optional<Bounds> bounds;
     for (const Ref<Renderer>& renderer : transform.GetComponentsInChildren<Renderer>(true)) {
-        bounds = Enclose(bounds, renderer->WorldBounds());
+        bounds = bounds ? bounds->Enclosing(renderer->WorldBounds()) : renderer->WorldBounds();
     }
     return bounds.value_or(Bounds{});
 }
