@@ -56,14 +56,6 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     state->targetFrameRate = framesPerSecond;
 }
 
-bool Application::IsPlaying() {
-    return state->playing;
-}
-
-void Application::SetPlaying(bool playing) {
-    state->playing = playing;
-}
-
 bool Application::IsPaused() {
     return state->paused;
 }
@@ -99,6 +91,14 @@ void Application::AddQuitGuard(Delegate<bool()> mayQuit) {
 
 bool Application::IsQuitting() {
     return state->quitting;
+}
+
+bool Application::IsPlaying() {
+    return state->playing;
+}
+
+void Application::SetPlaying(bool playing) {
+    state->playing = playing;
 }
 
 void Application::NotifyQuit() {

@@ -14,10 +14,6 @@ const Files::Path& ContentPath();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-/// False while the content build runs a scene's components to bake what they make; true in the game.
-bool IsPlaying();
-void SetPlaying(bool playing);
-
 bool IsPaused();
 bool IsFocused();
 /// Each tells the components when the state changes. Pausing saves the preferences.
@@ -30,6 +26,10 @@ void AddQuitGuard(Delegate<bool()> mayQuit);
 bool IsQuitting();
 /// For the engine's shutdown.
 void NotifyQuit();
+
+/// False while the content build runs a scene's components to bake what they make; true in the game.
+bool IsPlaying();
+void SetPlaying(bool playing);
 
 /// Raised at shutdown, after the components have been told.
 Signal<>& OnQuitting();

@@ -3,6 +3,8 @@
 namespace velmora {
 namespace {
 
+constexpr uint32_t kHighest16BitIndex = 0xFFFF;
+
 struct BuiltInMeshes {
     BuiltInMeshes() {
         quad->SetName("quad");
@@ -16,8 +18,6 @@ struct BuiltInMeshes {
 };
 
 Global<BuiltInMeshes> builtIn;
-
-constexpr uint32_t kHighest16BitIndex = 0xFFFF;
 
 } // namespace
 
