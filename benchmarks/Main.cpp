@@ -46,6 +46,12 @@ constexpr Aim kAims[] = {
     {"Resident memory after 100 levels", kMemoryBenchmark, "rssAfter100Mb", Kind::Below, 150, "MB"},
     {"Resident memory after 200 levels", kMemoryBenchmark, "rssAfter200Mb", Kind::Below, 150, "MB"},
     {"Growth from level 10 to 200", kMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
+    {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", Kind::Below, 16, "ms"},
+    {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", Kind::Below, 16, "ms"},
+    {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", Kind::Below, 16, "ms"},
+    {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", Kind::Below, 16, "ms"},
+    {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
+    {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},
 };
 
 bool Meets(const Aim& aim, double value) {
@@ -196,7 +202,9 @@ constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
                                           "DecodeSavedState",
                                           "FrameWith2000Components",
                                           "InstantiateTemplateOf100Objects",
-                                          "DrawAndReadBack500Sprites"};
+                                          "DrawAndReadBack500Sprites",
+                                          "RoomFrameWhileCameraMoves",
+                                          "IdleRoomAfterAutoPause"};
 
 /// Runs the benchmarks that `filter` picks in a child process and takes its figures in. A process of its own keeps
 /// a figure from measuring what an earlier benchmark left behind: the GL driver's threads after one that draws, or a

@@ -4,7 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "messages/app/ClientEvent.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>

@@ -20,7 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/device/DeviceNotifications.h"

@@ -12,7 +12,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 

@@ -14,7 +14,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDViewController.h"
 #include "puzzle/control/GameController.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/TelemetrySpan.h"

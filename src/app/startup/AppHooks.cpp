@@ -14,7 +14,7 @@
 #include "events/rewards/TooltipManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "render/CoreRenderer.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/Hooks.h"
 #include "store/StoreProductMessage.h"
 #include "ui/dialogs/ProcessingViewController.h"

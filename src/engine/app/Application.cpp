@@ -22,6 +22,7 @@ struct State {
     bool playing = true;
     bool focused = true;
     bool quitting = false;
+    bool cursorVisible = true;
     std::vector<Delegate<bool()>> quitGuards;
     Signal<> quit;
     Signal<> lowMemory;
@@ -54,6 +55,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     state->targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsCursorVisible() {
+    return state->cursorVisible;
+}
+
+void Application::SetCursorVisible(bool visible) {
+    state->cursorVisible = visible;
 }
 
 bool Application::IsPaused() {

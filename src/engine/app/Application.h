@@ -14,6 +14,10 @@ const Files::Path& ContentPath();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// Whether a window shows the mouse's pointer over itself.
+bool IsCursorVisible();
+void SetCursorVisible(bool visible);
+
 bool IsPaused();
 bool IsFocused();
 /// Each tells the components when the state changes. Pausing saves the preferences.

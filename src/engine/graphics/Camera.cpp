@@ -108,6 +108,58 @@ void Camera::Render() {
     }
 }
 
+void Camera::RenderWithShader(const Ptr<Shader>& shader) {
+    Ptr<Shader> own = std::exchange(_replacement, shader);
+    Render();
+    _replacement = std::move(own);
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, Ptr<CommandBuffer> buffer) {
+    if (buffer) {
+        _commandBuffers.emplace_back(event, std::move(buffer));
+    }
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const Ptr<CommandBuffer>& buffer) {
+    std::erase_if(_commandBuffers, [&](const auto& entry) { return entry.first == event && entry.second == buffer; });
+}
+
+std::vector<Ptr<CommandBuffer>> Camera::CommandBuffersAt(CameraEvent event) const {
+    std::vector<Ptr<CommandBuffer>> buffers;
+    for (const auto& [at, buffer] : _commandBuffers) {
+        if (at == event) {
+            buffers.push_back(buffer);
+        }
+    }
+    return buffers;
+}
+
+std::vector<CameraCallbacks*> Camera::Callbacks() const {
+    std::vector<CameraCallbacks*> found;
+    for (const Ptr<Component>& component : GetGameObject()->Components()) {
+        if (auto* callbacks = dynamic_cast<CameraCallbacks*>(component.Get());
+            callbacks && component->IsActiveAndEnabled()) {
+            found.push_back(callbacks);
+        }
+    }
+    return found;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    GetTransform()->SetPosition(other.GetTransform()->Position());
+    GetTransform()->SetRotation(other.GetTransform()->Rotation());
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    cullingMask = other.cullingMask;
+    clear = other.clear;
+    backgroundColor = other.backgroundColor;
+    viewport = other.viewport;
+    _aspect = other._aspect;
+}
+
 DESCRIBE(Camera) {
     FIELD(orthographic);
     FIELD(orthographicSize);
@@ -120,6 +172,7 @@ DESCRIBE(Camera) {
     FIELD(backgroundColor);
     FIELD(viewport);
     FIELD(targetTexture);
+    FIELD(allowMsaa);
     SETTER("layers", SetLayers);
 }
 

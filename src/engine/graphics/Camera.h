@@ -1,11 +1,28 @@
 #pragma once
 
 #include "engine/graphics/Bounds.h"
+#include "engine/graphics/CommandBuffer.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
 
+class Camera;
 class RenderTexture;
+class Shader;
+
+/// Implemented by components on a camera's object that join in its drawing, in this order each time it draws:
+/// before it culls, before it renders, after it renders, and the image step. Hooks may draw other cameras.
+class CameraCallbacks : public Interface {
+public:
+    virtual void OnCameraPreCull(Camera& camera) = 0;
+    virtual void OnCameraPreRender(Camera& camera) = 0;
+    virtual void OnCameraPostRender(Camera& camera) = 0;
+    /// Whether this draw's picture goes through OnRenderImage, which costs a texture of the picture's size.
+    virtual bool TakesImage(const Camera& camera) const = 0;
+    /// Must fill `destination` from `source`; a null destination is the camera's part of the screen, filled with
+    /// Graphics::Blit.
+    virtual void OnRenderImage(Camera& camera, RenderTexture& source, RenderTexture* destination) = 0;
+};
 
 /// What a camera wipes before it draws: colour and depth, depth alone, or nothing.
 NAMED_ENUM(CameraClear, Color, Depth, Nothing);
@@ -35,6 +52,8 @@ public:
     /// Overrides the shape of the pixel rectangle until it is reset.
     void SetAspect(float aspect) { _aspect = aspect; }
     void ResetAspect() { _aspect.reset(); }
+    const std::optional<float>& AspectOverride() const { return _aspect; }
+    void SetAspectOverride(std::optional<float> aspect) { _aspect = aspect; }
     /// The width and height seen at a distance.
     Vec2 ViewSizeAt(float distance) const;
 
@@ -53,6 +72,26 @@ public:
 
     /// Draws into the target texture now, even when disabled. Does nothing without one, or without a drawing context.
     void Render();
+    /// The same, drawing each surface whose material's render type the shader replaces with that shader instead,
+    /// and leaving the others out.
+    void RenderWithShader(const Ptr<Shader>& shader);
+
+    /// Until reset, the camera draws as RenderWithShader does.
+    void SetReplacementShader(Ptr<Shader> shader) { _replacement = std::move(shader); }
+    void ResetReplacementShader() { _replacement = nullptr; }
+    const Ptr<Shader>& ReplacementShader() const { return _replacement; }
+
+    /// Command buffers run at their events, in the order added, each time the camera draws.
+    void AddCommandBuffer(CameraEvent event, Ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const Ptr<CommandBuffer>& buffer);
+    void RemoveAllCommandBuffers() { _commandBuffers.clear(); }
+    std::vector<Ptr<CommandBuffer>> CommandBuffersAt(CameraEvent event) const;
+    size_t CommandBufferCount() const { return _commandBuffers.size(); }
+
+    /// The components of its object that implement CameraCallbacks, active and enabled.
+    std::vector<CameraCallbacks*> Callbacks() const;
+    /// Takes the settings of another camera, but not its target texture, command buffers or replacement shader.
+    void CopyFrom(const Camera& other);
 
     bool orthographic = true;
     /// Half the height seen.
@@ -69,8 +108,13 @@ public:
     Rect viewport{0, 0, 1, 1};
     Ptr<RenderTexture> targetTexture;
 
+    /// Whether the camera's picture is multisampled when it draws through a texture of its own.
+    bool allowMsaa = true;
+
 private:
     std::optional<float> _aspect;
+    Ptr<Shader> _replacement;
+    std::vector<std::pair<CameraEvent, Ptr<CommandBuffer>>> _commandBuffers;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 
@@ -75,6 +76,29 @@ struct DrawList::Look {
 DrawList::DrawList(const Mat4& viewProjection, const Camera* camera)
     : _viewProjection(viewProjection), _camera(camera) {}
 
+void DrawList::SetReplacement(const Shader* shader) {
+    _replacement = shader;
+    if (!shader) {
+        _replacementMaterial = nullptr;
+        return;
+    }
+    _replacementMaterial = New<Material>();
+    _replacementMaterial->shader = Ptr<Shader>(const_cast<Shader*>(shader));
+    _replacementMaterial->blend = BlendMode::Opaque;
+}
+
+std::optional<Paint> DrawList::Replace(const Paint& paint) const {
+    if (!_replacement) {
+        return paint;
+    }
+    if (!_replacement->Replaces(paint.material ? paint.material->RenderType() : "Transparent")) {
+        return std::nullopt;
+    }
+    Paint replaced = paint;
+    replaced.material = _replacementMaterial.Get();
+    return replaced;
+}
+
 DrawList::Look DrawList::Resolve(const Paint& paint) const {
     Look look;
     look.ChooseTexture(paint);
@@ -120,7 +144,12 @@ DrawList::Batch* DrawList::AppendVertices(const Paint& paint, std::span<const Ve
     return &batch;
 }
 
-void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld) {
+void DrawList::AddQuads(const Paint& original, std::span<const Vertex> vertices, const Mat4& toWorld) {
+    const std::optional<Paint> replaced = Replace(original);
+    if (!replaced) {
+        return;
+    }
+    const Paint& paint = *replaced;
     const auto first = static_cast<uint32_t>(_vertices.size());
     Batch* batch = AppendVertices(paint, vertices, toWorld);
     if (!batch) {
@@ -134,11 +163,13 @@ void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices, co
     }
 }
 
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+void DrawList::AddTriangles(const Paint& original, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                             const Mat4& toWorld) {
-    if (indices.empty()) {
+    const std::optional<Paint> replaced = Replace(original);
+    if (indices.empty() || !replaced) {
         return;
     }
+    const Paint& paint = *replaced;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
         throw std::out_of_range("The triangles do not match their vertices");
     }
@@ -153,10 +184,12 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
     batch->indexCount += indices.size();
 }
 
-void DrawList::AddMesh(const Paint& paint, const Mesh& mesh, const Mat4& toWorld) {
-    if (!mesh.IsDrawable()) {
+void DrawList::AddMesh(const Paint& original, const Mesh& mesh, const Mat4& toWorld) {
+    const std::optional<Paint> replaced = Replace(original);
+    if (!mesh.IsDrawable() || !replaced) {
         return;
     }
+    const Paint& paint = *replaced;
     if (!paint.material || !paint.material->shader) {
         mesh.WriteVertices(_meshVertices);
         AddTriangles(paint, _meshVertices, mesh.Triangles(), toWorld);

@@ -9,6 +9,7 @@ namespace velmora {
 
 class Camera;
 class Mesh;
+class Shader;
 
 /// What geometry is drawn with. Everything is optional: the default is plain white.
 struct Paint {
@@ -66,6 +67,9 @@ public:
     explicit DrawList(const Mat4& viewProjection, const Camera* camera = nullptr);
 
     const Camera* GetCamera() const { return _camera; }
+    /// From now on, geometry whose material has a render type that the shader replaces is drawn with it, opaque,
+    /// and other geometry is left out. Null draws everything as it is.
+    void SetReplacement(const Shader* shader);
     const Mat4& ViewProjection() const { return _viewProjection; }
 
     /// Four vertices a quad. One call is all pictures or all distance fields.
@@ -102,6 +106,8 @@ private:
     struct Look;
 
     Look Resolve(const Paint& paint) const;
+    /// The paint as drawn under a replacement shader; absent when it is left out.
+    std::optional<Paint> Replace(const Paint& paint) const;
     bool IsHidden(const Look& look) const;
     Batch* AppendVertices(const Paint& paint, std::span<const Vertex> vertices, const Mat4& toWorld);
     Batch& BatchFor(const State& state);
@@ -115,6 +121,8 @@ private:
     std::vector<Mask> _masks;
     bool _shapingMask = false;
     std::vector<Vertex> _meshVertices;
+    const Shader* _replacement = nullptr;
+    Ptr<Material> _replacementMaterial;
 };
 
 } // namespace velmora

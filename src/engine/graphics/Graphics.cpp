@@ -3,8 +3,10 @@
 #include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawOrder.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/DrawPass.h"
 #include "engine/graphics/gl/GpuContext.h"
 
@@ -24,17 +26,35 @@ struct CaptureTarget {
 };
 Global<CaptureTarget> captureTarget;
 
-/// One camera's part of a picture. Shots are all collected before a target is bound, because a renderer may itself
-/// draw into a texture.
+/// One camera's part of a picture. Shots are all collected before a target is bound, because a renderer or a
+/// camera's hook may itself draw into a texture.
 struct Shot {
     DrawList list;
     Rect viewport{0, 0, 1, 1};
     CameraClear clear = CameraClear::Depth;
     Color background;
+    /// Told once the shot is drawn.
+    Camera* camera = nullptr;
+    /// What a blit onto the screen drew with: the global values as they were then, since it is drawn later.
+    std::unique_ptr<PropertyBlock> properties;
 };
+
+/// While the screen's picture is collected: its shots so far, its size, and the viewport of the camera whose image
+/// step is running.
+struct ScreenInProgress {
+    std::vector<Shot>* shots = nullptr;
+    Vec2 size;
+    Rect viewport{0, 0, 1, 1};
+};
+Global<ScreenInProgress> screen;
+
+Global<bool> framesHeld;
 
 DrawList Collect(const Mat4& viewProjection, const Camera* camera) {
     DrawList list(viewProjection, camera);
+    if (camera) {
+        list.SetReplacement(camera->ReplacementShader().Get());
+    }
     for (Renderer* renderer : RenderersInDrawOrder(camera)) {
         Guarded([&] { renderer->Draw(list); }, "Draw");
         list.CloseScopes();
@@ -71,18 +91,97 @@ void DevelopInto(const Shot& shot, RenderTexture& target) {
     target.EndDrawing();
 }
 
-/// Draws the cameras that have a target texture, and collects the others and the overlays.
-std::vector<Shot> ShootScreen() {
-    *statistics = {};
-    std::vector<Shot> shots;
-    for (const Ref<Camera>& camera : Camera::AllCameras()) {
-        if (camera->targetTexture) {
-            camera->Render();
-        } else {
-            shots.push_back(ShotOf(*camera));
-            shots.back().background.a = 1;
+void RunCommandBuffers(Camera& camera, CameraEvent event, Ptr<RenderTexture>& image) {
+    for (const Ptr<CommandBuffer>& buffer : camera.CommandBuffersAt(event)) {
+        buffer->Execute(image);
+    }
+}
+
+void TellDrawn(Camera* camera) {
+    if (camera) {
+        for (CameraCallbacks* callbacks : camera->Callbacks()) {
+            callbacks->OnCameraPostRender(*camera);
         }
     }
+}
+
+/// A camera whose picture goes through a texture of its own, for its command buffers or its image step, and then
+/// onto the screen.
+void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks) {
+    const Vec2 size = glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
+    Ptr<RenderTexture> image =
+        RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits);
+    shot.viewport = {0, 0, 1, 1};
+    DevelopInto(shot, *image);
+    TellDrawn(&camera);
+    RunCommandBuffers(camera, CameraEvent::BeforeImageEffects, image);
+    std::vector<CameraCallbacks*> takers;
+    std::ranges::copy_if(callbacks, std::back_inserter(takers),
+                         [&](CameraCallbacks* hook) { return hook->TakesImage(camera); });
+    const Rect outer = std::exchange(screen->viewport, camera.viewport);
+    Ptr<RenderTexture> source = image;
+    for (size_t i = 0; i < takers.size(); ++i) {
+        if (i + 1 == takers.size()) {
+            takers[i]->OnRenderImage(camera, *source, nullptr);
+            break;
+        }
+        Ptr<RenderTexture> next = RenderTexture::GetTemporary(image->Width(), image->Height());
+        takers[i]->OnRenderImage(camera, *source, next.Get());
+        if (source != image) {
+            RenderTexture::ReleaseTemporary(source);
+        }
+        source = next;
+    }
+    if (takers.empty()) {
+        Blit(*image, nullptr);
+    }
+    RunCommandBuffers(camera, CameraEvent::AfterImageEffects, image);
+    RunCommandBuffers(camera, CameraEvent::AfterEverything, image);
+    screen->viewport = outer;
+    if (source != image) {
+        RenderTexture::ReleaseTemporary(source);
+    }
+    RenderTexture::ReleaseTemporary(image);
+}
+
+void ShootCamera(Camera& camera, std::vector<Shot>& shots) {
+    const std::vector<CameraCallbacks*> callbacks = camera.Callbacks();
+    for (CameraCallbacks* hook : callbacks) {
+        hook->OnCameraPreCull(camera);
+    }
+    Shot shot = ShotOf(camera);
+    shot.background.a = 1;
+    for (CameraCallbacks* hook : callbacks) {
+        hook->OnCameraPreRender(camera);
+    }
+    if (camera.targetTexture) {
+        DevelopInto(shot, *camera.targetTexture);
+        TellDrawn(&camera);
+        return;
+    }
+    const bool takesImage =
+        std::ranges::any_of(callbacks, [&](CameraCallbacks* hook) { return hook->TakesImage(camera); });
+    if (takesImage || camera.CommandBufferCount() > 0) {
+        ShootThroughImage(camera, std::move(shot), callbacks);
+        return;
+    }
+    shot.camera = callbacks.empty() ? nullptr : &camera;
+    shots.push_back(std::move(shot));
+}
+
+/// Draws the cameras that draw into textures, and collects the others and the overlays.
+std::vector<Shot> ShootScreen(Vec2 size) {
+    *statistics = {};
+    RenderTexture::AgeTemporaries();
+    std::vector<Shot> shots;
+    const ScreenInProgress outer = std::exchange(*screen, {&shots, size, {0, 0, 1, 1}});
+    for (const Ref<Camera>& camera : Camera::AllCameras()) {
+        // A hook of an earlier camera may have turned this one off, as a map camera's is when it is first set up.
+        if (camera && camera->IsActiveAndEnabled()) {
+            Guarded([&] { ShootCamera(*camera, shots); }, "Camera");
+        }
+    }
+    *screen = outer;
     shots.push_back({Collect(FlatProjection(Screen::Size()), nullptr)});
     return shots;
 }
@@ -95,7 +194,9 @@ void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) 
     }
     for (const Shot& shot : shots) {
         Develop(shot, area);
+        TellDrawn(shot.camera);
     }
+    RenderTexture::UnpinAll();
 }
 
 } // namespace
@@ -121,7 +222,7 @@ std::string DeviceVersion() {
 }
 
 void DrawToWindow(Vec2 windowSize, const Rect& area) {
-    const std::vector<Shot> shots = ShootScreen();
+    const std::vector<Shot> shots = ShootScreen(area.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DevelopScreen(shots, windowSize, area);
 }
@@ -130,9 +231,9 @@ Bitmap CaptureScreen(float scale) {
     if (!OpenOffscreen()) {
         throw std::runtime_error("Cannot draw without a window: EGL offers no surfaceless OpenGL ES 3 context");
     }
-    const std::vector<Shot> shots = ShootScreen();
     const int width = RoundToInt(Screen::Size().x * scale);
     const int height = RoundToInt(Screen::Size().y * scale);
+    const std::vector<Shot> shots = ShootScreen(Vec2(width, height));
     Ptr<RenderTexture>& target = captureTarget->texture;
     if (!target || target->Width() != width || target->Height() != height) {
         target = New<RenderTexture>(width, height);
@@ -153,7 +254,7 @@ void DrawToTexture(const Camera& camera, RenderTexture& target) {
     }
 }
 
-void Blit(Texture& source, RenderTexture& target, const Material* material) {
+void Blit(Texture& source, RenderTexture* target, const Material* material) {
     if (!IsAvailable()) {
         return;
     }
@@ -161,8 +262,37 @@ void Blit(Texture& source, RenderTexture& target, const Material* material) {
     Shot shot{DrawList(FlatProjection(kWhole.Size())), kWhole, CameraClear::Color, Color::Clear()};
     std::vector<Vertex> quad;
     AppendQuad(quad, kWhole, kWhole);
-    shot.list.AddQuads({&source, material}, quad);
-    DevelopInto(shot, target);
+    if (target) {
+        shot.list.AddQuads({&source, material}, quad);
+        DevelopInto(shot, *target);
+        return;
+    }
+    if (!screen->shots) {
+        throw std::logic_error("A blit to the screen outside a camera's image step");
+    }
+    shot.properties = std::make_unique<PropertyBlock>(Shader::Globals());
+    RenderTexture::PinUntilDrawn(Ptr<Texture>(&source));
+    for (const auto& [name, value] : shot.properties->Entries()) {
+        if (const auto* texture = std::get_if<Ptr<Texture>>(&value)) {
+            RenderTexture::PinUntilDrawn(*texture);
+        }
+    }
+    shot.list.AddQuads({&source, material, shot.properties.get()}, quad);
+    shot.viewport = screen->viewport;
+    shot.clear = CameraClear::Nothing;
+    screen->shots->push_back(std::move(shot));
+}
+
+void Blit(Texture& source, RenderTexture& target, const Material* material) {
+    Blit(source, &target, material);
+}
+
+void HoldFrames(bool held) {
+    *framesHeld = held;
+}
+
+bool FramesHeld() {
+    return *framesHeld;
 }
 
 DrawStatistics Statistics() {

@@ -38,6 +38,12 @@ Bitmap CaptureScreen(float scale = 1);
 void DrawToTexture(const Camera& camera, RenderTexture& target);
 /// Replaces the target's picture with the source, drawn through a material when one is given.
 void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr);
+/// The same; inside a camera's image step, a null target is that camera's part of the screen.
+void Blit(Texture& source, RenderTexture* target, const Material* material = nullptr);
+
+/// While held, a window shows the picture it last drew instead of drawing one; screen captures still draw.
+void HoldFrames(bool held);
+bool FramesHeld();
 
 /// What the latest picture of the screen took.
 DrawStatistics Statistics();

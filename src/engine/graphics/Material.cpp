@@ -41,10 +41,8 @@ constexpr Shorthand kShorthands[] = {
 };
 
 constexpr std::pair<std::string_view, Reader> kPropertyElements[] = {
-    {"Float", ReadAs<float>},
-    {"Vector", ReadAs<Vec4>},
-    {"Color", ReadAs<Color>},
-    {"Texture", ReadAs<Ptr<Texture>>},
+    {"Float", ReadAs<float>},          {"Vector", ReadAs<Vec4>},        {"Color", ReadAs<Color>},
+    {"Texture", ReadAs<Ptr<Texture>>}, {"Sprite", ReadAs<Ptr<Sprite>>},
 };
 
 void ReadProperty(const Node& node, Material& material) {
@@ -55,7 +53,7 @@ void ReadProperty(const Node& node, Material& material) {
             return;
         }
     }
-    node.Fail("a material holds <Float>, <Vector>, <Color> and <Texture>");
+    node.Fail("a material holds <Float>, <Vector>, <Color>, <Texture> and <Sprite>");
 }
 
 } // namespace
@@ -67,12 +65,14 @@ Ptr<Material> Material::Load(const AssetSource& source) {
 }
 
 Ptr<Material> Material::FromNode(const Node& node) {
-    node.AllowOnly("shader blend cull depthTest queue sprite texture color alpha colorMixRatio mixColor grey");
+    node.AllowOnly(
+        "shader blend cull depthTest queue renderType sprite texture color alpha colorMixRatio mixColor grey");
     Ptr<Material> material = New<Material>();
     material->shader = node.Get<Ptr<Shader>>("shader");
     material->blend = node.Get("blend", material->blend);
     material->cull = node.Get("cull", material->cull);
     material->depthTest = node.Get("depthTest", material->depthTest);
+    material->SetRenderType(node.Text("renderType"));
     if (node.Has("queue")) {
         material->SetRenderQueue(node.Get<int>("queue"));
     }
@@ -93,6 +93,13 @@ Ptr<Material> Material::Clone() const {
 
 int Material::RenderQueue() const {
     return _renderQueue.value_or(blend == BlendMode::Opaque ? kOpaqueQueue : kTransparentQueue);
+}
+
+std::string Material::RenderType() const {
+    if (!_renderType.empty()) {
+        return _renderType;
+    }
+    return RenderQueue() <= kLastOpaqueQueue ? "Opaque" : "Transparent";
 }
 
 XML_ASSET(Material, "Material");

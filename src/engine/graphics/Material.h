@@ -34,6 +34,10 @@ public:
     /// Follows the blend mode until it is set.
     int RenderQueue() const;
     void SetRenderQueue(int queue) { _renderQueue = queue; }
+    /// The tag by which a camera's replacement shader chooses what it draws: "Opaque" up to the last opaque queue,
+    /// else "Transparent", unless set.
+    std::string RenderType() const;
+    void SetRenderType(std::string type) { _renderType = std::move(type); }
 
     /// Absent for the standard shader.
     Ptr<Shader> shader;
@@ -44,6 +48,7 @@ public:
 
 private:
     std::optional<int> _renderQueue;
+    std::string _renderType;
 };
 
 } // namespace velmora

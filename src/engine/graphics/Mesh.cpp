@@ -1,5 +1,7 @@
 #include "engine/graphics/Mesh.h"
 
+#include "engine/assets/ByteStream.h"
+
 namespace velmora {
 namespace {
 
@@ -19,10 +21,55 @@ struct BuiltInMeshes {
 
 Global<BuiltInMeshes> builtIn;
 
+template <class T>
+void WriteList(ByteWriter& writer, const std::vector<T>& items) {
+    writer.WriteBytes({reinterpret_cast<const uint8_t*>(items.data()), items.size() * sizeof(T)});
+}
+
+template <class T>
+std::vector<T> ReadList(ByteReader& reader) {
+    const ByteView bytes = reader.ReadBytes();
+    if (bytes.size() % sizeof(T) != 0) {
+        throw std::out_of_range("A packed mesh is damaged");
+    }
+    std::vector<T> items(bytes.size() / sizeof(T));
+    std::memcpy(items.data(), bytes.data(), bytes.size());
+    return items;
+}
+
 } // namespace
 
 Ptr<Mesh> Mesh::Load(const AssetSource& source) {
-    return source.path == Quad()->Name() ? Quad() : nullptr;
+    if (source.bytes.empty()) {
+        return source.path == Quad()->Name() ? Quad() : nullptr;
+    }
+    Ptr<Mesh> mesh = Decode(source.bytes);
+    mesh->SetName(source.Name());
+    return mesh;
+}
+
+Bytes Mesh::Encode() const {
+    ByteWriter writer;
+    WriteList(writer, _vertices);
+    WriteList(writer, _normals);
+    WriteList(writer, _uvs);
+    WriteList(writer, _colors);
+    WriteList(writer, _triangles);
+    return std::move(writer.bytes);
+}
+
+Ptr<Mesh> Mesh::Decode(ByteView bytes) {
+    ByteReader reader(bytes);
+    Ptr<Mesh> mesh = New<Mesh>();
+    mesh->SetVertices(ReadList<Vec3>(reader));
+    mesh->SetNormals(ReadList<Vec3>(reader));
+    mesh->SetUvs(ReadList<Vec2>(reader));
+    mesh->SetColors(ReadList<Color>(reader));
+    mesh->SetTriangles(ReadList<uint32_t>(reader));
+    if (!mesh->Triangles().empty() && !mesh->IsDrawable()) {
+        throw std::out_of_range("A packed mesh names vertices that it does not have");
+    }
+    return mesh;
 }
 
 Ptr<Mesh> Mesh::Quad() {

@@ -30,7 +30,11 @@ struct CombineInstance {
 class Mesh : public Asset {
 public:
     static constexpr std::string_view kKind = "mesh";
+    /// A mesh that the content build made, or the built-in "quad".
     static Ptr<Mesh> Load(const AssetSource& source);
+    /// The packed form that Load reads. Throws std::out_of_range on bytes that end early.
+    Bytes Encode() const;
+    static Ptr<Mesh> Decode(ByteView bytes);
 
     /// The shared unit quad, facing the viewer: bottom left, bottom right, top left, top right. In content: "quad".
     static Ptr<Mesh> Quad();

@@ -27,6 +27,18 @@ void ClearBoundFramebuffer() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+/// Temporaries, free or taken; a free one is kept for this many pictures.
+constexpr int kIdleDrawsKept = 30;
+
+struct Pooled {
+    Ptr<RenderTexture> texture;
+    bool taken;
+    int idleDraws;
+};
+
+Global<std::vector<Pooled>> pool;
+Global<std::vector<Ptr<Texture>>> pinned;
+
 } // namespace
 
 Ptr<RenderTexture> RenderTexture::FromNode(const Node& node) {
@@ -41,8 +53,57 @@ Ptr<RenderTexture> RenderTexture::FromNode(const Node& node) {
     return texture;
 }
 
-RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat)
-    : Texture(width, height), _depthBits(depthBits) {}
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : Texture(width, height), _depthBits(format == RenderTextureFormat::Depth ? 0 : depthBits), _format(format) {
+    if (format == RenderTextureFormat::Depth) {
+        SetFilter(TextureFilter::Nearest);
+    }
+}
+
+Ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format) {
+    for (Pooled& pooled : *pool) {
+        const Ptr<RenderTexture>& texture = pooled.texture;
+        if (!pooled.taken && std::ranges::find(*pinned, Ptr<Texture>(texture)) == pinned->end() &&
+            texture->Width() == width && texture->Height() == height &&
+            texture->DepthBits() == (format == RenderTextureFormat::Depth ? 0 : depthBits) &&
+            texture->Format() == format) {
+            pooled.taken = true;
+            pooled.idleDraws = 0;
+            return texture;
+        }
+    }
+    pool->push_back({New<RenderTexture>(width, height, depthBits, format), true, 0});
+    return pool->back().texture;
+}
+
+void RenderTexture::ReleaseTemporary(const Ptr<RenderTexture>& texture) {
+    for (Pooled& pooled : *pool) {
+        if (pooled.texture == texture) {
+            pooled.taken = false;
+        }
+    }
+}
+
+void RenderTexture::AgeTemporaries() {
+    std::erase_if(*pool, [](Pooled& pooled) { return !pooled.taken && ++pooled.idleDraws > kIdleDrawsKept; });
+}
+
+void RenderTexture::PinUntilDrawn(const Ptr<Texture>& texture) {
+    pinned->push_back(texture);
+}
+
+void RenderTexture::UnpinAll() {
+    pinned->clear();
+}
+
+void RenderTexture::DefineStorage() {
+    if (_format != RenderTextureFormat::Depth) {
+        Texture::DefineStorage();
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Width(), Height(), 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+}
 
 void RenderTexture::SetAntiAliasing(int samples) {
     _antiAliasing = std::max(samples, 1);
@@ -64,6 +125,14 @@ void RenderTexture::ReleaseGpuMemory() {
 void RenderTexture::CreateBuffers() {
     BindStorage();
     CreateAndBind(_framebuffer);
+    if (_format == RenderTextureFormat::Depth) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _gpu.Name(), 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        ClearBoundFramebuffer();
+        return;
+    }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpu.Name(), 0);
 
     GLint samples = 0;
@@ -112,7 +181,7 @@ const Bitmap& RenderTexture::Pixels() {
         return _pixels;
     }
     _pixels = Bitmap(Width(), Height());
-    if (_framebuffer.Exists()) {
+    if (_framebuffer.Exists() && _format != RenderTextureFormat::Depth) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
         glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, _pixels.At(0, 0));
     }

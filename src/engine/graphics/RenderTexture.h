@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-NAMED_ENUM(RenderTextureFormat, Default, ARGB32);
+/// Depth holds only depth, in a texture that shaders sample in its red channel (0 near, 1 far).
+NAMED_ENUM(RenderTextureFormat, Default, ARGB32, Depth);
 
 /// A texture that cameras draw into. It takes GPU memory when first used, and starts clear.
 class RenderTexture : public Texture {
@@ -18,7 +19,19 @@ public:
     RenderTexture(int width, int height, int depthBits = kUsualDepthBits,
                   RenderTextureFormat format = RenderTextureFormat::Default);
 
+    /// One from a pool, made when none of that size and kind is free. Release it within a few frames: one that is
+    /// not taken again for a while is freed.
+    static Ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
+                                           RenderTextureFormat format = RenderTextureFormat::Default);
+    static void ReleaseTemporary(const Ptr<RenderTexture>& texture);
+    /// Frees the pooled textures that have not been taken for a while; the drawing of a picture calls it.
+    static void AgeTemporaries();
+    /// Keeps a texture from being handed out again, released or not, until the screen's picture is drawn.
+    static void PinUntilDrawn(const Ptr<Texture>& texture);
+    static void UnpinAll();
+
     int DepthBits() const { return _depthBits; }
+    RenderTextureFormat Format() const { return _format; }
     int AntiAliasing() const { return _antiAliasing; }
     /// Samples a pixel; the GPU may give fewer. Discards the picture.
     void SetAntiAliasing(int samples);
@@ -37,10 +50,14 @@ public:
     void BeginDrawing();
     void EndDrawing();
 
+protected:
+    void DefineStorage() override;
+
 private:
     void CreateBuffers();
 
     int _depthBits;
+    RenderTextureFormat _format;
     int _antiAliasing = 1;
     bool _generatesMipmaps = false;
     GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};

@@ -31,6 +31,16 @@ public:
         return enabled;
     }
 
+    /// Every one that is not destroyed, active or not.
+    std::vector<T*> All() {
+        DropDestroyed();
+        std::vector<T*> all;
+        for (const Ref<T>& member : _members) {
+            all.push_back(member.Get());
+        }
+        return all;
+    }
+
 private:
     void DropDestroyed() {
         std::erase_if(_members, [](const Ref<T>& member) { return !member; });

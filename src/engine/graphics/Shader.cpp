@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/XmlAsset.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/gl/ShaderProgram.h"
 
 namespace velmora {
@@ -25,12 +26,13 @@ void main() {
 })";
 
 Global<PropertyBlock> globals;
+Global<std::set<std::string, std::less<>>> keywords;
 
 } // namespace
 
 Ptr<Shader> Shader::Load(const AssetSource& source) {
     const Ptr<Node> node = source.Tree();
-    node->AllowOnly("");
+    node->AllowOnly("renderTypes");
     std::string vertex;
     std::string fragment;
     for (const Ptr<Node>& stage : node->children) {
@@ -44,6 +46,9 @@ Ptr<Shader> Shader::Load(const AssetSource& source) {
     }
     Ptr<Shader> shader = New<Shader>(std::move(vertex), std::move(fragment));
     shader->SetName(source.path);
+    if (node->Has("renderTypes")) {
+        shader->SetRenderTypes(SplitWords(node->Text("renderTypes")));
+    }
     return shader;
 }
 
@@ -53,12 +58,30 @@ Shader::Shader(std::string vertexSource, std::string fragmentSource)
 
 Shader::~Shader() = default;
 
+bool Shader::Replaces(std::string_view renderType) const {
+    return std::ranges::find(_renderTypes, renderType) != _renderTypes.end();
+}
+
 Ptr<Shader> Shader::Find(std::string_view name) {
     return Assets::Load<Shader>(name);
 }
 
 PropertyBlock& Shader::Globals() {
     return *globals;
+}
+
+void Shader::EnableKeyword(std::string_view keyword) {
+    keywords->emplace(keyword);
+}
+
+void Shader::DisableKeyword(std::string_view keyword) {
+    if (const auto found = keywords->find(keyword); found != keywords->end()) {
+        keywords->erase(found);
+    }
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) {
+    return keywords->contains(keyword);
 }
 
 XML_ASSET(Shader, "Shader");

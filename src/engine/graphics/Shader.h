@@ -24,11 +24,22 @@ public:
     static Ptr<Shader> Find(std::string_view name);
     /// Values that every shader sees unless its material or renderer has its own.
     static PropertyBlock& Globals();
+    /// Switches that every shader may be told of; they change nothing that the engine draws itself.
+    static void EnableKeyword(std::string_view keyword);
+    static void DisableKeyword(std::string_view keyword);
+    static bool IsKeywordEnabled(std::string_view keyword);
 
     ShaderProgram& Program() const { return *_program; }
 
+    /// As a camera's replacement, the shader draws the surfaces whose materials have one of these render types
+    /// ("Opaque", "Transparent" or a material's own `renderType`), and leaves the others out.
+    const std::vector<std::string>& RenderTypes() const { return _renderTypes; }
+    void SetRenderTypes(std::vector<std::string> types) { _renderTypes = std::move(types); }
+    bool Replaces(std::string_view renderType) const;
+
 private:
     std::unique_ptr<ShaderProgram> _program;
+    std::vector<std::string> _renderTypes{"Opaque"};
 };
 
 } // namespace velmora

@@ -182,9 +182,7 @@ bool Texture::BindStorage() {
     const bool isNew = _gpu.Create();
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     if (isNew) {
-        const bool colored = _format == PixelFormat::Rgba;
-        glTexImage2D(GL_TEXTURE_2D, 0, colored ? GL_RGBA8 : GL_R8, _width, _height, 0, colored ? GL_RGBA : GL_RED,
-                     GL_UNSIGNED_BYTE, nullptr);
+        DefineStorage();
     }
     if (std::exchange(_samplingChanged, false) || isNew) {
         const GLint magnify = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -197,6 +195,12 @@ bool Texture::BindStorage() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
     return isNew;
+}
+
+void Texture::DefineStorage() {
+    const bool colored = _format == PixelFormat::Rgba;
+    glTexImage2D(GL_TEXTURE_2D, 0, colored ? GL_RGBA8 : GL_R8, _width, _height, 0, colored ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
 }
 
 void Texture::UpdateMipmaps() {

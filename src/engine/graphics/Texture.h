@@ -60,6 +60,8 @@ public:
 protected:
     /// Binds the GPU's copy and applies the sampling settings. True when it is new, its content undefined.
     bool BindStorage();
+    /// Allocates the bound texture's level 0.
+    virtual void DefineStorage();
     void UpdateMipmaps();
 
     GpuHandle _gpu{GpuHandle::Kind::Texture};

@@ -199,6 +199,7 @@ Vec3 Transform::TransformVector(Vec3 local) const {
 }
 
 void Transform::Invalidate() {
+    _hasChanged = true;
     if (std::exchange(_stale, true)) {
         return;
     }

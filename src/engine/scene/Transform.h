@@ -52,6 +52,10 @@ public:
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 Forward() const { return Rotation() * kForward; }
+
+    /// Set whenever its placement in the world changes, its parents' included; cleared only by its users.
+    bool HasChanged() const { return _hasChanged; }
+    void SetHasChanged(bool changed) { _hasChanged = changed; }
     /// About its own axes.
     void Rotate(Vec3 degrees);
 
@@ -72,6 +76,7 @@ private:
 
     void Invalidate();
 
+    bool _hasChanged = true;
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};

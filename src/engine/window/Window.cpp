@@ -142,6 +142,7 @@ void Window::RunFrames() {
         const auto now = std::chrono::steady_clock::now();
         FrameLoop::Step(Seconds(now - std::exchange(lastFrame, now)).count());
         FollowScreen();
+        SDL_ShowCursor(Application::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
         Present();
 
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
@@ -163,6 +164,11 @@ void Window::FollowScreen() {
 void Window::Present() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    // A held picture stays on the screen while the window keeps its size; anything else needs a new one.
+    if (Graphics::FramesHeld() && std::exchange(_presentedSize, size) == size) {
+        return;
+    }
+    _presentedSize = size;
     Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
     SDL_GL_SwapWindow(_window);
 }

@@ -38,6 +38,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     Vec2 _screenSize;
+    /// The drawable size of the last picture drawn; none yet while zero.
+    glm::ivec2 _presentedSize{0};
     bool _minimised = false;
 };
 

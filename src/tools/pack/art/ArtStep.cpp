@@ -4,6 +4,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/Texture.h"
+#include "render/meshes/PaintedPieceBaker.h"
 #include "tools/pack/ContentBuild.h"
 #include "tools/pack/art/SvgRasteriser.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int kArtOrder = 100;
 // Change it with anything that changes the pixels made of the same SVG.
 constexpr std::string_view kCacheVersion = "picture 1";
+// A piece of furniture stands on its lower edge, unless its picture says otherwise.
+constexpr Vec2 kPiecePivot{0.5f, 0};
 // Small pictures get two pixels a unit, to stay sharp on a dense screen; larger ones would cost too much.
 constexpr float kFineScale = 2;
 constexpr float kLargestFineSide = 512;
@@ -44,7 +47,7 @@ SpriteBorder ReadBorder(const Node& svg, Vec2 size) {
 
 Sprite::Layout ReadLayout(const Node& svg) {
     Sprite::Layout layout{ReadSize(svg)};
-    layout.pivot = svg.Get("pivot", layout.pivot);
+    layout.pivot = svg.Get("pivot", svg.Has("depth") ? kPiecePivot : layout.pivot);
     layout.border = ReadBorder(svg, layout.size);
     layout.pixelsPerUnit = svg.Get("pixelsPerUnit", layout.pixelsPerUnit);
     if (layout.pixelsPerUnit <= 0) {
@@ -75,7 +78,7 @@ void CheckReferences(const Node& node, std::string_view document) {
 /// The picture as a standalone document, without the attributes that do not affect its pixels.
 std::string DocumentOf(const Node& svg, Vec2 size) {
     const Ptr<Node> root = New<Node>(svg);
-    for (std::string_view ours : {"border", "pivot", "pixelsPerUnit", "scale", "wrap", "material"}) {
+    for (std::string_view ours : {"border", "pivot", "pixelsPerUnit", "scale", "wrap", "material", "depth"}) {
         root->Remove(ours);
     }
     root->Set("xmlns", "http://www.w3.org/2000/svg");
@@ -125,12 +128,39 @@ void AddMaterials(ContentBuild& build, const ContentEntry& picture) {
     }
 }
 
+/// `depth="D"` on a picture also makes a mesh of its path: the drawing cut out and D world units thick.
+void AddPiece(ContentBuild& build, const ContentEntry& entry, const Bytes& packed) {
+    const float depth = entry.node->Get<float>("depth");
+    if (depth <= 0) {
+        entry.node->Fail("a piece's depth must be above 0");
+    }
+    const PackedPicture picture = PackedPicture::Read(packed);
+    std::optional<Bitmap> pixels = Bitmap::Expand(picture.width, picture.height, picture.compressedPixels);
+    if (!pixels) {
+        entry.node->Fail("the picture of a piece cannot be read back");
+    }
+    const PaintedPieceBaker::Shape shape{
+        .size = picture.layout.size / picture.layout.pixelsPerUnit, .pivot = picture.layout.pivot, .depth = depth};
+    const Ptr<Mesh> mesh = PaintedPieceBaker::Bake(*pixels, shape);
+    if (mesh->Triangles().empty()) {
+        entry.node->Fail("a piece's picture has no opaque part to cut out");
+    }
+    build.Add(Mesh::kKind, ContentEntry{.path = entry.path, .bundle = entry.bundle, .node = entry.node},
+              mesh->Encode());
+}
+
 void BuildArt(ContentBuild& build) {
     build.Add(Mesh::kKind, Mesh::Quad()->Name(), {});
 
     const std::vector<ContentEntry> entries = build.Entries("svg");
     std::vector<Bytes> packed(entries.size());
-    build.InParallel(entries.size(), [&](size_t i) { packed[i] = PackPicture(build, entries[i]); });
+    build.InParallel(entries.size(), [&](size_t i) {
+        packed[i] = PackPicture(build, entries[i]);
+        if (entries[i].node->Has("depth")) {
+            // The cut is made again whenever the picture changes: the cache keys the pixels, not the mesh.
+            AddPiece(build, entries[i], packed[i]);
+        }
+    });
     for (size_t i = 0; i < entries.size(); ++i) {
         if (packed[i].empty()) {
             continue;

@@ -1,0 +1,113 @@
+#include "engine/app/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "render/pipeline/RenderSystem.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace velmora {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kFramesARun = 240;
+constexpr float kSwayMetres = 1.2f;
+constexpr float kSwayCycleFrames = 240;
+/// The device's effect quality, which picks the performance mode, as the developer setting takes it.
+constexpr std::string_view kMedium = "2";
+constexpr std::string_view kUltra = "4";
+/// Past the auto-pause's five seconds.
+constexpr int kIdleFrames = 6 * 60;
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::ranges::sort(values);
+    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
+}
+
+/// The diorama in a fresh engine, drawn once so that its shaders and pictures are ready.
+Ref<Camera> OpenRoom(std::string_view effectQuality) {
+    const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-room-benchmark";
+    std::filesystem::remove_all(folder);
+    Engine::Start({.dataFolder = folder,
+                   .backend = "off",
+                   .seed = 1,
+                   .settings = {{"DEBUG_EFFECT_QUALITY", std::string(effectQuality)}}});
+    Scenes::LoadNow("RoomDiorama");
+    RenderSystem::ConvertSceneToRenderSystem();
+    FrameLoop::Step(kFrame);
+    Graphics::CaptureScreen();
+    return Camera::Main();
+}
+
+/// With the argument 0, the room in its medium mode, without post effects; with 1, in its highest, with every post
+/// effect. Each frame slides and turns the camera, and is drawn at 720x1280 and read back.
+void RoomFrameWhileCameraMoves(benchmark::State& state) {
+    const Ref<Camera> camera = OpenRoom(state.range(0) == 1 ? kUltra : kMedium);
+    Transform& transform = *camera->GetTransform();
+    const Vec3 start = transform.Position();
+    std::vector<double> milliseconds;
+    int frame = 0;
+    for (auto _ : state) {
+        double taken = 0;
+        for (int i = 0; i < kFramesARun; ++i, ++frame) {
+            const float phase = static_cast<float>(frame) / kSwayCycleFrames * 2 * std::numbers::pi_v<float>;
+            const auto begin = std::chrono::steady_clock::now();
+            transform.SetPosition(start + Vec3(std::sin(phase) * kSwayMetres, 0, 0));
+            transform.SetEulerAngles({12, std::sin(phase) * 8, 0});
+            RenderSystem::Instance().RestartAutoPause();
+            FrameLoop::Step(kFrame);
+            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+            milliseconds.push_back(spent.count());
+            taken += spent.count();
+        }
+        state.SetIterationTime(taken / 1000);
+    }
+    state.counters["medianMs"] = Percentile(milliseconds, 0.5);
+    state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
+    state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
+    state.counters["triangles"] = Graphics::Statistics().triangles;
+    state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
+    state.SetLabel(Graphics::DeviceName());
+    Engine::Shutdown();
+}
+
+/// The room left alone past its auto-pause: each frame is the game's step and, as a window would, a picture only
+/// when the frames are not held. `framesDrawn` counts the pictures after the pause.
+void IdleRoomAfterAutoPause(benchmark::State& state) {
+    OpenRoom(kMedium);
+    for (int i = 0; i < kIdleFrames; ++i) {
+        FrameLoop::Step(kFrame);
+        if (!Graphics::FramesHeld()) {
+            Graphics::CaptureScreen();
+        }
+    }
+    int drawn = 0;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        FrameLoop::Step(kFrame);
+        if (!Graphics::FramesHeld()) {
+            ++drawn;
+            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+        milliseconds.push_back(spent.count());
+        state.SetIterationTime(spent.count() / 1000);
+    }
+    state.counters["framesDrawn"] = drawn;
+    state.counters["frameMs"] = Percentile(milliseconds, 0.5);
+    // A window steps 60 times a second; the share of one core that the idle room keeps busy.
+    state.counters["coreShare"] = Percentile(milliseconds, 0.5) * 60 / 1000;
+    Engine::Shutdown();
+}
+
+BENCHMARK(RoomFrameWhileCameraMoves)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleRoomAfterAutoPause)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora

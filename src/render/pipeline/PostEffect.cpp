@@ -1,0 +1,7 @@
+#include "render/pipeline/PostEffect.h"
+
+namespace velmora {
+
+DESCRIBE(PostEffect) {}
+
+} // namespace velmora

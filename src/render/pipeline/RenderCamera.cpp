@@ -1,0 +1,226 @@
+#include "render/pipeline/RenderCamera.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "engine/app/Screen.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Roster.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderSystem.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSmallestResolutionScaling = 0.1f;
+
+Global<Roster<RenderCamera>> renderCameras;
+
+bool IsLandscape() {
+    const ScreenOrientation orientation = Screen::Orientation();
+    return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+}
+
+/// Holds the window's picture once every render camera that draws shows a captured one, so that an idle home draws
+/// nothing at all.
+void HoldWhenAllCaptured() {
+    if (!CoreRenderer::AutoPaused() || CoreRenderer::Paused()) {
+        Graphics::HoldFrames(false);
+        return;
+    }
+    bool any = false;
+    for (RenderCamera* camera : RenderCamera::All()) {
+        if (!camera->IsActiveAndEnabled() || !camera->GetCamera()->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!camera->IsInPausedMode()) {
+            Graphics::HoldFrames(false);
+            return;
+        }
+        any = true;
+    }
+    Graphics::HoldFrames(any);
+}
+
+} // namespace
+
+RenderCamera::RenderCamera() {
+    renderCameras->Add(this);
+}
+
+std::vector<RenderCamera*> RenderCamera::All() {
+    return renderCameras->All();
+}
+
+const Ref<Camera>& RenderCamera::GetCamera() {
+    if (!_camera) {
+        _camera = GetGameObject()->GetComponent<Camera>();
+    }
+    return _camera;
+}
+
+glm::ivec2 RenderCamera::PixelSize() {
+    const float scaling =
+        std::max(RenderSystem::Instance().PerformanceModeSettings().resolutionScaling, kSmallestResolutionScaling);
+    const Rect pixels = GetCamera() ? GetCamera()->PixelRect() : Rect();
+    return glm::ivec2(pixels.Size() * scaling);
+}
+
+void RenderCamera::Awake() {
+    const Ref<Camera>& camera = GetCamera();
+    if (!camera) {
+        return;
+    }
+    _referenceFov = camera->fieldOfView;
+    _referenceFrustumDistance = camera->farClipPlane;
+    // The first two far corners, bottom left and top left, are the height of the view at the far plane.
+    _referenceFrustumWidth = camera->ViewSizeAt(camera->farClipPlane).y;
+}
+
+void RenderCamera::LateUpdate() {
+    if (CoreRenderer::IsShuttingDown() || !GetCamera()) {
+        return;
+    }
+    if (_isPaused && !CoreRenderer::IsPauseImageShowing()) {
+        LeavePausedMode();
+    }
+    if (!_isPaused) {
+        RenderSystem::Instance().UpdatePerformanceMode();
+    }
+    _camera->RemoveAllCommandBuffers();
+    if (!_isPaused) {
+        CoreRenderer::CommandBuffers().ApplyToCamera(this);
+    }
+    const Ptr<RenderSettings>& settings = RenderSystem::Instance().GetRenderSettings();
+    if (settings->aspectRatio.adjustCamerasForAspectRatio) {
+        _isEnforcingFov = true;
+        float width = _referenceFrustumWidth;
+        const float aspect = _camera->Aspect();
+        if (aspect <= settings->aspectRatio.referenceAspectRatio) {
+            width *= settings->aspectRatio.referenceAspectRatio / aspect;
+        }
+        _camera->fieldOfView = 2 * std::atan(width / (2 * _referenceFrustumDistance)) * 57.29578f;
+    } else if (_isEnforcingFov) {
+        _camera->fieldOfView = _referenceFov;
+        _isEnforcingFov = false;
+    }
+    HoldWhenAllCaptured();
+}
+
+void RenderCamera::OnDestroy() {
+    ReleasePauseTexture();
+    _dynamicScalingTexture = nullptr;
+}
+
+void RenderCamera::OnCameraPreCull(Camera& camera) {
+    if (CoreRenderer::IsShuttingDown()) {
+        return;
+    }
+    const Rect rect = camera.PixelRect();
+    if (rect.Min() != _previousRect.Min() || rect.Size() != _previousRect.Size()) {
+        RenderSystem::Instance().RestartAutoPause();
+        _previousRect = rect;
+    }
+    if (!RenderSystem::Instance().onPreCull.IsEmpty()) {
+        RenderSystem::Instance().onPreCull.Invoke(&camera);
+    }
+    CoreRenderer::OnPreCull(*this);
+}
+
+void RenderCamera::OnCameraPreRender(Camera&) {
+    if (!CoreRenderer::IsShuttingDown()) {
+        CoreRenderer::OnPreRender(*this);
+    }
+}
+
+void RenderCamera::OnCameraPostRender(Camera&) {
+    CoreRenderer::OnPostRender(*this);
+}
+
+bool RenderCamera::TakesImage(const Camera&) const {
+    if (CoreRenderer::IsShuttingDown()) {
+        return false;
+    }
+    // Without a pause picture or an image effect, the image step would only copy the picture to the screen.
+    return CoreRenderer::IsPauseImageShowing() || (!disablePostEffects && !CoreRenderer::SuspendPostEffects() &&
+                                                   !CoreRenderer::RenderablePostEffects().empty());
+}
+
+void RenderCamera::OnRenderImage(Camera& camera, RenderTexture& source, RenderTexture* destination) {
+    if (CoreRenderer::IsShuttingDown()) {
+        return;
+    }
+    bool capturing = false;
+    if (CoreRenderer::IsPauseImageShowing()) {
+        if (const Ptr<RenderTexture>& shown = CoreRenderer::OverridePauseTexture()) {
+            Graphics::Blit(*shown, destination);
+            return;
+        }
+        const glm::ivec2 size = PixelSize();
+        const bool portraitBeforeV2 = !IsLandscape() && App::Config().GetPortraitMode() < PortraitMode::V2;
+        const bool fits = _pauseTexture && _pauseTexture->Width() == size.x && _pauseTexture->Height() == size.y;
+        if ((portraitBeforeV2 && _pauseTexture) || fits) {
+            Graphics::Blit(*_pauseTexture, destination);
+            return;
+        }
+        // Paused in portrait with nothing captured yet: capture now rather than show nothing.
+        ReleasePauseTexture();
+        _pauseTexture = New<RenderTexture>(std::max(size.x, 1), std::max(size.y, 1), 0);
+        _pauseTexture->SetName(Format("PauseRenderTexture {0} x {1}", size.x, size.y));
+        capturing = true;
+    } else {
+        ReleasePauseTexture();
+    }
+    if (disablePostEffects) {
+        CoreRenderer::SetSuspendPostEffects(true);
+    }
+    if (capturing) {
+        CoreRenderer::OnRenderImage(*this, source, _pauseTexture.Get());
+        Graphics::Blit(*_pauseTexture, destination);
+        EnterPausedMode();
+    } else {
+        CoreRenderer::OnRenderImage(*this, source, destination);
+    }
+    CoreRenderer::SetSuspendPostEffects(false);
+    (void)camera;
+}
+
+Ptr<RenderTexture> RenderCamera::TakeScreenshot(const std::string& name) {
+    const glm::ivec2 size = PixelSize();
+    Ptr<RenderTexture> texture = New<RenderTexture>(std::max(size.x, 1), std::max(size.y, 1), 32);
+    texture->SetName(name);
+    const Ptr<RenderTexture> own = std::exchange(GetCamera()->targetTexture, texture);
+    const Rect viewport = std::exchange(_camera->viewport, Rect{0, 0, 1, 1});
+    const bool dynamic = CoreRenderer::DynamicResolutionEnabled();
+    CoreRenderer::SetDynamicResolutionEnabled(false);
+    _camera->Render();
+    CoreRenderer::SetDynamicResolutionEnabled(dynamic);
+    _camera->targetTexture = own;
+    _camera->viewport = viewport;
+    return texture;
+}
+
+void RenderCamera::EnterPausedMode() {
+    _isPaused = true;
+    _camera->SetReplacementShader(Shader::Find(CoreRenderer::kDepthShader));
+    _camera->allowMsaa = false;
+}
+
+void RenderCamera::LeavePausedMode() {
+    _isPaused = false;
+    _camera->ResetReplacementShader();
+    _camera->allowMsaa = true;
+}
+
+void RenderCamera::ReleasePauseTexture() {
+    _pauseTexture = nullptr;
+}
+
+DESCRIBE(RenderCamera) {
+    OPTIONAL_FIELD(disablePostEffects);
+}
+
+} // namespace velmora

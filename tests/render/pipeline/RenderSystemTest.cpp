@@ -1,0 +1,249 @@
+#include "render/pipeline/RenderSystem.h"
+#include "config/experiments/Experiments.h"
+#include "engine/app/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "home/lighting/ShadowCameraController.h"
+#include "render/pipeline/AOPostEffect.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderCamera.h"
+#include "render/pipeline/RenderStats.h"
+#include "support/PlayerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using Mode = RenderSettings::PerformanceMode;
+
+constexpr std::string_view kUltra = "4";
+
+void StartOn(std::string_view effectQuality) {
+    LaunchOptions options = test::DefaultOptions();
+    options.settings["DEBUG_EFFECT_QUALITY"] = std::string(effectQuality);
+    test::Restart(options);
+}
+
+/// A player on a device of the highest effect quality.
+class FrameRateModes : public test::PlayerFixture {
+protected:
+    void SetUp() override {
+        test::PlayerFixture::SetUp();
+        Preferences::SetInt("Debug.EffectQuality", static_cast<int>(EffectQuality::Ultra));
+    }
+};
+
+/// Fills the frame-rate window and lets a second pass, so that the next check decides on it.
+void Sustain(float fps) {
+    RenderStats& stats = CoreRenderer::GetRenderStats();
+    float now = Time::RealTime();
+    for (int i = 0; i < RenderStats::kFPSSampleCount; ++i) {
+        stats.StartFrame(now);
+        now += 1 / fps;
+        stats.EndFrame(now, false, 0, 1);
+    }
+    test::Advance(1.05);
+    RenderSystem::Instance().UpdatePerformanceMode();
+}
+
+TEST(PerformanceModes, FollowTheDevicesQualityUntilTheFrameRateHasBeenMeasured) {
+    const std::pair<std::string_view, Mode> cases[] = {{"0", Mode::Low}, {"2", Mode::Medium}, {kUltra, Mode::VeryHigh}};
+    for (const auto& [quality, mode] : cases) {
+        StartOn(quality);
+        RenderSystem::Instance().UpdatePerformanceMode();
+        EXPECT_EQ(RenderSystem::Instance().GetPerformanceMode(), mode) << quality;
+    }
+}
+
+TEST_F(FrameRateModes, StepDownOneModeACheckToTheLowestAndBackUpNoSoonerThanTenSecondsApart) {
+    Join(Experiment771_FpsPerformanceModes::Instance(), 2);
+    RenderSystem& system = RenderSystem::Instance();
+    system.UpdatePerformanceMode();
+    std::vector<Mode> modes;
+    for (int check = 0; check < 5; ++check) {
+        Sustain(10);
+        modes.push_back(system.GetPerformanceMode());
+    }
+    EXPECT_EQ(modes, (std::vector{Mode::High, Mode::Medium, Mode::Low, Mode::Low, Mode::Low}));
+
+    Sustain(60);
+    EXPECT_EQ(system.GetPerformanceMode(), Mode::Low);
+    test::Advance(10);
+    Sustain(60);
+    EXPECT_EQ(system.GetPerformanceMode(), Mode::Medium);
+    Sustain(60);
+    EXPECT_EQ(system.GetPerformanceMode(), Mode::Medium);
+}
+
+TEST_F(FrameRateModes, OutsideTheExperimentStayAtTheDefault) {
+    Join(Experiment771_FpsPerformanceModes::Instance(), 1);
+    RenderSystem::Instance().UpdatePerformanceMode();
+    Sustain(5);
+    EXPECT_EQ(RenderSystem::Instance().GetPerformanceMode(), Mode::VeryHigh);
+}
+
+TEST(PerformanceModes, SettingTheSameModeAppliesNothing) {
+    StartOn("2");
+    RenderSystem& system = RenderSystem::Instance();
+    system.UpdatePerformanceMode();
+    CoreRenderer::SetDelayedPausing(false);
+    system.SetPerformanceMode(Mode::Medium);
+    EXPECT_FALSE(CoreRenderer::DelayedPausing());
+    system.SetPerformanceMode(Mode::High);
+    EXPECT_TRUE(CoreRenderer::DelayedPausing());
+}
+
+/// A camera that is one of the renderer's.
+Ref<RenderCamera> RoomCamera() {
+    const Ref<GameObject> object = GameObject::Create("UniversalCamera");
+    object->AddComponent<Camera>()->orthographic = false;
+    return RenderSystem::Instance().AttachCamera(object->GetComponent<Camera>().Get());
+}
+
+TEST(CommandBufferQueue, KeepsOneBufferANameOnEveryRenderCameraAndNoneWhilePaused) {
+    const Ref<RenderCamera> camera = RoomCamera();
+    CommandBufferQueue& queue = CoreRenderer::CommandBuffers();
+    queue.AddCommandBuffer({New<CommandBuffer>("a"), CameraEvent::BeforeImageEffects, "a"});
+    queue.AddCommandBuffer({New<CommandBuffer>("b"), CameraEvent::AfterImageEffects, "b"});
+    const Ptr<CommandBuffer> replacement = New<CommandBuffer>("a");
+    queue.AddCommandBuffer({replacement, CameraEvent::BeforeImageEffects, "a"});
+    EXPECT_EQ(queue.CommandBuffers().size(), 2u);
+    EXPECT_EQ(camera->GetCamera()->CommandBufferCount(), 2u);
+    EXPECT_EQ(camera->GetCamera()->CommandBuffersAt(CameraEvent::BeforeImageEffects), std::vector{replacement});
+
+    CoreRenderer::SetPaused(true);
+    CoreRenderer::SetPaused(true);
+    EXPECT_EQ(camera->GetCamera()->CommandBufferCount(), 0u);
+    CoreRenderer::SetPaused(false);
+    EXPECT_EQ(camera->GetCamera()->CommandBufferCount(), 2u);
+    queue.RemoveCommandBuffer("a");
+    EXPECT_EQ(camera->GetCamera()->CommandBufferCount(), 1u);
+    queue.Clear();
+}
+
+TEST(CameraAttachment, AttachesOnceAndIgnoresWhatIsNotThere) {
+    EXPECT_EQ(RenderSystem::Instance().AttachCamera(nullptr), nullptr);
+    const Ref<GameObject> object = GameObject::Create("Plain");
+    Camera* camera = object->AddComponent<Camera>().Get();
+    RenderSystem::Instance().DetachCamera(camera);
+    EXPECT_FALSE(object->GetComponent<RenderCamera>());
+    RenderCamera* first = RenderSystem::Instance().AttachCamera(camera);
+    EXPECT_EQ(RenderSystem::Instance().AttachCamera(camera), first);
+    RenderSystem::Instance().DetachCamera(camera);
+    EXPECT_FALSE(object->GetComponent<RenderCamera>());
+}
+
+TEST(AutoPause, ArmsWithTheModeAndIsReachedWhenNothingMovedForItsSeconds) {
+    StartOn("2");
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<RenderCamera> camera = RoomCamera();
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(CoreRenderer::DelayedPausing());
+    EXPECT_FALSE(CoreRenderer::AutoPaused());
+    test::Advance(5.2);
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(CoreRenderer::AutoPaused());
+    EXPECT_TRUE(camera->PauseTexture());
+    // The capture put the camera in its paused mode, which the next frame's step holds on the screen.
+    test::StepFrames(1);
+    EXPECT_TRUE(camera->IsInPausedMode());
+    EXPECT_TRUE(Graphics::FramesHeld());
+    RenderSystem::Instance().RestartAutoPause();
+    EXPECT_FALSE(Graphics::FramesHeld());
+    test::StepFrames(1);
+    EXPECT_FALSE(camera->IsInPausedMode());
+}
+
+TEST(AutoPause, APauseInPortraitWithNothingCapturedCapturesAPicture) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<RenderCamera> camera = RoomCamera();
+    ASSERT_FALSE(camera->PauseTexture());
+    CoreRenderer::SetPaused(true);
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(camera->PauseTexture());
+    CoreRenderer::SetPaused(false);
+}
+
+class AmbientOcclusionStages : public testing::Test {
+protected:
+    void SetUp() override {
+        effect->settings = New<AOSettings>();
+        effect->settings->ultraQuality = {
+            .isEnabled = true, .SampleCount = AOSettings::SampleCountLevel::High, .isDownsampled = false};
+        effect->Enable();
+    }
+
+    Ptr<AOPostEffect> effect = New<AOPostEffect>();
+};
+
+TEST_F(AmbientOcclusionStages, BelowShaderLevelFortyTheEffectIsOff) {
+    RenderSystem::Instance().SetShaderLevel(39);
+    effect->ConfigureAOForStage(AOConfigurationStage::NormalRendering);
+    EXPECT_FALSE(effect->IsEnabled());
+    RenderSystem::Instance().SetShaderLevel(40);
+    effect->Enable();
+    effect->ConfigureAOForStage(AOConfigurationStage::NormalRendering);
+    EXPECT_EQ(effect->LastConfigurationStage(), AOConfigurationStage::NormalRendering);
+}
+
+TEST_F(AmbientOcclusionStages, AnUndefinedQualityLeavesTheInitStageOffAndPaused) {
+    effect->ConfigureAOForStage(AOConfigurationStage::Init);
+    EXPECT_FALSE(effect->IsEnabled());
+    EXPECT_TRUE(effect->IsRenderPaused());
+}
+
+TEST_F(AmbientOcclusionStages, AnUltraDeviceTakesTheUltraEntry) {
+    StartOn(kUltra);
+    SetUp();
+    effect->ConfigureAOForStage(AOConfigurationStage::Snapshot);
+    EXPECT_TRUE(effect->IsEnabled());
+    EXPECT_FALSE(effect->IsRenderPaused());
+    EXPECT_EQ(effect->SampleCount(), AOSettings::SampleCountLevel::High);
+    EXPECT_FALSE(effect->IsDownsampled());
+    EXPECT_EQ(effect->LastConfigurationStage(), AOConfigurationStage::Snapshot);
+}
+
+TEST_F(AmbientOcclusionStages, WithoutSettingsNothingChanges) {
+    effect->settings = nullptr;
+    effect->ConfigureAOForStage(AOConfigurationStage::Snapshot);
+    EXPECT_TRUE(effect->IsEnabled());
+    EXPECT_EQ(effect->LastConfigurationStage(), AOConfigurationStage::Init);
+}
+
+/// The share of the pixels that are at least a tenth darker in the first picture.
+float ShareDarker(const Bitmap& first, const Bitmap& second) {
+    int darker = 0;
+    for (int y = 0; y < first.Height(); ++y) {
+        for (int x = 0; x < first.Width(); ++x) {
+            const uint8_t* a = first.At(x, y);
+            const uint8_t* b = second.At(x, y);
+            darker += a[0] + a[1] + a[2] < 0.9 * (b[0] + b[1] + b[2]) ? 1 : 0;
+        }
+    }
+    return static_cast<float>(darker) / static_cast<float>(first.Width() * first.Height());
+}
+
+TEST(RoomDiorama, IsDrawnInDepthAndItsPiecesCastShadows) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    ASSERT_TRUE(Scenes::LoadNow("RoomDiorama"));
+    RenderSystem::ConvertSceneToRenderSystem();
+    test::StepFrames(2);
+    const Bitmap lit = Graphics::CaptureScreen(0.25f);
+    EXPECT_EQ(Shader::Globals().GetFloat("_UseShadowMap"), 1);
+    EXPECT_GT(Graphics::Statistics().triangles, 1000);
+
+    CoreRenderer::SetSuspendLightAndShadowMap(true);
+    RenderSystem::Instance().GetShadowCameraController()->DirtyShadowMap();
+    const Bitmap unshadowed = Graphics::CaptureScreen(0.25f);
+    EXPECT_GT(ShareDarker(lit, unshadowed), 0.02f);
+    EXPECT_EQ(ShareDarker(unshadowed, lit), 0);
+    CoreRenderer::SetSuspendLightAndShadowMap(false);
+}
+
+} // namespace
+} // namespace velmora
