@@ -1,5 +1,7 @@
+#include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Time.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -8,15 +10,54 @@ namespace velmora {
 
 namespace {
 
-/// The clock is stepped, so the prescribed waits cost only their frames' work. Nothing is drawn.
+constexpr int kReturningPlayer = 1;
+
+bool CanTap(std::string_view name) {
+    const Ref<GameObject> object = Driver::Find(name);
+    return object && Driver::CanBeTapped(*object);
+}
+
+/// The home takes presses: the title and the loading screen are gone, and the level can be started.
+bool IsHomeInteractive() {
+    return !Driver::Find("PreGame") && !Driver::Find("LoadingFullScreenDialog") && CanTap("PlayLevel");
+}
+
+/// Plays from launch to the home as a player would, and tells how long the game made them wait: from launch until the
+/// title's button takes a tap, and from the last tap on the title until the home takes presses.
+void WaitForHome(Driver& driver, benchmark::State& state) {
+    driver.Launch();
+    const double launched = Time::PreciseRealTime();
+    driver.WaitUntil([] { return CanTap("PreGame/Start"); }, "the title's button");
+    state.counters["titleButtonS"] = Time::PreciseRealTime() - launched;
+    driver.Tap("PreGame/Start");
+    driver.Step();
+    if (Driver::Find("PreGame/Next")) {
+        driver.Tap("PreGame/Next");
+        driver.Tap("PreGame/Begin");
+    }
+    const double tapped = Time::PreciseRealTime();
+    driver.WaitUntil(IsHomeInteractive, "the home to take presses");
+    state.counters["homeAfterTapS"] = Time::PreciseRealTime() - tapped;
+}
+
+/// A new player, or with 1 one who has been home before. The clock is stepped, so the prescribed waits cost only their
+/// frames' work; the time is that work, and the counters the waits, in game time. Nothing is drawn.
 void LaunchToHome(benchmark::State& state) {
     const LaunchOptions outer = Engine::Options();
     const Files::Path folder = std::filesystem::temp_directory_path() / Concat("velmora-launch-", getpid());
+    const LaunchOptions launch{.dataFolder = folder, .seed = 1, .now = 1790000000, .locale = "en_US"};
     Engine::Shutdown();
     for (auto _ : state) {
-        Engine::Start({.dataFolder = folder, .seed = 1, .now = 1790000000, .locale = "en_US"});
+        state.PauseTiming();
+        if (state.range(0) == kReturningPlayer) {
+            Engine::Start(launch);
+            GoHome(*std::make_unique<Driver>());
+            Engine::Shutdown();
+        }
+        state.ResumeTiming();
+        Engine::Start(launch);
         Driver driver;
-        GoHome(driver);
+        WaitForHome(driver, state);
         state.PauseTiming();
         Engine::Shutdown();
         std::filesystem::remove_all(folder);
@@ -26,7 +67,7 @@ void LaunchToHome(benchmark::State& state) {
         Engine::Start(outer);
     }
 }
-BENCHMARK(LaunchToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LaunchToHome)->Arg(0)->Arg(kReturningPlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -27,9 +27,15 @@ struct Aim {
 };
 
 constexpr std::string_view kMemoryBenchmark = "MemoryOver200Levels";
+constexpr std::string_view kDrawnMemoryBenchmark = "MemoryOver200DrawnLevels";
+constexpr std::string_view kRoomMemoryBenchmark = "MemoryOverTwentyRoomSwitches";
 
 constexpr Aim kAims[] = {
-    {"Launch to interactive home, work", "LaunchToHome", "", Kind::Below, 500, "ms"},
+    {"Launch to interactive home, work", "LaunchToHome/0", "", Kind::Below, 500, "ms"},
+    {"Title's button after launch, waits", "LaunchToHome/0", "titleButtonS", Kind::Below, 3, "s"},
+    {"Home after the tap, waits", "LaunchToHome/0", "homeAfterTapS", Kind::Below, 0.5, "s"},
+    {"Returning: title's button, waits", "LaunchToHome/1", "titleButtonS", Kind::Below, 3, "s"},
+    {"Returning: home after the tap, waits", "LaunchToHome/1", "homeAfterTapS", Kind::Below, 0.5, "s"},
     {"9x9 cascade, own time a frame, p99", "CascadeOn9x9/0", "p99Ms", Kind::Below, 2, "ms"},
     {"9x9 cascade, windowless speed", "CascadeOn9x9/0", "timesRealTime", Kind::Above, 100, "x real time"},
     {"9x9 cascade, draw calls a frame", "CascadeOn9x9/1", "mostDrawCalls", Kind::Below, 40, ""},
@@ -46,6 +52,11 @@ constexpr Aim kAims[] = {
     {"Resident memory after 100 levels", kMemoryBenchmark, "rssAfter100Mb", Kind::Below, 150, "MB"},
     {"Resident memory after 200 levels", kMemoryBenchmark, "rssAfter200Mb", Kind::Below, 150, "MB"},
     {"Growth from level 10 to 200", kMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
+    {"Drawn: resident after 10 levels", kDrawnMemoryBenchmark, "rssAfter10Mb", Kind::Below, 200, "MB"},
+    {"Drawn: resident after 200 levels", kDrawnMemoryBenchmark, "rssAfter200Mb", Kind::Below, 200, "MB"},
+    {"Drawn: growth from level 10 to 200", kDrawnMemoryBenchmark, "growthMb", Kind::Below, 10, "MB"},
+    {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
+    {"Growth from room switch 2 to 20", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
     {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", Kind::Below, 16, "ms"},
     {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", Kind::Below, 16, "ms"},
     {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", Kind::Below, 16, "ms"},
@@ -196,6 +207,7 @@ private:
 
 /// The families of benchmarks, each run in a process of its own: memory first.
 constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
+                                          kDrawnMemoryBenchmark,
                                           "LaunchToHome",
                                           "CascadeOn9x9",
                                           "EncodeSavedState",

@@ -3,6 +3,9 @@
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Package.h"
+#include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleManager.h"
 #include "platform/Desktop.h"
 #include "puzzle/control/GameController.h"
@@ -32,15 +35,25 @@ void LeaveWonLevel(Driver& driver) {
     driver.WaitFor("PlayLevel");
 }
 
-/// Plays 200 levels in one windowless process, a few of the bot's moves each, and reports the resident memory after
-/// 10, 50, 100 and 200 of them. What is loaded once (art, sounds, templates) is loaded in the first ten; after them
-/// the figure should stay flat.
-void MemoryOver200Levels(benchmark::State& state) {
+/// Plays 200 levels in one process, a few of the bot's moves each, and reports the resident memory after 10, 50, 100
+/// and 200 of them. What is loaded once (art, sounds, templates) is loaded in the first ten; after them the figure
+/// should stay flat. With `draws`, the screen is drawn as a window would show it, on entering each level and after the
+/// bot's moves, so that the figure counts what drawing holds: the textures and the driver's copies of them.
+void PlayLevels(benchmark::State& state, bool draws) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
     Engine::Start({.dataFolder = folder, .backend = "off", .seed = 1});
+    if (draws) {
+        // As the game does at launch, which leaves the file's pages to the entries that are read.
+        benchmark::DoNotOptimize(Assets::Resources()->FindDamage());
+    }
     Driver driver;
     PuzzleDriver puzzle(driver);
+    const auto draw = [draws] {
+        if (draws) {
+            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+        }
+    };
     puzzle.WaitForApplication();
     // A player who has long known the super rainbow: past level 100 the home would first introduce it, over the
     // play button.
@@ -58,7 +71,9 @@ void MemoryOver200Levels(benchmark::State& state) {
                     App::User().DebugSetLevel(played, false, true);
                     puzzle.Enter(PuzzleManager::Instance().GetPuzzleForCurrentLevel(), played);
                 }
+                draw();
                 puzzle.PlayBot(kMovesPerLevel);
+                draw();
                 // A level can end within the bot's few moves; the game goes on from a finished level only home.
                 atHome = GameController::Instance().IsWon();
                 if (atHome) {
@@ -83,7 +98,17 @@ void MemoryOver200Levels(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void MemoryOver200Levels(benchmark::State& state) {
+    PlayLevels(state, false);
+}
+
+void MemoryOver200DrawnLevels(benchmark::State& state) {
+    PlayLevels(state, true);
+    state.SetLabel(Graphics::DeviceName());
+}
+
 BENCHMARK(MemoryOver200Levels)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOver200DrawnLevels)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace velmora

@@ -17,7 +17,7 @@ list(FILTER test_sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/(driver|fuz
 add_executable(velmora-tests ${test_sources})
 target_link_libraries(velmora-tests PRIVATE common test-paths ${WHOLE_GAME} pack driver GTest::gtest GTest::gmock)
 target_precompile_headers(velmora-tests PRIVATE ${PRECOMPILED_HEADER} <gtest/gtest.h> <gmock/gmock.h>)
-target_compile_definitions(velmora-tests PRIVATE VELMORA_PROJECT_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(velmora-tests PRIVATE VELMORA_PROJECT_DIR="${PROJECT_SOURCE_DIR}" VELMORA_VERSION="${PROJECT_VERSION}")
 if(TARGET packed-content)
     add_dependencies(velmora-tests packed-content)
 endif()

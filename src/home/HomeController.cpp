@@ -1,12 +1,36 @@
 #include "home/HomeController.h"
 
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/control/ApplicationController.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "engine/core/Global.h"
-#include "engine/scene/GameObject.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "home/rooms/RoomQueries.h"
+#include "home/rooms/SceneTransitionFader.h"
+#include "home/rooms/Undoables.h"
 #include "hud/HUDView.h"
+#include "lte/LTE.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/seasonpass/VIPMessages.h"
 #include "puzzle/boosts/SuperRainbowHUDIconView.h"
 #include "puzzle/boosts/SuperRainbowManager.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "render/pipeline/RenderSystem.h"
+#include "services/assets/AssetBundleManager.h"
+#include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
+#include "ui/orientation/DeviceOrientationEventManager.h"
+#include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -17,6 +41,20 @@ Global<Ref<HomeController>> instance;
 /// Lets the HUD come in before the super rainbow's icon moves.
 constexpr float kSuperRainbowIconDelay = 1;
 constexpr int64_t kHUDPatienceSeconds = 10;
+constexpr int kLogEveryPasses = 20;
+constexpr int kMaxTries = 100;
+constexpr int kMaxPreviousTries = 50;
+constexpr int kMaxTriesWithBundleManagement = 200;
+constexpr int kMaxPreviousTriesWithBundleManagement = std::numeric_limits<int>::max();
+/// The share of the download meter that the room's bundles fill; the room data fills the rest.
+constexpr float kBundleShare = 95;
+constexpr float kRoomDataShare = 5;
+
+/// Every wait of a tenth of a second while the home waits for its player or its room.
+Wait TenthSecondWait() {
+    constexpr float kTenth = 0.1f;
+    return WaitForSeconds(kTenth);
+}
 
 } // namespace
 
@@ -28,34 +66,292 @@ void HomeController::Awake() {
     *instance = this;
 }
 
-void HomeController::SetActive(bool active) {
-    _root->SetActive(active);
-    if (active && !_loaded) {
-        Setup(false, false);
+void HomeController::OnEnable() {
+    DeviceOrientationEventManager::Instance().DeviceOrientationChanged +=
+        Bind(this, &HomeController::OnDeviceOrientationChanged);
+}
+
+void HomeController::OnDisable() {
+    // Hiding the home stops its routines, so a build or a camera move in flight ends here and must not stay marked.
+    _loading = false;
+    _loadingExpansionId = 0;
+    if (_fader) {
+        _fader->FinishedLoading();
     }
-    if (active) {
-        Refresh(true, true);
+    if (DeviceOrientationEventManager::IsInstantiated()) {
+        DeviceOrientationEventManager::Instance().DeviceOrientationChanged -=
+            Bind(this, &HomeController::OnDeviceOrientationChanged);
     }
 }
 
-// TODO(home): hide or show the HUD as the events and the room's conversations allow, and refresh the cells, the
-// player's phase and the next room's bundle.
+void HomeController::Setup(bool, bool syncError) {
+    if (GetGameObject()->ActiveInHierarchy()) {
+        StartCoroutine(BuildRoutine(syncError));
+    }
+}
+
+Routine HomeController::BuildRoutine(bool syncError) {
+    if (syncError) {
+        co_yield NextFrame();
+    }
+    ReadyForAssetDownloads = false;
+    AppUser& user = App::User();
+    while (user.LatestExpansionID() == 0) {
+        Log::Info("User expansion data not available yet");
+        co_yield TenthSecondWait();
+    }
+    const int64_t latest = user.LatestExpansionID();
+    int64_t expansionId = latest;
+    const Ptr<ExpansionMessage> latestRoom = App::Context()->GetExpansion(latest);
+    const int64_t vipRoom = VIPManager::Instance().State()->expansionId;
+    const int64_t pvpRoom = PVPManager::Instance().State()->expansionId;
+    const int64_t gdtRoom = GDTManager::Instance().State()->expansionId;
+    if (App::Config().IsLTE() && user.LTEExpansionID() > 0) {
+        const Ptr<LTE> lte = user.GetLTE();
+        if (lte && !lte->IsExpired()) {
+            expansionId = user.LTEExpansionID();
+        }
+    } else if (App::Config().IsVIP() && vipRoom >= 1 && !user.IsExpansionDone(vipRoom)) {
+        expansionId = vipRoom;
+    } else if (PVPManager::Instance().CurrentlyInPVPExpansion() && !user.IsExpansionDone(pvpRoom)) {
+        expansionId = pvpRoom;
+    } else if (GDTManager::Instance().CurrentlyInGDTExpansion() && !user.IsExpansionDone(gdtRoom)) {
+        expansionId = gdtRoom;
+    } else if (latestRoom && latestRoom->thirdExpansionId > 0 && user.HasExpansion(latestRoom->thirdExpansionId)) {
+        expansionId = latestRoom->thirdExpansionId;
+    } else if (latestRoom && latestRoom->secondaryExpansionId > 0 &&
+               user.HasExpansion(latestRoom->secondaryExpansionId)) {
+        expansionId = latestRoom->secondaryExpansionId;
+    }
+    if (const std::string debugScene(AppConfig::DEBUG_LAST_OPENED_SCENE()); !debugScene.empty()) {
+        const std::string folder = std::filesystem::path(debugScene).parent_path().string();
+        if (!Trim(folder).empty()) {
+            for (const auto& [id, room] : App::Context()->expansions) {
+                if (room && !room->folder.empty() && folder.ends_with(room->folder)) {
+                    if (id != expansionId) {
+                        Log::Warning("Loading {0} instead of normal room", id);
+                    }
+                    expansionId = id;
+                    break;
+                }
+            }
+        }
+    }
+    Log::Info("Build {0}", expansionId);
+    Breadcrumbs::AddMetadata("user", "Current Room", expansionId);
+    co_yield WaitForContent(&expansionId);
+    while (_loading) {
+        co_yield NextFrame();
+    }
+    BuildExpansion(expansionId, false, nullptr, {}, true);
+    if (user.IsEpisodeDone(user.ExpansionID()) && user.HasMoreExpansion()) {
+        _queueRoomSelection = true;
+    }
+    Refresh(true, true);
+    co_yield NextFrame();
+}
+
+Routine HomeController::WaitForContent(int64_t* expansionId) {
+    int64_t previousExpansionId = PreviousExpansionToTry(*expansionId);
+    int tries = 0;
+    int previousExpansionTries = 0;
+    const bool managed = App::Config().UseBundleManagement();
+    const int maxTries = managed ? kMaxTriesWithBundleManagement : kMaxTries;
+    const int maxPreviousTries = managed ? kMaxPreviousTriesWithBundleManagement : kMaxPreviousTries;
+    auto refused = [this](int64_t id) { return std::ranges::find(_expansion404s, id) != _expansion404s.end(); };
+    while (!ExpansionAssetsLoaded(*expansionId)) {
+        DownloadExpansionAssets(*expansionId);
+        if (tries % kLogEveryPasses == 0) {
+            Log::Info("Expansion asset bundles not ready: {0}", *expansionId);
+        }
+        ++tries;
+        if (tries < maxTries && !refused(*expansionId)) {
+            co_yield TenthSecondWait();
+            continue;
+        }
+        if (ExpansionAssetsLoaded(previousExpansionId)) {
+            DownloadExpansionAssets(previousExpansionId);
+            *expansionId = previousExpansionId;
+            break;
+        }
+        if (previousExpansionId >= 1) {
+            ++previousExpansionTries;
+            if (previousExpansionTries >= maxPreviousTries || refused(previousExpansionId)) {
+                previousExpansionId = PreviousExpansionToTry(previousExpansionId);
+                previousExpansionTries = 0;
+            }
+        }
+        co_yield TenthSecondWait();
+    }
+    DownloadExpansionAssets(*expansionId);
+    if (!ExpansionAssetsLoaded(*expansionId) && ExpansionMessage::IsLTE(*expansionId)) {
+        *expansionId = App::User().ExpansionID();
+    }
+    while (!ExpansionAssetsLoaded(*expansionId)) {
+        DownloadExpansionAssets(*expansionId);
+        Log::Info("Expansion asset bundles not ready: {0}", *expansionId);
+        co_yield TenthSecondWait();
+    }
+}
+
+bool HomeController::ExpansionAssetsLoaded(int64_t expansionId) const {
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return false;
+    }
+    const Ptr<ExpansionMessage> room = context->GetExpansion(expansionId);
+    if (!room || !context->GetRoom(expansionId)) {
+        return false;
+    }
+    return AssetBundleManager::Instance().AreDownloaded(BundleNamesWithDIY(*room));
+}
+
+void HomeController::DownloadExpansionAssets(int64_t expansionId) const {
+    const Ptr<AppContext> context = App::Context();
+    const Ptr<ExpansionMessage> room = context ? context->GetExpansion(expansionId) : nullptr;
+    if (!room) {
+        return;
+    }
+    context->DownloadRoomBytes(expansionId);
+    AssetBundleManager::Instance().DownloadAll(BundleNamesWithDIY(*room), false);
+}
+
+float HomeController::ExpansionDownloadPercent(const Ptr<ExpansionMessage>& expansion) const {
+    if (!expansion) {
+        return 0;
+    }
+    const float bundles = AssetBundleManager::Instance().ExpansionDownloadProgress(BundleNamesWithDIY(*expansion));
+    const bool roomData = App::Context() && App::Context()->GetRoom(expansion->id);
+    return bundles * kBundleShare + (roomData ? kRoomDataShare : 0);
+}
+
+int64_t HomeController::PreviousExpansionToTry(int64_t expansionId) const {
+    int64_t result = 0;
+    for (const auto& [id, room] : App::User().Expansions()) {
+        if (id == expansionId && result != 0) {
+            break;
+        }
+        if (!ExpansionMessage::IsLTE(id)) {
+            result = id;
+        }
+    }
+    return result;
+}
+
+void HomeController::AddExpansion404(const std::string& assetBundleName) {
+    if (!App::Config().IsArtTestingBuild()) {
+        return;
+    }
+    constexpr size_t kNumberStart = 4;
+    const size_t end = assetBundleName.rfind('_');
+    if (end == std::string::npos || end <= kNumberStart) {
+        return;
+    }
+    const std::optional<int32_t> id =
+        ParseInt(std::string_view(assetBundleName).substr(kNumberStart, end - kNumberStart));
+    if (id && std::ranges::find(_expansion404s, *id) == _expansion404s.end()) {
+        _expansion404s.push_back(*id);
+    }
+}
+
+void HomeController::SetActive(bool active) {
+    Log::Info("HomeController.SetActive({0})", active);
+    GetGameObject()->SetActive(active);
+    for (const Ref<Scene>& scene : _currentScenes) {
+        if (!scene) {
+            continue;
+        }
+        for (const Ref<GameObject>& root : scene->Roots()) {
+            root->SetActive(active);
+        }
+    }
+    if (_loaded || !active) {
+        if (const Ref<Camera> camera = GetHomeCamera()) {
+            camera->SetEnabled(active);
+        }
+        if (active) {
+            _homeCamera->SetupForCurrentRoom();
+            Refresh(true, true);
+            CellChanged();
+        } else {
+            FloatingTextView::DismissAll();
+        }
+    }
+    if (active && !_loaded) {
+        StartCoroutine(BuildRoutine(true));
+    }
+}
+
+Routine HomeController::LoadingCompleted() {
+    // A home whose rooms all failed still lets the player on, rather than keep the loading screen up.
+    while (!_loaded && !_buildGaveUp) {
+        co_yield NextFrame();
+    }
+    co_yield WaitForEndOfFrame();
+}
+
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
-    HideAllCTA();
-    if (showHUD) {
+    // TODO(room-screenshots): the screenshot tool may keep the HUD and the icons hidden too.
+    const bool pvpAllows = PVPManager::Instance().CanShowHUDOrCTA();
+    const bool gdtAllows = GDTManager::Instance().CanShowHUDOrCTA();
+    if (_queueCellPreConversation || !pvpAllows || !gdtAllows) {
+        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}, {3}", _queueCellPreConversation, pvpAllows,
+                  gdtAllows, true);
+        HideHUD();
+    } else if (showHUD) {
         ShowHUD();
         EnableHUD();
     } else if (const Ref<HUDView> hud = HUD()) {
         hud->UpdateEventHUD();
     }
+    HideAllCTA();
+    if (refreshCells && pvpAllows && gdtAllows) {
+        RefreshCells();
+    }
+    App::User().RefreshPhase(0);
+    if (_queueCellPreConversation) {
+        ShowCellPreConversation();
+    }
+    if (!_queueExpansionPostConversation && !ViewPresentationManager::Instance().IsPresenting()) {
+        RefreshHudOnExpansionBuild(false);
+    }
     if (_loaded) {
+        App::User().PreloadNextBundleIfNeeded();
         PresentRewardsQueueIfNeeded();
+    }
+    RenderSystem::Instance().RestartAutoPause();
+}
+
+void HomeController::OnDeviceOrientationChanged() {
+    if (ApplicationController::IsInstantiated() &&
+        ApplicationController::Instance().State() == ApplicationControllerState::Home) {
+        _homeCamera->SetupForCurrentRoom();
+        Refresh(true, true);
     }
 }
 
-// TODO(home): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies them
-// itself as it appears.
+void HomeController::ClearLoadedExpansion() {
+    if (!_loaded) {
+        return;
+    }
+    Log::Info("Clearing Loaded Expansion {0}", _activeExpansionID);
+    _loaded = false;
+    _cells.clear();
+    _temporaryModifications.clear();
+    for (const Ref<Scene>& scene : _currentScenes) {
+        if (scene) {
+            Scenes::Unload(scene);
+        }
+    }
+    // TODO(conversations): abort the conversation on screen, if any.
+}
+
+// TODO(home-hud): the HUD's room refresh after a build: the room-selection offer, the play arrow and the tutorials.
+void HomeController::RefreshHudOnExpansionBuild(bool) {}
+
+// TODO(home-hud): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies
+// them itself as it appears.
 void HomeController::PresentRewardsQueueIfNeeded() {
     StartCoroutine(AnimateSuperRainbowIcon());
 }
@@ -82,7 +378,7 @@ Ref<HUDView> HomeController::HUD() const {
     return huds.empty() ? nullptr : huds.front();
 }
 
-// TODO(home): waits for the camera to stop, once the home has one.
+// TODO(home-hud): waits for the camera to stop before the HUD comes in.
 void HomeController::ShowHUD() {
     if (const Ref<HUDView> hud = HUD()) {
         hud->ShowHUD();
@@ -101,22 +397,19 @@ void HomeController::EnableHUD() {
     }
 }
 
+void HomeController::DisableHUD() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->DisableHUD();
+    }
+}
+
 void HomeController::PlayButtonPressed() {
     if (const Ref<HUDView> hud = HUD()) {
         hud->HandlePlayButtonPressed(false);
     }
 }
 
-Routine HomeController::LoadingCompleted() {
-    while (!_loaded) {
-        co_yield NextFrame();
-    }
-    co_yield WaitForEndOfFrame();
-}
-
-DESCRIBE(HomeController) {
-    FIELD(_root);
-}
+DESCRIBE(HomeController) {}
 
 // TODO(home): pass the app's pause (AppSteps) on to an IntroCinematicView in the scene.
 

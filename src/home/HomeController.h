@@ -1,63 +1,179 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "home/camera/HomeCamera.h"
 
 namespace velmora {
 
 class Camera;
+class CellBehaviour;
+class CellMessage;
+class DIYItemMessage;
+class DIYWorkshopMessage;
 class ExpansionMessage;
 class ExpansionRoomMessage;
 class HUDView;
+class IUndoable;
+class Scene;
+class SceneTransitionFader;
 
-/// Runs the home side of the game scene.
-// TODO(home): the rooms; so far there is only a backdrop, which is ready at once.
+/// The home side of the game scene: the one room on screen, its loaded scenes, its cells and its camera. Every other
+/// feature asks the home to show a room, refresh, or hide and show its HUD and cells through this.
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 
 public:
+    using Completion = Action<bool>;
+
     /// Absent when there is no game scene.
     static Ref<HomeController> Instance();
 
+    // The home's life and the room it shows.
+    /// Starts the build of the room to show, when the home's object is active.
+    void Setup(bool dontQueueRoomSelection, bool syncError);
     void SetActive(bool active);
-    bool Loaded() const { return _loaded; }
-    /// Ends when the room can be shown.
+    /// Ends when the room is built, one frame after.
     Routine LoadingCompleted();
-    void Setup(bool /*animate*/, bool /*force*/) { _loaded = true; }
-    void ClearLoadedExpansion() { _loaded = false; }
-    /// After a dialog closes or the player changes: the HUD and the room as they now should be.
+    /// After a dialog closes or the player changes: the HUD, the icons and the cells as they now should be.
     void Refresh(bool showHUD, bool refreshCells);
-    /// What the rewards of the last level do at home.
-    void PresentRewardsQueueIfNeeded();
+    void ClearLoadedExpansion();
+    void OnDeviceOrientationChanged();
+    /// Whether the content knows the room, has its room data and all its bundles.
+    bool ExpansionAssetsLoaded(int64_t expansionId) const;
+    void DownloadExpansionAssets(int64_t expansionId) const;
+    /// From 0 to 100, and 100 only once the room data is there too.
+    float ExpansionDownloadPercent(const Ptr<ExpansionMessage>& expansion) const;
+    /// The last room of the player's before this one that is no limited-time room; 0 when there is none.
+    int64_t PreviousExpansionToTry(int64_t expansionId) const;
+    void AddExpansion404(const std::string& assetBundleName);
 
-    int64_t ActiveExpansionID() const { return 0; }
-    Ptr<ExpansionMessage> ActiveExpansion() const { return nullptr; }
-    Ptr<ExpansionRoomMessage> ActiveExpansionRoom() const { return nullptr; }
+    // Building and switching rooms.
+    /// Shows another room, once its content is there; `onComplete` may be empty.
+    void SwitchToExpansion(int64_t expansionId, bool revisit, const Ptr<DIYItemMessage>& diyItem, bool keepDiyItem,
+                           const Completion& onComplete, bool fadeTransition);
+    void BuildExpansion(int64_t expansionId, bool playFlyThrough, const Ptr<DIYItemMessage>& diyItem,
+                        const Completion& onComplete, bool fadeTransition);
+    void SetActiveExpansion(const Ptr<ExpansionMessage>& expansion);
+    void RemoveDIYItem();
+    /// Moves the children of the root's "*_grp" and "*_group" objects up into the root.
+    static void UnpackGroups(const Ref<GameObject>& root);
 
+    // The room's scenes.
+    void LoadScene(const Ptr<ExpansionMessage>& expansion, const std::string& scenePath,
+                   const Ptr<DIYWorkshopMessage>& diyWorkshop, bool fadeTransition,
+                   Action<Ref<GameObject>> successCallback, Action<> failureCallback);
+
+    // The cells of the room.
+    void HideAllCTA();
+    void RefreshCells();
+    void UpdateCTAS();
+    Ref<CellBehaviour> GetCellForId(int64_t cellId) const;
+    /// A tap meant for the cell of that number in another room reaches the active room's cell.
+    void RedirectCellTap(int64_t cellId);
+    void HideObsoleteCellsForSelection(const Ptr<CellMessage>& cell);
+    void UpdateContingentCellsForSelection(const Ptr<CellMessage>& cell, int option);
+    void UpdateDIYOffsetsForSelection(const Ptr<CellMessage>& cell, int option);
+    void RefreshCellsForCompletionAnimation();
+    void CellChanged();
+
+    // The conversations around the cells and the room.
+    void QueueCellPreConversation(int64_t expansionId);
+    bool CellPreConversationIsQueued() const { return _queueCellPreConversation; }
+    void QueueExpansionPostConversation() { _queueExpansionPostConversation = true; }
+    void ShowCellPreConversation();
+    void ShowCellPostConversation(const Ref<CellBehaviour>& cell);
+    void ShowExpansionPostConversation(int64_t expansionId);
+    void ShowPhasePostConversation(int64_t expansionId);
+    bool HasPhasePostConvesation(int64_t expansionId) const;
+    void OnNarrativeShown();
+    void GotoQuestNextStep();
+
+    // The HUD.
     /// Absent while the home shows none.
     Ref<HUDView> HUD() const;
     void ShowHUD();
     void HideHUD();
     /// Unless a HUD tutorial holds the buttons.
     void EnableHUD();
-    void HideAllCTA() {}
+    void DisableHUD();
+    /// What the rewards of the last level do at home.
+    void PresentRewardsQueueIfNeeded();
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();
-    void QueueCellPreConversation(int64_t /*expansionId*/) {}
-    Ref<Camera> GetHomeCamera() const { return nullptr; }
-    /// Whether the room is seen through its tablet camera.
-    bool IsIPad() const { return false; }
 
+    std::vector<Ref<CellBehaviour>> Cells() const { return _cells; }
+    /// The room's camera.
+    Ref<Camera> GetHomeCamera() const { return _homeCamera->camera; }
+    Ref<Camera> HomeEffectCamera() const { return _homeCamera->camera; }
+    HomeCamera& GetHomeCameraRig() const { return *_homeCamera; }
+    /// Whether the room is seen through its tablet camera.
+    bool IsIPad() const { return _homeCamera->iPad; }
+    bool Loaded() const { return _loaded; }
+    bool Loading() const { return _loading; }
+    int64_t ActiveExpansionID() const { return _activeExpansionID; }
+    const Ptr<ExpansionMessage>& ActiveExpansion() const { return _activeExpansion; }
+    const Ptr<ExpansionRoomMessage>& ActiveExpansionRoom() const { return _activeExpansionRoom; }
+    const std::vector<Ref<Scene>>& CurrentScenes() const { return _currentScenes; }
+    const Ref<GameObject>& RoomRootObject() const { return _roomRootObject; }
+    bool HasQueuedDIY() const { return _queuedDIYExpansionId > 0; }
+    const Ptr<DIYItemMessage>& DIYItem() const { return _diyItem; }
+    bool CanShowReplay() const { return _canShowReplay; }
+
+    bool ReadyForAssetDownloads = false;
+    bool DebugShowCTAs = false;
     /// The quest toaster is shown when the player is next at home.
     bool QueuedQuestToaster = false;
+    Action<> QueuedShowPopupAction;
 
 private:
+    struct Build;
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Routine BuildRoutine(bool syncError);
+    Routine WaitForContent(int64_t* expansionId);
+    void BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room);
+    void BuildFailed(const Ptr<Build>& build);
+    Routine EndLoadingAfterDelay();
+    Routine DoLoadScene(Ptr<ExpansionMessage> expansion, std::string scenePath, Ptr<DIYWorkshopMessage> diyWorkshop,
+                        bool fadeTransition, Action<Ref<GameObject>> successCallback, Action<> failureCallback);
+    Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
+    void RefreshHudOnExpansionBuild(bool built);
     /// Plays the last level's result on the super rainbow's icon once the HUD is there.
     Routine AnimateSuperRainbowIcon();
 
-    /// What is shown only at home.
-    Ref<GameObject> _root;
+    std::vector<Ref<GameObject>> _ctas;
+    std::vector<Ref<CellBehaviour>> _cells;
+    Ptr<HomeCamera> _homeCamera = New<HomeCamera>();
+    int _lastRefreshPhase = 0;
+    bool _queueExpansionPostConversation = false;
+    bool _queueCellPreConversation = false;
+    bool _queueRoomSelection = false;
+    int64_t _queuedDIYExpansionId = 0;
+    int64_t _previousDIYPlacementExpansionId = 0;
+    Ptr<DIYItemMessage> _diyItem;
     bool _loaded = false;
+    bool _loading = false;
+    int64_t _loadingExpansionId = 0;
+    std::vector<Ref<Scene>> _currentScenes;
+    Ref<GameObject> _roomRootObject;
+    int64_t _activeExpansionID = 0;
+    Ptr<ExpansionMessage> _activeExpansion;
+    Ptr<ExpansionRoomMessage> _activeExpansionRoom;
+    bool _canShowReplay = false;
+    Ref<GameObject> _activeExpansionObject;
+    int64_t _musicExpansionId = 0;
+    std::vector<int64_t> _expansion404s;
+    Routine _loadSceneRoutine;
+    Ptr<SceneTransitionFader> _fader;
+    std::vector<Ptr<IUndoable>> _temporaryModifications;
+    /// The rooms that failed to build since the last room that did, so that a run of failures ends.
+    std::vector<int64_t> _failedExpansions;
+    /// No room could be built, so the home stops waiting for one.
+    bool _buildGaveUp = false;
+    Routine _endLoadingRoutine;
 };
 
 } // namespace velmora

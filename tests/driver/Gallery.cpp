@@ -1,5 +1,9 @@
 #include "driver/Gallery.h"
 
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "driver/HomeDriver.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
@@ -9,6 +13,8 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
+#include "home/HomeController.h"
+#include "messages/content/ExpansionMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -26,6 +32,8 @@ constexpr double kSettleSeconds = 0.4;
 constexpr float kThumbnailHeight = 480;
 constexpr int kSheetColumns = 6;
 constexpr int kSheetGap = 8;
+/// The prefix that shows the rooms rather than templates.
+constexpr std::string_view kRoomsPrefix = "rooms";
 
 /// The board's animations and its HUD report to the game controller.
 bool NeedsPuzzle(std::string_view path) {
@@ -50,7 +58,23 @@ Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
     return sheet;
 }
 
+/// The rooms of the content that have a scene, in the order of their ids.
+std::vector<int64_t> RoomsWithScenes() {
+    std::vector<int64_t> rooms;
+    for (const auto& [id, room] : App::Context()->expansions) {
+        if (room && room->IsBundled() && !room->folder.empty()) {
+            rooms.push_back(id);
+        }
+    }
+    std::ranges::sort(rooms);
+    return rooms;
+}
+
 DRIVER_COMMAND("gallery FOLDER [PREFIX]", [](Driver& driver, const Driver::Words& words) {
+    if (words.size() > 1 && words[1] == kRoomsPrefix) {
+        Gallery::RenderRooms(words[0], driver.Out());
+        return;
+    }
     Gallery::Render(words[0], words.size() > 1 ? words[1] : "", driver.Out());
 });
 
@@ -115,6 +139,36 @@ void Gallery::Render(const Files::Path& folder, std::string_view prefix, std::os
         if (!Files::Write(sheet, ContactSheet(thumbnails).EncodePng())) {
             throw DriverError(Concat(sheet.string(), " cannot be written"));
         }
+    }
+}
+
+void Gallery::RenderRooms(const Files::Path& folder, std::ostream& out) {
+    LaunchOptions options = Engine::Options();
+    for (const auto& [shape, name] : {std::pair{DeviceShape::Phone, "phone"}, {DeviceShape::Tablet, "tablet"}}) {
+        options.device = shape;
+        // A new player of its own for each shape.
+        options.dataFolder = folder / name / "player";
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        Engine::Shutdown();
+        Engine::Start(options);
+        Driver driver(out);
+        GoHome(driver);
+        for (const int64_t room : RoomsWithScenes()) {
+            driver.Run(Concat("visit ", room));
+            driver.Advance(kSettleSeconds);
+            driver.Screenshot(folder / name / Concat("room", room, ".png"));
+            // The same room decorated, its cells' options taken in turn, to show the options' art.
+            int option = 0;
+            for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
+                App::User().SetCellOption(id, option++ % 3 + 1, false);
+            }
+            HomeController::Instance()->RefreshCells();
+            driver.Advance(kSettleSeconds);
+            driver.Screenshot(folder / name / Concat("room", room, "-decorated.png"));
+        }
+        Engine::Shutdown();
+        std::filesystem::remove_all(options.dataFolder);
     }
 }
 

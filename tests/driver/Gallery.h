@@ -15,5 +15,8 @@ std::vector<std::string> Inspect(Driver& driver, std::string_view path);
 
 /// Writes a picture of each template, and a contact sheet of them, for both screen shapes. It restarts the engine.
 void Render(const Files::Path& folder, std::string_view prefix, std::ostream& out);
+/// Writes a picture of each room that has a scene, as a player at home sees it, for both screen shapes; the prefix
+/// "rooms" asks for this.
+void RenderRooms(const Files::Path& folder, std::ostream& out);
 
 } // namespace velmora::Gallery

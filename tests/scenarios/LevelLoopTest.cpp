@@ -167,6 +167,20 @@ TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
     EXPECT_EQ(Player().Energy(), 5);
 }
 
+TEST_F(LevelLoop, SettingsOverPauseHidesThePausePanelUntilItCloses) {
+    Player().DebugSetLevel(4);
+    StartLevel();
+    driver.Back();
+    driver.Tap("LevelPauseDialog/Settings");
+    driver.WaitFor("SettingsDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("LevelPauseDialog/Panel")) << "its banner would show round the settings";
+    driver.Back();
+    driver.WaitGone("SettingsDialog");
+    EXPECT_TRUE(driver.WaitFor("LevelPauseDialog/Panel"));
+    driver.Tap("LevelPauseDialog/Continue");
+}
+
 TEST_F(LevelLoop, AnInterruptedLevelReopensAsItWas) {
     StartLevel();
     puzzle.PlayBot(1);

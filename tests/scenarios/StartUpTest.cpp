@@ -19,6 +19,7 @@
 #include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "render/pipeline/RenderSystem.h"
 #include "support/GameFixture.h"
 #include "support/Sockets.h"
 #include "tools/levels/LevelFormat.h"
@@ -68,7 +69,8 @@ TEST_F(StartUp, ANewTabletPlayerReachesHomeWithTheStartingGifts) {
     EXPECT_EQ(Player().Energy(), 5);
     EXPECT_EQ(Player().ExpansionID(), 462);
     EXPECT_TRUE(BaseCharacters::Instance()->IsBaseCharacter("REROD_happy"));
-    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Application::TargetFrameRate(), RenderSystem::Instance().PerformanceModeSettings().fpsCap)
+        << "the home runs at the room renderer's rate for the device";
     EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Strings.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/WebstoreMessages.h"
 #include "platform/PlatformFaults.h"
@@ -97,8 +98,9 @@ TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEve
     driver.Advance(1);
     const std::vector<std::string> compact = Cells();
     ASSERT_EQ(compact.size(), 6u) << "two bundles, three gem packs and the show-more cell";
-    // The boosts without limit show their shortest time once, the others their counts.
-    EXPECT_EQ(compact[0], "Elite Bundle | 800 | 8h | x2 | x2 | x2 | x2 | $15.99 | Most popular");
+    // The boosts without limit show their shortest time once, marked as the unlimited lives are, the others their
+    // counts.
+    EXPECT_EQ(compact[0], "Elite Bundle | 800 | ∞ 8h | x2 | x2 | x2 | x2 | Most popular | $15.99");
     EXPECT_EQ(compact[2], "100 | $0.99");
     EXPECT_EQ(compact[3], "525 | $4.99");
     EXPECT_EQ(compact[4], "1,050 | $9.99");
@@ -113,6 +115,10 @@ TEST_F(CurrencyShopTest, TheGemCounterAtHomeOpensTheShortListAndShowMoreListsEve
     EXPECT_EQ(expanded.size(), View()->GetAvailableBundlePacks(false).size() + 1 + gems.size())
         << "every bundle, the video to watch and every gem pack, without the show-more cell";
     EXPECT_FALSE(Driver::Find("SmartCurrencyShowMoreView"));
+    EXPECT_EQ(
+        std::ranges::count_if(expanded, [](const std::string& texts) { return ContainsText(texts, "Most popular"); }),
+        1)
+        << "a gem pack and a bundle that the configuration both calls the most popular: the first says so";
 }
 
 // Upright, the packs make one list that scrolls down, from just under the counters and wholly within the screen's
@@ -154,6 +160,13 @@ TEST_F(CurrencyShopTest, ThePacksAreLaidOutForTheScreenShape) {
                 if (!upright) {
                     EXPECT_GT(bundle.x, gem.XMax()) << "the bundles beside the gem grid";
                     continue;
+                }
+                if (!expanded) {
+                    // A row of its own at the end, as wide as the three gem packs, rather than a fourth cell alone.
+                    const Rect more = bounds(Driver::Find("SmartCurrencyShowMoreView"));
+                    const Rect gems = bounds(firstGem->ParentObject());
+                    EXPECT_LE(more.YMax(), gems.y + 1);
+                    EXPECT_NEAR(more.width, gems.width, 2);
                 }
                 for (const Ref<GameObject>& cell : cells) {
                     EXPECT_GE(bounds(cell).x, 0) << Driver::Texts(*cell);
@@ -248,8 +261,8 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
     Open();
     for (const auto& [id, texts] :
          {std::pair{"in.dovo.velmoraplus.smartshoppack.7.d30",
-                    "Insider Bundle | 400 | 1h | x1 | x1 | x1 | x1 | $6.99 | $4.99 | 30% off"},
-          {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | 1h | x1 | x1 | x1 | x1 | $6.99"}}) {
+                    "Insider Bundle | 400 | ∞ 1h | x1 | x1 | x1 | x1 | $6.99 | $4.99 | 30% off"},
+          {"in.dovo.velmoraplus.smartshoppack.7", "Insider Bundle | 400 | ∞ 1h | x1 | x1 | x1 | x1 | $6.99"}}) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(id);
         ASSERT_TRUE(product) << id;
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(

@@ -59,7 +59,9 @@ TEST_F(WebStorePurchaseDialogViewTest, ItSetsTheTwoOffersSideBySide) {
     EXPECT_EQ(Shown("Methods/Webstore/Promise/Bonus"), "10% more gems");
     EXPECT_EQ(Shown("Methods/Webstore/Was/Was"), "-") << "an undiscounted web product strikes no price through";
     EXPECT_EQ(Shown("Balance/Gems/Amount"), Concat(Player().Gems()));
-    EXPECT_EQ(Shown("Google"), "Google Play");
+    // On the desktop the platform's store is the sandbox, and the choice names it, not a phone's store.
+    EXPECT_EQ(Shown("Methods/Platform/Sandbox"), "Sandbox Store");
+    EXPECT_EQ(Shown("Google"), "-");
     EXPECT_EQ(Shown("Apple"), "-");
     EXPECT_EQ(Funnel(), std::vector<std::string>{"intercept_show"});
 }

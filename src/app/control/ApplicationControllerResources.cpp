@@ -56,6 +56,9 @@ void ApplicationController::UpdateTargetFrameRate() {
     Application::SetTargetFrameRate(state == ApplicationControllerState::Game ? PuzzleFrameRate() : HomeFrameRate());
 }
 
+// TODO(memory): let go of the pictures, sounds and templates that neither the home nor the level shows. Every asset
+// stays loaded once made, and every picture keeps its place in an atlas page, whose GPU copy the software rasteriser
+// holds in the process: in a window the game holds 280 MB at home, against an aim of 200 after ten levels.
 void ApplicationController::UnloadUnusedAssets() {
     Log::Info("ApplicationController.UnloadUnusedAssets");
 }

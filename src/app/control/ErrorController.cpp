@@ -1,5 +1,6 @@
 #include "app/control/ErrorController.h"
 
+#include "app/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -14,11 +15,11 @@ constexpr int kLinesDropped = 100;
 
 } // namespace
 
-void ErrorController::LogCallback(const std::string& condition, const std::string& stackTrace, LogLevel type) {
+void ErrorController::LogCallback(const std::string& condition, const std::string& /*stackTrace*/, LogLevel type) {
     if (type == LogLevel::Exception && !_showingError) {
         StartCoroutine(RemoveLoginScreen());
         if (GameObject::Find(ViewManager::MainViewManagerName)) {
-            ShowException(Format("{0} {1}", condition, stackTrace));
+            ShowException();
         }
     }
     LogHistory.push_back(Format("{0}: {1}", type, condition));
@@ -27,13 +28,13 @@ void ErrorController::LogCallback(const std::string& condition, const std::strin
     }
 }
 
-void ErrorController::ShowException(const std::string& message) {
+/// The player is told plainly that something failed; what failed, in the words of the code, stays in the log.
+void ErrorController::ShowException() {
     _showingError = true;
-    const auto dialog = MessageViewController::Present(
-        {.header = std::exchange(_removedLoginScreen, false) ? "Login Screen Exception" : "Exception",
-         .message = message,
-         .prefabName = "app/Dialogs/ErrorDialog",
-         .positiveButtonText = "OK?"});
+    const auto dialog = MessageViewController::Present({.header = Localize("ERROR_DIALOG:HEADER"),
+                                                        .message = Localize("ERROR_DIALOG:BODY"),
+                                                        .prefabName = "app/Dialogs/ErrorDialog",
+                                                        .positiveButtonText = Localize("GENERIC:OK")});
     dialog->SetPostDismissCallback(Bind(this, [this] { _showingError = false; }));
 }
 
@@ -43,7 +44,6 @@ Routine ErrorController::RemoveLoginScreen() {
         co_yield NextFrame();
     }
     Destroy(GameObject::FindWithTag("LoginScreen"));
-    _removedLoginScreen = true;
 }
 
 DESCRIBE(ErrorController) {}

@@ -16,11 +16,10 @@ public:
     std::vector<std::string> LogHistory;
 
 private:
-    void ShowException(const std::string& message);
+    void ShowException();
     Routine RemoveLoginScreen();
 
     bool _showingError = false;
-    bool _removedLoginScreen = false;
 };
 
 } // namespace velmora

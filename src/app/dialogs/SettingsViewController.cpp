@@ -45,6 +45,9 @@ void SettingsViewController::Configure(const Ref<GameObject>& root) {
 
 void SettingsViewController::OnDismissed() {
     CoreRenderer::SetPaused(false);
+    if (_onClosed) {
+        _onClosed();
+    }
 }
 
 bool SettingsViewController::IsSoundEffectsOn() {

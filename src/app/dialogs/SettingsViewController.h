@@ -13,6 +13,8 @@ public:
     SettingsViewController() : PresentedViewController("app/Dialogs/SettingsDialog") {}
 
     void Present();
+    /// Called once the dialog has closed.
+    void SetOnClosed(Action<> closed) { _onClosed = std::move(closed); }
 
     static bool IsSoundEffectsOn();
     static bool IsMusicSoundOn();
@@ -37,6 +39,8 @@ private:
     void Configure(const Ref<GameObject>& root) override;
     void OnDismissed() override;
     void OnFailed() override { detail::ReportMissingView(false, _prefabName); }
+
+    Action<> _onClosed;
 };
 
 class SettingsView : public Component {

@@ -25,10 +25,8 @@ namespace velmora {
 
 namespace {
 
-// In seconds.
-constexpr float kPauseBeforeEntering = 0.5f;
-constexpr float kEnterDuration = 1;
-constexpr float kShortestWait = 0.5f;
+/// In seconds: how long the home may take to load before a loading bar says that it is coming.
+constexpr float kLoadingBarDelay = 0.5f;
 constexpr int kFramesBeforeQuitting = 3;
 
 Global<Ref<PreGameLoginScreenView>> instance;
@@ -90,16 +88,8 @@ void PreGameLoginScreenView::OnDestroy() {
 Routine PreGameLoginScreenView::ShowPlayButtonWhenLoaded() {
     _buttonContainer->SetActive(false);
     _loadingContainer->SetActive(false);
-    co_yield WaitForSeconds(kPauseBeforeEntering);
     _animator->SetTrigger("Enter");
-    co_yield WaitForSeconds(kEnterDuration);
-
-    _loadingContainer->SetActive(true);
-    _loadingContainer->AddComponent<FadeIn>();
-    GetOrAddComponent<CanvasGroup>(_loadingContainer)->SetAlpha(0);
-    co_yield FillLoadingBar();
-    _loadingContainer->AddComponent<FadeOutAndDeactivate>();
-    RemoveComponent<FadeIn>(_loadingContainer);
+    co_yield WaitForHome();
 
     _buttonContainer->SetActive(true);
     _buttonAnimator->SetTrigger("Loaded");
@@ -107,17 +97,25 @@ Routine PreGameLoginScreenView::ShowPlayButtonWhenLoaded() {
     GameController::PlayMainMusic(0);
 }
 
-Routine PreGameLoginScreenView::FillLoadingBar() {
-    float initialWait = 0;
-    float extraWait = 0;
-    float downloadProgress = 0;
-    while (extraWait < kShortestWait || !IsHomeLoaded()) {
-        initialWait += Time::DeltaTime();
-        extraWait += IsHomeLoaded() ? Time::DeltaTime() : 0;
-        downloadProgress = std::max(downloadProgress, AssetBundleManager::Instance().AverageAsyncProgress());
-        _loadingSlider->SetValue(
-            (Clamp01(initialWait / kShortestWait) + Clamp01(extraWait / kShortestWait) + downloadProgress) / 3);
+Routine PreGameLoginScreenView::WaitForHome() {
+    // The home is usually ready as the logo lands; the bar shows only when it is not, so that it never flashes by.
+    float waited = 0;
+    float progress = 0;
+    while (!IsHomeLoaded()) {
+        waited += Time::DeltaTime();
+        if (waited >= kLoadingBarDelay && !_loadingContainer->ActiveSelf()) {
+            _loadingContainer->SetActive(true);
+            _loadingContainer->AddComponent<FadeIn>();
+            GetOrAddComponent<CanvasGroup>(_loadingContainer)->SetAlpha(0);
+        }
+        progress = std::max(progress, AssetBundleManager::Instance().AverageAsyncProgress());
+        _loadingSlider->SetValue(progress);
         co_yield NextFrame();
+    }
+    if (_loadingContainer->ActiveSelf()) {
+        _loadingSlider->SetValue(1);
+        RemoveComponent<FadeIn>(_loadingContainer);
+        _loadingContainer->AddComponent<FadeOutAndDeactivate>();
     }
 }
 

@@ -26,7 +26,7 @@ private:
 
     Ref<GameObject> Parent() const;
     Routine ShowPlayButtonWhenLoaded();
-    Routine FillLoadingBar();
+    Routine WaitForHome();
     void OnGoToGamePressed();
     void OnGoToGamePressedDirectly();
     void PlayExitAnimationThenExit();

@@ -22,17 +22,18 @@ LaunchOptions& CurrentOptions() {
     return options;
 }
 
+/// Beside the program in a build; under the data folder of the prefix where `cmake --install` put it.
+Files::Path DefaultContentFolder() {
+    const Files::Path beside = Files::ProgramFolder() / "content";
+    const Files::Path installed = Files::ProgramFolder().parent_path() / "share/velmora/content";
+    std::error_code error;
+    return std::filesystem::is_directory(beside, error) || !std::filesystem::is_directory(installed, error) ? beside
+                                                                                                            : installed;
+}
+
 std::error_code& CurrentDataFolderProblem() {
     static std::error_code problem;
     return problem;
-}
-
-Files::Path DefaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
-        return Files::Path(dataHome) / "velmora";
-    }
-    const char* home = std::getenv("HOME");
-    return Files::Path(home ? home : ".") / ".local/share/velmora";
 }
 
 /// The saved game holds the installation's credentials, so a folder made here is for the user alone.
@@ -59,10 +60,10 @@ void DestroyScenes() {
 void Engine::Start(const LaunchOptions& launch) {
     LaunchOptions& options = CurrentOptions() = launch;
     if (options.dataFolder.empty()) {
-        options.dataFolder = DefaultDataFolder();
+        options.dataFolder = Engine::DefaultDataFolder();
     }
     if (options.contentFolder.empty()) {
-        options.contentFolder = Files::ProgramFolder() / "content";
+        options.contentFolder = DefaultContentFolder();
     }
     CurrentDataFolderProblem() = MakeDataFolder(options.dataFolder);
     if (const std::error_code problem = CurrentDataFolderProblem()) {
@@ -73,6 +74,14 @@ void Engine::Start(const LaunchOptions& launch) {
         Clock::SetTimeZone("UTC");
         Clock::Simulate(*options.now);
     }
+}
+
+Files::Path Engine::DefaultDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return Files::Path(dataHome) / "velmora";
+    }
+    const char* home = std::getenv("HOME");
+    return Files::Path(home ? home : ".") / ".local/share/velmora";
 }
 
 std::error_code Engine::DataFolderProblem() {

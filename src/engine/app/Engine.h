@@ -39,6 +39,8 @@ struct LaunchOptions {
 namespace Engine {
 
 void Start(const LaunchOptions& options);
+/// Where the saved game is kept without --data-dir: "velmora" under XDG_DATA_HOME.
+Files::Path DefaultDataFolder();
 const LaunchOptions& Options();
 /// Why the data folder could not be made at the start of this run; empty when it is there.
 std::error_code DataFolderProblem();

@@ -42,6 +42,13 @@ uint32_t ChecksumOf(ByteView bytes) {
     return static_cast<uint32_t>(checksum);
 }
 
+/// Hands back the pages of the file that a walk through it brought in: an entry read later brings back only its own.
+void ReleasePages(ByteView mapped) {
+    if (!mapped.empty()) {
+        madvise(const_cast<uint8_t*>(mapped.data()), mapped.size(), MADV_DONTNEED);
+    }
+}
+
 } // namespace
 
 Ptr<Package> Package::Open(const Files::Path& file) {
@@ -106,6 +113,7 @@ std::string Package::FindDamage() const {
             damaged.push_back(&entry);
         }
     }
+    ReleasePages(_mapped);
     if (damaged.empty()) {
         return {};
     }

@@ -88,6 +88,24 @@ Bytes Bitmap::EncodePng() const {
     return file;
 }
 
+Bytes Bitmap::EncodePngRgb() const {
+    if (IsEmpty() || _format != PixelFormat::Rgba) {
+        return EncodePng();
+    }
+    const Bitmap layout = InFileLayout();
+    std::vector<uint8_t> rgb;
+    rgb.reserve(static_cast<size_t>(_width) * _height * 3);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            const uint8_t* pixel = layout.At(x, y);
+            rgb.insert(rgb.end(), pixel, pixel + 3);
+        }
+    }
+    Bytes file;
+    stbi_write_png_to_func(AppendToFile, &file, _width, _height, 3, rgb.data(), 0);
+    return file;
+}
+
 Bytes Bitmap::EncodeJpeg(int quality) const {
     Bytes file;
     if (!IsEmpty()) {

@@ -25,6 +25,8 @@ public:
     /// Reads a PNG or JPEG file; nothing when it is damaged or absurdly large.
     static std::optional<Bitmap> Decode(ByteView file);
     Bytes EncodePng() const;
+    /// Without the alpha channel: 24-bit pixels.
+    Bytes EncodePngRgb() const;
     Bytes EncodeJpeg(int quality = 75) const;
 
     /// The form in which built content keeps colour pixels: quick to read, and needing no conversion.

@@ -21,8 +21,10 @@ constexpr float kOverlayDepthRange = 10000;
 Global<DrawStatistics> statistics;
 
 /// The screen is read back through one texture, kept while the size stays.
+/// Kept from one capture to the next: a screen's picture is megabytes.
 struct CaptureTarget {
     Ptr<RenderTexture> texture;
+    Bitmap pixels;
 };
 Global<CaptureTarget> captureTarget;
 
@@ -227,7 +229,7 @@ void DrawToWindow(Vec2 windowSize, const Rect& area) {
     DevelopScreen(shots, windowSize, area);
 }
 
-Bitmap CaptureScreen(float scale) {
+const Bitmap& CaptureScreen(float scale) {
     if (!OpenOffscreen()) {
         throw std::runtime_error("Cannot draw without a window: EGL offers no surfaceless OpenGL ES 3 context");
     }
@@ -241,7 +243,8 @@ Bitmap CaptureScreen(float scale) {
     target->BeginDrawing();
     DevelopScreen(shots, target->Size(), Rect::FromMinMax({}, target->Size()));
     target->EndDrawing();
-    return target->TakePixels();
+    target->ReadPixels(captureTarget->pixels);
+    return captureTarget->pixels;
 }
 
 bool Screenshot(const Files::Path& file, float scale) {

@@ -30,8 +30,9 @@ std::string DeviceVersion();
 
 /// Draws all cameras, then the overlays, scaled into `area` of a window of `windowSize` pixels. The rest is black.
 void DrawToWindow(Vec2 windowSize, const Rect& area);
-/// Draws the screen's picture, `scale` times its size, and reads it back. Throws when there can be no context.
-Bitmap CaptureScreen(float scale = 1);
+/// Draws the screen's picture, `scale` times its size, and reads it back into a bitmap that the next capture reuses.
+/// Throws when there can be no context.
+const Bitmap& CaptureScreen(float scale = 1);
 /// Writes that picture as a PNG file.
 [[nodiscard]] bool Screenshot(const Files::Path& file, float scale = 1);
 

@@ -188,9 +188,16 @@ const Bitmap& RenderTexture::Pixels() {
     return _pixels;
 }
 
-Bitmap RenderTexture::TakePixels() {
-    Pixels();
-    return std::exchange(_pixels, {});
+void RenderTexture::ReadPixels(Bitmap& into) {
+    if (into.Width() != Width() || into.Height() != Height() || into.GetFormat() != PixelFormat::Rgba) {
+        into = Bitmap(Width(), Height());
+    }
+    if (!_framebuffer.Exists()) {
+        std::memset(into.At(0, 0), 0, static_cast<size_t>(Width()) * Height() * into.BytesPerPixel());
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, into.At(0, 0));
 }
 
 } // namespace velmora

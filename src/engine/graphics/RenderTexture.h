@@ -40,8 +40,9 @@ public:
 
     /// Reads the picture back from the GPU; clear when nothing was drawn.
     const Bitmap& Pixels() override;
-    /// The same, handed over: the texture keeps no copy.
-    Bitmap TakePixels();
+    /// The same, into a bitmap of the caller's, which is reused when it has the size already; the texture keeps no
+    /// copy.
+    void ReadPixels(Bitmap& into);
     /// Frees the GPU memory until the next use.
     void ReleaseGpuMemory();
 

@@ -62,9 +62,11 @@ const SpriteShape& Sprite::ShapeThrough(const Material* material, bool soft) con
     const bool fullSizeOnly = soft && GetTexture()->SamplesSoftly();
     std::optional<SpriteShape>& shape = fullSizeOnly ? _softShape : _shape;
     if (!shape) {
+        // Only this sprite's part of an atlas is produced to be measured.
         const Vec2 size = GetTexture()->Size();
-        shape = SpriteShape::Of(GetTexture()->Pixels(), Rect::FromMinMax(UvRect().Min() * size, UvRect().Max() * size),
-                                fullSizeOnly);
+        const glm::ivec2 corner = glm::round(UvRect().Min() * size);
+        const glm::ivec2 area = glm::round(UvRect().Size() * size);
+        shape = SpriteShape::Of(GetTexture()->PixelsIn(corner, area), Rect::FromMinMax({}, Vec2(area)), fullSizeOnly);
     }
     return *shape;
 }

@@ -74,6 +74,21 @@ std::array<uint8_t, 4> ToPixel(Color color, PixelFormat format) {
     return {ToByte(color.r * color.a), ToByte(color.g * color.a), ToByte(color.b * color.a), ToByte(color.a)};
 }
 
+/// Copies where the two meet; each corner is in the texture's pixels.
+void CopyOverlap(const Bitmap& from, glm::ivec2 fromCorner, Bitmap& to, glm::ivec2 toCorner) {
+    const glm::ivec2 min = glm::max(fromCorner, toCorner);
+    const glm::ivec2 max =
+        glm::min(fromCorner + glm::ivec2(from.Width(), from.Height()), toCorner + glm::ivec2(to.Width(), to.Height()));
+    if (min.x >= max.x || min.y >= max.y) {
+        return;
+    }
+    const size_t rowBytes = static_cast<size_t>(max.x - min.x) * from.BytesPerPixel();
+    for (int y = min.y; y < max.y; ++y) {
+        std::memcpy(to.At(min.x - toCorner.x, y - toCorner.y), from.At(min.x - fromCorner.x, y - fromCorner.y),
+                    rowBytes);
+    }
+}
+
 } // namespace
 
 Ptr<Texture> Texture::Load(const AssetSource& source) {
@@ -96,6 +111,7 @@ Texture::Texture(int width, int height, PixelFormat format)
 
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.GetFormat()) {
     _pixels = std::move(pixels);
+    _painted = true;
 }
 
 Ptr<Texture> Texture::White() {
@@ -123,17 +139,47 @@ const Bitmap& Texture::Pixels() {
     return _pixels;
 }
 
+Bitmap Texture::PixelsIn(glm::ivec2 corner, glm::ivec2 size) {
+    Bitmap area(std::max(size.x, 0), std::max(size.y, 0), _format);
+    // Read back when it was painted, drawn into, or is all one clear picture.
+    if (!_pixels.IsEmpty() || _painted || (_sources.empty() && _patches.empty())) {
+        CopyOverlap(Pixels(), {}, area, corner);
+        return area;
+    }
+    for (const std::vector<Patch>* patches : {&_sources, &_patches}) {
+        for (const Patch& patch : *patches) {
+            CopyOverlap(patch.produce(), {patch.x, patch.y}, area, corner);
+        }
+    }
+    return area;
+}
+
 void Texture::ResolvePixels() {
     if (_pixels.IsEmpty()) {
         _pixels = Bitmap(_width, _height, _format);
+        for (const Patch& source : _sources) {
+            _pixels.Paste(source.x, source.y, source.produce());
+        }
     }
-    for (const Patch& patch : std::exchange(_patches, {})) {
-        Paste(patch.x, patch.y, patch.produce());
+    for (Patch& patch : std::exchange(_patches, {})) {
+        const Bitmap pixels = patch.produce();
+        _pixels.Paste(patch.x, patch.y, pixels);
+        MarkChanged(patch.x, patch.y, pixels.Width(), pixels.Height());
+        if (!_painted) {
+            _sources.push_back(std::move(patch));
+        }
     }
 }
 
+void Texture::MarkPainted() {
+    ResolvePixels();
+    _painted = true;
+    _sources.clear();
+}
+
 Color Texture::GetPixel(int x, int y) {
-    const uint8_t* pixel = Pixels().At(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1));
+    const Bitmap one = PixelsIn({std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1)}, {1, 1});
+    const uint8_t* pixel = one.At(0, 0);
     if (_format == PixelFormat::SingleChannel) {
         return Color::White().WithAlpha(pixel[0] / kByteScale);
     }
@@ -146,7 +192,7 @@ void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
-    ResolvePixels();
+    MarkPainted();
     std::copy_n(ToPixel(color, _format).begin(), _pixels.BytesPerPixel(), _pixels.At(x, y));
     MarkChanged(x, y, 1, 1);
 }
@@ -163,7 +209,7 @@ void Texture::Fill(Color color) {
 }
 
 void Texture::Paste(int x, int y, const Bitmap& pixels) {
-    ResolvePixels();
+    MarkPainted();
     _pixels.Paste(x, y, pixels);
     MarkChanged(x, y, pixels.Width(), pixels.Height());
 }
@@ -210,12 +256,38 @@ void Texture::UpdateMipmaps() {
 }
 
 void Texture::Bind() {
+    const bool isNew = BindStorage();
+    if (!isNew && !_changed && !_painted && _pixels.IsEmpty()) {
+        UploadPatches();
+        return;
+    }
     ResolvePixels();
-    if (BindStorage()) {
+    if (isNew) {
         MarkChanged(0, 0, _width, _height);
     }
     if (_changed) {
         Upload();
+    }
+    if (!_painted) {
+        _pixels = {};
+    }
+}
+
+void Texture::UploadPatches() {
+    for (Patch& patch : std::exchange(_patches, {})) {
+        const Bitmap pixels = patch.produce();
+        const glm::ivec2 corner(patch.x, patch.y);
+        const glm::ivec2 size =
+            glm::min(glm::ivec2(pixels.Width(), pixels.Height()), glm::ivec2(_width, _height) - corner);
+        if (size.x > 0 && size.y > 0) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GlFormat(_format), GL_UNSIGNED_BYTE,
+                            pixels.At(0, 0));
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            UploadMipmaps(corner, size);
+        }
+        _sources.push_back(std::move(patch));
     }
 }
 

@@ -14,6 +14,9 @@ NAMED_ENUM(TextureWrap, Clamp, Repeat);
 
 /// A picture that can be drawn with and painted on. Changes reach the GPU when it is next drawn, and only then.
 /// Pixel (0, 0) is at the bottom left. Any picture of content/art can be loaded as a texture of its own.
+///
+/// A texture made only of pixels pasted later keeps no copy of them once the GPU has them: reading it back produces
+/// them again, and what is pasted afterwards goes to the GPU on its own. One that is painted on keeps its copy.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kKind = "texture";
@@ -42,6 +45,10 @@ public:
     void SetWrap(TextureWrap wrap);
 
     virtual const Bitmap& Pixels();
+    /// The pixels of an area, produced again if need be, without a copy of the whole picture.
+    Bitmap PixelsIn(glm::ivec2 corner, glm::ivec2 size);
+    /// Whether a copy of the pixels is kept in memory beside the GPU's.
+    bool HoldsPixels() const { return !_pixels.IsEmpty(); }
     Bytes EncodePng() { return Pixels().EncodePng(); }
     Bytes EncodeJpeg() { return Pixels().EncodeJpeg(); }
     /// Clamps to the edge. A single channel is answered as the opacity of white.
@@ -75,8 +82,11 @@ private:
     };
 
     void ResolvePixels();
+    void MarkPainted();
     void MarkChanged(int x, int y, int width, int height);
     void Upload();
+    /// After the copy of the pixels was dropped: uploads each pasted picture by itself.
+    void UploadPatches();
     void UploadMipmaps(glm::ivec2 corner, glm::ivec2 size);
 
     int _width;
@@ -86,6 +96,9 @@ private:
     TextureWrap _wrap = TextureWrap::Clamp;
     bool _samplingChanged = true;
     std::vector<Patch> _patches;
+    /// The patches already pasted, in order, while nothing else was painted: they make the pixels again.
+    std::vector<Patch> _sources;
+    bool _painted = false;
     std::optional<Rect> _changed;
 };
 

@@ -167,6 +167,10 @@ Signal<Ref<Scene>, Ref<Scene>>& Scenes::OnActiveChanged() {
 
 void Scenes::RunOperations() {
     for (Pending& pending : std::exchange(stage->pending, {})) {
+        if (pending.operation->Cancelled()) {
+            pending.operation->isDone = true;
+            continue;
+        }
         if (!pending.operation->allowActivation) {
             stage->pending.push_back(std::move(pending));
             continue;

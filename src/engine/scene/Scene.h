@@ -39,9 +39,16 @@ public:
     /// Stays at 0.9 while activation is held back.
     float Progress() const { return isDone ? 1 : 0.9f; }
 
+    /// A held operation that is no longer wanted: it is dropped without running.
+    void Cancel() { _cancelled = true; }
+    bool Cancelled() const { return _cancelled; }
+
     bool allowActivation = true;
     bool isDone = false;
     Signal<> completed;
+
+private:
+    bool _cancelled = false;
 };
 
 namespace Scenes {

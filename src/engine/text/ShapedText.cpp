@@ -94,7 +94,7 @@ void ShapeParagraph(ShapedText& shaped, ShapedText::Paragraph& paragraph, const 
         shaped.characters[paragraph.begin + i].isSpace = Unicode::IsWhiteSpace(characters[i]);
         shaped.characters[paragraph.begin + i].isRightToLeft = Unicode::IsRightToLeft(characters[i]);
     }
-    for (size_t index : Unicode::LineBreaks(characters)) {
+    for (size_t index : Unicode::LineBreaks(characters, style.language)) {
         if (index < characters.size())
             shaped.characters[paragraph.begin + index].mayBreakBefore = true;
     }

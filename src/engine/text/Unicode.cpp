@@ -1,5 +1,6 @@
 #include "engine/text/Unicode.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -124,9 +125,22 @@ std::vector<size_t> GraphemeBoundaries(std::string_view text) {
     return boundaries;
 }
 
-std::vector<size_t> LineBreaks(std::u32string_view codePoints) {
-    thread_local const auto iterator = MakeIterator(&icu::BreakIterator::createLineInstance, "en@lb=strict");
-    return Boundaries(*iterator, codePoints);
+std::vector<size_t> LineBreaks(std::u32string_view codePoints, std::string_view language) {
+    // Strict rules keep small kana, long-vowel marks and closing punctuation with what they follow. Japanese
+    // breaks between phrases, not inside a word; Korean separates its words with spaces and breaks only there.
+    const std::string_view base = language.substr(0, language.find_first_of("_-"));
+    const char* locale = base == "ja" ? "ja@lb=strict;lw=phrase" : "en@lb=strict";
+    thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> iterators;
+    auto found = iterators.find(locale);
+    if (found == iterators.end())
+        found = iterators.emplace(locale, MakeIterator(&icu::BreakIterator::createLineInstance, locale)).first;
+    std::vector<size_t> breaks = Boundaries(*found->second, codePoints);
+    if (base == "ko") {
+        std::erase_if(breaks, [&](size_t at) {
+            return at > 0 && at < codePoints.size() && IsLetter(codePoints[at - 1]) && IsLetter(codePoints[at]);
+        });
+    }
+    return breaks;
 }
 
 std::string ToLower(std::string_view text) {

@@ -27,8 +27,9 @@ std::string_view Utf16Prefix(std::string_view text, int units);
 
 /// The byte offset of every boundary between what a reader sees as characters, 0 and the size included.
 std::vector<size_t> GraphemeBoundaries(std::string_view text);
-/// The index of every code point before which a line may break, ascending.
-std::vector<size_t> LineBreaks(std::u32string_view codePoints);
+/// The index of every code point before which a line may break, ascending, by the rules of the language
+/// ("ja", "ko", "zh_hant"; empty for the common rules).
+std::vector<size_t> LineBreaks(std::u32string_view codePoints, std::string_view language = {});
 
 /// Culture-independent case mapping.
 std::string ToLower(std::string_view text);

@@ -203,7 +203,12 @@ void Window::Handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEMOTION: Input::InjectPointerMove(ToScreenPoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEWHEEL: Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
-    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            ToggleFullScreen();
+        }
+        HandleKey(event.key);
+        break;
     case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
     case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
     case SDL_QUIT:
@@ -212,6 +217,13 @@ void Window::Handle(const SDL_Event& event) {
         Application::Quit();
         break;
     default: break;
+    }
+}
+
+void Window::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("Cannot change to or from full screen: {0}", SDL_GetError());
     }
 }
 

@@ -30,6 +30,8 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWindowChange(int change);
+    /// F11 fills the screen with the game's picture, and brings the window back.
+    void ToggleFullScreen();
     /// Where the picture lies within a window of a size.
     Rect PictureArea(Vec2 windowSize) const;
     /// From window coordinates, whose origin is at the top left.

@@ -45,7 +45,19 @@ void PauseView::Configure(Ptr<PauseViewController> controller) {
 }
 
 void PauseView::ShowSettings() {
-    New<SettingsViewController>()->Present();
+    // Settings is a smaller panel: the pause dialog's would show round its edges, so it steps aside until settings
+    // closes.
+    const Ref<Transform> panel = GetTransform()->Find("Panel");
+    if (panel) {
+        panel->GetGameObject()->SetActive(false);
+    }
+    const Ptr<SettingsViewController> settings = New<SettingsViewController>();
+    settings->SetOnClosed(Bind(this, [this] {
+        if (const Ref<Transform> hidden = GetTransform()->Find("Panel")) {
+            hidden->GetGameObject()->SetActive(true);
+        }
+    }));
+    settings->Present();
 }
 
 DESCRIBE(PauseView) {

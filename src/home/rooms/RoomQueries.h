@@ -16,9 +16,33 @@ const CellMap& Cells(const ExpansionMessage& room);
 /// The key of one of the room's texts, such as "NAME".
 std::string GetKey(const ExpansionMessage& room, std::string_view keyName);
 bool HasLocalizedDescription(const ExpansionMessage& room);
+/// The room's text of that name, such as "NAME", in the player's language.
+std::string LocalizeString(const ExpansionMessage& room, std::string_view keyName);
+std::string Name(const ExpansionMessage& room);
+std::string Description(const ExpansionMessage& room);
+std::string Location(const ExpansionMessage& room);
+/// The name, or the limited-time room's title where the room has none in this language.
+std::string NameLTE(const ExpansionMessage& room);
+std::string DescriptionForLTE(const ExpansionMessage& room, const Ptr<LTE>& lte);
+/// The picture of the room before the player starts it: in its bundle, or among the resources of its folder.
+std::string BeforeStateImage(const ExpansionMessage& room);
+/// The groups of cells that a story names together, in the player's variant.
+std::vector<std::vector<int64_t>> GetRelatedCells(ExpansionMessage& room);
 std::vector<std::string> UIBundleNames(const ExpansionMessage& room);
 /// Every bundle that the room needs.
 std::vector<std::string> BundleNames(const ExpansionMessage& room);
+
+/// The bundles of the furniture that may be placed in the room.
+std::vector<std::string> DiyBundleNames(const ExpansionMessage& room);
+/// The room's bundles, then those of the furniture that may be placed in it; a name may repeat.
+std::vector<std::string> BundleNamesWithDIY(const ExpansionMessage& room);
+/// The cells that the player has not completed, and what they cost together.
+std::vector<Ptr<CellMessage>> RemainingCells(const ExpansionMessage& room);
+int RemainingCost(const ExpansionMessage& room);
+/// How many open cells, taken in their order, the budget pays for.
+int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailable);
+/// The cells hidden by the choices already made, in the order they are first named.
+std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room);
 
 bool Completed(const CellMessage& cell);
 /// False when a parent is open or unknown.

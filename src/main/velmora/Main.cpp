@@ -14,6 +14,13 @@ namespace {
 
 constexpr const char* kFirstScene = "LoginScene";
 constexpr int kBadOption = 2;
+constexpr const char* kControls = R"(Controls:
+  Click or tap          press a button, pick a piece
+  Drag                  swap a piece with its neighbour; scroll a list
+  Mouse wheel           scroll a list
+  Escape                go back, or close the dialog on top
+  F11                   fill the screen, or return to the window
+  Closing the window    saves and quits)";
 
 void Play() {
     const Ptr<Package> resources = Assets::Resources();
@@ -34,12 +41,19 @@ void Play() {
     window.RunFrames();
 }
 
+std::string Help() {
+    return Concat("Your game is saved as you play, in ", Engine::DefaultDataFolder().string(),
+                  " unless --data-dir names another folder.\n\n", kControls);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
     CLI::App commandLine("Velmora: match pieces and decorate rooms.", "velmora");
     options.AddTo(commandLine);
+    commandLine.set_version_flag("--version", Concat("velmora ", VELMORA_VERSION));
+    commandLine.footer(Help);
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& help) {

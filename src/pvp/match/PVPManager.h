@@ -32,6 +32,10 @@ public:
     Ptr<UserPVPMatchMessage> CurrentMatch() const;
     Ptr<UserPVPEventMessage> UserEvent() const;
     void HandleGameWon(int /*currency*/) {}
+    // TODO(pvp): the event keeps the HUD, the icons and other rooms away while it runs.
+    bool CanShowHUDOrCTA() const { return true; }
+    bool CanSwitchToExpansion(int64_t /*expansionId*/) const { return true; }
+    void OnSwitchToExpansionPrevented(int64_t /*expansionId*/) {}
 };
 
 /// True for an absent match too.

@@ -29,6 +29,10 @@ public:
     static float DropInCurrencyModeProbability();
     Ptr<UserGDTEventMessage> UserEvent() const;
     void HandleGameWon(int /*currency*/) {}
+    // TODO(tournament): the event keeps the HUD, the icons and other rooms away while it runs.
+    bool CanShowHUDOrCTA() const { return true; }
+    bool CanSwitchToExpansion(int64_t /*expansionId*/) const { return true; }
+    void OnSwitchToExpansionPrevented(int64_t /*expansionId*/) {}
 };
 
 // TODO(tournament): the rounds and their rooms.

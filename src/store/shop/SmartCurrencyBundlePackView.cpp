@@ -162,7 +162,7 @@ void SmartCurrencyBundlePackView::ShowContent() {
     if (_infiniteBoostRewardList) {
         const RewardTimeFormatter format = [](int seconds) { return TimeUtils::FormatShortTimeString(seconds); };
         _infiniteBoostRewardList->Config(infiniteBoosts, format, true, "", EventRewardBoxType::None, true,
-                                         format(ShortestDuration(infiniteBoosts)));
+                                         Localize("BUNDLE:UNLIMITED_FOR", format(ShortestDuration(infiniteBoosts))));
     }
 }
 

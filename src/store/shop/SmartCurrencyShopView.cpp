@@ -37,14 +37,23 @@ namespace {
 constexpr const char* kNoForcedAdsViewActivated = "features/SmartShop/SmartCurrencyNoForcedAdsViewActivated";
 constexpr const char* kEnterTrigger = "Enter";
 constexpr const char* kExitTrigger = "Exit";
+/// The name of a cell's label that says it is the most popular.
+constexpr std::string_view kMostPopularLabel = "Popular";
 
 std::string Number(int64_t number) {
     return LocalizationManager::Instance().GetStringForNumber(number);
 }
 
-/// Portrait layouts from the second one on put the shop's timers below their counters, and scroll from the end.
-bool IsLaterPortraitMode() {
-    return App::Config().GetPortraitMode() > PortraitMode::V1;
+/// Of the cells that the configuration calls the most popular, only the first says so: two such labels at once
+/// would contradict each other.
+void KeepOneMostPopular(const std::vector<Ref<GameObject>>& cells) {
+    bool shown = false;
+    for (const Ref<GameObject>& cell : cells) {
+        const Ref<GameObject> label = cell ? FindRecursively(cell, kMostPopularLabel) : nullptr;
+        if (label && label->ActiveSelf()) {
+            label->SetActive(!std::exchange(shown, true));
+        }
+    }
 }
 
 bool IsEarlyPortraitMode() {
@@ -183,16 +192,16 @@ Routine SmartCurrencyShopView::UpdateEnergyTimerText() {
             SetActiveIfNotNull(_energyTimerContainer, false);
             co_return;
         }
-        const bool below = IsLaterPortraitMode();
+        // The timer has a line of its own under the counters, across the shop: the one-line texts fit it, where
+        // those of two lines, meant to stand under one counter, would shrink to half its height.
         if (user.IsInfiniteEnergy()) {
-            _energyTimerText->SetText(
-                Localize(below ? "INFINITE_ENERGY:ENDS_IN_SHORT_BELOW" : "INFINITE_ENERGY:ENDS_IN_SHORT",
-                         TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop())));
+            _energyTimerText->SetText(Localize("INFINITE_ENERGY:ENDS_IN_SHORT",
+                                               TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop())));
         } else {
             SetTextIfNotNull(_energyText, Number(user.Energy()));
             const int seconds = user.TimeUntilNextEnergy();
-            _energyTimerText->SetText(Localize(below ? "ENERGY_RECOVER_TIME_BELOW" : "ENERGY_RECOVER_TIME",
-                                               seconds / TimeUtils::Minute, seconds % TimeUtils::Minute));
+            _energyTimerText->SetText(
+                Localize("ENERGY_RECOVER_TIME", seconds / TimeUtils::Minute, seconds % TimeUtils::Minute));
         }
         co_yield WaitForSeconds(1);
     }
@@ -258,6 +267,9 @@ std::vector<Ptr<FavorPackage>> SmartCurrencyShopView::GetAvailableFavorPackages(
 }
 
 void SmartCurrencyShopView::SetupSmartView(bool compact) {
+    if (_showMoreRow) {
+        Destroy(_showMoreRow);
+    }
     _cells.clear();
     _enterDelay = 0;
     if (compact) {
@@ -304,18 +316,22 @@ void SmartCurrencyShopView::SetupSmartView(bool compact) {
         }
     }
     AddToContainer(_currencyItemGroupContainer, grid, true);
+    // The gems come first on the screen, held either way.
+    std::vector<Ref<GameObject>> shown = grid;
+    shown.insert(shown.end(), row.begin(), row.end());
+    KeepOneMostPopular(shown);
 
     float bundleWidth = 0;
     float gemWidth = 0;
     if (_portrait) {
-        // Upright, both grids keep their columns and grow downwards; the show-more cell ends the gem grid.
+        // Upright, both grids keep their columns and grow downwards; the show-more row ends the list.
         if (const Ref<GridLayoutGroup> layout = GetComponentIfNotNull<GridLayoutGroup>(_bundlePackItemContainer)) {
             const Vec2 size = row.empty() ? Vec2{0} : ColumnsSize(*layout, static_cast<int>(std::ssize(row)));
             _bundlePackItemContainer->GetComponent<RectTransform>()->SetSizeDelta(size);
             SetActiveIfNotNull(_bundlePackItemContainer, !row.empty());
         }
         if (const Ref<GridLayoutGroup> layout = GetComponentIfNotNull<GridLayoutGroup>(_currencyItemGroupContainer)) {
-            const int count = static_cast<int>(std::ssize(grid)) + (compact ? 1 : 0);
+            const int count = static_cast<int>(std::ssize(grid));
             _currencyItemGroupContainer->GetComponent<RectTransform>()->SetSizeDelta(ColumnsSize(*layout, count));
         }
         PlaceContent(compact, 0, 0);
@@ -354,7 +370,13 @@ void SmartCurrencyShopView::PlaceContent(bool compact, float bundleWidth, float 
         }
         _scrollRect->SetPivot(pivot);
     }
-    if (compact) {
+    if (compact && _portrait && _scrollRect && _currencyItemGroupContainer) {
+        // In a row of three, the cell would stand alone beside two empty places: it ends the list, as wide as a row.
+        if (const Ref<GameObject> more = SmartCurrencyShowMoreView::Create(GetGameObject(), this, true)) {
+            AddToContainer(_scrollRect->GetGameObject(), {more}, false);
+            _showMoreRow = more;
+        }
+    } else if (compact) {
         if (const Ref<GameObject> more = SmartCurrencyShowMoreView::Create(GetGameObject(), this)) {
             AddToContainer(_currencyItemGroupContainer, {more}, false);
         }

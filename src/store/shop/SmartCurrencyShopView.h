@@ -79,6 +79,8 @@ private:
     Ptr<CurrencyShopViewController> _controller;
     Routine _energyTimerRoutine;
     std::vector<Ref<GameObject>> _cells;
+    /// The show-more row at the end of the upright list; the grids' own cells go with their containers.
+    Ref<GameObject> _showMoreRow;
     float _enterDelay = 0;
     bool _portrait = false;
 };

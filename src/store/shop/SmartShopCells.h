@@ -103,8 +103,11 @@ class SmartCurrencyShowMoreView : public Component {
     DESCRIBED(SmartCurrencyShowMoreView, Component)
 public:
     static constexpr const char* kTemplatePath = "features/SmartShop/SmartCurrencyShowMoreView";
+    /// As wide as a row of gem cells, at the end of the upright list, where the cell would stand alone in a row.
+    static constexpr const char* kRowTemplatePath = "features/SmartShop/SmartCurrencyShowMoreRow";
 
-    static Ref<GameObject> Create(const Ref<GameObject>& parent, Ref<SmartCurrencyShopView> shopView);
+    static Ref<GameObject> Create(const Ref<GameObject>& parent, Ref<SmartCurrencyShopView> shopView,
+                                  bool asRow = false);
 
     void Configure(Ref<SmartCurrencyShopView> shopView);
     void ShowMorePressed();

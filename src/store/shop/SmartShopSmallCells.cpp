@@ -25,8 +25,9 @@ bool VideoReady() {
 
 } // namespace
 
-Ref<GameObject> SmartCurrencyShowMoreView::Create(const Ref<GameObject>& parent, Ref<SmartCurrencyShopView> shopView) {
-    const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(parent, kTemplatePath);
+Ref<GameObject> SmartCurrencyShowMoreView::Create(const Ref<GameObject>& parent, Ref<SmartCurrencyShopView> shopView,
+                                                  bool asRow) {
+    const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(parent, asRow ? kRowTemplatePath : kTemplatePath);
     if (const Ref<SmartCurrencyShowMoreView> view = GetComponentIfNotNull<SmartCurrencyShowMoreView>(cell)) {
         view->Configure(std::move(shopView));
     }

@@ -21,8 +21,10 @@ namespace velmora {
 
 namespace {
 
-/// The platform store here is the Android one: its branding shows, the other platform's stays hidden.
-constexpr bool kOnAndroid = true;
+/// Which platform store takes the purchase, and so whose name the choice shows. On the desktop it is the sandbox
+/// store; a phone's build names its own.
+enum class PlatformStore { Sandbox, Google, Apple };
+constexpr PlatformStore kPlatformStore = PlatformStore::Sandbox;
 
 std::string Number(int number) {
     return LocalizationManager::Instance().GetStringForNumber(number);
@@ -68,8 +70,9 @@ void WebStorePurchaseDialogView::Configure(Ptr<StoreProduct> product, Ptr<WebPro
               _platformBaseCostTextList);
     ShowOffer(*_webstoreProduct, BaseOf(*_webstoreProduct, _webstoreProduct->BaseProduct()), _webstoreGemsTextList,
               _webstoreCostTextList, _webstoreBaseTextList);
-    SetActiveIfNotNull(_googleContainer, kOnAndroid);
-    SetActiveIfNotNull(_appleContainer, !kOnAndroid);
+    SetActiveIfNotNull(_sandboxContainer, kPlatformStore == PlatformStore::Sandbox);
+    SetActiveIfNotNull(_googleContainer, kPlatformStore == PlatformStore::Google);
+    SetActiveIfNotNull(_appleContainer, kPlatformStore == PlatformStore::Apple);
     SetActiveIfNotNull(_noSaleContainers, _product->Discount < 1);
     SetActiveIfNotNull(_saleContainers, _product->Discount > 0);
     TrackFunnel(_product.Get(), "intercept_show");
@@ -151,6 +154,7 @@ DESCRIBE(WebStorePurchaseDialogView) {
     OPTIONAL_FIELD(_webstoreBaseTextList);
     OPTIONAL_FIELD(_appleContainer);
     OPTIONAL_FIELD(_googleContainer);
+    OPTIONAL_FIELD(_sandboxContainer);
     OPTIONAL_FIELD(_noSaleContainers);
     OPTIONAL_FIELD(_saleContainers);
     OPTIONAL_FIELD(_dialog);

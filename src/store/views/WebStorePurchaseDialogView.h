@@ -51,6 +51,7 @@ private:
     std::vector<Ref<FontController>> _webstoreBaseTextList;
     Ref<GameObject> _appleContainer;
     Ref<GameObject> _googleContainer;
+    Ref<GameObject> _sandboxContainer;
     std::vector<Ref<GameObject>> _noSaleContainers;
     std::vector<Ref<GameObject>> _saleContainers;
     Ref<Dialog> _dialog;

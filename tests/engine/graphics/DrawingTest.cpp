@@ -429,6 +429,36 @@ TEST_F(Drawing, ParticlesOfOnePlaceAddTheirLightInOneDrawing) {
     EXPECT_EQ(Graphics::Statistics().triangles, triangles) << "particles apart are drawn apart";
 }
 
+Bitmap Filled(int side, Color color) {
+    Texture picture(side, side);
+    picture.Fill(color);
+    return picture.Pixels();
+}
+
+TEST_F(Drawing, PixelsPastedLaterAreDroppedOnceDrawnAndProducedAgainToBeRead) {
+    const Ptr<Texture> texture = New<Texture>(4, 4);
+    texture->SetFilter(TextureFilter::Nearest);
+    texture->PasteLater(0, 0, [] { return Filled(4, kRed); });
+    Quad("<Material/>")->Properties().SetTexture("_MainTex", texture);
+    EXPECT_TRUE(Shows(kRed, {0.4f, 0.4f}));
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->GetPixel(3, 3), kRed);
+
+    // Pasted after the drop, it goes to the GPU by itself, and a read produces both pastes in their order.
+    texture->PasteLater(0, 0, [] { return Filled(2, kGreen); });
+    EXPECT_TRUE(Shows(kGreen, {-0.4f, -0.4f}));
+    EXPECT_TRUE(Shows(kRed, {0.4f, 0.4f}));
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->PixelsIn({1, 1}, {2, 2}).At(0, 0)[1], UINT8_MAX);
+    EXPECT_EQ(texture->PixelsIn({1, 1}, {2, 2}).At(1, 1)[0], UINT8_MAX);
+
+    // Painted on, it keeps its copy: nothing could make those pixels again.
+    texture->SetPixel(3, 3, kBlue);
+    EXPECT_TRUE(Shows(kBlue, {0.4f, 0.4f}));
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_EQ(texture->GetPixel(0, 0), kGreen);
+}
+
 TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {
     constexpr int kFine = 256;
     Ref<SpriteRenderer> first = Add<SpriteRenderer>({-2, 0, 0});

@@ -53,6 +53,22 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
               (Lines{"one two", "three", "", "four"}));
     EXPECT_EQ(LinesOf({"go now\u00A0!", {}, {WidthOf("go now"), 500}}), (Lines{"go", "now\u00A0!"}));
     EXPECT_EQ(LinesOf({"部屋です。次", {}, {WidthOf("部屋です"), 500}}), (Lines{"部屋で", "す。次"}));
+
+    const struct {
+        const char* language;
+        const char* text;
+        const char* fitting;
+        Lines lines;
+    } cases[] = {
+        {"ja", "その他のセール", "その他のセー", {"その他の", "セール"}},
+        {"ja", "ちょっと待ってね", "ちょっと待っ", {"ちょっと", "待ってね"}},
+        {"ko", "웹 스토어에서 결제", "웹 스토어에서 결", {"웹 스토어에서", "결제"}},
+    };
+    for (const auto& [language, text, fitting, lines] : cases) {
+        TextStyle style;
+        style.language = language;
+        EXPECT_EQ(LinesOf({text, style, {WidthOf(fitting), 500}}), lines) << text;
+    }
 }
 
 TEST(TextLayout, AutoSizeShrinksRatherThanSplitAWord) {

@@ -21,6 +21,34 @@ TEST(Unicode, GraphemesKeepAccentsAndJoinedEmojiTogether) {
     EXPECT_EQ(Unicode::GraphemeBoundaries("e\u0301👩\u200D🍳x"), (std::vector<size_t>{0, 3, 14, 15}));
 }
 
+TEST(Unicode, LinesBreakByTheRulesOfTheirLanguage) {
+    const struct {
+        const char* language;
+        const char* text;
+        const char* broken;
+    } cases[] = {
+        {"ja", "その他のセール", "その他の|セール"},
+        {"ja", "ショッピングカートにアイテムがあります", "ショッピングカートに|アイテムが|あります"},
+        {"", "ちょっと待ってね", "ちょっ|と|待っ|て|ね"},
+        {"ko", "웹 스토어에서 결제를 마쳤다면", "웹 |스토어에서 |결제를 |마쳤다면"},
+        {"ko", "(보상) 받기", "(보상) |받기"},
+        {"zh_hans", "其他优惠", "其|他|优|惠"},
+        {"fr", "Plus d'offres", "Plus |d'offres"},
+    };
+    for (const auto& [language, text, broken] : cases) {
+        const std::u32string characters = Unicode::Decode(text);
+        std::string pieces;
+        size_t begin = 0;
+        for (size_t end : Unicode::LineBreaks(characters, language)) {
+            if (end == 0)
+                continue;
+            pieces += (pieces.empty() ? "" : "|") + Unicode::Encode(characters.substr(begin, end - begin));
+            begin = end;
+        }
+        EXPECT_EQ(pieces, broken) << language;
+    }
+}
+
 TEST(Unicode, TrimsEveryKindOfSpace) {
     EXPECT_EQ(Unicode::Trim("\u3000 a b\u00A0\n"), "a b");
     EXPECT_TRUE(Unicode::IsBlank(" \u3000"));

@@ -128,6 +128,21 @@ TEST_F(RealWindow, TakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
     EXPECT_EQ(game.Stop(), 0);
 }
 
+TEST_F(RealWindow, TellsItsVersionWhereItSavesAndHowItIsPlayed) {
+    Process version(Game("-u DISPLAY", "--version"));
+    EXPECT_EQ(version.ReadLine(), Concat("velmora ", VELMORA_VERSION));
+    EXPECT_EQ(version.Wait(), 0);
+
+    Process help(Game(Format("-u DISPLAY XDG_DATA_HOME='{0}/home'", folder.string()), "--help"));
+    std::string text;
+    for (int line = 0; line < 100 && !ContainsText(text, "saves and quits"); ++line)
+        text += help.ReadLine() + "\n";
+    EXPECT_TRUE(ContainsText(text, Concat(folder.string(), "/home/velmora"))) << text;
+    for (const char* control : {"Drag", "Escape", "F11"})
+        EXPECT_TRUE(ContainsText(text, control)) << control;
+    EXPECT_EQ(help.Wait(), 0);
+}
+
 TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
     for (auto [options, reason] : {std::pair{"", "no display"}, {"--device watch", "--device"}}) {
         Process game(Game("-u DISPLAY", Concat(options, " 2>&1")));

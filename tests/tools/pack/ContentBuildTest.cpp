@@ -124,6 +124,32 @@ TEST(ContentBuild, EachFaultNamesItsFileAndLine) {
     EXPECT_THAT(faults, testing::HasSubstr("src/View.cpp:2: no asset has the path \"app/Missing\""));
 }
 
+TEST(ContentBuild, ARoomSceneNeedsItsCellsRowsTheirIconSpotsOptionMeshesAndTheRoomsPostStep) {
+    const std::string faults = BuildProject({
+        {"content/context/rooms.xml", R"(<RoomTables>
+  <rooms id="207" folder="207_test" prefab="Test" bundleVersion63="1" name="Test"/>
+  <cells id="207001" cost="1" phase="1" name="A"/>
+  <cells id="207002" cost="2" phase="1" name="B"/>
+</RoomTables>)"},
+        {"content/rooms/207_test/Test.xml", R"(<Scene path="VL/RoomAssets/207_test/Test">
+  <Object name="Test">
+    <Object name="cell01_A"><Object name="Old"/><Object name="1"><c:MeshRenderer/></Object></Object>
+    <Object name="cell02_B">
+      <Object name="1"/>
+    </Object>
+    <Object name="cell02_B_cta"/>
+    <Object name="cell03_C"><Object name="1"><c:MeshRenderer/></Object></Object>
+    <Object name="cell03_C_cta"/>
+  </Object>
+</Scene>)"},
+    });
+    const std::string file = "content/rooms/207_test/Test.xml:";
+    EXPECT_THAT(faults, testing::HasSubstr(file + "3: cell 207001 needs an object \"cell01_A_cta\" after it"));
+    EXPECT_THAT(faults, testing::HasSubstr(file + "5: option \"1\" of cell 207002 has no mesh"));
+    EXPECT_THAT(faults, testing::HasSubstr(file + "8: cell 207003 has no row in the room context"));
+    EXPECT_THAT(faults, testing::HasSubstr(file + "1: room 207 needs a step of mode \"post\" first under cell 207999"));
+}
+
 TEST(ContentBuild, ASingleSceneLoadReplacesAllButWhatIsKept) {
     BuildProject({{"content/scenes/Both.xml", R"(<Content>
       <Scene path="One"><Object name="Gone"/><Object name="Kept"/></Scene>

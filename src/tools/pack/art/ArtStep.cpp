@@ -19,6 +19,7 @@ constexpr Vec2 kPiecePivot{0.5f, 0};
 // Small pictures get two pixels a unit, to stay sharp on a dense screen; larger ones would cost too much.
 constexpr float kFineScale = 2;
 constexpr float kLargestFineSide = 512;
+constexpr std::string_view kDesktopIcon = "app/icon";
 
 /// From `width` and `height`, or else from the view box.
 Vec2 ReadSize(const Node& svg) {
@@ -173,7 +174,24 @@ void BuildArt(ContentBuild& build) {
     }
 }
 
+/// The desktop's menus show the program by this picture, written out as a standalone document beside the packages.
+/// Content without it, such as a test's, has no icon.
+void WriteDesktopIcon(ContentBuild& build) {
+    for (const ContentEntry& entry : build.Entries("svg")) {
+        if (entry.path != kDesktopIcon) {
+            continue;
+        }
+        const Node& svg = *entry.node;
+        const Vec2 size = ReadSize(svg);
+        const Ptr<Node> root = Node::ParseXml(DocumentOf(svg, size), entry.node->file);
+        root->Set("width", Format("{0}", size.x));
+        root->Set("height", Format("{0}", size.y));
+        build.WriteFile("velmora.svg", AsBytes(root->ToXml()));
+    }
+}
+
 CONTENT_STEP(kArtOrder, BuildArt);
+CONTENT_STEP(kArtOrder, WriteDesktopIcon);
 
 } // namespace
 } // namespace velmora

@@ -1,0 +1,304 @@
+#include "home/HomeController.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/control/ApplicationController.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/HomeBuilder.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/seasonpass/VIPMessages.h"
+#include "puzzle/control/GameController.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "services/assets/AssetBundleManager.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The build stays marked as loading this long after it ends, so that a second start waits.
+constexpr float kEndLoadingSeconds = 1;
+/// The one room whose cells stand in a child of its root.
+constexpr int64_t kContainedRoom = 2;
+constexpr std::string_view kContainerName = "Container";
+/// Rooms whose revisit needs the furniture tutorial's chair first.
+constexpr int64_t kChairTutorialRooms[] = {51, 10};
+
+bool IsGroupName(std::string_view name) {
+    return name.ends_with("_grp") || name.ends_with("_group");
+}
+
+} // namespace
+
+/// What one build needs until its success or failure step runs.
+struct HomeController::Build : Object {
+    int64_t expansionId = 0;
+    bool playFlyThrough = false;
+    Ptr<DIYItemMessage> diyItem;
+    Completion onComplete;
+    Ptr<ExpansionMessage> expansion;
+};
+
+void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const Ptr<DIYItemMessage>& diyItem,
+                                       bool keepDiyItem, const Completion& onComplete, bool fadeTransition) {
+    if (!ExpansionAssetsLoaded(expansionId)) {
+        DownloadExpansionAssets(expansionId);
+        return;
+    }
+    const Ptr<DIYItemMessage> item = !diyItem && keepDiyItem ? _diyItem : diyItem;
+    if (item) {
+        _diyItem = item;
+        _queuedDIYExpansionId = item->expansionId;
+        _previousDIYPlacementExpansionId = expansionId;
+    } else {
+        RemoveDIYItem();
+    }
+    AppUser& user = App::User();
+    bool flyThrough = revisit && user.IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
+                      !ExpansionMessage::IsPVP(expansionId) && !ExpansionMessage::IsGDT(expansionId);
+    if (App::Config().IsDIY() && std::ranges::find(kChairTutorialRooms, expansionId) != std::end(kChairTutorialRooms)) {
+        flyThrough = flyThrough && user.IsTutorialCompleted(Tutorials::DIYSelectChair);
+    }
+    if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {
+        AppConfig::SetEditorString(AppConfig::DEBUG_LAST_OPENED_SCENE.key, "");
+    }
+    if (!PVPManager::Instance().CanSwitchToExpansion(expansionId)) {
+        PVPManager::Instance().OnSwitchToExpansionPrevented(expansionId);
+        if (onComplete) {
+            onComplete(false);
+        }
+        return;
+    }
+    if (!GDTManager::Instance().CanSwitchToExpansion(expansionId)) {
+        GDTManager::Instance().OnSwitchToExpansionPrevented(expansionId);
+        if (onComplete) {
+            onComplete(false);
+        }
+        return;
+    }
+    if (_loading && _loadingExpansionId == expansionId) {
+        Log::Info("Already loading expansion: {0}, skipping", expansionId);
+    } else {
+        BuildExpansion(expansionId, flyThrough, item, {}, fadeTransition);
+    }
+    if (ExpansionMessage::IsLTE(expansionId)) {
+        user.SetLTEExpansionID(expansionId);
+    } else if (ExpansionMessage::IsVIP(expansionId)) {
+        VIPManager::Instance().State()->expansionId = expansionId;
+    } else if (ExpansionMessage::IsPVP(expansionId)) {
+        PVPManager::Instance().State()->expansionId = expansionId;
+    } else if (ExpansionMessage::IsGDT(expansionId)) {
+        GDTManager::Instance().State()->expansionId = expansionId;
+    }
+    Refresh(false, true);
+    ApplicationController::UnloadUnusedAssets();
+    if (onComplete) {
+        onComplete(true);
+    }
+}
+
+void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, const Ptr<DIYItemMessage>& diyItem,
+                                    const Completion& onComplete, bool fadeTransition) {
+    AppUser& user = App::User();
+    if (expansionId == ExpansionMessage::kPlaceholderId) {
+        expansionId = user.LastCompleteExpansionID();
+        // Without a finished room there is nothing to show in place of the coming-soon entry.
+        if (expansionId <= 0) {
+            Log::Warning("BuildExpansion: no completed room stands in for room {0}", ExpansionMessage::kPlaceholderId);
+            if (onComplete) {
+                onComplete(false);
+            }
+            return;
+        }
+    }
+    DisableHUD();
+    _canShowReplay = true;
+    if (ExpansionMessage::IsLTE(expansionId)) {
+        // TODO(lte): reset the room for the running event, and tell the unlock weekend that it was entered.
+    } else {
+        user.SetLTEExpansionID(0);
+        user.SetLTE(nullptr);
+    }
+    if (!ExpansionMessage::IsVIP(expansionId)) {
+        VIPManager::Instance().State()->expansionId = 0;
+    }
+    if (!ExpansionMessage::IsPVP(expansionId)) {
+        PVPManager::Instance().State()->expansionId = 0;
+    }
+    if (!ExpansionMessage::IsGDT(expansionId)) {
+        GDTManager::Instance().State()->expansionId = 0;
+    }
+    const Ptr<Build> build = New<Build>();
+    build->expansionId = expansionId;
+    build->playFlyThrough = playFlyThrough;
+    build->diyItem = diyItem;
+    build->onComplete = onComplete;
+    build->expansion = App::Context()->GetExpansion(expansionId);
+    if (!build->expansion) {
+        Log::Warning("BuildExpansion: the content has no room {0}", expansionId);
+        BuildFailed(build);
+        return;
+    }
+    Log::Info("BuildExpansion {0}", expansionId);
+    Breadcrumbs::AddMetadata("user", "Current Room", expansionId);
+    Breadcrumbs::AddMetadata("user", "Current AssetBundle", build->expansion->BundleName());
+    _loaded = false;
+    _loading = true;
+    _buildGaveUp = false;
+    _loadingExpansionId = expansionId;
+    if (App::Config().UseBundleManagement()) {
+        AssetBundleManager::Instance().ClearQueuedLoadRequests();
+    }
+    _cells.clear();
+    user.FixExpansion(expansionId);
+    user.FixUserExpansion(expansionId);
+    if (!diyItem) {
+        user.SetExpansionID(expansionId);
+    }
+    std::string scenePath = build->expansion->scene;
+    if (const std::string debugScene(AppConfig::DEBUG_LAST_OPENED_SCENE());
+        !debugScene.empty() && debugScene != scenePath) {
+        scenePath = debugScene;
+        Log::Warning("Loading {0} instead of normal scene", scenePath);
+    }
+    Ptr<DIYWorkshopMessage> workshop;
+    if (ExpansionMessage::IsDIY(expansionId) && build->expansion->diyWorkshopId > 0) {
+        workshop = GetValueOrDefault(App::Context()->diyWorkshops, build->expansion->diyWorkshopId);
+    }
+    LoadScene(build->expansion, scenePath, workshop, fadeTransition,
+              BindOwning(build, [this, build](Ref<GameObject> room) { BuildSucceeded(build, room); }),
+              BindOwning(build, [this, build] { BuildFailed(build); }));
+}
+
+void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room) {
+    const auto find = [&](std::string_view name) { return FindRecursively(room->GetTransform(), name, false); };
+    const auto objectOf = [](const Ref<Transform>& transform) {
+        return transform ? Ref<GameObject>(transform->GetGameObject()) : Ref<GameObject>();
+    };
+    const auto effectOf = [&](const Ref<GameObject>& camera, std::string_view name) {
+        return camera ? objectOf(FindRecursively(camera->GetTransform(), name, false)) : Ref<GameObject>();
+    };
+    HomeCamera& rig = *_homeCamera;
+    rig.iPhoneCamera = objectOf(find("iPhoneCamera"));
+    rig.iPhoneEffectCamera = effectOf(rig.iPhoneCamera, "iPhoneCamera-effect");
+    rig.iPadCamera = objectOf(find("iPadCamera"));
+    rig.iPadEffectCamera = effectOf(rig.iPadCamera, "iPadCamera-effect");
+    rig.universalCamera = objectOf(find(HomeCamera::UniversalCameraName));
+    rig.universalEffectCamera = effectOf(rig.universalCamera, "UniversalCamera-effect");
+    UnpackGroups(room);
+    HomeCamera::ConfigureAO(AOConfigurationStage::NormalRendering);
+    rig.SetupForCurrentRoom();
+    Ref<GameObject> container = room;
+    if (build->expansionId == kContainedRoom) {
+        if (const Ref<Transform> child = room->GetTransform()->Find(kContainerName)) {
+            container = child->GetGameObject();
+        }
+    }
+    HomeBuilder::AttachCells(_cells, build->expansionId, container, build->diyItem);
+    if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
+        HomeBuilder::AddDIYRotationVectorGizmo(room);
+    }
+    // TODO(render): link the placement-animation overrides to their child cells, and switch off the blueprint
+    // effect, once the render side has both.
+    _activeExpansionObject = room;
+    SetActiveExpansion(build->expansion);
+    rig.SetupUniversalCamera();
+    if (rig.defaultCameraExpansion != build->expansionId) {
+        rig.defaultCameraExpansion = build->expansionId;
+    }
+    if (rig.camera) {
+        rig.defaultCameraPosition = rig.camera->GetTransform()->Position();
+        rig.defaultCameraRotation = rig.camera->GetTransform()->Rotation();
+    }
+    rig.MoveCameraToCustomSpotIfNecessary(true, false);
+    // TODO(diy): the room's custom rotation limit for placed furniture.
+    if (_musicExpansionId > 0 && _musicExpansionId != build->expansionId) {
+        GameController::PlayMainMusic(0);
+    }
+    _musicExpansionId = build->expansionId;
+    _loaded = true;
+    _failedExpansions.clear();
+    Refresh(!build->playFlyThrough, true);
+    RefreshHudOnExpansionBuild(true);
+    CellChanged();
+    // TODO(room-completion): the revisit fly-through, with the HUD hidden while it plays.
+    _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
+    if (build->onComplete) {
+        build->onComplete(true);
+    }
+}
+
+void HomeController::BuildFailed(const Ptr<Build>& build) {
+    if (build->onComplete) {
+        build->onComplete(false);
+    }
+    _failedExpansions.push_back(build->expansionId);
+    const int64_t previous = PreviousExpansionToTry(build->expansionId);
+    // Each room is tried once: two rooms that fail would otherwise hand the build back and forth for ever.
+    const bool triedBefore = std::ranges::find(_failedExpansions, previous) != _failedExpansions.end();
+    if (previous != 0 && previous != build->expansionId && !triedBefore) {
+        Log::Warning("Failed to load expansion {0}, trying {1} instead", build->expansionId, previous);
+        App::User().SetExpansionID(previous);
+        BuildExpansion(previous, false, nullptr, {}, true);
+        return;
+    }
+    Log::Warning("No room could be built after {0}", build->expansionId);
+    _buildGaveUp = true;
+    _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
+}
+
+Routine HomeController::EndLoadingAfterDelay() {
+    co_yield WaitForSeconds(kEndLoadingSeconds);
+    _loading = false;
+    _loadingExpansionId = 0;
+    // TODO(room-transitions): fade the full-screen fade out.
+    EnableHUD();
+}
+
+void HomeController::SetActiveExpansion(const Ptr<ExpansionMessage>& expansion) {
+    _activeExpansion = expansion;
+    _activeExpansionID = expansion ? expansion->id : 0;
+    _activeExpansionRoom = expansion && App::Context() ? App::Context()->GetRoom(expansion->id) : nullptr;
+}
+
+void HomeController::RemoveDIYItem() {
+    _diyItem = nullptr;
+    _queuedDIYExpansionId = 0;
+    _previousDIYPlacementExpansionId = 0;
+}
+
+void HomeController::UnpackGroups(const Ref<GameObject>& root) {
+    const Ref<Transform> parent = root->GetTransform();
+    std::vector<Ref<GameObject>> groups;
+    for (int index = 0; index < parent->ChildCount(); ++index) {
+        const Ref<GameObject> child = parent->GetChild(index)->GetGameObject();
+        if (!IsGroupName(child->Name())) {
+            continue;
+        }
+        groups.push_back(child);
+        const std::vector<Ref<Transform>> members = child->GetTransform()->Children();
+        for (const Ref<Transform>& member : members) {
+            member->SetParent(parent, true);
+        }
+        Log::Info("unpacked {0}/{1} items from, then destroyed, {2}", members.size(),
+                  child->GetTransform()->ChildCount(), child->Name());
+    }
+    for (const Ref<GameObject>& group : groups) {
+        DestroyImmediate(group);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,11 @@
+#include "home/camera/HomeCameraOptimizer.h"
+
+namespace velmora {
+
+void HomeCameraOptimizer::Awake() {
+    Destroy(Ref<Component>(this));
+}
+
+DESCRIBE(HomeCameraOptimizer) {}
+
+} // namespace velmora

@@ -1,0 +1,501 @@
+#include "home/cells/CellBehaviour.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
+#include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/Room2DAssets.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
+#include "render/techart/SceneLighting.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/input/TappableObject.h"
+#include "services/screen/ScreenSizeHelper.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kCTATemplate = "home/cta/CellCTA";
+constexpr std::string_view kAnimatedRendererTag = "HomeCellRenderer";
+/// Never made tappable: decoration that should not catch the player's taps.
+constexpr int kUntappableLayer = 1;
+constexpr std::string_view kUntappableMark = "no_collide";
+/// Options beyond these are furniture the player placed.
+constexpr int kStockOptions = 3;
+/// The first room shows no more than its stock options.
+constexpr int64_t kFirstRoom = 1;
+
+bool IsStockOptionName(std::string_view name) {
+    return name == "1" || name == "2" || name == "3";
+}
+
+bool HasTagBelow(const Ref<GameObject>& object, std::string_view tag) {
+    if (object->Tag() == tag) {
+        return true;
+    }
+    return std::ranges::any_of(object->ChildObjects(),
+                               [&](const Ptr<GameObject>& child) { return HasTagBelow(Ref(child), tag); });
+}
+
+void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
+    for (const Ref<GameObject>& object : objects) {
+        if (object) {
+            object->SetActive(active);
+        }
+    }
+}
+
+/// Shows only the child named for the option; the others hide.
+void ShowOnlyChild(const Ref<GameObject>& item, int option) {
+    const std::string name = std::to_string(option);
+    for (const Ptr<GameObject>& child : item->ChildObjects()) {
+        child->SetActive(child->Name() == name);
+    }
+}
+
+} // namespace
+
+int CellBehaviour::AvailableOptionsCount() const {
+    if (ExpansionMessage::IsDIY(_cell ? _cell->expansionID : 0) || _hasDiyOptions) {
+        return _optionCount;
+    }
+    return std::min(_optionCount, kStockOptions);
+}
+
+void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, const Ptr<DIYItemMessage>& diyItem) {
+    _cell = cell;
+    _customCTASpot = info.customCTASpot;
+    _newItems = info.newItems;
+    _oldItems = info.oldItems;
+    _beforeItems = info.beforeItems;
+    _customOptionDiyItems = info.customOptionDiyItems;
+    _hasDiyOptions = !_customOptionDiyItems.empty();
+    _fromRoomSelector = diyItem != nullptr;
+    for (const auto& [option, item] : _customOptionDiyItems) {
+        if (!diyItem) {
+            _diyItem = item;
+        } else if (item && item->id == diyItem->id) {
+            _diyItem = diyItem;
+            break;
+        }
+    }
+    if (!info.blueprintItems.empty()) {
+        _blueprintItem = info.blueprintItems.front();
+    } else if (!info.newItems.empty()) {
+        _blueprintItem = info.newItems.front();
+    }
+    _originalLocation = info.oldPosition;
+    _originalRotation = info.oldRotation;
+    _originalScale = info.oldScale;
+    _diyOffsetsForCategories = info.diyOffsetsForCategories;
+    _diyOffsetsForExpansions = info.diyOffsetsForExpansions;
+    _diyOffsetCellId = info.diyOffsetCellId;
+    _originalLocalPosition = GetTransform()->LocalPosition();
+    std::optional<Vec3> iconPosition;
+    if (info.customCTASpot) {
+        iconPosition = info.customCTASpot->GetTransform()->Position();
+    }
+    _customParticleSpots = info.customParticleSpots;
+    if (info.customCameraSpot) {
+        CustomCameraSpot = info.customCameraSpot;
+    }
+    _lightOverride = GetComponent<WindowLightOverride>();
+    // TODO(cell-effects): the placement-animation override and the tap zones with their highlight.
+    for (const Ref<GameObject>& item : _oldItems) {
+        MakeTappable(item, false);
+    }
+    for (const Ref<GameObject>& item : _beforeItems) {
+        MakeTappable(item, false);
+    }
+    std::vector<Ref<GameObject>> options = _newItems;
+    if (_blueprintItem && std::ranges::find(options, _blueprintItem) == options.end()) {
+        options.push_back(_blueprintItem);
+    }
+    for (const Ref<GameObject>& option : options) {
+        if (HasTagBelow(option, kAnimatedRendererTag)) {
+            WrapAnimatedOption(option);
+        }
+        MakeTappable(option, true);
+    }
+    _optionCount = static_cast<int>(_newItems.size());
+    if (!iconPosition) {
+        const Ref<GameObject> anchor = !_oldItems.empty()   ? _oldItems.front()
+                                       : !_newItems.empty() ? _newItems.front()
+                                                            : Ref<GameObject>();
+        iconPosition = anchor ? anchor->GetTransform()->Position() : Vec3();
+    }
+    _cta = PrefabLoader::InstantiateOnObject(Ref<GameObject>(GetGameObject()), std::string(kCTATemplate));
+    if (!_cta) {
+        return;
+    }
+    _cta->GetTransform()->SetPosition(*iconPosition);
+    if (const Ref<CellCTABehaviour> cta = CTA()) {
+        cta->Setup(this, _diyItem, _cell);
+    }
+    _cta->SetActive(false);
+    if (_cell->expansionID == 2) {
+        _cta->GetTransform()->SetLocalScale({-1, 1, 1});
+    }
+    CheckIfCustomizable();
+    Refresh();
+}
+
+void CellBehaviour::WrapAnimatedOption(const Ref<GameObject>& option) {
+    const Ref<Transform> item = option->GetTransform();
+    const Ref<GameObject> container = GameObject::Create(Concat(option->Name(), " Container"), GetTransform());
+    const Ref<Transform> wrapper = container->GetTransform();
+    const Vec3 position = item->LocalPosition();
+    const Vec3 scale = item->LocalScale();
+    const Quat rotation = item->LocalRotation();
+    item->SetParent(wrapper, false);
+    wrapper->SetLocalPosition(position);
+    wrapper->SetLocalScale(scale);
+    wrapper->SetLocalRotation(rotation);
+    item->SetLocalPosition({});
+    item->SetLocalScale(Vec3(1));
+    item->SetLocalRotation(Quat());
+    // TODO(cell-effects): the option's animator and the controller that its kind of placement plays.
+}
+
+void CellBehaviour::MakeTappable(const Ref<GameObject>& root, bool includeInactive) {
+    if (!root) {
+        return;
+    }
+    for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>(includeInactive)) {
+        const Ref<GameObject> object = renderer->GetGameObject();
+        if (object->Layer() == kUntappableLayer || object->Name().find(kUntappableMark) != std::string::npos) {
+            continue;
+        }
+        if (!object->GetComponent<Collider>()) {
+            object->AddComponent<BoxCollider>();
+        }
+        Ref<TappableObject> tappable = object->GetComponent<TappableObject>();
+        if (!tappable) {
+            tappable = object->AddComponent<TappableObject>();
+        }
+        tappable->listener = Ref<GameObject>(GetGameObject());
+        tappable->milisecondsBeforeHoldTriggers = 0;
+    }
+}
+
+void CellBehaviour::CheckIfCustomizable() {
+    _options = static_cast<int>(std::ranges::count_if(
+        _newItems, [](const Ref<GameObject>& item) { return item && IsStockOptionName(item->Name()); }));
+    _customizable = _options > 0;
+}
+
+bool CellBehaviour::CTAWanted() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home && home->GetHomeCameraRig().IsAnimating()) {
+        return false;
+    }
+    // TODO(conversations): no icon while a story conversation is on screen.
+    AppUser& user = App::User();
+    return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
+           (home && home->DebugShowCTAs);
+}
+
+bool CellBehaviour::IsObsolete() const {
+    const Ptr<ExpansionMessage> room = Expansion(*_cell);
+    if (!room) {
+        return false;
+    }
+    const std::vector<int64_t> obsolete = ObsoleteCellIds(*room);
+    return std::ranges::find(obsolete, _cell->id) != obsolete.end();
+}
+
+int64_t CellBehaviour::AbsoluteOffsetCellId() const {
+    return _diyOffsetCellId < CellMessage::kIdsPerExpansion
+               ? _cell->expansionID * CellMessage::kIdsPerExpansion + _diyOffsetCellId
+               : _diyOffsetCellId;
+}
+
+void CellBehaviour::ShowContingentChild(const Ref<GameObject>& item) const {
+    if (_cell->contingentId < 1) {
+        return;
+    }
+    if (const int chosen = App::User().GetCellOption(_cell->contingentId, 0); chosen >= 1) {
+        ShowOnlyChild(item, chosen);
+    }
+}
+
+void CellBehaviour::Refresh() {
+    if (!_cell) {
+        return;
+    }
+    AppUser& user = App::User();
+    if (_cta) {
+        _cta->SetActive(CTAWanted());
+        UpdateCTA(Screen::Width(), Screen::Height());
+        if (const Ref<CellCTABehaviour> cta = CTA()) {
+            cta->Setup(this, _diyItem, nullptr);
+        }
+        if (user.CanShowTapAreaOnCell(_cell, 3)) {
+            ShowTapArea(false, 0);
+        } else {
+            HideTapArea();
+        }
+    }
+    if (_diyOffsetCellId > 0) {
+        const int64_t other = AbsoluteOffsetCellId();
+        RefreshForDIYOffset(other, user.GetCellOption(other, 0));
+    }
+    if (_blueprintItem) {
+        _blueprintItem->SetActive(false);
+    }
+    const bool obsolete = IsObsolete();
+    const bool completed = Completed(*_cell);
+    if (obsolete || completed) {
+        SetActive(_oldItems, false);
+        SetActive(_beforeItems, false);
+    }
+    if (obsolete) {
+        _activeOption = 0;
+        SetActive(_newItems, false);
+        HideTapArea();
+    } else if (completed) {
+        int stored = user.GetCellOption(_cell->id, 1);
+        if (_cell->expansionID == kFirstRoom) {
+            stored = std::min(stored, kStockOptions);
+        }
+        const std::string storedName = std::to_string(stored);
+        for (const Ref<GameObject>& item : _newItems) {
+            if (!item) {
+                continue;
+            }
+            item->SetActive(true);
+            if (!_customizable) {
+                continue;
+            }
+            if (item->Name() == storedName) {
+                ShowContingentChild(item);
+            } else {
+                item->SetActive(false);
+            }
+            _activeOption = stored;
+        }
+        HideTapArea();
+    } else {
+        const int phase = user.Phase();
+        for (const Ref<GameObject>& item : _oldItems) {
+            if (item) {
+                item->SetActive(item->Name() != "PhaseOld" || _cell->phase == phase);
+            }
+        }
+        const bool parentDone = IsParentCompleted(*_cell);
+        for (const Ref<GameObject>& item : _beforeItems) {
+            if (item) {
+                item->SetActive(parentDone);
+                ShowContingentChild(item);
+            }
+        }
+        SetActive(_newItems, false);
+        _activeOption = 0;
+    }
+    if (_lightOverride) {
+        _lightOverride->UpdateColor();
+    }
+}
+
+void CellBehaviour::DisplayOption(int option) {
+    if (!GetGameObject()) {
+        return;
+    }
+    _selectedOption = option;
+    SetActive(_oldItems, false);
+    SetActive(_beforeItems, false);
+    const int previous = _activeOption;
+    if (_customizable) {
+        const bool obsolete = IsObsolete();
+        const std::string name = std::to_string(option);
+        for (const Ref<GameObject>& item : _newItems) {
+            if (!item) {
+                continue;
+            }
+            const bool shown = item->Name() == name && !obsolete;
+            item->SetActive(shown);
+            if (shown) {
+                // TODO(cell-effects): the "unlocked" or "option" placement effect, its sound and haptic, and the
+                // wipe from the option that was shown before.
+                ShowContingentChild(item);
+            }
+        }
+    } else {
+        SetActive(_newItems, true);
+    }
+    if (_lightOverride) {
+        _lightOverride->UpdateColor();
+    }
+    _activeOption = option;
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    if (option == previous) {
+        home->CellChanged();
+        return;
+    }
+    home->UpdateContingentCellsForSelection(_cell, option);
+    home->UpdateDIYOffsetsForSelection(_cell, option);
+    home->CellChanged();
+}
+
+int CellBehaviour::IndexForOption(int optionId) const {
+    for (size_t index = 0; index < _newItems.size(); ++index) {
+        if (_newItems[index] && ParseInt(_newItems[index]->Name()) == optionId) {
+            return static_cast<int>(index);
+        }
+    }
+    return 0;
+}
+
+int CellBehaviour::OptionIdForIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(_newItems.size()) || !_newItems[index]) {
+        return 0;
+    }
+    return ParseInt(_newItems[index]->Name()).value_or(0);
+}
+
+Ptr<Sprite> CellBehaviour::GetThumbnailSprite(int id) const {
+    return Room2DAssets::GetThumbnailSprite(_cell ? _cell->thumbnail : "", id);
+}
+
+void CellBehaviour::RefreshForContingentSelection(const Ptr<CellMessage>& contingentCell, int contingentOption) {
+    if (contingentOption < 1 || !_cell || _cell->contingentId <= 0 || !contingentCell ||
+        _cell->contingentId != contingentCell->id) {
+        return;
+    }
+    const std::string stored = std::to_string(App::User().GetCellOption(_cell->id, 1));
+    for (const Ref<GameObject>& item : _newItems) {
+        if (item && item->Name() == stored) {
+            ShowOnlyChild(item, contingentOption);
+        }
+    }
+    for (const Ref<GameObject>& item : _beforeItems) {
+        if (item) {
+            ShowOnlyChild(item, contingentOption);
+        }
+    }
+}
+
+// TODO(diy): the offset that follows a placed piece of furniture's category; until furniture can be owned, every
+// option is a stock one and the cell stays in its place.
+void CellBehaviour::RefreshForDIYOffset(int64_t otherCellId, int otherCellOption) {
+    if (_diyOffsetCellId == 0 || _diyOffsetsForCategories.empty() || otherCellId != AbsoluteOffsetCellId()) {
+        return;
+    }
+    constexpr int kFirstFurnitureOption = 2001;
+    if (otherCellOption < kFirstFurnitureOption) {
+        GetTransform()->SetLocalPosition(_originalLocalPosition);
+    }
+}
+
+void CellBehaviour::HideOptions() {
+    SetActive(_oldItems, false);
+    SetActive(_beforeItems, false);
+    SetActive(_newItems, false);
+    if (_blueprintItem) {
+        _blueprintItem->SetActive(false);
+    }
+}
+
+void CellBehaviour::HideCTA() {
+    if (_cta) {
+        _cta->SetActive(false);
+    }
+}
+
+void CellBehaviour::ShowOldStateForRoomCompletion() {
+    SetActive(_oldItems, true);
+}
+
+// TODO(render): the tap zones and their highlight, once the render side has the zone controller; no cell has a tap
+// area until then.
+void CellBehaviour::ShowTapArea(bool, int) {
+    if (!_tapArea) {
+        return;
+    }
+    _tapArea->SetActive(true);
+}
+
+void CellBehaviour::HideTapArea() {
+    if (_tapArea) {
+        _tapArea->SetActive(false);
+    }
+}
+
+void CellBehaviour::UpdateCTA(int width, int height) {
+    if (const Ref<CellCTABehaviour> cta = CTA()) {
+        cta->UpdateCTA(width, height);
+    }
+}
+
+bool CellBehaviour::CTAShowing() const {
+    return _cta && _cta->ActiveSelf();
+}
+
+Ref<Transform> CellBehaviour::CTATransform() const {
+    return _cta ? Ref<Transform>(_cta->GetTransform()) : Ref<Transform>();
+}
+
+Ref<CellCTABehaviour> CellBehaviour::CTA() const {
+    return _cta ? _cta->GetComponent<CellCTABehaviour>() : Ref<CellCTABehaviour>();
+}
+
+Ref<GameObject> CellBehaviour::GetActiveObject() const {
+    if (_cell && Completed(*_cell)) {
+        if (!_customizable) {
+            return _newItems.empty() ? Ref<GameObject>(GetGameObject()) : _newItems.front();
+        }
+        const std::string stored = std::to_string(App::User().GetCellOption(_cell->id, 1));
+        const auto found = std::ranges::find_if(
+            _newItems, [&](const Ref<GameObject>& item) { return item && item->Name() == stored; });
+        return found == _newItems.end() ? Ref<GameObject>(GetGameObject()) : *found;
+    }
+    return _oldItems.empty() ? Ref<GameObject>(GetGameObject()) : _oldItems.front();
+}
+
+// TODO(cell-purchase): the option list, the purchase and the completion; until then a tap frames the cell.
+void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
+    const Ref<HomeController> home = HomeController::Instance();
+    // A tap while the camera still moves, as in the half second of a focus's return, would be refused by the camera
+    // without an answer, and whatever waited for that answer would wait for ever: the tap is ignored instead.
+    if (!home || home->GetHomeCameraRig().IsBusy()) {
+        return;
+    }
+    if (tapped) {
+        home->GetHomeCameraRig().SmartFocusTouch(Ref<Transform>(GetTransform()), {});
+    } else {
+        home->GetHomeCameraRig().SmartFocusCTA(this, {});
+    }
+}
+
+void CellBehaviour::OnObjectTapEnded(Ref<Object> tapped) {
+    const Ref<TappableObject> tappable = tapped.As<TappableObject>();
+    OnTap(tappable ? Ref<GameObject>(tappable->GetGameObject()) : Ref<GameObject>(GetGameObject()));
+}
+
+void CellBehaviour::OnEnable() {
+    // TODO(cell-options): follow the option list's showing and hiding.
+    _screenSizeChanged = Bind(this, &CellBehaviour::UpdateCTA);
+    ScreenSizeHelper::Instance().RegisterForScreenSizeChangedUpdate(_screenSizeChanged);
+}
+
+void CellBehaviour::OnDisable() {
+    if (ScreenSizeHelper::IsInstantiated()) {
+        ScreenSizeHelper::Instance().UnregisterForScreenSizeChangedUpdate(_screenSizeChanged);
+    }
+}
+
+DESCRIBE(CellBehaviour) {
+    HANDLER(OnObjectTapEnded);
+}
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "home/cells/CellInfo.h"
+
+namespace velmora {
+
+class CellCTABehaviour;
+class CellMessage;
+class WindowLightOverride;
+class Sprite;
+
+/// One spot of the room that the player decorates. It keeps the old state, the "before" state and the options of the
+/// spot, and shows the one that the player's progress calls for; it owns the spot's call-to-action icon.
+class CellBehaviour : public Component {
+    DESCRIBED(CellBehaviour, Component)
+
+public:
+    /// How far in front of its spot the icon floats, towards the camera.
+    static constexpr float kIconPlaneOffset = 0.07f;
+
+    virtual const Ptr<CellMessage>& Cell() const { return _cell; }
+    virtual int AvailableOptionsCount() const;
+    virtual void Setup(const Ptr<CellMessage>& cell, const CellInfo& info, const Ptr<DIYItemMessage>& diyItem);
+    /// A tap on the cell's objects or on its icon; `tapped` is absent for the icon and for taps passed on.
+    virtual void OnTap(const Ref<GameObject>& tapped);
+    virtual void Refresh();
+    /// Previews an option while the player browses them.
+    virtual void DisplayOption(int option);
+
+    int IndexForOption(int optionId) const;
+    int OptionIdForIndex(int index) const;
+    bool HasDIYOptions() const { return _hasDiyOptions; }
+    int ActiveOption() const { return _activeOption; }
+    int SelectedOption() const { return _selectedOption; }
+    bool Customizable() const { return _customizable; }
+    const Ptr<DIYItemMessage>& DIYItem() const { return _diyItem; }
+    Ptr<Sprite> GetThumbnailSprite(int id) const;
+
+    void RefreshForContingentSelection(const Ptr<CellMessage>& contingentCell, int contingentOption);
+    void RefreshForDIYOffset(int64_t otherCellId, int otherCellOption);
+    void HideOptions();
+    void HideCTA();
+    void ShowOldStateForRoomCompletion();
+    void ShowTapArea(bool highlight, int option);
+    void HideTapArea();
+    /// Places the icon for a screen of that size in pixels.
+    void UpdateCTA(int width, int height);
+    bool CTAShowing() const;
+    Ref<Transform> CTATransform() const;
+    Ref<CellCTABehaviour> CTA() const;
+    /// The object that the player sees now: the chosen option, else the old state.
+    Ref<GameObject> GetActiveObject() const;
+
+    const std::vector<Ref<GameObject>>& NewItems() const { return _newItems; }
+    const std::vector<Ref<GameObject>>& OldItems() const { return _oldItems; }
+
+    Ref<Transform> CustomCameraSpot;
+    bool CustomCameraSpotSnap = false;
+    float CustomCameraSpotSpeed = 0;
+    float CustomCameraSpotReturnSpeed = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnObjectTapEnded(Ref<Object> tapped);
+
+    void CheckIfCustomizable();
+    void MakeTappable(const Ref<GameObject>& root, bool includeInactive);
+    void WrapAnimatedOption(const Ref<GameObject>& option);
+    void ShowContingentChild(const Ref<GameObject>& item) const;
+    bool IsObsolete() const;
+    int64_t AbsoluteOffsetCellId() const;
+    bool CTAWanted();
+
+    std::vector<Ref<GameObject>> _newItems;
+    std::vector<Ref<GameObject>> _oldItems;
+    std::vector<Ref<GameObject>> _beforeItems;
+    Ptr<CellMessage> _cell;
+    Ref<GameObject> _cta;
+    Ref<GameObject> _customCTASpot;
+    std::vector<Ref<GameObject>> _customParticleSpots;
+    bool _customizable = false;
+    int _options = 0;
+    Ref<GameObject> _tapArea;
+    int _activeOption = 0;
+    int _selectedOption = 0;
+    int _optionCount = 0;
+    bool _hasDiyOptions = false;
+    OrderedMap<int64_t, Ptr<DIYItemMessage>> _customOptionDiyItems;
+    Ref<GameObject> _blueprintItem;
+    Vec3 _originalLocation;
+    Vec3 _originalRotation;
+    Vec3 _originalScale{1};
+    int _diyOffsetCellId = 0;
+    Vec3 _originalLocalPosition;
+    Ptr<DIYItemMessage> _diyItem;
+    bool _fromRoomSelector = false;
+    OrderedMap<int, Vec3> _diyOffsetsForCategories;
+    OrderedMap<int, Vec3> _diyOffsetsForExpansions;
+    Ref<WindowLightOverride> _lightOverride;
+    Action<int, int> _screenSizeChanged;
+};
+
+} // namespace velmora

@@ -1,0 +1,102 @@
+#include "home/cells/CellCTABehaviour.h"
+
+#include "engine/app/Screen.h"
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "messages/content/CellMessage.h"
+#include "services/input/TappableObject.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
+constexpr std::string_view kFallbackAction = "build";
+
+} // namespace
+
+std::string CellCTABehaviour::IconPath(std::string_view ctaAction) {
+    std::string path = Concat(kIconFolder, ctaAction);
+    if (ctaAction.empty() || !Assets::Exists<Sprite>(path)) {
+        path = Concat(kIconFolder, kFallbackAction);
+    }
+    return path;
+}
+
+void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>&,
+                             const Ptr<CellMessage>& message) {
+    _cell = cell;
+    if (!_icon) {
+        _icon = GetComponentInChildren<SpriteRenderer>(true);
+    }
+    if (const Ref<TappableObject> tappable = GetComponentInChildren<TappableObject>(true)) {
+        tappable->listener = Ref<GameObject>(GetGameObject());
+        tappable->milisecondsBeforeHoldTriggers = 0;
+    }
+    if (!message || !_icon || message->ctaAction == _ctaAction) {
+        return;
+    }
+    _ctaAction = message->ctaAction;
+    _icon->SetSprite(Assets::Load<Sprite>(IconPath(_ctaAction)));
+}
+
+void CellCTABehaviour::UpdateCTA(int, int height) {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
+    if (!camera || height <= 0) {
+        return;
+    }
+    const Ref<Transform> view = camera->GetTransform();
+    const Ref<Transform> transform = GetTransform();
+    const float depth = glm::dot(transform->Position() - view->Position(), view->Forward());
+    if (depth <= 0) {
+        return;
+    }
+    transform->SetRotation(view->Rotation());
+    const float seen = camera->ViewSizeAt(depth).y;
+    const float size = seen * kScreenShare;
+    const Vec3 scale = transform->LocalScale();
+    transform->SetLocalScale({std::copysign(size, scale.x), size, size});
+}
+
+Rect CellCTABehaviour::ScreenRect() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
+    if (!camera || !_icon || !GetGameObject()->ActiveInHierarchy()) {
+        return {};
+    }
+    const Bounds bounds = _icon->WorldBounds();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const int corner : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec3 point = camera->WorldToScreenPoint(bounds.center + bounds.extents * sign);
+        if (point.z <= 0) {
+            return {};
+        }
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+void CellCTABehaviour::LateUpdate() {
+    UpdateCTA(Screen::Width(), Screen::Height());
+}
+
+void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
+    if (_cell) {
+        _cell->OnTap(nullptr);
+    }
+}
+
+DESCRIBE(CellCTABehaviour) {
+    OPTIONAL_FIELD(_icon);
+    HANDLER(OnObjectTapEnded);
+}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class CellBehaviour;
+class CellMessage;
+class DIYItemMessage;
+class SpriteRenderer;
+
+/// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
+/// size on screen; a tap on it reaches its cell.
+// TODO(cell-icons): the icon's fading near the screen's edges, its animations and the furniture icon.
+class CellCTABehaviour : public Component {
+    DESCRIBED(CellCTABehaviour, Component)
+
+public:
+    /// The icon's height on screen, as a share of the screen's height.
+    static constexpr float kScreenShare = 0.075f;
+
+    void Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>& diyItem, const Ptr<CellMessage>& message);
+    /// Faces the camera and scales to keep its size for a screen of that many pixels.
+    void UpdateCTA(int width, int height);
+    /// The sprite that the cell's action calls for, such as "home/cta/UI_Icon_clean".
+    static std::string IconPath(std::string_view ctaAction);
+    const Ref<CellBehaviour>& Cell() const { return _cell; }
+    /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden or behind the camera.
+    Rect ScreenRect() const;
+
+private:
+    void LateUpdate() override;
+    void OnObjectTapEnded(Ref<Object> tapped);
+
+    Ref<CellBehaviour> _cell;
+    Ref<SpriteRenderer> _icon;
+    std::string _ctaAction;
+};
+
+} // namespace velmora

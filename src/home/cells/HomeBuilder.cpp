@@ -1,0 +1,277 @@
+#include "home/cells/HomeBuilder.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/state/GameState.h"
+#include "config/game/AppConfig.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
+#include "home/cells/CellBehaviour.h"
+#include "messages/content/CellMessage.h"
+#include "render/techart/LightVectors.h"
+#include "render/techart/SceneLighting.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kCellPrefix = "cell";
+constexpr std::string_view kVersionPrefix = "minVersion_";
+constexpr std::string_view kDIYHolderName = "DIYHolder";
+
+enum class SpotKind { CTA, Particles, Camera };
+
+struct SpotSuffix {
+    std::string_view suffix;
+    SpotKind kind;
+};
+
+constexpr SpotSuffix kSpotSuffixes[] = {
+    {"_cta", SpotKind::CTA},
+    {"_particles", SpotKind::Particles},
+    {"_customCamera", SpotKind::Camera},
+};
+
+bool IsOldName(std::string_view name) {
+    return name == "Old" || name == "PhaseOld";
+}
+
+/// Whether a gated object of this version may be used by this app.
+bool VersionAllowed(std::string_view version) {
+    return GameState::CompareVersion(version, AppConfig::VERSION()) <= 0;
+}
+
+/// Newer in the sense of the version contest: an ungated stored cell always loses to a gated object.
+bool Outranks(const std::optional<std::string>& challenger, const std::optional<std::string>& holder) {
+    if (!challenger) {
+        return false;
+    }
+    return !holder || GameState::CompareVersion(*challenger, *holder) > 0;
+}
+
+void CollectParents(const std::vector<Ref<GameObject>>& items, std::vector<Ref<GameObject>>& doomed) {
+    for (const Ref<GameObject>& item : items) {
+        if (item && item->ParentObject()) {
+            doomed.emplace_back(item->ParentObject());
+        }
+    }
+}
+
+void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
+    for (const Ref<Transform>& child : object->GetTransform()->Children()) {
+        const Ref<GameObject> item = child->GetGameObject();
+        const std::string& name = item->Name();
+        if (IsOldName(name)) {
+            info.oldItems.push_back(item);
+        } else if (name == "Before") {
+            info.beforeItems.push_back(item);
+        } else if (name == "Blueprint") {
+            info.blueprintItems.push_back(item);
+        } else {
+            info.newItems.push_back(item);
+        }
+    }
+    info.lightOverride = object->GetComponent<WindowLightOverride>();
+    info.oldName = object->Name();
+    const Ref<Transform> transform = object->GetTransform();
+    info.oldPosition = transform->LocalPosition();
+    info.oldRotation = transform->LocalEulerAngles();
+    info.oldScale = transform->LocalScale();
+    // TODO(diy): the furniture options of the cell's custom categories, their template material and the offsets that
+    // follow another cell's furniture, once the player can own furniture.
+}
+
+/// Settles which of several objects with one cell id makes the cell; answers whether this object takes part.
+bool EnterContest(HomeBuilder::CellInfos& cells, int64_t id, const std::optional<std::string>& version,
+                  const Ref<GameObject>& object, std::vector<Ref<GameObject>>& doomed) {
+    const auto stored = cells.find(id);
+    if (stored == cells.end()) {
+        cells[id].minVersion = version;
+        return true;
+    }
+    if (Outranks(version, stored->second.minVersion)) {
+        CollectParents(stored->second.newItems, doomed);
+        CollectParents(stored->second.oldItems, doomed);
+        CollectParents(stored->second.beforeItems, doomed);
+        stored->second = CellInfo{};
+        stored->second.minVersion = version;
+        return true;
+    }
+    if (version == stored->second.minVersion) {
+        return true;
+    }
+    doomed.push_back(object);
+    return false;
+}
+
+void AttachSpot(HomeBuilder::CellInfos& cells, int64_t expansionID, std::string_view cellName, SpotKind kind,
+                const Ref<GameObject>& spot) {
+    const auto cell = cells.find(HomeBuilder::GetIDFromName(expansionID, cellName));
+    if (cell == cells.end()) {
+        return;
+    }
+    switch (kind) {
+    case SpotKind::CTA: cell->second.customCTASpot = spot; break;
+    case SpotKind::Particles: cell->second.customParticleSpots.push_back(spot); break;
+    case SpotKind::Camera: cell->second.customCameraSpot = spot->GetTransform(); break;
+    }
+}
+
+void MoveUnder(const std::vector<Ref<GameObject>>& items, const Ref<GameObject>& parent,
+               std::vector<Ref<GameObject>>& formerParents) {
+    for (const Ref<GameObject>& item : items) {
+        if (!item) {
+            continue;
+        }
+        if (GameObject* former = item->ParentObject();
+            former && former != parent.Get() && std::ranges::find(formerParents, Ref(former)) == formerParents.end()) {
+            formerParents.emplace_back(former);
+        }
+        item->GetTransform()->SetParent(parent->GetTransform(), true);
+    }
+}
+
+} // namespace
+
+void HomeBuilder::FindAllCellObjects(int64_t expansionID, const Ref<Transform>& t, CellInfos& cells) {
+    const Ref<Transform> diyHolder = t->Find(kDIYHolderName);
+    std::vector<Ref<GameObject>> doomed;
+    for (const Ref<Transform>& child : t->Children()) {
+        const Ref<GameObject> object = child->GetGameObject();
+        std::string_view name = object->Name();
+        std::optional<std::string> version;
+        if (name.starts_with("camera")) {
+            doomed.push_back(object);
+            continue;
+        }
+        if (name == kDIYHolderName) {
+            continue;
+        }
+        if (name.starts_with(kVersionPrefix)) {
+            if (object->ActiveSelf()) {
+                continue;
+            }
+            const std::string_view gated = name.substr(kVersionPrefix.size());
+            const size_t cut = gated.find('_');
+            version = std::string(gated.substr(0, cut));
+            if (cut == std::string_view::npos || !VersionAllowed(*version)) {
+                continue;
+            }
+            name = gated.substr(cut + 1);
+        }
+        const auto spot =
+            std::ranges::find_if(kSpotSuffixes, [&](const SpotSuffix& s) { return name.ends_with(s.suffix); });
+        if (spot != std::end(kSpotSuffixes)) {
+            AttachSpot(cells, expansionID, name.substr(0, name.size() - spot->suffix.size()), spot->kind, object);
+        } else if (name.starts_with(kCellPrefix)) {
+            const int64_t id = GetIDFromName(expansionID, name);
+            if (id < 1) {
+                Log::Warning("Invalid Object Name: {0}", object->Name());
+                continue;
+            }
+            if (EnterContest(cells, id, version, object, doomed)) {
+                FillFromObject(cells[id], object);
+            }
+        } else if (name.starts_with("container")) {
+            FindAllCellObjects(expansionID, child, cells);
+        }
+    }
+    for (const Ref<GameObject>& object : doomed) {
+        Destroy(object);
+    }
+    if (diyHolder) {
+        Destroy(Ref<GameObject>(diyHolder->GetGameObject()));
+    }
+}
+
+int64_t HomeBuilder::GetIDFromName(int64_t expansionID, std::string_view name) {
+    std::string text = Trim(name.substr(std::min(name.size(), kCellPrefix.size())));
+    if (const size_t space = text.find(' '); space != std::string::npos) {
+        text.resize(space);
+    } else if (const size_t underscore = text.find('_'); underscore != std::string::npos) {
+        text.resize(underscore);
+    }
+    const std::optional<int32_t> number = ParseInt(text);
+    if (!number) {
+        Log::Warning("FormatException: {0}", text);
+        return 0;
+    }
+    return *number == 0 ? 0 : expansionID * CellMessage::kIdsPerExpansion + *number % CellMessage::kIdsPerExpansion;
+}
+
+int HomeBuilder::ToLayer(int layerBitmask) {
+    if (layerBitmask <= 0) {
+        return 31;
+    }
+    return std::bit_width(static_cast<unsigned>(layerBitmask)) - 1;
+}
+
+void HomeBuilder::AddDIYRotationVectorGizmo(const Ref<GameObject>& container) {
+    Ref<RotationVector> vector = container->GetComponent<RotationVector>();
+    if (!vector) {
+        vector = container->GetComponentInChildren<RotationVector>();
+    }
+    if (!vector) {
+        return;
+    }
+    const Ref<GameObject> holder = vector->GetGameObject();
+    Ref<rotationVectorGizmoDIY> gizmo = holder->GetComponent<rotationVectorGizmoDIY>();
+    if (!gizmo) {
+        gizmo = holder->AddComponent<rotationVectorGizmoDIY>();
+    }
+    gizmo->lightDistance = vector->lightDistance;
+    gizmo->lightGamma = vector->lightGamma;
+    gizmo->drawGizmos = vector->drawGizmos;
+    gizmo->drawSolidMesh = vector->drawSolidMesh;
+    gizmo->arrowScale = vector->arrowScale;
+}
+
+void HomeBuilder::AttachCells(std::vector<Ref<CellBehaviour>>& cells, int64_t expansionID,
+                              const Ref<GameObject>& container, const Ptr<DIYItemMessage>& diyItem) {
+    if (AppConfig::DEBUG_DISABLE_ROOM_ATTACH_CELLS()) {
+        return;
+    }
+    CellInfos infos;
+    FindAllCellObjects(expansionID, container->GetTransform(), infos);
+    std::vector<Ref<GameObject>> formerParents;
+    for (auto& [id, info] : infos) {
+        const Ref<GameObject> cellObject = GameObject::Create(info.oldName, container->GetTransform());
+        MoveUnder(info.newItems, cellObject, formerParents);
+        MoveUnder(info.oldItems, cellObject, formerParents);
+        MoveUnder(info.beforeItems, cellObject, formerParents);
+        MoveUnder(info.blueprintItems, cellObject, formerParents);
+        for (const Ref<GameObject>& former : std::exchange(formerParents, {})) {
+            Destroy(former);
+        }
+        if (info.customCTASpot) {
+            info.customCTASpot->GetTransform()->SetParent(cellObject->GetTransform(), true);
+        }
+        for (const Ref<GameObject>& spot : info.customParticleSpots) {
+            spot->GetTransform()->SetParent(cellObject->GetTransform(), true);
+        }
+        if (info.customCameraSpot) {
+            if (const Ref<Camera> camera = info.customCameraSpot->GetComponent<Camera>()) {
+                camera->SetEnabled(false);
+            }
+        }
+        if (info.lightOverride) {
+            const Ref<WindowLightOverride> copy = cellObject->AddComponent<WindowLightOverride>();
+            copy->ColorOne = info.lightOverride->ColorOne;
+            copy->ColorTwo = info.lightOverride->ColorTwo;
+            copy->ColorThree = info.lightOverride->ColorThree;
+        }
+        // TODO(cell-effects): copy the placement-animation override, with its child cells.
+        const Ref<CellBehaviour> cell = cellObject->AddComponent<CellBehaviour>();
+        const Ptr<CellMessage> message = App::Context() ? App::Context()->GetCell(id) : nullptr;
+        if (!message) {
+            Log::Warning("Cell {0} not found", id);
+            cellObject->SetActive(false);
+            continue;
+        }
+        cell->Setup(message, info, diyItem);
+        cell->Refresh();
+        cells.push_back(cell);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,199 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "engine/app/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Scene.h"
+#include "home/HomeController.h"
+#include "home/camera/UniversalCameraController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/Room2DAssets.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kParlour = 462;
+constexpr int64_t kKitchen = 463;
+
+/// The real game at home, in the tutorial room.
+class HomeRooms : public GameFixture {
+protected:
+    static HomeController& Home() { return *HomeController::Instance(); }
+
+    void WaitForBuild() {
+        driver.WaitUntil([] { return !Home().Loading(); }, "the build to end");
+    }
+
+    static void HoldKitchen() {
+        const auto held = Saved().expansions[kKitchen] = New<UserExpansionMessage>();
+        held->id = kKitchen;
+    }
+
+    static void BreakBundle(int64_t room) {
+        App::Context()->GetExpansion(room)->SetBundleName63("room" + std::to_string(room) + "_missing");
+    }
+
+    static int OpenCopies(std::string_view sceneName) {
+        return static_cast<int>(
+            std::ranges::count_if(Scenes::Open(), [&](const Ref<Scene>& scene) { return scene->Name() == sceneName; }));
+    }
+};
+
+TEST_F(HomeRooms, ANewPlayerReachesTheParlourWithTheIconOfItsFirstCellOnScreen) {
+    OnEachShape([&](DeviceShape) {
+        ASSERT_TRUE(Home().Loaded());
+        EXPECT_EQ(Home().ActiveExpansionID(), kParlour);
+        ASSERT_EQ(Home().Cells().size(), 8u);
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            EXPECT_EQ(cell->CTAShowing(), cell->Cell()->id == 462001) << cell->Cell()->id;
+        }
+        const Rect icon = Home().GetCellForId(462001)->CTA()->ScreenRect();
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        EXPECT_TRUE(screen.Contains(icon.Center())) << icon.x << " " << icon.y;
+        EXPECT_GE(icon.height, 44) << "the icon is big enough to tap";
+    });
+}
+
+TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
+    const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
+    ASSERT_TRUE(rail);
+    const auto [low, high] = rail->GetDragBoundsX(0);
+    ASSERT_LT(low, high) << "the phone sees less than the track";
+    driver.Run("pan -2000 0");
+    driver.Step(30);
+    EXPECT_FLOAT_EQ(rail->DragOffsetX(), high) << "a drag to the left slides the camera to the right";
+    driver.Run("pan -600 0");
+    driver.Step(30);
+    EXPECT_FLOAT_EQ(rail->DragOffsetX(), high) << "and no further";
+    const Vec3 atEdge = Home().GetHomeCamera()->GetTransform()->Position();
+    const Vec2 play = Driver::ScreenCentre(*Driver::Find("PlayLevel"));
+    driver.Drag(play, play + Vec2(400, 0), 12);
+    driver.Step(30);
+    EXPECT_FLOAT_EQ(rail->DragOffsetX(), high) << "a touch that begins on a button never moves the camera";
+    EXPECT_NEAR(glm::length(Home().GetHomeCamera()->GetTransform()->Position() - atEdge), 0, 0.01f);
+
+    driver.Run("zoom 1.6");
+    const float zoomed = rail->ZoomLevel();
+    EXPECT_GT(zoomed, 0);
+    EXPECT_LT(Home().GetHomeCamera()->fieldOfView, rail->PortraitCameraTarget().fov);
+    for (int pinch = 0; pinch < 4; ++pinch) {
+        driver.Run("zoom 3");
+    }
+    EXPECT_EQ(rail->ZoomLevel(), 1);
+    for (int pinch = 0; pinch < 4; ++pinch) {
+        driver.Run("zoom 0.2");
+    }
+    EXPECT_EQ(rail->ZoomLevel(), 0);
+}
+
+TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnored) {
+    const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
+    driver.Run("cell 462001");
+    EXPECT_GT(rail->ZoomLevel(), 0);
+    const Rect icon = Home().GetCellForId(462001)->CTA()->ScreenRect();
+    EXPECT_NEAR(icon.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.2f) << "the icon moved to the middle";
+
+    Home().GetHomeCameraRig().ExitSmartFocus({});
+    driver.Step(3);
+    ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy());
+    driver.TapAt(Home().GetCellForId(462001)->CTA()->ScreenRect().Center());
+    driver.Advance(1);
+    EXPECT_FALSE(Home().GetHomeCameraRig().IsBusy()) << "the return went on to its end";
+    EXPECT_EQ(rail->ZoomLevel(), 0);
+    driver.Run("cell 462001");
+    EXPECT_GT(rail->ZoomLevel(), 0) << "the camera takes the next tap";
+}
+
+TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
+    const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
+    const Ref<CellBehaviour> boxes = Home().GetCellForId(462001);
+    const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();
+    const Vec3 onScreen = Home().GetHomeCamera()->WorldToScreenPoint(old->WorldBounds().center);
+    driver.TapAt(Vec2(onScreen));
+    driver.Advance(1);
+    EXPECT_LT(rail->DragOffsetX(), -0.1f) << "the camera turned to the boxes on the left";
+    EXPECT_GT(rail->ZoomLevel(), 0);
+}
+
+TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {
+    HoldKitchen();
+    BreakBundle(kKitchen);
+    WaitForBuild();
+    Home().BuildExpansion(kKitchen, false, nullptr, {}, true);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the fallback to be built");
+    EXPECT_EQ(Home().ActiveExpansionID(), kParlour);
+    EXPECT_TRUE(Logged("Failed to load expansion 463, trying 462 instead"));
+
+    BreakBundle(kParlour);
+    Home().BuildExpansion(kKitchen, false, nullptr, {}, true);
+    WaitForBuild();
+    EXPECT_FALSE(Home().Loaded());
+    EXPECT_TRUE(Logged("No room could be built after 462")) << "each room is tried once, not in turn for ever";
+    bool done = false;
+    Home().StartCoroutine([](bool* flag) -> Routine {
+        co_yield HomeController::Instance()->LoadingCompleted();
+        *flag = true;
+    }(&done));
+    driver.Step(3);
+    EXPECT_TRUE(done) << "the home stops waiting, so the screen is not held";
+}
+
+TEST_F(HomeRooms, RebuildingTheRoomOnScreenLeavesOneFreshCopyOfItsScene) {
+    WaitForBuild();
+    const Ref<GameObject> before = Home().RoomRootObject();
+    Home().BuildExpansion(kParlour, false, nullptr, {}, true);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the rebuild");
+    EXPECT_EQ(OpenCopies("SunnyParlour"), 1);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(Home().Cells().size(), 8u);
+}
+
+TEST_F(HomeRooms, TheComingSoonRoomWithNoFinishedRoomBuildsNothing) {
+    WaitForBuild();
+    bool answered = false;
+    bool built = true;
+    Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr,
+                          BindOwning(New<Object>(),
+                                     [&](bool success) {
+                                         answered = true;
+                                         built = success;
+                                     }),
+                          true);
+    EXPECT_TRUE(answered && !built);
+    EXPECT_FALSE(Home().Loading());
+    EXPECT_TRUE(Home().Loaded()) << "the parlour stays";
+}
+
+TEST_F(HomeRooms, TheRoomsThumbnailsAreFoundByPrefixAndThreeDigitsInAnyCase) {
+    const Ref<Room2DAssets> assets = Room2DAssets::Current();
+    ASSERT_TRUE(assets);
+    const Ptr<Sprite> sofa = New<Sprite>(New<Texture>(8, 8));
+    sofa->SetName("SOFA_005");
+    assets->Thumbnails = {nullptr, sofa};
+    EXPECT_EQ(Home().GetCellForId(462005)->GetThumbnailSprite(5), sofa);
+    EXPECT_FALSE(Room2DAssets::GetThumbnailSprite("sofa", 1234));
+    EXPECT_TRUE(Logged("Unable to find thumbnail sofa_1234"));
+}
+
+TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCells) {
+    HoldKitchen();
+    WaitForBuild();
+    bool answered = false;
+    Home().SwitchToExpansion(kKitchen, false, nullptr, false, BindOwning(New<Object>(), [&](bool) { answered = true; }),
+                             true);
+    EXPECT_TRUE(answered);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the kitchen");
+    EXPECT_EQ(Home().ActiveExpansionID(), kKitchen);
+    EXPECT_EQ(Home().Cells().size(), 8u);
+    EXPECT_EQ(OpenCopies("SunnyParlour"), 0);
+    EXPECT_EQ(Home().GetHomeCamera()->GetGameObject()->Tag(), "MainCamera");
+}
+
+} // namespace
+} // namespace velmora::test
