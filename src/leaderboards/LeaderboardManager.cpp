@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
@@ -109,6 +110,14 @@ std::optional<std::vector<std::string>> TrackedPieces(const LevelResult& level) 
                                     Concat(level.board.secondaryCollectionItems)};
 }
 
+int WonPieces(const LevelResult& level) {
+    return App::Config().IsLTE() && !ColoredTileImage().empty() ? level.board.secondaryCollectionItems : 0;
+}
+
+std::string PiecesImage(const LevelResult&) {
+    return ColoredTileImage();
+}
+
 } // namespace
 
 LeaderboardManager& LeaderboardManager::Instance() {
@@ -166,5 +175,8 @@ CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteSc
 
 CONTRIBUTE(CurrencyLoseWarnings, 200, "colour leaderboards", {.forfeited = &ForfeitedPieces});
 CONTRIBUTE(ForfeitTracking, 300, "colour leaderboards", {.tracked = &TrackedPieces});
+
+CONTRIBUTE(LevelWinRows, 200, "colour leaderboards",
+           {.row = "Colored", .amount = &WonPieces, .image = &PiecesImage, .digits = true});
 
 } // namespace velmora

@@ -1,15 +1,19 @@
 #include "lte/LTEManager.h"
 
 #include "app/App.h"
+#include "app/control/Notifier.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "lte/LTE.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
@@ -56,6 +60,31 @@ int CreditTickets(int quantity) {
     }
     App::User().EarnTickets(lte, quantity);
     return quantity;
+}
+
+int WonTickets(const LevelResult& level) {
+    const bool shown = App::Config().IsLTE() && !GameController::Instance().TicketImagePath().empty();
+    return shown ? level.board.collectionItems : 0;
+}
+
+std::string TicketImage(const LevelResult&) {
+    return GameController::Instance().TicketImagePath();
+}
+
+// TODO(lte): the reminders of the limited-time rooms and of the unlock weekends.
+Notification NoReminder(const LocalNotificationMessage&, bool) {
+    return {};
+}
+
+/// A saved level of an event that has ended since loses the event and its tickets.
+void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
+    if (const Ptr<LTE> event = GetLTE(saved); event && !event->IsExpired()) {
+        return;
+    }
+    saved.lteID = 0;
+    SavedLevelChecks::RemoveTickets(saved);
+    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::LimitedTimeCurrency);
+    state.collectionItems = state.collectionItemsDropped = 0;
 }
 
 } // namespace
@@ -136,5 +165,17 @@ CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
 CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
 
 CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
+
+CONTRIBUTE(LevelWinRows, 100, "lte", {.row = "Coupon", .amount = &WonTickets, .image = &TicketImage, .digits = true});
+
+CONTRIBUTE(FeatureReminders, 100, "lte started", {.type = LocalNotificationType::LTEStarted, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 100, "lte ends soon",
+           {.type = LocalNotificationType::LTEEndsSoon, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 100, "unlock started",
+           {.type = LocalNotificationType::UnlockStarted, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 100, "unlock ends soon",
+           {.type = LocalNotificationType::UnlockEndsSoon, .reminder = &NoReminder});
+
+CONTRIBUTE(SavedLevelChecks, 100, "lte", {.clean = &CleanSavedLevel});
 
 } // namespace velmora

@@ -1,12 +1,18 @@
 #include "piggybank/PiggyBankManager.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "store/OrderCredits.h"
 #include "store/StoreProduct.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <cmath>
 
@@ -29,6 +35,47 @@ void LevelWon(const LevelResult& result) {
             PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
         PiggyBankManager::AddGems(*bank, PiggyBankManager::GemsForWin(bank->rewardsMultiplier, result.board.movesLeft));
     }
+}
+
+const std::pair<PiggyBankTransitionState, const char*> kWinTriggers[] = {
+    {PiggyBankTransitionState::FirstAdd, "PB_None"},     {PiggyBankTransitionState::UnderMin, "PB_UnderMin"},
+    {PiggyBankTransitionState::ReachMin, "PB_ReachMin"}, {PiggyBankTransitionState::AboveMin, "PB_AboveMin"},
+    {PiggyBankTransitionState::ReachMax, "PB_ReachMax"}, {PiggyBankTransitionState::AtMax, "PB_AtMax"},
+};
+
+Ptr<PiggyBankEventMessage> ShownBank() {
+    return App::Config().IsPiggyBank() ? PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)
+                                       : nullptr;
+}
+
+void SetText(const Ref<GameObject>& dialog, std::string_view name, const std::string& text) {
+    if (const Ref<GameObject> label = FindRecursively(dialog, name)) {
+        if (const Ref<FontController> font = label->GetComponent<FontController>()) {
+            font->SetText(text);
+        }
+    }
+}
+
+/// The bank fills on the win dialog as it opens, from what the win added.
+void PlayWin(const LevelResult& level, Animator& animator, const Ref<GameObject>& dialog) {
+    const Ptr<PiggyBankEventMessage> bank = ShownBank();
+    const Ptr<UserPiggyBankMessage> userBank = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
+    if (!userBank || level.puzzle->IsTeamContestLevel()) {
+        animator.SetTrigger("PB_NoPiggyBank");
+        return;
+    }
+    SetText(dialog, "PiggyBankTotalGems", Concat(userBank->gems));
+    SetText(dialog, "PiggyBankGemsWon", Concat("+", userBank->recentGemsWon));
+    const PiggyBankTransitionState state = PiggyBankManager::TransitionState(*bank, *userBank);
+    for (const auto& [from, trigger] : kWinTriggers) {
+        if (from == state) {
+            animator.SetTrigger(trigger);
+        }
+    }
+}
+
+bool PlaysWin(const LevelResult&) {
+    return ShownBank() != nullptr;
 }
 
 } // namespace
@@ -64,6 +111,7 @@ CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 
 // TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
 
+CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysWin});
 CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
 
 } // namespace velmora

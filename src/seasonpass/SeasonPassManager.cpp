@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -38,6 +39,12 @@ ForfeitedCurrency ForfeitedPoints(const LevelResult& level) {
     const int points = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), false) : 0;
     return {points, "featureArt/seasonpass/seasonpass_points_icon", "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS",
             "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS"};
+}
+
+int WonPoints(const LevelResult& level) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    const PuzzleMessage& puzzle = *level.puzzle;
+    return pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), true) : 0;
 }
 
 } // namespace
@@ -98,6 +105,8 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 // TODO(season-pass): SeasonPassManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
+
+CONTRIBUTE(LevelWinRows, 800, "season pass", {.row = "SeasonPass", .amount = &WonPoints});
 
 CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
 

@@ -1,8 +1,7 @@
 #include "store/OrderCredits.h"
 
 #include "app/App.h"
-#include "app/control/AppController.h"
-#include "app/state/GameState.h"
+#include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Log.h"
@@ -29,10 +28,7 @@ bool CreditByKind(const CreditedOrder& order) {
 } // namespace
 
 void OrderCredits::WriteSave() {
-    if (AppController::IsInstantiated()) {
-        return AppController::Instance().SaveSync();
-    }
-    GameState::Instance().SaveSync();
+    SaveNow();
 }
 
 bool OrderCredits::Credit(const CreditedOrder& order) {

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -40,6 +41,11 @@ int CreditSweepstakesTickets(int quantity) {
     return 0;
 }
 
+int WonTickets(const LevelResult& level) {
+    const PuzzleMessage& puzzle = *level.puzzle;
+    return SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), true);
+}
+
 } // namespace
 
 SweepstakesManager& SweepstakesManager::Instance() {
@@ -70,5 +76,7 @@ CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTic
 
 CONTRIBUTE(RewardGrants, 400, "sweepstakes",
            {.itemId = AppConfig::SweepstakesItemId, .credit = &CreditSweepstakesTickets});
+
+CONTRIBUTE(LevelWinRows, 900, "sweepstakes", {.row = "Sweepstakes", .amount = &WonTickets, .digits = true});
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -58,6 +59,10 @@ ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
 int CreditVIPTickets(int quantity) {
     VIPManager::Instance().EarnTickets(quantity);
     return 0;
+}
+
+int WonTickets(const LevelResult& level) {
+    return level.board.vipTickets;
 }
 
 } // namespace
@@ -138,5 +143,10 @@ CONTRIBUTE(CurrencyDrops, 400, "vip", {.offer = &OfferTicket, .fell = &TicketFel
 CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
 
 CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .credit = &CreditVIPTickets});
+
+CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
+
+// TODO(vip): after a win that collected tickets, the VIP wheel for them, as a step of the win dialog (LevelWinSteps,
+// key 200).
 
 } // namespace velmora

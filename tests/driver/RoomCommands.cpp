@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/state/GameState.h"
+#include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
@@ -82,21 +84,60 @@ void RoomCommand(Driver& driver, const Driver::Words&) {
     driver.Out() << room.ToString() << '\n';
 }
 
-/// Taps a cell's icon where it shows, as a finger would.
-void CellCommand(Driver& driver, const Driver::Words& words) {
-    const Ref<HomeController> home = LoadedHome(driver);
-    const int64_t id = RoundToInt(Driver::Number(words[0]));
-    const Ref<CellBehaviour> cell = home->GetCellForId(id);
+Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
+    const int64_t id = RoundToInt(Driver::Number(word));
+    const Ref<CellBehaviour> cell = home.GetCellForId(id);
     if (!cell) {
         throw DriverError(Concat("the room has no cell ", id));
     }
-    const Ref<CellCTABehaviour> icon = cell->CTA();
-    const Rect rect = icon && cell->CTAShowing() ? icon->ScreenRect() : Rect{};
+    return cell;
+}
+
+/// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
+void TapIcon(Driver& driver, const CellBehaviour& cell) {
+    const Ref<CellCTABehaviour> icon = cell.CTA();
+    const Rect rect = icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{};
     if (rect.width <= 0) {
-        throw DriverError(Concat("the icon of cell ", id, " is not on screen"));
+        throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
     }
     driver.TapAt(rect.Center());
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
+}
+
+void CellCommand(Driver& driver, const Driver::Words& words) {
+    TapIcon(driver, *RoomCell(*LoadedHome(driver), words[0]));
+}
+
+/// Buys a cell by a tap on its icon and places OPTION, one of its numbered options; prints whether it was bought.
+void DecorateCommand(Driver& driver, const Driver::Words& words) {
+    const Ref<HomeController> home = LoadedHome(driver);
+    const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
+    const int option = RoundToInt(Driver::Number(words[1]));
+    // Until there is a list of options to choose from, the purchase places the first one.
+    const int offered = cell->OptionIdForIndex(0) > 0 ? cell->OptionIdForIndex(0) : 1;
+    if (option != offered) {
+        throw DriverError(Concat("cell ", cell->Cell()->id, " offers only option ", offered));
+    }
+    const int coins = App::User().Coins();
+    TapIcon(driver, *cell);
+    driver.Step(2);
+    if (!Completed(*cell->Cell())) {
+        driver.Out() << "cell " << cell->Cell()->id << " not bought: " << coins << " coins of " << cell->GetCellCost()
+                     << '\n';
+        return;
+    }
+    driver.Out() << "cell " << cell->Cell()->id << " bought for " << coins - App::User().Coins() << " coins, option "
+                 << cell->ActiveOption() << " placed\n";
+}
+
+/// With a number, gives the player that many coins; without, prints them.
+void CoinsCommand(Driver& driver, const Driver::Words& words) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    if (words.empty()) {
+        driver.Out() << App::User().Coins() << '\n';
+        return;
+    }
+    App::User().SetCoins(RoundToInt(Driver::Number(words[0])));
 }
 
 Vec2 ScreenMiddle() {
@@ -148,6 +189,8 @@ void VisitCommand(Driver& driver, const Driver::Words& words) {
 
 DRIVER_COMMAND("room", RoomCommand);
 DRIVER_COMMAND("cell ID", CellCommand);
+DRIVER_COMMAND("decorate CELL OPTION", DecorateCommand);
+DRIVER_COMMAND("coins [N]", CoinsCommand);
 DRIVER_COMMAND("pan DX DY", PanCommand);
 DRIVER_COMMAND("zoom Z", ZoomCommand);
 DRIVER_COMMAND("visit ROOM", VisitCommand);

@@ -93,6 +93,7 @@ TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
 }
 
 TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnored) {
+    Player().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0);
@@ -111,6 +112,7 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
+    Player().SetCoins(0);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     const Ref<CellBehaviour> boxes = Home().GetCellForId(462001);
     const Ref<Renderer> old = boxes->OldItems().front()->GetComponentInChildren<Renderer>();

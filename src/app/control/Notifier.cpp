@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Random.h"
 #include "messages/app/LocalNotificationMessage.h"
 #include "platform/ApplicationInfo.h"
@@ -38,20 +39,14 @@ Notification ReminderFor(const LocalNotificationMessage& message, bool remote) {
     using enum LocalNotificationType;
     switch (message.notificationType) {
     case EnergyRefilled: return EnergyReminder(remote);
-    // TODO(lte): the reminders of the limited-time rooms and of the unlock weekends.
-    case LTEStarted:
-    case LTEEndsSoon:
-    case UnlockStarted:
-    case UnlockEndsSoon:
-    // TODO(teams): the reminders of the team chest and the team contest.
-    case TeamChestStarted:
-    case TeamChestEndsSoon:
-    case TeamContestEndsSoon:
-    // TODO(pvp): the reminders of the current match.
-    case PVPMatchEndsSoon:
-    case PVPMatchEnded: return {};
-    default: return LapsedReminder(message.interval, remote);
+    default: break;
     }
+    for (const auto& item : Contributions<FeatureReminders>::All()) {
+        if (item.entry.type == message.notificationType && item.entry.reminder) {
+            return item.entry.reminder(message, remote);
+        }
+    }
+    return LapsedReminder(message.interval, remote);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/app/LocalNotificationMessage.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,15 @@ struct Notification {
     std::string text;
     int id = 0;
     int category = -1;
+};
+
+/// The features' own reminders, found by their kind; a kind that no feature claims gets the lapsed player's reminder.
+struct FeatureReminders {
+    struct Entry {
+        LocalNotificationType type{};
+        /// Without a text when there is nothing to say.
+        Notification (*reminder)(const LocalNotificationMessage& message, bool remote) = nullptr;
+    };
 };
 
 /// Schedules the reminders that bring a player back while the app is in the background.

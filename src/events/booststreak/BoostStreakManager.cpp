@@ -48,4 +48,7 @@ CONTRIBUTE(LevelHooks, 600, "boost streak", {.won = &LevelWon, .lost = &LevelLos
 // TODO(boost-streak): start the due event and present its introduction and results, as the events' popups
 // (EventPopups).
 
+// TODO(boost-streak): on the win dialog (LevelWinShows), the streak's character and its progress view, from
+// BoostStreakManager, in its holder, filled at the animator's AnimateChestEvent.
+
 } // namespace velmora

@@ -37,4 +37,8 @@ CONTRIBUTE(LevelHooks, 500, "chest", {.won = &LevelWon});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
 
+// TODO(chest): on the win dialog (LevelWinShows), the chest event's character, its progress view,
+// "events/chest/ChestProgressView", filled at the animator's AnimateChestEvent, and its stage reward: a stage reached
+// by the win is paid in its gift dialog at Next, which goes on from its place button.
+
 } // namespace velmora

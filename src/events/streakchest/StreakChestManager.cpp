@@ -42,4 +42,7 @@ CONTRIBUTE(LevelHooks, 200, "streak chest",
 
 // TODO(streak-chest): the "streakChest" rows, in the analytics rows (AnalyticsRows).
 
+// TODO(streak-chest): on the win dialog (LevelWinShows), the streak chest's character and
+// "events/streakchest/StreakChestProgressView", filled at the animator's AnimateChestEvent.
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
 
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelFeatures.h"
@@ -47,6 +48,10 @@ void AfterLoss(const Action<>& then) {
     SurvivalStreakManager::Instance().ShowEndOfLevelDialogIfNeeded(then);
 }
 
+void ShowAfterWin(const LevelResult&, const Action<>& then) {
+    SurvivalStreakManager::Instance().ShowEndOfLevelDialogIfNeeded(then);
+}
+
 } // namespace
 
 CONTRIBUTE(LevelHooks, 1500, "survival streak",
@@ -58,5 +63,7 @@ CONTRIBUTE(LevelFeatures, 200, "survival streak",
 // TODO(survival-streak): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline.
 
 // TODO(survival-streak): SurvivalStreakManager::Reset with the content's caches (ContextSteps).
+
+CONTRIBUTE(LevelWinSteps, 300, "survival streak", {.show = &ShowAfterWin});
 
 } // namespace velmora

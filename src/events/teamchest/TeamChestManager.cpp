@@ -1,6 +1,8 @@
 #include "events/teamchest/TeamChestManager.h"
 
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
+#include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
@@ -23,6 +25,10 @@ void LevelWon(const LevelResult& result) {
     }
 }
 
+int WonKeys(const LevelResult& level) {
+    return TeamChestManager::CanEarnKeys() ? TeamChestScore(*level.puzzle) : 0;
+}
+
 } // namespace
 
 TeamChestManager& TeamChestManager::Instance() {
@@ -30,5 +36,8 @@ TeamChestManager& TeamChestManager::Instance() {
 }
 
 CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .teamContestLevels = true});
+
+CONTRIBUTE(LevelWinRows, 300, "team chest", {.row = "TeamChest", .amount = &WonKeys, .digits = true});
+CONTRIBUTE(LevelWinRows, 400, "team contest chest", {.row = "TeamContestChest", .amount = &WonKeys, .digits = true});
 
 } // namespace velmora

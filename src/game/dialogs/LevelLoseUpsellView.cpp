@@ -9,8 +9,8 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "game/dialogs/ILevelLoseOffer.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -18,17 +18,16 @@
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "store/offers/NoForcedAdsManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "teams/contest/TeamContestManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -91,7 +90,7 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
         _boostsContainer->SetActive(false);
     }
     RefreshWatchToEarn();
-    ConfigureSeasonPassOffer();
+    ConfigureOffers();
     if (_superRainbowWinCountText) {
         _superRainbowWinCountText->SetText(Localize("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", kSuperRainbowWins));
     }
@@ -123,25 +122,23 @@ void LevelLoseUpsellView::ConfigureGemOffer() {
     _bodyMovesText->SetText(Localize("LEVEL_LOSE:OFFER_MOVES", offer->bonusAmount));
 }
 
-void LevelLoseUpsellView::ConfigureSeasonPassOffer() {
-    if (!_seasonPassContainer) {
-        return;
+void LevelLoseUpsellView::ConfigureOffers() {
+    _offers.clear();
+    for (const Ref<Component>& component : GetComponentsInChildren<Component>(true)) {
+        if (const Ref<ILevelLoseOffer> offer = component.As<ILevelLoseOffer>()) {
+            _offers.push_back(offer);
+            offer->Configure(_controller, this);
+        }
     }
-    _seasonPassContainer->GetGameObject()->SetActive(false);
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    if (_controller->earlyExit || !App::Config().IsIAPEnabled() || !_controller->ShouldShowSeasonPassUpsell() ||
-        !pass) {
-        return;
+}
+
+bool LevelLoseUpsellView::KeepPlayingWith(const Action<>& addMoves) {
+    if (!Choose()) {
+        return false;
     }
-    _seasonPassContainer->GetGameObject()->SetActive(true);
-    const bool bought = SeasonPassManager::IsDeluxe(*pass) &&
-                        SeasonPassManager::IsPurchased(*pass, SeasonPassManager::RewardType::Deluxe);
-    SetActiveIfNotNull(_seasonPassPurchaseContainer, !bought);
-    SetActiveIfNotNull(_seasonPassUpgradeContainer, bought);
-    if (const Ptr<PuzzleItemMessage> moves = _controller->SeasonPassExtraMovesItem(); moves && _seasonPassMovesImage) {
-        LoadSprite(_seasonPassMovesImage, moves->icon);
-    }
-    // TODO(season-pass): the pass's gem, energy and furniture rewards beside the offer.
+    addMoves.InvokeIfSet();
+    _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
+    return true;
 }
 
 std::string LevelLoseUpsellView::Placement() const {
@@ -223,21 +220,6 @@ void LevelLoseUpsellView::OnVideoFinished(bool watched) {
         tracking.AddFailureReason(RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement()));
         RefreshWatchToEarn();
     }
-}
-
-void LevelLoseUpsellView::SeasonPassButtonPressed() {
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    if (!pass || _hasChosen) {
-        return;
-    }
-    // The offer may close unbought, so the dialog takes no choice until the pass is bought.
-    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
-        pass, "levelLoseUpsellView", Bind(this, [this](SeasonPassManager::PurchaseType) {
-            if (Choose()) {
-                _controller->AddMovesForSeasonPass();
-                _animator->SetTrigger(AnimatorTriggerExitToKeepPlaying);
-            }
-        }));
 }
 
 void LevelLoseUpsellView::KeepPlayingPressed() {
@@ -350,8 +332,10 @@ void LevelLoseUpsellView::GiveUp() {
     if (!Choose()) {
         return;
     }
-    if (_seasonPassContainer) {
-        _seasonPassContainer->SetInteractable(false);
+    for (const Ref<ILevelLoseOffer>& offer : _offers) {
+        if (offer) {
+            offer->Freeze();
+        }
     }
     if (!InterstitialManager::Instance().Show(kInterstitialPlacement,
                                               Bind(this, &LevelLoseUpsellView::AfterInterstitial))) {
@@ -418,10 +402,6 @@ DESCRIBE(LevelLoseUpsellView) {
     OPTIONAL_FIELD(_buyWithGemsButton);
     OPTIONAL_FIELD(_moreExtraMovesAnimator);
     OPTIONAL_FIELD(_moreExtraMovesImage);
-    OPTIONAL_FIELD(_seasonPassContainer);
-    OPTIONAL_FIELD(_seasonPassPurchaseContainer);
-    OPTIONAL_FIELD(_seasonPassUpgradeContainer);
-    OPTIONAL_FIELD(_seasonPassMovesImage);
     OPTIONAL_FIELD(_pageOneWarningContainer);
     OPTIONAL_FIELD(_pageOneWarningItems);
     OPTIONAL_FIELD(_pageTwoWarningContainer);
@@ -432,7 +412,6 @@ DESCRIBE(LevelLoseUpsellView) {
     OPTIONAL_FIELD(_teamContestAvatarImages);
     HANDLER(BuyButtonPressed);
     HANDLER(WatchPressed);
-    HANDLER(SeasonPassButtonPressed);
     HANDLER(KeepPlayingPressed);
     HANDLER(GiveUpButtonPressed);
     HANDLER(AddMoves);

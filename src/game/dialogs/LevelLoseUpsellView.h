@@ -9,8 +9,8 @@
 namespace velmora {
 
 class Animator;
-class CanvasGroup;
 class FontController;
+class ILevelLoseOffer;
 class Image;
 class LevelCompletionViewController;
 
@@ -38,7 +38,6 @@ public:
     void ShowMoreExtraMoves();
     void BuyButtonPressed();
     void WatchPressed();
-    void SeasonPassButtonPressed();
     void KeepPlayingPressed();
     void GiveUpButtonPressed();
     void Invoke() override;
@@ -46,6 +45,11 @@ public:
     /// The animator calls these two at the end of an exit.
     void AddMoves();
     void LoseLevel();
+
+    /// True once the player has made a choice in the dialog.
+    bool HasChosen() const { return _hasChosen; }
+    /// An offer inside the dialog was bought: the moves are added and the level goes on, unless a choice was made.
+    bool KeepPlayingWith(const Action<>& addMoves);
 
     /// Which page was offered last: 0 none, 1 currencies, 2 features, 3 the super rainbow.
     int WarnStep() const { return _warnStep; }
@@ -55,7 +59,7 @@ private:
     void OnDisable() override;
     bool CanOffer() const;
     void ConfigureGemOffer();
-    void ConfigureSeasonPassOffer();
+    void ConfigureOffers();
     void RefreshWatchToEarn();
     void OnRewardedVideoAvailable();
     void OnVideoFinished(bool watched);
@@ -90,10 +94,6 @@ private:
     Ref<GameObject> _buyWithGemsButton;
     Ref<Animator> _moreExtraMovesAnimator;
     Ref<Image> _moreExtraMovesImage;
-    Ref<CanvasGroup> _seasonPassContainer;
-    Ref<GameObject> _seasonPassPurchaseContainer;
-    Ref<GameObject> _seasonPassUpgradeContainer;
-    Ref<Image> _seasonPassMovesImage;
     Ref<GameObject> _pageOneWarningContainer;
     std::vector<Ref<GameObject>> _pageOneWarningItems;
     Ref<GameObject> _pageTwoWarningContainer;
@@ -102,6 +102,7 @@ private:
     Ref<FontController> _superRainbowWinCountText;
     Ref<Image> _lifeIcon;
     std::vector<Ref<GameObject>> _teamContestAvatarImages;
+    std::vector<Ref<ILevelLoseOffer>> _offers;
     int _warnStep = 0;
     bool _hasChosen = false;
 };

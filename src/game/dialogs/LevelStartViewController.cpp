@@ -1,5 +1,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 
+#include "puzzle/control/LevelScreens.h"
+
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
@@ -74,13 +76,12 @@ bool IsStreakBoostItem(int id) {
     return (id >= 1070 && id <= 1079) || (id >= 1651 && id <= 1654);
 }
 
-Global<Signal<Ptr<PuzzleMessage>>> onShow;
 Global<Signal<>> onHide;
 
 } // namespace
 
 Signal<Ptr<PuzzleMessage>>& LevelStartViewController::OnLevelStartShow() {
-    return *onShow;
+    return LevelScreens::LevelStartShown();
 }
 
 Signal<>& LevelStartViewController::OnLevelStartHide() {

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {

@@ -9,18 +9,16 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/Sequence.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/RectTransform.h"
 #include "events/EventManager.h"
-#include "events/fanappreciation/FanAppreciationManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
-#include "events/teamchest/TeamChestManager.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
 #include "lte/LTEManager.h"
@@ -28,20 +26,16 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "piggybank/PiggyBankManager.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
-#include "seasonpass/SeasonPassManager.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "store/offers/NoForcedAdsManager.h"
-#include "sweepstakes/SweepstakesManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -51,7 +45,7 @@ namespace velmora {
 namespace {
 
 constexpr float kSkipSpeed = 1000;
-constexpr float kPiggyBankSkipSpeed = 2;
+constexpr float kEventPartSkipSpeed = 2;
 constexpr float kWinVoiceDelay = 3.5f;
 constexpr int kTeamContestCoins = 100;
 constexpr int kOwnReviewFirstLevel = 50;
@@ -65,27 +59,8 @@ void ShowNumber(const Ref<FontController>& label, int number) {
     label->SetText(LocalizationManager::Instance().GetStringForNumber(number));
 }
 
-/// Shows the amount, localised or in plain digits, when it is above 0.
-void ShowAmount(const Ref<GameObject>& container, const Ref<FontController>& total, int amount, bool digits) {
-    if (!container) {
-        return;
-    }
-    container->SetActive(amount > 0);
-    if (amount > 0 && total) {
-        digits ? total->SetText(Concat(amount)) : ShowNumber(total, amount);
-    }
-}
-
-const std::pair<PiggyBankTransitionState, const char*> kPiggyBankTriggers[] = {
-    {PiggyBankTransitionState::FirstAdd, "PB_None"},     {PiggyBankTransitionState::UnderMin, "PB_UnderMin"},
-    {PiggyBankTransitionState::ReachMin, "PB_ReachMin"}, {PiggyBankTransitionState::AboveMin, "PB_AboveMin"},
-    {PiggyBankTransitionState::ReachMax, "PB_ReachMax"}, {PiggyBankTransitionState::AtMax, "PB_AtMax"},
-};
-
 } // namespace
 
-// TODO(boost-streak): the streak's progress view, from BoostStreakManager, in its holder.
-// TODO(chest): the chest's progress view, "events/chest/ChestProgressView", in its holder.
 void LevelWinView::Configure(Ptr<LevelCompletionViewController> controller) {
     _controller = controller;
 }
@@ -113,9 +88,6 @@ void LevelWinView::Start() {
     SetActiveIfNotNull(_nextButtonContainer, true);
     SetActiveIfNotNull(_nextButtonNoPulseContainer, false);
     SetWinTriggers();
-    // TODO(chest): the chest event's character, progress and stage reward.
-    // TODO(boost-streak): the boost streak's character and progress.
-    // TODO(streak-chest): the streak chest's character and "events/streakchest/StreakChestProgressView".
     SetActiveIfNotNull(_leftCharacterContainer, true);
     SetActiveIfNotNull(_rightCharacterContainer, true);
     if (puzzle.IsTeamContestLevel()) {
@@ -130,78 +102,40 @@ void LevelWinView::Start() {
 }
 
 void LevelWinView::ShowEventCurrencies() {
-    const PuzzleMessage& puzzle = *_controller->puzzle;
-    const AppBoardLevelState& board = GameController::Instance().State();
-    SetActiveIfNotNull(_couponContainer, false);
-    SetActiveIfNotNull(_coloredContainer, false);
-    const bool keys = TeamChestManager::CanEarnKeys();
-    for (const auto& [container, total] : {std::pair(_teamChestContainer, _teamChestTotal),
-                                           std::pair(_teamContestChestContainer, _teamContestChestTotal)}) {
-        SetActiveIfNotNull(container, keys);
-        if (keys && total) {
-            total->SetText(Concat(TeamChestScore(puzzle)));
+    const LevelResult level{_controller->puzzle, GameController::Instance().State()};
+    for (const auto& item : Contributions<LevelWinRows>::All()) {
+        const Ref<GameObject> row = FindRecursively(GetGameObject(), item.entry.row);
+        if (!row) {
+            continue;
+        }
+        const int amount = item.entry.amount(level);
+        row->SetActive(amount > 0);
+        if (amount <= 0) {
+            continue;
+        }
+        if (const Ref<Transform> total = row->GetTransform()->Find("Total")) {
+            const Ref<FontController> label = total->GetGameObject()->GetComponent<FontController>();
+            item.entry.digits ? label->SetText(Concat(amount)) : ShowNumber(label, amount);
+        }
+        const std::string image = item.entry.image ? item.entry.image(level) : "";
+        if (const Ref<Transform> icon = row->GetTransform()->Find("Icon"); icon && !image.empty()) {
+            LoadSprite(icon->GetGameObject()->GetComponent<Image>(), image);
         }
     }
-    if (App::Config().IsLTE()) {
-        const GameController& game = GameController::Instance();
-        if (board.collectionItems > 0 && !game.TicketImagePath().empty() && _couponContainer) {
-            _couponContainer->SetActive(true);
-            LoadSprite(_couponIcon, game.TicketImagePath());
-            _couponTotal->SetText(Concat(board.collectionItems));
-        }
-        if (board.secondaryCollectionItems > 0 && !game.ColoredTileImagePath().empty() && _coloredContainer) {
-            _coloredContainer->SetActive(true);
-            LoadSprite(_coloredIcon, game.ColoredTileImagePath());
-            _coloredTotal->SetText(Concat(board.secondaryCollectionItems));
-            if (game.TicketImagePath().empty() && _couponContainer) {
-                _coloredContainer->GetComponent<RectTransform>()->SetAnchoredPosition(
-                    _couponContainer->GetComponent<RectTransform>()->AnchoredPosition());
-            }
-        }
-    }
-    ShowAmount(_pvpCurrencyContainer, _pvpCurrencyTotal, board.pvpCurrency, false);
-    if (board.pvpCurrency > 0 && _pvpCurrencyImage) {
-        LoadSprite(_pvpCurrencyImage, CurrencyImagePath(PVPManager::Instance().CurrentMatch()));
-    }
-    ShowAmount(_gdtCurrencyContainer, _gdtCurrencyTotal, board.gdtCurrency, false);
-    if (board.gdtCurrency > 0 && _gdtCurrencyImage) {
-        LoadSprite(_gdtCurrencyImage, CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent()));
-    }
-    ShowAmount(_vipCurrencyContainer, _vipCurrencyTotal, board.vipTickets, false);
-    const bool hard = IsHardLevel(puzzle);
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    ShowAmount(_seasonPassContainer, _seasonPassTotal,
-               pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, hard, true) : 0, false);
-    ShowAmount(_sweepstakesContainer, _sweepstakesTotal,
-               SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, hard, true), true);
 }
 
-bool LevelWinView::ShowsPiggyBank() const {
-    return App::Config().IsPiggyBank() &&
-           PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
+bool LevelWinView::PlaysEventPart() const {
+    const LevelResult level{_controller->puzzle, GameController::Instance().State()};
+    return std::ranges::any_of(Contributions<LevelWinShows>::All(),
+                               [&](const auto& item) { return item.entry.plays && item.entry.plays(level); });
 }
 
 void LevelWinView::SetWinTriggers() {
-    const bool contest = _controller->puzzle->IsTeamContestLevel();
-    _animator->SetTrigger(contest ? "PlayYouWin_TeamContest" : "PlayYouWin");
-    const Ptr<PiggyBankEventMessage> bank =
-        App::Config().IsPiggyBank() ? PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)
-                                    : nullptr;
-    const Ptr<UserPiggyBankMessage> userBank = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
-    if (!userBank || contest) {
-        _animator->SetTrigger("PB_NoPiggyBank");
-        return;
-    }
-    if (_piggyBankTotalGems) {
-        _piggyBankTotalGems->SetText(Concat(userBank->gems));
-    }
-    if (_piggyBankGemsWon) {
-        _piggyBankGemsWon->SetText(Concat("+", userBank->recentGemsWon));
-    }
-    const PiggyBankTransitionState state = PiggyBankManager::TransitionState(*bank, *userBank);
-    for (const auto& [from, trigger] : kPiggyBankTriggers) {
-        if (from == state) {
-            _animator->SetTrigger(trigger);
+    _animator->SetTrigger(_controller->puzzle->IsTeamContestLevel() ? "PlayYouWin_TeamContest" : "PlayYouWin");
+    const LevelResult level{_controller->puzzle, GameController::Instance().State()};
+    for (const auto& item : Contributions<LevelWinShows>::All()) {
+        if (item.entry.play) {
+            item.entry.play(level, *_animator, GetGameObject());
         }
     }
 }
@@ -246,9 +180,7 @@ void LevelWinView::PlayCoinFlyingSound() {
     AudioController::Instance().PlaySFX("sound/sfx/sfx_coin_flying/sfx_coin_flying.wav");
 }
 
-// TODO(boost-streak): fill the streak's character and progress.
-// TODO(streak-chest): fill the streak chest.
-// TODO(chest): fill the chest's character and progress.
+/// The animator's cue for the events' progress views, which have none to fill yet.
 void LevelWinView::AnimateChestEvent() {}
 
 void LevelWinView::SkipTapped() {
@@ -259,10 +191,10 @@ void LevelWinView::SkipTapped() {
     if (state.IsTag("Idle")) {
         return;
     }
-    if (state.IsTag("CoinSummary") || state.IsTag("TreasureChest") || (state.IsTag("YouWin") && !ShowsPiggyBank())) {
+    if (state.IsTag("CoinSummary") || state.IsTag("TreasureChest") || (state.IsTag("YouWin") && !PlaysEventPart())) {
         _animator->SetSpeed(kSkipSpeed);
     } else if (state.IsTag("PiggyBank") || state.IsTag("YouWin")) {
-        _animator->SetSpeed(kPiggyBankSkipSpeed);
+        _animator->SetSpeed(kEventPartSkipSpeed);
     } else {
         Log::Error("Skip Tapped on state with unknown tag");
     }
@@ -354,7 +286,6 @@ void LevelWinView::HandleNext() {
     if (const Ptr<PuzzleViewController> screen = GameController::Instance().GetPuzzleViewController()) {
         screen->PlayExitAnimation();
     }
-    // TODO(chest): pay a chest stage reward reached by this win in its gift dialog, and go on from its place button.
     SetActiveIfNotNull(_animationPlaceholder, false);
     _animator->SetSpeed(1);
     _animator->SetTrigger("NextPressed");
@@ -377,27 +308,29 @@ void LevelWinView::NextStep() {
     steps
         ->Then(Bind(this,
                     [this](Steps s) { NoForcedAdsManager::Instance().ShowPopupIfNeeded(_adShown, s->Continuation()); }))
-        .Then(Bind(this,
-                   [this](Steps s) {
-                       if (_controller->puzzle->IsTeamContestLevel()) {
-                           s->Abort();
-                           LeaveToMap();
-                       } else {
-                           FanAppreciationManager::Instance().ShowPopupIfNeeded(s->Continuation());
-                       }
-                   }))
-        // TODO(vip): the VIP wheel for the level's tickets, when it collected any.
-        .Then(Bind(this,
-                   [this](Steps s) {
-                       SurvivalStreakManager::Instance().ShowEndOfLevelDialogIfNeeded(Bind(this, [this, s] {
-                           if (App::Config().GetPortraitMode() == PortraitMode::V1) {
-                               s->Continue();
-                           } else {
-                               s->Abort();
-                               LeaveToMap();
-                           }
-                       }));
-                   }))
+        .Then(Bind(this, [this](Steps s) {
+            if (_controller->puzzle->IsTeamContestLevel()) {
+                s->Abort();
+                LeaveToMap();
+            } else {
+                s->Continue();
+            }
+        }));
+    for (const auto& item : Contributions<LevelWinSteps>::All()) {
+        steps->Then(Bind(this, [this, show = item.entry.show](Steps s) {
+            show({_controller->puzzle, GameController::Instance().State()}, s->Continuation());
+        }));
+    }
+    steps
+        ->Then(Bind(this,
+                    [this](Steps s) {
+                        if (App::Config().GetPortraitMode() == PortraitMode::V1) {
+                            s->Continue();
+                        } else {
+                            s->Abort();
+                            LeaveToMap();
+                        }
+                    }))
         .Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }))
         .Then(Bind(this, [this](Steps s) { ShowHighPriorityPopups(s); }))
         .Then(Bind(this,
@@ -462,35 +395,11 @@ DESCRIBE(LevelWinView) {
     FIELD(_totalRewardText);
     FIELD(_gemRewardView);
     FIELD(_gemRewardText);
-    OPTIONAL_FIELD(_couponContainer);
-    OPTIONAL_FIELD(_couponIcon);
-    OPTIONAL_FIELD(_couponTotal);
-    OPTIONAL_FIELD(_coloredContainer);
-    OPTIONAL_FIELD(_coloredIcon);
-    OPTIONAL_FIELD(_coloredTotal);
-    OPTIONAL_FIELD(_teamChestContainer);
-    OPTIONAL_FIELD(_teamChestTotal);
-    OPTIONAL_FIELD(_teamContestChestContainer);
-    OPTIONAL_FIELD(_teamContestChestTotal);
-    OPTIONAL_FIELD(_seasonPassContainer);
-    OPTIONAL_FIELD(_seasonPassTotal);
-    OPTIONAL_FIELD(_sweepstakesContainer);
-    OPTIONAL_FIELD(_sweepstakesTotal);
-    OPTIONAL_FIELD(_pvpCurrencyContainer);
-    OPTIONAL_FIELD(_pvpCurrencyTotal);
-    OPTIONAL_FIELD(_pvpCurrencyImage);
-    OPTIONAL_FIELD(_gdtCurrencyContainer);
-    OPTIONAL_FIELD(_gdtCurrencyTotal);
-    OPTIONAL_FIELD(_gdtCurrencyImage);
-    OPTIONAL_FIELD(_vipCurrencyContainer);
-    OPTIONAL_FIELD(_vipCurrencyTotal);
     OPTIONAL_FIELD(_topHud);
     OPTIONAL_FIELD(_nextButtonContainer);
     OPTIONAL_FIELD(_nextButtonNoPulseContainer);
     OPTIONAL_FIELD(_leftCharacterContainer);
     OPTIONAL_FIELD(_rightCharacterContainer);
-    OPTIONAL_FIELD(_piggyBankTotalGems);
-    OPTIONAL_FIELD(_piggyBankGemsWon);
     FIELD(_coinBonusContainer);
     FIELD(_hardBonusBadge);
     OPTIONAL_FIELD(_teamContestFlagText);

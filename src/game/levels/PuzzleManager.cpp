@@ -5,7 +5,10 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "events/rewards/Rewards.h"
 #include "game/levels/PuzzleColorReplacer.h"
+#include "game/levels/PuzzleItems.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -119,5 +122,20 @@ void PuzzleManager::ResetCache() {
     _puzzles.clear();
     ClearInfiniteItemInfo();
 }
+
+int PuzzleManager::FavorCost(const PuzzleItemMessage& item) const {
+    return velmora::FavorCost(item);
+}
+
+int PuzzleManager::OriginalFavorCost(const PuzzleItemMessage& item) const {
+    return velmora::OriginalFavorCost(item);
+}
+
+/// The board's own rewards, such as a boost tutorial's, rebuild the room when they bring furniture.
+void PuzzleManager::Award(const Ptr<RewardItemMessage>& item, const std::string& category) {
+    AwardUser(item, category, true);
+}
+
+CONTRIBUTE(LevelFlows, 100, "level manager", {.instance = []() -> LevelFlow& { return PuzzleManager::Instance(); }});
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "messages/puzzle/BoardEnums.h"
 #include "messages/puzzle/BonusType.h"
 #include "messages/puzzle/LevelEnums.h"
+#include "puzzle/control/LevelFlow.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ class UserStateMessage;
 
 /// The player's side of the levels: which one comes next, what happens in it and after it, the level in progress on
 /// disk, and the boosts that the player owns. It changes the player in memory; saving is the caller's.
-class PuzzleManager {
+class PuzzleManager : public LevelFlow {
 public:
     enum class PuzzleScheduleResetReason { None, Migration, LevelChanged, ScheduleTransition };
 
@@ -41,21 +42,24 @@ public:
                                                                  const std::vector<int>& puzzleScheduleIds,
                                                                  const std::vector<int>& puzzleSetIds);
     static float ResourceMultiplierForContestLevel(int contestLevel);
+    int FavorCost(const PuzzleItemMessage& item) const override;
+    int OriginalFavorCost(const PuzzleItemMessage& item) const override;
+    void Award(const Ptr<RewardItemMessage>& item, const std::string& category) override;
+    float ContestMovesShare(int contestLevel) const override { return ResourceMultiplierForContestLevel(contestLevel); }
     /// For when the content has been reloaded.
     void ResetCache();
     /// Adapts a level to its ruleset, in place or by putting a copy in its stead.
     static void Patch(Ptr<PuzzleMessage>& puzzle);
 
-    void StartGame(const Ptr<PuzzleMessage>& puzzle);
-    /// A level that resumes holds the life that it cost, even when the saved player has all their lives again.
-    void ResumeGame(const Ptr<PuzzleMessage>& puzzle);
-    void OnMoveMade();
-    void OnSpecialCreated(const SpecialTileDescriptor& desc);
-    void OnSpecialSwapMade(SpecialTileType tileType1, SpecialTileType tileType2);
-    void UseBoost(int itemID);
-    void AddExtraMoves(bool lost, int itemID);
+    void StartGame(const Ptr<PuzzleMessage>& puzzle) override;
+    void ResumeGame(const Ptr<PuzzleMessage>& puzzle) override;
+    void OnMoveMade() override;
+    void OnSpecialCreated(const SpecialTileDescriptor& desc) override;
+    void OnSpecialSwapMade(SpecialTileType tileType1, SpecialTileType tileType2) override;
+    void UseBoost(int itemID) override;
+    void AddExtraMoves(bool lost, int itemID) override;
     void FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome levelOutcome, const std::vector<int>& itemsUsed,
-                    int movesRemaining);
+                    int movesRemaining) override;
     /// `onWin` says that the attempt which won has been counted already.
     bool IsFirstWinCoinBonusLevel(const Ptr<PuzzleMessage>& puzzle, bool onWin) const;
 
@@ -64,31 +68,31 @@ public:
     void IncrementAttempts(int level);
     void IncrementAttempts(const Ptr<PuzzleMessage>& puzzle);
     /// Absent once the player has seen it often enough.
-    Ptr<TutorialMessage> GetTutorial(const Ptr<PuzzleMessage>& puzzle) const;
+    Ptr<TutorialMessage> GetTutorial(const Ptr<PuzzleMessage>& puzzle) const override;
 
     /// Absent while no level is running.
     Ptr<PuzzleMessage> CreateSavedPuzzle() const;
-    void SavePuzzleToCache();
+    void SavePuzzleToCache() override;
     /// A save that cannot be resumed is deleted.
     Ptr<PuzzleMessage> LoadSavedPuzzleFromCache();
     /// Takes out what belonged to events that have ended since; false when it may not be resumed at all.
     bool ValidateSavedPuzzle(PuzzleMessage& savedPuzzle) const;
-    void DeleteSavedPuzzleFromCache();
+    void DeleteSavedPuzzleFromCache() override;
 
     /// Packs of one boost are counted together, under its primary id.
     void NormalizeItems();
-    int GetItemQuantity(const Ptr<PuzzleItemMessage>& item) const;
-    void AddItem(const Ptr<PuzzleItemMessage>& item, int quantity);
-    void RemoveItem(const Ptr<PuzzleItemMessage>& item);
+    int GetItemQuantity(const Ptr<PuzzleItemMessage>& item) const override;
+    void AddItem(const Ptr<PuzzleItemMessage>& item, int quantity) override;
+    void RemoveItem(const Ptr<PuzzleItemMessage>& item) override;
     int TotalBoostCount();
 
     void UpdateInfiniteItemInfo();
     void ClearInfiniteItemInfo() { _infiniteItems.reset(); }
     /// In server time; 0 when the player never had this kind of boost without limit.
-    int64_t InfiniteItemEndTime(const Ptr<PuzzleItemMessage>& item);
-    bool HasInfiniteItem(const Ptr<PuzzleItemMessage>& item);
+    int64_t InfiniteItemEndTime(const Ptr<PuzzleItemMessage>& item) override;
+    bool HasInfiniteItem(const Ptr<PuzzleItemMessage>& item) override;
     /// The id under which the end time of this item's kind is stored, or 0.
-    int GetInfiniteBoostItemId(int itemId);
+    int GetInfiniteBoostItemId(int itemId) override;
 
 private:
     struct InfiniteItems {

@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "engine/app/Application.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/TutorialMessage.h"
@@ -51,34 +51,6 @@ int LiveCount(const PuzzleBoard& board, const ChainLockMessage& lock) {
     const bool exists = ofColor != board.ColorToChainLocksMap.end() && ofColor->second.contains(lock.region);
     const Ref<ChainLock> live = exists ? ofColor->second.at(lock.region) : nullptr;
     return live ? live->Count() : 0;
-}
-
-template <class Change>
-void ForEachTile(PuzzleMessage& puzzle, Change change) {
-    for (const Ptr<SlotMessage>& slot : puzzle.slots) {
-        if (slot->tile && slot->tile->property) {
-            change(slot->tile->property);
-        }
-    }
-}
-
-void TurnIntoPlastic(PuzzleMessage& puzzle, TilePropertyType currency) {
-    ForEachTile(puzzle, [currency](Ptr<TilePropertyMessage>& tile) {
-        if (tile->type == currency) {
-            const auto plastic = New<TilePropertyPlasticMessage>();
-            plastic->hitpoints = plastic->artVariant = 1;
-            tile = TileMessage::Of(TilePropertyType::Plastic, plastic)->property;
-        }
-    });
-}
-
-void RemoveTickets(const Ptr<TilePropertyMessage>& tile) {
-    if (tile->colored) {
-        tile->colored->tickets = 0;
-    }
-    if (tile->wrapped) {
-        tile->wrapped->tickets = 0;
-    }
 }
 
 } // namespace
@@ -144,20 +116,11 @@ bool PuzzleManager::ValidateSavedPuzzle(PuzzleMessage& savedPuzzle) const {
         return false;
     }
     AppBoardLevelState& state = *savedPuzzle.savedState;
-    if (const Ptr<LTE> event = GetLTE(savedPuzzle); !event || event->IsExpired()) {
-        savedPuzzle.lteID = 0;
-        ForEachTile(savedPuzzle, RemoveTickets);
-        TurnIntoPlastic(savedPuzzle, TilePropertyType::LimitedTimeCurrency);
-        state.collectionItems = state.collectionItemsDropped = 0;
+    for (const auto& item : Contributions<SavedLevelChecks>::All()) {
+        if (item.entry.clean) {
+            item.entry.clean(savedPuzzle, state);
+        }
     }
-    // TODO(pvp): keep these while the match has time left.
-    TurnIntoPlastic(savedPuzzle, TilePropertyType::PVPCurrency);
-    state.pvpCurrency = state.pvpCurrencyDropped = 0;
-    // TODO(tournament): keep these until the room expires.
-    TurnIntoPlastic(savedPuzzle, TilePropertyType::GDTCurrency);
-    state.gdtCurrency = 0;
-    // TODO(races): keep this while the infinite-energy event runs.
-    state.infiniteEnergyBoostScore = 0;
 
     const Ptr<ActiveTeamContestLevelAttempt> attempt = App::State()->activeTeamContestAttempt;
     return !savedPuzzle.IsTeamContestLevel() ||

@@ -1,6 +1,9 @@
 #include "home/cells/CellBehaviour.h"
 
 #include "app/App.h"
+#include "app/bridges/AttributionManager.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Strings.h"
@@ -11,12 +14,17 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
+#include "home/rooms/RoomSnapshotter.h"
+#include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
 #include "render/techart/SceneLighting.h"
 #include "services/assets/PrefabLoader.h"
+#include "services/haptics/HapticsManager.h"
 #include "services/input/TappableObject.h"
 #include "services/screen/ScreenSizeHelper.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -31,6 +39,27 @@ constexpr std::string_view kUntappableMark = "no_collide";
 constexpr int kStockOptions = 3;
 /// The first room shows no more than its stock options.
 constexpr int64_t kFirstRoom = 1;
+constexpr std::string_view kCoinIcon = "art/coin_icon";
+
+/// The install-attribution service hears of the first rooms that a player finishes, up to these counts.
+constexpr int kCountedNormalRooms = 30;
+constexpr int kCountedVIPRooms = 40;
+
+void SendRoomsCompleteEvent(int64_t room) {
+    const AppUser& user = App::User();
+    const bool normal = ExpansionMessage::IsNormalExpansion(room);
+    if (!normal && !ExpansionMessage::IsVIP(room)) {
+        return;
+    }
+    const int count = normal ? user.NormalExpansionCount() : user.VIPExpansionCount();
+    if (count < 1 || count > (normal ? kCountedNormalRooms : kCountedVIPRooms)) {
+        return;
+    }
+    const std::string value = std::to_string(count);
+    AttributionManager::Instance().SendEvent(
+        Concat(normal ? "af_rooms_complete_event_" : "af_tv_rooms_complete_event_", value),
+        {{normal ? "rooms_complete" : "tv_rooms_complete", value}});
+}
 
 bool IsStockOptionName(std::string_view name) {
     return name == "1" || name == "2" || name == "3";
@@ -462,19 +491,183 @@ Ref<GameObject> CellBehaviour::GetActiveObject() const {
     return _oldItems.empty() ? Ref<GameObject>(GetGameObject()) : _oldItems.front();
 }
 
-// TODO(cell-purchase): the option list, the purchase and the completion; until then a tap frames the cell.
-void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
+bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
     const Ref<HomeController> home = HomeController::Instance();
     // A tap while the camera still moves, as in the half second of a focus's return, would be refused by the camera
     // without an answer, and whatever waited for that answer would wait for ever: the tap is ignored instead.
-    if (!home || home->GetHomeCameraRig().IsBusy()) {
+    // The icon's own tap arrives as its flight lands, while the camera still counts as moving.
+    const Ref<CellCTABehaviour> icon = CTA();
+    const bool landing = icon && icon->BeenTapped();
+    if (!home || !_cell || (home->GetHomeCameraRig().IsBusy() && !landing) || home->DebugShowCTAs ||
+        ViewPresentationManager::Instance().IsPresenting()) {
+        return true;
+    }
+    // TODO(cell-options): ignore the tap while the option list is on screen.
+    const Ref<HUDView> hud = home->HUD();
+    return tapped && hud && hud->TutorialActive();
+}
+
+bool CellBehaviour::HandedOnByFirstCellTutorial() {
+    AppUser& user = App::User();
+    if (user.CellCount() > 0 || user.Level() != 1) {
+        return false;
+    }
+    const int64_t first = user.TutorialFirstCell();
+    if (_cell->id == first + 1) {
+        if (const Ref<CellBehaviour> firstCell = HomeController::Instance()->GetCellForId(first)) {
+            firstCell->OnTap({});
+        }
+    }
+    return _cell->id != first;
+}
+
+void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
+    if (TapIgnored(tapped)) {
         return;
     }
-    if (tapped) {
-        home->GetHomeCameraRig().SmartFocusTouch(Ref<Transform>(GetTransform()), {});
-    } else {
-        home->GetHomeCameraRig().SmartFocusCTA(this, {});
+    const bool completed = Completed(*_cell);
+    if (completed) {
+        _diyItem = nullptr;
     }
+    if (HandedOnByFirstCellTutorial()) {
+        return;
+    }
+    AppUser& user = App::User();
+    if (user.ExpansionID() == kFirstRoom && user.IsExpansionDone(kFirstRoom) && user.Expansions().size() <= 1) {
+        return;
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!completed) {
+        if (user.Phase() < _cell->phase || !IsParentCompleted(*_cell)) {
+            return;
+        }
+        const Ref<CellCTABehaviour> icon = CTA();
+        if (icon && !icon->BeenTapped()) {
+            icon->OnTap(Bind(this, &CellBehaviour::ShowDecurse));
+        } else {
+            ShowDecurse();
+        }
+        return;
+    }
+    // TODO(diy): the chair tutorial's cells and the taps that DIY rooms redirect to another cell.
+    // TODO(conversations): a tap on the icon of the cell last completed replays its post conversation.
+    if (!_customizable || _options < 2) {
+        return;
+    }
+    // TODO(cell-options): hide the HUD and the icons, present the option list and play the tap's sound and haptic;
+    // until the list exists, the tap only frames the cell.
+    home->GetHomeCameraRig().SmartFocusTouch(Ref<Transform>(GetTransform()), {});
+}
+
+// TODO(decurse): present the drag-to-complete view, which calls Decurse once the icon is dragged onto the cell. Until
+// it exists, the tap on the icon is the player's go-ahead. As closing the view would, a purchase sends the camera back
+// to the room, and one that does not go through brings back the HUD and the icons that the icon's tap hid.
+void CellBehaviour::ShowDecurse() {
+    if (!_cell || Completed(*_cell)) {
+        return;
+    }
+    HideCTA();
+    Decurse(false);
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    if (Completed(*_cell)) {
+        StartCoroutine(ReturnCameraToTheRoom());
+    } else {
+        home->Refresh(true, true);
+    }
+}
+
+// The purchase runs as the icon's flight lands, when the camera still refuses to move.
+Routine CellBehaviour::ReturnCameraToTheRoom() {
+    Ref<HomeController> home = HomeController::Instance();
+    while (home && home->GetHomeCameraRig().IsBusy()) {
+        co_yield NextFrame();
+    }
+    if (home) {
+        home->GetHomeCameraRig().ExitSmartFocus({});
+    }
+}
+
+void CellBehaviour::Decurse(bool ignoreCost) {
+    if (!_cell) {
+        return;
+    }
+    // TODO(events): the currencies of limited-time, VIP, match and tournament rooms, and their need toasts; until
+    // those rooms are built, the player's own check refuses what their currency cannot pay.
+    const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
+    if (!ignoreCost && !eventRoom && App::User().Coins() < _cell->cost) {
+        // TODO(cell-effects): the sound "sound/sfx/sfx_not_enough_coins/sfx_not_enough_coins".
+        HapticsManager::PlayHaptics("not_enough_coins");
+        ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
+        // TODO(home-hud): show the tutorial's arrow on the play button.
+        return;
+    }
+    if (!_customizable || _options < 2) {
+        CompleteCell(_options, ignoreCost);
+        return;
+    }
+    // TODO(cell-options): hide the HUD, the icons and the cells made obsolete, and present the option list, whose buy
+    // completes the cell; until it exists, the first option is taken.
+    CompleteCell(OptionIdForIndex(0), ignoreCost);
+}
+
+void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
+    if (!_cell || !App::User().CompleteCell(_cell->id, ignoreCost, option)) {
+        return;
+    }
+    // The coins and the cell are on disk together before anything shows the purchase, so that a game that dies at
+    // any later moment restarts with both or with neither.
+    SaveNow();
+    RoomSnapshotter::TakeExpansionCompleteSnapshot();
+    _activeOption = option;
+    // TODO(cell-effects): the placement effect, particles, sound and haptic that the cell's name calls for.
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        Refresh();
+        return;
+    }
+    // TODO(home-hud): tell the HUD that a cell was decursed.
+    if (App::User().IsExpansionDone(_cell->expansionID)) {
+        // TODO(room-completion): the DIY award, the unlocks and quest progress, and the room's post conversation with
+        // the completion sequence.
+        SendRoomsCompleteEvent(_cell->expansionID);
+        home->Refresh(true, true);
+    } else {
+        home->ShowCellPostConversation(this);
+        // TODO(conversations): a conversation refreshes the home when it ends; until there are conversations, the home
+        // refreshes here whether or not the cell has one.
+        home->Refresh(true, true);
+    }
+    Refresh();
+    home->RefreshCells();
+    home->CellChanged();
+}
+
+void CellBehaviour::UpdateCellOption(int option) {
+    if (!_cell) {
+        return;
+    }
+    _selectedOption = option;
+    if (!App::User().UpdateCellOption(_cell->id, option)) {
+        return;
+    }
+    SaveNow();
+    RoomSnapshotter::TakeExpansionCompleteSnapshot();
+    _activeOption = option;
+    // TODO(cell-effects): the effect "placed", with the purchase's sound and haptic.
+    // TODO(pvp): tell the match and the tournament of the change.
+    Refresh();
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->CellChanged();
+        home->Refresh(true, true);
+        home->GetHomeCameraRig().ExitSmartFocus({});
+    }
+}
+
+int CellBehaviour::GetCellCost() const {
+    return _cell ? _cell->cost : 0;
 }
 
 void CellBehaviour::OnObjectTapEnded(Ref<Object> tapped) {

@@ -24,6 +24,16 @@ public:
     virtual void Setup(const Ptr<CellMessage>& cell, const CellInfo& info, const Ptr<DIYItemMessage>& diyItem);
     /// A tap on the cell's objects or on its icon; `tapped` is absent for the icon and for taps passed on.
     virtual void OnTap(const Ref<GameObject>& tapped);
+    /// Offers the open cell for purchase.
+    void ShowDecurse();
+    /// Pays for the cell, unless `ignoreCost`, and completes it or moves on to the choice of its option. A cell that
+    /// the player cannot afford says what is missing, and nothing is paid.
+    void Decurse(bool ignoreCost);
+    /// Pays for the cell with `option` chosen and saves both at once, then places it and refreshes the room.
+    void CompleteCell(int option, bool ignoreCost);
+    /// Changes the option of a completed cell.
+    void UpdateCellOption(int option);
+    int GetCellCost() const;
     virtual void Refresh();
     /// Previews an option while the player browses them.
     virtual void DisplayOption(int option);
@@ -64,6 +74,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnObjectTapEnded(Ref<Object> tapped);
+    bool TapIgnored(const Ref<GameObject>& tapped) const;
+    /// Before the first cell is done, only its taps count, and its neighbour's are handed on to it.
+    bool HandedOnByFirstCellTutorial();
+    Routine ReturnCameraToTheRoom();
 
     void CheckIfCustomizable();
     void MakeTappable(const Ref<GameObject>& root, bool includeInactive);

@@ -9,6 +9,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "services/input/TappableObject.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -88,9 +89,38 @@ void CellCTABehaviour::LateUpdate() {
     UpdateCTA(Screen::Width(), Screen::Height());
 }
 
+void CellCTABehaviour::OnTap(const Action<>& tapAction) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !_cell || _beenTapped || home->GetHomeCameraRig().IsBusy() ||
+        ViewPresentationManager::Instance().IsPresenting()) {
+        return;
+    }
+    _beenTapped = true;
+    _tapAction = tapAction;
+    // TODO(cell-icons): hold the presentation queue with a placeholder during the flight.
+    home->GetHomeCameraRig().SmartFocusCTA(_cell, Bind(this, &CellCTABehaviour::FocusEnded));
+    if (!home->GetHomeCameraRig().IsBusy()) {
+        FocusEnded();
+    }
+}
+
+void CellCTABehaviour::FocusEnded() {
+    if (!_beenTapped) {
+        return;
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideHUD();
+        home->HideAllCTA();
+    }
+    if (const Action<> action = std::exchange(_tapAction, {})) {
+        action();
+    }
+    _beenTapped = false;
+}
+
 void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
     if (_cell) {
-        _cell->OnTap(nullptr);
+        OnTap(Bind(_cell, [cell = _cell] { cell->OnTap({}); }));
     }
 }
 

@@ -27,14 +27,22 @@ public:
     const Ref<CellBehaviour>& Cell() const { return _cell; }
     /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden or behind the camera.
     Rect ScreenRect() const;
+    /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
+    /// flight is ignored.
+    void OnTap(const Action<>& tapAction);
+    /// Set from an accepted tap until its flight has ended.
+    bool BeenTapped() const { return _beenTapped; }
 
 private:
     void LateUpdate() override;
     void OnObjectTapEnded(Ref<Object> tapped);
+    void FocusEnded();
 
     Ref<CellBehaviour> _cell;
     Ref<SpriteRenderer> _icon;
     std::string _ctaAction;
+    Action<> _tapAction;
+    bool _beenTapped = false;
 };
 
 } // namespace velmora

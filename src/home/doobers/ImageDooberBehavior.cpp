@@ -2,7 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -35,6 +36,11 @@ ForfeitedCurrency ForfeitedScore(const LevelResult& level) {
             "MULTI_WARNING_UPSELL:INF_ENERGY_BOOST_RAINBOW", "MULTI_WARNING_UPSELL:INF_ENERGY_BOOST_RAINBOW"};
 }
 
+// TODO(races): keep this while the infinite-energy event runs.
+void CleanSavedLevel(PuzzleMessage&, AppBoardLevelState& state) {
+    state.infiniteEnergyBoostScore = 0;
+}
+
 } // namespace
 
 InfiniteEnergyBoostManager& InfiniteEnergyBoostManager::Instance() {
@@ -54,5 +60,7 @@ CONTRIBUTE(LevelHooks, 1700, "infinite energy boost", {.won = &LevelWon});
 CONTRIBUTE(BoardProgress, 200, "infinite energy boost", {.rainbowCleared = &RainbowCleared});
 
 CONTRIBUTE(CurrencyLoseWarnings, 300, "infinite energy boost", {.forfeited = &ForfeitedScore});
+
+CONTRIBUTE(SavedLevelChecks, 400, "infinite energy boost", {.clean = &CleanSavedLevel});
 
 } // namespace velmora

@@ -5,7 +5,6 @@
 #include "app/state/GameState.h"
 #include "core/collections/Contributions.h"
 #include "core/pools/ObjectPool.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "puzzle/animations/boosts/BoardAnimationPreGameBoostEnter.h"
 #include "puzzle/board/PuzzleBoard.h"
@@ -16,6 +15,7 @@
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/BorderController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/tutorial/TutorialAction.h"
@@ -132,7 +132,7 @@ Ptr<Boost> BoostController::GetBoostForItem(const Ptr<PuzzleItemMessage>& item, 
 }
 
 Ptr<Boost> BoostController::GetInfiniteBoostForItemId(int itemId) {
-    const Ptr<PuzzleItemMessage> item = ContentItem(PuzzleManager::Instance().GetInfiniteBoostItemId(itemId));
+    const Ptr<PuzzleItemMessage> item = ContentItem(LevelFlow::Current().GetInfiniteBoostItemId(itemId));
     return item ? GetBoostForItem(item, true) : nullptr;
 }
 
@@ -141,15 +141,15 @@ int BoostController::QuantityOfBoost(const Ptr<Boost>& boost) {
         return 0;
     }
     const auto free = _freeItems.find(boost->GetBonusType());
-    return (free == _freeItems.end() ? 0 : free->second) + PuzzleManager::Instance().GetItemQuantity(boost->Item);
+    return (free == _freeItems.end() ? 0 : free->second) + LevelFlow::Current().GetItemQuantity(boost->Item);
 }
 
 int64_t BoostController::InfiniteBoostEndTime(const Ptr<Boost>& boost) {
-    return boost ? PuzzleManager::Instance().InfiniteItemEndTime(boost->Item) : 0;
+    return boost ? LevelFlow::Current().InfiniteItemEndTime(boost->Item) : 0;
 }
 
 bool BoostController::HasInfiniteBoost(const Ptr<Boost>& boost) {
-    return boost && PuzzleManager::Instance().HasInfiniteItem(boost->Item);
+    return boost && LevelFlow::Current().HasInfiniteItem(boost->Item);
 }
 
 bool BoostController::HasFreeItem(BonusType bonusType) const {
@@ -162,7 +162,7 @@ void BoostController::AddBoost(const Ptr<Boost>& boost, int quantity, bool free)
         if (free) {
             _freeItems[boost->GetBonusType()] += quantity;
         } else {
-            PuzzleManager::Instance().AddItem(boost->Item, quantity);
+            LevelFlow::Current().AddItem(boost->Item, quantity);
         }
     }
     OnBoostsUpdatedEvent.Invoke();
@@ -177,7 +177,7 @@ void BoostController::RemoveSingleBoost(const Ptr<Boost>& boost) {
         }
         TrackBoostUsage(boost, 1, true);
     } else {
-        PuzzleManager::Instance().RemoveItem(boost->Item);
+        LevelFlow::Current().RemoveItem(boost->Item);
         _unsavedSpend = true;
         TrackBoostUsage(boost, 1, false);
     }

@@ -8,13 +8,13 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "game/levels/PuzzleItems.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/assets/PrefabLoader.h"
-#include "store/CurrencyShopViewController.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -113,21 +113,19 @@ void BoostPurchasePackView::PurchaseItem(const Ptr<PuzzleItemMessage>& item) {
         return;
     }
     AppUser& user = App::User();
-    if (user.Gems() < FavorCost(*item)) {
+    if (user.Gems() < LevelFlow::Current().FavorCost(*item)) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = Bind(this, [this, item] {
-            if (App::User().Gems() >= FavorCost(*item)) {
+        LevelScreens::Current().ShowShop(Bind(this, [this, item] {
+            if (App::User().Gems() >= LevelFlow::Current().FavorCost(*item)) {
                 PurchaseItem(item);
             }
-        });
-        shop->Present();
+        }));
         return;
     }
-    user.SpendGems(FavorCost(*item),
+    user.SpendGems(LevelFlow::Current().FavorCost(*item),
                    ClientEventData("spend", item->v2, item->v3, item->v4, "", "", item->id, item->purchaseQuantity));
     const int quantity = item->purchaseQuantity < 2 ? 1 : item->purchaseQuantity;
     const Ptr<Boost> boost = BoostController::Instance().GetBoostForItemId(item->primaryItemId, true);
@@ -151,7 +149,7 @@ void BoostPurchasePackView::Dismiss(bool success) {
 
 void BoostPurchasePackView::ShowCurrencyStore() {
     if (App::Config().IsIAPEnabled()) {
-        New<CurrencyShopViewController>()->Present();
+        LevelScreens::Current().ShowShop({});
     }
 }
 
@@ -165,10 +163,10 @@ void BoostPurchasePackButtonView::Configure(const Ref<BoostPurchasePackView>& pa
     _item = item;
     Show(_packLabelContainer, item->purchaseQuantity > 1 || forceShowPackLabel);
     _packQuantityText->SetText(Number(item->purchaseQuantity));
-    const int originalCost = OriginalFavorCost(*item);
+    const int originalCost = LevelFlow::Current().OriginalFavorCost(*item);
     Show(_originalCostContainer, originalCost > 0);
     SetTextIfNotNull(_originalCostText, Number(originalCost));
-    _costText->SetText(Number(FavorCost(*item)));
+    _costText->SetText(Number(LevelFlow::Current().FavorCost(*item)));
     Show(_mostPopularTagObject, item->mostPopularTag > 0);
     Show(_bestValueTagObject, item->bestValueTag > 0);
 }

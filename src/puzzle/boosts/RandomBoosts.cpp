@@ -3,7 +3,6 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotPropertiesMessage.h"
 #include "messages/puzzle/TileMessage.h"
@@ -16,6 +15,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -182,7 +182,7 @@ bool RandomBoost::AttemptToUse(const Ref<Slot>&, BoardController* boardControlle
             Place(i, slot, *boardController);
         }
     }
-    PuzzleManager::Instance().UseBoost(Item->id);
+    LevelFlow::Current().UseBoost(Item->id);
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
 }

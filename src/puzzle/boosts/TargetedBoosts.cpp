@@ -1,11 +1,11 @@
 #include "puzzle/boosts/TargetedBoosts.h"
 
-#include "game/levels/PuzzleManager.h"
 #include "puzzle/animations/boosts/BoardAnimationBoostStrike.h"
 #include "puzzle/animations/boosts/BoardAnimationBoostTileRemover.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
@@ -18,7 +18,7 @@ bool HasUnit(Boost& boost) {
 }
 
 void Spend(Boost& boost) {
-    PuzzleManager::Instance().UseBoost(boost.Item->id);
+    LevelFlow::Current().UseBoost(boost.Item->id);
     BoostController::Instance().RemoveSingleBoost(&boost);
 }
 
@@ -33,7 +33,7 @@ bool BoostBlaster<Strike>::AttemptToUse(const Ref<Slot>& slot, BoardController*)
     if (!HasUnit(*this) || !slot) {
         return false;
     }
-    PuzzleManager::Instance().UseBoost(Item->id);
+    LevelFlow::Current().UseBoost(Item->id);
     GameController::Instance().AddBlockingAnimation(Strike::Create(slot));
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
@@ -47,7 +47,7 @@ bool BoostTypeDestroyer::AttemptToUse(const Ref<Slot>& slot, BoardController*) {
     if (!HasUnit(*this) || !slot || !slot->AffectedByBoost(BonusType::TypeDestroyer)) {
         return false;
     }
-    PuzzleManager::Instance().UseBoost(Item->id);
+    LevelFlow::Current().UseBoost(Item->id);
     GameController::Instance().AddBlockingAnimation(BoardAnimationBoostTypeDestroyer::Create(slot));
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
@@ -57,7 +57,7 @@ bool BoostTileRemover::AttemptToUse(const Ref<Slot>& slot, BoardController*) {
     if (!HasUnit(*this) || !slot || !slot->AffectedByBoost(BonusType::TileRemover)) {
         return false;
     }
-    PuzzleManager::Instance().UseBoost(Item->id);
+    LevelFlow::Current().UseBoost(Item->id);
     BoardAnimationBoostTileRemover::CreateAndRegister(slot);
     BoostController::Instance().RemoveSingleBoost(this);
     return true;
@@ -74,7 +74,7 @@ bool BoostReshuffle::AttemptToUse(const Ref<Slot>&, BoardController*) {
 
 bool BoostExtraMoves::AttemptToUse(const Ref<Slot>&, BoardController*) {
     GameController& game = GameController::Instance();
-    PuzzleManager::Instance().AddExtraMoves(game.MovesLeft() > 0, Item->id);
+    LevelFlow::Current().AddExtraMoves(game.MovesLeft() > 0, Item->id);
     game.AddMovesToGame(Item->bonusAmount);
     BoostController::Instance().RemoveSingleBoost(this);
     return true;

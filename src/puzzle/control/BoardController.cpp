@@ -8,7 +8,6 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/board/TileFactory.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardItemsController.h"
 #include "puzzle/control/BoardLevelState.h"
@@ -104,9 +103,6 @@ void BoardController::SetupState(const PuzzleMessage& puzzle) {
     }
     _state = New<BoardLevelState>();
     _state->movesLeft = ResourceAmount(puzzle);
-    if (!puzzle.IsTeamContestLevel()) {
-        _state->superRainbowActive = SuperRainbowManager::IsSuperRainbowActive();
-    }
     LevelFeatures::SetUp(puzzle, *_state);
 }
 

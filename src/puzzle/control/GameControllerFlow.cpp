@@ -5,10 +5,8 @@
 #include "config/game/AppConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
-#include "game/dialogs/LevelCompletionViewController.h"
-#include "game/dialogs/LevelStartViewController.h"
-#include "game/levels/PuzzleManager.h"
-#include "home/HomeController.h"
+#include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -103,22 +101,15 @@ void GameController::LoseLevel() {
 void GameController::ShowEarlyExit(bool showUpsell) {
     Log::Info("GameController: ShowEarlyExit({0})", showUpsell);
     TransitionToState(GameFlowState::EarlyExit);
-    const auto completion = New<LevelCompletionViewController>();
-    completion->puzzle = Puzzle();
-    completion->goal = _game->GetGoal();
-    completion->earlyExit = true;
-    completion->skipUpsell = !showUpsell;
-    LevelCompletionViewController::Present(completion);
+    LevelScreens::Current().ShowEarlyExit(Puzzle(), _game->GetGoal(), !showUpsell);
     // A player asked to confirm may keep playing, so the level stays saved until they really leave.
     if (!showUpsell) {
-        PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+        LevelFlow::Current().DeleteSavedPuzzleFromCache();
     }
 }
 
 void GameController::ShowLevelStart(const Ptr<PuzzleMessage>& puzzle) {
-    const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = puzzle ? puzzle : Puzzle();
-    levelStart->Present(false);
+    LevelScreens::Current().ShowLevelStart(puzzle ? puzzle : Puzzle());
 }
 
 void GameController::TransitionToHome() {
@@ -134,8 +125,7 @@ Routine GameController::TransitionToHomeWhenReady() {
 }
 
 void GameController::EnsureHomeCameraIsDisabled() {
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<Camera> camera = home ? home->GetHomeCamera() : nullptr;
+    const Ref<Camera> camera = LevelScreens::Current().HomeCamera();
     if (!camera || !camera->Enabled() || AppConfig::DEBUG_EDITOR_MODE()) {
         return;
     }

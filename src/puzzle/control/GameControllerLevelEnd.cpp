@@ -4,13 +4,13 @@
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "game/dialogs/LevelCompletion.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleView.h"
@@ -45,7 +45,7 @@ void GameController::WinGame() {
     if (PuzzleConfig::IsAvalanche() && _puzzleViewController && _puzzleViewController->GetPuzzleView()) {
         _puzzleViewController->GetPuzzleView()->AnimateMovesToZero(kMovesCountdownDelay, kMovesCountdownTime);
     }
-    PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
+    LevelFlow::Current().DeleteSavedPuzzleFromCache();
 }
 
 void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
@@ -55,8 +55,7 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
     }
     const BoardLevelState& state = State();
     const LevelOutcome outcome = OutcomeOf(state, won, earlyExit);
-    PuzzleManager::Instance().FinishGame(puzzle, outcome, state.allItemsUsed,
-                                         won ? state.movesLeftAtWin : state.movesLeft);
+    LevelFlow::Current().FinishGame(puzzle, outcome, state.allItemsUsed, won ? state.movesLeftAtWin : state.movesLeft);
 
     LevelHooks::Ended({puzzle, state}, outcome);
     BoostController::Instance().ClearAllBoosts();
@@ -65,7 +64,7 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
 
 void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
-    LevelCompletion(*_game).DoLevelCompletion();
+    LevelScreens::Current().CompleteLevel(*_game);
     OnLevelComplete().Invoke(ReachedGoal());
 }
 

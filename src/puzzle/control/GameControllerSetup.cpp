@@ -6,14 +6,14 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "game/dialogs/GameStartSliderView.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -90,7 +90,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
         _boardController->RecomputeSymbols();
     }
     if (puzzle->savedState) {
-        PuzzleManager::Instance().ResumeGame(puzzle);
+        LevelFlow::Current().ResumeGame(puzzle);
     } else {
         UpdateUserForGameStart(puzzle);
     }
@@ -104,7 +104,7 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
 }
 
 void GameController::UpdateUserForGameStart(const Ptr<PuzzleMessage>& puzzle) {
-    PuzzleManager::Instance().StartGame(puzzle);
+    LevelFlow::Current().StartGame(puzzle);
     LevelHooks::Started({puzzle, State()});
     if (const Ptr<UserExpansionMessage> room = App::User().LatestExpansion()) {
         ++room->gamesPlayed;
@@ -143,7 +143,7 @@ Routine GameController::ShowGameStartSliderView() {
         PlayPuzzleMusic(kMusicDelayWithoutSlider, false);
         _puzzleViewController->PlayEnterAnimation();
     } else {
-        GameStartSliderView::Present(_game->puzzle);
+        LevelScreens::Current().ShowStartSlider(_game->puzzle);
     }
     OnGameStart().Invoke();
 }

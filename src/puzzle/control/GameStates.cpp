@@ -1,10 +1,10 @@
 #include "puzzle/control/GameStates.h"
 
-#include "home/HomeController.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "services/audio/AudioController.h"
@@ -106,7 +106,7 @@ void GameStateLost::Enter() {
 }
 
 void GameStateLost::OfferLevelAgain() {
-    HomeController::Instance()->QueuedQuestToaster = true;
+    LevelScreens::Current().QueueHomeQuestToaster();
     Controller->GetPuzzleViewController()->PlayExitAnimation();
     Controller->ShowLevelStart();
 }

@@ -7,10 +7,10 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/PuzzleSettingsMessage.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
@@ -37,12 +37,12 @@ constexpr int kOwnedPreGameItemIds[] = {1160, 1170, 1180};
 constexpr size_t kMaxPreGameItems = 4;
 
 float ContestShare(const PuzzleMessage& puzzle) {
-    return PuzzleManager::ResourceMultiplierForContestLevel(puzzle.teamContestIndex);
+    return LevelFlow::Current().ContestMovesShare(puzzle.teamContestIndex);
 }
 
 bool OwnsItem(int itemId) {
     const auto& items = App::Context()->puzzleItems;
-    return items.contains(itemId) && PuzzleManager::Instance().GetItemQuantity(items.at(itemId)) > 0;
+    return items.contains(itemId) && LevelFlow::Current().GetItemQuantity(items.at(itemId)) > 0;
 }
 
 std::vector<int> PooledSeeds(const SeedPoolMessage& pool) {

@@ -2,13 +2,13 @@
 
 #include "core/extensions/ListExtensions.h"
 #include "engine/scene/GameObject.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/TutorialMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardInitializer.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/goals/GoalDrop.h"
 #include "puzzle/goals/GoalGlass.h"
@@ -27,7 +27,7 @@ void PuzzleGame::SetupForLevel(const Ptr<PuzzleMessage>& level, PuzzleBoard& boa
         _goal->InitializeRemainingItems(level->savedRecipeAmounts);
     }
 
-    const Ptr<TutorialMessage> tutorial = PuzzleManager::Instance().GetTutorial(level);
+    const Ptr<TutorialMessage> tutorial = LevelFlow::Current().GetTutorial(level);
     if (_eligibleForNewSeed) {
         UseSeed(GetSeed(*level));
     }

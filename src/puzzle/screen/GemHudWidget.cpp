@@ -5,7 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "store/CurrencyShopViewController.h"
+#include "puzzle/control/LevelScreens.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -21,7 +21,7 @@ Routine GemHudWidget::KeepRefreshed() {
 
 void GemHudWidget::ShowCurrencyStore() {
     if (App::Config().IsIAPEnabled()) {
-        New<CurrencyShopViewController>()->Present();
+        LevelScreens::Current().ShowShop({});
     }
 }
 

@@ -3,9 +3,9 @@
 #include "app/control/ApplicationController.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/animation/Animator.h"
-#include "game/dialogs/LevelStartViewController.h"
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/states/input/BoardStateSpecialSwap.h"
 #include "puzzle/states/removal/BoardStateMatching.h"
 #include "puzzle/tutorial/Tutorial.h"
@@ -57,7 +57,7 @@ void PuzzleCharacterView::Listen(bool listening) {
         listening ? signal += Bind(this, handler) : signal -= Bind(this, handler);
     };
     follow(ApplicationController::OnApplicationWillEnterGame(), &Self::OnWillEnterGame);
-    follow(LevelStartViewController::OnLevelStartShow(), &Self::OnWillEnterGame);
+    follow(LevelScreens::LevelStartShown(), &Self::OnWillEnterGame);
     follow(GameController::OnGameControllerPuzzleGameUpdated(), &Self::CheckLowMoves);
     follow(GameController::OnGameStart(), &Self::OnGameStart);
     follow(GameController::OnLevelComplete(), &Self::OnLevelComplete);

@@ -7,8 +7,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
-#include "events/rewards/Rewards.h"
-#include "game/dialogs/PauseViewController.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -21,6 +19,8 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/screen/PuzzleRecipeView.h"
@@ -71,7 +71,7 @@ void EnsureTutorialBoost(const PuzzleMessage& puzzle) {
     const auto reward = New<RewardItemMessage>();
     reward->id = tutorial->ensureItemId;
     reward->quantity = tutorial->ensureItemQuantity - owned;
-    AwardUser(reward, "boostTutorial", true);
+    LevelFlow::Current().Award(reward, "boostTutorial");
 }
 
 } // namespace
@@ -244,10 +244,7 @@ void PuzzleViewController::PauseGameplay() {
         IsVIPTutorialActive()) {
         return;
     }
-    const auto pause = New<PauseViewController>();
-    pause->RequireConfirmation = LevelState().movesMade >= 1 || game->puzzle->IsTeamContestLevel();
-    pause->Puzzle = game->puzzle;
-    PauseViewController::Present(pause);
+    LevelScreens::Current().ShowPause(game->puzzle, LevelState().movesMade >= 1 || game->puzzle->IsTeamContestLevel());
 }
 
 Ref<PuzzleView> PuzzleViewController::GetPuzzleView() const {

@@ -1,12 +1,16 @@
 #include "pvp/match/PVPManager.h"
 
 #include "app/App.h"
+#include "app/control/Notifier.h"
 #include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/PVPMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
@@ -44,6 +48,25 @@ ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
 int CreditPoints(int quantity) {
     PVPManager::Instance().SetPoints(PVPManager::Instance().Points() + quantity);
     return 0;
+}
+
+int WonCoins(const LevelResult& level) {
+    return level.board.pvpCurrency;
+}
+
+std::string CoinImage(const LevelResult&) {
+    return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
+}
+
+// TODO(pvp): the reminders of the current match.
+Notification NoReminder(const LocalNotificationMessage&, bool) {
+    return {};
+}
+
+// TODO(pvp): keep these while the match has time left.
+void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
+    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::PVPCurrency);
+    state.pvpCurrency = state.pvpCurrencyDropped = 0;
 }
 
 } // namespace
@@ -130,5 +153,14 @@ CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
 CONTRIBUTE(CurrencyLoseWarnings, 600, "pvp", {.forfeited = &ForfeitedCoins});
 
 CONTRIBUTE(RewardGrants, 200, "pvp", {.itemId = AppConfig::PVPPointsItemId, .credit = &CreditPoints});
+
+CONTRIBUTE(LevelWinRows, 500, "pvp", {.row = "PVPCurrency", .amount = &WonCoins, .image = &CoinImage});
+
+CONTRIBUTE(FeatureReminders, 300, "pvp match ends soon",
+           {.type = LocalNotificationType::PVPMatchEndsSoon, .reminder = &NoReminder});
+CONTRIBUTE(FeatureReminders, 300, "pvp match ended",
+           {.type = LocalNotificationType::PVPMatchEnded, .reminder = &NoReminder});
+
+CONTRIBUTE(SavedLevelChecks, 200, "pvp", {.clean = &CleanSavedLevel});
 
 } // namespace velmora

@@ -2,9 +2,12 @@
 
 #include "app/App.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
@@ -37,6 +40,20 @@ ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
     const int coins = IsExpired(CurrentExpansion(event)) ? 0 : level.board.gdtCurrency;
     return {coins, coins > 0 ? CurrentRoundCurrencyImagePath(event) : "", "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS",
             "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS"};
+}
+
+int WonCoins(const LevelResult& level) {
+    return level.board.gdtCurrency;
+}
+
+std::string CoinImage(const LevelResult&) {
+    return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
+}
+
+// TODO(tournament): keep these until the room expires.
+void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
+    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::GDTCurrency);
+    state.gdtCurrency = 0;
 }
 
 } // namespace
@@ -107,5 +124,9 @@ CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
 // TODO(tournament): GDTManager::Reset with the content's caches (ContextSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
+
+CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &WonCoins, .image = &CoinImage});
+
+CONTRIBUTE(SavedLevelChecks, 300, "tournament", {.clean = &CleanSavedLevel});
 
 } // namespace velmora

@@ -45,6 +45,10 @@ TEST_F(SavedGame, RemindersStayWithinAWeekAndTheLowerIdWinsAMoment) {
     add(3, LocalNotificationType::Lapsed, 9000);
     add(6, LocalNotificationType::Lapsed, TimeUtils::Week);
     add(7, LocalNotificationType::Lapsed, TimeUtils::Week - 1);
+    // The events' own reminders say nothing while no event runs, rather than pass for a lapsed player's.
+    add(8, LocalNotificationType::LTEStarted, 100);
+    add(9, LocalNotificationType::TeamChestEndsSoon, 200);
+    add(10, LocalNotificationType::PVPMatchEnded, 300);
 
     using testing::Field;
     EXPECT_THAT(Notifier::Instance().Generate(false),

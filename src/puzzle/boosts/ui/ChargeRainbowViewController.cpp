@@ -8,14 +8,13 @@
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
-#include "game/levels/PuzzleItems.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
 #include "puzzle/boosts/BoostController.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/screen/PuzzleViewController.h"
-#include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -77,20 +76,18 @@ void ChargeRainbowViewController::PurchaseBoost() {
         return;
     }
     const PuzzleItemMessage& item = *FillBoost->Item;
-    const int cost = FavorCost(item);
+    const int cost = LevelFlow::Current().FavorCost(item);
     if (App::User().Gems() < cost) {
         if (!App::Config().IsIAPEnabled()) {
             ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
             return;
         }
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = Bind(this, [this, cost] {
+        LevelScreens::Current().ShowShop(Bind(this, [this, cost] {
             if (App::User().Gems() >= cost) {
                 DialogUnderlay::HideImmediately();
                 PurchaseBoost();
             }
-        });
-        shop->Present();
+        }));
         return;
     }
     App::User().SpendGems(cost,
@@ -98,7 +95,7 @@ void ChargeRainbowViewController::PurchaseBoost() {
     BoostController& boosts = BoostController::Instance();
     boosts.AddBoost(FillBoost, 1, false);
     boosts.AttemptToUseBoost(FillBoost, nullptr, nullptr);
-    PuzzleManager::Instance().SavePuzzleToCache();
+    LevelFlow::Current().SavePuzzleToCache();
     BoostController::SaveInventory();
     if (_dialog) {
         _dialog->Hide();
@@ -110,7 +107,7 @@ void ChargeRainbowViewController::ShowCurrencyShop() {
         ToastManager::PresentLocalizedWarning("GENERIC:INSUFFICIENT_GEMS");
         return;
     }
-    New<CurrencyShopViewController>()->Present();
+    LevelScreens::Current().ShowShop({});
 }
 
 void ChargeRainbowView::Configure(Ptr<ChargeRainbowViewController> controller) {
@@ -123,7 +120,7 @@ void ChargeRainbowView::OnFillTapped() {
     _boostPurchaseView->SetActive(true);
     StartCoroutine(ShowBalance());
     if (_controller->FillBoost) {
-        _boostCostText->SetText(Concat(FavorCost(*_controller->FillBoost->Item)));
+        _boostCostText->SetText(Concat(LevelFlow::Current().FavorCost(*_controller->FillBoost->Item)));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/Scene.h"
-#include "game/levels/PuzzleManager.h"
 #include "puzzle/animations/swaps/TileSwapBehaviours.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
@@ -15,6 +14,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -47,7 +47,7 @@ void ShowVIPTutorial() {
 
 void SaveLevel() {
     if (!DeveloperSettings::DEBUG_EDITOR_MODE() && GameController::Instance().IsPlaying()) {
-        PuzzleManager::Instance().SavePuzzleToCache();
+        LevelFlow::Current().SavePuzzleToCache();
         BoostController::Instance().SaveSpentBoosts();
     }
 }

@@ -1,11 +1,11 @@
 #include "puzzle/states/input/BoardStateSpecialSwap.h"
 
-#include "game/levels/PuzzleManager.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
@@ -98,8 +98,8 @@ void BoardStateSpecialSwap::EnterState() {
     const SpecialTileType type1 = SetShouldNotApply(*tile1, type);
     const SpecialTileType type2 = SetShouldNotApply(*tile2, type);
     Controller().UpdateGameWithMoveMade();
-    PuzzleManager::Instance().OnMoveMade();
-    PuzzleManager::Instance().OnSpecialSwapMade(type1, type2);
+    LevelFlow::Current().OnMoveMade();
+    LevelFlow::Current().OnSpecialSwapMade(type1, type2);
 }
 
 void BoardStateSpecialSwap::UpdateState() {

@@ -1,11 +1,11 @@
 #include "puzzle/states/input/BoardStateSwapping.h"
 
-#include "game/levels/PuzzleManager.h"
 #include "puzzle/animations/swaps/TileSwapBehaviours.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -105,7 +105,7 @@ void BoardStateSwapping::JudgeSwap() {
         return;
     }
     Controller().UpdateGameWithMoveMade();
-    PuzzleManager::Instance().OnMoveMade();
+    LevelFlow::Current().OnMoveMade();
     SetOffSwappedSpecial(_slot1, _slot2);
     SetOffSwappedSpecial(_slot2, _slot1);
     AcceptSwap(BoardStateName::Matching);

@@ -1,13 +1,13 @@
 #include "puzzle/states/input/BoardStateTapping.h"
 
 #include "core/extensions/ListExtensions.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/animations/creation/BoardAnimationLegacyBombCreation.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
@@ -182,7 +182,7 @@ bool BoardStateTapping::ProcessSpecialCombo(const Ref<Slot>& slot, const Ptr<Mat
     Board().AddAdjacentTilesToBlast(match);
     Absorb(*blast, *match);
     CountMove(blast, combination);
-    PuzzleManager::Instance().OnSpecialSwapMade(strongest, second);
+    LevelFlow::Current().OnSpecialSwapMade(strongest, second);
     return true;
 }
 
@@ -190,7 +190,7 @@ void BoardStateTapping::CountMove(const Ptr<Match>& match, const Ptr<ISpecialSwa
     State().matches.push_back(match);
     State().specialSwap = combination;
     Controller().UpdateGameWithMoveMade();
-    PuzzleManager::Instance().OnMoveMade();
+    LevelFlow::Current().OnMoveMade();
 }
 
 REGISTER_BOARD_STATE(Tapping);

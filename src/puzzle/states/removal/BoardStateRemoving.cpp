@@ -1,13 +1,13 @@
 #include "puzzle/states/removal/BoardStateRemoving.h"
 
 #include "app/control/VoiceoverManager.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/animations/obstacles/BoardAnimationCopycat.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
@@ -125,7 +125,7 @@ void BoardStateRemoving::QueueSpecialTiles(const Match& match) {
         }
         _specialTilesToCreate.push_back(special);
         if (!Controller().ReachedGoal()) {
-            PuzzleManager::Instance().OnSpecialCreated(*special);
+            LevelFlow::Current().OnSpecialCreated(*special);
         }
         return;
     }

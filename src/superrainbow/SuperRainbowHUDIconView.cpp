@@ -1,9 +1,9 @@
-#include "puzzle/boosts/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Global.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/GraphicTweens.h"
 #include "ui/tweens/TextTweens.h"

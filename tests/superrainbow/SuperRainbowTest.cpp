@@ -1,6 +1,6 @@
 #include "messages/user/UserStateMessage.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "support/PlayerFixture.h"
 
 #include <gtest/gtest.h>

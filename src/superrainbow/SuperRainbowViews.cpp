@@ -1,9 +1,9 @@
-#include "puzzle/boosts/SuperRainbowViews.h"
+#include "superrainbow/SuperRainbowViews.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "home/HomeController.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -1,8 +1,8 @@
-#include "puzzle/boosts/SuperRainbowFTUEView.h"
+#include "superrainbow/SuperRainbowFTUEView.h"
 
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
-#include "puzzle/boosts/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
 namespace velmora {

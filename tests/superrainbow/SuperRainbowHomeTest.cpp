@@ -2,7 +2,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
 #include "messages/user/UserStateMessage.h"
-#include "puzzle/boosts/SuperRainbowManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"

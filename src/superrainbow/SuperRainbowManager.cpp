@@ -1,4 +1,4 @@
-#include "puzzle/boosts/SuperRainbowManager.h"
+#include "superrainbow/SuperRainbowManager.h"
 
 #include "app/App.h"
 #include "app/control/AppController.h"
@@ -8,12 +8,15 @@
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "puzzle/boosts/SuperRainbowFTUEView.h"
-#include "puzzle/boosts/SuperRainbowHUDIconView.h"
-#include "puzzle/boosts/SuperRainbowViews.h"
+#include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "superrainbow/SuperRainbowFTUEView.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowViews.h"
 
 namespace velmora {
 
@@ -38,6 +41,13 @@ UserStateMessage& User() {
 Ref<HUDView> HomeHUD() {
     const Ref<HomeController> home = HomeController::Instance();
     return home ? home->HUD() : nullptr;
+}
+
+/// A level that starts afresh outside a team contest plays with the rainbow's charge as it stands.
+void SetUpBoard(const PuzzleMessage& puzzle, AppBoardLevelState& board) {
+    if (!puzzle.IsTeamContestLevel()) {
+        board.superRainbowActive = SuperRainbowManager::IsSuperRainbowActive();
+    }
 }
 
 void LevelWon(const LevelResult&) {
@@ -152,6 +162,7 @@ void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
     }
 }
 
+CONTRIBUTE(LevelFeatures, 300, "super rainbow", {.setUp = &SetUpBoard});
 CONTRIBUTE(LevelHooks, 1400, "super rainbow", {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});
 
 } // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/GameObject.h"
+
+#include <string>
+
+namespace velmora {
+
+class Animator;
+struct LevelResult;
+
+/// What a won level earned of the live events' currencies: a row each in the win dialog, in the order of its key. A
+/// row is the dialog's object of that name, with a "Total" label and, when it has a picture, an "Icon" image; a dialog
+/// without the object shows nothing of it.
+struct LevelWinRows {
+    struct Entry {
+        const char* row = nullptr;
+        int (*amount)(const LevelResult& level) = nullptr;
+        /// Empty keeps the row's own picture.
+        std::string (*image)(const LevelResult& level) = nullptr;
+        /// In plain digits rather than localised.
+        bool digits = false;
+    };
+};
+
+/// The live events' own parts of the win dialog's opening, each in the order of its key.
+struct LevelWinShows {
+    struct Entry {
+        /// Sets the event's triggers and texts as the dialog opens.
+        void (*play)(const LevelResult& level, Animator& animator, const Ref<GameObject>& dialog) = nullptr;
+        /// Whether the event's part plays, which a skip then only speeds up.
+        bool (*plays)(const LevelResult& level) = nullptr;
+    };
+};
+
+/// The live events' dialogs after a won level, before its pickups fly home, each in the order of its key.
+struct LevelWinSteps {
+    struct Entry {
+        /// Shows the event's dialog if it has one, then runs `then`.
+        void (*show)(const LevelResult& level, const Action<>& then) = nullptr;
+    };
+};
+
+} // namespace velmora

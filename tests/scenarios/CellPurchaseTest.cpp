@@ -1,0 +1,93 @@
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "engine/text/Text.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "support/GameFixture.h"
+#include "support/ServiceFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kTidyUp = 462001;
+constexpr int64_t kWalls = 462002;
+constexpr int64_t kFloor = 462003;
+
+/// The real game at home in the tutorial room, before its first cell.
+class CellPurchase : public GameFixture {
+protected:
+    static HomeController& Home() { return *HomeController::Instance(); }
+    static Ref<CellBehaviour> Cell(int64_t id) { return Home().GetCellForId(id); }
+    static int Cost(int64_t id) { return Cell(id)->GetCellCost(); }
+};
+
+TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatItOpens) {
+    OnEachShape([&](DeviceShape) {
+        const int cost = Cost(kTidyUp);
+        ASSERT_GT(cost, 0);
+        Player().SetCoins(cost + 40);
+        driver.Run("decorate 462001 1");
+        EXPECT_EQ(Player().Coins(), 40);
+        EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
+        EXPECT_EQ(Cell(kTidyUp)->ActiveOption(), Player().GetCellOption(kTidyUp));
+        EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy()) << "the cell shows what was bought";
+        EXPECT_FALSE(Cell(kTidyUp)->CTAShowing());
+        EXPECT_TRUE(Cell(kWalls)->CTAShowing() && Cell(kFloor)->CTAShowing()) << "its children are offered next";
+
+        Player().SetCoins(Cost(kWalls) + 40);
+        driver.Run("decorate 462002 1");
+        EXPECT_EQ(Player().Coins(), 40) << "a second cell costs its own price";
+        EXPECT_TRUE(Completed(*Cell(kWalls)->Cell()));
+    });
+}
+
+TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
+    const int cost = Cost(kTidyUp);
+    Player().SetCoins(cost - 1);
+    driver.Run("decorate 462001 1");
+    EXPECT_EQ(Player().Coins(), cost - 1);
+    EXPECT_FALSE(Completed(*Cell(kTidyUp)->Cell()));
+    EXPECT_EQ(Player().GetCellOption(kTidyUp), 0);
+    const Ref<GameObject> need = Driver::Find("FloatingTextIconNeed/Text");
+    ASSERT_TRUE(need) << "the need toast is on screen";
+    EXPECT_EQ(need->GetComponent<Text>()->GetText(), LocalizationManager::Instance().GetStringForNumber(cost));
+    EXPECT_TRUE(Cell(kTidyUp)->CTAShowing()) << "the icon comes back for another try";
+
+    Player().SetCoins(cost);
+    driver.Run("decorate 462001 1");
+    EXPECT_EQ(Player().Coins(), 0) << "the icon takes the next tap";
+    EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
+}
+
+TEST_F(CellPurchase, AGameKilledRightAfterAPurchaseRestartsWithTheCoinsPaidAndTheCellDone) {
+    const int cost = Cost(kTidyUp);
+    Player().SetCoins(cost + 7);
+    Cell(kTidyUp)->Decurse(false);
+    Kill();
+    Launch();
+    EXPECT_EQ(Player().Coins(), 7);
+    EXPECT_GT(Player().GetCellOption(kTidyUp), 0);
+    ASSERT_TRUE(Cell(kTidyUp));
+    EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
+    EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "the room goes on from the bought cell";
+}
+
+TEST_F(CellPurchase, FinishingTheParlourTellsTheAttributionServiceOfTheFirstRoomDone) {
+    const size_t before = PlatformLogText().size();
+    const auto sent = [&] { return PlatformLogText().substr(before); };
+    std::vector<Ref<CellBehaviour>> cells = Home().Cells();
+    ASSERT_GE(cells.size(), 2u);
+    for (size_t done = 0; done + 1 < cells.size(); ++done) {
+        cells[done]->Decurse(true);
+    }
+    EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("af_rooms_complete_event_")));
+    cells.back()->Decurse(true);
+    ASSERT_TRUE(Player().IsExpansionDone(462));
+    EXPECT_THAT(sent(), testing::HasSubstr("af_rooms_complete_event_1"));
+    EXPECT_THAT(sent(), testing::HasSubstr("rooms_complete = 1"));
+}
+
+} // namespace
+} // namespace velmora::test
