@@ -19,6 +19,7 @@ std::optional<std::string> EnvironmentVariable(const char* name) {
 struct State {
     int targetFrameRate = 60;
     bool paused = false;
+    bool playing = true;
     bool focused = true;
     bool quitting = false;
     bool cursorVisible = true;
@@ -99,6 +100,14 @@ void Application::AddQuitGuard(Delegate<bool()> mayQuit) {
 
 bool Application::IsQuitting() {
     return state->quitting;
+}
+
+bool Application::IsPlaying() {
+    return state->playing;
+}
+
+void Application::SetPlaying(bool playing) {
+    state->playing = playing;
 }
 
 void Application::NotifyQuit() {

@@ -31,6 +31,10 @@ bool IsQuitting();
 /// For the engine's shutdown.
 void NotifyQuit();
 
+/// False while the content build runs a scene's components to bake what they make; true in the game.
+bool IsPlaying();
+void SetPlaying(bool playing);
+
 /// Raised at shutdown, after the components have been told.
 Signal<>& OnQuitting();
 Signal<>& OnLowMemory();

@@ -62,6 +62,17 @@ std::string Assets::Key(std::string_view path) {
     return key;
 }
 
+std::optional<std::string> Assets::PathOf(const Object& asset) {
+    std::optional<std::string> found;
+    for (const auto& [key, loaded] : library->loaded) {
+        if (loaded.Get() == &asset) {
+            std::string path = key.substr(key.rfind(':') + 1);
+            found = found ? std::min(*found, path) : path;
+        }
+    }
+    return found;
+}
+
 Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr<Package>& from,
                          Ptr<Object> (*make)(const AssetSource&)) {
     Ptr<Package> package = PackageHolding(kind, path, from);

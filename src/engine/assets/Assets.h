@@ -38,6 +38,8 @@ std::string Key(std::string_view path);
 Ptr<Object> Load(std::string_view kind, std::string_view path, const Ptr<Package>& from,
                  Ptr<Object> (*make)(const AssetSource&));
 bool Exists(std::string_view kind, std::string_view path, const Ptr<Package>& from = nullptr);
+/// The path under which a loaded asset was packed (the first of several); absent for one that was not loaded.
+std::optional<std::string> PathOf(const Object& asset);
 /// Every path of a kind, sorted.
 std::vector<std::string> List(std::string_view kind, const Ptr<Package>& from = nullptr);
 

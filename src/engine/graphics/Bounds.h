@@ -29,6 +29,10 @@ struct Bounds {
     Vec3 Max() const { return center + extents; }
     Vec3 Size() const { return extents * 2.f; }
     bool Contains(Vec3 point) const;
+    /// The box around this one and the other.
+    Bounds Enclosing(const Bounds& other) const {
+        return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
     /// The box around this one's corners after a transformation.
     Bounds Transformed(const Mat4& matrix) const;
 };

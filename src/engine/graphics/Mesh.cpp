@@ -5,6 +5,8 @@
 namespace velmora {
 namespace {
 
+constexpr uint32_t kHighest16BitIndex = 0xFFFF;
+
 struct BuiltInMeshes {
     BuiltInMeshes() {
         quad->SetName("quad");
@@ -81,7 +83,13 @@ Ptr<Mesh> Mesh::Clone() const {
     copy->SetNormals(_normals);
     copy->SetUvs(_uvs);
     copy->SetColors(_colors);
+    copy->_moreUvs = _moreUvs;
+    copy->_tangents = _tangents;
+    copy->_boneWeights = _boneWeights;
+    copy->_indexFormat = _indexFormat;
+    copy->_readable = _readable;
     copy->SetTriangles(_triangles);
+    copy->_subMeshes = _subMeshes;
     return copy;
 }
 
@@ -106,8 +114,11 @@ void Mesh::SetColors(std::vector<Color> colors) {
 }
 
 void Mesh::SetTriangles(std::vector<uint32_t> indices) {
+    const uint32_t highest = indices.empty() ? 0 : std::ranges::max(indices);
+    WidenFor(highest);
     _triangles = std::move(indices);
-    _highestIndex = _triangles.empty() ? 0 : std::ranges::max(_triangles);
+    _subMeshes.clear();
+    _highestIndex = highest;
     _buffers.Release();
 }
 
@@ -151,6 +162,202 @@ const GeometryBuffers& Mesh::Buffers() const {
         _buffers.Upload(vertices, _triangles, _normals.size() == _vertices.size() ? _normals : std::span<const Vec3>());
     }
     return _buffers;
+}
+
+const std::vector<Vec2>& Mesh::Uvs(int channel) const {
+    if (channel < 0 || channel >= kUvChannels) {
+        throw std::out_of_range(Concat("A mesh has no texture channel ", channel));
+    }
+    return channel == 0 ? _uvs : _moreUvs[channel - 1];
+}
+
+void Mesh::SetUvs(int channel, std::vector<Vec2> uvs) {
+    if (channel < 0 || channel >= kUvChannels) {
+        throw std::out_of_range(Concat("A mesh has no texture channel ", channel));
+    }
+    if (channel == 0) {
+        SetUvs(std::move(uvs));
+        return;
+    }
+    _moreUvs[channel - 1] = std::move(uvs);
+    _buffers.Release();
+}
+
+void Mesh::SetTangents(std::vector<Vec4> tangents) {
+    _tangents = std::move(tangents);
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    _boneWeights = std::move(weights);
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    count = std::max(1, count);
+    std::vector<SubMesh> parts;
+    std::vector<uint32_t> indices;
+    for (int i = 0; i < count; ++i) {
+        const size_t start = indices.size();
+        if (i < SubMeshCount()) {
+            const std::span<const uint32_t> kept = Indices(i);
+            indices.insert(indices.end(), kept.begin(), kept.end());
+        }
+        parts.push_back({start, indices.size() - start});
+    }
+    _triangles = std::move(indices);
+    _subMeshes = count > 1 ? std::move(parts) : std::vector<SubMesh>();
+    _highestIndex = _triangles.empty() ? 0 : std::ranges::max(_triangles);
+    _buffers.Release();
+}
+
+std::span<const uint32_t> Mesh::Indices(int subMesh) const {
+    if (subMesh < 0 || subMesh >= SubMeshCount()) {
+        throw std::out_of_range(Concat("A mesh of ", SubMeshCount(), " sub-meshes has no sub-mesh ", subMesh));
+    }
+    if (_subMeshes.empty()) {
+        return _triangles;
+    }
+    return std::span<const uint32_t>(_triangles).subspan(_subMeshes[subMesh].start, _subMeshes[subMesh].count);
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
+    if (subMesh < 0 || subMesh >= SubMeshCount()) {
+        throw std::out_of_range(Concat("A mesh of ", SubMeshCount(), " sub-meshes has no sub-mesh ", subMesh));
+    }
+    if (SubMeshCount() == 1) {
+        SetTriangles(std::move(indices));
+        return;
+    }
+    WidenFor(indices.empty() ? 0 : std::ranges::max(indices));
+    std::vector<uint32_t> all;
+    std::vector<SubMesh> parts;
+    for (int i = 0; i < SubMeshCount(); ++i) {
+        const size_t start = all.size();
+        if (i == subMesh) {
+            all.insert(all.end(), indices.begin(), indices.end());
+        } else {
+            const std::span<const uint32_t> kept = Indices(i);
+            all.insert(all.end(), kept.begin(), kept.end());
+        }
+        parts.push_back({start, all.size() - start});
+    }
+    _triangles = std::move(all);
+    _subMeshes = std::move(parts);
+    _highestIndex = _triangles.empty() ? 0 : std::ranges::max(_triangles);
+    _buffers.Release();
+}
+
+void Mesh::WidenFor(uint32_t highestIndex) {
+    // Sixteen bits would wrap such an index round to another vertex.
+    if (highestIndex > kHighest16BitIndex) {
+        _indexFormat = IndexFormat::UInt32;
+    }
+}
+
+void Mesh::SetIndexFormat(IndexFormat format) {
+    if (format == IndexFormat::UInt16 && _highestIndex > kHighest16BitIndex) {
+        throw std::invalid_argument(Concat("A mesh that names vertex ", _highestIndex, " needs 32-bit indices"));
+    }
+    _indexFormat = format;
+}
+
+namespace {
+
+/// Appends a piece's list, or zeros when the piece has none, so that the lists stay a vertex long.
+template <class T>
+void AppendOrFill(std::vector<T>& into, const std::vector<T>& from, size_t vertexCount, bool wanted,
+                  const std::function<T(const T&)>& change) {
+    if (!wanted) {
+        return;
+    }
+    if (from.size() != vertexCount) {
+        into.resize(into.size() + vertexCount, T{});
+        return;
+    }
+    for (const T& item : from) {
+        into.push_back(change(item));
+    }
+}
+
+} // namespace
+
+void Mesh::CombineMeshes(std::span<const CombineInstance> pieces, bool mergeSubMeshes) {
+    bool hasNormals = false;
+    bool hasColors = false;
+    bool hasTangents = false;
+    bool hasBones = false;
+    std::array<bool, kUvChannels> hasUvs{};
+    size_t vertexCount = 0;
+    for (const CombineInstance& piece : pieces) {
+        if (!piece.mesh) {
+            continue;
+        }
+        const Mesh& mesh = *piece.mesh;
+        const size_t count = mesh._vertices.size();
+        vertexCount += count;
+        hasNormals = hasNormals || (count > 0 && mesh._normals.size() == count);
+        hasColors = hasColors || (count > 0 && mesh._colors.size() == count);
+        hasTangents = hasTangents || (count > 0 && mesh._tangents.size() == count);
+        hasBones = hasBones || (count > 0 && mesh._boneWeights.size() == count);
+        for (int channel = 0; channel < kUvChannels; ++channel) {
+            hasUvs[channel] = hasUvs[channel] || (count > 0 && mesh.Uvs(channel).size() == count);
+        }
+    }
+
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Color> colors;
+    std::vector<Vec4> tangents;
+    std::vector<BoneWeight> bones;
+    std::array<std::vector<Vec2>, kUvChannels> uvs;
+    std::vector<std::vector<uint32_t>> subMeshes;
+    for (const CombineInstance& piece : pieces) {
+        if (!piece.mesh) {
+            continue;
+        }
+        const Mesh& mesh = *piece.mesh;
+        const std::span<const uint32_t> pieceIndices = mesh.Indices(piece.subMesh);
+        const auto base = static_cast<uint32_t>(vertices.size());
+        const size_t count = mesh._vertices.size();
+        const Mat4& matrix = piece.transform;
+        const glm::mat3 turn(matrix);
+        const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
+        for (const Vec3& vertex : mesh._vertices) {
+            const Vec4 placed = matrix * Vec4(vertex, 1);
+            vertices.push_back(Vec3(placed) / (placed.w != 0 ? placed.w : 1.f));
+        }
+        AppendOrFill<Vec3>(normals, mesh._normals, count, hasNormals,
+                           [&](const Vec3& normal) { return Normalized(normalTurn * normal); });
+        AppendOrFill<Color>(colors, mesh._colors, count, hasColors, [](const Color& color) { return color; });
+        AppendOrFill<Vec4>(tangents, mesh._tangents, count, hasTangents,
+                           [&](const Vec4& tangent) { return Vec4(Normalized(turn * Vec3(tangent)), tangent.w); });
+        AppendOrFill<BoneWeight>(bones, mesh._boneWeights, count, hasBones,
+                                 [](const BoneWeight& weight) { return weight; });
+        for (int channel = 0; channel < kUvChannels; ++channel) {
+            AppendOrFill<Vec2>(uvs[channel], mesh.Uvs(channel), count, hasUvs[channel],
+                               [](const Vec2& uv) { return uv; });
+        }
+        if (subMeshes.empty() || !mergeSubMeshes) {
+            subMeshes.emplace_back();
+        }
+        for (uint32_t index : pieceIndices) {
+            subMeshes.back().push_back(base + index);
+        }
+    }
+
+    WidenFor(vertexCount > 0 ? static_cast<uint32_t>(vertexCount - 1) : 0);
+    SetTriangles({});
+    SetVertices(std::move(vertices));
+    SetNormals(std::move(normals));
+    SetColors(std::move(colors));
+    SetTangents(std::move(tangents));
+    SetBoneWeights(std::move(bones));
+    for (int channel = 0; channel < kUvChannels; ++channel) {
+        SetUvs(channel, std::move(uvs[channel]));
+    }
+    SetSubMeshCount(static_cast<int>(subMeshes.size()));
+    for (size_t i = 0; i < subMeshes.size(); ++i) {
+        SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
+    }
 }
 
 } // namespace velmora

@@ -23,6 +23,8 @@ struct Stage {
     Ref<Scene> active;
     std::vector<Pending> pending;
     Signal<Ref<Scene>, LoadSceneMode> loaded;
+    Signal<std::string> unloaded;
+    Signal<Ref<Scene>, Ref<Scene>> activeChanged;
 };
 
 Global<Stage> stage;
@@ -38,6 +40,15 @@ void DestroyRoots(const Delegate<std::vector<Ref<GameObject>>()>& roots) {
 void Close(const Ptr<Scene>& scene) {
     DestroyRoots(Bind(scene, &Scene::Roots));
     std::erase(stage->open, scene);
+    stage->unloaded.Invoke(scene->Name());
+}
+
+void MakeActive(const Ref<Scene>& scene) {
+    const Ref<Scene> previous = stage->active;
+    stage->active = scene;
+    if (previous.Get() != scene.Get()) {
+        stage->activeChanged.Invoke(previous, scene);
+    }
 }
 
 Ptr<SceneOperation> Enqueue(Action<> work) {
@@ -84,9 +95,10 @@ Ref<Scene> Scenes::LoadNow(std::string_view name, LoadSceneMode mode, const Ptr<
         }
     }
     Ptr<Scene> scene = New<Scene>(std::string(name.substr(name.rfind('/') + 1)));
+    scene->SetPath(std::string(name));
     stage->open.push_back(scene);
     if (mode == LoadSceneMode::Single) {
-        stage->active = scene;
+        MakeActive(scene);
     }
     scene->AdoptChildren(*holder);
     stage->loaded.Invoke(scene, mode);
@@ -109,7 +121,7 @@ Ref<Scene> Scenes::Active() {
 }
 
 void Scenes::SetActive(const Ref<Scene>& scene) {
-    stage->active = scene;
+    MakeActive(scene);
 }
 
 std::vector<Ref<Scene>> Scenes::Open() {
@@ -143,6 +155,14 @@ std::vector<Ref<GameObject>> Scenes::AllRoots() {
 
 Signal<Ref<Scene>, LoadSceneMode>& Scenes::OnLoaded() {
     return stage->loaded;
+}
+
+Signal<std::string>& Scenes::OnUnloaded() {
+    return stage->unloaded;
+}
+
+Signal<Ref<Scene>, Ref<Scene>>& Scenes::OnActiveChanged() {
+    return stage->activeChanged;
 }
 
 void Scenes::RunOperations() {

@@ -13,6 +13,9 @@ public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
+    /// The asset path that the scene was loaded from; empty for one made in code.
+    const std::string& Path() const { return _path; }
+    void SetPath(std::string path) { _path = std::move(path); }
     std::vector<Ref<GameObject>> Roots() const;
     /// Moves a root object into this scene.
     void Adopt(const Ref<GameObject>& root);
@@ -23,6 +26,7 @@ private:
     friend class GameObject;
 
     std::string _name;
+    std::string _path;
     std::vector<Ptr<GameObject>> _roots;
 };
 
@@ -70,6 +74,10 @@ std::vector<Ref<GameObject>> AllRoots();
 
 /// Raised after the scene's objects have awoken and before they start.
 Signal<Ref<Scene>, LoadSceneMode>& OnLoaded();
+/// Raised with the name of a scene whose objects are gone.
+Signal<std::string>& OnUnloaded();
+/// Raised with the scene that was active, which may be absent, and the one that is now.
+Signal<Ref<Scene>, Ref<Scene>>& OnActiveChanged();
 
 /// For the frame loop.
 void RunOperations();

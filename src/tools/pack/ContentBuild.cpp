@@ -37,16 +37,16 @@ ContentBuild::ContentBuild(Folders folders) : _folders(std::move(folders)) {
 
 bool ContentBuild::Run() {
     ReadSources();
-    RunSteps(std::numeric_limits<int>::min(), kCheckOrder - 1);
+    RunSteps(std::numeric_limits<int>::min(), kBakeOrder - 1);
     ReportUnclaimedEntries();
     Attempt([this] { WritePackages(); });
 
-    Engine::Shutdown();
-    Engine::Start({.dataFolder = _folders.output.parent_path() / "content-check",
-                   .contentFolder = _folders.output,
-                   .backend = "off",
-                   .seed = 1,
-                   .locale = "en_US"});
+    StartEngine();
+    RunSteps(kBakeOrder, kCheckOrder - 1);
+    if (_repack) {
+        Attempt([this] { WritePackages(); });
+        StartEngine();
+    }
     RunSteps(kCheckOrder, std::numeric_limits<int>::max());
     Engine::Shutdown();
 
@@ -98,8 +98,25 @@ void ContentBuild::Add(std::string_view kind, std::string_view path, Bytes bytes
     }
 }
 
+void ContentBuild::StartEngine() {
+    Engine::Shutdown();
+    Engine::Start({.dataFolder = _folders.output.parent_path() / "content-check",
+                   .contentFolder = _folders.output,
+                   .backend = "off",
+                   .seed = 1,
+                   .locale = "en_US"});
+}
+
+void ContentBuild::Replace(std::string_view kind, std::string_view path, Bytes bytes, std::string_view bundle) {
+    std::lock_guard lock(_mutex);
+    _repack = _repack || _packagesWritten;
+    _packages[std::string(bundle)][Concat(kind, ":", Assets::Key(path))] = {std::string(kind), std::string(path),
+                                                                            std::move(bytes)};
+}
+
 bool ContentBuild::TryAdd(std::string_view kind, std::string_view path, Bytes bytes, std::string_view bundle) {
     std::lock_guard lock(_mutex);
+    _repack = _repack || _packagesWritten;
     Packed packed{std::string(kind), std::string(path), std::move(bytes)};
     return _packages[std::string(bundle)].emplace(Concat(kind, ":", Assets::Key(path)), std::move(packed)).second;
 }
@@ -193,6 +210,8 @@ void ContentBuild::WritePackages() {
         }
         WriteFile(PackageFile(bundle), Package::Encode(entries));
     }
+    _packagesWritten = true;
+    _repack = false;
 }
 
 } // namespace velmora

@@ -30,7 +30,9 @@ struct ContentEntry {
 /// Turns content/ into packages and checks them. Faults are collected, so that one run reports them all.
 class ContentBuild {
 public:
-    /// Steps of this order and above run after the packages are written, with the engine started on them.
+    /// Steps of this order and above run after the packages are written, with the engine started on them. Those
+    /// below kCheckOrder may still pack more; the packages are then written again before the checks.
+    static constexpr int kBakeOrder = 900;
     static constexpr int kCheckOrder = 1000;
 
     struct Registration {
@@ -58,6 +60,8 @@ public:
     /// Packs an asset; a path that is taken is a fault at `origin`.
     void Add(std::string_view kind, const ContentEntry& origin, const Bytes& bytes);
     void Add(std::string_view kind, std::string_view path, Bytes bytes, std::string_view bundle = {});
+    /// Packs an asset in place of the one with that path.
+    void Replace(std::string_view kind, std::string_view path, Bytes bytes, std::string_view bundle = {});
     /// Writes a loose file under the output folder, unless it has that content already.
     void WriteFile(std::string_view relativePath, ByteView bytes);
     /// What `make` made of the same source in an earlier build, else made now. Any thread may call it.
@@ -91,6 +95,7 @@ private:
     void RunSteps(int fromOrder, int toOrder);
     void ReportUnclaimedEntries();
     void WritePackages();
+    void StartEngine();
     bool TryAdd(std::string_view kind, std::string_view path, Bytes bytes, std::string_view bundle);
 
     Folders _folders;
@@ -102,6 +107,9 @@ private:
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
     std::mutex _mutex;
+    bool _packagesWritten = false;
+    /// Something was packed after the packages were written.
+    bool _repack = false;
 };
 
 } // namespace velmora

@@ -3,9 +3,14 @@
 #include "engine/app/Application.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/meshes/MeshBlueprintData.h"
+#include "engine/meshes/MeshBlueprintMaker.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
+#include "engine/timeline/TimelineController.h"
 #include "support/TestEngine.h"
 
 namespace velmora {
@@ -165,6 +170,74 @@ TEST(ContentBuild, ASingleSceneLoadReplacesAllButWhatIsKept) {
     Scenes::LoadNow("One", LoadSceneMode::Additive);
     EXPECT_EQ(Scenes::Open().size(), 2u);
     EXPECT_EQ(Scenes::Active()->Name(), "Two");
+}
+
+TEST(ContentBuild, AScenesMakersAreBakedOnceAndTheGameLoadsWhatTheyMade) {
+    const std::string faults = BuildProject({{"content/rooms/garden/hedges.xml", R"(<Content>
+      <Material path="garden/leaves"/>
+      <Scene path="garden/Hedges">
+        <Object name="Garden">
+          <Object name="Hedge" pos="2 0 0">
+            <c:MeshRenderer mesh="quad" material="garden/leaves"/>
+            <c:MeshRendererMaker/>
+            <Object name="Sprig" pos="0 1 0"><c:MeshRenderer mesh="quad" material="garden/leaves"/></Object>
+          </Object>
+        </Object>
+      </Scene>
+    </Content>)"}});
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("hedges.xml")));
+
+    Scenes::LoadNow("garden/Hedges");
+    Ref<GameObject> hedge = GameObject::Find("Garden/Hedge");
+    ASSERT_TRUE(hedge);
+    EXPECT_FALSE(hedge->GetComponent<MeshRenderer>()->Enabled());
+    EXPECT_TRUE(hedge->GetTransform()->Find("Sprig")->GetComponent<MeshRenderer>()->Enabled());
+    const std::string generated = "Generated_" + hedge->GetComponent<MeshRendererMaker>()->GUID();
+    Ref<Transform> blueprint = hedge->GetTransform()->Find(generated + "/MeshBlueprint");
+    ASSERT_TRUE(blueprint);
+    ASSERT_EQ(blueprint->ChildCount(), 1);
+    Ref<MeshRenderer> merged = blueprint->GetChild(0)->GetComponent<MeshRenderer>();
+    EXPECT_EQ(merged->ObjectName(), "no_collide");
+    EXPECT_EQ(merged->SharedMaterial(), Assets::Load<Material>("garden/leaves"));
+    EXPECT_EQ(merged->SharedMesh()->VertexCount(), 4);
+    EXPECT_EQ(merged->SharedMesh()->GetBounds().extents, Vec3(0.5f, 0.5f, 0));
+    EXPECT_EQ(merged->WorldBounds().center, Vec3(2, 0, 0));
+    EXPECT_TRUE(Assets::Exists<MeshBlueprintData>("garden/Hedges/" + generated));
+}
+
+TEST(ContentBuild, ATimelineSceneBindsItsTracksAndReferencesByName) {
+    const std::string faults = BuildProject({{"content/scenes/race.xml", R"xml(<Content>
+      <Timeline path="race/balloons">
+        <MarkerTrack name="Sections"><Clip name="Move" start="0" duration="1"/></MarkerTrack>
+        <Track name="Cues"><Signal time="0.5" name="Pop"/></Track>
+        <TweenTrack name="Balloon"><Clip start="0" duration="1" startTransform="From" endTransform="To"/></TweenTrack>
+      </Timeline>
+      <Scene path="Race">
+        <Object name="Stage">
+          <c:PlayableDirector timeline="race/balloons">
+            <_bindings><Item track="Cues" target="Receiver"/><Item track="Balloon" target="Balloon"/></_bindings>
+            <_references><Item name="From" target="Stop1"/><Item name="To" target="Stop2"/></_references>
+          </c:PlayableDirector>
+          <c:TimelineController/>
+          <Object name="Receiver">
+            <c:SignalReceiver><_reactions><Item signal="Pop" react="Balloon.SetObjectActive(false)"/></_reactions></c:SignalReceiver>
+          </Object>
+          <Object name="Balloon"/>
+          <Object name="Stop1"/>
+          <Object name="Stop2" pos="8 0 0"/>
+        </Object>
+      </Scene>
+    </Content>)xml"}});
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("race.xml")));
+
+    Scenes::LoadNow("Race");
+    Ref<TimelineController> controller = GameObject::Find("Stage")->GetComponent<TimelineController>();
+    ASSERT_TRUE(controller);
+    controller->Play("Move", false, false, false);
+    controller->Advance(0.25);
+    EXPECT_FLOAT_EQ(GameObject::Find("Stage/Balloon")->GetTransform()->Position().x, 2);
+    controller->Advance(0.5);
+    EXPECT_FALSE(GameObject::Find("Stage/Balloon"));
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "engine/meshes/MeshBlueprintData.h"
+
+#include "engine/assets/ByteStream.h"
+#include "engine/graphics/Material.h"
+
+namespace velmora {
+
+namespace {
+
+template <class T>
+void WriteList(ByteWriter& writer, const std::vector<T>& items) {
+    writer.WriteBytes({reinterpret_cast<const uint8_t*>(items.data()), items.size() * sizeof(T)});
+}
+
+template <class T>
+std::vector<T> ReadList(ByteReader& reader) {
+    const ByteView bytes = reader.ReadBytes();
+    if (bytes.size() % sizeof(T) != 0) {
+        throw std::out_of_range("A packed blueprint is damaged");
+    }
+    std::vector<T> items(bytes.size() / sizeof(T));
+    std::memcpy(items.data(), bytes.data(), bytes.size());
+    return items;
+}
+
+void WriteAsset(ByteWriter& writer, const Ptr<MeshAsset>& asset) {
+    writer.Write<uint8_t>(asset ? 1 : 0);
+    if (!asset) {
+        return;
+    }
+    WriteList(writer, asset->meshData.vertices);
+    WriteList(writer, asset->meshData.normals);
+    WriteList(writer, asset->meshData.uvs);
+    WriteList(writer, asset->meshData.triangles);
+    std::string material;
+    if (asset->material) {
+        const std::optional<std::string> path = Assets::PathOf(*asset->material);
+        if (!path) {
+            throw std::invalid_argument(Concat("A blueprint's material \"", asset->material->Name(),
+                                               "\" is not content, so it cannot be packed"));
+        }
+        material = *path;
+    }
+    writer.WriteText(material);
+    WriteList(writer, std::vector<Mat4>{asset->localTransformMatrix});
+}
+
+Ptr<MeshAsset> ReadAsset(ByteReader& reader) {
+    if (reader.Read<uint8_t>() == 0) {
+        return nullptr;
+    }
+    Ptr<MeshAsset> asset = New<MeshAsset>();
+    asset->meshData.vertices = ReadList<Vec3>(reader);
+    asset->meshData.normals = ReadList<Vec3>(reader);
+    asset->meshData.uvs = ReadList<Vec2>(reader);
+    asset->meshData.triangles = ReadList<int>(reader);
+    for (int index : asset->meshData.triangles) {
+        if (index < 0 || static_cast<size_t>(index) >= asset->meshData.vertices.size()) {
+            throw std::out_of_range("A packed blueprint names vertices that it does not have");
+        }
+    }
+    const std::string material(reader.ReadText());
+    if (!material.empty()) {
+        asset->material = Assets::Load<Material>(material);
+        if (!asset->material) {
+            throw std::out_of_range(Concat("A packed blueprint names the unknown material \"", material, "\""));
+        }
+    }
+    const std::vector<Mat4> placement = ReadList<Mat4>(reader);
+    if (placement.size() != 1) {
+        throw std::out_of_range("A packed blueprint is damaged");
+    }
+    asset->localTransformMatrix = placement.front();
+    return asset;
+}
+
+} // namespace
+
+Ptr<MeshBlueprintData> MeshBlueprintData::Load(const AssetSource& source) {
+    Ptr<MeshBlueprintData> data = Decode(source.bytes);
+    data->SetName(source.Name());
+    return data;
+}
+
+Bytes MeshBlueprintData::Encode(const MeshBlueprint& blueprint) {
+    ByteWriter writer;
+    WriteList(writer, blueprint.lodData);
+    WriteList(writer, blueprint.instances);
+    writer.Write<uint8_t>(blueprint.metadata.isOptimized ? 1 : 0);
+    writer.Write(blueprint.metadata.originalTriangleCount);
+    writer.Write(blueprint.metadata.optimizedTriangleCount);
+    const std::vector<int> keys = blueprint.meshAssets.Keys();
+    writer.Write(static_cast<uint32_t>(keys.size()));
+    for (int key : keys) {
+        writer.Write(key);
+        const Ptr<MeshAssetList> assets = blueprint.meshAssets.Get(key);
+        writer.Write<uint8_t>(assets ? 1 : 0);
+        if (!assets) {
+            continue;
+        }
+        writer.Write(static_cast<uint32_t>(assets->list.size()));
+        for (const Ptr<MeshAsset>& asset : assets->list) {
+            WriteAsset(writer, asset);
+        }
+    }
+    return std::move(writer.bytes);
+}
+
+Ptr<MeshBlueprintData> MeshBlueprintData::Decode(ByteView bytes) {
+    ByteReader reader(bytes);
+    Ptr<MeshBlueprintData> data = New<MeshBlueprintData>();
+    data->_lodData = ReadList<MeshBlueprint::LODData>(reader);
+    data->_instances = ReadList<MeshAssetInstance>(reader);
+    data->_metadata.isOptimized = reader.Read<uint8_t>() != 0;
+    data->_metadata.originalTriangleCount = reader.Read<int>();
+    data->_metadata.optimizedTriangleCount = reader.Read<int>();
+    const auto keyCount = reader.Read<uint32_t>();
+    for (uint32_t i = 0; i < keyCount; ++i) {
+        const int key = reader.Read<int>();
+        if (reader.Read<uint8_t>() == 0) {
+            data->_meshAssets.Set(key, nullptr);
+            continue;
+        }
+        Ptr<MeshAssetList> assets = New<MeshAssetList>();
+        const auto assetCount = reader.Read<uint32_t>();
+        for (uint32_t j = 0; j < assetCount; ++j) {
+            assets->list.push_back(ReadAsset(reader));
+        }
+        data->_meshAssets.Set(key, assets);
+    }
+    return data;
+}
+
+void MeshBlueprintData::ApplyTo(MeshBlueprint& blueprint) const {
+    blueprint.lodData = _lodData;
+    blueprint.meshAssets = _meshAssets;
+    blueprint.instances = _instances;
+    blueprint.metadata = _metadata;
+}
+
+} // namespace velmora
