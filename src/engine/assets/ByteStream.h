@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace velmora {
 
@@ -23,6 +25,11 @@ public:
         bytes.insert(bytes.end(), block.begin(), block.end());
     }
     void WriteText(std::string_view text) { WriteBytes(AsBytes(text)); }
+    /// A list of plain values as one block.
+    template <class T>
+    void WriteList(const std::vector<T>& items) {
+        WriteBytes({reinterpret_cast<const uint8_t*>(items.data()), items.size() * sizeof(T)});
+    }
 
     Bytes bytes;
 };
@@ -42,6 +49,17 @@ public:
 
     ByteView ReadBytes() { return Take(Read<uint32_t>()); }
     std::string_view ReadText() { return AsText(ReadBytes()); }
+    /// What WriteList wrote; `what` names the content in the error of a block that holds no whole number of values.
+    template <class T>
+    std::vector<T> ReadList(std::string_view what) {
+        const ByteView block = ReadBytes();
+        if (block.size() % sizeof(T) != 0) {
+            throw std::out_of_range("A packed " + std::string(what) + " is damaged");
+        }
+        std::vector<T> items(block.size() / sizeof(T));
+        std::memcpy(items.data(), block.data(), block.size());
+        return items;
+    }
     bool AtEnd() const { return _rest.empty(); }
 
 private:

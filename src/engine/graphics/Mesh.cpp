@@ -21,22 +21,6 @@ struct BuiltInMeshes {
 
 Global<BuiltInMeshes> builtIn;
 
-template <class T>
-void WriteList(ByteWriter& writer, const std::vector<T>& items) {
-    writer.WriteBytes({reinterpret_cast<const uint8_t*>(items.data()), items.size() * sizeof(T)});
-}
-
-template <class T>
-std::vector<T> ReadList(ByteReader& reader) {
-    const ByteView bytes = reader.ReadBytes();
-    if (bytes.size() % sizeof(T) != 0) {
-        throw std::out_of_range("A packed mesh is damaged");
-    }
-    std::vector<T> items(bytes.size() / sizeof(T));
-    std::memcpy(items.data(), bytes.data(), bytes.size());
-    return items;
-}
-
 } // namespace
 
 Ptr<Mesh> Mesh::Load(const AssetSource& source) {
@@ -50,22 +34,22 @@ Ptr<Mesh> Mesh::Load(const AssetSource& source) {
 
 Bytes Mesh::Encode() const {
     ByteWriter writer;
-    WriteList(writer, _vertices);
-    WriteList(writer, _normals);
-    WriteList(writer, _uvs);
-    WriteList(writer, _colors);
-    WriteList(writer, _triangles);
+    writer.WriteList(_vertices);
+    writer.WriteList(_normals);
+    writer.WriteList(_uvs);
+    writer.WriteList(_colors);
+    writer.WriteList(_triangles);
     return std::move(writer.bytes);
 }
 
 Ptr<Mesh> Mesh::Decode(ByteView bytes) {
     ByteReader reader(bytes);
     Ptr<Mesh> mesh = New<Mesh>();
-    mesh->SetVertices(ReadList<Vec3>(reader));
-    mesh->SetNormals(ReadList<Vec3>(reader));
-    mesh->SetUvs(ReadList<Vec2>(reader));
-    mesh->SetColors(ReadList<Color>(reader));
-    mesh->SetTriangles(ReadList<uint32_t>(reader));
+    mesh->SetVertices(reader.ReadList<Vec3>("mesh"));
+    mesh->SetNormals(reader.ReadList<Vec3>("mesh"));
+    mesh->SetUvs(reader.ReadList<Vec2>("mesh"));
+    mesh->SetColors(reader.ReadList<Color>("mesh"));
+    mesh->SetTriangles(reader.ReadList<uint32_t>("mesh"));
     if (!mesh->Triangles().empty() && !mesh->IsDrawable()) {
         throw std::out_of_range("A packed mesh names vertices that it does not have");
     }

@@ -7,31 +7,15 @@ namespace velmora {
 
 namespace {
 
-template <class T>
-void WriteList(ByteWriter& writer, const std::vector<T>& items) {
-    writer.WriteBytes({reinterpret_cast<const uint8_t*>(items.data()), items.size() * sizeof(T)});
-}
-
-template <class T>
-std::vector<T> ReadList(ByteReader& reader) {
-    const ByteView bytes = reader.ReadBytes();
-    if (bytes.size() % sizeof(T) != 0) {
-        throw std::out_of_range("A packed blueprint is damaged");
-    }
-    std::vector<T> items(bytes.size() / sizeof(T));
-    std::memcpy(items.data(), bytes.data(), bytes.size());
-    return items;
-}
-
 void WriteAsset(ByteWriter& writer, const Ptr<MeshAsset>& asset) {
     writer.Write<uint8_t>(asset ? 1 : 0);
     if (!asset) {
         return;
     }
-    WriteList(writer, asset->meshData.vertices);
-    WriteList(writer, asset->meshData.normals);
-    WriteList(writer, asset->meshData.uvs);
-    WriteList(writer, asset->meshData.triangles);
+    writer.WriteList(asset->meshData.vertices);
+    writer.WriteList(asset->meshData.normals);
+    writer.WriteList(asset->meshData.uvs);
+    writer.WriteList(asset->meshData.triangles);
     std::string material;
     if (asset->material) {
         const std::optional<std::string> path = Assets::PathOf(*asset->material);
@@ -42,7 +26,7 @@ void WriteAsset(ByteWriter& writer, const Ptr<MeshAsset>& asset) {
         material = *path;
     }
     writer.WriteText(material);
-    WriteList(writer, std::vector<Mat4>{asset->localTransformMatrix});
+    writer.WriteList(std::vector<Mat4>{asset->localTransformMatrix});
 }
 
 Ptr<MeshAsset> ReadAsset(ByteReader& reader) {
@@ -50,10 +34,10 @@ Ptr<MeshAsset> ReadAsset(ByteReader& reader) {
         return nullptr;
     }
     Ptr<MeshAsset> asset = New<MeshAsset>();
-    asset->meshData.vertices = ReadList<Vec3>(reader);
-    asset->meshData.normals = ReadList<Vec3>(reader);
-    asset->meshData.uvs = ReadList<Vec2>(reader);
-    asset->meshData.triangles = ReadList<int>(reader);
+    asset->meshData.vertices = reader.ReadList<Vec3>("blueprint");
+    asset->meshData.normals = reader.ReadList<Vec3>("blueprint");
+    asset->meshData.uvs = reader.ReadList<Vec2>("blueprint");
+    asset->meshData.triangles = reader.ReadList<int>("blueprint");
     for (int index : asset->meshData.triangles) {
         if (index < 0 || static_cast<size_t>(index) >= asset->meshData.vertices.size()) {
             throw std::out_of_range("A packed blueprint names vertices that it does not have");
@@ -66,7 +50,7 @@ Ptr<MeshAsset> ReadAsset(ByteReader& reader) {
             throw std::out_of_range(Concat("A packed blueprint names the unknown material \"", material, "\""));
         }
     }
-    const std::vector<Mat4> placement = ReadList<Mat4>(reader);
+    const std::vector<Mat4> placement = reader.ReadList<Mat4>("blueprint");
     if (placement.size() != 1) {
         throw std::out_of_range("A packed blueprint is damaged");
     }
@@ -84,8 +68,8 @@ Ptr<MeshBlueprintData> MeshBlueprintData::Load(const AssetSource& source) {
 
 Bytes MeshBlueprintData::Encode(const MeshBlueprint& blueprint) {
     ByteWriter writer;
-    WriteList(writer, blueprint.lodData);
-    WriteList(writer, blueprint.instances);
+    writer.WriteList(blueprint.lodData);
+    writer.WriteList(blueprint.instances);
     writer.Write<uint8_t>(blueprint.metadata.isOptimized ? 1 : 0);
     writer.Write(blueprint.metadata.originalTriangleCount);
     writer.Write(blueprint.metadata.optimizedTriangleCount);
@@ -109,8 +93,8 @@ Bytes MeshBlueprintData::Encode(const MeshBlueprint& blueprint) {
 Ptr<MeshBlueprintData> MeshBlueprintData::Decode(ByteView bytes) {
     ByteReader reader(bytes);
     Ptr<MeshBlueprintData> data = New<MeshBlueprintData>();
-    data->_lodData = ReadList<MeshBlueprint::LODData>(reader);
-    data->_instances = ReadList<MeshAssetInstance>(reader);
+    data->_lodData = reader.ReadList<MeshBlueprint::LODData>("blueprint");
+    data->_instances = reader.ReadList<MeshAssetInstance>("blueprint");
     data->_metadata.isOptimized = reader.Read<uint8_t>() != 0;
     data->_metadata.originalTriangleCount = reader.Read<int>();
     data->_metadata.optimizedTriangleCount = reader.Read<int>();
