@@ -57,7 +57,9 @@ public:
             throw std::out_of_range("A packed " + std::string(what) + " is damaged");
         }
         std::vector<T> items(block.size() / sizeof(T));
-        std::memcpy(items.data(), block.data(), block.size());
+        if (!items.empty()) {
+            std::memcpy(items.data(), block.data(), block.size());
+        }
         return items;
     }
     bool AtEnd() const { return _rest.empty(); }
