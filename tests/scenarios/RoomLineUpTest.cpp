@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -80,6 +82,33 @@ TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon)
                 EXPECT_EQ(cell->OptionIdForIndex(index), index + 1) << id;
             }
         }
+    }
+}
+
+TEST_F(RoomLineUp, TheBedroomAndTheBathroomOpenWithATalkAndEveryCellEndsWithOneWhoseChoicesAllGetAnAnswer) {
+    for (const int64_t room : {kBedroom, kBathroom}) {
+        driver.Run(Concat("visit ", room));
+        const auto steps = [](int64_t cell) { return App::Context()->GetCellConversations(cell); };
+        const auto opening = steps(CellMessage::IdInExpansion(room, 1));
+        EXPECT_TRUE(std::ranges::any_of(opening, [](const auto& step) { return step->mode == "pre"; })) << room;
+        int choices = 0;
+        for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
+            const auto closing = steps(id);
+            ASSERT_TRUE(std::ranges::any_of(closing, [](const auto& step) { return step->mode != "pre"; })) << id;
+            for (const Ptr<ConversationMessage>& step : closing) {
+                if (step->mode != "choice") {
+                    continue;
+                }
+                ++choices;
+                EXPECT_GE(step->choices.size(), 2u) << id;
+                for (const Ptr<ChoiceMessage>& choice : step->choices) {
+                    EXPECT_FALSE(choice->followup.empty()) << id << " " << choice->promptKey;
+                }
+            }
+        }
+        EXPECT_GE(choices, 2) << room;
+        ASSERT_FALSE(steps(CellMessage::IdInExpansion(room, 999)).empty()) << room;
+        EXPECT_EQ(steps(CellMessage::IdInExpansion(room, 999)).front()->mode, "post") << room;
     }
 }
 
