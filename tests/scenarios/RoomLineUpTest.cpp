@@ -85,12 +85,18 @@ TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon)
     }
 }
 
-TEST_F(RoomLineUp, TheBedroomAndTheBathroomOpenWithATalkAndEveryCellEndsWithOneWhoseChoicesAllGetAnAnswer) {
+TEST_F(RoomLineUp, TheBedroomAndTheBathroomShowEveryOptionInTheListAndTellTheirStoryWithAnAnswerToEachChoice) {
     for (const int64_t room : {kBedroom, kBathroom}) {
         driver.Run(Concat("visit ", room));
         const auto steps = [](int64_t cell) { return App::Context()->GetCellConversations(cell); };
         const auto opening = steps(CellMessage::IdInExpansion(room, 1));
         EXPECT_TRUE(std::ranges::any_of(opening, [](const auto& step) { return step->mode == "pre"; })) << room;
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            for (int option = 1; option <= kOptionsPerCell; ++option) {
+                EXPECT_TRUE(cell->GetThumbnailSprite(option))
+                    << cell->Cell()->id << " shows option " << option << " in its list";
+            }
+        }
         int choices = 0;
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
             const auto closing = steps(id);
