@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Strings.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
+constexpr std::string_view kEngineExperimentPrefix = "exp648_v";
+constexpr int kNewEngineVariant = 502;
+constexpr int kOldEngineVariant = 118;
 
 struct Caches {
     OrderedMap<std::string, bool> _cacheSupportedVersions;
@@ -105,6 +109,19 @@ bool EventManager::IsVersionSupported(const std::string& version) {
     const bool supported = GameState::CompareVersion(version, AppConfig::VERSION()) <= 0;
     cache[version] = supported;
     return supported;
+}
+
+bool EventManager::IsEngineExperimentAdmitted(const std::string& experiment) {
+    const std::string tag = Trim(experiment);
+    if (tag.empty()) {
+        return true;
+    }
+    if (!tag.starts_with(kEngineExperimentPrefix)) {
+        return false;
+    }
+    const std::optional<int> variant = ParseInt(std::string_view(tag).substr(kEngineExperimentPrefix.size()));
+    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
+    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
 }
 
 bool EventManager::CanShowEventPopup(bool highPriority) {

@@ -8,7 +8,9 @@
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/chest/ChestEvent.h"
+#include "events/chest/ChestInfoView.h"
 #include "events/rewards/Rewards.h"
+#include "events/scheduler/EventsTabEvent.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -22,9 +24,6 @@ namespace {
 
 /// A chest that ends within the hour is not worth starting.
 constexpr int64_t kMinSecondsLeft = 3600;
-constexpr std::string_view kExperimentPrefix = "exp648_v";
-constexpr int kNewEngineVariant = 502;
-constexpr int kOldEngineVariant = 118;
 
 Global<ChestManager> instance;
 
@@ -49,11 +48,50 @@ void LevelWon(const LevelResult& result) {
     }
 }
 
-/// Starts the chest that is due when the player passes through the events' popups.
-bool StartDueChest(const Action<>&, bool) {
-    ChestManager::Instance().StartNextEvent();
-    // TODO(chest): present the info dialog of a chest that has just started, which then runs the handler.
-    return false;
+/// Starts the chest that is due when the player passes through the events' popups, and introduces it.
+bool StartDueChest(const Action<>& completionHandler, bool portrait) {
+    if (portrait || !App::Config().IsChestEvent()) {
+        return false;
+    }
+    const Ptr<ChestEventMessage> event = ChestManager::Instance().StartNextEvent();
+    if (!event) {
+        return false;
+    }
+    ChestManager::Instance().PresentInfoDialog(event, false, completionHandler);
+    return true;
+}
+
+/// The chest in the events tab.
+class ChestTabEvent : public IEventsTabEvent {
+public:
+    explicit ChestTabEvent(Ptr<ChestEventMessage> event) : _event(std::move(event)) {}
+
+    int64_t SortableStartTime() const override { return ChestEvent::StartTime(*_event); }
+    bool IsActive() const override { return ChestEvent::IsActive(*_event); }
+    std::string TemplatePath() const override { return "events/chest/ChestEventItemView"; }
+    std::string UpcomingTemplatePath() const override { return "events/chest/ChestEventUpcomingItemView"; }
+    int BadgeCount() const override { return 0; }
+    EventTabEventType EventTabType() const override { return EventTabEventType::Chest; }
+
+private:
+    Ptr<ChestEventMessage> _event;
+};
+
+Ptr<IEventsTabEvent> ActiveTabEvent() {
+    Ptr<ChestEventMessage> event = ChestManager::Instance().ActiveEvent();
+    return event ? New<ChestTabEvent>(std::move(event)) : nullptr;
+}
+
+std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
+    std::vector<Ptr<IEventsTabEvent>> group;
+    if (App::Config().IsChestEvent() && App::Context()) {
+        for (const Ptr<ChestEventMessage>& event : App::Context()->chestEvents) {
+            if (event && ChestManager::ValidateExperiment(event)) {
+                group.push_back(New<ChestTabEvent>(event));
+            }
+        }
+    }
+    return {group};
 }
 
 bool HasOneOrThreeStages(ChestEventMessage& event) {
@@ -113,20 +151,20 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     return nullptr;
 }
 
-bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
+void ChestManager::PresentInfoDialog(const Ptr<ChestEventMessage>& event, bool fromLevelStart,
+                                     const Action<>& completionHandler) const {
     if (!event) {
-        return false;
+        return;
     }
-    const std::string experiment = Trim(event->experiment);
-    if (experiment.empty()) {
-        return true;
+    if (ChestEvent::StageCount(*event) == 1) {
+        ChestInfoOneStageView::Present(event, fromLevelStart, completionHandler);
+    } else {
+        ChestInfoView::Present(event, fromLevelStart, completionHandler);
     }
-    if (!experiment.starts_with(kExperimentPrefix)) {
-        return false;
-    }
-    const std::optional<int> variant = ParseInt(std::string_view(experiment).substr(kExperimentPrefix.size()));
-    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
-    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
+}
+
+bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
+    return event && EventManager::IsEngineExperimentAdmitted(event->experiment);
 }
 
 void ChestManager::AdvanceLevel() {
@@ -147,7 +185,8 @@ void ChestManager::AdvanceLevel() {
 }
 
 CONTRIBUTE(LevelHooks, 500, "chest", {.started = &LevelStarted, .won = &LevelWon});
-CONTRIBUTE(EventPopups, 500, "chest", {.showHighPriority = &StartDueChest});
+CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
+CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
 

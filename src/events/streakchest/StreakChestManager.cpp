@@ -1,34 +1,99 @@
 #include "events/streakchest/StreakChestManager.h"
 
+#include "app/App.h"
+#include "app/backend/AnalyticsEntries.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "events/EventManager.h"
+#include "events/scheduler/EventsTabEvent.h"
+#include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestDialogView.h"
+#include "messages/backend/EntryJson.h"
+#include "messages/events/StreakChestMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 
 namespace {
 
+constexpr int64_t kReminderInterval = 43'200;
+constexpr int64_t kLastDayReminderInterval = 14'400;
+
 Global<StreakChestManager> instance;
 
-constexpr int kMinLevel = 30;
-
-void LevelStarted(const LevelResult&) {
-    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
-        chest->LevelStarted();
+void LevelStarted(const LevelResult& result) {
+    if (result.puzzle->IsTeamContestLevel()) {
+        return;
+    }
+    if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
+        StreakChest::LevelStarted(*chest);
     }
 }
 
 void LevelWon(const LevelResult& result) {
-    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent();
-        chest && result.puzzle->level >= kMinLevel) {
-        chest->LevelWon(true);
+    if (result.puzzle->level < StreakChestManager::MinLevel || result.puzzle->IsTeamContestLevel()) {
+        return;
+    }
+    if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
+        StreakChest::LevelWon(*chest, true);
     }
 }
 
-void LevelExitedEarly(const LevelResult&) {
-    if (const Ptr<StreakChestEvent> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
-        chest->LevelEarlyExit();
+void LevelExitedEarly(const LevelResult& result) {
+    if (result.puzzle->IsTeamContestLevel()) {
+        return;
     }
+    if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
+        StreakChest::LevelEarlyExit(*chest);
+    }
+}
+
+void AddRows(std::vector<Ptr<EntryJson>>& rows) {
+    for (Ptr<EntryJson>& row : StreakChestManager::Instance().EncodeEntries()) {
+        rows.push_back(std::move(row));
+    }
+}
+
+/// The streak chest in the events tab, with a badge while it can be bought.
+class StreakChestTabEvent : public IEventsTabEvent {
+public:
+    explicit StreakChestTabEvent(Ptr<StreakChestEventMessage> event) : _event(std::move(event)) {}
+
+    int64_t SortableStartTime() const override { return _event->globalStartTime; }
+    bool IsActive() const override { return StreakChest::IsActive(*_event); }
+    std::string TemplatePath() const override { return "events/streakchest/StreakChestEventItemView"; }
+    std::string UpcomingTemplatePath() const override { return "events/streakchest/StreakChestEventUpcomingItemView"; }
+    int BadgeCount() const override {
+        const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(*_event);
+        return record && StreakChest::ReadyToRedeem(*record, *_event) ? 1 : 0;
+    }
+    EventTabEventType EventTabType() const override { return EventTabEventType::StreakChest; }
+
+private:
+    Ptr<StreakChestEventMessage> _event;
+};
+
+Ptr<IEventsTabEvent> ActiveTabEvent() {
+    Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
+    return event ? New<StreakChestTabEvent>(std::move(event)) : nullptr;
+}
+
+std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
+    std::vector<Ptr<IEventsTabEvent>> group;
+    if (App::Config().IsStreakChest() && App::Context()) {
+        for (const Ptr<StreakChestEventMessage>& event : App::Context()->streakChestEvents) {
+            if (StreakChestManager::ValidateExperiment(event)) {
+                group.push_back(New<StreakChestTabEvent>(event));
+            }
+        }
+    }
+    return {group};
 }
 
 } // namespace
@@ -37,12 +102,113 @@ StreakChestManager& StreakChestManager::Instance() {
     return *instance;
 }
 
+Ptr<StreakChestEventMessage> StreakChestManager::GetStreakChestEvent(int eventId) const {
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return nullptr;
+    }
+    for (const Ptr<StreakChestEventMessage>& event : context->streakChestEvents) {
+        if (event && event->id == eventId) {
+            return event;
+        }
+    }
+    return nullptr;
+}
+
+Ptr<StreakChestEventMessage> StreakChestManager::GetActiveStreakChestEvent() {
+    const Ptr<AppContext> context = App::Context();
+    if (!App::Config().IsStreakChest() || !context) {
+        return nullptr;
+    }
+    const int64_t now = TimeUtils::ServerTimeNow();
+    for (const Ptr<StreakChestEventMessage>& event : context->streakChestEvents) {
+        if (!ValidateExperiment(event)) {
+            continue;
+        }
+        const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(*event);
+        if (record && StreakChest::IsActive(*record, *event)) {
+            return event;
+        }
+        if (now < event->globalStartTime || now > event->globalEndTime || record) {
+            continue;
+        }
+        StartStreakChestEvent(*event);
+        return event;
+    }
+    return nullptr;
+}
+
+bool StreakChestManager::ValidateExperiment(const Ptr<StreakChestEventMessage>& event) {
+    return event && EventManager::IsEngineExperimentAdmitted(event->experiment);
+}
+
+void StreakChestManager::StartStreakChestEvent(const StreakChestEventMessage& event) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    const Ptr<UserStreakChestMessage> previous = user->streakChest;
+    auto record = New<UserStreakChestMessage>();
+    record->streakChestEventId = event.id;
+    record->startTime = event.globalStartTime;
+    record->endTime = event.globalEndTime;
+    record->streakWins = 1;
+    record->startLevel = App::User().Level();
+    record->purchaseEndTime = event.globalEndTime + timeToBuyChest;
+    record->lifetimePurchases = previous ? previous->lifetimePurchases : 0;
+    record->lifetimePurchasesServer = previous ? previous->lifetimePurchasesServer : 0;
+    user->streakChest = record;
+    App::User().SaveSoon();
+}
+
+bool StreakChestManager::ShowStreakChestDialogIfNeeded() {
+    const Ptr<StreakChestEventMessage> event = GetActiveStreakChestEvent();
+    const Ptr<UserStreakChestMessage> record = event ? StreakChest::UserStreakChest(*event) : nullptr;
+    if (!record || !StreakChest::ReadyToRedeem(*record, *event)) {
+        return false;
+    }
+    const int64_t now = TimeUtils::ServerTimeNow();
+    const int64_t interval =
+        record->purchaseEndTime - now <= timeToBuyChest ? kLastDayReminderInterval : kReminderInterval;
+    if (now - record->purchaseNotifyTime <= interval) {
+        return false;
+    }
+    record->purchaseNotifyTime = static_cast<int>(now);
+    App::User().SaveSoon();
+    StreakChestDialogView::Present(event, {});
+    return true;
+}
+
+Ptr<UserStreakChestMessage> StreakChestManager::UserStreakChest(int streakChestId) const {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return user && user->streakChest && user->streakChest->streakChestEventId == streakChestId ? user->streakChest
+                                                                                               : nullptr;
+}
+
+std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!App::Config().IsStreakChest() || !user || !user->streakChest) {
+        return {};
+    }
+    const UserStreakChestMessage& record = *user->streakChest;
+    auto row = New<EntryJson>();
+    row->k1 = "streakChest";
+    row->k2 = Tracker::UserID();
+    row->k3 = Concat(record.streakChestEventId);
+    row->v1 = Concat(record.startLevel);
+    row->v2 = Concat(record.streakWins);
+    row->v3 = Concat(record.streakLosses);
+    row->v4 = record.completed ? "1" : "0";
+    row->v5 = record.purchased ? "1" : "0";
+    row->v6 = Concat(record.startTime);
+    row->v7 = Concat(record.purchaseEndTime);
+    row->v8 = AppConfig::VERSION();
+    return {row};
+}
+
 CONTRIBUTE(LevelHooks, 200, "streak chest",
            {.started = &LevelStarted, .won = &LevelWon, .exitedEarly = &LevelExitedEarly});
+CONTRIBUTE(AnalyticsRows, 300, "streak chest", {.add = &AddRows});
+CONTRIBUTE(EventsTabEvents, 100, "streak chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 
-// TODO(streak-chest): the "streakChest" rows, in the analytics rows (AnalyticsRows).
-
-// TODO(streak-chest): on the win dialog (LevelWinShows), the streak chest's character and
-// "events/streakchest/StreakChestProgressView", filled at the animator's AnimateChestEvent.
+// TODO(streak-chest): the reminder of a chest to buy (ShowStreakChestDialogIfNeeded), in the home's popups, and the
+// chest's button and tutorial on the HUD, once the HUD runs them.
 
 } // namespace velmora
