@@ -6,11 +6,13 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "events/EventManager.h"
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakIntroView.h"
 #include "events/booststreak/BoostStreakProgressView.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -109,6 +111,48 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
         }
     }
     return {group};
+}
+
+constexpr const char* kStripName = "BoostStreakProgressView";
+
+/// The streak's strip on the level's start. In the new puzzle engine it stands in the middle and shows a loss since
+/// the last level by emptying from the stage that was held.
+void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
+    const Ptr<BoostStreakEventMessage> event =
+        puzzle.level >= 1 ? BoostStreakManager::Instance().ActiveEvent() : nullptr;
+    if (!event) {
+        return;
+    }
+    const bool centred = App::User().IsNewPuzzleEngineAndEconomy();
+    BoostStreakManager::Instance().InstantiateProgressView(strips, [event, centred](Ref<BoostStreakProgressView> view) {
+        view->Configure(event, nullptr, false, [centred](Ptr<BoostStreakEventMessage> shown) {
+            BoostStreakManager::Instance().PresentInfoDialog(shown, !centred, {});
+        });
+        const Ptr<UserBoostStreakEventMessage> record = BoostStreakEvent::UserEvent(*event);
+        if (centred && record && record->lastLevel > record->level) {
+            view->AnimateDemotion(record->lastLevel);
+        }
+    });
+}
+
+bool ShowsOnWin(const LevelResult& level) {
+    return Counts(level) && BoostStreakEvent::UserEvent(*App::User().ActiveBoostStreakEvent());
+}
+
+void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
+    const Ref<GameObject> strips = ShowsOnWin(level) ? FindRecursively(dialog, "EventStrips") : nullptr;
+    if (!strips) {
+        return;
+    }
+    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    BoostStreakManager::Instance().InstantiateProgressView(
+        strips, [event](Ref<BoostStreakProgressView> view) { view->Configure(event, nullptr, true, {}); });
+}
+
+void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
+    if (const Ref<GameObject> strip = FindRecursively(strips, kStripName)) {
+        strip->GetComponent<BoostStreakProgressView>()->AnimateProgress();
+    }
 }
 
 } // namespace
@@ -226,12 +270,14 @@ void BoostStreakManager::InstantiateProgressView(const Ref<GameObject>& containe
     if (!view) {
         return;
     }
-    view->SetName("BoostStreakProgressView");
+    view->SetName(kStripName);
     completionHandler.InvokeIfSet(view->GetComponent<BoostStreakProgressView>());
 }
 
 CONTRIBUTE(LevelHooks, 600, "boost streak", {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost});
 CONTRIBUTE(EventPopups, 200, "boost streak", {.showHighPriority = &StartDueStreak});
 CONTRIBUTE(EventsTabEvents, 200, "boost streak", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(LevelStartStrips, 200, "boost streak", {.show = &ShowStartStrip});
+CONTRIBUTE(LevelWinShows, 300, "boost streak", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 } // namespace velmora

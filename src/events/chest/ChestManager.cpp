@@ -5,17 +5,21 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/chest/ChestEvent.h"
 #include "events/chest/ChestInfoView.h"
+#include "events/chest/ChestProgressView.h"
 #include "events/rewards/Rewards.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -97,6 +101,55 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
 bool HasOneOrThreeStages(ChestEventMessage& event) {
     const int stages = ChestEvent::StageCount(event);
     return stages == 1 || stages == 3;
+}
+
+constexpr const char* kStripName = "ChestProgressView";
+
+/// The strip of a running chest whose stages are not all reached; on the win dialog, as the level found it.
+Ref<ChestProgressView> AddStrip(const Ref<GameObject>& strips, const Ptr<ChestEventMessage>& event, bool fromLevelWin) {
+    const Ptr<UserChestEventMessage> record = ChestEvent::UserEvent(*event);
+    const int count = !record ? 0 : fromLevelWin ? record->lastLevel : record->level;
+    if (ChestEvent::StageForLevel(*event, count) > ChestEvent::StageCount(*event)) {
+        return nullptr;
+    }
+    const Ref<GameObject> strip = PrefabLoader::InstantiateOnObject(strips, ChestProgressView::kTemplate);
+    if (!strip) {
+        return nullptr;
+    }
+    strip->SetName(kStripName);
+    const Ref<ChestProgressView> view = strip->GetComponent<ChestProgressView>();
+    const Action<Ptr<ChestEventMessage>> info =
+        fromLevelWin ? Action<Ptr<ChestEventMessage>>() : [](Ptr<ChestEventMessage> shown) {
+            ChestManager::Instance().PresentInfoDialog(shown, true, {});
+        };
+    view->Configure(event, nullptr, fromLevelWin, info);
+    return view;
+}
+
+void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
+    if (const Ptr<ChestEventMessage> event = puzzle.level >= 1 ? ChestManager::Instance().ActiveEvent() : nullptr) {
+        AddStrip(strips, event, false);
+    }
+}
+
+/// The win dialog shows the strip only after a win that the chest counted.
+bool Counted(const LevelResult& level) {
+    const Ptr<ChestEventMessage> event = Counts(level) ? App::User().ActiveChestEvent() : nullptr;
+    const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
+    return record && record->level > record->lastLevel;
+}
+
+void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
+    const Ref<GameObject> strips = Counted(level) ? FindRecursively(dialog, "EventStrips") : nullptr;
+    if (strips) {
+        AddStrip(strips, App::User().ActiveChestEvent(), true);
+    }
+}
+
+void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
+    if (const Ref<GameObject> strip = FindRecursively(strips, kStripName)) {
+        strip->GetComponent<ChestProgressView>()->AnimateProgress();
+    }
 }
 
 } // namespace
@@ -187,11 +240,11 @@ void ChestManager::AdvanceLevel() {
 CONTRIBUTE(LevelHooks, 500, "chest", {.started = &LevelStarted, .won = &LevelWon});
 CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
 CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(LevelStartStrips, 100, "chest", {.show = &ShowStartStrip});
+CONTRIBUTE(LevelWinShows, 200, "chest", {.play = &PlayWin, .plays = &Counted, .animate = &AnimateWin});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
 
-// TODO(chest): on the win dialog (LevelWinShows), the chest event's character, its progress view,
-// "events/chest/ChestProgressView", filled at the animator's AnimateChestEvent, and its stage reward: a stage reached
-// by the win is paid in its gift dialog at Next, which goes on from its place button.
+// TODO(chest): a stage reached by the win is paid in its gift dialog at Next, which goes on from its place button.
 
 } // namespace velmora

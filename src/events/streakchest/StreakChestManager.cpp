@@ -7,15 +7,19 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "events/EventManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestProgressView.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -57,6 +61,51 @@ void LevelExitedEarly(const LevelResult& result) {
 void AddRows(std::vector<Ptr<EntryJson>>& rows) {
     for (Ptr<EntryJson>& row : StreakChestManager::Instance().EncodeEntries()) {
         rows.push_back(std::move(row));
+    }
+}
+
+constexpr const char* kStripName = "StreakChestProgressView";
+
+Ref<StreakChestProgressView> AddStrip(const Ref<GameObject>& strips) {
+    const Ref<GameObject> strip = PrefabLoader::InstantiateOnObject(strips, StreakChestProgressView::kTemplate);
+    if (!strip) {
+        return nullptr;
+    }
+    strip->SetName(kStripName);
+    return strip->GetComponent<StreakChestProgressView>();
+}
+
+void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
+    const Ptr<StreakChestEventMessage> event =
+        puzzle.level >= 1 ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
+    const Ptr<UserStreakChestMessage> record = event ? StreakChest::UserStreakChest(*event) : nullptr;
+    if (!record || StreakChest::ReadyToRedeem(*record, *event)) {
+        return;
+    }
+    if (const Ref<StreakChestProgressView> strip = AddStrip(strips)) {
+        strip->Configure(event, false, 0);
+    }
+}
+
+bool ShowsOnWin(const LevelResult& level) {
+    if (level.puzzle->level < StreakChestManager::MinLevel || level.puzzle->IsTeamContestLevel()) {
+        return false;
+    }
+    const Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
+    const Ptr<UserStreakChestMessage> record = event ? StreakChest::UserStreakChest(*event) : nullptr;
+    return record && StreakChest::ShowOnLevelWin(*record, *event, level.puzzle->level);
+}
+
+void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
+    const Ref<GameObject> strips = ShowsOnWin(level) ? FindRecursively(dialog, "EventStrips") : nullptr;
+    if (const Ref<StreakChestProgressView> strip = strips ? AddStrip(strips) : nullptr) {
+        strip->Configure(StreakChestManager::Instance().GetActiveStreakChestEvent(), true, level.puzzle->level);
+    }
+}
+
+void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
+    if (const Ref<GameObject> strip = FindRecursively(strips, kStripName)) {
+        strip->GetComponent<StreakChestProgressView>()->AnimateOnWin();
     }
 }
 
@@ -207,6 +256,8 @@ CONTRIBUTE(LevelHooks, 200, "streak chest",
            {.started = &LevelStarted, .won = &LevelWon, .exitedEarly = &LevelExitedEarly});
 CONTRIBUTE(AnalyticsRows, 300, "streak chest", {.add = &AddRows});
 CONTRIBUTE(EventsTabEvents, 100, "streak chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
+CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 // TODO(streak-chest): the reminder of a chest to buy (ShowStreakChestDialogIfNeeded), in the home's popups, and the
 // chest's button and tutorial on the HUD, once the HUD runs them.
