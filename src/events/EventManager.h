@@ -45,7 +45,9 @@ public:
     static void RecordEventPopup();
     /// At most one dialog of a starting or ending event; true when one was shown, which then runs the handler.
     bool ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait);
+    /// Starts the events tab's tutorial once events run; in the portrait layouts the tab needs none.
     bool ShowEventsTabFTUEIfNeeded();
+    void StartEventsTabFTUE();
 
     bool EventsTabFTUEActive() const { return _eventsTabFTUEActive; }
     void SetEventsTabFTUEActive(bool active) { _eventsTabFTUEActive = active; }

@@ -109,6 +109,11 @@ void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
     }
 }
 
+bool RemindOfChest(const Action<>&, bool portrait) {
+    return !portrait && EventManager::CanShowEventPopup(false) &&
+           StreakChestManager::Instance().ShowStreakChestDialogIfNeeded();
+}
+
 /// The streak chest in the events tab, with a badge while it can be bought.
 class StreakChestTabEvent : public IEventsTabEvent {
 public:
@@ -259,7 +264,8 @@ CONTRIBUTE(EventsTabEvents, 100, "streak chest", {.active = &ActiveTabEvent, .up
 CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
-// TODO(streak-chest): the reminder of a chest to buy (ShowStreakChestDialogIfNeeded), in the home's popups, and the
-// chest's button and tutorial on the HUD, once the HUD runs them.
+// TODO(streak-chest): the reminder's place is the home's low-priority popups, and the chest has its button and tutorial
+// on the HUD; until the HUD runs them, the reminder follows the events' own popups.
+CONTRIBUTE(EventPopups, 900, "streak chest", {.showHighPriority = &RemindOfChest});
 
 } // namespace velmora
