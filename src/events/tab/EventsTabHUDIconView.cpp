@@ -39,7 +39,7 @@ DESCRIBE(EventsTabHUDIconView) {
 }
 
 // TODO(events-tab): the tab's place is the bottom menu's events button; until the bottom menu opens it, the tab has
-// this icon on the left rail.
-CONTRIBUTE(HUDIcons, 900, "events tab", {.templatePath = EventsTabHUDIconView::kTemplate, .rightRail = false});
+// this icon on the right rail.
+CONTRIBUTE(HUDIcons, 900, "events tab", {.templatePath = EventsTabHUDIconView::kTemplate});
 
 } // namespace velmora
