@@ -1,9 +1,11 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
@@ -94,6 +96,23 @@ TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
     Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr, {}, false);
     driver.WaitUntil([&] { return Home().Loaded() && !Home().Loading() && Home().ActiveExpansionID() == rooms.back(); },
                      "the last room to be built in place of coming soon");
+}
+
+TEST_F(RoomLineUp, APlayerWhoReachesARoomSeesTheIconOfItsFirstCellWithoutLookingForIt) {
+    OnEachShape([&](DeviceShape) {
+        const std::vector<int64_t> rooms = RoomsWithScenes();
+        for (const int64_t room : rooms) {
+            Hold(room);
+            driver.Run(Concat("visit ", room));
+            const Ref<CellBehaviour> first = Home().GetCellForId(CellMessage::IdInExpansion(room, 1));
+            ASSERT_TRUE(first && first->CTA()) << room;
+            EXPECT_TRUE(first->CTAShowing()) << room;
+            const Rect icon = first->CTA()->ScreenRect();
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            EXPECT_TRUE(screen.Contains(icon.Center())) << room << ": " << icon.x << " " << icon.y;
+            Finish(room);
+        }
+    });
 }
 
 TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon) {
