@@ -13,6 +13,7 @@ class DecurseViewController;
 class AnimationOverride;
 class CellMessage;
 class HomeItemPlacedEffectController;
+class IUndoable;
 class MeshRenderer;
 class WipeTransitionManager;
 class WindowLightOverride;
@@ -106,6 +107,14 @@ public:
     Routine WipeTransition(int activeOption);
     const std::vector<Ref<GameObject>>& CustomParticleSpots() const { return _customParticleSpots; }
     const Bounds& FurnitureBounds() const { return furnitureBounds; }
+
+    // The edits of the blueprint and outro modes; none of them changes the scene, the caller applies them.
+    /// The blueprint look, the old objects shown only with `showOld`, and the cell put back as its template placed it.
+    std::vector<Ptr<IUndoable>> GetBlueprintModeModifications(bool showOld) const;
+    std::vector<Ptr<IUndoable>> GetOutroModeModifications() const;
+    /// Undoes what the set-up changed: the containers round animated options and the parents of placed furniture,
+    /// each item staying where it is in the world.
+    std::vector<Ptr<IUndoable>> GetRevertToTemplateModifications() const;
 
     const std::vector<Ref<GameObject>>& NewItems() const { return _newItems; }
     const std::vector<Ref<GameObject>>& OldItems() const { return _oldItems; }

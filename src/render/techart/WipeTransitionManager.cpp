@@ -65,7 +65,7 @@ void WipeTransitionManager::GoFindMaterials() {
 void WipeTransitionManager::RefreshShaders() {
     for (const Ptr<Material>& material : wipeMaterials) {
         if (material && material->shader) {
-            material->shader = Assets::Load<Shader>(material->shader->Name());
+            material->shader = Shader::Find(material->shader->Name());
         }
     }
 }
