@@ -34,6 +34,10 @@ constexpr float kPinchSpread = 0.2f;
 constexpr int kGestureFrames = 12;
 constexpr double kLookAtOptionSeconds = 0.5;
 constexpr double kDropSeconds = 0.5;
+constexpr int kPansToAnIcon = 3;
+/// The share of the screen's width beside each edge where an icon is hard to reach.
+constexpr float kIconMargin = 0.12f;
+constexpr double kPanSettleSeconds = 0.6;
 
 Ref<HomeController> LoadedHome(Driver& driver) {
     GoHome(driver);
@@ -104,10 +108,27 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
 }
 
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
+/// An icon beside the screen is brought into view first, as a player drags the room to it.
 void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Ref<CellCTABehaviour> icon = cell.CTA();
-    const Rect rect = icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{};
-    if (rect.width <= 0) {
+    const auto where = [&] { return icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{}; };
+    const Vec2 screen(Screen::Size());
+    for (int pan = 0; pan < kPansToAnIcon && where().width > 0; ++pan) {
+        const float beyond =
+            where().Center().x - std::clamp(where().Center().x, screen.x * kIconMargin, screen.x * (1 - kIconMargin));
+        if (beyond == 0) {
+            break;
+        }
+        const Vec2 middle = screen / 2.0f;
+        driver.Drag(middle,
+                    middle - Vec2(std::clamp(beyond + std::copysign(screen.x * kIconMargin, beyond), -screen.x * 0.45f,
+                                             screen.x * 0.45f),
+                                  0),
+                    kGestureFrames);
+        driver.Advance(kPanSettleSeconds);
+    }
+    const Rect rect = where();
+    if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
     }
     driver.TapAt(rect.Center());

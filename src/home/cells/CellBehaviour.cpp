@@ -246,12 +246,26 @@ void CellBehaviour::CheckIfCustomizable() {
 bool CellBehaviour::CTAWanted() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && home->GetHomeCameraRig().IsAnimating()) {
+        // The icon would be asked for again only by the next refresh of the room, which may be long in coming.
+        if (!_refreshWhenCameraRests.IsRunning()) {
+            _refreshWhenCameraRests = StartCoroutine(RefreshWhenCameraRests());
+        }
         return false;
     }
     // TODO(conversations): no icon while a story conversation is on screen.
     AppUser& user = App::User();
     return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            (home && home->DebugShowCTAs);
+}
+
+Routine CellBehaviour::RefreshWhenCameraRests() {
+    Ref<HomeController> home = HomeController::Instance();
+    while (home && home->GetHomeCameraRig().IsAnimating()) {
+        co_yield NextFrame();
+    }
+    if (home && !ViewPresentationManager::Instance().IsPresenting()) {
+        Refresh();
+    }
 }
 
 bool CellBehaviour::IsObsolete() const {

@@ -106,6 +106,7 @@ public:
     /// Wipes the finish of `activeOption` away to show the one now chosen, on a wall or floor with a wipe mesh.
     Routine WipeTransition(int activeOption);
     const std::vector<Ref<GameObject>>& CustomParticleSpots() const { return _customParticleSpots; }
+    const Ref<GameObject>& CustomCTASpot() const { return _customCTASpot; }
     const Bounds& FurnitureBounds() const { return furnitureBounds; }
 
     // The edits of the blueprint and outro modes; none of them changes the scene, the caller applies them.
@@ -151,6 +152,7 @@ private:
     bool IsObsolete() const;
     int64_t AbsoluteOffsetCellId() const;
     bool CTAWanted();
+    Routine RefreshWhenCameraRests();
 
     std::vector<Ref<GameObject>> _newItems;
     std::vector<Ref<GameObject>> _oldItems;
@@ -184,6 +186,7 @@ private:
     Ref<WipeTransitionManager> _wipeManager;
     Routine _wipeRoutine;
     Ref<AnimationOverride> animationOverride;
+    Routine _refreshWhenCameraRests;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
     Ref<WindowLightOverride> _lightOverride;

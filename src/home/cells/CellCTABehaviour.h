@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(cell-icons): the icon's fading near the screen's edges, its animations and the furniture icon.
+// TODO(cell-icons): the arrows and fading of an icon held at a screen edge, its animations and the furniture icon.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 
@@ -32,6 +32,11 @@ public:
     void OnTap(const Action<>& tapAction);
     /// Set from an accepted tap until its flight has ended.
     bool BeenTapped() const { return _beenTapped; }
+    /// Moves `rect`, an icon's place on screen this frame, up or down off the icons placed before it in the same
+    /// frame, and remembers it; `y` is its centre's height in pixels.
+    static void RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y);
+    /// The share of the screen's shorter side kept clear at each edge; an icon beyond it stays at the edge.
+    static constexpr float kSafeMargin = 150.0f / 640.0f;
 
 private:
     void LateUpdate() override;
@@ -43,6 +48,10 @@ private:
     std::string _ctaAction;
     Action<> _tapAction;
     bool _beenTapped = false;
+    /// Where the icon stands in the room; it is drawn there, or as near as the screen's safe zone allows.
+    std::optional<Vec3> _anchor;
+    /// Said once, not every frame.
+    bool _reportedMissingSpot = false;
 };
 
 } // namespace velmora
