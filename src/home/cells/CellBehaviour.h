@@ -44,6 +44,11 @@ public:
     Ref<Transform> CursedTransform() const override { return Ref<Transform>(GetTransform()); }
     bool IsPositionOverCollider(Vec2 screenPosition) const override;
     Vec3 TransformOffset() const override;
+    /// The picture of the cell's icon: the one of its action, or the builder's when the content has none.
+    static std::string GetCellCTAImage(const CellMessage& cell);
+    virtual std::string GetCellCTAImage() const { return _cell ? GetCellCTAImage(*_cell) : std::string(); }
+    /// Where the icon stands in the world.
+    Vec3 GetCTAPosition() const;
     /// The picture of the icon that the player drags to buy the cell.
     std::string GetCursedDragImage() const;
     /// The cell's task, in the player's language.

@@ -46,7 +46,7 @@ void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMe
         return;
     }
     _ctaAction = message->ctaAction;
-    _icon->SetSprite(Assets::Load<Sprite>(IconPath(_ctaAction)));
+    _icon->SetSprite(Assets::Load<Sprite>(CellBehaviour::GetCellCTAImage(*message)));
 }
 
 void CellCTABehaviour::UpdateCTA(int width, int height) {
