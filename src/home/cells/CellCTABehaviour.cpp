@@ -10,6 +10,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "services/input/TappableObject.h"
+#include "ui/tweens/TweenController.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -145,6 +146,20 @@ Rect CellCTABehaviour::ScreenRect() const {
         high = glm::max(high, Vec2(point));
     }
     return Rect::FromMinMax(low, high);
+}
+
+void CellCTABehaviour::SetImagesEnabled(bool enabled) {
+    for (const Ref<SpriteRenderer>& image : GetComponentsInChildren<SpriteRenderer>(true)) {
+        image->SetEnabled(enabled);
+    }
+}
+
+void CellCTABehaviour::OnDisable() {
+    SetImagesEnabled(false);
+    if (const Ref<TweenController> tween = GetComponentInChildren<TweenController>(true)) {
+        tween->Stop();
+        tween->ResetController();
+    }
 }
 
 void CellCTABehaviour::LateUpdate() {

@@ -30,6 +30,8 @@ public:
     /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
     /// flight is ignored.
     void OnTap(const Action<>& tapAction);
+    /// Shows or hides every picture of the icon, the hidden ones too.
+    void SetImagesEnabled(bool enabled);
     /// Set from an accepted tap until its flight has ended.
     bool BeenTapped() const { return _beenTapped; }
     /// Moves `rect`, an icon's place on screen this frame, up or down off the icons placed before it in the same
@@ -40,6 +42,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void OnDisable() override;
     void OnObjectTapEnded(Ref<Object> tapped);
     void FocusEnded();
 
