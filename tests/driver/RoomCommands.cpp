@@ -34,6 +34,7 @@ constexpr float kPinchSpread = 0.2f;
 constexpr int kGestureFrames = 12;
 constexpr double kLookAtOptionSeconds = 0.5;
 constexpr double kDropSeconds = 0.5;
+constexpr double kListSeconds = 3;
 constexpr int kPansToAnIcon = 3;
 /// The share of the screen's width beside each edge where an icon is hard to reach.
 constexpr float kIconMargin = 0.12f;
@@ -175,8 +176,12 @@ Ref<CellOptionListView> OptionList() {
 }
 
 /// Taps the option in the list, then the button that places it.
-void ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
-    driver.WaitUntil([] { return OptionList() && OptionList()->Controller(); }, "the option list");
+/// False when the list does not come, as when another view is shown first and the list waits behind it.
+bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
+    if (!driver.TryWaitUntil([] { return OptionList() && OptionList()->Controller(); }, kListSeconds)) {
+        driver.Out() << "the option list of cell " << cellId << " is not on screen\n";
+        return false;
+    }
     const Ref<CellOptionListView> list = OptionList();
     Ref<CellOptionView> card;
     for (const Ref<CellOptionView>& view : list->Options()) {
@@ -199,6 +204,7 @@ void ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
     driver.Advance(kLookAtOptionSeconds);
     driver.Tap("CellOptionListView/Buy");
     driver.WaitGone("CellOptionListView");
+    return true;
 }
 
 /// The middle of what the cell shows now, on the screen.
@@ -223,7 +229,9 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     if (Completed(*cell->Cell())) {
         driver.TapAt(FurnitureOnScreen(*home, *cell));
         driver.Step(2);
-        ChooseAndConfirm(driver, id, option);
+        if (!ChooseAndConfirm(driver, id, option)) {
+            return;
+        }
         driver.Out() << "cell " << id << " changed to option " << cell->ActiveOption() << " for "
                      << coins - App::User().Coins() << " coins\n";
         return;
@@ -235,8 +243,8 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     DragIconOntoTarget(driver, home, id);
     // A purchase lets the dialog go at once; one that the player cannot pay leaves it open.
     (void)driver.TryWaitUntil([&] { return Completed(*cell->Cell()) || !home->ActiveDecurseView(); }, kDropSeconds);
-    if (!Completed(*cell->Cell()) && !home->ActiveDecurseView()) {
-        ChooseAndConfirm(driver, id, option);
+    if (!Completed(*cell->Cell()) && !home->ActiveDecurseView() && !ChooseAndConfirm(driver, id, option)) {
+        return;
     }
     if (!Completed(*cell->Cell())) {
         driver.Out() << "cell " << id << " not bought: " << coins << " coins of " << cell->GetCellCost() << '\n';
