@@ -96,17 +96,16 @@ void RecolorPresetsHolder::OnDestroy() {
 
 DESCRIBE(RecolorPresetsHolder) {}
 
-DESCRIBE(RecolorTexture) {
+DESCRIBE(RecolorSettings) {
     OPTIONAL_FIELD(highColor);
     OPTIONAL_FIELD(midColor);
     OPTIONAL_FIELD(lowColor);
     OPTIONAL_FIELD(imagePath);
 }
 
+DESCRIBE(RecolorTexture) {}
+
 DESCRIBE(RecolorAvatarTexture) {
-    OPTIONAL_FIELD(highColor);
-    OPTIONAL_FIELD(midColor);
-    OPTIONAL_FIELD(lowColor);
     OPTIONAL_FIELD(hostImage);
 }
 

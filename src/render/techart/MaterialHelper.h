@@ -56,34 +56,35 @@ private:
     OrderedMap<Ref<Image>, Ptr<Material>> _materialForImage;
 };
 
-/// The three-tone settings with which a texture was recoloured when it was authored; the game reads none of them.
-class RecolorTexture : public Component {
-    DESCRIBED(RecolorTexture, Component)
+/// The three-tone settings with which a picture was recoloured when it was authored; the game reads none of them.
+class RecolorSettings : public Component {
+    DESCRIBED(RecolorSettings, Component)
+
+public:
+    Color highColor = Color::White();
+    Color midColor{0.5f, 0.5f, 0.5f, 1};
+    Color lowColor = Color::Black();
+    float highPoint = 1, midPoint = 0.5f, lowPoint = 0;
+    std::string imagePath;
+    std::string folderPath;
+};
+
+/// The settings of a recoloured texture.
+class RecolorTexture : public RecolorSettings {
+    DESCRIBED(RecolorTexture, RecolorSettings)
 
 public:
     static constexpr std::string_view previewMaterialPath = "Assets/TechArt/TexMat/RecolorPreview_mat.mat";
 
-    Color highColor = Color::White();
-    Color midColor{0.5f, 0.5f, 0.5f, 1};
-    Color lowColor = Color::Black();
-    float highPoint = 1, midPoint = 0.5f, lowPoint = 0;
-    std::string imagePath;
-    std::string folderPath;
     Ptr<Texture> textureToRecolor;
     Vec3 placementVector{0, 0, 7};
 };
 
-/// The same settings for an avatar picture.
-class RecolorAvatarTexture : public Component {
-    DESCRIBED(RecolorAvatarTexture, Component)
+/// The settings of a recoloured avatar picture.
+class RecolorAvatarTexture : public RecolorSettings {
+    DESCRIBED(RecolorAvatarTexture, RecolorSettings)
 
 public:
-    Color highColor = Color::White();
-    Color midColor{0.5f, 0.5f, 0.5f, 1};
-    Color lowColor = Color::Black();
-    float highPoint = 1, midPoint = 0.5f, lowPoint = 0;
-    std::string imagePath;
-    std::string folderPath;
     Ref<Image> hostImage;
 };
 
