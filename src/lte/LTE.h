@@ -16,6 +16,9 @@ public:
     bool IsPurchased() const;
     bool IsUnlockEvent() const;
     bool IsExpired() const;
+    bool IsActive() const { return !IsExpired(); }
+    /// Every room of the event is finished.
+    bool IsCompleted() const;
     /// `part` is 1, 2 or 3.
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion, int part);
 

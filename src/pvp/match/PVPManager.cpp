@@ -79,6 +79,10 @@ bool PVPManager::IsEligible() const {
     return false;
 }
 
+bool PVPManager::IsEligibleForPreview() const {
+    return false;
+}
+
 Ptr<PVPStateMessage> PVPManager::State() const {
     Ptr<PVPStateMessage>& state = App::State()->pvpStateMessage;
     if (!state) {

@@ -17,6 +17,8 @@ public:
     static PVPManager& Instance();
 
     bool IsEligible() const;
+    /// Whether the room list shows the match's card.
+    bool IsEligibleForPreview() const;
     Ptr<PVPStateMessage> State() const;
     bool CurrentlyInPVPExpansion() const;
     int GetExpansionVariant(int64_t expansionId) const;
