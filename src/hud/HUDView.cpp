@@ -206,8 +206,8 @@ bool HUDView::ShowPopupsIfNeeded() {
         EventManager::RecordEventPopup();
         return true;
     }
-    // TODO(home): the daily bonus takes its place among the low-priority steps of the chain.
-    if (EventManager::CanShowEventPopup(false) && DailyBonusManager::Instance().ShowPopupIfNeeded()) {
+    // TODO(home): the chain of the features' popups, of which the daily bonus is one.
+    if (DailyBonusManager::Instance().ShowPopupIfNeeded()) {
         EventManager::RecordEventPopup();
         return true;
     }

@@ -7,8 +7,10 @@
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/transfer/TransferAccountDialog.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
+#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 #include <ostream>
@@ -61,7 +63,29 @@ void RoomsCommand(Driver& driver, const Driver::Words&) {
     driver.Out() << Json(std::move(cells)).ToString() << '\n';
 }
 
+/// The open account transfer dialog: its page and the texts that the page shows.
+void TransferCommand(Driver& driver, const Driver::Words&) {
+    const Ref<TransferAccountDialog> dialog = ViewManager::Main()->GetViewComponent<TransferAccountDialog>();
+    if (!dialog) {
+        throw DriverError("the account transfer dialog is not open");
+    }
+    const Ref<Component> page = dialog->ActiveView().As<Component>();
+    Json::Array texts;
+    if (page) {
+        for (const Ref<FontController>& label : page->GetComponentsInChildren<FontController>()) {
+            if (!label->GetText().empty()) {
+                texts.emplace_back(label->GetText());
+            }
+        }
+    }
+    driver.Out() << Json::Object(
+                        {{"page", page ? page->GetGameObject()->Name() : ""}, {"texts", Json(std::move(texts))}})
+                        .ToString()
+                 << '\n';
+}
+
 DRIVER_COMMAND("finish ROOM", FinishCommand);
+DRIVER_COMMAND("transfer", TransferCommand);
 DRIVER_COMMAND("rooms", RoomsCommand);
 
 } // namespace

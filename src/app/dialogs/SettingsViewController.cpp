@@ -86,7 +86,7 @@ bool SettingsViewController::CanShowProfileButton() {
 }
 
 bool SettingsViewController::CanShowTransferButton() {
-    return TransferAccountDialog::IsAvailable();
+    return true;
 }
 
 void SettingsViewController::SetSoundEffects(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "hud/menu/EpisodeViewState.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -18,9 +19,6 @@ class ScrollRect;
 class Scrollbar;
 class Toggle;
 struct TouchEventData;
-
-/// The tabs of the room list.
-enum class EpisodeViewState : int32_t { Career = 0, Profile = 1, Challenges = 2, DIY = 3, PVP = 4, VIP = 5 };
 
 /// The list of rooms: a cell a room, one of them selected and drawn at full size at the start of the viewport, the
 /// others smaller around it. The list runs across the screen in the landscape layout and down it in the portrait

@@ -79,10 +79,6 @@ bool PVPManager::IsEligible() const {
     return false;
 }
 
-bool PVPManager::IsEligibleForPreview() const {
-    return false;
-}
-
 Ptr<PVPStateMessage> PVPManager::State() const {
     Ptr<PVPStateMessage>& state = App::State()->pvpStateMessage;
     if (!state) {
