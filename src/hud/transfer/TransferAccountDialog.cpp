@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "engine/core/Global.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "services/time/TimeUtils.h"
@@ -28,10 +29,13 @@ struct TransferWatch : Object {
 };
 
 /// A transfer is offered one restart a run, however many watches see it.
-bool restartOffered = false;
+struct RestartOffer {
+    bool offered = false;
+};
+Global<RestartOffer> restartOffer;
 
 void OfferRestartOnce() {
-    if (!std::exchange(restartOffered, true)) {
+    if (!std::exchange(restartOffer->offered, true)) {
         AppController::ShowRestartAppDialog();
     }
 }
