@@ -26,6 +26,8 @@ public:
     int64_t expansionId = 0;
     int64_t part2ExpansionId = 0;
     int64_t part3ExpansionId = 0;
+    /// Server seconds at which the event ends.
+    int64_t endTime = 0;
     static float DropInCurrencyModeProbability();
     bool IsDropCurrency() const;
     /// A furniture event.

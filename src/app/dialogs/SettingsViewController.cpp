@@ -90,8 +90,9 @@ bool SettingsViewController::CanShowProfileButton() {
     return App::Config().IsLeaderboard() || IsProfileNameSet();
 }
 
+// The switch is offered wherever the device can vibrate; what plays then is the haptics experiments' business.
 bool SettingsViewController::CanShowHaptics() {
-    return DeviceUtils::Instance().SupportsHaptics() && Experiment780_RichHaptics::Enabled();
+    return DeviceUtils::Instance().SupportsHaptics();
 }
 
 void SettingsViewController::SetSoundEffects(bool on) {
