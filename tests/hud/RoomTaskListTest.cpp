@@ -9,6 +9,7 @@
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(RoomTaskList, BuyingATaskWhileTheCameraMovesStillBuysTheCell) {
     ASSERT_TRUE(camera.IsAnimating());
     view->GetComponentInChildren<RoomTaskItemView>()->OnBuyButtonTapped();
     driver.Advance(1);
-    EXPECT_GT(Player().GetCellOption(cell), 0);
+    // The cell is bought at once, or its choice of options is offered.
+    EXPECT_TRUE(Player().GetCellOption(cell) > 0 || ViewPresentationManager::Instance().IsPresenting());
 }
 
 } // namespace

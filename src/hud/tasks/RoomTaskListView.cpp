@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/pools/ObjectPool.h"
+#include "decor/options/CellOptionListViewController.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -45,7 +46,7 @@ void RunTapAction(const Ref<CellBehaviour>& cell) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideObsoleteCellsForSelection(cell->Cell());
     }
-    cell->Decurse(false);
+    CellOptionListViewController::Present(New<CellOptionListViewController>(cell, 0), false);
 }
 
 } // namespace
