@@ -17,6 +17,7 @@ inline void BoostUsed(bool /*preGame*/) {}
 inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
+inline void DailyGemPackPurchased() {}
 inline void StreakChestPurchased() {}
 inline void RainbowCharged() {}
 inline void MovesPurchased() {}
