@@ -10,6 +10,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "hud/HomePopups.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -67,6 +68,10 @@ Ptr<EntryJson> Row(const UserDailyGemPackMessage& record, int level) {
     row->v6 = DailyGemPackManager::IsCollectionActive(record) ? "1" : "0";
     row->v9 = Concat(level);
     return row;
+}
+
+bool ShowDialogIfNeeded() {
+    return DailyGemPackManager::Instance().ShowDailyGemPackDialogIfNeeded();
 }
 
 } // namespace
@@ -223,5 +228,6 @@ std::vector<Ptr<EntryJson>> DailyGemPackManager::EncodeEntries() {
 CONTRIBUTE(OrderCredits, 400, "daily gem pack",
            {.kind = StoreProductType::DailyGemPack, .credit = &CreditDailyGemPack});
 CONTRIBUTE(AnalyticsRows, 400, "daily gem pack", {.add = &AddRows});
+CONTRIBUTE(HomePopups, 1000, "daily gem pack", {.stage = HomePopups::Stage::Low, .show = &ShowDialogIfNeeded});
 
 } // namespace velmora
