@@ -21,6 +21,7 @@
 #include "store/offers/DailyGemPackManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogUnderlay.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -213,6 +214,24 @@ void DailyGemPackView::OnBuyButtonTapped() {
         [] { ProcessingViewController::Dismiss(); });
 }
 
+void DailyGemPackView::OnInfoButtoTapped() {
+    const Ptr<UserDailyGemPackMessage> record = _userGemPack;
+    DailyGemPackInfoView::Present([record] { DailyGemPackView::Present(record, true); });
+    HideDialog(false);
+    DialogUnderlay::HideImmediately();
+}
+
+void DailyGemPackInfoView::Present(Action<> callback) {
+    BasicDialogViewController<DailyGemPackInfoView>::Present(
+        kDialogPath, [callback](Ref<DailyGemPackInfoView> view) { view->Configure(callback); });
+}
+
+void DailyGemPackInfoView::HideDialog() {
+    std::exchange(CallBack, {}).InvokeIfSet();
+    DialogUtil::FadeOutAndHide(Ref<Component>(this));
+    DialogUnderlay::HideImmediately();
+}
+
 void DailyGemPackView::Purchased() {
     if (const Ptr<UserDailyGemPackMessage> record = DailyGemPackManager::Instance().GetUserDailyGemPack()) {
         return Configure(record);
@@ -296,6 +315,11 @@ DESCRIBE(DailyGemPackView) {
     OPTIONAL_FIELD(heightPerRow);
     HANDLER(OnBuyButtonTapped);
     HANDLER(OnCloseButtonTapped);
+    HANDLER(OnInfoButtoTapped);
+}
+
+DESCRIBE(DailyGemPackInfoView) {
+    HANDLER(HideDialog);
 }
 
 DESCRIBE(DailyGemPackCellView) {

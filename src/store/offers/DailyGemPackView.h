@@ -12,7 +12,7 @@ class UserDailyGemPackMessage;
 
 /// The daily gem pack's dialog: the offer with its price before it is bought, its thirty days after. It switches from
 /// one to the other by itself once the store has credited the purchase.
-// TODO(daily-gem-pack): the info dialog, the web store's own buy button and the home's tutorial.
+// TODO(daily-gem-pack): the web store's own buy button and the home's tutorial.
 class DailyGemPackView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(DailyGemPackView, Component)
 public:
@@ -27,6 +27,8 @@ public:
     void Configure(const Ptr<UserDailyGemPackMessage>& record);
     void HideDialog(bool checkPendingPurchases);
     void OnBuyButtonTapped();
+    /// Explains the offer, and opens it again once the explanation is closed.
+    void OnInfoButtoTapped();
     void OnCloseButtonTapped() { HideDialog(true); }
     void Invoke() override { HideDialog(true); }
 
@@ -58,6 +60,21 @@ private:
     Ptr<DailyGemPackMessage> _gemPackEvent;
     std::vector<Ref<DailyGemPackCellView>> _cells;
     bool _hiding = false;
+};
+
+/// What the offer is, shown from its dialog.
+class DailyGemPackInfoView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(DailyGemPackInfoView, Component)
+public:
+    static constexpr const char* kDialogPath = "features/DailyGemPack/DailyGemPackInfoDialog";
+
+    static void Present(Action<> callback);
+    void Configure(Action<> callback) { CallBack = std::move(callback); }
+    void HideDialog();
+    void Invoke() override { HideDialog(); }
+
+    /// Run once the dialog closes.
+    Action<> CallBack;
 };
 
 /// One day of the pack: before purchase, locked, counting down, ready to collect or collected.

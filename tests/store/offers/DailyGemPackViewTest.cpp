@@ -74,5 +74,17 @@ TEST_F(DailyGemPackViewTest, TheOfferClosesWhenPurchasesAreSwitchedOff) {
     EXPECT_FALSE(DailyGemPackView::IsShowing());
 }
 
+TEST_F(DailyGemPackViewTest, TheExplanationReplacesTheOfferAndGivesItBackWhenClosed) {
+    Open();
+    driver.Tap(Concat(kDialog, "/Panel/InfoCorner/Info"));
+    driver.Advance(2);
+    EXPECT_FALSE(Shown(kDialog));
+    ASSERT_TRUE(Shown("DailyGemPackInfoDialog"));
+    driver.Tap("DailyGemPackInfoDialog/Panel/Okay");
+    driver.Advance(2);
+    EXPECT_FALSE(Shown("DailyGemPackInfoDialog"));
+    EXPECT_TRUE(Shown(kDialog));
+}
+
 } // namespace
 } // namespace velmora::test
