@@ -122,7 +122,7 @@ void DailyGemPackView::UpdateEnergyTexts() {
 }
 
 void DailyGemPackView::Update() {
-    if (_hiding) {
+    if (_hiding || !App::User().User()) {
         return;
     }
     UpdateEnergyTexts();
