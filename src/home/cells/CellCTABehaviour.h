@@ -11,7 +11,8 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(cell-icons): the arrows and fading of an icon held at a screen edge, its animations and the furniture icon.
+// TODO(cell-icons): the arrows and fading of an icon held at a screen edge, the furniture and season-pass bubbles with
+// their thumbnails, and the VIP room's replay marker.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 
