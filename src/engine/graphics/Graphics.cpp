@@ -53,6 +53,7 @@ struct ScreenInProgress {
 Global<ScreenInProgress> screen;
 
 Global<bool> framesHeld;
+Global<bool> cullingInverted;
 
 /// A mesh drawn for one picture of one camera.
 struct QueuedDraw {
@@ -239,6 +240,14 @@ void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) 
 }
 
 } // namespace
+
+void SetInvertCulling(bool inverted) {
+    *cullingInverted = inverted;
+}
+
+bool InvertCulling() {
+    return *cullingInverted;
+}
 
 bool IsAvailable() {
     return GpuContext::Id() != 0;
