@@ -84,7 +84,8 @@ Vec3 RenderTextureReflection::Normal() const {
 }
 
 void RenderTextureReflection::OnRenderSystemPreCull(Camera* camera) {
-    if (Application::IsPlaying() && frameSkip > 0 && Time::FrameCount() % (frameSkip + 1) != 0) {
+    // The first reflection is drawn at once: until then the water would show nothing of it.
+    if (Application::IsPlaying() && frameSkip > 0 && m_ReflectionTexture && Time::FrameCount() % (frameSkip + 1) != 0) {
         return;
     }
     if (!camera || !IsActiveAndEnabled() || !_renderer || !_renderer->IsActiveAndEnabled() ||

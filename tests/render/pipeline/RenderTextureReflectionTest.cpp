@@ -84,18 +84,23 @@ TEST_F(RenderTextureReflectionTest, AMirrorSkipsFramesAndNeverRendersInsideAnoth
     if (Time::FrameCount() % 2 == 0) {
         test::StepFrames();
     }
-    pond->OnRenderSystemPreCull(_camera.Get());
-    EXPECT_EQ(pond->ReflectionCameraCount(), 0u);
-    test::StepFrames();
+    // The first reflection is drawn whatever the frame; later ones wait for an even frame.
     pond->OnRenderSystemPreCull(_camera.Get());
     EXPECT_EQ(pond->ReflectionCameraCount(), 1u);
+    const Ref<Camera> second = GameObject::Create("Second")->AddComponent<Camera>();
+    test::StepFrames(2);
+    pond->OnRenderSystemPreCull(second.Get());
+    EXPECT_EQ(pond->ReflectionCameraCount(), 1u);
+    test::StepFrames();
+    pond->OnRenderSystemPreCull(second.Get());
+    EXPECT_EQ(pond->ReflectionCameraCount(), 2u);
 
     // The second mirror hears the first one's camera raise its pre-cull, and stays out of that render.
     pond->frameSkip = 0;
     const Ref<RenderTextureReflection> puddle = Pond(0.5f);
     puddle->frameSkip = 0;
     RenderSystem::Instance().onPreCull.Invoke(_camera.Get());
-    EXPECT_EQ(pond->ReflectionCameraCount(), 1u);
+    EXPECT_EQ(pond->ReflectionCameraCount(), 2u);
     EXPECT_EQ(puddle->ReflectionCameraCount(), 1u);
 }
 
