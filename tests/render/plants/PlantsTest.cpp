@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Template.h"
 #include "render/plants/PlantyShape.h"
+#include "render/plants/PlantySpill.h"
 #include "render/plants/PlantyTuft.h"
 #include "render/plants/RandomNoise.h"
 #include "support/TestEngine.h"
@@ -280,6 +281,47 @@ TEST_F(PlantsTest, AComplexColliderFollowsThePointsInRunsOfTwo) {
     ASSERT_EQ(collider.colliders.size(), 1u);
     EXPECT_EQ(collider.colliders[0].As<BoxCollider>()->Size(), Vec3());
     EXPECT_EQ(collider.colliders[0]->GetTransform()->LocalPosition(), Vec3(1, 0, 0));
+}
+
+TEST_F(PlantsTest, ASpillsTendrilsGrowUntilTheyEndAndEachPointGetsALeafAndAStem) {
+    struct Case {
+        float terminationRate;
+        size_t points;
+    };
+    // A tendril never ends by chance in its first tenth: generations 0 to 3 of 30.
+    for (const Case c : {Case{1, 4}, Case{0, 31}}) {
+        const Ref<PlantySpill> ivy = Node<PlantySpill>();
+        ivy->tendrilCount = 1;
+        ivy->terminationRate = c.terminationRate;
+        ivy->gravity = 0;
+        ivy->MakeBlueprint();
+        ASSERT_TRUE(ivy->Root());
+        EXPECT_EQ(ivy->Root()->Descendants().size(), c.points) << c.terminationRate;
+        const auto stems = std::ranges::count(ivy->Instances(), -1, &NodeInstance::meshReferenceIndex);
+        EXPECT_EQ(static_cast<size_t>(stems), c.points);
+        EXPECT_EQ(ivy->Instances().size(), 2 * c.points);
+        // Steps shorten with the generation and never bend to the positive side of the cone.
+        for (const PlantySpill::Point* point : ivy->Root()->Descendants()) {
+            const float step = glm::distance(point->position, point->parent->position);
+            EXPECT_NEAR(step, 1.f / static_cast<float>(std::min(point->generation + 1, 10)), 1e-4f);
+        }
+    }
+}
+
+TEST_F(PlantsTest, ASpillThatMeetsAWallRestsJustShortOfIt) {
+    const Ref<GameObject> wall = GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({0, 0.5f, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({4, 0.1f, 4});
+    const Ref<PlantySpill> ivy = Node<PlantySpill>();
+    ivy->tendrilCount = 1;
+    ivy->terminationRate = 1;
+    ivy->hasStems = false;
+    ivy->MakeBlueprint();
+    const PlantySpill::Point& first = *ivy->Root()->children.at(0);
+    EXPECT_TRUE(first.collided);
+    EXPECT_EQ(first.generation, 0);
+    EXPECT_NEAR(first.position.y, 0.45f - 0.01f, 1e-4f);
+    EXPECT_TRUE(std::ranges::none_of(ivy->Instances(), [](const NodeInstance& i) { return i.mesh != nullptr; }));
 }
 
 } // namespace
