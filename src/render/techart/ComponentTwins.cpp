@@ -15,6 +15,7 @@
 #include "render/pipeline/CloudDome.h"
 #include "render/pipeline/RenderCamera.h"
 #include "render/pipeline/RenderTextureReflection.h"
+#include "render/plants/PlantyPaint.h"
 #include "render/plants/PlantyShape.h"
 #include "render/plants/PlantyTuft.h"
 #include "render/techart/CameraWaypoint.h"
@@ -33,7 +34,7 @@ namespace {
 // TODO(component-twins): the twins of the components that are not built yet: the ambient-occlusion and
 // anti-aliasing effects, AnimationOverride, BlueprintModeController, BlueprintV2Controller, the DIY behaviours,
 // FlythroughAuthorSettings, HomeItemPlacedEffectController, IntroOutroController, LinkPrefab, ParticleOverride,
-// PlantyPaint, PostEffect_Blueprint, RecolorTexture, RedirectCellTapBehaviour, RoomCompleteCameraController,
+// PostEffect_Blueprint, RecolorTexture, RedirectCellTapBehaviour, RoomCompleteCameraController,
 // TapZoneController, TapZoneSubject, UseCustomCameraPosition and WipeTransitionManager.
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
@@ -54,6 +55,7 @@ TWIN(MeshBlueprint, MeshBlueprint);
 TWIN(MeshMerger, MeshMerger);
 TWIN(NoTouchie, NoTouchie);
 TWIN(OneShotParticle, OneShotParticle);
+TWIN(PlantyPaint, PlantyPaint);
 TWIN(PlantyShape, PlantyShape);
 TWIN(PlantySystem, PlantySystem);
 TWIN(PlantyTappable, PlantyTappable);

@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Template.h"
+#include "render/plants/PlantyPaint.h"
 #include "render/plants/PlantyShape.h"
 #include "render/plants/PlantySpill.h"
 #include "render/plants/PlantyTuft.h"
@@ -322,6 +323,56 @@ TEST_F(PlantsTest, ASpillThatMeetsAWallRestsJustShortOfIt) {
     EXPECT_EQ(first.generation, 0);
     EXPECT_NEAR(first.position.y, 0.45f - 0.01f, 1e-4f);
     EXPECT_TRUE(std::ranges::none_of(ivy->Instances(), [](const NodeInstance& i) { return i.mesh != nullptr; }));
+}
+
+TEST_F(PlantsTest, PaintedPointsKeepTheirSpacingAndClearWithinTheirRadius) {
+    PlantyPaint paint;
+    paint.AddPoint({.position = {0, 0, 0}, .normal = kUp});
+    paint.AddPoint({.position = {0.99f, 0, 0}, .normal = kUp});
+    paint.AddPoint({.position = {1, 0, 0}, .normal = kUp});
+    ASSERT_EQ(paint.Points().size(), 2u);
+    paint.Clear({1, 0, 0}, 0);
+    ASSERT_EQ(paint.Points().size(), 1u);
+    EXPECT_EQ(paint.Points()[0].position, Vec3());
+}
+
+TEST_F(PlantsTest, APaintedPlantStandsOnItsNormalSoftenedTowardsItsNeighbours) {
+    struct Case {
+        float smoothCorners;
+        float neighbourAt;
+        /// Where the first point's copy points its up axis.
+        Vec3 up;
+    };
+    const Vec3 side(1, 0, 0);
+    const Case cases[] = {
+        {0, 2, kUp},
+        // 2 counts as 1: the neighbours' average alone.
+        {2, 2, side},
+        {1, 3.9f, side},
+        // Out of reach: the average stays unset, and a facing of no length keeps the node's own turn.
+        {1, 4, Vec3(0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        const Ref<PlantyPaint> moss = Node<PlantyPaint>();
+        moss->smoothCorners = c.smoothCorners;
+        moss->AddPoint({.position = {0, 0, 0}, .normal = kUp, .scale = 2});
+        moss->AddPoint({.position = {c.neighbourAt, 0, 0}, .normal = side});
+        moss->MakeBlueprint();
+        ASSERT_FALSE(moss->Instances().empty());
+        const NodeInstance& first = moss->Instances()[0];
+        EXPECT_NEAR(glm::distance(first.rotation * kUp, c.up), 0, 1e-4f) << c.smoothCorners << " " << c.neighbourAt;
+        EXPECT_NEAR(first.scale.x, 2, 1e-5f);
+    }
+
+    // A neighbour nearer than the spacing leaves the average as it was.
+    const Ref<PlantyPaint> crowded = Node<PlantyPaint>();
+    crowded->smoothCorners = 1;
+    crowded->AddPoint({.position = {0, 0, 0}, .normal = kUp, .nearbyNormalAverage = side});
+    crowded->sparsity = 0.1f;
+    crowded->AddPoint({.position = {0.5f, 0, 0}, .normal = Vec3(0, 0, 1)});
+    crowded->sparsity = 1;
+    crowded->CalculateSmoothNormals();
+    EXPECT_EQ(crowded->Points()[0].nearbyNormalAverage, side);
 }
 
 } // namespace
