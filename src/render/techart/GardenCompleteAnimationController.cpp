@@ -39,18 +39,6 @@ std::optional<int> CellNumberOf(std::string_view name) {
     return number;
 }
 
-void CollectParticleSpots(std::vector<Ref<Transform>>& found, const Transform& transform, std::string_view name) {
-    for (const Ref<Transform>& child : transform.Children()) {
-        const std::string lower = ToLower(child->ObjectName());
-        if (lower == "particles_grp") {
-            CollectParticleSpots(found, *child, name);
-        }
-        if (lower.ends_with("_particles") && child->ObjectName().starts_with(name)) {
-            found.push_back(child);
-        }
-    }
-}
-
 } // namespace
 
 GardenCompleteAnimationInfo::GardenCompleteAnimationInfo(const Ref<Transform>& cellTransform)
@@ -62,14 +50,40 @@ GardenCompleteAnimationInfo::GardenCompleteAnimationInfo(const Ref<Transform>& c
       activeOption(TechArtHelper::GetActiveCellOptionInt(*cellTransform)),
       isStage1(ToLower(cellTransform->ObjectName()).find("buds") != std::string::npos) {}
 
-std::vector<Ref<Transform>> GetCustomParticleTransforms(const Transform& transform, std::string_view cellDisplayName) {
+GardenCompleteAnimationInfo GardenCompleteAnimationInfoExtensions::Refresh(GardenCompleteAnimationInfo info) {
+    Log::Warning("GardenCompleteAnimationInfo: can only refresh in-editor!");
+    return info;
+}
+
+void GardenCompleteAnimationInfoExtensions::RecursiveCheckChildrenForParticles(std::vector<Ref<Transform>>& list,
+                                                                               const Transform& transform,
+                                                                               std::string_view cellDisplayName) {
+    for (const Ref<Transform>& child : transform.Children()) {
+        const std::string lower = ToLower(child->ObjectName());
+        if (lower == "particles_grp") {
+            RecursiveCheckChildrenForParticles(list, *child, cellDisplayName);
+        }
+        if (lower.ends_with("_particles") && child->ObjectName().starts_with(cellDisplayName)) {
+            list.push_back(child);
+        }
+    }
+}
+
+std::vector<Ref<Transform>>
+GardenCompleteAnimationInfoExtensions::GetCustomParticleTransforms(const Transform& transform,
+                                                                   std::string_view cellDisplayName) {
     std::vector<Ref<Transform>> found;
     const Transform* root = &transform;
     while (root->Parent()) {
         root = root->Parent().Get();
     }
-    CollectParticleSpots(found, *root, cellDisplayName);
+    RecursiveCheckChildrenForParticles(found, *root, cellDisplayName);
     return found;
+}
+
+std::vector<Ref<CellBehaviour>> GardenCompleteAnimationController::cellBehaviourArray() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->Cells() : std::vector<Ref<CellBehaviour>>();
 }
 
 void GardenCompleteAnimationController::Awake() {
@@ -98,8 +112,8 @@ std::map<int, GardenCompleteAnimationController::CellEntry> GardenCompleteAnimat
 
 std::vector<std::pair<Ref<GameObject>, int>> GardenCompleteAnimationController::Targets() const {
     std::vector<std::pair<Ref<GameObject>, int>> targets;
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    if (HomeController::Instance()) {
+        for (const Ref<CellBehaviour>& cell : cellBehaviourArray()) {
             if (cell) {
                 targets.emplace_back(cell->GetGameObject(), -1);
             }
@@ -156,7 +170,8 @@ void GardenCompleteAnimationController::PlayParticles(int cellNumber) {
         if (cell->Name() != entry->second.cell->Name()) {
             continue;
         }
-        for (const Ref<Transform>& spot : GetCustomParticleTransforms(*cell->GetTransform(), FirstWord(cell->Name()))) {
+        for (const Ref<Transform>& spot : GardenCompleteAnimationInfoExtensions::GetCustomParticleTransforms(
+                 *cell->GetTransform(), FirstWord(cell->Name()))) {
             for (const Ref<ParticleSystem>& particles : spot->GetComponentsInChildren<ParticleSystem>()) {
                 particles->Play();
             }

@@ -6,6 +6,7 @@ namespace velmora {
 
 class Animator;
 class AnimatorController;
+class CellBehaviour;
 class ConversationMessage;
 
 /// One cell of a garden as its completion animation sees it when no home runs it, as in a preview of the scene.
@@ -32,9 +33,19 @@ struct GardenCompleteAnimationInfo {
     bool isStage2 = false;
 };
 
+/// What the authored records offer besides their fields.
+namespace GardenCompleteAnimationInfoExtensions {
+
+/// Only the authoring tools refresh a record: logs a warning and gives it back as it was.
+GardenCompleteAnimationInfo Refresh(GardenCompleteAnimationInfo info);
 /// Where a cell's effects play: the "_particles" spots named after it, under the scene's root and its "particles_grp"
 /// groups; empty when it has none.
 std::vector<Ref<Transform>> GetCustomParticleTransforms(const Transform& transform, std::string_view cellDisplayName);
+/// Adds the spots below `transform`, those of a "particles_grp" before the group itself is tested.
+void RecursiveCheckChildrenForParticles(std::vector<Ref<Transform>>& list, const Transform& transform,
+                                        std::string_view cellDisplayName);
+
+} // namespace GardenCompleteAnimationInfoExtensions
 
 /// The outro of a garden: an animated fly-through during which the garden's cells change to their finished options
 /// one after the other. The animation's events call SetInactiveAllOptions, SetActiveOption and PlayParticles.
@@ -66,6 +77,8 @@ public:
     std::vector<GardenCompleteAnimationInfo> gardenCompleteAnimationInfoArray;
 
 private:
+    /// The home's cells; none without a home.
+    static std::vector<Ref<CellBehaviour>> cellBehaviourArray();
     /// The cell objects to work on: the home's cells, or the authored records' objects without a home.
     std::vector<std::pair<Ref<GameObject>, int>> Targets() const;
 
