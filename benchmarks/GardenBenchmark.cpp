@@ -1,3 +1,4 @@
+#include "SwayingCamera.h"
 #include "app/App.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
@@ -6,7 +7,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/ComponentSearch.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "home/camera/UniversalCameraController.h"
@@ -15,22 +15,11 @@
 #include "render/plants/PlantyNode.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <numbers>
 
 namespace velmora {
 namespace {
 
 constexpr int64_t kGarden = 468;
-constexpr double kFrame = 1.0 / 60;
-constexpr int kFramesARun = 240;
-constexpr float kSwayMetres = 1.2f;
-constexpr float kSwayCycleFrames = 240;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
-}
 
 /// The garden at home, finished with the first option of every cell, so that its pond mirrors it.
 Ref<HomeController> OpenGarden(Driver& driver) {
@@ -51,39 +40,12 @@ void GardenFrameWhileCameraMoves(benchmark::State& state) {
     const Ref<Camera> camera = home->GetHomeCamera();
     // The rig would put the camera back where the player left it.
     camera->GetComponent<UniversalCameraController>()->SetEnabled(false);
-    Transform& transform = *camera->GetTransform();
-    const Vec3 start = transform.Position();
-    const Vec3 angles = transform.EulerAngles();
-    FrameLoop::Step(kFrame);
-    Graphics::CaptureScreen();
-    std::vector<double> milliseconds;
-    int frame = 0;
-    for (auto _ : state) {
-        double taken = 0;
-        for (int i = 0; i < kFramesARun; ++i, ++frame) {
-            const float phase = static_cast<float>(frame) / kSwayCycleFrames * 2 * std::numbers::pi_v<float>;
-            const auto begin = std::chrono::steady_clock::now();
-            transform.SetPosition(start + Vec3(std::sin(phase) * kSwayMetres, 0, 0));
-            transform.SetEulerAngles(angles + Vec3(0, std::sin(phase) * 8, 0));
-            RenderSystem::Instance().RestartAutoPause();
-            FrameLoop::Step(kFrame);
-            benchmark::DoNotOptimize(Graphics::CaptureScreen());
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-            milliseconds.push_back(spent.count());
-            taken += spent.count();
-        }
-        state.SetIterationTime(taken / 1000);
-    }
-    state.counters["medianMs"] = Percentile(milliseconds, 0.5);
-    state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
-    state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
-    state.counters["triangles"] = Graphics::Statistics().triangles;
+    DrawWhileCameraSways(state, *camera->GetTransform(), camera->GetTransform()->EulerAngles().x);
     size_t mirrorCameras = 0;
     for (const Ref<RenderTextureReflection>& mirror : FindObjectsOfType<RenderTextureReflection>()) {
         mirrorCameras += mirror->ReflectionCameraCount();
     }
     state.counters["mirrorCameras"] = static_cast<double>(mirrorCameras);
-    state.SetLabel(Graphics::DeviceName());
     Engine::Shutdown();
 }
 
