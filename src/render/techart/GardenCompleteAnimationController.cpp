@@ -4,12 +4,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Strings.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/ConversationMessage.h"
+#include "render/techart/ParticleHelper.h"
 #include "render/techart/TechArtHelper.h"
 #include "services/audio/AudioController.h"
 
@@ -164,17 +164,18 @@ void GardenCompleteAnimationController::PlayParticles(int cellNumber) {
     if (entry == cellGameObjects.end() || !entry->second.cell) {
         return;
     }
-    // TODO(placement-particles): play the cell's placement effect of the type "option" once placement particles
-    // exist; until then the effects authored at the cell's own spots play.
-    for (const auto& [cell, option] : Targets()) {
-        if (cell->Name() != entry->second.cell->Name()) {
-            continue;
-        }
-        for (const Ref<Transform>& spot : GardenCompleteAnimationInfoExtensions::GetCustomParticleTransforms(
-                 *cell->GetTransform(), FirstWord(cell->Name()))) {
-            for (const Ref<ParticleSystem>& particles : spot->GetComponentsInChildren<ParticleSystem>()) {
-                particles->Play();
+    const std::string& name = entry->second.cell->Name();
+    if (HomeController::Instance()) {
+        for (const Ref<CellBehaviour>& cell : cellBehaviourArray()) {
+            if (cell && cell->GetGameObject()->Name() == name) {
+                ParticleHelper::PlayPlacementParticles(*cell, "option");
             }
+        }
+        return;
+    }
+    for (const GardenCompleteAnimationInfo& info : gardenCompleteAnimationInfoArray) {
+        if (info.transform && info.transform->ObjectName() == name) {
+            ParticleHelper::PlayPlacementParticles(info.transform->GetGameObject(), info.particleTransforms, "");
         }
     }
 }
@@ -189,7 +190,7 @@ Routine GardenCompleteAnimationController::PlayOutroAnimation(Action<> onComplet
         co_return;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    // TODO(home-outro): put the home into its outro mode once the home has one.
+    // TODO(home-outro): put the home into its outro mode once HomeController::SetOutroMode is defined.
     if (!animationController || !animator) {
         if (onCompletion) {
             onCompletion();
@@ -228,6 +229,8 @@ DESCRIBE(GardenCompleteAnimationInfo) {
     OPTIONAL_FIELD(cellNumber);
     OPTIONAL_FIELD(order);
     OPTIONAL_FIELD(hierarchyPath);
+    OPTIONAL_FIELD(placementAnimationType);
+    OPTIONAL_FIELD(placementParticles);
     OPTIONAL_FIELD(playParticles);
     OPTIONAL_FIELD(write);
     OPTIONAL_FIELD(activeOption);
