@@ -77,9 +77,11 @@ TEST_F(Garden, ItsHedgesComeBakedWithFourLevelsAndItsOutroShowsEveryChosenOption
     driver.Step(12 * 60);
     EXPECT_EQ(completed, 1);
     for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
-        const Ref<Transform> chosen = cell->GetTransform()->Find("1");
+        // The option itself, or the container in which it springs into place.
+        Ref<Transform> chosen = cell->GetTransform()->Find("1 Container/1");
+        chosen = chosen ? chosen : cell->GetTransform()->Find("1");
         ASSERT_TRUE(chosen) << cell->Cell()->id;
-        EXPECT_TRUE(chosen->GetGameObject()->ActiveSelf()) << cell->Cell()->id;
+        EXPECT_TRUE(chosen->GetGameObject()->ActiveInHierarchy()) << cell->Cell()->id;
     }
 }
 

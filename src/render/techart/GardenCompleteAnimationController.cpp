@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view kCompletedTrigger = "Completed";
 constexpr std::string_view kOldOption = "Old";
+constexpr std::string_view kOptionContainer = " Container";
 
 std::string FirstWord(std::string_view name) {
     return std::string(name.substr(0, name.find(' ')));
@@ -152,7 +153,9 @@ void GardenCompleteAnimationController::SetActiveOption(int cellNumber) {
         }
         const std::string option = std::to_string(withHome ? entry->second.activeOption : recordOption);
         for (const Ref<Transform>& child : cell->GetTransform()->Children()) {
-            if (ToLower(child->ObjectName()) == "new" || child->ObjectName() == option) {
+            // The home wraps an option that springs into place in "<option> Container".
+            const std::string& childName = child->ObjectName();
+            if (ToLower(childName) == "new" || childName == option || childName == Concat(option, kOptionContainer)) {
                 child->GetGameObject()->SetActive(true);
             }
         }
