@@ -19,6 +19,7 @@ inline void RainbowCharged() {}
 inline void MovesPurchased() {}
 inline void BuyGems() {}
 inline void CoinBonusLevelWinFirstAttempt() {}
+inline void UpdateExpansionTotals() {}
 
 } // namespace UpdateQuestProgress
 

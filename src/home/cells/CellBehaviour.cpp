@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/bridges/AttributionManager.h"
+#include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
@@ -628,20 +629,32 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
         Refresh();
         return;
     }
-    // TODO(home-hud): tell the HUD that a cell was decursed.
-    if (App::User().IsExpansionDone(_cell->expansionID)) {
-        // TODO(room-completion): the DIY award, the unlocks and quest progress, and the room's post conversation with
-        // the completion sequence.
-        SendRoomsCompleteEvent(_cell->expansionID);
+    home->DecursedCell();
+    const int64_t room = _cell->expansionID;
+    const bool roomDone = App::User().IsExpansionDone(room);
+    if (roomDone) {
+        // TODO(room-completion): the DIY award, the unlocks and quest progress.
+        SendRoomsCompleteEvent(room);
+        home->QueueExpansionPostConversation();
         home->Refresh(true, true);
+        home->HideHUD();
+        home->ShowExpansionPostConversation(room);
+    } else if (App::User().IsPhaseJustDone(App::Context()->GetExpansion(room), 2) &&
+               home->HasPhasePostConvesation(room)) {
+        home->ShowPhasePostConversation(room);
     } else {
         home->ShowCellPostConversation(this);
-        // TODO(conversations): a conversation refreshes the home when it ends; until there are conversations, the home
-        // refreshes here whether or not the cell has one.
-        home->Refresh(true, true);
     }
     Refresh();
+    // A cell with a story has it bring the HUD back when it ends.
+    const bool refreshed = !roomDone && !App::Context()->HasCellConversations(_cell->id);
+    if (refreshed) {
+        home->Refresh(true, true);
+    }
     home->RefreshCells();
+    if (!refreshed) {
+        home->HideAllCTA();
+    }
     home->CellChanged();
 }
 

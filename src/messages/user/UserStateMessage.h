@@ -113,6 +113,9 @@ class UserExpansionMessage : public ExtensibleProtobufMessage {
     int resetCount = 0;
     /// The narrative choices made, by cell id.
     OrderedMap<int64_t, std::vector<int>> dialogChoices;
+    /// The room is done and its completion bonus not yet paid: the closing story plays again until it pays.
+    bool completionBonusDue = false;
+    bool completionBonusPaid = false;
 };
 
 /// A cell's option as old versions saved it.
