@@ -30,8 +30,15 @@ Ref<QuestConversationView> ShownConversation() {
     return shown.empty() ? nullptr : shown.front();
 }
 
-Ref<QuestConversationView> RequireConversation() {
+/// Waits a little for a conversation, as one comes a moment after what starts it.
+Ref<QuestConversationView> RequireConversation(Driver& driver) {
+    const bool shown = static_cast<bool>(ShownConversation());
+    (void)driver.TryWaitUntil([] { return ShownConversation() && ShownConversation()->Config(); }, kStoryPatience);
     const Ref<QuestConversationView> view = ShownConversation();
+    if (view && !shown) {
+        // A popup that has only just come takes no presses until it has shown.
+        driver.Advance(kSettleSeconds);
+    }
     if (!view || !view->Config()) {
         throw DriverError("no conversation is showing");
     }
@@ -68,7 +75,7 @@ void StoryCommand(Driver& driver, const Driver::Words&) {
         return;
     }
     driver.Advance(kSettleSeconds);
-    const Ref<QuestConversationView> view = RequireConversation();
+    const Ref<QuestConversationView> view = RequireConversation(driver);
     const Ptr<ConversationMessage>& step = view->Config();
     const LocalizationManager& texts = LocalizationManager::Instance();
     const bool right = step->speaker.starts_with("right");
@@ -86,7 +93,7 @@ void StoryCommand(Driver& driver, const Driver::Words&) {
 
 /// Taps option N, from 1, of the choice on screen.
 void ChooseCommand(Driver& driver, const Driver::Words& words) {
-    const Ref<QuestConversationView> view = RequireConversation();
+    const Ref<QuestConversationView> view = RequireConversation(driver);
     const int option = RoundToInt(Driver::Number(words[0]));
     if (option < 1 || option > view->ShownChoiceCount()) {
         throw DriverError(Concat("the story offers ", view->ShownChoiceCount(), " options, not option ", option));
@@ -96,7 +103,7 @@ void ChooseCommand(Driver& driver, const Driver::Words& words) {
 
 /// Taps the line on screen, as a player does to read on.
 void NextCommand(Driver& driver, const Driver::Words&) {
-    const Ref<QuestConversationView> view = RequireConversation();
+    const Ref<QuestConversationView> view = RequireConversation(driver);
     const Ref<GameObject> area = Child(*view, "TapAnywhere");
     if (area && !area->ActiveInHierarchy()) {
         TapWhenReady(driver, Child(*view, "Chrome/Bubble/Next"), "next button");
@@ -110,7 +117,7 @@ void NextCommand(Driver& driver, const Driver::Words&) {
 }
 
 void SkipCommand(Driver& driver, const Driver::Words&) {
-    const Ref<QuestConversationView> view = RequireConversation();
+    const Ref<QuestConversationView> view = RequireConversation(driver);
     TapWhenReady(driver, Child(*view, "Chrome/Safe/Skip"), "skip button");
 }
 

@@ -165,18 +165,20 @@ void QuestConversationViewController::ShowCellPreConversation(const Ptr<CellMess
 }
 
 void QuestConversationViewController::ShowCellPostConversation(const Ptr<CellMessage>& cell, Action<>, bool isReplay) {
-    const Steps content = cell ? App::Context()->GetCellConversations(cell->id) : Steps();
-    const Ref<HomeController> home = HomeController::Instance();
-    // A cell without a story still brings the HUD and the cells back, which its completion put away.
-    auto refreshHome = [&home] {
-        if (home) {
+    Steps steps = cell ? CellPostConversationSteps(cell, isReplay) : Steps();
+    if (steps.empty()) {
+        // A cell without a story still brings back the HUD and the cells, which its completion put away.
+        if (const Ref<HomeController> home = HomeController::Instance()) {
             home->Refresh(true, true);
         }
-    };
-    if (content.empty()) {
-        refreshHome();
         return;
     }
+    Present(New<QuestConversationViewController>(std::move(steps), Action<>(), cell));
+}
+
+std::vector<Ptr<ConversationMessage>>
+QuestConversationViewController::CellPostConversationSteps(const Ptr<CellMessage>& cell, bool isReplay) {
+    const Steps content = App::Context()->GetCellConversations(cell->id);
     const Ptr<LTE> lte = GetLTE(*cell);
     const bool purchased = lte && lte->IsPurchased();
     const Ptr<UserExpansionMessage> record = RoomRecord(cell->expansionID);
@@ -198,7 +200,7 @@ void QuestConversationViewController::ShowCellPostConversation(const Ptr<CellMes
             if (answers) {
                 ++choiceCount;
             }
-            // A choice that lost its options has no answer to replay.
+            // A choice that has lost its options has no answer to replay.
             if (step->choices.empty()) {
                 continue;
             }
@@ -229,11 +231,7 @@ void QuestConversationViewController::ShowCellPostConversation(const Ptr<CellMes
             steps.push_back(step);
         }
     }
-    if (steps.empty()) {
-        refreshHome();
-        return;
-    }
-    Present(New<QuestConversationViewController>(std::move(steps), Action<>(), cell));
+    return steps;
 }
 
 void QuestConversationViewController::ShowExpansionPostConversation(int64_t expansionId, Action<>) {

@@ -20,6 +20,8 @@ public:
     static void ShowCellPreConversation(const Ptr<CellMessage>& cell, Action<> hideAction);
     /// The cell's closing steps. On a replay a choice plays as the answer that the player gave.
     static void ShowCellPostConversation(const Ptr<CellMessage>& cell, Action<> hideAction, bool isReplay);
+    /// The steps of the cell's closing story that play now.
+    static std::vector<Ptr<ConversationMessage>> CellPostConversationSteps(const Ptr<CellMessage>& cell, bool isReplay);
     /// The room's closing steps; pays the room's completion bonus once.
     static void ShowExpansionPostConversation(int64_t expansionId, Action<> hideAction);
     static void ShowPhasePostConversation(int64_t expansionId, Action<> hideAction);
