@@ -249,7 +249,7 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
 // A game that died between a room's last cell and its bonus has the room's closing story to play still.
 void HomeController::ResumeOwedCompletion(int64_t expansionId) {
     const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
-    if (!record || !record->completionBonusDue || !App::User().IsExpansionDone(expansionId)) {
+    if (!record || !record->completionStoryOwed || !App::User().IsExpansionDone(expansionId)) {
         return;
     }
     QueueExpansionPostConversation();
@@ -285,6 +285,9 @@ Routine HomeController::EndLoadingAfterDelay() {
 }
 
 void HomeController::SetActiveExpansion(const Ptr<ExpansionMessage>& expansion) {
+    // The content asks the home for the room on screen first, so the previous room's data must be gone before the
+    // new room's is looked up, or the new room would take it.
+    _activeExpansionRoom = nullptr;
     _activeExpansion = expansion;
     _activeExpansionID = expansion ? expansion->id : 0;
     _activeExpansionRoom = expansion && App::Context() ? App::Context()->GetRoom(expansion->id) : nullptr;

@@ -2,9 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
-#include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
-#include "core/extensions/DictionaryExtensions.h"
 #include "decor/stories/QuestConversationView.h"
 #include "decor/stories/QuestConversationViewController.h"
 #include "home/cells/CellBehaviour.h"
@@ -13,7 +11,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "ui/views/ViewManager.h"
 
@@ -85,14 +82,6 @@ void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (room && room->secondaryExpansionId == 0) {
         AudioController::Instance().PlayBGMusic(kClosingMusic, false, true, false);
-    }
-    // The bonus is owed from the moment the room is done, and on disk with it, so that a game that dies before the
-    // story pays it plays the story again when it restarts, and pays once.
-    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
-        record && !record->completionBonusDue && App::User().IsExpansionDone(expansionId) &&
-        !record->completionBonusPaid) {
-        record->completionBonusDue = true;
-        SaveNow();
     }
     StartCoroutine(ShowExpansionPostConversationLater(expansionId));
 }

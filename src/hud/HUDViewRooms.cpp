@@ -47,8 +47,16 @@ void HUDView::ShowRoomSelection() {
     // it is here the next room opens at once, with its opening story.
     user.Expand(next, true);
     user.SetExpansionID(next);
-    home->QueueCellPreConversation(next);
-    home->SwitchToExpansion(next, false, nullptr, false, {}, true);
+    home->SwitchToExpansion(
+        next, false, nullptr, false,
+        [next](bool built) {
+            const Ref<HomeController> shown = HomeController::Instance();
+            if (built && shown) {
+                shown->QueueCellPreConversation(next);
+                shown->Refresh(true, true);
+            }
+        },
+        true);
 }
 
 } // namespace velmora

@@ -110,7 +110,7 @@ void NextCommand(Driver& driver, const Driver::Words&) {
         return;
     }
     if (!driver.TryWaitUntil([&] { return area && Driver::CanBeTapped(*area); }, kStoryPatience)) {
-        throw DriverError("the story takes no presses");
+        throw DriverError(Concat("the story takes no presses on its step ", view->Config()->ToString()));
     }
     driver.TapAt(Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * kTapHeight));
     driver.Advance(kSettleSeconds);

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
+#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "support/TestEngine.h"
 
@@ -20,6 +21,9 @@ protected:
     void Launch(const LaunchOptions& options = DefaultOptions()) {
         Start(options);
         GoHome(driver);
+        if (skipOpeningStory && HomeController::IsShowingConversation()) {
+            driver.Run("skip");
+        }
     }
 
     /// Runs `body` once for each screen shape, each time in a game launched afresh from `launch` on that shape with a
@@ -58,6 +62,8 @@ protected:
     static UserStateMessage& Saved() { return *App::State()->user; }
 
     Driver driver;
+    /// The room's opening story would cover the room; most tests are about something else.
+    bool skipOpeningStory = true;
 
 private:
     bool _killed = false;

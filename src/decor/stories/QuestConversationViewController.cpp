@@ -86,13 +86,12 @@ void InsertFront(Steps& steps, const Ptr<ConversationMessage>& step) {
     }
 }
 
-/// Pays the room's completion bonus, if it is still due, and saves the payment with the bonus's pickups queued.
+/// Pays the room's completion bonus once, while its ending is owed, and saves the payment with the pickups queued.
 void PayCompletionBonus(int64_t expansionId) {
     const Ptr<UserExpansionMessage> record = RoomRecord(expansionId);
-    if (!record || !record->completionBonusDue) {
+    if (!record || !record->completionStoryOwed || record->completionBonusPaid) {
         return;
     }
-    record->completionBonusDue = false;
     record->completionBonusPaid = true;
     const auto& rewards = App::Config().GetEpisodeBonusRewards();
     AwardUser(rewards, "Room Complete", true);
@@ -458,6 +457,9 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
         const bool matchRoomCamera =
             last->mode == "camera" && (ExpansionMessage::IsPVP(lastRoom) || ExpansionMessage::IsGDT(lastRoom));
         if (roomStep && (closing || matchRoomCamera)) {
+            if (const Ptr<UserExpansionMessage> record = RoomRecord(CellMessage::GetExpansionId(first->id))) {
+                record->completionStoryOwed = false;
+            }
             home->ShowRoomCompleteDialog();
             home->ResetHideSecondaryExpansionTutorial();
         } else {

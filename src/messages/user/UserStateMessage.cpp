@@ -84,7 +84,7 @@ RECORD_FIELDS(UserExpansionMessage) {
     PROTO(10, completedAllCells);
     PROTO(13, resetCount);
     PROTO(14, dialogChoices);
-    PROTO(101, completionBonusDue);
+    PROTO(101, completionStoryOwed);
     PROTO(102, completionBonusPaid);
 }
 

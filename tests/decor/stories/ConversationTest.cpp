@@ -104,16 +104,15 @@ TEST_F(ConversationTest, AnOptionOutOfRangeOrWithoutFollowUpsRecordsNothing) {
     EXPECT_FALSE(record->dialogChoices.contains(kCell));
 }
 
-TEST_F(ConversationTest, TheRoomsBonusIsPaidOnceWhileOwed) {
+TEST_F(ConversationTest, TheRoomsBonusIsPaidOnceWhileItsEndingIsOwed) {
     data->cellConversations[kRoomCell] = {Step(kRoomCell, "post", "done"), Step(kRoomCell, "curtain", "", "none")};
     QuestConversationViewController::ShowExpansionPostConversation(kRoom, {});
     EXPECT_TRUE(Events("awardUser").empty()) << "nothing was owed";
 
-    record->completionBonusDue = true;
+    record->completionStoryOwed = true;
     QuestConversationViewController::ShowExpansionPostConversation(kRoom, {});
     QuestConversationViewController::ShowExpansionPostConversation(kRoom, {});
     EXPECT_EQ(Events("awardUser").size(), 1u);
-    EXPECT_FALSE(record->completionBonusDue);
     EXPECT_TRUE(record->completionBonusPaid);
     // The content is changed for good, as a later run of the same story sees it.
     EXPECT_EQ(data->cellConversations[kRoomCell][1]->mode, "transition_curtain");
