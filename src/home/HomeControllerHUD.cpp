@@ -171,13 +171,9 @@ bool HomeController::ShouldShowTutorialArrow() const {
     return _showTutorialPlayArrow || _decursedCellsInPlay > 1;
 }
 
+// TODO(home-hud): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies
+// them itself as it appears, and the story's bonus flies them when it pays.
 void HomeController::PresentRewardsQueueIfNeeded() {
-    const Ref<Camera> camera = GetHomeCamera();
-    if (!camera || !camera->Enabled()) {
-        RewardsQueue::Instance().ConsumeAllDoobers();
-        return;
-    }
-    RewardsQueue::Instance().PresentAtHome(*this);
     _decursedCellsInPlay = 0;
     StartCoroutine(AnimateSuperRainbowIcon());
 }

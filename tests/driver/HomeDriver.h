@@ -8,4 +8,8 @@ namespace velmora {
 /// takes presses.
 void GoHome(Driver& driver);
 
+/// Whether the way home leaves the room's opening story on screen; otherwise it skips it, as a player who wants to
+/// play at once does.
+extern bool readsStoriesOnTheWayHome;
+
 } // namespace velmora

@@ -5,7 +5,6 @@
 #include "config/player/AppUser.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
-#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "support/TestEngine.h"
 
@@ -20,10 +19,9 @@ protected:
     /// Quits the game, starts it again on the same data folder unless the options name another, and goes home.
     void Launch(const LaunchOptions& options = DefaultOptions()) {
         Start(options);
+        readsStoriesOnTheWayHome = !skipOpeningStory;
         GoHome(driver);
-        if (skipOpeningStory && HomeController::IsShowingConversation()) {
-            driver.Run("skip");
-        }
+        readsStoriesOnTheWayHome = false;
     }
 
     /// Runs `body` once for each screen shape, each time in a game launched afresh from `launch` on that shape with a

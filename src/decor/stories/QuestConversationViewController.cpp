@@ -100,6 +100,9 @@ void PayCompletionBonus(int64_t expansionId) {
         RewardsQueue::Instance().Queue(RewardsQueue::Kind::Gems, Gems(*item));
     }
     SaveNow();
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        RewardsQueue::Instance().PresentAtHome(*home);
+    }
 }
 
 } // namespace
@@ -463,7 +466,9 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
             home->ShowRoomCompleteDialog();
             home->ResetHideSecondaryExpansionTutorial();
         } else {
+            // The HUD that the story put away takes presses again too.
             home->ShowHUD();
+            home->EnableHUD();
             home->UpdateHUDTutorialFTUE();
         }
     }
