@@ -285,12 +285,10 @@ Routine HomeController::EndLoadingAfterDelay() {
 }
 
 void HomeController::SetActiveExpansion(const Ptr<ExpansionMessage>& expansion) {
-    // The content asks the home for the room on screen first, so the previous room's data must be gone before the
-    // new room's is looked up, or the new room would take it.
-    _activeExpansionRoom = nullptr;
+    // Looked up before the id changes: with the new id the context would answer with the room still held here.
+    _activeExpansionRoom = expansion && App::Context() ? App::Context()->GetRoom(expansion->id) : nullptr;
     _activeExpansion = expansion;
     _activeExpansionID = expansion ? expansion->id : 0;
-    _activeExpansionRoom = expansion && App::Context() ? App::Context()->GetRoom(expansion->id) : nullptr;
 }
 
 void HomeController::RemoveDIYItem() {

@@ -180,6 +180,10 @@ bool HUDView::ShowPopupsIfNeeded() {
         return false;
     }
     // TODO(home): the high-priority steps of the other features come before the bundle pack's.
+    if (EventManager::Instance().ShowHighPriorityPopupsIfNeeded({}, false)) {
+        EventManager::RecordEventPopup();
+        return true;
+    }
     if (BundlePackManager::Instance().ShowPopupIfNeeded()) {
         EventManager::RecordEventPopup();
         return true;

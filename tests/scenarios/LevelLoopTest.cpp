@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
@@ -319,6 +320,8 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     config->internalAppReviewKey = "review-key";
     App::State()->userConfig = config;
     Player().DebugSetLevel(60, false, true);
+    // The boost streak's dialog has introduced the streak.
+    BoostStreakManager::Instance().StartNextEvent();
     const auto winLevel = [this] {
         StartLevel();
         puzzle.WinWithBot();

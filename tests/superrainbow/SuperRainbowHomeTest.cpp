@@ -1,6 +1,7 @@
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
@@ -63,6 +64,8 @@ protected:
 
 TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) {
     Player().DebugSetLevel(120, false, true);
+    // The boost streak's dialog has introduced the streak.
+    BoostStreakManager::Instance().StartNextEvent();
     driver.WaitFor("SuperRainbowFTUEView");
     EXPECT_TRUE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
     EXPECT_EQ(IconCount(), "0/10");
