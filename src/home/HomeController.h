@@ -118,11 +118,6 @@ public:
     void GotoQuestNextStep();
     /// While a story shows, the HUD and the cells' icons stay away.
     static bool IsShowingConversation();
-    /// Undoes the scene's temporary edits, the newest first.
-    void RevertTemporaryModifications();
-    // TODO(blueprint-mode): the room's blueprint and outro looks, through undoable edits of the scene.
-    void SetBlueprintMode(bool) {}
-    void SetOutroMode() {}
 
     // The room's completion.
     /// The room's fly-through, or else its completion camera; nothing when it has neither.
@@ -163,8 +158,6 @@ public:
     bool IsShowingTutorialFTUE() const;
     void HideSecondaryExpansionTutorial();
     void ResetHideSecondaryExpansionTutorial();
-    /// A cell was finished since the rewards were last shown.
-    void DecursedCell() { ++_decursedCellsInPlay; }
     /// Below level 6 two finished cells also call for the play button's arrow.
     bool ShouldShowTutorialArrow() const;
     void SetShouldShowTutorialArrow(bool show) { _showTutorialPlayArrow = show; }
@@ -255,8 +248,6 @@ private:
     Routine _endLoadingRoutine;
     Routine _delayedShowHudRoutine;
     bool _playingCompletionAnimation = false;
-    bool _showTutorialPlayArrow = false;
-    int _decursedCellsInPlay = 0;
 };
 
 } // namespace velmora
