@@ -12,4 +12,7 @@ void GoHome(Driver& driver);
 /// play at once does.
 extern bool readsStoriesOnTheWayHome;
 
+/// Taps the skip button of the story on screen, if one shows, and lets the room come back.
+void SkipStoryIfShowing(Driver& driver);
+
 } // namespace velmora
