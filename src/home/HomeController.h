@@ -199,6 +199,7 @@ private:
     void BuildFailed(const Ptr<Build>& build);
     void ResumeOwedCompletion(int64_t expansionId);
     Routine EndLoadingAfterDelay();
+    void ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits);
     Routine DoLoadScene(Ptr<ExpansionMessage> expansion, std::string scenePath, Ptr<DIYWorkshopMessage> diyWorkshop,
                         bool fadeTransition, Action<Ref<GameObject>> successCallback, Action<> failureCallback);
     Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
@@ -235,7 +236,6 @@ private:
     Routine _loadSceneRoutine;
     Ptr<SceneTransitionFader> _fader;
     std::vector<Ptr<IUndoable>> _temporaryModifications;
-    bool _temporaryModificationsApplied = false;
     Ptr<DecurseViewController> _activeDecurseView;
     int _decursedCellsInPlay = 0;
     bool _showTutorialPlayArrow = false;

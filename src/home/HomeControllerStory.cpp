@@ -130,13 +130,4 @@ bool HomeController::IsShowingConversation() {
     return QuestConversationViewController::IsShowingQuestConversationView();
 }
 
-void HomeController::RevertTemporaryModifications() {
-    for (auto edit = _temporaryModifications.rbegin(); edit != _temporaryModifications.rend(); ++edit) {
-        if (*edit) {
-            (*edit)->Undo();
-        }
-    }
-    _temporaryModifications.clear();
-}
-
 } // namespace velmora

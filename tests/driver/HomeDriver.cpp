@@ -95,4 +95,12 @@ void GoHome(Driver& driver) {
     }
 }
 
+void PassHomePopups(Driver& driver) {
+    if (Driver::Find("DailyBonusDialog/Collect")) {
+        driver.Tap("DailyBonusDialog/Collect");
+        driver.Tap("EventRewardView/Next");
+        driver.WaitGone("EventRewardView");
+    }
+}
+
 } // namespace velmora

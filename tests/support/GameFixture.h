@@ -6,6 +6,8 @@
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
 #include "support/TestEngine.h"
 
 namespace velmora::test {
@@ -21,6 +23,7 @@ protected:
         Start(options);
         readsStoriesOnTheWayHome = !skipOpeningStory;
         GoHome(driver);
+        TakeTodaysDailyBonus();
         readsStoriesOnTheWayHome = false;
     }
 
@@ -54,6 +57,14 @@ protected:
         }
         std::destroy_at(&driver);
         std::construct_at(&driver)->Launch();
+        TakeTodaysDailyBonus();
+    }
+
+    /// The day's bonus counts as collected, so that no test but its own meets it at home.
+    static void TakeTodaysDailyBonus() {
+        if (GameState::IsInitialized()) {
+            Saved().dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
+        }
     }
 
     static AppUser& Player() { return App::User(); }
