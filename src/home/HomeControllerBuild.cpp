@@ -235,10 +235,7 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     Refresh(!build->playFlyThrough, true);
     RefreshHudOnExpansionBuild(true);
     CellChanged();
-    if (build->playFlyThrough) {
-        HideHUD();
-        PlayRevisitAnimation();
-    }
+    // TODO(room-completion): the revisit fly-through, with the HUD hidden while it plays.
     ResumeOwedCompletion(build->expansionId);
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
     if (build->onComplete) {
@@ -248,8 +245,10 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
 
 // A game that died between a room's last cell and its bonus has the room's closing story to play still.
 void HomeController::ResumeOwedCompletion(int64_t expansionId) {
+    // Only the room that the player has just finished: a finished room visited later keeps its ending to itself.
     const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
-    if (!record || !record->completionStoryOwed || !App::User().IsExpansionDone(expansionId)) {
+    if (!record || !record->completionStoryOwed || !App::User().IsExpansionDone(expansionId) ||
+        App::User().ExpansionID() != expansionId) {
         return;
     }
     QueueExpansionPostConversation();

@@ -2,15 +2,17 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
 #include "decor/stories/QuestConversationView.h"
 #include "decor/stories/QuestConversationViewController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
-#include "home/rooms/Undoables.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
 #include "ui/views/ViewManager.h"
 
@@ -82,6 +84,13 @@ void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
     const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
     if (room && room->secondaryExpansionId == 0) {
         AudioController::Instance().PlayBGMusic(kClosingMusic, false, true, false);
+    }
+    // The room's ending is owed from the moment that its last cell is bought, and saved in the same frame as that
+    // cell, so that a game killed before the dialog plays the ending again when it comes back.
+    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
+        record && !record->completionStoryOwed && App::User().IsExpansionDone(expansionId)) {
+        record->completionStoryOwed = true;
+        SaveNow();
     }
     StartCoroutine(ShowExpansionPostConversationLater(expansionId));
 }

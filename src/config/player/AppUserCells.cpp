@@ -115,8 +115,6 @@ void AppUser::InternalSetCellOption(int64_t cellID, int option, bool checkComple
     // Without the room's cells, nothing shows that it is done.
     if (const int cellCount = int(CellsOf(roomId).size());
         cellCount > 0 && GetExpansionCellCount(roomId) >= cellCount) {
-        // The room's ending is owed from this moment, and saved with the cell that finished the room.
-        held->completionStoryOwed = held->completionStoryOwed || !held->completedAllCells;
         held->completedAllCells = true;
     } else if (option <= 0) {
         held->completedAllCells = false;
