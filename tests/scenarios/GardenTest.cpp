@@ -77,11 +77,11 @@ TEST_F(Garden, ItsHedgesComeBakedWithFourLevelsAndItsOutroShowsEveryChosenOption
     driver.Step(12 * 60);
     EXPECT_EQ(completed, 1);
     for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
-        // A piece that springs into place stands in a container of its own, so the option is found among the cell's.
-        const auto chosen = std::ranges::find_if(
-            cell->NewItems(), [](const Ref<GameObject>& option) { return option && option->Name() == "1"; });
-        ASSERT_NE(chosen, cell->NewItems().end()) << cell->Cell()->id;
-        EXPECT_TRUE((*chosen)->ActiveSelf()) << cell->Cell()->id;
+        // The option itself, or the container in which it springs into place.
+        Ref<Transform> chosen = cell->GetTransform()->Find("1 Container/1");
+        chosen = chosen ? chosen : cell->GetTransform()->Find("1");
+        ASSERT_TRUE(chosen) << cell->Cell()->id;
+        EXPECT_TRUE(chosen->GetGameObject()->ActiveInHierarchy()) << cell->Cell()->id;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/meshes/MeshBlueprint.h"
 #include "engine/meshes/MeshMerger.h"
 #include "home/camera/UniversalCameraController.h"
+#include "home/cells/HomeItemPlacedEffectController.h"
 #include "home/lighting/LightMapCameraController.h"
 #include "home/lighting/ShadowCameraController.h"
 #include "home/rooms/BaseCharacters.h"
@@ -18,11 +19,14 @@
 #include "render/plants/PlantyPaint.h"
 #include "render/plants/PlantyShape.h"
 #include "render/plants/PlantyTuft.h"
+#include "render/techart/AnimationOverride.h"
 #include "render/techart/CameraWaypoint.h"
 #include "render/techart/GardenCompleteAnimationController.h"
 #include "render/techart/LightVectors.h"
+#include "render/techart/ParticleOverride.h"
 #include "render/techart/SceneLighting.h"
 #include "render/techart/SmallBehaviours.h"
+#include "render/techart/WipeTransitionManager.h"
 #include "services/input/TappableObject.h"
 #include "ui/text/AnimatedNumberFontController.h"
 #include "ui/tweens/GraphicTweens.h"
@@ -32,15 +36,15 @@ namespace velmora {
 namespace {
 
 // TODO(component-twins): the twins of the components that are not built yet: the ambient-occlusion and
-// anti-aliasing effects, AnimationOverride, BlueprintModeController, BlueprintV2Controller, the DIY behaviours,
-// FlythroughAuthorSettings, HomeItemPlacedEffectController, IntroOutroController, LinkPrefab, ParticleOverride,
-// PostEffect_Blueprint, RecolorTexture, RedirectCellTapBehaviour, RoomCompleteCameraController,
-// TapZoneController, TapZoneSubject, UseCustomCameraPosition and WipeTransitionManager.
+// anti-aliasing effects, BlueprintModeController, BlueprintV2Controller, the DIY behaviours, FlythroughAuthorSettings,
+// IntroOutroController, LinkPrefab, PostEffect_Blueprint, RecolorTexture, RedirectCellTapBehaviour,
+// RoomCompleteCameraController, TapZoneController, TapZoneSubject and UseCustomCameraPosition.
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
 TWIN(AOSettings, AOSettings);
 TWIN(AOSettingsReference, AOSettingsReference);
 TWIN(AnimRotateObject, AnimRotateObject);
+TWIN(AnimationOverride, AnimationOverride);
 TWIN(AnimatedNumberFontController, AnimatedNumberFontController);
 TWIN(BaseCharacters, BaseCharacters);
 TWIN(CloudDome, CloudDome);
@@ -48,6 +52,7 @@ TWIN(CustomCameraPosition, CustomCameraPosition);
 TWIN(EditorConfigureDIYBehaviour, EditorConfigureDIYBehaviour);
 TWIN(EditorConfigureDIYOffsetBehaviour, EditorConfigureDIYOffsetBehaviour);
 TWIN(GardenCompleteAnimationController, GardenCompleteAnimationController);
+TWIN(HomeItemPlacedEffectController, HomeItemPlacedEffectController);
 TWIN(ImpactPositionController, ImpactPositionController);
 TWIN(ImpactPositionGizmo, ImpactPositionGizmo);
 TWIN(LightMapCameraController, LightMapCameraController);
@@ -55,6 +60,7 @@ TWIN(MeshBlueprint, MeshBlueprint);
 TWIN(MeshMerger, MeshMerger);
 TWIN(NoTouchie, NoTouchie);
 TWIN(OneShotParticle, OneShotParticle);
+TWIN(ParticleOverride, ParticleOverride);
 TWIN(PlantyPaint, PlantyPaint);
 TWIN(PlantyShape, PlantyShape);
 TWIN(PlantySystem, PlantySystem);
@@ -74,6 +80,7 @@ TWIN(TappableObject, TappableObject);
 TWIN(TweenController, TweenController);
 TWIN(TweenNumericProperty, TweenNumericProperty);
 TWIN(UniversalCameraController, UniversalCameraController);
+TWIN(WipeTransitionManager, WipeTransitionManager);
 
 #undef TWIN
 

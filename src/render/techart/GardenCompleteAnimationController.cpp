@@ -4,12 +4,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Strings.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/ConversationMessage.h"
+#include "render/techart/ParticleHelper.h"
 #include "render/techart/TechArtHelper.h"
 #include "services/audio/AudioController.h"
 
@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view kCompletedTrigger = "Completed";
 constexpr std::string_view kOldOption = "Old";
+constexpr std::string_view kOptionContainer = " Container";
 
 std::string FirstWord(std::string_view name) {
     return std::string(name.substr(0, name.find(' ')));
@@ -152,7 +153,9 @@ void GardenCompleteAnimationController::SetActiveOption(int cellNumber) {
         }
         const std::string option = std::to_string(withHome ? entry->second.activeOption : recordOption);
         for (const Ref<Transform>& child : cell->GetTransform()->Children()) {
-            if (ToLower(child->ObjectName()) == "new" || child->ObjectName() == option) {
+            // The home wraps an option that springs into place in "<option> Container".
+            const std::string& childName = child->ObjectName();
+            if (ToLower(childName) == "new" || childName == option || childName == Concat(option, kOptionContainer)) {
                 child->GetGameObject()->SetActive(true);
             }
         }
@@ -164,17 +167,18 @@ void GardenCompleteAnimationController::PlayParticles(int cellNumber) {
     if (entry == cellGameObjects.end() || !entry->second.cell) {
         return;
     }
-    // TODO(placement-particles): play the cell's placement effect of the type "option" once placement particles
-    // exist; until then the effects authored at the cell's own spots play.
-    for (const auto& [cell, option] : Targets()) {
-        if (cell->Name() != entry->second.cell->Name()) {
-            continue;
-        }
-        for (const Ref<Transform>& spot : GardenCompleteAnimationInfoExtensions::GetCustomParticleTransforms(
-                 *cell->GetTransform(), FirstWord(cell->Name()))) {
-            for (const Ref<ParticleSystem>& particles : spot->GetComponentsInChildren<ParticleSystem>()) {
-                particles->Play();
+    const std::string& name = entry->second.cell->Name();
+    if (HomeController::Instance()) {
+        for (const Ref<CellBehaviour>& cell : cellBehaviourArray()) {
+            if (cell && cell->GetGameObject()->Name() == name) {
+                ParticleHelper::PlayPlacementParticles(*cell, "option");
             }
+        }
+        return;
+    }
+    for (const GardenCompleteAnimationInfo& info : gardenCompleteAnimationInfoArray) {
+        if (info.transform && info.transform->ObjectName() == name) {
+            ParticleHelper::PlayPlacementParticles(info.transform->GetGameObject(), info.particleTransforms, "");
         }
     }
 }
@@ -189,7 +193,7 @@ Routine GardenCompleteAnimationController::PlayOutroAnimation(Action<> onComplet
         co_return;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    // TODO(home-outro): put the home into its outro mode once the home has one.
+    // TODO(home-outro): put the home into its outro mode once HomeController::SetOutroMode is defined.
     if (!animationController || !animator) {
         if (onCompletion) {
             onCompletion();
@@ -228,6 +232,8 @@ DESCRIBE(GardenCompleteAnimationInfo) {
     OPTIONAL_FIELD(cellNumber);
     OPTIONAL_FIELD(order);
     OPTIONAL_FIELD(hierarchyPath);
+    OPTIONAL_FIELD(placementAnimationType);
+    OPTIONAL_FIELD(placementParticles);
     OPTIONAL_FIELD(playParticles);
     OPTIONAL_FIELD(write);
     OPTIONAL_FIELD(activeOption);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "render/techart/AnimationOverride.h"
+#include "render/techart/ParticleOverride.h"
 
 namespace velmora {
 
@@ -24,6 +26,8 @@ struct GardenCompleteAnimationInfo {
     int cellNumber = 0;
     int order = 0;
     std::string hierarchyPath;
+    PlacementAnimationType placementAnimationType = PlacementAnimationType::Default;
+    PlacementParticles placementParticles = PlacementParticles::Generic;
     bool playParticles = true;
     bool write = false;
     /// -1 when no option is shown.
