@@ -12,11 +12,14 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "decor/dailybonus/DailyBonusManager.h"
 #include "engine/canvas/widgets/Button.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "hud/HUDIcons.h"
 #include "hud/IHUDIconView.h"
+#include "hud/tasks/RoomTaskListModel.h"
+#include "hud/tasks/RoomTaskListView.h"
 #include "lte/LTEManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/assets/PrefabLoader.h"
@@ -133,6 +136,7 @@ Routine HUDView::RefreshEvents() {
     while (true) {
         if (GameState::IsInitialized()) {
             UpdateEventHUD();
+            UpdateRoomTaskListButton();
             ShowPopupsIfNeeded();
         }
         co_yield WaitForSeconds(kEventRefreshSeconds);
@@ -172,6 +176,19 @@ void HUDView::UpdateEventHUD() {
     RefreshIconsViews(_rightIconViews, maxCount);
 }
 
+void HUDView::UpdateRoomTaskListButton() {
+    if (!_roomTaskListButton) {
+        return;
+    }
+    AppUser& user = App::User();
+    const bool shown = user.CellCount() >= 2 || user.Level() > 1;
+    _roomTaskListButton->GetGameObject()->SetActive(shown);
+    if (shown) {
+        const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(user.ActiveExpansionID());
+        _roomTaskListButton->Refresh(model.completedTasks, model.totalTasks, model.notificationCount);
+    }
+}
+
 // TODO(home): the ban notice, the navigation tutorial, queued toasts and actions, the high-priority event and offer
 // dialogs, the gate of a finished cell, the other feature tutorials, the tooltips and the low-priority popups.
 bool HUDView::ShowPopupsIfNeeded() {
@@ -190,6 +207,11 @@ bool HUDView::ShowPopupsIfNeeded() {
     }
     // TODO(home): the gate of a finished cell, level 2 and the limited-time rooms, before the feature tutorials.
     if (ShowSuperRainbowFTUEIfNeeded()) {
+        EventManager::RecordEventPopup();
+        return true;
+    }
+    // TODO(home): the chain of the features' popups, of which the daily bonus is one.
+    if (DailyBonusManager::Instance().ShowPopupIfNeeded()) {
         EventManager::RecordEventPopup();
         return true;
     }
@@ -305,6 +327,7 @@ DESCRIBE(HUDView) {
     FIELD(_levelText);
     FIELD(_superRainbowIcon);
     FIELD(_bundlePackButton);
+    OPTIONAL_FIELD(_roomTaskListButton);
     HANDLER(PlayPressed);
     HANDLER(EnergyPressed);
     HANDLER(GemsPressed);

@@ -8,6 +8,7 @@ class BundlePackButton;
 class FontController;
 class IHUDIconView;
 class PuzzleMessage;
+class RoomTaskListButton;
 class SuperRainbowFTUEView;
 class SuperRainbowHUDIconView;
 
@@ -32,6 +33,8 @@ public:
     void DisableHUD();
     /// Offers every icon to its rail, which shows as many as it has room for.
     void UpdateEventHUD();
+    /// Shown once the player holds two cells or is past the first level.
+    void UpdateRoomTaskListButton();
     /// One run of the home's popups; answers whether it showed something.
     bool ShowPopupsIfNeeded();
     bool TutorialActive() const;
@@ -64,6 +67,7 @@ private:
     Ref<FontController> _levelText;
     Ref<SuperRainbowHUDIconView> _superRainbowIcon;
     Ref<BundlePackButton> _bundlePackButton;
+    Ref<RoomTaskListButton> _roomTaskListButton;
     Ref<SuperRainbowFTUEView> _superRainbowFTUE;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;

@@ -75,4 +75,12 @@ void GoHome(Driver& driver) {
     driver.Advance(kSettleSeconds);
 }
 
+void PassHomePopups(Driver& driver) {
+    if (Driver::Find("DailyBonusDialog/Collect")) {
+        driver.Tap("DailyBonusDialog/Collect");
+        driver.Tap("EventRewardView/Next");
+        driver.WaitGone("EventRewardView");
+    }
+}
+
 } // namespace velmora
