@@ -8,6 +8,7 @@ class BundlePackButton;
 class FontController;
 class IHUDIconView;
 class PuzzleMessage;
+class RoomCompleteView;
 class RoomTaskListButton;
 class SuperRainbowFTUEView;
 class SuperRainbowHUDIconView;
@@ -45,6 +46,17 @@ public:
     bool ShowSuperRainbowFTUEIfNeeded();
     Ref<SuperRainbowHUDIconView> SuperRainbowIcon() const { return _superRainbowIcon; }
 
+    // TODO(home-hud): the HUD's own room-complete dialog, room selection, fly-through skip button, room refresh and
+    // tutorial layer; these stand in for them.
+    void ShowRoomCompleteDialog();
+    void ShowRoomSelection();
+    void ShowFlythroughSkipButton() {}
+    void HideFlythroughSkipButton() {}
+    void RefreshOnExpansionBuild(bool /*resetDIYRotation*/, bool /*isDIYPlacement*/) {}
+    void UpdateTutorialFTUE() {}
+    void HideTutorialFTUE() {}
+    bool IsShowingTutorialFTUE() const { return false; }
+
 private:
     void Awake() override;
     void OnEnable() override;
@@ -75,6 +87,7 @@ private:
     std::vector<Ref<IHUDIconView>> _leftIconViews;
     std::vector<Ref<IHUDIconView>> _rightIconViews;
     bool _showingHUD = true;
+    Ref<RoomCompleteView> _roomComplete;
 };
 
 } // namespace velmora

@@ -24,6 +24,7 @@ inline void MovesPurchased() {}
 inline void BuyGems() {}
 inline void CoinBonusLevelWinFirstAttempt() {}
 inline void ExpansionCompleted(int64_t /*expansionId*/) {}
+inline void UpdateExpansionTotals() {}
 
 } // namespace UpdateQuestProgress
 

@@ -222,6 +222,8 @@ Vec2 FurnitureOnScreen(HomeController& home, const CellBehaviour& cell) {
 /// Prints what came of it.
 void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
+    // A story on screen covers the room; a player who wants to decorate skips it.
+    SkipStoryIfShowing(driver);
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
@@ -311,7 +313,22 @@ void VisitCommand(Driver& driver, const Driver::Words& words) {
                      "the room to be built");
 }
 
+/// Gives every cell of the shown room that option, as if each had been bought with it, to look at the options' art.
+void FurnishCommand(Driver& driver, const Driver::Words& words) {
+    const Ref<HomeController> home = LoadedHome(driver);
+    const int option = RoundToInt(Driver::Number(words[0]));
+    if (option < 1 || option > 3) {
+        throw DriverError("an option is 1, 2 or 3");
+    }
+    for (const auto& [id, cell] : App::Context()->GetExpansion(home->ActiveExpansionID())->cells) {
+        App::User().SetCellOption(id, option, false);
+    }
+    home->RefreshCells();
+    driver.Step(2);
+}
+
 DRIVER_COMMAND("room", RoomCommand);
+DRIVER_COMMAND("furnish OPTION", FurnishCommand);
 DRIVER_COMMAND("cell ID", CellCommand);
 DRIVER_COMMAND("decorate CELL OPTION", DecorateCommand);
 DRIVER_COMMAND("coins [N]", CoinsCommand);

@@ -45,6 +45,10 @@ TEST_F(Economy, WinningEveryLevelCarriesAPlayerThroughARoomAboutEveryTenLevels) 
         EXPECT_GE(levelsThatBuy * 4, levelsWithRoomsLeft * 3) << "most levels should buy a cell";
         for (size_t room = 0; room < walk.Rooms().size(); ++room) {
             const int expected = int(room + 1) * kLevelsPerRoom;
+            if (expected > kLevels && room >= finishedAt.size()) {
+                // A room after the sixtieth level's waits for the levels to come.
+                break;
+            }
             ASSERT_LT(room, finishedAt.size()) << "room " << walk.Rooms()[room].id << " is not finished by level 60";
             EXPECT_NEAR(finishedAt[room], expected, kLeeway) << "room " << walk.Rooms()[room].id;
         }

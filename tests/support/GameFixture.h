@@ -21,8 +21,10 @@ protected:
     /// Quits the game, starts it again on the same data folder unless the options name another, and goes home.
     void Launch(const LaunchOptions& options = DefaultOptions()) {
         Start(options);
+        readsStoriesOnTheWayHome = !skipOpeningStory;
         GoHome(driver);
         TakeTodaysDailyBonus();
+        readsStoriesOnTheWayHome = false;
     }
 
     /// Runs `body` once for each screen shape, each time in a game launched afresh from `launch` on that shape with a
@@ -69,6 +71,8 @@ protected:
     static UserStateMessage& Saved() { return *App::State()->user; }
 
     Driver driver;
+    /// The room's opening story would cover the room; most tests are about something else.
+    bool skipOpeningStory = true;
 
 private:
     bool _killed = false;

@@ -137,17 +137,38 @@ void TransferAccountIntroView::DeleteAccountButtonTapped() {
     Dialog()->GoToDeleteAccountView();
 }
 
+void TransferAccountCodePage::ShowOnly(const Ref<GameObject>& shown) {
+    for (const Ref<GameObject>& panel : {_onlineContainer, _loadingContainer, _offlineContainer}) {
+        SetActiveIfNotNull(panel, panel == shown);
+    }
+}
+
+void TransferAccountCodePage::ShowOfflineSoon() {
+    _renewal.Stop();
+    _renewal = StartCoroutine(CoroutineHelper::DoAfterDelayCoroutine(
+        TransferAccountOldDeviceView::kOfflineDelay, Bind(this, [this] { ShowOnly(_offlineContainer); })));
+}
+
+void TransferAccountCodePage::ShowCode(const std::string& code, int secondsRemaining) {
+    ShowOnly(_onlineContainer);
+    SetTextIfNotNull(_codeText, code);
+    _expirationTime = TimeUtils::Now() + secondsRemaining;
+}
+
+void TransferAccountCodePage::RenewAfter(int secondsRemaining, Action<> renew) {
+    _renewal.Stop();
+    _renewal = StartCoroutine(CoroutineHelper::DoAfterDelayCoroutine(static_cast<float>(secondsRemaining), renew));
+}
+
+void TransferAccountCodePage::Update() {
+    SetTextIfNotNull(_remainingTimeText, TransferAccountDialog::RemainingTimeText(_expirationTime - TimeUtils::Now()));
+}
+
 void TransferAccountOldDeviceView::OnEnter() {
     if (const Ref<TransferAccountDialog> dialog = Dialog()) {
         dialog->SetBackButtonShown(true);
     }
     UpdateCode();
-}
-
-void TransferAccountOldDeviceView::ShowOnly(const Ref<GameObject>& shown) {
-    for (const Ref<GameObject>& panel : {_onlineContainer, _loadingContainer, _offlineContainer}) {
-        SetActiveIfNotNull(panel, panel == shown);
-    }
 }
 
 void TransferAccountOldDeviceView::UpdateCode() {
@@ -180,10 +201,6 @@ Routine TransferAccountOldDeviceView::PollForAccountTransfer(int secondsRemainin
             }
         }));
     }
-}
-
-void TransferAccountOldDeviceView::Update() {
-    SetTextIfNotNull(_remainingTimeText, TransferAccountDialog::RemainingTimeText(_expirationTime - TimeUtils::Now()));
 }
 
 void TransferAccountNewDeviceView::Awake() {
@@ -264,37 +281,21 @@ void TransferAccountDeleteAccountView::OnEnter() {
     }
 }
 
-void TransferAccountDeleteAccountView::ShowOnly(const Ref<GameObject>& shown) {
-    for (const Ref<GameObject>& panel : {_onlineContainer, _loadingContainer, _offlineContainer}) {
-        SetActiveIfNotNull(panel, panel == shown);
-    }
-}
-
 void TransferAccountDeleteAccountView::UpdateCode() {
     _renewal.Stop();
     ShowOnly(_loadingContainer);
     Tracker::Instance().GetDeletionCode(Bind(this, [this](int code, int secondsRemaining) {
         if (code == 0) {
-            _renewal = StartCoroutine(CoroutineHelper::DoAfterDelayCoroutine(
-                TransferAccountOldDeviceView::kOfflineDelay, Bind(this, [this] { ShowOnly(_offlineContainer); })));
-            return;
+            return ShowOfflineSoon();
         }
-        ShowOnly(_onlineContainer);
         CodeArrived(code, secondsRemaining);
     }));
 }
 
 void TransferAccountDeleteAccountView::CodeArrived(int code, int secondsRemaining) {
-    SetTextIfNotNull(_codeText, Format("{0:0000}", code));
+    ShowCode(Format("{0:0000}", code), secondsRemaining);
     _deletionCode = code;
-    _expirationTime = TimeUtils::Now() + secondsRemaining;
-    _renewal.Stop();
-    _renewal = StartCoroutine(CoroutineHelper::DoAfterDelayCoroutine(
-        static_cast<float>(secondsRemaining), Bind(this, &TransferAccountDeleteAccountView::UpdateCode)));
-}
-
-void TransferAccountDeleteAccountView::Update() {
-    SetTextIfNotNull(_remainingTimeText, TransferAccountDialog::RemainingTimeText(_expirationTime - TimeUtils::Now()));
+    RenewAfter(secondsRemaining, Bind(this, &TransferAccountDeleteAccountView::UpdateCode));
 }
 
 int TransferAccountDeleteAccountView::UserInputCode() const {
@@ -344,13 +345,15 @@ DESCRIBE(TransferAccountIntroView) {
     HANDLER(DeleteAccountButtonTapped);
 }
 
-DESCRIBE(TransferAccountOldDeviceView) {
+DESCRIBE(TransferAccountCodePage) {
     FIELD(_onlineContainer);
     FIELD(_loadingContainer);
     FIELD(_offlineContainer);
     FIELD(_codeText);
     FIELD(_remainingTimeText);
 }
+
+DESCRIBE(TransferAccountOldDeviceView) {}
 
 DESCRIBE(TransferAccountNewDeviceView) {
     FIELD(_inputField);
@@ -366,11 +369,6 @@ DESCRIBE(TransferAccountNewDeviceView) {
 }
 
 DESCRIBE(TransferAccountDeleteAccountView) {
-    FIELD(_onlineContainer);
-    FIELD(_loadingContainer);
-    FIELD(_offlineContainer);
-    FIELD(_codeText);
-    FIELD(_remainingTimeText);
     FIELD(_inputField);
     FIELD(_submitContainer);
     OPTIONAL_FIELD(_placeholderTextObject);

@@ -82,9 +82,33 @@ private:
     Ref<GameObject> _restorePurchaseContainer;
 };
 
+/// A page that shows a code from the server, with the time it has left, once the server has answered.
+class TransferAccountCodePage : public TransferAccountPage {
+    DESCRIBED(TransferAccountCodePage, TransferAccountPage)
+protected:
+    /// Shows one of the panels of waiting, of the code and of being offline.
+    void ShowOnly(const Ref<GameObject>& shown);
+    /// The offline panel a moment after a refusal, so that a quick answer does not flicker.
+    void ShowOfflineSoon();
+    void ShowCode(const std::string& code, int secondsRemaining);
+    /// Asks again for a code once this one has run out.
+    void RenewAfter(int secondsRemaining, Action<> renew);
+
+    Ref<GameObject> _onlineContainer;
+    Ref<GameObject> _loadingContainer;
+    Ref<GameObject> _offlineContainer;
+    Ref<FontController> _codeText;
+    Ref<FontController> _remainingTimeText;
+    int64_t _expirationTime = 0;
+    Routine _renewal;
+
+private:
+    void Update() override;
+};
+
 /// Shows this device's transfer code, renews it when it expires, and watches for the account being taken.
-class TransferAccountOldDeviceView : public TransferAccountPage {
-    DESCRIBED(TransferAccountOldDeviceView, TransferAccountPage)
+class TransferAccountOldDeviceView : public TransferAccountCodePage {
+    DESCRIBED(TransferAccountOldDeviceView, TransferAccountCodePage)
 public:
     static constexpr float kPollSeconds = 10;
     static constexpr float kOfflineDelay = 1;
@@ -96,17 +120,7 @@ public:
     static Routine PollForAccountTransfer(int secondsRemaining);
 
 private:
-    void Update() override;
     void CodeArrived(std::string code, int secondsRemaining);
-    void ShowOnly(const Ref<GameObject>& shown);
-
-    Ref<GameObject> _onlineContainer;
-    Ref<GameObject> _loadingContainer;
-    Ref<GameObject> _offlineContainer;
-    Ref<FontController> _codeText;
-    Ref<FontController> _remainingTimeText;
-    int64_t _expirationTime = 0;
-    Routine _renewal;
 };
 
 /// Takes the code of another device and moves that device's account here.
@@ -137,8 +151,8 @@ private:
 };
 
 /// Shows a number from the server that the player types back to ask for the account's deletion.
-class TransferAccountDeleteAccountView : public TransferAccountPage {
-    DESCRIBED(TransferAccountDeleteAccountView, TransferAccountPage)
+class TransferAccountDeleteAccountView : public TransferAccountCodePage {
+    DESCRIBED(TransferAccountDeleteAccountView, TransferAccountCodePage)
 public:
     void OnEnter() override;
     void UpdateCode();
@@ -151,23 +165,14 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
     void CodeArrived(int code, int secondsRemaining);
-    void ShowOnly(const Ref<GameObject>& shown);
 
-    Ref<GameObject> _onlineContainer;
-    Ref<GameObject> _loadingContainer;
-    Ref<GameObject> _offlineContainer;
-    Ref<FontController> _codeText;
-    Ref<FontController> _remainingTimeText;
     Ref<InputField> _inputField;
     Ref<GameObject> _submitContainer;
     Ref<GameObject> _placeholderTextObject;
     Color _validColor = Color::FromBytes(74, 37, 69);
     Color _errorColor = Color::FromBytes(216, 64, 47);
     int _deletionCode = 0;
-    int64_t _expirationTime = 0;
-    Routine _renewal;
 };
 
 } // namespace velmora
