@@ -214,6 +214,12 @@ void HUDView::ShowHUD() {
     if (_decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy()) {
         return;
     }
+    if (IsPresenting()) {
+        // A press on the HUD while a screen still covers the home would be refused; the header brings the HUD in
+        // once the screen has gone.
+        inBackground = true;
+        return;
+    }
     _showingHUD = true;
     SetActive(_container, true);
     SetActive(_roomButton, true);
@@ -439,7 +445,6 @@ DESCRIBE(HUDView) {
     HANDLER(OnPlaythroughSkipPressed);
     HANDLER(OnCurrencyDropdownPressed);
     HANDLER(RotateDIY);
-    HANDLER(OnDecurseTutorialTapped);
 }
 
 } // namespace velmora

@@ -153,8 +153,6 @@ public:
     /// The tap-a-cell tutorial is on screen.
     bool IsShowingTutorialFTUE() const;
     void UpdateTutorialFTUE();
-    /// A touch on the tap-a-cell tutorial reaches the first cell.
-    void OnDecurseTutorialTapped();
     void HideTutorialFTUE();
     void UpdateTutorialHUD();
     void HideSecondaryExpansionTutorial();

@@ -21,14 +21,13 @@ namespace {
 /// The top bar widens to 800 while an event's currency sits in it.
 constexpr float kTopBarWidth = 600;
 
-/// Writes a counter only when its value changed; a balance below what is still queued shows 0.
-bool Changed(int& cached, int& value) {
-    value = std::max(value, 0);
-    if (value == cached) {
-        return false;
-    }
+/// Writes a counter only when what it shows changed: its value, or the language that writes it. A balance below what
+/// is still queued shows 0.
+void Write(const Ref<FontController>& label, int& cached, int value, const std::string& text) {
     cached = value;
-    return true;
+    if (label && label->GetText() != text) {
+        label->SetText(text);
+    }
 }
 
 void SetText(const Ref<FontController>& label, const std::string& text) {
@@ -62,27 +61,23 @@ Vec3 HalfwayFromPivot(const Ref<GameObject>& object, float sign) {
 } // namespace
 
 void HUDView::SetLevel(int value) {
-    if (Changed(_cachedLevel, value)) {
-        SetText(_levelText, Localize("LEVEL_START:LEVEL", value));
-    }
+    value = std::max(value, 0);
+    Write(_levelText, _cachedLevel, value, Localize("LEVEL_START:LEVEL", value));
 }
 
 void HUDView::SetGems(int value) {
-    if (Changed(_cachedGems, value)) {
-        SetText(_gemsText, LocalizationManager::Instance().GetStringForNumber(value));
-    }
+    value = std::max(value, 0);
+    Write(_gemsText, _cachedGems, value, LocalizationManager::Instance().GetStringForNumber(value));
 }
 
 void HUDView::SetCoins(int value) {
-    if (Changed(_cachedCoins, value)) {
-        SetText(_coinsText, LocalizationManager::Instance().GetStringForNumber(value));
-    }
+    value = std::max(value, 0);
+    Write(_coinsText, _cachedCoins, value, LocalizationManager::Instance().GetStringForNumber(value));
 }
 
 void HUDView::SetEnergy(int value) {
-    if (Changed(_cachedEnergy, value)) {
-        SetText(_energyAmountText, std::to_string(value));
-    }
+    value = std::max(value, 0);
+    Write(_energyAmountText, _cachedEnergy, value, std::to_string(value));
 }
 
 void HUDView::UpdateEnergyAmount() {

@@ -8,7 +8,6 @@
 #include "core/collections/Contributions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
-#include "home/cells/CellBehaviour.h"
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
@@ -38,8 +37,8 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 } // namespace
 
 bool HUDView::TutorialActive() const {
-    if (Active(_decurseTutorialContainer) || Active(_playTutorialContainer) ||
-        Active(_secondaryExpansionTutorialContainer)) {
+    // The tap-a-cell hint is left out: it points at the first cell, whose tap must reach it.
+    if (Active(_playTutorialContainer) || Active(_secondaryExpansionTutorialContainer)) {
         return true;
     }
     if (_bottomMenuHUD && _bottomMenuHUD->TutorialActive()) {
@@ -81,13 +80,6 @@ void HUDView::UpdateTutorialFTUE() {
 void HUDView::HideTutorialFTUE() {
     SetActive(_playTutorialContainer, false);
     SetActive(_decurseTutorialContainer, false);
-}
-
-void HUDView::OnDecurseTutorialTapped() {
-    const Ref<HomeController> home = HomeController::Instance();
-    if (const Ref<CellBehaviour> cell = home ? home->GetCellForId(App::User().TutorialFirstCell()) : nullptr) {
-        cell->OnTap({});
-    }
 }
 
 void HUDView::UpdateTutorialHUD() {

@@ -5,6 +5,9 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
@@ -18,6 +21,8 @@ namespace {
 
 /// Lets the counters and buttons come in.
 constexpr double kSettleSeconds = 0.5;
+/// The HUD comes in over a second or so once the home is up.
+constexpr double kHUDPatience = 3;
 
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
@@ -73,6 +78,27 @@ void GoHome(Driver& driver) {
     }
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Advance(kSettleSeconds);
+}
+
+void SkipHomeIntroductions(Driver& driver) {
+    if (!IsAtHome()) {
+        return;
+    }
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::Navigation);
+    if (user.CellCount() == 0) {
+        user.CompleteCell(user.TutorialFirstCell(), true, 1);
+        HomeController::Instance()->Refresh(true, true);
+    }
+    // A dialog that the home shows by itself may keep the HUD away; the test deals with it.
+    (void)driver.TryWaitUntil(
+        [] {
+            const Ref<HomeController> home = HomeController::Instance();
+            const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+            return hud && hud->IsShowingHUD() && !home->Loading() && Driver::Find("PlayLevel") &&
+                   Driver::CanBeTapped(*Driver::Find("PlayLevel"));
+        },
+        kHUDPatience);
 }
 
 } // namespace velmora

@@ -8,4 +8,9 @@ namespace velmora {
 /// takes presses.
 void GoHome(Driver& driver);
 
+/// A player without a finished cell has no play button: finishes the room's first cell for them, free, as the first
+/// tutorial would, marks the home's tour as read, and waits for the HUD to come in with
+/// its play button.
+void SkipHomeIntroductions(Driver& driver);
+
 } // namespace velmora

@@ -165,6 +165,7 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
         game.Game().SetLevelSeed(*seed);
     }
     const Ptr<BoardLevelState> lastLevel = &game.State();
+    SkipHomeIntroductions(_driver);
     _driver.Tap("PlayLevel");
     _driver.Tap("LevelStartDialogLandscape/Play");
     _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");

@@ -17,7 +17,8 @@ protected:
     static std::string Views() {
         std::string names =
             ReplaceAll(ViewManager::Main()->GetAllActiveViewNames(), "puzzle_ui/Dialog Underlay", "dim");
-        for (const char* skipped : {"home/HUD, ", "app/FloatingTextIcon, ", "puzzle_ui/", "Dialogs/", "app/"}) {
+        for (const char* skipped :
+             {"world_map/WorldMapRootView, ", "app/FloatingTextIcon, ", "puzzle_ui/", "Dialogs/", "app/"}) {
             names = ReplaceAll(names, skipped, "");
         }
         return names;

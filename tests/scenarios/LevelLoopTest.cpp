@@ -93,7 +93,7 @@ TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
     OnEachShape([&](DeviceShape) {
         OpenStartDialog(kFirstLevelWithABoost, "Boost1710");
         EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
-                         .Overlaps(Bounds(driver.WaitFor("home/HUD/Counters"))));
+                         .Overlaps(Bounds(driver.WaitFor("TopBar/Counters"))));
     });
 }
 
@@ -101,7 +101,7 @@ TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherSha
     constexpr int kLevelWithThreeBoosts = 50;
     OnEachShape([&](DeviceShape) {
         OpenStartDialog(kLevelWithThreeBoosts, "Boost1720");
-        const Rect counters = Bounds(driver.WaitFor("home/HUD/Counters"));
+        const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
 
         driver.Tap("LevelStartDialogLandscape/BoostInfo");
         driver.Advance(1);
@@ -414,6 +414,8 @@ TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {
     driver.Tap("Français");
     driver.WaitGone("ChooseLanguageDialog");
     EXPECT_FALSE(Driver::Find("SettingsDialog"));
+    // The HUD comes back in once nothing covers the home.
+    driver.Advance(1);
     EXPECT_NE(Driver::Tree().find("Niveau 1"), std::string::npos);
 }
 
