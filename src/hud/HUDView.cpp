@@ -302,8 +302,9 @@ void HUDView::GameLoaded() {
         home->ReadyForAssetDownloads = true;
     }
     ResumeHUDFeatureAnimations();
-    // TODO(diy): not while the furniture slider's tutorial runs.
-    if (_showingHUD) {
+    // A tutorial that holds the buttons lets them go itself when it ends.
+    // TODO(diy): the furniture slider's tutorial counts among them.
+    if (_showingHUD && !FeatureTutorialActive()) {
         EnableHUD();
     }
 }

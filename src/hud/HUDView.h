@@ -150,6 +150,8 @@ public:
 
     // The tutorials.
     bool TutorialActive() const;
+    /// A feature's tutorial holds the buttons; the HUD's own pointers at play and at a cell do not.
+    bool FeatureTutorialActive() const;
     /// The tap-a-cell tutorial is on screen.
     bool IsShowingTutorialFTUE() const;
     void UpdateTutorialFTUE();

@@ -58,8 +58,10 @@ void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
     HideTutorialFTUE();
     // TODO(lte): finish the play step of the limited-time, furniture, VIP, head-to-head, tournament and sweepstakes
     // tutorials that are running.
-    if (_controller && _controller->PressedPlayButton(fromButtonPress)) {
-        SendToBackground();
+    // The level-start dialog is laid out to leave the counters in sight, as every dialog of the home is, so the HUD
+    // stays under it rather than being put away.
+    if (_controller) {
+        _controller->PressedPlayButton(fromButtonPress);
     }
 }
 
@@ -192,8 +194,10 @@ void HUDView::OnCompletionButtonPressed() {
 }
 
 void HUDView::OnEnergyButtonPressed() {
+    // The button takes presses whenever a life is missing, so it opens the store then too rather than only once the
+    // lives are gone, which would leave a live button that does nothing.
     AppUser& user = App::User();
-    if (user.Energy() > 0 || user.IsInfiniteEnergy()) {
+    if (user.Energy() >= user.MaxEnergy() || user.IsInfiniteEnergy()) {
         return;
     }
     SendToBackground();

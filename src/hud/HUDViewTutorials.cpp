@@ -41,6 +41,10 @@ bool HUDView::TutorialActive() const {
     if (Active(_playTutorialContainer) || Active(_secondaryExpansionTutorialContainer)) {
         return true;
     }
+    return FeatureTutorialActive();
+}
+
+bool HUDView::FeatureTutorialActive() const {
     if (_bottomMenuHUD && _bottomMenuHUD->TutorialActive()) {
         return true;
     }
@@ -84,6 +88,10 @@ void HUDView::HideTutorialFTUE() {
 
 void HUDView::UpdateTutorialHUD() {
     AppUser& user = App::User();
+    // The pointer at play belongs to the first level alone, however the player got past it.
+    if (Active(_playTutorialContainer) && user.Level() != 1) {
+        _playTutorialContainer->SetActive(false);
+    }
     // TODO(home): the home asks for the arrow over the play button too.
     SetActive(_playTutorialArrow,
               !Active(_secondaryExpansionTutorialContainer) && user.Level() == 1 && user.CellCount() >= 1);

@@ -66,6 +66,7 @@ void HUDCommand(Driver& driver, const Driver::Words&) {
                                  {"tickets", queue.TotalQueued(Kind::Tickets)}})},
         {"presenting", ViewPresentationManager::Instance().IsPresenting()},
         {"popupAction", static_cast<bool>(home->QueuedShowPopupAction)},
+        {"homeBusy", home->Loading() || home->CellPreConversationIsQueued()},
     });
     driver.Out() << document.ToString() << '\n';
 }

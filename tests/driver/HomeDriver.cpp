@@ -12,6 +12,7 @@
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "ui/views/ViewPresentationManager.h"
 
 #include <ostream>
 
@@ -23,6 +24,8 @@ namespace {
 constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
 constexpr double kHUDPatience = 3;
+/// The home's popups that a press of play may have to close before the level-start dialog comes.
+constexpr int kPopupsAtMost = 3;
 
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
@@ -99,6 +102,28 @@ void SkipHomeIntroductions(Driver& driver) {
                    Driver::CanBeTapped(*Driver::Find("PlayLevel"));
         },
         kHUDPatience);
+}
+
+void PressPlay(Driver& driver) {
+    constexpr const char* kStartDialog = "LevelStartDialogLandscape";
+    driver.Tap("PlayLevel");
+    if (driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience)) {
+        return;
+    }
+    for (int popup = 0;
+         popup < kPopupsAtMost && ViewPresentationManager::Instance().IsPresenting() && !Driver::Find(kStartDialog);
+         ++popup) {
+        // A gift is taken with its own button; the back key only hurries it.
+        if (Driver::Find("EventRewardView/Next")) {
+            driver.Tap("EventRewardView/Next");
+        } else {
+            driver.Back();
+        }
+        driver.Advance(kSettleSeconds);
+    }
+    if (!Driver::Find(kStartDialog)) {
+        driver.Tap("PlayLevel");
+    }
 }
 
 } // namespace velmora

@@ -13,4 +13,8 @@ void GoHome(Driver& driver);
 /// its play button.
 void SkipHomeIntroductions(Driver& driver);
 
+/// Presses play at home until the level-start dialog opens. The first press may bring one of the home's popups in
+/// instead, which is closed with the back key; a second press soon after skips the popups, as the player's would.
+void PressPlay(Driver& driver);
+
 } // namespace velmora

@@ -166,7 +166,7 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     }
     const Ptr<BoardLevelState> lastLevel = &game.State();
     SkipHomeIntroductions(_driver);
-    _driver.Tap("PlayLevel");
+    PressPlay(_driver);
     _driver.Tap("LevelStartDialogLandscape/Play");
     _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
     _driver.WaitGone("GameStartSlider");

@@ -1,3 +1,4 @@
+#include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -44,7 +45,10 @@ protected:
 TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnesBelow) {
     // The level after it is the first to offer a boost.
     Player().DebugSetLevel(19);
-    driver.Tap("PlayLevel");
+    // A player who has had the home's first gift of boosts and its note in the start dialog.
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();
     puzzle.Settle();

@@ -29,7 +29,7 @@ protected:
     static constexpr int kFirstUntaughtLevel = 5;
 
     void StartLevel() {
-        driver.Tap("PlayLevel");
+        PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
@@ -38,7 +38,7 @@ protected:
     /// Puts the player at `level` and opens its start dialog from home, waiting for `boost` to be offered.
     void OpenStartDialog(int level, const std::string& boost) {
         Player().DebugSetLevel(level);
-        driver.Tap("PlayLevel");
+        PressPlay(driver);
         driver.WaitFor("LevelStartDialogLandscape/" + boost);
         driver.Advance(1);
     }
@@ -91,17 +91,18 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
 TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
     constexpr int kFirstLevelWithABoost = 20;
     OnEachShape([&](DeviceShape) {
+        // The HUD goes away behind the dialog; its counters' place is taken at home.
+        const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
         OpenStartDialog(kFirstLevelWithABoost, "Boost1710");
-        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
-                         .Overlaps(Bounds(driver.WaitFor("TopBar/Counters"))));
+        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard")).Overlaps(counters));
     });
 }
 
 TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherShape) {
     constexpr int kLevelWithThreeBoosts = 50;
     OnEachShape([&](DeviceShape) {
-        OpenStartDialog(kLevelWithThreeBoosts, "Boost1720");
         const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
+        OpenStartDialog(kLevelWithThreeBoosts, "Boost1720");
 
         driver.Tap("LevelStartDialogLandscape/BoostInfo");
         driver.Advance(1);
@@ -319,6 +320,9 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     config->internalAppReviewKey = "review-key";
     App::State()->userConfig = config;
     Player().DebugSetLevel(60, false, true);
+    // A player of that level has long had the home's first gift of boosts.
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
     const auto winLevel = [this] {
         StartLevel();
         puzzle.WinWithBot();
