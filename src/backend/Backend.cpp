@@ -33,7 +33,7 @@ Ptr<KorrinApiResponseJson> Refusal(std::string errorMessage) {
 Backend::Backend(Options options)
     : _options(std::move(options)),
       _protector(_options.protectionKey),
-      _content(_options.contentFolder),
+      _content(_options.contentFolder, _options.scheduleWriter),
       _database(_options.databaseFile) {
     Database::Transaction transaction(_database);
     _database.ExecuteScript(Accounts::kSchema);

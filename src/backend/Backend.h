@@ -23,6 +23,8 @@ public:
         /// How clients reach this server, such as "https://example.com". When empty, each request says.
         std::string publicAddress;
         std::string protectionKey = ByteProtector::ConfiguredKey();
+        /// Publishes a schedule written afresh each day; without it, the schedule is that of the published content.
+        ContentFiles::ScheduleWriter scheduleWriter;
     };
 
     /// Serves from now until it is destroyed. Throws when the database or the port cannot be opened.

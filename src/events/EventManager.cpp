@@ -5,9 +5,13 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Strings.h"
+#include "events/scheduler/EventSchedulerManager.h"
+#include "events/tab/EventsView.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
 
@@ -15,6 +19,10 @@ namespace {
 
 constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
+constexpr const char* kEventsFTUEView = "events/commonui/EventsFTUEView";
+constexpr std::string_view kEngineExperimentPrefix = "exp648_v";
+constexpr int kNewEngineVariant = 502;
+constexpr int kOldEngineVariant = 118;
 
 struct Caches {
     OrderedMap<std::string, bool> _cacheSupportedVersions;
@@ -107,6 +115,19 @@ bool EventManager::IsVersionSupported(const std::string& version) {
     return supported;
 }
 
+bool EventManager::IsEngineExperimentAdmitted(const std::string& experiment) {
+    const std::string tag = Trim(experiment);
+    if (tag.empty()) {
+        return true;
+    }
+    if (!tag.starts_with(kEngineExperimentPrefix)) {
+        return false;
+    }
+    const std::optional<int> variant = ParseInt(std::string_view(tag).substr(kEngineExperimentPrefix.size()));
+    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
+    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
+}
+
 bool EventManager::CanShowEventPopup(bool highPriority) {
     const int64_t now = TimeUtils::ServerTimeNow();
     int& last = App::User().lastEventPopupTime;
@@ -131,10 +152,35 @@ bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHand
 }
 
 bool EventManager::ShowEventsTabFTUEIfNeeded() {
-    // TODO(events): the events-tab tutorial, once the scheduler has events to show in it.
+    AppUser& user = App::User();
+    if (!App::Config().IsEventTab() || user.IsTutorialCompleted(Tutorials::EventsTab) || _eventsTabFTUEActive ||
+        EventSchedulerManager::Instance().GetActiveEvents().empty()) {
+        return false;
+    }
+    if (App::Config().GetPortraitMode() < PortraitMode::V2) {
+        StartEventsTabFTUE();
+        return true;
+    }
+    user.CompleteTutorial(Tutorials::EventsTab);
     return false;
 }
 
+void EventManager::StartEventsTabFTUE() {
+    _eventsTabFTUEActive = true;
+    // TODO(events-tab): on dismissal the bottom menu lights its events button; until it has one, the tab opens.
+    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::Present(nullptr); });
+}
+
+namespace {
+
+/// The tab's tutorial, on the way home, once events run.
+bool ShowTabTutorial(const Action<>&, bool portrait) {
+    return !portrait && EventManager::Instance().ShowEventsTabFTUEIfNeeded();
+}
+
+} // namespace
+
+CONTRIBUTE(EventPopups, 700, "events tab", {.showHighPriority = &ShowTabTutorial});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 
 } // namespace velmora

@@ -36,13 +36,18 @@ public:
     static bool GetCachedLDStringTime(const std::string& localStartDate, int localDays, int64_t& time);
     /// Whether the app is at least the version that a scheduled event asks for.
     static bool IsVersionSupported(const std::string& version);
+    /// Whether an event's experiment tag admits this player: a blank one does; "exp648_v502" admits the new puzzle
+    /// engine, "exp648_v118" the classic one, and no other tag anyone.
+    static bool IsEngineExperimentAdmitted(const std::string& experiment);
 
     /// Event popups keep 2 s apart when they matter most, else 30 s.
     static bool CanShowEventPopup(bool highPriority);
     static void RecordEventPopup();
     /// At most one dialog of a starting or ending event; true when one was shown, which then runs the handler.
     bool ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait);
+    /// Starts the events tab's tutorial once events run; in the portrait layouts the tab needs none.
     bool ShowEventsTabFTUEIfNeeded();
+    void StartEventsTabFTUE();
 
     bool EventsTabFTUEActive() const { return _eventsTabFTUEActive; }
     void SetEventsTabFTUEActive(bool active) { _eventsTabFTUEActive = active; }

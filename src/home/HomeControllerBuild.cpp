@@ -269,9 +269,10 @@ Routine HomeController::EndLoadingAfterDelay() {
 }
 
 void HomeController::SetActiveExpansion(const Ptr<ExpansionMessage>& expansion) {
+    // Looked up before the id changes: with the new id the context would answer with the room still held here.
+    _activeExpansionRoom = expansion && App::Context() ? App::Context()->GetRoom(expansion->id) : nullptr;
     _activeExpansion = expansion;
     _activeExpansionID = expansion ? expansion->id : 0;
-    _activeExpansionRoom = expansion && App::Context() ? App::Context()->GetRoom(expansion->id) : nullptr;
 }
 
 void HomeController::RemoveDIYItem() {

@@ -3,9 +3,12 @@
 #include "app/state/GameState.h"
 #include "driver/Driver.h"
 #include "events/EventManager.h"
+#include "events/booststreak/BoostStreakEvent.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestEvent.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
+#include "events/streakchest/StreakChest.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
@@ -65,7 +68,8 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 /// "events": every event of the schedule in one line of JSON, with the events tab's running events and whether the
 /// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
 /// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
-/// so nothing is ever due.
+/// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
+/// chest's is its reward levels, all of them due once the chest can be bought.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
@@ -78,10 +82,39 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         lines[i].joined = ChestEvent::UserEvent(chest) != nullptr;
         lines[i].progress = ChestEvent::Level(chest);
     }
+    const size_t firstStreak = lines.size();
     AddLocal(lines, "boost streak", context->boostStreakEvents);
+    for (size_t i = 0; i < context->boostStreakEvents.size(); ++i) {
+        const BoostStreakEventMessage& streak = *context->boostStreakEvents[i];
+        EventLine& line = lines[firstStreak + i];
+        line.start = BoostStreakEvent::StartTime(streak);
+        line.end = BoostStreakEvent::EndTime(streak);
+        line.joined = BoostStreakEvent::UserEvent(streak) != nullptr;
+        line.progress = BoostStreakEvent::Level(streak);
+    }
+    if (const Ptr<BoostStreakEventMessage> always = BoostStreakManager::Instance().ActiveEvent();
+        always && BoostStreakEvent::IsAlwaysOn(*always)) {
+        lines.push_back({.kind = "boost streak",
+                         .id = always->id,
+                         .start = BoostStreakEvent::StartTime(*always),
+                         .end = BoostStreakEvent::EndTime(*always),
+                         .joined = true,
+                         .progress = BoostStreakEvent::Level(*always)});
+    }
     AddGlobal(lines, "leaderboard", context->leaderboardEvents);
     AddLocal(lines, "team chest", context->teamChestEvents);
+    const size_t firstStreakChest = lines.size();
     AddGlobal(lines, "streak chest", context->streakChestEvents);
+    // A streak chest's rewards are due once it can be bought: every level reached.
+    for (size_t i = 0; i < context->streakChestEvents.size(); ++i) {
+        const StreakChestEventMessage& chest = *context->streakChestEvents[i];
+        EventLine& line = lines[firstStreakChest + i];
+        if (const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(chest)) {
+            line.joined = true;
+            line.progress = record->streakWins;
+            line.rewardsDue = StreakChest::ReadyToRedeem(*record, chest) ? record->streakWins : 0;
+        }
+    }
     AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
     AddLocal(lines, "survival streak", context->survivalStreakEvents);
     AddLocal(lines, "unlock weekend", context->lteUnlockEvents);

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
@@ -323,6 +324,8 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     // A player of that level has long had the home's first gift of boosts.
     Player().CompleteTutorial(Tutorials::InitialBoostBundle);
     Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    // The boost streak's dialog has introduced the streak.
+    BoostStreakManager::Instance().StartNextEvent();
     const auto winLevel = [this] {
         StartLevel();
         puzzle.WinWithBot();

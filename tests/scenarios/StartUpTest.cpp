@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "home/rooms/BaseCharacters.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -197,8 +198,9 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     Player().DebugSetLevel(120, false, true);
     Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
     ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
-    // The home's icon has introduced it already.
+    // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak.
     Player().CompleteTutorial(Tutorials::SuperRainbow);
+    BoostStreakManager::Instance().StartNextEvent();
     driver.Advance(1);
     WinTheNextPortraitLevel();
     EXPECT_EQ(Driver::Find("LevelWinDooberView_Portrait/Doober1/Icon")->GetComponent<Image>()->GetSprite()->Name(),

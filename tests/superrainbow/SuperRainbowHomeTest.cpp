@@ -1,6 +1,7 @@
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
@@ -66,6 +67,8 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     // A player of that level has long had the home's first gift of boosts.
     Player().CompleteTutorial(Tutorials::InitialBoostBundle);
     Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    // The boost streak's dialog has introduced the streak.
+    BoostStreakManager::Instance().StartNextEvent();
     driver.WaitFor("SuperRainbowFTUEView");
     EXPECT_TRUE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
     EXPECT_EQ(IconCount(), "0/10");

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
+#include "tools/context/ScheduleFile.h"
 
 namespace velmora::BackendAddress {
 namespace {
@@ -39,12 +40,25 @@ private:
                 .databaseFile = Application::DataPath() / "backend.sqlite",
                 .contentFolder =
                     Settings::Text("remoteContentFolder", (Application::ContentPath() / "remote").string()),
-                .publicAddress = root});
+                .publicAddress = root,
+                .scheduleWriter = ScheduleWriter()});
             Network::RouteToLocalPort(kBuiltInHost, _builtIn->Port());
         } catch (const std::exception& error) {
             Log::Error("The local backend could not be started: {0}", error.what());
             isOff = true;
         }
+    }
+
+    /// The built-in backend writes the schedule afresh each day from the rows packed with the game, so that a month
+    /// of events lies ahead on whatever day the game is played.
+    static backend::ContentFiles::ScheduleWriter ScheduleWriter() {
+        const Ptr<ScheduleTables> tables = ScheduleFile::ReadPacked();
+        if (!tables) {
+            return {};
+        }
+        return [tables, protector = ByteProtector()](std::chrono::sys_days day) {
+            return ScheduleFile::Write(*tables, day, protector);
+        };
     }
 
     std::optional<backend::Backend> _builtIn;

@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "services/device/DeviceUtils.h"
@@ -56,11 +57,9 @@ void ApplicationController::UpdateTargetFrameRate() {
     Application::SetTargetFrameRate(state == ApplicationControllerState::Game ? PuzzleFrameRate() : HomeFrameRate());
 }
 
-// TODO(memory): let go of the pictures, sounds and templates that neither the home nor the level shows. Every asset
-// stays loaded once made, and every picture keeps its place in an atlas page, whose GPU copy the software rasteriser
-// holds in the process: in a window the game holds 280 MB at home, against an aim of 200 after ten levels.
 void ApplicationController::UnloadUnusedAssets() {
     Log::Info("ApplicationController.UnloadUnusedAssets");
+    Assets::UnloadUnused();
 }
 
 void ApplicationController::OnReceiveMemoryWarning() {

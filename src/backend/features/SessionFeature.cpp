@@ -109,6 +109,9 @@ Ptr<LoginResponseJson> SessionReply(Call& call, const Device& device, const Acco
     if (reply->remoteContextVersion > 0) {
         reply->remoteContextPaths = {call.serverAddress + ContentFiles::MainFilePath(reply->remoteContextVersion)};
     }
+    if (const std::optional<std::string> schedule = call.content.SchedulePath(call.now)) {
+        reply->remoteContextPaths.push_back(call.serverAddress + *schedule);
+    }
     reply->webstore = WebstoreStateFor(call, account.id);
     return reply;
 }

@@ -5,6 +5,8 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "events/chest/ChestManager.h"
+#include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestManager.h"
 #include "game/levels/PuzzleManager.h"
 #include "lte/LTEManager.h"
 #include "piggybank/PiggyBankManager.h"
@@ -38,7 +40,10 @@ void AdvanceEvents(int levelWon) {
             PiggyBankManager::AddGems(*bank, static_cast<int>(kPiggyBankGemsPerLevel * bank->rewardsMultiplier));
         }
     }
-    // TODO(streak-chest): count a win in the active streak chest, when its gate is open.
+    if (const Ptr<StreakChestEventMessage> chest =
+            config.IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr) {
+        StreakChest::LevelWon(*chest, false);
+    }
     // TODO(team-chest): add 1 to the score of the current or next team chest, when its gate is open.
     if (config.IsSweepstakes() && SweepstakesManager::Instance().IsActive()) {
         SweepstakesManager::Instance().LevelWon(levelWon, false);

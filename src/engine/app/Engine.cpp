@@ -12,9 +12,23 @@
 
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmora {
 
 namespace {
+
+/// Textures and atlas pages come and go as screens change. The C library serves a large block from a mapping of its
+/// own, given back when freed, but raises that threshold after each such free, after which blocks of the same size
+/// come from the heap and stay with the process when freed. A fixed threshold keeps them apart.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 // No Global: what is torn down at shutdown may still ask for its folders.
 LaunchOptions& CurrentOptions() {
@@ -58,6 +72,7 @@ void DestroyScenes() {
 } // namespace
 
 void Engine::Start(const LaunchOptions& launch) {
+    KeepLargeBlocksApart();
     LaunchOptions& options = CurrentOptions() = launch;
     if (options.dataFolder.empty()) {
         options.dataFolder = Engine::DefaultDataFolder();

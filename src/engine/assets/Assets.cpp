@@ -25,6 +25,18 @@ struct Library {
 
 Global<Library> library;
 
+/// The kinds that hold memory worth giving back and are only ever held through a Ptr. Sounds stay: the mixer reads a
+/// playing clip's samples.
+constexpr std::string_view kUnloadableKinds[] = {"sprite", "texture", "mesh", "material", "template", "scene"};
+
+bool IsUnloadable(const std::string& key) {
+    // A key is "<package file>:<kind>:<path>"; the file may hold colons, the kind and the path do not.
+    const size_t end = key.rfind(':');
+    const size_t start = key.rfind(':', end - 1);
+    const std::string_view kind = std::string_view(key).substr(start + 1, end - start - 1);
+    return std::ranges::find(kUnloadableKinds, kind) != std::end(kUnloadableKinds);
+}
+
 Ptr<Package> PackageHolding(std::string_view kind, std::string_view path, const Ptr<Package>& from) {
     if (from) {
         return from->Find(kind, path) ? from : nullptr;
@@ -88,6 +100,24 @@ Ptr<Object> Assets::Load(std::string_view kind, std::string_view path, const Ptr
     Ptr<Object> asset = make({package, std::string(entry.path), package->Read(entry)});
     library->loaded[key] = asset;
     return asset;
+}
+
+size_t Assets::UnloadUnused() {
+    size_t unloaded = 0;
+    // A template that goes may leave its pictures held by nothing else: go round until a pass lets nothing go.
+    for (bool released = true; released;) {
+        released = false;
+        for (auto entry = library->loaded.begin(); entry != library->loaded.end();) {
+            if (entry->second.Owner()->Owners() == 1 && IsUnloadable(entry->first)) {
+                entry = library->loaded.erase(entry);
+                ++unloaded;
+                released = true;
+            } else {
+                ++entry;
+            }
+        }
+    }
+    return unloaded;
 }
 
 bool Assets::Exists(std::string_view kind, std::string_view path, const Ptr<Package>& from) {

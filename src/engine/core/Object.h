@@ -36,6 +36,8 @@ public:
 
     void Retain() const { __atomic_add_fetch(&_owners, 1, __ATOMIC_RELAXED); }
     void Release() const;
+    /// How many Ptrs hold the object (a new one counts its first).
+    int Owners() const { return __atomic_load_n(&_owners, __ATOMIC_RELAXED); }
     Life* RetainLife() const;
     static void ReleaseLife(Life* life);
 

@@ -4,6 +4,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/PropertyBlock.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
@@ -52,10 +54,43 @@ Global<ScreenInProgress> screen;
 
 Global<bool> framesHeld;
 
+/// A mesh drawn for one picture of one camera.
+struct QueuedDraw {
+    Ptr<Mesh> mesh;
+    Mat4 matrix;
+    Ptr<Material> material;
+    int layer = 0;
+    const Camera* camera = nullptr;
+    Ptr<PropertyBlock> properties;
+};
+/// Those waiting for their camera, and those drawn in the picture in progress, which must live until it is shown.
+struct QueuedDraws {
+    std::vector<QueuedDraw> waiting;
+    std::vector<QueuedDraw> collected;
+};
+Global<QueuedDraws> queuedDraws;
+
+void CollectQueuedDraws(DrawList& list, const Camera& camera) {
+    std::vector<QueuedDraw>& waiting = queuedDraws->waiting;
+    for (auto draw = waiting.begin(); draw != waiting.end();) {
+        if (draw->camera != &camera) {
+            ++draw;
+            continue;
+        }
+        if (camera.SeesLayer(draw->layer)) {
+            list.AddMesh({.material = draw->material.Get(), .properties = draw->properties.Get()}, *draw->mesh,
+                         draw->matrix);
+        }
+        queuedDraws->collected.push_back(std::move(*draw));
+        draw = waiting.erase(draw);
+    }
+}
+
 DrawList Collect(const Mat4& viewProjection, const Camera* camera) {
     DrawList list(viewProjection, camera);
     if (camera) {
         list.SetReplacement(camera->ReplacementShader().Get());
+        CollectQueuedDraws(list, *camera);
     }
     for (Renderer* renderer : RenderersInDrawOrder(camera)) {
         Guarded([&] { renderer->Draw(list); }, "Draw");
@@ -174,6 +209,7 @@ void ShootCamera(Camera& camera, std::vector<Shot>& shots) {
 /// Draws the cameras that draw into textures, and collects the others and the overlays.
 std::vector<Shot> ShootScreen(Vec2 size) {
     *statistics = {};
+    queuedDraws->collected.clear();
     RenderTexture::AgeTemporaries();
     std::vector<Shot> shots;
     const ScreenInProgress outer = std::exchange(*screen, {&shots, size, {0, 0, 1, 1}});
@@ -184,6 +220,7 @@ std::vector<Shot> ShootScreen(Vec2 size) {
         }
     }
     *screen = outer;
+    queuedDraws->waiting.clear();
     shots.push_back({Collect(FlatProjection(Screen::Size()), nullptr)});
     return shots;
 }
@@ -205,6 +242,24 @@ void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) 
 
 bool IsAvailable() {
     return GpuContext::Id() != 0;
+}
+
+void DrawMesh(Ptr<Mesh> mesh, const Mat4& matrix, Ptr<Material> material, int layer, const Camera* camera,
+              Ptr<PropertyBlock> properties) {
+    if (mesh && camera) {
+        queuedDraws->waiting.push_back(
+            {std::move(mesh), matrix, std::move(material), layer, camera, std::move(properties)});
+    }
+}
+
+std::vector<Mat4> PendingMeshDraws(const Camera& camera) {
+    std::vector<Mat4> matrices;
+    for (const QueuedDraw& draw : queuedDraws->waiting) {
+        if (draw.camera == &camera) {
+            matrices.push_back(draw.matrix);
+        }
+    }
+    return matrices;
 }
 
 bool OpenOffscreen() {

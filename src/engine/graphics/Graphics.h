@@ -8,6 +8,8 @@ namespace velmora {
 
 class Camera;
 class Material;
+class Mesh;
+class PropertyBlock;
 class RenderTexture;
 class Texture;
 
@@ -41,6 +43,14 @@ void DrawToTexture(const Camera& camera, RenderTexture& target);
 void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr);
 /// The same; inside a camera's image step, a null target is that camera's part of the screen.
 void Blit(Texture& source, RenderTexture* target, const Material* material = nullptr);
+
+/// Draws a mesh once, in the next picture of that camera, as a renderer on that layer would, before the camera's
+/// renderers; a camera that does not see the layer leaves it out. What is not drawn by the end of the picture is
+/// dropped.
+void DrawMesh(Ptr<Mesh> mesh, const Mat4& matrix, Ptr<Material> material, int layer, const Camera* camera,
+              Ptr<PropertyBlock> properties = nullptr);
+/// Where the meshes queued for that camera's next picture are drawn, in order.
+std::vector<Mat4> PendingMeshDraws(const Camera& camera);
 
 /// While held, a window shows the picture it last drew instead of drawing one; screen captures still draw.
 void HoldFrames(bool held);

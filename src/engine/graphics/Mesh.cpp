@@ -14,9 +14,56 @@ struct BuiltInMeshes {
         quad->SetUvs({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
         quad->SetTriangles({0, 2, 3, 0, 3, 1});
         quad->RecalculateNormals();
+        MakeSphere();
+    }
+
+    /// A ball of radius 0.5 in rings and segments, facing out, its texture wrapped round it once.
+    void MakeSphere() {
+        constexpr int kRings = 16;
+        constexpr int kSegments = 32;
+        std::vector<Vec3> vertices;
+        std::vector<Vec3> normals;
+        std::vector<Vec2> uvs;
+        for (int ring = 0; ring <= kRings; ++ring) {
+            const float theta = glm::pi<float>() * static_cast<float>(ring) / kRings;
+            for (int segment = 0; segment <= kSegments; ++segment) {
+                const float phi = glm::two_pi<float>() * static_cast<float>(segment) / kSegments;
+                const Vec3 normal(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+                vertices.push_back(normal * 0.5f);
+                normals.push_back(normal);
+                uvs.emplace_back(static_cast<float>(segment) / kSegments, 1 - static_cast<float>(ring) / kRings);
+            }
+        }
+        std::vector<uint32_t> indices;
+        auto add = [&](uint32_t a, uint32_t b, uint32_t c) {
+            // The front of a triangle is the side that its corners go round clockwise.
+            const Vec3 front = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            if (glm::dot(front, vertices[a] + vertices[b] + vertices[c]) < 0) {
+                std::swap(b, c);
+            }
+            indices.insert(indices.end(), {a, b, c});
+        };
+        for (int ring = 0; ring < kRings; ++ring) {
+            for (int segment = 0; segment < kSegments; ++segment) {
+                const auto a = static_cast<uint32_t>(ring * (kSegments + 1) + segment);
+                const auto b = a + kSegments + 1;
+                if (ring > 0) {
+                    add(a, b, a + 1);
+                }
+                if (ring + 1 < kRings) {
+                    add(a + 1, b, b + 1);
+                }
+            }
+        }
+        sphere->SetName("sphere");
+        sphere->SetVertices(std::move(vertices));
+        sphere->SetNormals(std::move(normals));
+        sphere->SetUvs(std::move(uvs));
+        sphere->SetTriangles(std::move(indices));
     }
 
     Ptr<Mesh> quad = New<Mesh>();
+    Ptr<Mesh> sphere = New<Mesh>();
 };
 
 Global<BuiltInMeshes> builtIn;
@@ -25,7 +72,7 @@ Global<BuiltInMeshes> builtIn;
 
 Ptr<Mesh> Mesh::Load(const AssetSource& source) {
     if (source.bytes.empty()) {
-        return source.path == Quad()->Name() ? Quad() : nullptr;
+        return source.path == Quad()->Name() ? Quad() : source.path == Sphere()->Name() ? Sphere() : nullptr;
     }
     Ptr<Mesh> mesh = Decode(source.bytes);
     mesh->SetName(source.Name());
@@ -58,6 +105,10 @@ Ptr<Mesh> Mesh::Decode(ByteView bytes) {
 
 Ptr<Mesh> Mesh::Quad() {
     return builtIn->quad;
+}
+
+Ptr<Mesh> Mesh::Sphere() {
+    return builtIn->sphere;
 }
 
 Ptr<Mesh> Mesh::Clone() const {

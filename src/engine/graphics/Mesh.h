@@ -30,7 +30,7 @@ struct CombineInstance {
 class Mesh : public Asset {
 public:
     static constexpr std::string_view kKind = "mesh";
-    /// A mesh that the content build made, or the built-in "quad".
+    /// A mesh that the content build made, or the built-in "quad" or "sphere".
     static Ptr<Mesh> Load(const AssetSource& source);
     /// The packed form that Load reads. Throws std::out_of_range on bytes that end early.
     Bytes Encode() const;
@@ -38,6 +38,8 @@ public:
 
     /// The shared unit quad, facing the viewer: bottom left, bottom right, top left, top right. In content: "quad".
     static Ptr<Mesh> Quad();
+    /// The shared ball of radius 0.5 round the origin, facing out. In content: "sphere".
+    static Ptr<Mesh> Sphere();
 
     Ptr<Mesh> Clone() const;
 

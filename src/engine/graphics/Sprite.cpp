@@ -10,6 +10,8 @@
 namespace velmora {
 namespace {
 
+constexpr char kContentAtlas[] = "content";
+
 /// The four places at which one axis of a sliced sprite is cut.
 using Cuts = std::array<float, 4>;
 
@@ -23,10 +25,11 @@ Cuts CutAt(float start, float length, float before, float after) {
 Ptr<Sprite> Sprite::Load(const AssetSource& source) {
     const PackedPicture picture = PackedPicture::Read(source.bytes);
     Ptr<Sprite> sprite = New<Sprite>(picture.layout, [picture, package = source.package] {
-        const std::string path = Assets::Key(picture.path);
-        const std::string topFolder = path.substr(0, path.find('/') + 1);
-        return Atlas::Place(topFolder, Concat(package->File().native(), ":", path), picture.width, picture.height,
-                            picture.Producer(package));
+        // One group for all of the content's art: pages fill in the order that pictures are first drawn, so a screen's
+        // pictures share a page whatever folders they come from, and no folder holds a page that it leaves mostly
+        // empty.
+        return Atlas::Place(kContentAtlas, Concat(package->File().native(), ":", Assets::Key(picture.path)),
+                            picture.width, picture.height, picture.Producer(package));
     });
     sprite->SetName(source.Name());
     return sprite;

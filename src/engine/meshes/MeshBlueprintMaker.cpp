@@ -158,6 +158,7 @@ void MeshBlueprintMaker::Bake(BakeOutput& output) {
     generated->Set("name", GeneratedObjectName());
     generated->Set("layer", Layers::Name(GetGameObject()->Layer()));
     generated->children.push_back(holder);
+    BakeGenerated(*generated);
     output.AddChild(generated);
     output.SetField("guid", GUID());
 }

@@ -8,6 +8,7 @@ namespace velmora {
 
 class Camera;
 class MeshBlueprintPreview;
+class Node;
 
 /// The base of the components that make a blueprint while their scene is baked. Each keeps what it made under one
 /// child, "Generated_" and its identity; in the game it does nothing, and the stored blueprint builds itself.
@@ -47,6 +48,8 @@ public:
 protected:
     /// Fills the fresh generated object.
     virtual void OnMakeBlueprint(const Ref<GameObject>& generatedObject) = 0;
+    /// Adds what else the maker built to the baked element of the generated object.
+    virtual void BakeGenerated(Node& /*generated*/) {}
     /// Keeps a blueprint that the architect made, with its counts and preview, and clears the dirty flag.
     void KeepBlueprint(const Ref<MeshBlueprint>& blueprint);
 

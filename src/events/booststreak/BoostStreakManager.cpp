@@ -1,15 +1,31 @@
 #include "events/booststreak/BoostStreakManager.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "events/EventManager.h"
+#include "events/booststreak/BoostStreakEvent.h"
+#include "events/booststreak/BoostStreakIntroView.h"
+#include "events/booststreak/BoostStreakProgressView.h"
+#include "events/scheduler/EventsTabEvent.h"
+#include "game/dialogs/LevelWinRows.h"
+#include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 
 namespace {
+
+/// An event that ends within the hour is not worth joining.
+constexpr int64_t kMinSecondsLeft = 3600;
 
 Global<BoostStreakManager> instance;
 
@@ -17,7 +33,17 @@ bool Counts(const LevelResult& result) {
     return result.puzzle->level >= 1 && App::Config().IsBoostStreak() && App::User().ActiveBoostStreakEvent();
 }
 
-// TODO(boost-streak): at a level's start, the event's user record notes its current level as `lastLevel`.
+/// The views animate from the stage that the level began at.
+void LevelStarted(const LevelResult& result) {
+    if (!Counts(result)) {
+        return;
+    }
+    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    if (const Ptr<UserBoostStreakEventMessage> record = BoostStreakEvent::UserEvent(*event)) {
+        record->lastLevel = record->level;
+    }
+}
+
 void LevelWon(const LevelResult& result) {
     if (Counts(result)) {
         BoostStreakManager::Instance().AdvanceLevel();
@@ -30,6 +56,105 @@ void LevelLost(const LevelResult& result) {
     }
 }
 
+/// Joins the streak that is due on the way home, and introduces it; while the events tab is new to the player, the
+/// tab's tutorial introduces it instead.
+bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
+    if (portrait || !App::Config().IsBoostStreak()) {
+        return false;
+    }
+    BoostStreakManager& streaks = BoostStreakManager::Instance();
+    const Ptr<BoostStreakEventMessage> event = streaks.StartNextEvent();
+    if (!event) {
+        return false;
+    }
+    if (!App::Config().IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
+        BoostStreakManager::AlwaysOn()) {
+        streaks.PresentInfoDialog(event, false, completionHandler);
+        App::User().CompleteTutorial(Tutorials::BoostStreak);
+        return true;
+    }
+    // TODO(events-tab): the bottom menu's boost streak tutorial, once the bottom menu offers one.
+    return false;
+}
+
+/// The boost streak in the events tab; the permanent one has no cell.
+class BoostStreakTabEvent : public IEventsTabEvent {
+public:
+    explicit BoostStreakTabEvent(Ptr<BoostStreakEventMessage> event) : _event(std::move(event)) {}
+
+    int64_t SortableStartTime() const override { return BoostStreakEvent::SortableStartTime(*_event); }
+    bool IsActive() const override { return BoostStreakEvent::IsActive(*_event); }
+    std::string TemplatePath() const override { return "events/booststreak/BoostStreakEventItemView"; }
+    std::string UpcomingTemplatePath() const override { return "events/booststreak/BoostStreakEventUpcomingItemView"; }
+    int BadgeCount() const override { return 0; }
+    EventTabEventType EventTabType() const override { return EventTabEventType::BoostStreak; }
+
+private:
+    Ptr<BoostStreakEventMessage> _event;
+};
+
+Ptr<IEventsTabEvent> ActiveTabEvent() {
+    if (BoostStreakManager::AlwaysOn()) {
+        return nullptr;
+    }
+    Ptr<BoostStreakEventMessage> event = BoostStreakManager::Instance().ActiveEvent();
+    return event ? New<BoostStreakTabEvent>(std::move(event)) : nullptr;
+}
+
+std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
+    std::vector<Ptr<IEventsTabEvent>> group;
+    if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn() && App::Context()) {
+        for (const Ptr<BoostStreakEventMessage>& event : App::Context()->boostStreakEvents) {
+            if (event) {
+                group.push_back(New<BoostStreakTabEvent>(event));
+            }
+        }
+    }
+    return {group};
+}
+
+constexpr const char* kStripName = "BoostStreakProgressView";
+
+/// The streak's strip on the level's start. In the new puzzle engine it stands in the middle and shows a loss since
+/// the last level by emptying from the stage that was held.
+void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
+    const Ptr<BoostStreakEventMessage> event =
+        puzzle.level >= 1 ? BoostStreakManager::Instance().ActiveEvent() : nullptr;
+    if (!event) {
+        return;
+    }
+    const bool centred = App::User().IsNewPuzzleEngineAndEconomy();
+    BoostStreakManager::Instance().InstantiateProgressView(strips, [event, centred](Ref<BoostStreakProgressView> view) {
+        view->Configure(event, nullptr, false, [centred](Ptr<BoostStreakEventMessage> shown) {
+            BoostStreakManager::Instance().PresentInfoDialog(shown, !centred, {});
+        });
+        const Ptr<UserBoostStreakEventMessage> record = BoostStreakEvent::UserEvent(*event);
+        if (centred && record && record->lastLevel > record->level) {
+            view->AnimateDemotion(record->lastLevel);
+        }
+    });
+}
+
+bool ShowsOnWin(const LevelResult& level) {
+    return Counts(level) && BoostStreakEvent::UserEvent(*App::User().ActiveBoostStreakEvent());
+}
+
+void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
+    const Ref<GameObject> strips = ShowsOnWin(level) ? FindRecursively(dialog, "EventStrips") : nullptr;
+    if (!strips) {
+        return;
+    }
+    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    BoostStreakManager::Instance().InstantiateProgressView(
+        strips, [event](Ref<BoostStreakProgressView> view) { view->Configure(event, nullptr, true, {}); });
+}
+
+void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
+    if (const Ref<GameObject> strip = FindRecursively(strips, kStripName)) {
+        strip->GetComponent<BoostStreakProgressView>()->AnimateProgress();
+    }
+}
+
 } // namespace
 
 BoostStreakManager& BoostStreakManager::Instance() {
@@ -37,18 +162,122 @@ BoostStreakManager& BoostStreakManager::Instance() {
 }
 
 int BoostStreakManager::MinLevel() {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? 32 : 101;
+    return App::User().IsNewPuzzleEngineAndEconomy() ? kNewPuzzleEngineMinLevel : kLegacyMinLevel;
 }
 
-Ptr<BoostStreakEventMessage> BoostStreakManager::ActiveEvent() const {
+bool BoostStreakManager::AlwaysOn() {
+    return App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+const Ptr<BoostStreakEventMessage>& BoostStreakManager::AlwaysOnEvent() {
+    static const Ptr<BoostStreakEventMessage> event = [] {
+        auto permanent = New<BoostStreakEventMessage>();
+        permanent->id = -1;
+        return permanent;
+    }();
+    return event;
+}
+
+Ptr<BoostStreakEventMessage> BoostStreakManager::GetEvent(int id) const {
+    if (id == AlwaysOnEvent()->id) {
+        return AlwaysOnEvent();
+    }
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return nullptr;
+    }
+    for (const Ptr<BoostStreakEventMessage>& event : context->boostStreakEvents) {
+        if (event && event->id == id) {
+            return event;
+        }
+    }
     return nullptr;
 }
 
-CONTRIBUTE(LevelHooks, 600, "boost streak", {.won = &LevelWon, .lost = &LevelLost});
-// TODO(boost-streak): start the due event and present its introduction and results, as the events' popups
-// (EventPopups).
+Ptr<BoostStreakEventMessage> BoostStreakManager::ActiveEvent() const {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!App::Config().IsBoostStreak() || !user || !user->boostStreak) {
+        return nullptr;
+    }
+    const Ptr<BoostStreakEventMessage> event = GetEvent(user->boostStreak->id);
+    return event && BoostStreakEvent::IsActive(*event) ? event : nullptr;
+}
 
-// TODO(boost-streak): on the win dialog (LevelWinShows), the streak's character and its progress view, from
-// BoostStreakManager, in its holder, filled at the animator's AnimateChestEvent.
+int BoostStreakManager::StreakLevel() const {
+    const Ptr<BoostStreakEventMessage> event = ActiveEvent();
+    return event ? BoostStreakEvent::Level(*event) : 0;
+}
+
+Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!App::Config().IsBoostStreak() || ActiveEvent() || !user || App::User().Level() < MinLevel()) {
+        return nullptr;
+    }
+    const Ptr<BoostStreakEventMessage> last = user->boostStreak ? GetEvent(user->boostStreak->id) : nullptr;
+    Ptr<BoostStreakEventMessage> chosen;
+    if (AlwaysOn()) {
+        chosen = AlwaysOnEvent();
+    } else {
+        const int64_t now = TimeUtils::ServerTimeNow();
+        for (const Ptr<BoostStreakEventMessage>& event : App::Context()->boostStreakEvents) {
+            if (event && BoostStreakEvent::IsActive(*event) &&
+                BoostStreakEvent::EndTime(*event) >= now + kMinSecondsLeft &&
+                (!last || event->localStartDate > last->localStartDate)) {
+                chosen = event;
+                break;
+            }
+        }
+    }
+    if (!chosen) {
+        return nullptr;
+    }
+    auto record = New<UserBoostStreakEventMessage>();
+    record->id = chosen->id;
+    record->startTime = static_cast<int>(BoostStreakEvent::StartTime(*chosen));
+    record->endTime = static_cast<int>(BoostStreakEvent::EndTime(*chosen));
+    user->boostStreak = record;
+    App::User().SaveSoon();
+    return chosen;
+}
+
+void BoostStreakManager::AdvanceLevel() {
+    const Ptr<BoostStreakEventMessage> event = App::Config().IsBoostStreak() ? ActiveEvent() : nullptr;
+    const Ptr<UserBoostStreakEventMessage> record = event ? BoostStreakEvent::UserEvent(*event) : nullptr;
+    if (record && record->level < BoostStreakEvent::MaxLevel()) {
+        ++record->level;
+        App::User().SaveSoon();
+    }
+}
+
+void BoostStreakManager::RetreatLevel() {
+    const Ptr<BoostStreakEventMessage> event = App::Config().IsBoostStreak() ? ActiveEvent() : nullptr;
+    const Ptr<UserBoostStreakEventMessage> record = event ? BoostStreakEvent::UserEvent(*event) : nullptr;
+    if (!record || record->level == 0) {
+        return;
+    }
+    record->level = std::max(0, record->level - BoostStreakEvent::Penalty(*event));
+    App::User().SaveSoon();
+}
+
+void BoostStreakManager::PresentInfoDialog(const Ptr<BoostStreakEventMessage>& streakEvent, bool fromLevelStart,
+                                           const Action<>& completionHandler) const {
+    BoostStreakIntroView::Present(streakEvent, fromLevelStart, completionHandler);
+}
+
+void BoostStreakManager::InstantiateProgressView(const Ref<GameObject>& container,
+                                                 const Action<Ref<BoostStreakProgressView>>& completionHandler) const {
+    const Ref<GameObject> view = PrefabLoader::InstantiateOnObject(container, kProgressViewTemplate);
+    if (!view) {
+        return;
+    }
+    view->SetName(kStripName);
+    completionHandler.InvokeIfSet(view->GetComponent<BoostStreakProgressView>());
+}
+
+CONTRIBUTE(LevelHooks, 600, "boost streak", {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost});
+CONTRIBUTE(EventPopups, 200, "boost streak", {.showHighPriority = &StartDueStreak});
+CONTRIBUTE(EventsTabEvents, 200, "boost streak", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(LevelStartStrips, 200, "boost streak", {.show = &ShowStartStrip});
+CONTRIBUTE(LevelWinShows, 300, "boost streak", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 } // namespace velmora

@@ -4,12 +4,15 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/assets/PrefabLoader.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -17,33 +20,51 @@ namespace velmora {
 namespace {
 
 bool StreakAtStake(const LevelResult&) {
-    return App::User().ActiveBoostStreakEvent() && BoostStreakManager::Instance().StreakLevel() >= 1;
+    return BoostStreakManager::Instance().StreakLevel() >= 1;
 }
 
 void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
     const std::string name = App::User().IsNewPuzzleEngineAndEconomy() ? "BoostStreak_Arctic" : "BoostStreak";
     if (const Ref<GameObject> warning = MultiWarningUpsellWarningViewUtil::AddWarning(slot, name)) {
-        warning->GetComponent<BoostStreakUpsellIconView>()->Configure(App::User().ActiveBoostStreakEvent());
+        warning->GetComponent<BoostStreakUpsellView>()->Config(App::User().ActiveBoostStreakEvent());
     }
 }
 
 std::optional<std::vector<std::string>> TrackedStreak(const LevelResult&) {
-    if (!App::User().ActiveBoostStreakEvent() || BoostStreakManager::Instance().StreakLevel() < 1) {
+    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    const int level = BoostStreakManager::Instance().StreakLevel();
+    if (!event || level < 1) {
         return std::nullopt;
     }
-    return std::vector<std::string>{"BoostStreak", Concat(App::User().ActiveBoostStreakEvent()->id),
-                                    Concat(BoostStreakManager::Instance().StreakLevel())};
+    return std::vector<std::string>{"BoostStreak", Concat(event->id), Concat(level)};
 }
 
 } // namespace
 
-// TODO(boost-streak): the streak's stage picture.
-void BoostStreakUpsellIconView::Configure(const Ptr<BoostStreakEventMessage>&) {
-    _text->SetText(Localize("BOOST_STREAK:UPSELL_WARNING"));
+void BoostStreakUpsellIconView::Configure(const Ptr<BoostStreakEventMessage>& activeEvent) {
+    const int box = activeEvent ? BoostStreakEvent::BoxID(*activeEvent) : 0;
+    const int count = static_cast<int>(_levels.size());
+    for (int i = 1; i <= count; ++i) {
+        _levels[i - 1]->SetActive(i == box || (i == count && count < box));
+    }
+}
+
+void BoostStreakUpsellView::Config(const Ptr<BoostStreakEventMessage>& streakEvent) {
+    _warningText->SetText(Localize("LEVEL_LOSE:BOOST_STREAK_WARNING"));
+    DestroyAllChildren(_iconContainer, true);
+    const std::string path = Concat(kIconTemplate, App::User().IsNewPuzzleEngineAndEconomy() ? "_Arctic" : "");
+    if (const Ref<GameObject> icon = PrefabLoader::InstantiateOnObject(_iconContainer, path)) {
+        icon->GetComponent<BoostStreakUpsellIconView>()->Configure(streakEvent);
+    }
 }
 
 DESCRIBE(BoostStreakUpsellIconView) {
-    FIELD(_text);
+    FIELD(_levels);
+}
+
+DESCRIBE(BoostStreakUpsellView) {
+    FIELD(_warningText);
+    FIELD(_iconContainer);
 }
 
 CONTRIBUTE(FeatureLoseWarnings, 200, "boost streak", {.applies = &StreakAtStake, .setUp = &WarnOfStreak});

@@ -5,15 +5,21 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/chest/ChestEvent.h"
+#include "events/chest/ChestInfoView.h"
+#include "events/chest/ChestProgressView.h"
 #include "events/rewards/Rewards.h"
+#include "events/scheduler/EventsTabEvent.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -22,9 +28,6 @@ namespace {
 
 /// A chest that ends within the hour is not worth starting.
 constexpr int64_t kMinSecondsLeft = 3600;
-constexpr std::string_view kExperimentPrefix = "exp648_v";
-constexpr int kNewEngineVariant = 502;
-constexpr int kOldEngineVariant = 118;
 
 Global<ChestManager> instance;
 
@@ -49,16 +52,104 @@ void LevelWon(const LevelResult& result) {
     }
 }
 
-/// Starts the chest that is due when the player passes through the events' popups.
-bool StartDueChest(const Action<>&, bool) {
-    ChestManager::Instance().StartNextEvent();
-    // TODO(chest): present the info dialog of a chest that has just started, which then runs the handler.
-    return false;
+/// Starts the chest that is due when the player passes through the events' popups, and introduces it.
+bool StartDueChest(const Action<>& completionHandler, bool portrait) {
+    if (portrait || !App::Config().IsChestEvent()) {
+        return false;
+    }
+    const Ptr<ChestEventMessage> event = ChestManager::Instance().StartNextEvent();
+    if (!event) {
+        return false;
+    }
+    ChestManager::Instance().PresentInfoDialog(event, false, completionHandler);
+    return true;
+}
+
+/// The chest in the events tab.
+class ChestTabEvent : public IEventsTabEvent {
+public:
+    explicit ChestTabEvent(Ptr<ChestEventMessage> event) : _event(std::move(event)) {}
+
+    int64_t SortableStartTime() const override { return ChestEvent::StartTime(*_event); }
+    bool IsActive() const override { return ChestEvent::IsActive(*_event); }
+    std::string TemplatePath() const override { return "events/chest/ChestEventItemView"; }
+    std::string UpcomingTemplatePath() const override { return "events/chest/ChestEventUpcomingItemView"; }
+    int BadgeCount() const override { return 0; }
+    EventTabEventType EventTabType() const override { return EventTabEventType::Chest; }
+
+private:
+    Ptr<ChestEventMessage> _event;
+};
+
+Ptr<IEventsTabEvent> ActiveTabEvent() {
+    Ptr<ChestEventMessage> event = ChestManager::Instance().ActiveEvent();
+    return event ? New<ChestTabEvent>(std::move(event)) : nullptr;
+}
+
+std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
+    std::vector<Ptr<IEventsTabEvent>> group;
+    if (App::Config().IsChestEvent() && App::Context()) {
+        for (const Ptr<ChestEventMessage>& event : App::Context()->chestEvents) {
+            if (event && ChestManager::ValidateExperiment(event)) {
+                group.push_back(New<ChestTabEvent>(event));
+            }
+        }
+    }
+    return {group};
 }
 
 bool HasOneOrThreeStages(ChestEventMessage& event) {
     const int stages = ChestEvent::StageCount(event);
     return stages == 1 || stages == 3;
+}
+
+constexpr const char* kStripName = "ChestProgressView";
+
+/// The strip of a running chest whose stages are not all reached; on the win dialog, as the level found it.
+Ref<ChestProgressView> AddStrip(const Ref<GameObject>& strips, const Ptr<ChestEventMessage>& event, bool fromLevelWin) {
+    const Ptr<UserChestEventMessage> record = ChestEvent::UserEvent(*event);
+    const int count = !record ? 0 : fromLevelWin ? record->lastLevel : record->level;
+    if (ChestEvent::StageForLevel(*event, count) > ChestEvent::StageCount(*event)) {
+        return nullptr;
+    }
+    const Ref<GameObject> strip = PrefabLoader::InstantiateOnObject(strips, ChestProgressView::kTemplate);
+    if (!strip) {
+        return nullptr;
+    }
+    strip->SetName(kStripName);
+    const Ref<ChestProgressView> view = strip->GetComponent<ChestProgressView>();
+    const Action<Ptr<ChestEventMessage>> info =
+        fromLevelWin ? Action<Ptr<ChestEventMessage>>() : [](Ptr<ChestEventMessage> shown) {
+            ChestManager::Instance().PresentInfoDialog(shown, true, {});
+        };
+    view->Configure(event, nullptr, fromLevelWin, info);
+    return view;
+}
+
+void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
+    if (const Ptr<ChestEventMessage> event = puzzle.level >= 1 ? ChestManager::Instance().ActiveEvent() : nullptr) {
+        AddStrip(strips, event, false);
+    }
+}
+
+/// The win dialog shows the strip only after a win that the chest counted.
+bool Counted(const LevelResult& level) {
+    const Ptr<ChestEventMessage> event = Counts(level) ? App::User().ActiveChestEvent() : nullptr;
+    const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
+    return record && record->level > record->lastLevel;
+}
+
+void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
+    const Ref<GameObject> strips = Counted(level) ? FindRecursively(dialog, "EventStrips") : nullptr;
+    if (strips) {
+        AddStrip(strips, App::User().ActiveChestEvent(), true);
+    }
+}
+
+void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
+    if (const Ref<GameObject> strip = FindRecursively(strips, kStripName)) {
+        strip->GetComponent<ChestProgressView>()->AnimateProgress();
+    }
 }
 
 } // namespace
@@ -113,20 +204,20 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     return nullptr;
 }
 
-bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
+void ChestManager::PresentInfoDialog(const Ptr<ChestEventMessage>& event, bool fromLevelStart,
+                                     const Action<>& completionHandler) const {
     if (!event) {
-        return false;
+        return;
     }
-    const std::string experiment = Trim(event->experiment);
-    if (experiment.empty()) {
-        return true;
+    if (ChestEvent::StageCount(*event) == 1) {
+        ChestInfoOneStageView::Present(event, fromLevelStart, completionHandler);
+    } else {
+        ChestInfoView::Present(event, fromLevelStart, completionHandler);
     }
-    if (!experiment.starts_with(kExperimentPrefix)) {
-        return false;
-    }
-    const std::optional<int> variant = ParseInt(std::string_view(experiment).substr(kExperimentPrefix.size()));
-    const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
-    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
+}
+
+bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
+    return event && EventManager::IsEngineExperimentAdmitted(event->experiment);
 }
 
 void ChestManager::AdvanceLevel() {
@@ -147,12 +238,13 @@ void ChestManager::AdvanceLevel() {
 }
 
 CONTRIBUTE(LevelHooks, 500, "chest", {.started = &LevelStarted, .won = &LevelWon});
-CONTRIBUTE(EventPopups, 500, "chest", {.showHighPriority = &StartDueChest});
+CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
+CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(LevelStartStrips, 100, "chest", {.show = &ShowStartStrip});
+CONTRIBUTE(LevelWinShows, 200, "chest", {.play = &PlayWin, .plays = &Counted, .animate = &AnimateWin});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
 
-// TODO(chest): on the win dialog (LevelWinShows), the chest event's character, its progress view,
-// "events/chest/ChestProgressView", filled at the animator's AnimateChestEvent, and its stage reward: a stage reached
-// by the win is paid in its gift dialog at Next, which goes on from its place button.
+// TODO(chest): a stage reached by the win is paid in its gift dialog at Next, which goes on from its place button.
 
 } // namespace velmora

@@ -24,8 +24,9 @@ public:
     static bool ValidateExperiment(const Ptr<ChestEventMessage>& event);
     /// Counts a win, and pays the stage that it reaches.
     void AdvanceLevel();
-    // TODO(chest): PresentInfoDialog, with the views of one and of three stages, and the chest's cells in the events
-    // tab (EventsTabEvents).
+    /// The info dialog of one stage or of three, as the chest has.
+    void PresentInfoDialog(const Ptr<ChestEventMessage>& event, bool fromLevelStart,
+                           const Action<>& completionHandler) const;
 };
 
 } // namespace velmora

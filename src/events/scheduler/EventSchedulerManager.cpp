@@ -4,10 +4,12 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/teamchest/TeamChestManager.h"
@@ -213,7 +215,9 @@ void EventSchedulerManager::Populate(LiveEventContent& content,
     }
     if (fake) {
         StreakChestManager::Instance().GetActiveStreakChestEvent();
-        // TODO(boost-streak): start the next event when its tutorial is complete.
+        if (App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
+            BoostStreakManager::Instance().StartNextEvent();
+        }
         // TODO(leaderboards): start the next event when its tutorial is complete.
         return;
     }

@@ -40,6 +40,8 @@ struct EventsTabEvents {
     struct Entry {
         /// The feature's running event, or none.
         Ptr<IEventsTabEvent> (*active)() = nullptr;
+        /// The feature's scheduled events, in groups of one kind each, from which the tab lists the next to come.
+        std::vector<std::vector<Ptr<IEventsTabEvent>>> (*upcoming)() = nullptr;
     };
 };
 

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/ListExtensions.h"
@@ -14,6 +15,7 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -65,7 +67,6 @@ bool ShowFirstToaster(const Ref<GameObject>& container) {
 
 void LevelStartView::Configure(Ptr<LevelStartViewController> controller) {
     _controller = controller;
-    // TODO(chest): the chest's progress widget, "events/chest/ChestProgressView", once the chest event has one.
 }
 
 void LevelStartView::OnEnable() {
@@ -109,15 +110,22 @@ void LevelStartView::Start() {
     RefreshPlayButtons();
 }
 
-// TODO(chest): the chest character and its progress, when a chest event runs.
-// TODO(boost-streak): the streak's character and progress, and its demotion, when a boost streak runs.
-// TODO(streak-chest): the streak chest's character and "events/streakchest/StreakChestProgressView".
 void LevelStartView::ShowEventWidgets() {
     const bool contest = _controller->puzzle->IsTeamContestLevel();
     SetActiveIfNotNull(_leftCharacterContainer, !contest);
     SetActiveIfNotNull(_rightCharacterContainer, !contest);
     SetActiveIfNotNull(_leftCharacterContestContainer, contest);
     SetActiveIfNotNull(_rightCharacterContestContainer, contest);
+    if (!_eventStripsContainer) {
+        return;
+    }
+    DestroyAllChildren(_eventStripsContainer, true);
+    if (!contest) {
+        for (const auto& item : Contributions<LevelStartStrips>::All()) {
+            item.entry.show(*_controller->puzzle, _eventStripsContainer);
+        }
+    }
+    _eventStripsContainer->SetActive(_eventStripsContainer->GetTransform()->ChildCount() > 0);
 }
 
 bool LevelStartView::ShowLevelStartToasterIfNeeded() {
@@ -321,6 +329,7 @@ DESCRIBE(LevelStartView) {
     OPTIONAL_FIELD(_leftCharacterContainer);
     OPTIONAL_FIELD(_rightCharacterContainer);
     OPTIONAL_FIELD(_bottomToasterViewContainer);
+    OPTIONAL_FIELD(_eventStripsContainer);
     OPTIONAL_FIELD(_playButtonCoinBonusContainer);
     OPTIONAL_FIELD(_2xBonusTooltip);
     OPTIONAL_FIELD(_2xBonusEventTooltip);

@@ -69,6 +69,8 @@ private:
     Ref<GameObject> _leftCharacterContainer;
     Ref<GameObject> _rightCharacterContainer;
     Ref<GameObject> _bottomToasterViewContainer;
+    /// The live events' strips: the chest, the boost streak, the streak chest.
+    Ref<GameObject> _eventStripsContainer;
     Ref<GameObject> _playButtonCoinBonusContainer;
     Ref<GameObject> _2xBonusTooltip;
     Ref<GameObject> _2xBonusEventTooltip;

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class Animator;
+class PuzzleMessage;
 struct LevelResult;
 
 /// What a won level earned of the live events' currencies: a row each in the win dialog, in the order of its key. A
@@ -31,6 +32,16 @@ struct LevelWinShows {
         void (*play)(const LevelResult& level, Animator& animator, const Ref<GameObject>& dialog) = nullptr;
         /// Whether the event's part plays, which a skip then only speeds up.
         bool (*plays)(const LevelResult& level) = nullptr;
+        /// Fills the event's strip in the dialog's "EventStrips", at the animator's cue for the events' progress.
+        void (*animate)(const LevelResult& level, const Ref<GameObject>& strips) = nullptr;
+    };
+};
+
+/// The live events' strips on the level's start dialog, under its boosts, each in the order of its key.
+struct LevelStartStrips {
+    struct Entry {
+        /// Adds the event's strip to `strips` when the event runs for this level.
+        void (*show)(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) = nullptr;
     };
 };
 

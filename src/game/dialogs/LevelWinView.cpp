@@ -19,9 +19,9 @@
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/PuzzleAtHome.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
-#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -45,6 +45,7 @@ namespace velmora {
 namespace {
 
 constexpr float kSkipSpeed = 1000;
+constexpr const char* kEventStrips = "EventStrips";
 constexpr float kEventPartSkipSpeed = 2;
 constexpr float kWinVoiceDelay = 3.5f;
 constexpr int kTeamContestCoins = 100;
@@ -180,8 +181,19 @@ void LevelWinView::PlayCoinFlyingSound() {
     AudioController::Instance().PlaySFX("sound/sfx/sfx_coin_flying/sfx_coin_flying.wav");
 }
 
-/// The animator's cue for the events' progress views, which have none to fill yet.
-void LevelWinView::AnimateChestEvent() {}
+/// The animator's cue for the events' strips to fill.
+void LevelWinView::AnimateChestEvent() {
+    const Ref<GameObject> strips = FindRecursively(GetGameObject(), kEventStrips);
+    if (!strips) {
+        return;
+    }
+    const LevelResult level{_controller->puzzle, GameController::Instance().State()};
+    for (const auto& item : Contributions<LevelWinShows>::All()) {
+        if (item.entry.animate) {
+            item.entry.animate(level, strips);
+        }
+    }
+}
 
 void LevelWinView::SkipTapped() {
     _skipTapped = true;
@@ -375,7 +387,7 @@ void LevelWinView::LeaveWinView() {
     if (const Ref<Popup> popup = GetComponent<Popup>()) {
         popup->Hide();
     }
-    GameController::Instance().ShowLevelStart(LTEManager::Instance().GetPuzzleAtHome(true));
+    GameController::Instance().ShowLevelStart(PuzzleAtHome::Get());
 }
 
 void LevelWinView::LeaveToMap() {

@@ -63,4 +63,8 @@ int BonusManager::GetGemReward(const PuzzleMessage& puzzle) {
     return GemEconomy::GetModifiedGems(IsSuperHardLevel(puzzle) ? 15 : IsHardLevel(puzzle) ? 10 : 5);
 }
 
+int BonusManager::GetWinCoins(const PuzzleMessage& puzzle, int movesRemaining, bool firstWinBonus) {
+    return GetTotalRewardCoins(puzzle, movesRemaining) * (IsHardLevel(puzzle) ? 2 : 1) * (firstWinBonus ? 2 : 1);
+}
+
 } // namespace velmora

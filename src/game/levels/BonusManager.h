@@ -14,6 +14,8 @@ int GetTotalRewardCoins(const PuzzleMessage& puzzle, int movesRemaining);
 /// The basic coins and the bonus for moves, which add up to the total.
 std::pair<int, int> GetRewardCoinsForLevelWinUI(const PuzzleMessage& puzzle, int movesRemaining);
 int GetGemReward(const PuzzleMessage& puzzle);
+/// The coins that a win books: the total, doubled on a hard level and again with the first-win bonus.
+int GetWinCoins(const PuzzleMessage& puzzle, int movesRemaining, bool firstWinBonus);
 
 } // namespace BonusManager
 

@@ -210,8 +210,7 @@ void PuzzleManager::FinishLevel(const Ptr<PuzzleMessage>& puzzle, LevelOutcome o
 
 int PuzzleManager::GrantWinRewards(const Ptr<PuzzleMessage>& puzzle, int movesRemaining, bool firstWinBonus) {
     const bool hard = IsHardLevel(*puzzle);
-    const int coins =
-        BonusManager::GetTotalRewardCoins(*puzzle, movesRemaining) * (hard ? 2 : 1) * (firstWinBonus ? 2 : 1);
+    const int coins = BonusManager::GetWinCoins(*puzzle, movesRemaining, firstWinBonus);
     if (coins >= 1) {
         User().coins += coins;
         AdMediationManager::Instance().TrackCoins(coins);

@@ -49,10 +49,13 @@ int Tier(int count) {
                          ? int(App::Context()->availableExpansions.size()) - kRoomsAfterLast
                          : kLastRoomInPortrait;
     const Ptr<UserStateMessage> user = App::User().User();
-    if (count >= last && user && user->HasFlag(UserFlags::ExpansionCostSchedule10Migrated)) {
+    // A player's first rooms climb the first tiers however short the list of rooms is. Counted back from the end of a
+    // short list, a tablet, whose end lies a few rooms off, would price a new player's first room as the last one.
+    const bool pastFirstRooms = count > kLevelTier;
+    if (pastFirstRooms && count >= last && user && user->HasFlag(UserFlags::ExpansionCostSchedule10Migrated)) {
         return kBeyondLastRoomTier;
     }
-    for (int tier = kLastRoomsTier; tier > kLevelTier; --tier) {
+    for (int tier = kLastRoomsTier; pastFirstRooms && tier > kLevelTier; --tier) {
         if (count >= last - (kLastRoomsTier - tier + 1) * kRoomsPerLateTier) {
             return tier;
         }
@@ -70,7 +73,11 @@ ExpansionCostManager& ExpansionCostManager::Instance() {
 }
 
 std::string ExpansionCostManager::GetExpansionItemCostScheduleKey(int64_t currentExpansionId) const {
-    const std::string key = Concat(PuzzleConfig::IsArctic() ? "a" : "e", Tier(RoomNumber(currentExpansionId)));
+    return ScheduleKeyForPlace(RoomNumber(currentExpansionId));
+}
+
+std::string ExpansionCostManager::ScheduleKeyForPlace(int place) const {
+    const std::string key = Concat(PuzzleConfig::IsArctic() ? "a" : "e", Tier(place));
     return App::Context()->itemCostSchedule.contains(key) ? key : kFallbackKey;
 }
 

@@ -15,6 +15,8 @@ public:
     static ExpansionCostManager& Instance();
 
     std::string GetExpansionItemCostScheduleKey(int64_t currentExpansionId) const;
+    /// The schedule of the player's room at `place`, counted from 1 over the rooms that make later ones dearer.
+    std::string ScheduleKeyForPlace(int place) const;
     /// Spreads a schedule's costs over the cells of a normal or VIP room, in memory. An empty key stands for the room's
     /// own.
     void FixUpExpansionItemCost(const Ptr<ExpansionMessage>& expansion, std::string costScheduleKey = {}) const;

@@ -1,5 +1,6 @@
 #include "tools/context/EventScheduleWriter.h"
 
+#include "messages/base/Fields.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/time/TimeUtils.h"
@@ -71,18 +72,14 @@ constexpr Race kRaces[] = {
     {"leaderboard_infinite_energy_boost_v2", kEnergyBoard, std::nullopt, 9, 789, 800, "6.4.5"},
 };
 
-sys_days Today() {
-    return floor<days>(sys_seconds(seconds(TimeUtils::Now() + Clock::UtcOffsetSeconds(TimeUtils::Now()))));
-}
-
 sys_days AddMonths(sys_days day, int count) {
     year_month_day date = year_month_day(day) + months(count);
     return date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last);
 }
 
 /// The day after the last one that the generated series must cover.
-sys_days Horizon() {
-    return std::max(AddMonths(Today(), 1), Today() + kDaysAhead);
+sys_days Horizon(sys_days today) {
+    return std::max(AddMonths(today, 1), today + kDaysAhead);
 }
 
 int DayNumber(sys_seconds date) {
@@ -144,7 +141,8 @@ Ptr<LTEMessage> FindRoomEvent(const Rows<LTEMessage>& ltes, const std::string& l
     return found == ltes.end() ? nullptr : *found;
 }
 
-void ProcessEventScheduler(const EventSchedulerJson& row, const Rows<LTEMessage>& ltes, Events& events) {
+void ProcessEventScheduler(const EventSchedulerJson& row, const Rows<LTEMessage>& ltes, Events& events,
+                           sys_days today) {
     const std::string localStartDate = "LD:" + row.startDate;
     const sys_seconds start = TimeUtils::ParseLDStringToUTC(localStartDate);
     const bool isTickets = row.eventType.starts_with("leaderboard_tickets");
@@ -152,8 +150,8 @@ void ProcessEventScheduler(const EventSchedulerJson& row, const Rows<LTEMessage>
     const bool isTournament = row.eventType == "gdt_v1" || row.eventType == "gdt_v2";
     Ptr<LTEMessage> lte =
         isRoomBoard ? FindRoomEvent(ltes, localStartDate, isTickets ? kTicketsMode : kDropMode) : nullptr;
-    if (start > AddMonths(Today(), 1) || (isRoomBoard && (!lte || Today() - start > days(30))) ||
-        (isTournament && Today() - start > days(60))) {
+    if (start > AddMonths(today, 1) || (isRoomBoard && (!lte || today - start > days(30))) ||
+        (isTournament && today - start > days(60))) {
         return;
     }
 
@@ -167,12 +165,12 @@ void ProcessEventScheduler(const EventSchedulerJson& row, const Rows<LTEMessage>
     }
 }
 
-void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes) {
+void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes, sys_days today) {
     if (ltes.empty()) {
         return;
     }
-    const sys_days first = AddMonths(Today(), -1);
-    const sys_days end = Horizon();
+    const sys_days first = AddMonths(today, -1);
+    const sys_days end = Horizon(today);
     for (const Ptr<LTEMessage>& lte : ltes) {
         sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(lte->localStartDate));
         if (start < first || start > end || std::ranges::any_of(events, [&](auto& e) { return e->lteID == lte->id; })) {
@@ -199,9 +197,9 @@ void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes) {
     }
 }
 
-void GenerateChests(Events& events) {
+void GenerateChests(Events& events, sys_days today) {
     std::set<std::string> dates;
-    for (sys_days day = Today() - weeks(1); day < Horizon(); day += days(1)) {
+    for (sys_days day = today - weeks(1); day < Horizon(today); day += days(1)) {
         if (DayNumber(day) % 7 != 5) {
             continue;
         }
@@ -221,8 +219,8 @@ void GenerateChests(Events& events) {
     }
 }
 
-void GenerateSurvivalStreaks(Events& events) {
-    for (sys_days day = Today() - weeks(1); day < Horizon(); day += days(1)) {
+void GenerateSurvivalStreaks(Events& events, sys_days today) {
+    for (sys_days day = today - weeks(1); day < Horizon(today); day += days(1)) {
         for (int reward = 1; reward <= (day > kLastDayOfTwoStreakRewards ? 1 : 2); ++reward) {
             Ptr<Event> event = Append(events, IdFromDate(day, kSurvivalStreak), "survival_streak_v1", "6.3.9",
                                       Format("exp_reward{0}", reward));
@@ -232,9 +230,9 @@ void GenerateSurvivalStreaks(Events& events) {
     }
 }
 
-void GenerateWeekly(Events& events, const Weekly& series) {
-    const sys_days first = Today() - (weekday(Today()) - series.start) - weeks(1);
-    for (sys_days day = first; day < Horizon(); day += weeks(1)) {
+void GenerateWeekly(Events& events, const Weekly& series, sys_days today) {
+    const sys_days first = today - (weekday(today) - series.start) - weeks(1);
+    for (sys_days day = first; day < Horizon(today); day += weeks(1)) {
         if (IsAuthored(events, series.type, day)) {
             continue;
         }
@@ -246,9 +244,9 @@ void GenerateWeekly(Events& events, const Weekly& series) {
     }
 }
 
-void GenerateRaces(Events& events, const Race& race) {
-    const sys_days anchor = race.anchor ? Today() - (weekday(Today()) - *race.anchor) : Today();
-    const sys_days end = std::min<sys_days>(anchor + days(race.daysAhead), Today() + days(7));
+void GenerateRaces(Events& events, const Race& race, sys_days today) {
+    const sys_days anchor = race.anchor ? today - (weekday(today) - *race.anchor) : today;
+    const sys_days end = std::min<sys_days>(anchor + days(race.daysAhead), today + days(7));
     for (sys_days day = anchor - weeks(1); day <= end; day += days(race.anchor ? 7 : 1)) {
         bool isOld = day < kNewRacesFrom;
         for (int group : {0, 1}) {
@@ -311,29 +309,46 @@ Rows<LTEMessage> ProcessLTEs(const Rows<LTEJson>& lteJsons) {
     return ltes;
 }
 
-Events ProcessEventSchedulers(const Rows<EventSchedulerJson>& rows, const Rows<LTEMessage>& ltes) {
+sys_days Today() {
+    return floor<days>(sys_seconds(seconds(TimeUtils::Now() + Clock::UtcOffsetSeconds(TimeUtils::Now()))));
+}
+
+Events ProcessEventSchedulers(const Rows<EventSchedulerJson>& rows, const Rows<LTEMessage>& ltes, sys_days today) {
     Events events;
     for (const Ptr<EventSchedulerJson>& row : rows) {
         if (row->readyToGo) {
-            ProcessEventScheduler(*row, ltes, events);
+            ProcessEventScheduler(*row, ltes, events, today);
         }
     }
     return events;
 }
 
-void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes) {
+void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today) {
     if (events.empty()) {
         return;
     }
-    GenerateLeaderboards(events, ltes);
+    GenerateLeaderboards(events, ltes, today);
     for (const Weekly& series : kWeeklies) {
-        GenerateWeekly(events, series);
+        GenerateWeekly(events, series, today);
     }
-    GenerateChests(events);
-    GenerateSurvivalStreaks(events);
+    GenerateChests(events, today);
+    GenerateSurvivalStreaks(events, today);
     for (const Race& race : kRaces) {
-        GenerateRaces(events, race);
+        GenerateRaces(events, race, today);
     }
+}
+
+Events WriteSchedule(const ScheduleTables& tables, sys_days today) {
+    const Rows<LTEMessage> ltes = ProcessLTEs(GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy));
+    Events events = ProcessEventSchedulers(tables.eventSchedulers, ltes, today);
+    GenerateEvents(events, ltes, today);
+    return events;
+}
+
+RECORD_FIELDS(ScheduleTables) {
+    JSON_FIELD(eventSchedulers);
+    JSON_FIELD(productionLTEs);
+    JSON_FIELD(productionLTEsLegacy);
 }
 
 } // namespace velmora

@@ -18,9 +18,24 @@ int ShiftToPacificTime(std::chrono::sys_seconds date);
 /// The current rows completed, with the legacy rows whose ids they do not take, by rising id.
 Rows<LTEJson> GetLTEs(const Rows<LTEJson>& LTEs, const Rows<LTEJson>& legacyLTEs);
 Rows<LTEMessage> ProcessLTEs(const Rows<LTEJson>& lteJsons);
-Rows<EventSchedulerMessage> ProcessEventSchedulers(const Rows<EventSchedulerJson>& rows, const Rows<LTEMessage>& ltes);
-/// Adds the recurring leaderboards, chests, streaks and races around today, unless there are no events at all.
-void GenerateEvents(Rows<EventSchedulerMessage>& events, const Rows<LTEMessage>& ltes);
+/// The day on the device's calendar.
+std::chrono::sys_days Today();
+Rows<EventSchedulerMessage> ProcessEventSchedulers(const Rows<EventSchedulerJson>& rows, const Rows<LTEMessage>& ltes,
+                                                   std::chrono::sys_days today);
+/// Adds the recurring leaderboards, chests, streaks and races around `today`, unless there are no events at all.
+void GenerateEvents(Rows<EventSchedulerMessage>& events, const Rows<LTEMessage>& ltes, std::chrono::sys_days today);
+
+/// What the schedule is written from: the authored rows of events and of limited-time rooms.
+class ScheduleTables : public Record {
+    RECORD(ScheduleTables);
+
+    Rows<EventSchedulerJson> eventSchedulers;
+    Rows<LTEJson> productionLTEs;
+    Rows<LTEJson> productionLTEsLegacy;
+};
+
+/// The whole schedule as it stands on `today`: the authored rows still due and the series generated around them.
+Rows<EventSchedulerMessage> WriteSchedule(const ScheduleTables& tables, std::chrono::sys_days today);
 
 /// The oldest version of the app that can show an event of this type.
 std::string MinVersionOfEvent(const EventSchedulerJson& row);

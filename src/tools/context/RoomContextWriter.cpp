@@ -136,7 +136,7 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessSeasonPassThemeInfo();
     ProcessSeasonPassThemedAssetBundles();
     _context->limitedTimeEpisodes = ProcessLTEs(GetLTEs(_tables.productionLTEs, _tables.productionLTEsLegacy));
-    _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, _context->limitedTimeEpisodes);
+    _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, _context->limitedTimeEpisodes, Today());
     _context->autoRegisteredMessages = ProcessAutoRegisteredJson(_tables.autoRegisteredJson);
 
     ProcessRooms(acceptedRooms);
@@ -144,7 +144,7 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessDIYItems();
     ProcessDIYWorkshops();
     ProcessDIYInactiveCellRules();
-    GenerateEvents(_context->eventSchedulers, _context->limitedTimeEpisodes);
+    GenerateEvents(_context->eventSchedulers, _context->limitedTimeEpisodes, Today());
     return _context;
 }
 

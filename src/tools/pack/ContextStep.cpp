@@ -8,6 +8,7 @@
 #include "platform/ByteProtector.h"
 #include "tools/context/ContextValidator.h"
 #include "tools/context/RoomContextWriter.h"
+#include "tools/context/ScheduleFile.h"
 #include "tools/levels/LevelFormat.h"
 #include "tools/levels/RecordReader.h"
 #include "tools/pack/ContentBuild.h"
@@ -56,11 +57,17 @@ void WriteRooms(ContentBuild& build) {
         }
     });
     build.Attempt([&] {
-        const auto [bundled, remote] = RoomContextWriter::Process(*ReadDocument(build), RoomContextWriter::All);
+        const Ptr<PreTransformRoomJsonMessage> document = ReadDocument(build);
+        const auto [bundled, remote] = RoomContextWriter::Process(*document, RoomContextWriter::All);
         Validate(build, *bundled);
         Validate(build, *remote);
         WriteContextFile(build, "local_data_pb.bytes", bundled->Serialize());
         WriteContextFile(build, "remote_dynamic_data_pb.bytes", remote->Serialize());
+        ScheduleTables tables;
+        tables.eventSchedulers = document->eventSchedulers;
+        tables.productionLTEs = document->productionLTEs;
+        tables.productionLTEsLegacy = document->productionLTEsLegacy;
+        WriteContextFile(build, ScheduleFile::kPackedName, AsBytes(Json::From(tables).ToString()));
     });
     Log::SetHandler(printing);
 }

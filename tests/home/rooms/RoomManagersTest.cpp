@@ -54,6 +54,25 @@ TEST_F(RoomManagersTest, TheCostScheduleFollowsTheRoomsPlace) {
     EXPECT_EQ(keyOf(12), "a2");
 }
 
+TEST_F(RoomManagersTest, AShortListOfRoomsCostsTheSameOnATabletAsOnAPhone) {
+    for (int64_t id : {462, 463, 464, 465, 466, 467, 468, 99}) {
+        AddRoom(id);
+        Hold(id);
+    }
+    for (int tier = 1; tier <= 5; ++tier) {
+        context->itemCostSchedule[Concat("a", tier)] = {tier};
+    }
+    saved->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
+    for (PortraitMode shape : {PortraitMode::V2_7, PortraitMode::Disabled}) {
+        AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", int(shape));
+        std::vector<std::string> keys;
+        for (int64_t id = 462; id <= 466; ++id) {
+            keys.push_back(ExpansionCostManager::Instance().GetExpansionItemCostScheduleKey(id));
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"a1", "a2", "a3", "a4", "a5"})) << int(shape);
+    }
+}
+
 TEST_F(RoomManagersTest, CostsAreSpreadOverTheCellsFromTheCheapest) {
     const auto room = AddRoom(301, {1, 1, 1, 1, 1});
     room->cells[301001]->cost = 500;

@@ -18,8 +18,8 @@ Rows<EventSchedulerMessage> ScheduleOn(const std::string& today) {
     rows[0]->startDate = "2026-12-24";
     rows[0]->days = 4;
     rows[0]->readyToGo = true;
-    Rows<EventSchedulerMessage> events = ProcessEventSchedulers(rows, {});
-    GenerateEvents(events, {});
+    Rows<EventSchedulerMessage> events = ProcessEventSchedulers(rows, {}, Today());
+    GenerateEvents(events, {}, Today());
     return events;
 }
 

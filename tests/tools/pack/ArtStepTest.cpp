@@ -37,13 +37,38 @@ TEST(ArtStep, APictureBecomesASpriteATextureAndAMaterial) {
     EXPECT_EQ(flag->AlphaAt({0.25f, 0.75f}), 1);
     EXPECT_EQ(flag->AlphaAt({0.25f, 0.25f}), 0);
     EXPECT_EQ(flag->UvRect(), Assets::Load<Sprite>("ui/banner")->UvRect());
+    // Pictures of every folder share the atlas's pages, in the order in which they are first drawn.
     EXPECT_EQ(flag->GetTexture(), Assets::Load<Sprite>("ui/other")->GetTexture());
-    EXPECT_NE(flag->GetTexture(), Assets::Load<Sprite>("board/other")->GetTexture());
+    EXPECT_EQ(flag->GetTexture(), Assets::Load<Sprite>("board/other")->GetTexture());
     EXPECT_EQ(Assets::Load<Material>("ui/flag_material")->MainSprite(), flag);
 
     const Ptr<Texture> texture = Assets::Load<Texture>("ui/flag");
     EXPECT_EQ(texture->Size(), Vec2(40, 20));
     EXPECT_EQ(texture->GetPixel(0, 19), (Color{1, 0, 0}));
+}
+
+TEST(ArtStep, WhatNothingHoldsIsLetGoAndMadeAgainWhenAskedFor) {
+    ASSERT_THAT(BuildArt(R"(<Content>
+        <svg path="ui/held" viewBox="0 0 4 4"/>
+        <svg path="ui/dropped" viewBox="0 0 4 4"/>
+        <svg path="ui/large" width="1200" height="1200"><rect width="1200" height="1200" fill="#0f0"/></svg>
+        <svg path="ui/materialPicture" material="ui/material" viewBox="0 0 4 4"/>
+        </Content>)"),
+                testing::IsEmpty());
+    const Ptr<Sprite> held = Assets::Load<Sprite>("ui/held");
+    const Ref<Sprite> dropped = Ref<Sprite>(Assets::Load<Sprite>("ui/dropped"));
+    const Ref<Texture> large = Ref<Texture>(Assets::Load<Sprite>("ui/large")->GetTexture());
+    const Ptr<Material> material = Assets::Load<Material>("ui/material");
+    const Sprite* throughMaterial = material->MainSprite().Get();
+
+    EXPECT_EQ(Assets::UnloadUnused(), 2);
+    EXPECT_EQ(Assets::Load<Sprite>("ui/held"), held);
+    EXPECT_EQ(Assets::Load<Sprite>("ui/materialPicture").Get(), throughMaterial);
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(Assets::Load<Sprite>("ui/dropped"));
+    // A picture too large for a shared page gives its own texture back.
+    EXPECT_FALSE(large);
+    EXPECT_EQ(Assets::Load<Sprite>("ui/large")->GetTexture()->GetPixel(600, 600), (Color{0, 1, 0}));
 }
 
 TEST(ArtStep, AChangedPictureIsNotTakenFromTheCache) {

@@ -3,14 +3,19 @@
 #include "engine/app/Application.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/LODGroup.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/meshes/MeshBlueprintData.h"
 #include "engine/meshes/MeshBlueprintMaker.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/timeline/TimelineController.h"
+#include "home/cells/CellBehaviour.h"
+#include "render/plants/PlantyTuft.h"
+#include "services/input/TappableObject.h"
 #include "support/TestEngine.h"
 
 namespace velmora {
@@ -203,6 +208,56 @@ TEST(ContentBuild, AScenesMakersAreBakedOnceAndTheGameLoadsWhatTheyMade) {
     EXPECT_EQ(merged->SharedMesh()->GetBounds().extents, Vec3(0.5f, 0.5f, 0));
     EXPECT_EQ(merged->WorldBounds().center, Vec3(2, 0, 0));
     EXPECT_TRUE(Assets::Exists<MeshBlueprintData>("garden/Hedges/" + generated));
+}
+
+TEST(ContentBuild, ABakedTuftReloadsWithItsLevelsOfDetailAndAColliderThatFindsItsCell) {
+    const std::string faults = BuildProject({{"content/rooms/garden/tufts.xml", R"(<Content>
+      <Material path="garden/leaves"/>
+      <Object path="garden/Blade" scale="0.2 1 1"><c:MeshRenderer mesh="quad" material="garden/leaves"/></Object>
+      <Scene path="garden/Tufts">
+        <Object name="Garden">
+          <Object name="Tuft" pos="1 0 2">
+            <c:PlantyTuft count="40" baseRadius="0.4" height="0.1" seed="7">
+              <meshReferences><Item template="garden/Blade" scaleVariation="0.2"/></meshReferences>
+            </c:PlantyTuft>
+          </Object>
+        </Object>
+      </Scene>
+    </Content>)"}});
+    EXPECT_THAT(faults, testing::Not(testing::HasSubstr("tufts.xml")));
+
+    Scenes::LoadNow("garden/Tufts");
+    const Ref<PlantyTuft> tuft = GameObject::Find("Garden/Tuft")->GetComponent<PlantyTuft>();
+    ASSERT_TRUE(tuft);
+    EXPECT_FALSE(tuft->Enabled());
+    const Ref<Transform> generated = tuft->GetTransform()->Find(tuft->GeneratedObjectName());
+    ASSERT_TRUE(generated);
+    const Ref<LODGroup> levels = generated->Find("MeshBlueprint")->GetComponent<LODGroup>();
+    ASSERT_TRUE(levels);
+    ASSERT_EQ(levels->GetLODs().size(), 4u);
+    std::vector<int> vertices;
+    for (const LODGroup::LOD& level : levels->GetLODs()) {
+        ASSERT_FALSE(level.renderers.empty());
+        vertices.push_back(level.renderers[0].As<MeshRenderer>()->SharedMesh()->VertexCount());
+    }
+    EXPECT_EQ(vertices[0], 40 * 4);
+    EXPECT_LT(vertices[3], vertices[0]);
+    const Ref<Transform> collider = generated->Find("Collider");
+    ASSERT_TRUE(collider);
+    EXPECT_GT(collider->GetComponent<SphereCollider>()->Radius(), 0.1f);
+    EXPECT_TRUE(collider->GetComponent<PlantyTappable>());
+    EXPECT_FALSE(collider->GetComponent<TappableObject>());
+
+    // Once the tuft is in a cell, its collider taps the cell.
+    const Ref<GameObject> cell = GameObject::Create("cell01_Lawn");
+    tuft->GetTransform()->SetParent(cell->GetTransform());
+    cell->AddComponent<CellBehaviour>();
+    test::Advance(0.6);
+    const Ref<TappableObject> tap = collider->GetComponent<TappableObject>();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->listener, cell);
+    EXPECT_EQ(tap->milisecondsBeforeHoldTriggers, 0);
+    EXPECT_FALSE(collider->GetComponent<PlantyTappable>());
 }
 
 TEST(ContentBuild, ATimelineSceneBindsItsTracksAndReferencesByName) {

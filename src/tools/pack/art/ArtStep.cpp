@@ -152,6 +152,7 @@ void AddPiece(ContentBuild& build, const ContentEntry& entry, const Bytes& packe
 
 void BuildArt(ContentBuild& build) {
     build.Add(Mesh::kKind, Mesh::Quad()->Name(), {});
+    build.Add(Mesh::kKind, Mesh::Sphere()->Name(), {});
 
     const std::vector<ContentEntry> entries = build.Entries("svg");
     std::vector<Bytes> packed(entries.size());

@@ -1,0 +1,150 @@
+#include "events/mailbox/MailboxManager.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+#include "events/EventManager.h"
+#include "events/rewards/EventRewardView.h"
+#include "events/rewards/Rewards.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/app/UserConfigMessage.h"
+#include "messages/events/MailboxMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "ui/dialogs/MessageViewController.h"
+
+namespace velmora {
+
+namespace {
+
+Global<MailboxManager> instance;
+
+const std::vector<Ptr<MailboxMessage>>& Messages() {
+    static const std::vector<Ptr<MailboxMessage>> none;
+    const Ptr<AppStateMessage> state = App::State();
+    return state && state->userConfig ? state->userConfig->mailboxMessages : none;
+}
+
+bool ShowMessage(const Action<>&, bool portrait) {
+    return !portrait && MailboxManager::Instance().ShowPopupIfNeeded();
+}
+
+} // namespace
+
+MailboxManager& MailboxManager::Instance() {
+    return *instance;
+}
+
+bool MailboxManager::IsSeen(const MailboxMessage& message) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return user && std::ranges::count(user->viewedMessageIds, message.messageId) > 0;
+}
+
+std::string MailboxManager::Header(const MailboxMessage& message) {
+    return LocalizationManager::Instance().GetStringWithBackup(message.messageHeaderLocKey, message.messageHeader,
+                                                               false);
+}
+
+std::string MailboxManager::Body(const MailboxMessage& message) {
+    return LocalizationManager::Instance().GetStringWithBackup(message.messageBodyLocKey, message.messageBody, false);
+}
+
+// A message with nothing to say is passed over rather than returned, so that it holds back none of those after it.
+Ptr<MailboxMessage> MailboxManager::GetNextMessage() const {
+    for (const Ptr<MailboxMessage>& message : Messages()) {
+        if (message && !IsSeen(*message) && !Header(*message).empty() && !Body(*message).empty()) {
+            return message;
+        }
+    }
+    return nullptr;
+}
+
+bool MailboxManager::ShowPopupIfNeeded() {
+    const Ptr<MailboxMessage> message = GetNextMessage();
+    if (!message) {
+        return false;
+    }
+    std::vector<Ptr<MailboxMessage>> combined;
+    const std::string& key = message->messageHeaderLocKey;
+    if (!key.empty() && !message->rewardItems.empty() && std::ranges::count(combineRewardsForHeaderTypes, key) > 0) {
+        for (const Ptr<MailboxMessage>& other : Messages()) {
+            if (other && other != message && other->messageHeaderLocKey == key && !IsSeen(*other)) {
+                combined.push_back(other);
+            }
+        }
+    }
+    MessageViewController::Present(MessageOptions{
+        .header = Header(*message),
+        .message = Body(*message),
+        .confirmPositive = [this, message, combined] { Confirm(message, combined); },
+        .showCloseButton = false,
+        .autoAssignAndroidBackButton = true,
+    });
+    return true;
+}
+
+void MailboxManager::Confirm(const Ptr<MailboxMessage>& message, const std::vector<Ptr<MailboxMessage>>& combined) {
+    if (!message->rewardItems.empty()) {
+        auto items = New<RewardList>();
+        std::vector<std::string> ids{Concat(message->messageId)};
+        for (const Ptr<RewardItemMessage>& item : message->rewardItems) {
+            items->push_back(item->DeepClone<RewardItemMessage>());
+        }
+        for (const Ptr<MailboxMessage>& other : combined) {
+            if (other->rewardItems.empty()) {
+                continue;
+            }
+            ids.push_back(Concat(other->messageId));
+            for (const Ptr<RewardItemMessage>& item : other->rewardItems) {
+                items->push_back(item->DeepClone<RewardItemMessage>());
+            }
+        }
+        EventRewardView::PresentGiftDialog(EventRewardBoxType::None, items);
+        AwardUser(*items, "mailbox" + Join(ids, ","), true);
+    }
+    MarkMessageAsViewed(*message);
+    for (const Ptr<MailboxMessage>& other : combined) {
+        MarkMessageAsViewed(*other);
+    }
+}
+
+void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!user) {
+        return;
+    }
+    user->viewedMessageIds.push_back(message.messageId);
+    ++user->revision;
+    App::User().SaveSoon();
+    int gems = 0;
+    int coins = 0;
+    int tickets = 0;
+    int pvpPoints = 0;
+    int vipTickets = 0;
+    int others = 0;
+    for (const Ptr<RewardItemMessage>& item : message.rewardItems) {
+        const int quantity = Quantity(*item);
+        switch (item->id) {
+        case RewardItemMessage::GemItemId: gems += quantity; break;
+        case RewardItemMessage::CoinItemId: coins += quantity; break;
+        case RewardItemMessage::TicketItemId: tickets += quantity; break;
+        case RewardItemMessage::PVPPointsItemId: pvpPoints += quantity; break;
+        case RewardItemMessage::VIPTicketItemId: vipTickets += quantity; break;
+        default: others += quantity; break;
+        }
+    }
+    Tracker::Instance().AddClientEvent("mailboxViewed", AppConfig::VERSION(), App::User().Level(),
+                                       App::User().ActiveExpansionID(), message.messageId, gems, coins, tickets, others,
+                                       pvpPoints, vipTickets);
+}
+
+// TODO(events-tab): the mailbox's place is the home's high-priority popups, after the chain rewards; until the HUD runs
+// them, it follows the events' own.
+CONTRIBUTE(EventPopups, 800, "mailbox", {.showHighPriority = &ShowMessage});
+
+} // namespace velmora

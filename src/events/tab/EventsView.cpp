@@ -1,0 +1,273 @@
+#include "events/tab/EventsView.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Log.h"
+#include "events/EventManager.h"
+#include "events/scheduler/EventSchedulerManager.h"
+#include "events/tab/EventItemView.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/telemetry/Breadcrumbs.h"
+#include "services/time/TimeUtils.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kPortraitStart = 0.05f;
+constexpr float kLandscapeStart = 0.25f;
+
+Ref<EventsView> openView;
+
+void SortByStart(std::vector<Ptr<IEventsTabEvent>>& events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return EventsTabComparer::Compare(*a, *b) < 0; });
+}
+
+bool HasKind(const std::vector<Ptr<IEventsTabEvent>>& events, EventTabEventType kind) {
+    return std::ranges::any_of(events, [&](const auto& event) { return event->EventTabType() == kind; });
+}
+
+} // namespace
+
+void EventsView::Present(const Ptr<IEventsTabEvent>& ftueEvent) {
+    BasicDialogViewController<EventsView>::Present(kTemplate,
+                                                   [ftueEvent](Ref<EventsView> view) { view->Configure(ftueEvent); });
+}
+
+bool EventsView::CanShow() {
+    return App::Config().IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
+}
+
+bool EventsView::IsOpen() {
+    return openView && !openView->_closed;
+}
+
+void EventsView::CloseOpen() {
+    if (IsOpen()) {
+        openView->Close();
+    }
+}
+
+bool EventsView::IsPortrait() {
+    return App::Config().GetPortraitMode() >= PortraitMode::V2;
+}
+
+std::vector<Ptr<IEventsTabEvent>> EventsView::GetUpcomingEvents() {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    std::vector<Ptr<IEventsTabEvent>> candidates;
+    for (const auto& item : Contributions<EventsTabEvents>::All()) {
+        if (!item.entry.upcoming) {
+            continue;
+        }
+        for (const std::vector<Ptr<IEventsTabEvent>>& group : item.entry.upcoming()) {
+            Ptr<IEventsTabEvent> earliest;
+            for (const Ptr<IEventsTabEvent>& event : group) {
+                const int64_t start = event->SortableStartTime();
+                const bool due = start > now || event->IsActive();
+                if (due && start - now < kUpcomingHorizon && (!earliest || start < earliest->SortableStartTime())) {
+                    earliest = event;
+                }
+            }
+            if (earliest) {
+                candidates.push_back(earliest);
+            }
+        }
+    }
+    return candidates;
+}
+
+void EventsView::OnEnable() {
+    openView = this;
+}
+
+void EventsView::OnDisable() {
+    if (openView == Ref<EventsView>(this)) {
+        openView = nullptr;
+    }
+}
+
+void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
+    DestroyAllChildren(_activeEventsParent);
+    DestroyAllChildren(_upcomingEventsParent);
+    std::vector<Ptr<IEventsTabEvent>> active = EventSchedulerManager::Instance().GetActiveEvents();
+    // TODO(leaderboards): leave out the boards that have stopped running, list each board kind to come once by its
+    // group key, and keep a finished board whose results are unseen among the running ones.
+    std::vector<Ptr<IEventsTabEvent>> upcoming;
+    for (const Ptr<IEventsTabEvent>& candidate : GetUpcomingEvents()) {
+        if (!HasKind(active, candidate->EventTabType())) {
+            upcoming.push_back(candidate);
+        }
+    }
+    SortByStart(active);
+    SortByStart(upcoming);
+    _totalEventCount = 0;
+    _eventsAdded = 0;
+    for (const auto& event : active) {
+        _totalEventCount += event->TemplatePath().empty() ? 0 : 1;
+    }
+    for (const auto& event : upcoming) {
+        _totalEventCount += event->UpcomingTemplatePath().empty() ? 0 : 1;
+    }
+    _eventSpotlight->SetActive(false);
+    for (const Ptr<IEventsTabEvent>& event : active) {
+        if (event->TemplatePath().empty()) {
+            continue;
+        }
+        const Ref<GameObject> cell = PrefabLoader::InstantiateOnObject(_activeEventsParent, event->TemplatePath());
+        if (!cell) {
+            // A cell that cannot be made still counts, so that the tab is laid out and its tutorial runs.
+            HandleEventAdded();
+            continue;
+        }
+        if (ftueEvent && ftueEvent->EventTabType() == event->EventTabType()) {
+            _ftueEventTransform = cell->GetTransform();
+        }
+        if (const Ref<EventItemView> view = cell->GetComponent<EventItemView>()) {
+            view->Configure(this, event);
+        }
+        HandleEventAdded();
+    }
+    for (const Ptr<IEventsTabEvent>& event : upcoming) {
+        if (event->UpcomingTemplatePath().empty()) {
+            continue;
+        }
+        const Ref<GameObject> cell =
+            PrefabLoader::InstantiateOnObject(_upcomingEventsParent, event->UpcomingTemplatePath());
+        if (const Ref<EventUpcomingItemView> view = cell ? cell->GetComponent<EventUpcomingItemView>() : nullptr) {
+            view->Configure(event->SortableStartTime(), event);
+        }
+        HandleEventAdded();
+    }
+}
+
+void EventsView::HandleEventAdded() {
+    if (++_eventsAdded == _totalEventCount && GetGameObject()->ActiveInHierarchy()) {
+        StartCoroutine(LayoutComplete());
+    }
+}
+
+Routine EventsView::LayoutComplete() {
+    co_yield NextFrame();
+    if (_ftueEventTransform) {
+        FocusOnObject(_ftueEventTransform);
+        _eventSpotlight->SetActive(true);
+        if (const Ref<FollowRectTransformUIObject> follow =
+                _eventSpotlight->GetComponent<FollowRectTransformUIObject>()) {
+            follow->SetTargetTransform(_ftueEventTransform);
+        }
+    } else if (App::User().IsTutorialCompleted(Tutorials::EventsTab)) {
+        SetScrollPosition(IsPortrait() ? kPortraitStart : kLandscapeStart);
+    } else {
+        HighlightActive();
+        _ftueContainer->SetActive(true);
+    }
+}
+
+void EventsView::SetScrollPosition(float position) {
+    if (!_scrollRect) {
+        return;
+    }
+    if (IsPortrait()) {
+        _scrollRect->SetVerticalNormalizedPosition(1 - position);
+    } else {
+        _scrollRect->SetHorizontalNormalizedPosition(position);
+    }
+}
+
+float EventsView::ContentWidth() const {
+    const Ref<RectTransform> content = _scrollRect ? _scrollRect->Content() : nullptr;
+    const Ref<RectTransform> own = _scrollRect ? _scrollRect->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    return content && own ? content->GetRect().width - own->GetRect().width : 0;
+}
+
+float EventsView::ContentHeight() const {
+    const Ref<RectTransform> content = _scrollRect ? _scrollRect->Content() : nullptr;
+    const Ref<RectTransform> own = _scrollRect ? _scrollRect->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    return content && own ? content->GetRect().height - own->GetRect().height : 0;
+}
+
+void EventsView::FocusOnObject(const Ref<Transform>& target) {
+    const Ref<RectTransform> rect = target.As<RectTransform>();
+    const Ref<RectTransform> parent = rect ? rect->Parent().As<RectTransform>() : nullptr;
+    if (!rect || !parent) {
+        return;
+    }
+    if (IsPortrait()) {
+        const float height = ContentHeight();
+        SetScrollPosition(height > 0 ? std::abs(rect->AnchoredPosition().y / height) : 0);
+    } else {
+        const float width = ContentWidth();
+        SetScrollPosition(width > 0 ? (rect->AnchoredPosition().x + parent->AnchoredPosition().x) / width : 0);
+    }
+}
+
+void EventsView::HighlightActive() {
+    const Ref<Transform> parent = _activeEventsParent->GetTransform();
+    if (parent->ChildCount() < 2) {
+        SetScrollPosition(0);
+        return;
+    }
+    FocusOnObject(parent->GetChild(parent->ChildCount() - 2));
+}
+
+void EventsView::HighlightUpcoming() {
+    const Ref<Transform> parent = _upcomingEventsParent->GetTransform();
+    if (parent->ChildCount() == 0) {
+        SetScrollPosition(1);
+        return;
+    }
+    FocusOnObject(parent->GetChild(0));
+}
+
+void EventsView::FinishFTUE() {
+    EventManager::Instance().SetEventsTabFTUEActive(false);
+    App::User().CompleteTutorial(Tutorials::EventsTab);
+    if (App::User().User()->boostStreak) {
+        App::User().CompleteTutorial(Tutorials::BoostStreak);
+    }
+    // TODO(leaderboards): complete the leaderboards' tutorial for a joined board that collects no colour.
+    _ftueContainer->SetActive(false);
+}
+
+void EventsView::Invoke() {
+    if (_eventSpotlight->ActiveSelf()) {
+        return;
+    }
+    if (EventManager::Instance().EventsTabFTUEActive() || _ftueContainer->ActiveSelf()) {
+        FinishFTUE();
+        return;
+    }
+    Close();
+}
+
+void EventsView::Close() {
+    if (std::exchange(_closed, true)) {
+        return;
+    }
+    // TODO(events-tab): show the HUD again and tell the bottom menu, once the bottom menu opens the tab.
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(EventsView) {
+    FIELD(_activeEventsParent);
+    FIELD(_upcomingEventsParent);
+    FIELD(_eventSpotlight);
+    OPTIONAL_FIELD(_scrollRect);
+    FIELD(_ftueContainer);
+    HANDLER(OnClosePressed);
+    HANDLER(HighlightActive);
+    HANDLER(HighlightUpcoming);
+    HANDLER(FinishFTUE);
+}
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "events/videos/PromoVideoView.h"
+
+#include "app/App.h"
+#include "app/state/GameState.h"
+#include "config/player/AppUser.h"
+#include "engine/app/Application.h"
+#include "engine/video/VideoPlayer.h"
+#include "services/audio/AudioController.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kEndDelaySeconds = 1;
+
+} // namespace
+
+void PromoVideoView::Present(const std::string& videoPath, const Action<bool>& completionHandler) {
+    BasicDialogViewController<PromoVideoView>::Present(
+        kTemplate,
+        [videoPath, completionHandler](Ref<PromoVideoView> view) { view->Play(videoPath, completionHandler); });
+}
+
+std::string PromoVideoView::SourceOf(const std::string& videoPath) {
+    if (videoPath.starts_with("http")) {
+        return GameState::GetCachedPath(videoPath);
+    }
+    return (Application::ContentPath() / "videos" / videoPath).string();
+}
+
+void PromoVideoView::Play(std::string videoPath, Action<bool> completionHandler) {
+    _videoPath = std::move(videoPath);
+    _completionHandler = std::move(completionHandler);
+    AudioController& audio = AudioController::Instance();
+    _savedMusicVolume = audio.MasterVolumeMusic();
+    _closeButton->SetActive(true);
+    audio.SetMasterVolumeMusic(0, false);
+    if (GetGameObject()->ActiveInHierarchy()) {
+        StartCoroutine(PlayRoutine());
+    }
+}
+
+Routine PromoVideoView::PlayRoutine() {
+    _videoPlayer->SetPlayOnAwake(false);
+    _videoPlayer->SetUrl(SourceOf(_videoPath));
+    _videoPlayer->loopPointReached.AddListener(Bind(this, &PromoVideoView::OnVideoEnded));
+    _videoPlayer->Prepare();
+    while (!_videoPlayer->IsPrepared()) {
+        co_yield NextFrame();
+    }
+    // The clip's sound follows the player's music setting; without a decoder there is none to route.
+    _videoPlayer->Play();
+}
+
+void PromoVideoView::OnVideoEnded() {
+    StartCoroutine(EnterAfterDelay());
+}
+
+Routine PromoVideoView::EnterAfterDelay() {
+    co_yield WaitForSeconds(kEndDelaySeconds);
+    EnterPressed();
+}
+
+void PromoVideoView::Cleanup(bool success) {
+    if (std::exchange(_cleaned, true)) {
+        return;
+    }
+    AudioController::Instance().SetMasterVolumeMusic(_savedMusicVolume, false);
+    DialogUtil::FadeOutAndHide(this);
+    _completionHandler.InvokeIfSet(success);
+}
+
+DESCRIBE(PromoVideoView) {
+    FIELD(_videoPlayer);
+    FIELD(_closeButton);
+    HANDLER(EnterPressed);
+    HANDLER(HideDialog);
+}
+
+} // namespace velmora

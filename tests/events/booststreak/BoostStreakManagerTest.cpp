@@ -1,0 +1,104 @@
+#include "events/booststreak/BoostStreakManager.h"
+
+#include "app/startup/AppHooks.h"
+#include "engine/core/Time.h"
+#include "events/booststreak/BoostStreakEvent.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "support/PlayerFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kMarch1 = 1'803'859'200; // midnight of 1 March 2027, UTC
+constexpr int64_t kDay = 86'400;
+
+/// A classic player at level 120 on 2 March 2027, with a streak of a week from 1 March.
+class BoostStreakManagerTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        InstallAppHooks();
+        Clock::SetTimeZone("UTC");
+        saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        saved->level = 120;
+        At(kMarch1 + kDay);
+        streak = AddStreak(1, "LD:2027-03-01", 7);
+    }
+
+    void At(int64_t now) {
+        state->timeSkew = 0;
+        state->lastKnownServerTime = now;
+        Clock::Simulate(now);
+    }
+
+    Ptr<BoostStreakEventMessage> AddStreak(int id, std::string date, int days) {
+        auto event = New<BoostStreakEventMessage>();
+        event->id = id;
+        event->localStartDate = std::move(date);
+        event->localDays = days;
+        context->boostStreakEvents.push_back(event);
+        return event;
+    }
+
+    static BoostStreakManager& Streaks() { return BoostStreakManager::Instance(); }
+
+    Ptr<BoostStreakEventMessage> streak;
+};
+
+TEST_F(BoostStreakManagerTest, AWinClimbsAStageUpToTheLastAndALossFallsBackToNothing) {
+    ASSERT_EQ(Streaks().StartNextEvent(), streak);
+    std::vector<int> stages;
+    for (int win = 0; win < 4; ++win) {
+        Streaks().AdvanceLevel();
+        stages.push_back(Streaks().StreakLevel());
+    }
+    EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 3}));
+    saved->boostStreak->level = 2;
+    Streaks().RetreatLevel();
+    EXPECT_EQ(Streaks().StreakLevel(), 0) << "a loss at stage 2 costs its penalty of 2";
+    Streaks().RetreatLevel();
+    EXPECT_EQ(Streaks().StreakLevel(), 0);
+}
+
+TEST_F(BoostStreakManagerTest, AStreakIsJoinedWithAnHourLeftAndOnlyOnALaterDayThanTheLast) {
+    At(kMarch1 + 7 * kDay - 59 * 60);
+    EXPECT_FALSE(Streaks().StartNextEvent()) << "59 minutes left";
+    At(kMarch1 + 7 * kDay - 61 * 60);
+    ASSERT_EQ(Streaks().StartNextEvent(), streak);
+    EXPECT_EQ(saved->boostStreak->startTime, kMarch1);
+    EXPECT_EQ(saved->boostStreak->endTime, kMarch1 + 7 * kDay);
+    EXPECT_FALSE(Streaks().StartNextEvent()) << "one runs";
+
+    const Ptr<BoostStreakEventMessage> sameDay = AddStreak(2, "LD:2027-03-01", 9);
+    const Ptr<BoostStreakEventMessage> nextDay = AddStreak(3, "LD:2027-03-08", 7);
+    At(kMarch1 + 7 * kDay + 60);
+    EXPECT_FALSE(Streaks().ActiveEvent());
+    EXPECT_EQ(Streaks().StartNextEvent(), nextDay);
+}
+
+TEST_F(BoostStreakManagerTest, TheGateFollowsTheEngine) {
+    saved->level = 100;
+    EXPECT_FALSE(Streaks().StartNextEvent()) << "classic, level 100";
+    saved->level = 101;
+    EXPECT_TRUE(Streaks().StartNextEvent()) << "classic, level 101";
+
+    saved->SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    saved->boostStreak = nullptr;
+    saved->level = 40;
+    saved->gamesWonPerRuleset[int(PuzzleConfig::DefaultRuleset())] = 30;
+    EXPECT_FALSE(Streaks().StartNextEvent()) << "30 wins";
+    saved->gamesWonPerRuleset[int(PuzzleConfig::DefaultRuleset())] = 31;
+    saved->level = 31;
+    EXPECT_FALSE(Streaks().StartNextEvent()) << "31 wins at level 31";
+    saved->level = 32;
+    context->boostStreakEvents.clear();
+    const Ptr<BoostStreakEventMessage> joined = Streaks().StartNextEvent();
+    ASSERT_TRUE(joined) << "the new engine's streak runs without a schedule";
+    EXPECT_EQ(joined->id, -1);
+    At(kMarch1 + 400 * kDay);
+    EXPECT_EQ(Streaks().ActiveEvent(), joined) << "and for ever";
+}
+
+} // namespace
+} // namespace velmora::test

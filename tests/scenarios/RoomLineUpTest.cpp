@@ -1,0 +1,146 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "engine/core/Strings.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/ExpansionOrderManager.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ConversationMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kKitchen = 463;
+constexpr int64_t kBedroom = 464;
+constexpr int64_t kBathroom = 465;
+constexpr int64_t kLibrary = 466;
+constexpr int64_t kConservatory = 467;
+constexpr int kOptionsPerCell = 3;
+
+/// The rooms of the content as a player meets them: one after another, each whole once it is built.
+class RoomLineUp : public GameFixture {
+protected:
+    static HomeController& Home() { return *HomeController::Instance(); }
+
+    static void Hold(int64_t room) {
+        const auto held = Saved().expansions[room] = New<UserExpansionMessage>();
+        held->id = room;
+    }
+
+    static void Finish(int64_t room) {
+        Hold(room);
+        for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
+            Player().SetCellOption(id, 1, false);
+        }
+        Saved().expansions[room]->completedAllCells = true;
+    }
+
+    static std::vector<int64_t> RoomsWithScenes() {
+        std::vector<int64_t> rooms;
+        for (const Ptr<ExpansionMessage>& room : App::Context()->availableExpansions) {
+            if (room->IsBundled() && !room->folder.empty()) {
+                rooms.push_back(room->id);
+            }
+        }
+        return rooms;
+    }
+};
+
+TEST_F(RoomLineUp, APlayerWhoFinishesTheKitchenGoesOnToTheBedroomAndThenTheBathroom) {
+    const std::vector<int64_t> rooms = RoomsWithScenes();
+    const auto kitchen = std::ranges::find(rooms, kKitchen);
+    ASSERT_NE(kitchen, rooms.end());
+    ASSERT_GE(std::distance(kitchen, rooms.end()), 3);
+    EXPECT_EQ(std::vector(kitchen, kitchen + 3), (std::vector<int64_t>{kKitchen, kBedroom, kBathroom}));
+
+    for (const int64_t room : rooms) {
+        if (room == kBedroom) {
+            break;
+        }
+        Finish(room);
+    }
+    ASSERT_TRUE(Player().NextExpansion());
+    EXPECT_EQ(Player().NextExpansion()->id, kBedroom);
+    Finish(kBedroom);
+    ASSERT_TRUE(Player().NextExpansion());
+    EXPECT_EQ(Player().NextExpansion()->id, kBathroom);
+}
+
+TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
+    const std::vector<int64_t> rooms = RoomsWithScenes();
+    EXPECT_TRUE(std::ranges::is_sorted(rooms)) << "the rooms come in the order of their ids";
+    for (const int64_t room : {kLibrary, kConservatory}) {
+        EXPECT_TRUE(std::ranges::count(rooms, room)) << room;
+    }
+    const std::vector<Ptr<ExpansionMessage>> listed = ExpansionOrderManager::Instance().GetExpansionList(true);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back()->id, ExpansionMessage::kPlaceholderId);
+    EXPECT_EQ(listed.back()->name, "Coming soon");
+
+    for (size_t room = 0; room + 1 < rooms.size(); ++room) {
+        Finish(rooms[room]);
+        ASSERT_TRUE(Player().NextExpansion()) << "after room " << rooms[room];
+        EXPECT_EQ(Player().NextExpansion()->id, rooms[room + 1]);
+    }
+    Finish(rooms.back());
+    EXPECT_FALSE(Player().NextExpansion()) << "no room waits after the last one";
+
+    // Coming soon shows the last room finished.
+    ASSERT_EQ(Player().LastCompleteExpansionID(), rooms.back());
+    Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr, {}, false);
+    driver.WaitUntil([&] { return Home().Loaded() && !Home().Loading() && Home().ActiveExpansionID() == rooms.back(); },
+                     "the last room to be built in place of coming soon");
+}
+
+TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon) {
+    for (const int64_t room : RoomsWithScenes()) {
+        driver.Run(Concat("visit ", room));
+        const size_t cells = App::Context()->GetExpansion(room)->cells.size();
+        EXPECT_GE(cells, 8u) << room;
+        EXPECT_LE(cells, 12u) << room;
+        ASSERT_EQ(Home().Cells().size(), cells) << "room " << room << " built a cell that the content lacks";
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            const int64_t id = cell->Cell()->id;
+            EXPECT_TRUE(cell->CTA()) << id;
+            EXPECT_FALSE(cell->OldItems().empty()) << id;
+            EXPECT_EQ(cell->AvailableOptionsCount(), kOptionsPerCell) << id;
+            for (int index = 0; index < kOptionsPerCell; ++index) {
+                EXPECT_EQ(cell->OptionIdForIndex(index), index + 1) << id;
+            }
+        }
+    }
+}
+
+TEST_F(RoomLineUp, EachNewRoomOpensWithATalkAndEveryCellEndsWithOneWhoseChoicesAllGetAnAnswer) {
+    for (const int64_t room : {kBedroom, kBathroom, kLibrary, kConservatory}) {
+        driver.Run(Concat("visit ", room));
+        const auto steps = [](int64_t cell) { return App::Context()->GetCellConversations(cell); };
+        const auto opening = steps(CellMessage::IdInExpansion(room, 1));
+        EXPECT_TRUE(std::ranges::any_of(opening, [](const auto& step) { return step->mode == "pre"; })) << room;
+        int choices = 0;
+        for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
+            const auto closing = steps(id);
+            ASSERT_TRUE(std::ranges::any_of(closing, [](const auto& step) { return step->mode != "pre"; })) << id;
+            for (const Ptr<ConversationMessage>& step : closing) {
+                if (step->mode != "choice") {
+                    continue;
+                }
+                ++choices;
+                EXPECT_GE(step->choices.size(), 2u) << id;
+                for (const Ptr<ChoiceMessage>& choice : step->choices) {
+                    EXPECT_FALSE(choice->followup.empty()) << id << " " << choice->promptKey;
+                }
+            }
+        }
+        EXPECT_GE(choices, 2) << room;
+        ASSERT_FALSE(steps(CellMessage::IdInExpansion(room, 999)).empty()) << room;
+        EXPECT_EQ(steps(CellMessage::IdInExpansion(room, 999)).front()->mode, "post") << room;
+    }
+}
+
+} // namespace
+} // namespace velmora::test
