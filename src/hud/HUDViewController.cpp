@@ -82,6 +82,15 @@ void HUDViewController::RemoveListeners() {
 }
 
 void HUDViewController::HandleBackButtonPressed() {
+    // The drag-to-complete dialog over the room goes first, as its own close would, with a refresh of the home.
+    if (const Ref<HomeController> home = HomeController::Instance(); home && home->ActiveDecurseView()) {
+        home->DeactivateDecurseView(true);
+        return;
+    }
+    // A screen that put the HUD away answers the key itself, or leaves it to its own close button.
+    if (_hudView && !_hudView->IsShowingHUD()) {
+        return;
+    }
     CoreRenderer::SetPaused(true);
     _exitDialogController->SetPostDismissCallback([] { CoreRenderer::SetPaused(false); });
     MessageViewController::Present(_exitDialogController);
