@@ -34,12 +34,6 @@ namespace {
 /// The pickups leave once the HUD has come in.
 constexpr float kWaitBeforeRewards = 0.8f;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
     if (button) {
         button->SetEnabled(enabled);
@@ -79,10 +73,13 @@ void HUDView::Awake() {
         _superRainbowIcon->Refresh(false);
     }
     AddContributedIcons();
-    BottomMenuHudView::Create(GetGameObject(),
-                              Bind(this, [this](Ref<BottomMenuHudView> menu) { _bottomMenuHUD = menu; }));
+    BottomMenuHudView::Create(GetGameObject(), Bind(this, [this](Ref<BottomMenuHudView> menu) {
+                                  _bottomMenuHUD = menu;
+                                  // It comes in with the rest of the HUD.
+                                  menu->Hide();
+                              }));
     // Nothing shows until the first header pass, or the show clip would enable buttons meant to stay off.
-    SetActive(_container, false);
+    SetActiveIfNotNull(_container, false);
 }
 
 void HUDView::AddContributedIcons() {
@@ -134,7 +131,7 @@ void HUDView::OnWillEnterGame(Ptr<PuzzleMessage>) {
 
 Ref<GameObject> HUDView::LoadHUDPrefabObject(const std::string& path) {
     const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), path);
-    SetActive(made, true);
+    SetActiveIfNotNull(made, true);
     return made;
 }
 
@@ -143,16 +140,16 @@ void HUDView::Configure(const Ptr<HUDViewController>& controller) {
     if (_puzzleButton) {
         _puzzleButton->GetGameObject()->SetActive(true);
     }
-    SetActive(_coinContainer, true);
+    SetActiveIfNotNull(_coinContainer, true);
     UpdateRoomTaskListButton();
     UpdateEventCurrency();
     ConfigureRoomProgression();
-    SetActive(_playTutorialArrow, false);
-    SetActive(_playTutorialContainer, false);
-    SetActive(_decurseTutorialContainer, false);
-    SetActive(_flythroughSkipButton, false);
-    SetActive(_lteToolTip, false);
-    SetActive(_diyToolTip, false);
+    SetActiveIfNotNull(_playTutorialArrow, false);
+    SetActiveIfNotNull(_playTutorialContainer, false);
+    SetActiveIfNotNull(_decurseTutorialContainer, false);
+    SetActiveIfNotNull(_flythroughSkipButton, false);
+    SetActiveIfNotNull(_lteToolTip, false);
+    SetActiveIfNotNull(_diyToolTip, false);
     // TODO(gem-sale): the sale's countdown under the gem counter while a gem sale runs.
     RefreshOnExpansionBuild(false, false);
     UpdateTutorialFTUE();
@@ -183,14 +180,14 @@ void HUDView::HeaderPass() {
     SetGems(user.Gems() - RewardsQueue::Instance().TotalQueuedGems());
     SetCoins(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins());
     // TODO(rewarded-videos): the gem badge also says that a gem video is ready, or that a gem purchase is pending.
-    SetActive(_gemsButtonBadge, false);
+    SetActiveIfNotNull(_gemsButtonBadge, false);
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
-        SetActive(container, App::Config().IsIAPEnabled());
+        SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
     SetLevel(user.Level());
     UpdateEventHUD();
     if (user.CellCount() <= 1 && user.Level() == 1) {
-        SetActive(_LTESlideIn, false);
+        SetActiveIfNotNull(_LTESlideIn, false);
     }
     UpdateTutorialHUD();
     UpdatePiggyBankButton();
@@ -221,8 +218,8 @@ void HUDView::ShowHUD() {
         return;
     }
     _showingHUD = true;
-    SetActive(_container, true);
-    SetActive(_roomButton, true);
+    SetActiveIfNotNull(_container, true);
+    SetActiveIfNotNull(_roomButton, true);
     if (_hudButtonsAc) {
         _hudButtonsAc->SetTrigger("Show");
         _hudButtonsAc->ResetTrigger("Hide");
@@ -240,7 +237,7 @@ void HUDView::ShowHUD() {
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Show();
         // The menu's own tabs lead to the list of rooms.
-        SetActive(_roomButton, false);
+        SetActiveIfNotNull(_roomButton, false);
     }
     DemoCurrencyDropdown();
 }
@@ -255,7 +252,7 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
         EndHideAnimation();
     }
     if (App::Config().IsLTERoom()) {
-        SetActive(_LTESlideIn, false);
+        SetActiveIfNotNull(_LTESlideIn, false);
     }
     // TODO(lte): hide the limited-time tutorial's arrow at the event button.
     if (hideUI) {
@@ -271,7 +268,7 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
         _autoShowHUDCoroutine = StartCoroutine(AutoShowHUD(_showHUDWaitTime));
     }
     PauseHUDFeatureAnimations();
-    SetActive(_secondaryExpansionNextButtonTooltip, false);
+    SetActiveIfNotNull(_secondaryExpansionNextButtonTooltip, false);
     inBackground = false;
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Hide();
@@ -293,7 +290,7 @@ void HUDView::SendToBackground() {
 
 void HUDView::EndHideAnimation() {
     if (!_showingHUD) {
-        SetActive(_container, false);
+        SetActiveIfNotNull(_container, false);
     }
 }
 
@@ -346,11 +343,11 @@ void HUDView::DisableHUD() {
 }
 
 void HUDView::HideRestOfHUD() {
-    SetActive(_restOfHUDcontainer, false);
+    SetActiveIfNotNull(_restOfHUDcontainer, false);
 }
 
 void HUDView::ShowRestOfHUD() {
-    SetActive(_restOfHUDcontainer, true);
+    SetActiveIfNotNull(_restOfHUDcontainer, true);
 }
 
 void HUDView::OnHideHUDPress() {
@@ -358,11 +355,11 @@ void HUDView::OnHideHUDPress() {
 }
 
 void HUDView::ShowFlythroughSkipButton() {
-    SetActive(_flythroughSkipButton, true);
+    SetActiveIfNotNull(_flythroughSkipButton, true);
 }
 
 void HUDView::HideFlythroughSkipButton() {
-    SetActive(_flythroughSkipButton, false);
+    SetActiveIfNotNull(_flythroughSkipButton, false);
 }
 
 void HUDView::OnPlaythroughSkipPressed() {

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -33,12 +34,6 @@ void Write(const Ref<FontController>& label, int& cached, int value, const std::
 void SetText(const Ref<FontController>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
-    }
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
     }
 }
 
@@ -89,7 +84,7 @@ void HUDView::UpdateEnergyAmount() {
     if (_energyAmountText) {
         _energyAmountText->GetGameObject()->SetActive(!infinite);
     }
-    SetActive(_infiniteEnergyImage, infinite);
+    SetActiveIfNotNull(_infiniteEnergyImage, infinite);
 }
 
 void HUDView::UpdateEnergyButton() {
@@ -105,7 +100,7 @@ void HUDView::UpdateTimerText() {
     if (_timerText) {
         _timerText->GetGameObject()->SetActive(!full);
     }
-    SetActive(_timerTextBackground, !full);
+    SetActiveIfNotNull(_timerTextBackground, !full);
     if (!full) {
         SetText(_timerText, HUDViewController::GetFormattedEnergyCountdownString());
     }
@@ -113,7 +108,7 @@ void HUDView::UpdateTimerText() {
 
 void HUDView::UpdateSettingsBadge() {
     const int count = SocialReferralManager::Instance().BadgeCount();
-    SetActive(_settingsButtonBadgeContainer, count > 0);
+    SetActiveIfNotNull(_settingsButtonBadgeContainer, count > 0);
     if (count > 0) {
         SetText(_settingsButtonBadgeText, std::to_string(count));
     }
@@ -151,7 +146,7 @@ void HUDView::ConfigureRoomProgression() {}
 
 // TODO(room-progress): the arrows between the rooms of a set and the bar's "1/3".
 void HUDView::RefreshOnExpansionBuild(bool resetDIYRotation, bool /*isDIYPlacement*/) {
-    SetActive(_secondaryExpansionTutorialContainer, false);
+    SetActiveIfNotNull(_secondaryExpansionTutorialContainer, false);
     if (resetDIYRotation && App::User().Level() >= 2) {
         ResetDIYRotation();
     }

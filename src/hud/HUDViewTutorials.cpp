@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
 #include "hud/HomePopups.h"
@@ -26,12 +27,6 @@ constexpr int kBlueprintHintCells = 3;
 
 bool Active(const Ref<GameObject>& object) {
     return object && object->ActiveSelf();
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
 }
 
 } // namespace
@@ -60,30 +55,30 @@ bool HUDView::IsShowingTutorialFTUE() const {
 }
 
 void HUDView::UpdateTutorialFTUE() {
-    SetActive(_playTutorialContainer, false);
-    SetActive(_decurseTutorialContainer, false);
-    SetActive(_blueprintTutorialContainer, false);
+    SetActiveIfNotNull(_playTutorialContainer, false);
+    SetActiveIfNotNull(_decurseTutorialContainer, false);
+    SetActiveIfNotNull(_blueprintTutorialContainer, false);
     AppUser& user = App::User();
     if (user.Level() == 1 && user.CellCount() == 0) {
         HideHUD(false, false);
-        SetActive(_decurseTutorialContainer, true);
+        SetActiveIfNotNull(_decurseTutorialContainer, true);
         return;
     }
     if (user.Level() == 1) {
-        SetActive(_playTutorialContainer, true);
+        SetActiveIfNotNull(_playTutorialContainer, true);
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
     const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
     if (_blueprintTutorialContainer && user.CellCount() == kBlueprintHintCells &&
         !user.IsTutorialCompleted(Tutorials::BluePrint) && room && ExpansionMessage::IsNormalExpansion(room->id)) {
-        SetActive(_blueprintTutorialContainer, true);
+        SetActiveIfNotNull(_blueprintTutorialContainer, true);
     }
 }
 
 void HUDView::HideTutorialFTUE() {
-    SetActive(_playTutorialContainer, false);
-    SetActive(_decurseTutorialContainer, false);
+    SetActiveIfNotNull(_playTutorialContainer, false);
+    SetActiveIfNotNull(_decurseTutorialContainer, false);
 }
 
 void HUDView::UpdateTutorialHUD() {
@@ -93,8 +88,8 @@ void HUDView::UpdateTutorialHUD() {
         _playTutorialContainer->SetActive(false);
     }
     // TODO(home): the home asks for the arrow over the play button too.
-    SetActive(_playTutorialArrow,
-              !Active(_secondaryExpansionTutorialContainer) && user.Level() == 1 && user.CellCount() >= 1);
+    SetActiveIfNotNull(_playTutorialArrow,
+                       !Active(_secondaryExpansionTutorialContainer) && user.Level() == 1 && user.CellCount() >= 1);
     if (_puzzleButton) {
         const bool shown =
             (TutorialManager::IsPlayButtonShown() && user.CellCount() >= 1) || App::Config().IsArtTestingBuild();
