@@ -61,6 +61,9 @@ constexpr Aim kAims[] = {
     {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", Kind::Below, 16, "ms"},
     {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", Kind::Below, 16, "ms"},
     {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", Kind::Below, 16, "ms"},
+    {"Moving garden with its mirror, median", "GardenFrameWhileCameraMoves", "medianMs", Kind::Below, 16, "ms"},
+    {"Moving garden with its mirror, p99", "GardenFrameWhileCameraMoves", "p99Ms", Kind::Below, 16, "ms"},
+    {"The garden's plants grown", "GardenPlantBake", "", Kind::Below, 2000, "ms"},
     {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
     {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},
 };
@@ -216,7 +219,9 @@ constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
                                           "InstantiateTemplateOf100Objects",
                                           "DrawAndReadBack500Sprites",
                                           "RoomFrameWhileCameraMoves",
-                                          "IdleRoomAfterAutoPause"};
+                                          "IdleRoomAfterAutoPause",
+                                          "GardenFrameWhileCameraMoves",
+                                          "GardenPlantBake"};
 
 /// Runs the benchmarks that `filter` picks in a child process and takes its figures in. A process of its own keeps
 /// a figure from measuring what an earlier benchmark left behind: the GL driver's threads after one that draws, or a

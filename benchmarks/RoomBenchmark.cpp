@@ -1,3 +1,4 @@
+#include "SwayingCamera.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -14,19 +15,11 @@ namespace velmora {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kFramesARun = 240;
-constexpr float kSwayMetres = 1.2f;
-constexpr float kSwayCycleFrames = 240;
 /// The device's effect quality, which picks the performance mode, as the developer setting takes it.
 constexpr std::string_view kMedium = "2";
 constexpr std::string_view kUltra = "4";
 /// Past the auto-pause's five seconds.
 constexpr int kIdleFrames = 6 * 60;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
-}
 
 /// The diorama in a fresh engine, drawn once so that its shaders and pictures are ready.
 Ref<Camera> OpenRoom(std::string_view effectQuality) {
@@ -47,32 +40,8 @@ Ref<Camera> OpenRoom(std::string_view effectQuality) {
 /// effect. Each frame slides and turns the camera, and is drawn at 720x1280 and read back.
 void RoomFrameWhileCameraMoves(benchmark::State& state) {
     const Ref<Camera> camera = OpenRoom(state.range(0) == 1 ? kUltra : kMedium);
-    Transform& transform = *camera->GetTransform();
-    const Vec3 start = transform.Position();
-    std::vector<double> milliseconds;
-    int frame = 0;
-    for (auto _ : state) {
-        double taken = 0;
-        for (int i = 0; i < kFramesARun; ++i, ++frame) {
-            const float phase = static_cast<float>(frame) / kSwayCycleFrames * 2 * std::numbers::pi_v<float>;
-            const auto begin = std::chrono::steady_clock::now();
-            transform.SetPosition(start + Vec3(std::sin(phase) * kSwayMetres, 0, 0));
-            transform.SetEulerAngles({12, std::sin(phase) * 8, 0});
-            RenderSystem::Instance().RestartAutoPause();
-            FrameLoop::Step(kFrame);
-            benchmark::DoNotOptimize(Graphics::CaptureScreen());
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-            milliseconds.push_back(spent.count());
-            taken += spent.count();
-        }
-        state.SetIterationTime(taken / 1000);
-    }
-    state.counters["medianMs"] = Percentile(milliseconds, 0.5);
-    state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
-    state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
-    state.counters["triangles"] = Graphics::Statistics().triangles;
+    DrawWhileCameraSways(state, *camera->GetTransform(), 12);
     state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
-    state.SetLabel(Graphics::DeviceName());
     Engine::Shutdown();
 }
 

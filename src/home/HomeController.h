@@ -160,6 +160,7 @@ private:
     void BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room);
     void BuildFailed(const Ptr<Build>& build);
     Routine EndLoadingAfterDelay();
+    void ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits);
     Routine DoLoadScene(Ptr<ExpansionMessage> expansion, std::string scenePath, Ptr<DIYWorkshopMessage> diyWorkshop,
                         bool fadeTransition, Action<Ref<GameObject>> successCallback, Action<> failureCallback);
     Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
@@ -192,7 +193,6 @@ private:
     Routine _loadSceneRoutine;
     Ptr<SceneTransitionFader> _fader;
     std::vector<Ptr<IUndoable>> _temporaryModifications;
-    bool _temporaryModificationsApplied = false;
     Ptr<DecurseViewController> _activeDecurseView;
     int _decursedCellsInPlay = 0;
     bool _showTutorialPlayArrow = false;

@@ -380,6 +380,7 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_puzzleButtonHUDContainer);
     OPTIONAL_FIELD(_restOfHUDcontainer);
     OPTIONAL_FIELD(_coinContainer);
+    OPTIONAL_FIELD(_roomTaskListButton);
     OPTIONAL_FIELD(_iapEnabledContainers);
     OPTIONAL_FIELD(_placeholders);
     OPTIONAL_FIELD(_destroyObjectsInPartnerMode);

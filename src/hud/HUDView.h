@@ -15,6 +15,7 @@ class HUDViewController;
 class IHUDIconView;
 class Image;
 class LTE;
+class RoomTaskListButton;
 class Slider;
 class SuperRainbowFTUEView;
 class SuperRainbowHUDIconView;
@@ -243,6 +244,7 @@ private:
     // Icons and widgets.
     Ref<SuperRainbowHUDIconView> _superRainbowIcon;
     Ref<BundlePackButton> _bundlePackIcon;
+    Ref<RoomTaskListButton> _roomTaskListButton;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;
     Ref<BottomMenuHudView> _bottomMenuHUD;

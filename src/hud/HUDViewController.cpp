@@ -11,6 +11,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/tasks/RoomTaskListView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "render/pipeline/CoreRenderer.h"
@@ -161,8 +162,9 @@ void HUDViewController::PressedSettingsButton() {
     New<SettingsViewController>()->Present();
 }
 
-// TODO(room-task-list): present the room's task list.
-void HUDViewController::ShowTaskList() {}
+void HUDViewController::ShowTaskList() {
+    RoomTaskListView::Present();
+}
 
 // TODO(room-progress): move between the rooms of a career set or an event's parts, downloading them when needed.
 void HUDViewController::PressedSecondaryExpansionButton(int /*direction*/, bool /*showToast*/) {

@@ -12,6 +12,8 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "hud/HUDViewController.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "hud/tasks/RoomTaskListModel.h"
+#include "hud/tasks/RoomTaskListView.h"
 #include "referral/SocialReferralManager.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -123,8 +125,18 @@ void HUDView::UpdateBottomMenuHUD() {
 // TODO(piggy-bank): refresh the piggy bank button under its holder.
 void HUDView::UpdatePiggyBankButton() {}
 
-// TODO(room-task-list): the task list button shows from the second cell or level 2, with the active room's counts.
-void HUDView::UpdateRoomTaskListButton() {}
+void HUDView::UpdateRoomTaskListButton() {
+    if (!_roomTaskListButton) {
+        return;
+    }
+    AppUser& user = App::User();
+    const bool shown = user.CellCount() >= 2 || user.Level() > 1;
+    _roomTaskListButton->GetGameObject()->SetActive(shown);
+    if (shown) {
+        const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(user.ActiveExpansionID());
+        _roomTaskListButton->Refresh(model.completedTasks, model.totalTasks, model.notificationCount);
+    }
+}
 
 // TODO(lte): the wide top bar and the "ShowLTE" flag while an event's currency is on the HUD.
 // TODO(other-currencies): the dropdown of other currencies, its toggle and the play button's currency icons.

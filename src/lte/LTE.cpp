@@ -43,6 +43,10 @@ bool LTE::IsExpired() const {
     return false;
 }
 
+bool LTE::IsCompleted() const {
+    return false;
+}
+
 void LTE::PatchExpansionItemCost(const Ptr<ExpansionMessage>&, int) {}
 
 float LTE::DropInCurrencyModeProbability() {

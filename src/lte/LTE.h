@@ -16,6 +16,9 @@ public:
     bool IsPurchased() const;
     bool IsUnlockEvent() const;
     bool IsExpired() const;
+    bool IsActive() const { return !IsExpired(); }
+    /// Every room of the event is finished.
+    bool IsCompleted() const;
     /// `part` is 1, 2 or 3.
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion, int part);
 
@@ -23,6 +26,8 @@ public:
     int64_t expansionId = 0;
     int64_t part2ExpansionId = 0;
     int64_t part3ExpansionId = 0;
+    /// Server seconds at which the event ends.
+    int64_t endTime = 0;
     static float DropInCurrencyModeProbability();
     bool IsDropCurrency() const;
     /// A furniture event.

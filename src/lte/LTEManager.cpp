@@ -103,6 +103,22 @@ Ptr<LTE> LTEManager::ActiveLTE() const {
     return nullptr;
 }
 
+Ptr<LTE> LTEManager::ActiveLTERoom() const {
+    return nullptr;
+}
+
+Ptr<LTE> LTEManager::ActiveDIY() const {
+    return nullptr;
+}
+
+Ptr<LTE> LTEManager::UpcomingDIY() const {
+    return nullptr;
+}
+
+bool LTEManager::ResetExpansionIfNeeded(const Ptr<LTE>& /*lte*/, int64_t /*roomId*/) {
+    return false;
+}
+
 Ptr<LTE> LTEManager::GetLTE(int64_t /*id*/) const {
     return nullptr;
 }

@@ -15,6 +15,12 @@ public:
     static LTEManager& Instance();
 
     Ptr<LTE> ActiveLTE() const;
+    /// The running event of limited-time rooms, and the running and coming furniture events; absent when none is.
+    Ptr<LTE> ActiveLTERoom() const;
+    Ptr<LTE> ActiveDIY() const;
+    Ptr<LTE> UpcomingDIY() const;
+    /// Starts the event's room again when it is due to; answers whether it did.
+    bool ResetExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId);
     Ptr<LTE> GetLTE(int64_t id) const;
     Ptr<LTE> LTEForExpansion(int64_t expansionId) const;
     void AddUserLTE(const Ptr<LTE>& episode, bool starting);

@@ -129,6 +129,20 @@ void OpenLink(const std::string& url) {
     }
 }
 
+void OpenMailLink(const std::string& address, const std::string& subject, const std::string& body) {
+    const auto isAddressCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("@.-_+").find(c) != std::string_view::npos;
+    };
+    if (address.empty() || std::ranges::count(address, '@') != 1 || !std::ranges::all_of(address, isAddressCharacter)) {
+        throw PlatformError("Only a plain e-mail address can be written to");
+    }
+    PlatformLog::Write("mail", address);
+    if (!Clock::IsSimulated()) {
+        Launch("xdg-open", Concat("mailto:", address, "?subject=", Url::Escape(subject), "&body=", Url::Escape(body)));
+    }
+}
+
 std::string ClipboardText() {
     if (!HasWindowSystem()) {
         return *privateClipboard;

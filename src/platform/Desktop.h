@@ -21,6 +21,9 @@ std::string InstallationId();
 /// Opens an http or https address in the browser, and throws `PlatformError` for any other. A run on a simulated
 /// clock only records it.
 void OpenLink(const std::string& url);
+/// Opens a new e-mail in the mail program, to one plain address, and throws `PlatformError` for any other address.
+/// Subject and body are escaped; a run on a simulated clock only records the address.
+void OpenMailLink(const std::string& address, const std::string& subject, const std::string& body);
 
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);

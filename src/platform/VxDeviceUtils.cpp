@@ -116,12 +116,14 @@ void VxDeviceUtils::requestReview() const {
     RecordAction("ask for a review");
 }
 
+// The desktop writes through the mail program that opens mail links.
 bool VxDeviceUtils::canComposeEmail() const {
-    return Status(false);
+    return Status(true);
 }
 
-void VxDeviceUtils::composeEmail(const std::string& email, const std::string& subject, const std::string&) const {
-    RecordAction(Format("write to {0}: {1}", email, subject));
+void VxDeviceUtils::composeEmail(const std::string& email, const std::string& subject, const std::string& body) const {
+    PlatformFaults::Check(PlatformFault::DeviceActions);
+    Desktop::OpenMailLink(email, subject, body);
 }
 
 void VxDeviceUtils::openShareSheet(const std::string& subject, const std::string& body, const std::string&,

@@ -26,6 +26,11 @@ bool TeamManager::IsEligibleForPreview() const {
     return App::User().Level() >= PreviewLevel;
 }
 
+// TODO(teams): the pictures of the team avatars; none is drawn yet.
+std::string TeamManager::LocalAvatarPath(const std::string& /*avatar*/) const {
+    return {};
+}
+
 // TODO(teams): at the first sync (AppSteps), Init of ChatListener, PresenceListener, TeamListener, TeamChestAPI and
 // TeamContestAPI, and TeamListener::Load whenever the socket connects.
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Ptr.h"
 
+#include <string>
+
 namespace velmora {
 
 /// Looks after the player's membership of a team.
@@ -14,6 +16,8 @@ public:
     static constexpr int MinLevel = 200;
 
     bool IsEligibleForPreview() const;
+    /// The packaged picture of a team avatar id; empty for an unknown one.
+    std::string LocalAvatarPath(const std::string& avatar) const;
 };
 
 } // namespace velmora

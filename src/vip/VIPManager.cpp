@@ -103,6 +103,10 @@ bool VIPManager::CanCollectTickets() const {
     return false;
 }
 
+bool VIPManager::HasEarnedTicket() const {
+    return IsEligible() && Tickets() > 0;
+}
+
 bool VIPManager::ShouldImmediatelyDropTicket(int) const {
     return false;
 }

@@ -29,6 +29,11 @@ public:
     void CellCompleted(const Ptr<CellMessage>& cell);
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     bool CanCollectTickets() const;
+    /// The player is eligible and holds tickets or has earned one.
+    bool HasEarnedTicket() const;
+    /// Set while the home plays the end of a VIP room.
+    bool PendingRoomCompletion() const { return _pendingRoomCompletion; }
+    void SetPendingRoomCompletion(bool pending) { _pendingRoomCompletion = pending; }
     int Tickets() const;
     /// The player's tickets and counters; none before the player is eligible.
     Ptr<UserVIPMessage> UserVIP() const;
@@ -39,6 +44,9 @@ public:
     void HandleTicketDropped();
     void HandleGameStart() {}
     void HandleGameWon(int /*tickets*/, int /*ticketsDropped*/) {}
+
+private:
+    bool _pendingRoomCompletion = false;
 };
 
 } // namespace velmora

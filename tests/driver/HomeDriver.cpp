@@ -126,4 +126,12 @@ void PressPlay(Driver& driver) {
     }
 }
 
+void PassHomePopups(Driver& driver) {
+    if (Driver::Find("DailyBonusDialog/Collect")) {
+        driver.Tap("DailyBonusDialog/Collect");
+        driver.Tap("EventRewardView/Next");
+        driver.WaitGone("EventRewardView");
+    }
+}
+
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "app/state/SaveFile.h"
+#include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -16,7 +17,11 @@
 #include "engine/net/Network.h"
 #include "engine/net/NetworkFaults.h"
 #include "engine/scene/Scene.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -166,6 +171,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"clock", 3, &Monkey::Always, &Monkey::JumpClock},
         {"wait", 6, &Monkey::Always, &Monkey::Wait},
         {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
+        {"decorate", 12, &Monkey::AtHomeAtRest, &Monkey::Decorate},
     };
     return actions;
 }
@@ -361,6 +367,50 @@ void Monkey::Note(std::string finding) {
 
 bool Monkey::InLevel() const {
     return IsInLevel();
+}
+
+bool Monkey::AtHomeAtRest() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    return AppState() == ApplicationControllerState::Home && IsAtRest() && home && home->Loaded() && !home->Loading();
+}
+
+/// Buys one of the cells on offer, or swaps the option of a finished one, as a player would, and checks that what
+/// was paid is the cell's cost, or nothing for a swap.
+void Monkey::Decorate() {
+    const Ref<HomeController> home = HomeController::Instance();
+    std::vector<Ref<CellBehaviour>> choices;
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        if (cell && cell->Cell() &&
+            (cell->CTAShowing() ||
+             (Completed(*cell->Cell()) && cell->Customizable() && cell->AvailableOptionsCount() > 1))) {
+            choices.push_back(cell);
+        }
+    }
+    if (choices.empty()) {
+        _driver->Advance(0.5);
+        return;
+    }
+    const Ref<CellBehaviour> cell = choices[static_cast<size_t>(_random.Next(static_cast<int>(choices.size())))];
+    const Ptr<CellMessage> message = cell->Cell();
+    const bool wasDone = Completed(*message);
+    const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
+    const int coins = App::User().Coins();
+    ++_report.counts["decorations tried"];
+    _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
+    const int paid = coins - App::User().Coins();
+    const bool bought = !wasDone && Completed(*message);
+    if (bought) {
+        ++_report.counts["cells bought"];
+    }
+    const int expected = bought ? message->cost : 0;
+    if (paid != expected) {
+        Note(Format("cell {0} cost {1} coins where {2} were due", message->id, paid, expected));
+    }
+    if (!bought && !wasDone && home->ActiveDecurseView()) {
+        // A player who cannot pay puts the dialog away, or keeps trying; the way-out check covers the first cell.
+        _driver->TapAt({2, 2});
+    }
+    _driver->Advance(_random.Range(0.2f, 1.2f));
 }
 
 void Monkey::TapSomething() {

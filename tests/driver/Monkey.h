@@ -82,6 +82,8 @@ private:
 
     bool Always() const { return true; }
     bool InLevel() const;
+    bool AtHomeAtRest() const;
+    void Decorate();
     void TapSomething();
     void TapRapidly();
     void TapCell();

@@ -157,6 +157,7 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     if (App::User().Level() != number) {
         App::User().DebugSetLevel(number, false, true);
     }
+    PassHomePopups(_driver);
     if (!PuzzleManager::Instance().GetPuzzleForCurrentLevel()) {
         throw DriverError(Concat("there is no level ", number));
     }

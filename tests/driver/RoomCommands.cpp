@@ -34,6 +34,11 @@ constexpr float kPinchSpread = 0.2f;
 constexpr int kGestureFrames = 12;
 constexpr double kLookAtOptionSeconds = 0.5;
 constexpr double kDropSeconds = 0.5;
+constexpr double kListSeconds = 3;
+constexpr int kPansToAnIcon = 3;
+/// The share of the screen's width beside each edge where an icon is hard to reach.
+constexpr float kIconMargin = 0.12f;
+constexpr double kPanSettleSeconds = 0.6;
 
 Ref<HomeController> LoadedHome(Driver& driver) {
     GoHome(driver);
@@ -104,10 +109,27 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
 }
 
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
+/// An icon beside the screen is brought into view first, as a player drags the room to it.
 void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Ref<CellCTABehaviour> icon = cell.CTA();
-    const Rect rect = icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{};
-    if (rect.width <= 0) {
+    const auto where = [&] { return icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{}; };
+    const Vec2 screen(Screen::Size());
+    for (int pan = 0; pan < kPansToAnIcon && where().width > 0; ++pan) {
+        const float beyond =
+            where().Center().x - std::clamp(where().Center().x, screen.x * kIconMargin, screen.x * (1 - kIconMargin));
+        if (beyond == 0) {
+            break;
+        }
+        const Vec2 middle = screen / 2.0f;
+        driver.Drag(middle,
+                    middle - Vec2(std::clamp(beyond + std::copysign(screen.x * kIconMargin, beyond), -screen.x * 0.45f,
+                                             screen.x * 0.45f),
+                                  0),
+                    kGestureFrames);
+        driver.Advance(kPanSettleSeconds);
+    }
+    const Rect rect = where();
+    if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
     }
     driver.TapAt(rect.Center());
@@ -154,8 +176,12 @@ Ref<CellOptionListView> OptionList() {
 }
 
 /// Taps the option in the list, then the button that places it.
-void ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
-    driver.WaitUntil([] { return OptionList() && OptionList()->Controller(); }, "the option list");
+/// False when the list does not come, as when another view is shown first and the list waits behind it.
+bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
+    if (!driver.TryWaitUntil([] { return OptionList() && OptionList()->Controller(); }, kListSeconds)) {
+        driver.Out() << "the option list of cell " << cellId << " is not on screen\n";
+        return false;
+    }
     const Ref<CellOptionListView> list = OptionList();
     Ref<CellOptionView> card;
     for (const Ref<CellOptionView>& view : list->Options()) {
@@ -178,6 +204,7 @@ void ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
     driver.Advance(kLookAtOptionSeconds);
     driver.Tap("CellOptionListView/Buy");
     driver.WaitGone("CellOptionListView");
+    return true;
 }
 
 /// The middle of what the cell shows now, on the screen.
@@ -202,7 +229,9 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     if (Completed(*cell->Cell())) {
         driver.TapAt(FurnitureOnScreen(*home, *cell));
         driver.Step(2);
-        ChooseAndConfirm(driver, id, option);
+        if (!ChooseAndConfirm(driver, id, option)) {
+            return;
+        }
         driver.Out() << "cell " << id << " changed to option " << cell->ActiveOption() << " for "
                      << coins - App::User().Coins() << " coins\n";
         return;
@@ -214,8 +243,8 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     DragIconOntoTarget(driver, home, id);
     // A purchase lets the dialog go at once; one that the player cannot pay leaves it open.
     (void)driver.TryWaitUntil([&] { return Completed(*cell->Cell()) || !home->ActiveDecurseView(); }, kDropSeconds);
-    if (!Completed(*cell->Cell()) && !home->ActiveDecurseView()) {
-        ChooseAndConfirm(driver, id, option);
+    if (!Completed(*cell->Cell()) && !home->ActiveDecurseView() && !ChooseAndConfirm(driver, id, option)) {
+        return;
     }
     if (!Completed(*cell->Cell())) {
         driver.Out() << "cell " << id << " not bought: " << coins << " coins of " << cell->GetCellCost() << '\n';
@@ -282,7 +311,22 @@ void VisitCommand(Driver& driver, const Driver::Words& words) {
                      "the room to be built");
 }
 
+/// Gives every cell of the shown room that option, as if each had been bought with it, to look at the options' art.
+void FurnishCommand(Driver& driver, const Driver::Words& words) {
+    const Ref<HomeController> home = LoadedHome(driver);
+    const int option = RoundToInt(Driver::Number(words[0]));
+    if (option < 1 || option > 3) {
+        throw DriverError("an option is 1, 2 or 3");
+    }
+    for (const auto& [id, cell] : App::Context()->GetExpansion(home->ActiveExpansionID())->cells) {
+        App::User().SetCellOption(id, option, false);
+    }
+    home->RefreshCells();
+    driver.Step(2);
+}
+
 DRIVER_COMMAND("room", RoomCommand);
+DRIVER_COMMAND("furnish OPTION", FurnishCommand);
 DRIVER_COMMAND("cell ID", CellCommand);
 DRIVER_COMMAND("decorate CELL OPTION", DecorateCommand);
 DRIVER_COMMAND("coins [N]", CoinsCommand);

@@ -50,7 +50,7 @@ TEST_F(AppDialogs, TheSettingsSaveEverySwitchAndStopTheRoomsWhileUp) {
     driver.Tap("Settings");
     driver.WaitFor("SettingsDialog");
     EXPECT_TRUE(CoreRenderer::Paused());
-    for (const char* absent : {"Profile", "Transfer", "GameNetwork"}) {
+    for (const char* absent : {"Profile", "GameNetwork"}) {
         EXPECT_FALSE(Driver::Find(Concat("SettingsDialog/", absent))) << absent;
     }
     driver.Tap("SettingsDialog/Haptics/Toggle");

@@ -50,6 +50,21 @@ TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatI
     });
 }
 
+TEST_F(CellPurchase, APlayerBuysEveryCellOfTheParlourByTouchesWhereverItsIconStands) {
+    OnEachShape([&](DeviceShape) {
+        Player().SetCoins(100000);
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            const int64_t id = cell->Cell()->id;
+            const int option = static_cast<int>(id % 3) + 1;
+            driver.Run(Concat("decorate ", id, " ", option));
+            driver.Advance(2);
+            EXPECT_TRUE(Completed(*cell->Cell())) << id;
+            EXPECT_EQ(Player().GetCellOption(id), option) << id;
+        }
+        EXPECT_TRUE(Player().IsExpansionDone(462));
+    });
+}
+
 TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     const int cost = Cost(kTidyUp);
     Player().SetCoins(cost - 1);

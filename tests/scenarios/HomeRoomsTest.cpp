@@ -62,6 +62,7 @@ TEST_F(HomeRooms, ANewPlayerReachesTheParlourWithTheIconOfItsFirstCellOnScreen) 
         for (const Ref<CellBehaviour>& cell : Home().Cells()) {
             EXPECT_EQ(cell->CTAShowing(), cell->Cell()->id == 462001) << cell->Cell()->id;
         }
+        driver.Advance(1);
         const Rect icon = Home().GetCellForId(462001)->CTA()->ScreenRect();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         EXPECT_TRUE(screen.Contains(icon.Center())) << icon.x << " " << icon.y;

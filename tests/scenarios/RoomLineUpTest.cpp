@@ -1,9 +1,11 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
@@ -96,6 +98,23 @@ TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
                      "the last room to be built in place of coming soon");
 }
 
+TEST_F(RoomLineUp, APlayerWhoReachesARoomSeesTheIconOfItsFirstCellWithoutLookingForIt) {
+    OnEachShape([&](DeviceShape) {
+        const std::vector<int64_t> rooms = RoomsWithScenes();
+        for (const int64_t room : rooms) {
+            Hold(room);
+            driver.Run(Concat("visit ", room));
+            const Ref<CellBehaviour> first = Home().GetCellForId(CellMessage::IdInExpansion(room, 1));
+            ASSERT_TRUE(first && first->CTA()) << room;
+            EXPECT_TRUE(first->CTAShowing()) << room;
+            const Rect icon = first->CTA()->ScreenRect();
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            EXPECT_TRUE(screen.Contains(icon.Center())) << room << ": " << icon.x << " " << icon.y;
+            Finish(room);
+        }
+    });
+}
+
 TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon) {
     for (const int64_t room : RoomsWithScenes()) {
         driver.Run(Concat("visit ", room));
@@ -115,12 +134,18 @@ TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon)
     }
 }
 
-TEST_F(RoomLineUp, EachNewRoomOpensWithATalkAndEveryCellEndsWithOneWhoseChoicesAllGetAnAnswer) {
+TEST_F(RoomLineUp, EachNewRoomShowsEveryOptionInTheListAndTellsItsStoryWithAnAnswerToEachChoice) {
     for (const int64_t room : {kBedroom, kBathroom, kLibrary, kConservatory}) {
         driver.Run(Concat("visit ", room));
         const auto steps = [](int64_t cell) { return App::Context()->GetCellConversations(cell); };
         const auto opening = steps(CellMessage::IdInExpansion(room, 1));
         EXPECT_TRUE(std::ranges::any_of(opening, [](const auto& step) { return step->mode == "pre"; })) << room;
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            for (int option = 1; option <= kOptionsPerCell; ++option) {
+                EXPECT_TRUE(cell->GetThumbnailSprite(option))
+                    << cell->Cell()->id << " shows option " << option << " in its list";
+            }
+        }
         int choices = 0;
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
             const auto closing = steps(id);

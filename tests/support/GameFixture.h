@@ -6,6 +6,8 @@
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
 #include "support/TestEngine.h"
 
 namespace velmora::test {
@@ -20,6 +22,7 @@ protected:
     void Launch(const LaunchOptions& options = DefaultOptions()) {
         Start(options);
         GoHome(driver);
+        TakeTodaysDailyBonus();
         if (skipHomeIntroductions) {
             SkipHomeIntroductions(driver);
         }
@@ -55,6 +58,14 @@ protected:
         }
         std::destroy_at(&driver);
         std::construct_at(&driver)->Launch();
+        TakeTodaysDailyBonus();
+    }
+
+    /// The day's bonus counts as collected, so that no test but its own meets it at home.
+    static void TakeTodaysDailyBonus() {
+        if (GameState::IsInitialized()) {
+            Saved().dailyBonusCollectionTime = static_cast<int>(TimeUtils::ServerTimeNow());
+        }
     }
 
     static AppUser& Player() { return App::User(); }

@@ -141,7 +141,11 @@ void Tracker::TransferAccount(const std::string& code, bool applyChange, Action<
     form.AddField("apply", FlagDigit(applyChange));
     ExecuteParallelRequest("/api/3001/v1/transferAccount", form,
                            Bind(this, [this, applyChange, callback](Ptr<KorrinApiResponseJson> reply) {
-                               Guarded([&] { callback.InvokeIfSet(reply->success, reply->errorMessage); });
+                               // A request that got no answer says so in the words of the transfer page.
+                               const bool unanswered = !reply->success && reply->errorMessage.starts_with('-');
+                               const std::string message =
+                                   unanswered ? "TRANSFER_ACCOUNT:NETWORK_ERROR" : reply->errorMessage;
+                               Guarded([&] { callback.InvokeIfSet(reply->success, message); });
                                _disabled |= applyChange && reply->success;
                            }));
 }

@@ -4,9 +4,13 @@
 #include "app/backend/Tracker.h"
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "app/dialogs/ChooseLanguageView.h"
+#include "app/social/SocialMediaManager.h"
+#include "app/social/SocialMediaView.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "hud/transfer/TransferAccountDialog.h"
 #include "messages/profile/ProfileMessages.h"
@@ -37,8 +41,9 @@ void SettingsViewController::Present() {
 }
 
 void SettingsViewController::Configure(const Ref<GameObject>& root) {
-    root->GetComponent<SettingsView>()->Configure();
-    WireBackButton(root, nullptr);
+    const Ref<SettingsView> view = root->GetComponent<SettingsView>();
+    view->Configure(Ptr<SettingsViewController>(this));
+    WireBackButton(root, view);
     // TODO(referral): hand the view to the HUD's social-referral tutorial while that runs.
     CoreRenderer::SetPaused(true);
 }
@@ -85,8 +90,9 @@ bool SettingsViewController::CanShowProfileButton() {
     return App::Config().IsLeaderboard() || IsProfileNameSet();
 }
 
-bool SettingsViewController::CanShowTransferButton() {
-    return TransferAccountDialog::IsAvailable();
+// The switch is offered wherever the device can vibrate; what plays then is the haptics experiments' business.
+bool SettingsViewController::CanShowHaptics() {
+    return DeviceUtils::Instance().SupportsHaptics();
 }
 
 void SettingsViewController::SetSoundEffects(bool on) {
@@ -132,40 +138,66 @@ void SettingsViewController::OpenSocialGameNetwork() {
     SocialGameNetworkManager::ShowDashboard();
 }
 
-void SettingsView::Configure() {
-    _soundToggle->SetIsOnWithoutNotify(SettingsViewController::IsSoundEffectsOn());
+void SettingsView::Configure(const Ptr<SettingsViewController>& inputController) {
+    _controller = inputController;
+    SetActiveIfNotNull(_socialGameNetworkButton, SettingsViewController::CanShowSocialGameNetwork());
+    _soundsToggle->SetIsOnWithoutNotify(SettingsViewController::IsSoundEffectsOn());
+    _hapticsToggle->SetIsOnWithoutNotify(SettingsViewController::IsHapticsOn());
     _musicToggle->SetIsOnWithoutNotify(SettingsViewController::IsMusicSoundOn());
     _hintsToggle->SetIsOnWithoutNotify(SettingsViewController::IsHintsOn());
-    _chatFilterToggle->SetIsOnWithoutNotify(SettingsViewController::IsChatBadWordFilterOn());
-    _hapticsToggle->SetIsOnWithoutNotify(SettingsViewController::IsHapticsOn());
-    _profileButton->SetActive(SettingsViewController::CanShowProfileButton());
-    _transferButton->SetActive(SettingsViewController::CanShowTransferButton());
-    _gameNetworkButton->SetActive(SettingsViewController::CanShowSocialGameNetwork());
-    // Their rows take no room in the dialog when none of them is offered.
-    if (GameObject* rows = _profileButton->ParentObject()) {
-        rows->SetActive(_profileButton->ActiveSelf() || _transferButton->ActiveSelf() ||
-                        _gameNetworkButton->ActiveSelf());
+    _bwfToggle->SetIsOnWithoutNotify(SettingsViewController::IsChatBadWordFilterOn());
+    SetActiveIfNotNull(_hapticsContainer, SettingsViewController::CanShowHaptics());
+    SetActiveIfNotNull(_profileButton, SettingsViewController::CanShowProfileButton());
+    SetActiveIfNotNull(_languageButton, true);
+    SocialMediaManager& social = SocialMediaManager::Instance();
+    const Ptr<SocialMediaLinkMessage> facebook = social.GetLink(SocialMediaManager::SocialMediaType::Facebook);
+    const Ptr<SocialMediaLinkMessage> instagram = social.GetLink(SocialMediaManager::SocialMediaType::Instagram);
+    for (const auto& [button, link] : {std::pair{_facebookButton, facebook}, {_instagramButton, instagram}}) {
+        if (button) {
+            button->Configure(link, Bind(this, &SettingsView::OnButtonPressed));
+        }
+    }
+    SetActiveIfNotNull(_socialMediaContainers, !(IsClicked(facebook) && IsClicked(instagram)));
+}
+
+void SettingsView::OnButtonPressed() {
+    Configure(_controller);
+}
+
+void SettingsView::CloseButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void SettingsView::SetInteractable(bool interactable) {
+    if (_contentCanvasGroup) {
+        _contentCanvasGroup->SetInteractable(interactable);
     }
 }
 
 DESCRIBE(SettingsView) {
-    FIELD(_soundToggle);
+    OPTIONAL_FIELD(_socialGameNetworkButton);
+    OPTIONAL_FIELD(_profileButton);
+    OPTIONAL_FIELD(_languageButton);
+    OPTIONAL_FIELD(_contentCanvasGroup);
+    FIELD(_soundsToggle);
+    FIELD(_hapticsToggle);
     FIELD(_musicToggle);
     FIELD(_hintsToggle);
-    FIELD(_chatFilterToggle);
-    FIELD(_hapticsToggle);
-    FIELD(_profileButton);
-    FIELD(_transferButton);
-    FIELD(_gameNetworkButton);
-    HANDLER(SetSoundEffects);
-    HANDLER(SetMusicSound);
-    HANDLER(SetHints);
-    HANDLER(SetChatBadWordFilter);
-    HANDLER(SetHapticsEffects);
-    HANDLER(OpenProfile);
-    HANDLER(ChooseLanguage);
-    HANDLER(TransferAccount);
-    HANDLER(OpenSocialGameNetwork);
+    FIELD(_bwfToggle);
+    OPTIONAL_FIELD(_hapticsContainer);
+    OPTIONAL_FIELD(_socialMediaContainers);
+    OPTIONAL_FIELD(_facebookButton);
+    OPTIONAL_FIELD(_instagramButton);
+    HANDLER(SoundsToggled);
+    HANDLER(HapticsToggled);
+    HANDLER(MusicToggled);
+    HANDLER(HintsToggled);
+    HANDLER(BwfToggled);
+    HANDLER(ProfileButtonPressed);
+    HANDLER(LanguageButtonPressed);
+    HANDLER(TransferButtonPressed);
+    HANDLER(SocialGameNetworkButtonPressed);
+    HANDLER(CloseButtonPressed);
 }
 
 } // namespace velmora

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/back/AndroidBackButtonManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
 
+class CanvasGroup;
+class SocialMediaButtonView;
 class Toggle;
 
 /// The settings dialog: the switches, and the way to the profile, the language, the account transfer and the game
@@ -23,7 +26,8 @@ public:
     static bool IsHapticsOn();
     static bool CanShowSocialGameNetwork();
     static bool CanShowProfileButton();
-    static bool CanShowTransferButton();
+    /// The device can offer haptics and the experiment allows them.
+    static bool CanShowHaptics();
 
     static void SetSoundEffects(bool on);
     static void SetMusicSound(bool on);
@@ -43,29 +47,42 @@ private:
     Action<> _onClosed;
 };
 
-class SettingsView : public Component {
+/// The settings dialog's view: every control passes through to the controller, which saves the setting at once.
+class SettingsView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SettingsView, Component)
 public:
-    void Configure();
-    void SetSoundEffects(bool on) { SettingsViewController::SetSoundEffects(on); }
-    void SetMusicSound(bool on) { SettingsViewController::SetMusicSound(on); }
-    void SetHints(bool on) { SettingsViewController::SetHints(on); }
-    void SetChatBadWordFilter(bool on) { SettingsViewController::SetChatBadWordFilter(on); }
-    void SetHapticsEffects(bool on) { SettingsViewController::SetHapticsEffects(on); }
-    void OpenProfile() { SettingsViewController::OpenProfile(); }
-    void ChooseLanguage() { SettingsViewController::ChooseLanguage(); }
-    void TransferAccount() { SettingsViewController::TransferAccount(); }
-    void OpenSocialGameNetwork() { SettingsViewController::OpenSocialGameNetwork(); }
+    void Configure(const Ptr<SettingsViewController>& inputController);
+    void SoundsToggled(bool enable) { SettingsViewController::SetSoundEffects(enable); }
+    void HapticsToggled(bool enable) { SettingsViewController::SetHapticsEffects(enable); }
+    void MusicToggled(bool enable) { SettingsViewController::SetMusicSound(enable); }
+    void HintsToggled(bool enable) { SettingsViewController::SetHints(enable); }
+    void BwfToggled(bool enable) { SettingsViewController::SetChatBadWordFilter(enable); }
+    void ProfileButtonPressed() { SettingsViewController::OpenProfile(); }
+    void LanguageButtonPressed() { SettingsViewController::ChooseLanguage(); }
+    void TransferButtonPressed() { SettingsViewController::TransferAccount(); }
+    void SocialGameNetworkButtonPressed() { SettingsViewController::OpenSocialGameNetwork(); }
+    void CloseButtonPressed();
+    void Invoke() override { CloseButtonPressed(); }
+    /// Blocks or allows every control, for a tutorial that points at one of them.
+    void SetInteractable(bool interactable);
+    /// A social link has been used: its button and an empty panel go.
+    void OnButtonPressed();
 
 private:
-    Ref<Toggle> _soundToggle;
+    Ref<GameObject> _socialGameNetworkButton;
+    Ref<GameObject> _profileButton;
+    Ref<GameObject> _languageButton;
+    Ref<CanvasGroup> _contentCanvasGroup;
+    Ref<Toggle> _soundsToggle;
+    Ref<Toggle> _hapticsToggle;
     Ref<Toggle> _musicToggle;
     Ref<Toggle> _hintsToggle;
-    Ref<Toggle> _chatFilterToggle;
-    Ref<Toggle> _hapticsToggle;
-    Ref<GameObject> _profileButton;
-    Ref<GameObject> _transferButton;
-    Ref<GameObject> _gameNetworkButton;
+    Ref<Toggle> _bwfToggle;
+    Ref<GameObject> _hapticsContainer;
+    std::vector<Ref<GameObject>> _socialMediaContainers;
+    Ref<SocialMediaButtonView> _facebookButton;
+    Ref<SocialMediaButtonView> _instagramButton;
+    Ptr<SettingsViewController> _controller;
 };
 
 } // namespace velmora

@@ -55,13 +55,30 @@ Vec2 Camera::ViewSizeAt(float distance) const {
 }
 
 Mat4 Camera::ViewMatrix() const {
+    if (_worldToCamera) {
+        return *_worldToCamera;
+    }
     return glm::translate(glm::mat4_cast(glm::inverse(GetTransform()->Rotation())), -GetTransform()->Position());
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+    if (_projection) {
+        return *_projection;
+    }
     const Vec2 half = ViewSizeAt(nearClipPlane) / 2.f;
     return orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
                         : glm::frustum(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+Mat4 Camera::CalculateObliqueMatrix(Vec4 clipPlane) const {
+    Mat4 projection = ProjectionMatrix();
+    const Vec4 corner = glm::inverse(projection) * Vec4(glm::sign(clipPlane.x), glm::sign(clipPlane.y), 1, 1);
+    const Vec4 scaled = clipPlane * (2.f / glm::dot(clipPlane, corner));
+    // The third row becomes the plane less the fourth row, so that the near plane is the given one.
+    for (int column = 0; column < 4; ++column) {
+        projection[column][2] = scaled[column] - projection[column][3];
+    }
+    return projection;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {

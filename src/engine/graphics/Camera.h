@@ -57,8 +57,16 @@ public:
     /// The width and height seen at a distance.
     Vec2 ViewSizeAt(float distance) const;
 
+    /// From its placement and settings, unless overridden.
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
+    /// Until reset, the camera sees the world through these, as a mirror's camera does.
+    void SetWorldToCameraMatrix(const Mat4& matrix) { _worldToCamera = matrix; }
+    void ResetWorldToCameraMatrix() { _worldToCamera.reset(); }
+    void SetProjectionMatrix(const Mat4& matrix) { _projection = matrix; }
+    void ResetProjectionMatrix() { _projection.reset(); }
+    /// The projection with its near plane moved onto a plane given in the camera's space, whose front is seen.
+    Mat4 CalculateObliqueMatrix(Vec4 clipPlane) const;
 
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
@@ -113,6 +121,8 @@ public:
 
 private:
     std::optional<float> _aspect;
+    std::optional<Mat4> _worldToCamera;
+    std::optional<Mat4> _projection;
     Ptr<Shader> _replacement;
     std::vector<std::pair<CameraEvent, Ptr<CommandBuffer>>> _commandBuffers;
 };

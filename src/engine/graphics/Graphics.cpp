@@ -53,6 +53,7 @@ struct ScreenInProgress {
 Global<ScreenInProgress> screen;
 
 Global<bool> framesHeld;
+Global<bool> cullingInverted;
 
 /// A mesh drawn for one picture of one camera.
 struct QueuedDraw {
@@ -86,15 +87,28 @@ void CollectQueuedDraws(DrawList& list, const Camera& camera) {
     }
 }
 
+bool IsTranslucent(const Renderer& renderer) {
+    const Ptr<Material>& material = renderer.SharedMaterial();
+    return !material || material->RenderQueue() > Material::kLastOpaqueQueue;
+}
+
 DrawList Collect(const Mat4& viewProjection, const Camera* camera) {
     DrawList list(viewProjection, camera);
     if (camera) {
         list.SetReplacement(camera->ReplacementShader().Get());
-        CollectQueuedDraws(list, *camera);
     }
+    bool queuedDrawn = camera == nullptr;
     for (Renderer* renderer : RenderersInDrawOrder(camera)) {
+        // After the opaque geometry, which hides most of a sky, and before the translucent, which lies in front of it.
+        if (!queuedDrawn && IsTranslucent(*renderer)) {
+            CollectQueuedDraws(list, *camera);
+            queuedDrawn = true;
+        }
         Guarded([&] { renderer->Draw(list); }, "Draw");
         list.CloseScopes();
+    }
+    if (!queuedDrawn) {
+        CollectQueuedDraws(list, *camera);
     }
     return list;
 }
@@ -239,6 +253,14 @@ void DevelopScreen(const std::vector<Shot>& shots, Vec2 size, const Rect& area) 
 }
 
 } // namespace
+
+void SetInvertCulling(bool inverted) {
+    *cullingInverted = inverted;
+}
+
+bool InvertCulling() {
+    return *cullingInverted;
+}
 
 bool IsAvailable() {
     return GpuContext::Id() != 0;

@@ -52,6 +52,10 @@ void DrawMesh(Ptr<Mesh> mesh, const Mat4& matrix, Ptr<Material> material, int la
 /// Where the meshes queued for that camera's next picture are drawn, in order.
 std::vector<Mat4> PendingMeshDraws(const Camera& camera);
 
+/// While set, the back of every triangle is taken for its front, as a picture seen in a mirror needs.
+void SetInvertCulling(bool inverted);
+bool InvertCulling();
+
 /// While held, a window shows the picture it last drew instead of drawing one; screen captures still draw.
 void HoldFrames(bool held);
 bool FramesHeld();

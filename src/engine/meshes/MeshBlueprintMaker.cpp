@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Node.h"
+#include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/meshes/MeshBlueprintData.h"
@@ -18,10 +19,13 @@ namespace {
 
 int nextInstanceId = 0;
 
-/// A random identity in the standard form, from the seeded source so that a build is the same each time.
+/// Identities have a source of their own: plant generators seed the shared one, which would repeat them.
+Global<Random> identities;
+
+/// A random identity in the standard form, from a seeded source so that a build is the same each time.
 std::string NewGuid() {
     std::vector<uint8_t> bytes(16);
-    Random::Shared().NextBytes(bytes);
+    identities->NextBytes(bytes);
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
     std::string text;

@@ -26,6 +26,16 @@ public:
     virtual void SetField(std::string_view type, std::string_view field, std::string value) = 0;
 };
 
+/// Whether the content build is packing bundles; the game only reads it.
+class BuildStateUtils {
+public:
+    static bool IsBuildingAssetBundle() { return building; }
+    static void SetIsBuildingAssetBundle(bool value) { building = value; }
+
+private:
+    static inline bool building = false;
+};
+
 /// A component that makes something once, when the content build bakes the scene that holds it (while
 /// Application::IsPlaying() is false), so that the game loads what was made instead of making it.
 class Bakeable : public Interface {

@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "decor/decurse/DecurseViewController.h"
 #include "decor/options/CellOptionListViewController.h"
@@ -54,6 +55,7 @@ constexpr int kStockOptions = 3;
 constexpr int64_t kFirstRoom = 1;
 constexpr std::string_view kCoinIcon = "art/coin_icon";
 constexpr std::string_view kDragImageStem = "home/cta/UI_icon_";
+constexpr std::string_view kCTAImageStem = "home/cta/UI_";
 constexpr std::string_view kDragImageFallback = "home/cta/UI_icon_build.png";
 constexpr std::string_view kCellTappedSound = "sound/sfx/sfx_cell_tapped/sfx_cell_tapped";
 constexpr std::string_view kCellPurchasedSound = "sound/sfx/sfx_cell_purchased/sfx_cell_purchased";
@@ -246,12 +248,26 @@ void CellBehaviour::CheckIfCustomizable() {
 bool CellBehaviour::CTAWanted() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && home->GetHomeCameraRig().IsAnimating()) {
+        // The icon would be asked for again only by the next refresh of the room, which may be long in coming.
+        if (!_refreshWhenCameraRests.IsRunning()) {
+            _refreshWhenCameraRests = StartCoroutine(RefreshWhenCameraRests());
+        }
         return false;
     }
     // TODO(conversations): no icon while a story conversation is on screen.
     AppUser& user = App::User();
     return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            (home && home->DebugShowCTAs);
+}
+
+Routine CellBehaviour::RefreshWhenCameraRests() {
+    Ref<HomeController> home = HomeController::Instance();
+    while (home && home->GetHomeCameraRig().IsAnimating()) {
+        co_yield NextFrame();
+    }
+    if (home && !ViewPresentationManager::Instance().IsPresenting()) {
+        Refresh();
+    }
 }
 
 bool CellBehaviour::IsObsolete() const {
@@ -583,7 +599,9 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     // TODO(diy): the chair tutorial's cells and the taps that DIY rooms redirect to another cell.
-    // TODO(conversations): a tap on the icon of the cell last completed replays its post conversation.
+    // TODO(conversations): a tap on the icon of the cell last completed replays its post conversation, with the
+    // client event "narrativeReplay".
+    // TODO(store): the legacy choices rooms, whose placed options 4 and 5 take no taps.
     if (!_customizable || _options < 2) {
         return;
     }
@@ -761,6 +779,17 @@ Vec3 CellBehaviour::TransformOffset() const {
 std::string CellBehaviour::GetCursedDragImage() const {
     const std::string path = Concat(kDragImageStem, _cell ? _cell->ctaAction : "");
     return _cell && !_cell->ctaAction.empty() && Assets::Exists<Sprite>(path) ? path : std::string(kDragImageFallback);
+}
+
+std::string CellBehaviour::GetCellCTAImage(const CellMessage& cell) {
+    const bool portrait = App::Config().GetPortraitMode() > AppConfig::PortraitMode::V1;
+    const std::string stem = Concat(kCTAImageStem, portrait ? "Icon" : "CTA", "_");
+    const std::string path = Concat(stem, cell.ctaAction);
+    return !cell.ctaAction.empty() && Assets::Exists<Sprite>(path) ? path : Concat(stem, "build");
+}
+
+Vec3 CellBehaviour::GetCTAPosition() const {
+    return _cta ? _cta->GetTransform()->Position() : Vec3(0);
 }
 
 std::string CellBehaviour::GetCellCTAText() const {

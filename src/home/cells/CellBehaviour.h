@@ -13,6 +13,7 @@ class DecurseViewController;
 class AnimationOverride;
 class CellMessage;
 class HomeItemPlacedEffectController;
+class IUndoable;
 class MeshRenderer;
 class WipeTransitionManager;
 class WindowLightOverride;
@@ -43,6 +44,11 @@ public:
     Ref<Transform> CursedTransform() const override { return Ref<Transform>(GetTransform()); }
     bool IsPositionOverCollider(Vec2 screenPosition) const override;
     Vec3 TransformOffset() const override;
+    /// The picture of the cell's icon: the one of its action, or the builder's when the content has none.
+    static std::string GetCellCTAImage(const CellMessage& cell);
+    virtual std::string GetCellCTAImage() const { return _cell ? GetCellCTAImage(*_cell) : std::string(); }
+    /// Where the icon stands in the world.
+    Vec3 GetCTAPosition() const;
     /// The picture of the icon that the player drags to buy the cell.
     std::string GetCursedDragImage() const;
     /// The cell's task, in the player's language.
@@ -105,7 +111,16 @@ public:
     /// Wipes the finish of `activeOption` away to show the one now chosen, on a wall or floor with a wipe mesh.
     Routine WipeTransition(int activeOption);
     const std::vector<Ref<GameObject>>& CustomParticleSpots() const { return _customParticleSpots; }
+    const Ref<GameObject>& CustomCTASpot() const { return _customCTASpot; }
     const Bounds& FurnitureBounds() const { return furnitureBounds; }
+
+    // The edits of the blueprint and outro modes; none of them changes the scene, the caller applies them.
+    /// The blueprint look, the old objects shown only with `showOld`, and the cell put back as its template placed it.
+    std::vector<Ptr<IUndoable>> GetBlueprintModeModifications(bool showOld) const;
+    std::vector<Ptr<IUndoable>> GetOutroModeModifications() const;
+    /// Undoes what the set-up changed: the containers round animated options and the parents of placed furniture,
+    /// each item staying where it is in the world.
+    std::vector<Ptr<IUndoable>> GetRevertToTemplateModifications() const;
 
     const std::vector<Ref<GameObject>>& NewItems() const { return _newItems; }
     const std::vector<Ref<GameObject>>& OldItems() const { return _oldItems; }
@@ -142,6 +157,7 @@ private:
     bool IsObsolete() const;
     int64_t AbsoluteOffsetCellId() const;
     bool CTAWanted();
+    Routine RefreshWhenCameraRests();
 
     std::vector<Ref<GameObject>> _newItems;
     std::vector<Ref<GameObject>> _oldItems;
@@ -175,6 +191,7 @@ private:
     Ref<WipeTransitionManager> _wipeManager;
     Routine _wipeRoutine;
     Ref<AnimationOverride> animationOverride;
+    Routine _refreshWhenCameraRests;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
     Ref<WindowLightOverride> _lightOverride;

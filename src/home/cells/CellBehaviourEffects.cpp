@@ -136,7 +136,7 @@ void CellBehaviour::PlayItemAnimation(const std::string& animationName, std::vec
     RenderSystem::Instance().RestartAutoPause();
     activeOptionObject = Ref<GameObject>(GetGameObject());
     const int index = IndexForOption(_selectedOption);
-    if (index >= 0 && index < std::ssize(_newItems) && OptionIdForIndex(index) == _selectedOption) {
+    if (index >= 0 && index < std::ssize(_newItems)) {
         activeOptionObject = _newItems[static_cast<size_t>(index)];
     } else if (_newItems.size() == 1) {
         activeOptionObject = _newItems.front();

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -9,6 +10,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "services/input/TappableObject.h"
+#include "ui/tweens/TweenController.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -31,6 +33,9 @@ std::string CellCTABehaviour::IconPath(std::string_view ctaAction) {
 void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>&,
                              const Ptr<CellMessage>& message) {
     _cell = cell;
+    if (!_anchor) {
+        _anchor = GetTransform()->Position();
+    }
     if (!_icon) {
         _icon = GetComponentInChildren<SpriteRenderer>(true);
     }
@@ -42,10 +47,10 @@ void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMe
         return;
     }
     _ctaAction = message->ctaAction;
-    _icon->SetSprite(Assets::Load<Sprite>(IconPath(_ctaAction)));
+    _icon->SetSprite(Assets::Load<Sprite>(CellBehaviour::GetCellCTAImage(*message)));
 }
 
-void CellCTABehaviour::UpdateCTA(int, int height) {
+void CellCTABehaviour::UpdateCTA(int width, int height) {
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
     if (!camera || height <= 0) {
@@ -53,15 +58,73 @@ void CellCTABehaviour::UpdateCTA(int, int height) {
     }
     const Ref<Transform> view = camera->GetTransform();
     const Ref<Transform> transform = GetTransform();
-    const float depth = glm::dot(transform->Position() - view->Position(), view->Forward());
+    const Vec3 anchor = _anchor.value_or(transform->Position());
+    const float depth = glm::dot(anchor - view->Position(), view->Forward());
     if (depth <= 0) {
         return;
+    }
+    // Kept inside the safe zone and off the icons drawn before it, at the depth of its spot in the room.
+    const Vec3 onScreen = camera->WorldToScreenPoint(anchor);
+    const float margin = kSafeMargin * static_cast<float>(std::min(width, height));
+    const float side = kScreenShare * static_cast<float>(height);
+    float x = std::clamp(onScreen.x, margin, std::max(margin, static_cast<float>(width) - margin));
+    float y = std::clamp(onScreen.y, margin, std::max(margin, static_cast<float>(height) - margin));
+    RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
+    transform->SetPosition(camera->ScreenToWorldPoint({x, y, onScreen.z}));
+    // The drag dialog follows the cell's spot, so it opens where the icon is drawn.
+    if (const Ref<GameObject> spot = _cell ? _cell->CustomCTASpot() : Ref<GameObject>()) {
+        spot->GetTransform()->SetPosition(transform->Position());
+    } else if (_cell && !std::exchange(_reportedMissingSpot, true)) {
+        Log::Exception(
+            std::runtime_error(Concat("UpdateCTA: customCTASpot is null for ", _cell->GetGameObject()->Name(), " in ",
+                                      _cell->GetTransform()->Root()->GetGameObject()->Name())));
     }
     transform->SetRotation(view->Rotation());
     const float seen = camera->ViewSizeAt(depth).y;
     const float size = seen * kScreenShare;
     const Vec3 scale = transform->LocalScale();
     transform->SetLocalScale({std::copysign(size, scale.x), size, size});
+}
+
+namespace {
+
+struct RenderedIcon {
+    Ref<CellCTABehaviour> icon;
+    Rect rect;
+};
+
+Global<std::vector<RenderedIcon>> _renderedCTAs;
+Global<int> _lastRenderedFrame;
+
+} // namespace
+
+void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y) {
+    std::vector<RenderedIcon>& rendered = *_renderedCTAs;
+    if (*_lastRenderedFrame < Time::FrameCount()) {
+        rendered.clear();
+        *_lastRenderedFrame = Time::FrameCount();
+    }
+    std::optional<bool> upwards;
+    std::vector<size_t> pushedBy;
+    for (size_t index = 0; index < rendered.size(); ++index) {
+        const RenderedIcon& entry = rendered[index];
+        if (entry.icon == icon || std::ranges::find(pushedBy, index) != pushedBy.end() || !rect.Overlaps(entry.rect)) {
+            continue;
+        }
+        if (!upwards) {
+            upwards = rect.YMax() > entry.rect.YMax();
+        }
+        const float centre = entry.rect.Center().y + (*upwards ? 1 : -1) * (entry.rect.height + rect.height) / 2;
+        rect.y = centre - rect.height / 2;
+        y = centre;
+        pushedBy.push_back(index);
+        // The scan starts again from the second icon, the first having had its say.
+        index = 0;
+    }
+    const auto own = std::ranges::find(rendered, icon, &RenderedIcon::icon);
+    if (own == rendered.end()) {
+        rendered.push_back({icon, rect});
+    }
 }
 
 Rect CellCTABehaviour::ScreenRect() const {
@@ -83,6 +146,20 @@ Rect CellCTABehaviour::ScreenRect() const {
         high = glm::max(high, Vec2(point));
     }
     return Rect::FromMinMax(low, high);
+}
+
+void CellCTABehaviour::SetImagesEnabled(bool enabled) {
+    for (const Ref<SpriteRenderer>& image : GetComponentsInChildren<SpriteRenderer>(true)) {
+        image->SetEnabled(enabled);
+    }
+}
+
+void CellCTABehaviour::OnDisable() {
+    SetImagesEnabled(false);
+    if (const Ref<TweenController> tween = GetComponentInChildren<TweenController>(true)) {
+        tween->Stop();
+        tween->ResetController();
+    }
 }
 
 void CellCTABehaviour::LateUpdate() {

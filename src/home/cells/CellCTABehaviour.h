@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(cell-icons): the icon's fading near the screen's edges, its animations and the furniture icon.
+// TODO(cell-icons): the arrows and fading of an icon held at a screen edge, its animations and the furniture icon.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 
@@ -30,11 +30,19 @@ public:
     /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
     /// flight is ignored.
     void OnTap(const Action<>& tapAction);
+    /// Shows or hides every picture of the icon, the hidden ones too.
+    void SetImagesEnabled(bool enabled);
     /// Set from an accepted tap until its flight has ended.
     bool BeenTapped() const { return _beenTapped; }
+    /// Moves `rect`, an icon's place on screen this frame, up or down off the icons placed before it in the same
+    /// frame, and remembers it; `y` is its centre's height in pixels.
+    static void RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y);
+    /// The share of the screen's shorter side kept clear at each edge; an icon beyond it stays at the edge.
+    static constexpr float kSafeMargin = 150.0f / 640.0f;
 
 private:
     void LateUpdate() override;
+    void OnDisable() override;
     void OnObjectTapEnded(Ref<Object> tapped);
     void FocusEnded();
 
@@ -43,6 +51,10 @@ private:
     std::string _ctaAction;
     Action<> _tapAction;
     bool _beenTapped = false;
+    /// Where the icon stands in the room; it is drawn there, or as near as the screen's safe zone allows.
+    std::optional<Vec3> _anchor;
+    /// Said once, not every frame.
+    bool _reportedMissingSpot = false;
 };
 
 } // namespace velmora

@@ -17,6 +17,8 @@ struct CellInfo {
     std::vector<Ref<GameObject>> newItems;
     std::vector<Ref<GameObject>> beforeItems;
     std::vector<Ref<GameObject>> blueprintItems;
+    /// The wipe mesh over a wall's or a floor's finishes, which goes with the cell but is none of its states.
+    std::vector<Ref<GameObject>> wipeItems;
     /// Where the call-to-action icon stands.
     Ref<GameObject> customCTASpot;
     std::vector<Ref<GameObject>> customParticleSpots;

@@ -57,6 +57,8 @@ void CollectParents(const std::vector<Ref<GameObject>>& items, std::vector<Ref<G
     }
 }
 
+constexpr std::string_view kWipeName = "Wipe";
+
 void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
     for (const Ref<Transform>& child : object->GetTransform()->Children()) {
         const Ref<GameObject> item = child->GetGameObject();
@@ -67,6 +69,8 @@ void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
             info.beforeItems.push_back(item);
         } else if (name == "Blueprint") {
             info.blueprintItems.push_back(item);
+        } else if (name == kWipeName) {
+            info.wipeItems.push_back(item);
         } else {
             info.newItems.push_back(item);
         }
@@ -240,6 +244,7 @@ void HomeBuilder::AttachCells(std::vector<Ref<CellBehaviour>>& cells, int64_t ex
         MoveUnder(info.oldItems, cellObject, formerParents);
         MoveUnder(info.beforeItems, cellObject, formerParents);
         MoveUnder(info.blueprintItems, cellObject, formerParents);
+        MoveUnder(info.wipeItems, cellObject, formerParents);
         for (const Ref<GameObject>& former : std::exchange(formerParents, {})) {
             Destroy(former);
         }

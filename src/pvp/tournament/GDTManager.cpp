@@ -108,6 +108,14 @@ bool IsExpired(const Ptr<UserGDTExpansionMessage>&) {
     return true;
 }
 
+int64_t TimeRemaining(const Ptr<UserGDTExpansionMessage>&) {
+    return 0;
+}
+
+int CurrentRoundCurrency(const Ptr<UserGDTEventMessage>&) {
+    return 0;
+}
+
 // TODO(tournament): the rounds' currency pictures.
 std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>&) {
     return {};

@@ -41,6 +41,10 @@ public:
 Ptr<UserGDTExpansionMessage> CurrentExpansion(const Ptr<UserGDTEventMessage>& event);
 /// True for an absent room too.
 bool IsExpired(const Ptr<UserGDTExpansionMessage>& expansion);
+/// Seconds left in the room; 0 for an absent one.
+int64_t TimeRemaining(const Ptr<UserGDTExpansionMessage>& expansion);
+/// The currency of the event's current round that the player holds.
+int CurrentRoundCurrency(const Ptr<UserGDTEventMessage>& event);
 /// The currency picture of the event's current round; empty for an absent event.
 std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>& event);
 

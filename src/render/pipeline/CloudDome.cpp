@@ -206,7 +206,10 @@ void CloudDome::DrawCloudDome(Camera* camera) {
         Draw(domeMesh, startPosition + kUp * lift, rotation, scale, _skyMaterialInstance, *camera);
     }
     if (drawSunDisk) {
-        Draw(Mesh::Sphere(), sunDiskPosition + lightDirectionVector() * (2 * offset), Quat(), sunDiskAdjustedScale(),
+        if (!_sunDiskMesh) {
+            _sunDiskMesh = Mesh::Sphere();
+        }
+        Draw(_sunDiskMesh, sunDiskPosition + lightDirectionVector() * (2 * offset), Quat(), sunDiskAdjustedScale(),
              _sunDiskMaterialInstance, *camera);
     }
     if (drawClouds) {

@@ -126,6 +126,8 @@ private:
     Vec3 startPosition;
     bool initializedWarningDisplayed = false;
     Vec3 sunDiskPosition;
+    /// The shared ball, taken on first use.
+    Ptr<Mesh> _sunDiskMesh;
     Ptr<Material> _skyMaterialInstance;
     Ptr<Material> _sunDiskMaterialInstance;
     Ptr<Material> _hazeMaterialInstance;

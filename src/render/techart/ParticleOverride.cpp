@@ -76,4 +76,10 @@ DESCRIBE(ParticleOverride) {
     OPTIONAL_FIELD(particleIndex);
 }
 
+DESCRIBE(ParticlePreviewController) {
+    OPTIONAL_FIELD(cleanup);
+    OPTIONAL_FIELD(subGroups);
+    OPTIONAL_FIELD(subSystems);
+}
+
 } // namespace velmora

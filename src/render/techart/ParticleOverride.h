@@ -46,4 +46,14 @@ public:
     int particleIndex = 0;
 };
 
+/// Previews placement effects in the room editor; in the game it does nothing.
+class ParticlePreviewController : public Component {
+    DESCRIBED(ParticlePreviewController, Component)
+
+public:
+    bool cleanup = true;
+    std::vector<Ref<GameObject>> subGroups;
+    std::vector<Ref<GameObject>> subSystems;
+};
+
 } // namespace velmora

@@ -1,9 +1,14 @@
 #include "render/techart/WipeTransitionManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "home/HomeController.h"
+#include "render/pipeline/RenderCamera.h"
 
 namespace velmora {
 
@@ -65,7 +70,7 @@ void WipeTransitionManager::GoFindMaterials() {
 void WipeTransitionManager::RefreshShaders() {
     for (const Ptr<Material>& material : wipeMaterials) {
         if (material && material->shader) {
-            material->shader = Assets::Load<Shader>(material->shader->Name());
+            material->shader = Shader::Find(material->shader->Name());
         }
     }
 }
@@ -74,6 +79,39 @@ void WipeTransitionManager::Awake() {
     if (std::exchange(FindMaterials, false)) {
         GoFindMaterials();
     }
+}
+
+void RawImageSnapshot::OnEnable() {
+    if (!_image) {
+        return;
+    }
+    _image->SetColor(Color::Black());
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<Camera> camera = home ? home->GetHomeCamera() : Ref<Camera>();
+    const Ref<RenderCamera> render = camera ? camera->GetGameObject()->GetComponent<RenderCamera>() : nullptr;
+    if (!camera) {
+        Log::Error("Home camera is null during snapshot.");
+        return;
+    }
+    if (!render) {
+        return;
+    }
+    _renderTexture = render->TakeScreenshot("SceneTransition");
+    if (_renderTexture) {
+        _image->SetColor(Color::White());
+        _image->SetTexture(_renderTexture);
+    }
+}
+
+void RawImageSnapshot::OnDisable() {
+    if (_renderTexture) {
+        _renderTexture->ReleaseGpuMemory();
+        _renderTexture = nullptr;
+    }
+}
+
+DESCRIBE(RawImageSnapshot) {
+    FIELD(_image);
 }
 
 DESCRIBE(WipeTransitionManager) {

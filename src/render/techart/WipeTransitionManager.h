@@ -5,6 +5,8 @@
 namespace velmora {
 
 class Material;
+class RawImage;
+class RenderTexture;
 
 /// Sits on the wipe mesh of a wall or floor cell, in front of the finish, and holds the materials of the cell's
 /// options by option number. The cell runs the wipe: the mesh shows the finish that was there and wipes it away.
@@ -32,6 +34,18 @@ private:
     void Awake() override;
 
     Ptr<Material> _cachedMaterial;
+};
+
+/// A still picture of what the home camera sees, shown while a transition covers the screen; black without a camera.
+class RawImageSnapshot : public Component {
+    DESCRIBED(RawImageSnapshot, Component)
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<RawImage> _image;
+    Ptr<RenderTexture> _renderTexture;
 };
 
 } // namespace velmora

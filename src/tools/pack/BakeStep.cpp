@@ -80,11 +80,14 @@ public:
     }
 
 private:
-    /// The component's own element, or a new one that sets more of its fields.
+    /// The component's own element, also one that names it by a twin, or a new one that sets more of its fields.
     static Node& ElementFor(Node& object, std::string_view type) {
         const std::string name = Concat(kComponentPrefix, type);
+        const TypeInfo* wanted = TypeInfo::Find(type);
         for (const Ptr<Node>& child : object.children) {
-            if (child->name == name) {
+            if (child->name == name ||
+                (child->name.starts_with(kComponentPrefix) && wanted &&
+                 TypeInfo::Find(std::string_view(child->name).substr(kComponentPrefix.size())) == wanted)) {
                 return *child;
             }
         }
@@ -131,12 +134,14 @@ void BakeScene(ContentBuild& build, const ContentEntry& entry) {
 
 /// Runs once the components of each scene that makes something, so that the game loads what they made.
 void BakeScenes(ContentBuild& build) {
+    BuildStateUtils::SetIsBuildingAssetBundle(true);
     for (const ContentEntry& entry : build.Entries("Scene")) {
         if (NamesBakeable(*entry.node)) {
             build.Attempt([&] { BakeScene(build, entry); });
         }
     }
     Application::SetPlaying(true);
+    BuildStateUtils::SetIsBuildingAssetBundle(false);
 }
 
 CONTENT_STEP(ContentBuild::kBakeOrder, BakeScenes);

@@ -7,7 +7,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Template.h"
+#include "render/plants/PlantyPaint.h"
 #include "render/plants/PlantyShape.h"
+#include "render/plants/PlantySpill.h"
 #include "render/plants/PlantyTuft.h"
 #include "render/plants/RandomNoise.h"
 #include "support/TestEngine.h"
@@ -280,6 +282,97 @@ TEST_F(PlantsTest, AComplexColliderFollowsThePointsInRunsOfTwo) {
     ASSERT_EQ(collider.colliders.size(), 1u);
     EXPECT_EQ(collider.colliders[0].As<BoxCollider>()->Size(), Vec3());
     EXPECT_EQ(collider.colliders[0]->GetTransform()->LocalPosition(), Vec3(1, 0, 0));
+}
+
+TEST_F(PlantsTest, ASpillsTendrilsGrowUntilTheyEndAndEachPointGetsALeafAndAStem) {
+    struct Case {
+        float terminationRate;
+        size_t points;
+    };
+    // A tendril never ends by chance in its first tenth: generations 0 to 3 of 30.
+    for (const Case c : {Case{1, 4}, Case{0, 31}}) {
+        const Ref<PlantySpill> ivy = Node<PlantySpill>();
+        ivy->tendrilCount = 1;
+        ivy->terminationRate = c.terminationRate;
+        ivy->gravity = 0;
+        ivy->MakeBlueprint();
+        ASSERT_TRUE(ivy->Root());
+        EXPECT_EQ(ivy->Root()->Descendants().size(), c.points) << c.terminationRate;
+        const auto stems = std::ranges::count(ivy->Instances(), -1, &NodeInstance::meshReferenceIndex);
+        EXPECT_EQ(static_cast<size_t>(stems), c.points);
+        EXPECT_EQ(ivy->Instances().size(), 2 * c.points);
+        // Steps shorten with the generation and never bend to the positive side of the cone.
+        for (const PlantySpill::Point* point : ivy->Root()->Descendants()) {
+            const float step = glm::distance(point->position, point->parent->position);
+            EXPECT_NEAR(step, 1.f / static_cast<float>(std::min(point->generation + 1, 10)), 1e-4f);
+        }
+    }
+}
+
+TEST_F(PlantsTest, ASpillThatMeetsAWallRestsJustShortOfIt) {
+    const Ref<GameObject> wall = GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({0, 0.5f, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({4, 0.1f, 4});
+    const Ref<PlantySpill> ivy = Node<PlantySpill>();
+    ivy->tendrilCount = 1;
+    ivy->terminationRate = 1;
+    ivy->hasStems = false;
+    ivy->MakeBlueprint();
+    const PlantySpill::Point& first = *ivy->Root()->children.at(0);
+    EXPECT_TRUE(first.collided);
+    EXPECT_EQ(first.generation, 0);
+    EXPECT_NEAR(first.position.y, 0.45f - 0.01f, 1e-4f);
+    EXPECT_TRUE(std::ranges::none_of(ivy->Instances(), [](const NodeInstance& i) { return i.mesh != nullptr; }));
+}
+
+TEST_F(PlantsTest, PaintedPointsKeepTheirSpacingAndClearWithinTheirRadius) {
+    PlantyPaint paint;
+    paint.AddPoint({.position = {0, 0, 0}, .normal = kUp});
+    paint.AddPoint({.position = {0.99f, 0, 0}, .normal = kUp});
+    paint.AddPoint({.position = {1, 0, 0}, .normal = kUp});
+    ASSERT_EQ(paint.Points().size(), 2u);
+    paint.Clear({1, 0, 0}, 0);
+    ASSERT_EQ(paint.Points().size(), 1u);
+    EXPECT_EQ(paint.Points()[0].position, Vec3());
+}
+
+TEST_F(PlantsTest, APaintedPlantStandsOnItsNormalSoftenedTowardsItsNeighbours) {
+    struct Case {
+        float smoothCorners;
+        float neighbourAt;
+        /// Where the first point's copy points its up axis.
+        Vec3 up;
+    };
+    const Vec3 side(1, 0, 0);
+    const Case cases[] = {
+        {0, 2, kUp},
+        // 2 counts as 1: the neighbours' average alone.
+        {2, 2, side},
+        {1, 3.9f, side},
+        // Out of reach: the average stays unset, and a facing of no length keeps the node's own turn.
+        {1, 4, Vec3(0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        const Ref<PlantyPaint> moss = Node<PlantyPaint>();
+        moss->smoothCorners = c.smoothCorners;
+        moss->AddPoint({.position = {0, 0, 0}, .normal = kUp, .scale = 2});
+        moss->AddPoint({.position = {c.neighbourAt, 0, 0}, .normal = side});
+        moss->MakeBlueprint();
+        ASSERT_FALSE(moss->Instances().empty());
+        const NodeInstance& first = moss->Instances()[0];
+        EXPECT_NEAR(glm::distance(first.rotation * kUp, c.up), 0, 1e-4f) << c.smoothCorners << " " << c.neighbourAt;
+        EXPECT_NEAR(first.scale.x, 2, 1e-5f);
+    }
+
+    // A neighbour nearer than the spacing leaves the average as it was.
+    const Ref<PlantyPaint> crowded = Node<PlantyPaint>();
+    crowded->smoothCorners = 1;
+    crowded->AddPoint({.position = {0, 0, 0}, .normal = kUp, .nearbyNormalAverage = side});
+    crowded->sparsity = 0.1f;
+    crowded->AddPoint({.position = {0.5f, 0, 0}, .normal = Vec3(0, 0, 1)});
+    crowded->sparsity = 1;
+    crowded->CalculateSmoothNormals();
+    EXPECT_EQ(crowded->Points()[0].nearbyNormalAverage, side);
 }
 
 } // namespace

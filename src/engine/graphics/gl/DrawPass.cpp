@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
@@ -146,7 +147,8 @@ void DrawPass::DrawBatch(const DrawList::Batch& batch) {
 
     ApplyDepthAndStencil(state);
     ApplyBlendAndCull(state);
-    glFrontFace(batch.mesh && glm::determinant(batch.toWorld) < 0 ? GL_CCW : GL_CW);
+    const bool mirrored = (batch.mesh && glm::determinant(batch.toWorld) < 0) != Graphics::InvertCulling();
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
     Scissor(state.clip);
     (batch.mesh ? batch.mesh->Buffers() : *streamed).Draw(batch.firstIndex, batch.indexCount);
     ++_statistics.drawCalls;

@@ -1,0 +1,123 @@
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/graphics/Camera.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/Undoables.h"
+#include "render/pipeline/AOPostEffect.h"
+#include "render/pipeline/RenderSystem.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kBlueprintCameraDepth = -0.1f;
+constexpr std::string_view kNonInteractable = "noninteractable";
+
+Ptr<AOPostEffect> AmbientOcclusion() {
+    return RenderSystem::Instance().GetPostEffect<AOPostEffect>();
+}
+
+} // namespace
+
+void HomeController::SetBlueprintMode(bool showOld) {
+    std::vector<Ptr<IUndoable>> edits;
+    if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
+        edits.push_back(New<UndoableSetAOConfigurationStage>(occlusion, AOConfigurationStage::FlyThroughFreeMotion));
+    }
+    for (const Ref<CellBehaviour>& cell : _cells) {
+        if (cell) {
+            std::vector<Ptr<IUndoable>> cellEdits = cell->GetBlueprintModeModifications(showOld);
+            edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
+        }
+    }
+    // TODO(render): the grid of "Effects/blueprintV2_grid_mat" as the camera's sky, once cameras have one.
+    const Ref<Camera> camera = GetHomeCamera();
+    if (camera) {
+        edits.push_back(New<UndoableSetCameraDepth>(camera, kBlueprintCameraDepth));
+    }
+    const HomeCamera& rig = *_homeCamera;
+    const Ref<GameObject> rigCamera = rig.universalCamera ? rig.universalCamera
+                                      : rig.iPad          ? rig.iPadCamera
+                                                          : rig.iPhoneCamera;
+    const std::string_view outlineName = rig.universalCamera ? "UniversalCamera-OutlineCam"
+                                         : rig.iPad          ? "iPadCamera-OutlineCam"
+                                                             : "iPhoneCamera-OutlineCam";
+    const Ref<GameObject> outline = rigCamera ? FindRecursively(rigCamera, outlineName) : Ref<GameObject>();
+    if (outline) {
+        edits.push_back(New<UndoableSetActive>(outline, true));
+    } else {
+        Log::Error("Unable to find {0}", outlineName);
+    }
+    if (_roomRootObject) {
+        for (const Ptr<GameObject>& group : _roomRootObject->ChildObjects()) {
+            if (group->Name() != kNonInteractable) {
+                continue;
+            }
+            for (const Ptr<GameObject>& child : group->ChildObjects()) {
+                if (child->Name() == "Old" && !showOld) {
+                    edits.push_back(New<UndoableSetActive>(Ref<GameObject>(child), false));
+                } else if (child->Name() == "Blueprint") {
+                    edits.push_back(New<UndoableSetActive>(Ref<GameObject>(child), true));
+                }
+            }
+        }
+    }
+    ApplyTemporaryModifications(std::move(edits));
+}
+
+void HomeController::SetOutroMode() {
+    std::vector<Ptr<IUndoable>> edits;
+    if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
+        edits.push_back(New<UndoableSetAOConfigurationStage>(occlusion, AOConfigurationStage::FlyThroughFreeMotion));
+    }
+    for (const Ref<CellBehaviour>& cell : _cells) {
+        if (cell) {
+            std::vector<Ptr<IUndoable>> cellEdits = cell->GetOutroModeModifications();
+            edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
+        }
+    }
+    ApplyTemporaryModifications(std::move(edits));
+}
+
+void HomeController::ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits) {
+    // A mode applied over another replaces its list: what that one did stays as it is.
+    _temporaryModifications = std::move(edits);
+    for (const Ptr<IUndoable>& edit : _temporaryModifications) {
+        edit->Do();
+    }
+}
+
+void HomeController::RevertTemporaryModifications() {
+    if (IsDestroyed()) {
+        return;
+    }
+    for (auto edit = _temporaryModifications.rbegin(); edit != _temporaryModifications.rend(); ++edit) {
+        (*edit)->Undo();
+    }
+    _temporaryModifications.clear();
+}
+
+void HomeController::RotateDIY(float yRotation, bool refreshCamera) {
+    _currentDIYRotation = yRotation;
+    for (const Ref<CellBehaviour>& cell : _cells) {
+        if (!cell) {
+            continue;
+        }
+        const Ref<Transform> transform = cell->GetTransform();
+        const Vec3 angles = transform->LocalEulerAngles();
+        transform->SetLocalEulerAngles({angles.x, yRotation, angles.z});
+    }
+    if (refreshCamera) {
+        RenderSystem::Instance().RestartAutoPause();
+        if (const Ptr<AOPostEffect> occlusion = AmbientOcclusion()) {
+            occlusion->ConfigureAOForStage(AOConfigurationStage::FlyThroughFreeMotion);
+        }
+    }
+}
+
+// TODO(diy): reset the HUD's rotation slider too, once the HUD has one.
+void HomeController::ResetDIYRotationForFlythrough() {
+    RotateDIY(0, false);
+}
+
+} // namespace velmora

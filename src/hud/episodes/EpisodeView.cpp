@@ -1,0 +1,567 @@
+#include "hud/episodes/EpisodeView.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/control/ApplicationController.h"
+#include "app/dialogs/ToastManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "decor/episodes/RegularEpisodeCellView.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Scrollbar.h"
+#include "home/HomeController.h"
+#include "home/rooms/ExpansionOrderManager.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "services/assets/AssetBundleManager.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/input/TouchInput.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/DialogUnderlay.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The toast of a locked event room, which has no text of its own.
+constexpr char kStartsSoon[] = "Starts Soon!";
+
+void ClearQueuedBundleLoadsIfManaged() {
+    if (App::Config().UseBundleManagement()) {
+        AssetBundleManager::Instance().ClearQueuedLoadRequests();
+    }
+}
+
+} // namespace
+
+const Wait& EpisodeView::WaitOneSecond() {
+    static const Wait wait = WaitForSeconds(1);
+    return wait;
+}
+
+void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int64_t diyExpansionId,
+                          int64_t previousDIYPlacementExpansionId) {
+    if (defaultEpisodeId > 0) {
+        if (const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(defaultEpisodeId);
+            room && room->IsSecondary()) {
+            defaultEpisodeId = room->primaryExpansionId;
+        }
+    }
+    BasicDialogViewController<EpisodeView>::PresentUnique(kPrefabName, [=](Ref<EpisodeView> view) {
+        if (!view) {
+            return;
+        }
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->HideHUD();
+            // TODO(bottom-menu): keep the HUD's bottom menu up under the list (ShowDuringEpisodeView).
+        }
+        if (!view->_dialog) {
+            view->_dialog = view->GetComponent<Dialog>();
+        }
+        view->_state = state;
+        view->DefaultEpisodeID = defaultEpisodeId;
+        view->Configure(state, diyExpansionId, previousDIYPlacementExpansionId);
+        CoreRenderer::SetPaused(true);
+    });
+}
+
+void EpisodeView::Awake() {
+    ChooseList();
+}
+
+/// The layout decides which of the two lists the view keeps; the other is put away.
+void EpisodeView::ChooseList() {
+    const bool vertical = IsVerticalList();
+    _scrollRect = vertical ? _downScrollRect : _acrossScrollRect;
+    SetObjectActiveIfNotNull(_acrossScrollRect, !vertical);
+    SetObjectActiveIfNotNull(_downScrollRect, vertical);
+    if (!_scrollRect) {
+        return;
+    }
+    _viewPortRect = &_scrollRect->Viewport();
+    const Ref<RectTransform> content = _scrollRect->Content();
+    _scrollContainerLayoutGroup = content ? content->GetComponent<LinearLayoutGroup>() : nullptr;
+    _scrollRect->onValueChanged.AddListener(Bind(this, &EpisodeView::OnScroll));
+}
+
+bool EpisodeView::IsVerticalList() const {
+    return App::Config().GetPortraitMode() >= PortraitMode::V2;
+}
+
+float EpisodeView::ViewportLength() const {
+    if (!_viewPortRect) {
+        return 0;
+    }
+    const Rect& rect = _viewPortRect->GetRect();
+    return IsVerticalList() ? rect.height : rect.width;
+}
+
+float EpisodeView::Offset(const EpisodeCellView& cell) const {
+    const Transform* transform = cell.GetTransform();
+    const Ref<Transform> parent = transform->Parent();
+    const Vec3 position = transform->LocalPosition() + (parent ? parent->LocalPosition() : Vec3(0));
+    return IsVerticalList() ? position.y : position.x;
+}
+
+void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int64_t previousDIYPlacementExpansionId) {
+    ClearQueuedBundleLoadsIfManaged();
+    _cellList.clear();
+    if (diyExpansionId > 0) {
+        _queuedDIYExpansionId = diyExpansionId;
+        _previousDIYPlacementExpansionId = previousDIYPlacementExpansionId;
+        state = EpisodeViewState::DIY;
+    }
+    SetActiveIfNotNull(_bottomMenu, false);
+    _state = state;
+    // TODO(episode-tutorials): the list's tutorials, in their order, before the cells are built.
+    SetActiveIfNotNull(_toggleContainer, false);
+    ReloadData();
+    SetActiveIfNotNull(_closeButton, true);
+    SetObjectActiveIfNotNull(_scrollbar, App::Config().IsRoomsBuild());
+    if (_scrollRect) {
+        _scrollRect->GetTransform()->SetLocalScale(Vec3(1));
+        _scrollRect->SetHorizontal(!IsVerticalList() && state != EpisodeViewState::Profile &&
+                                   state != EpisodeViewState::DIY);
+    }
+}
+
+void EpisodeView::ReloadData() {
+    Log::Info("Reload Episode View");
+    if (const Ref<Transform> parent = GetTransform()->Parent()) {
+        for (const Ref<DialogUnderlay>& underlay :
+             parent->GetGameObject()->GetComponentsInChildren<DialogUnderlay>(true)) {
+            underlay->GetGameObject()->SetActive(true);
+        }
+    }
+    if (_scrollRect && _scrollRect->Content()) {
+        DestroyAllChildren(_scrollRect->Content()->GetGameObject(), true);
+    }
+    if (_nonScrollContainer) {
+        DestroyAllChildren(_nonScrollContainer, true);
+    }
+    _cellList.clear();
+    _selectedCell = nullptr;
+
+    const bool challenges = CanShowChallenges();
+    const bool diy = CanShowDIY();
+    const bool profile = CanShowProfile();
+    const bool pvp = CanShowPVP();
+    _lteActive = LTEManager::Instance().ActiveLTERoom() != nullptr;
+    _diyActive = LTEManager::Instance().ActiveDIY() != nullptr;
+    _upcomingDIYActive = LTEManager::Instance().UpcomingDIY() != nullptr;
+    ShowTabMarkers(challenges, diy, pvp, profile);
+    SetActiveIfNotNull(_vipBackground, IsVIP());
+    if (_scrollRect && _scrollRect->Content()) {
+        _scrollRect->Content()->GetGameObject()->SetActive(true);
+    }
+    SetActiveIfNotNull(_nonScrollContainer, false);
+
+    PadListEnds();
+    Ref<EpisodeCellView> cell;
+    switch (_state) {
+    case EpisodeViewState::Career: cell = ReloadCareer(); break;
+    case EpisodeViewState::Challenges: cell = ReloadChallenges(); break;
+    case EpisodeViewState::DIY: cell = ReloadDIY(); break;
+    case EpisodeViewState::PVP: cell = ReloadPVP(); break;
+    case EpisodeViewState::VIP: cell = ReloadVIP(); break;
+    case EpisodeViewState::Profile: cell = ReloadProfile(); break;
+    }
+    Canvas::ForceUpdateCanvases();
+    RefreshVisibleText();
+    if (cell) {
+        _scrollingToCell = false;
+        ScrollToCell(cell, true, false, kTapScrollFactor);
+    }
+}
+
+void EpisodeView::ShowTabMarkers(bool challenges, bool diy, bool pvp, bool profile) {
+    for (const Ref<GameObject>& on : {_careerOn, _challengeOn, _diyOn, _pvpOn, _profileOn}) {
+        SetActiveIfNotNull(on, false);
+    }
+    SetActiveIfNotNull(_careerOff, true);
+    SetActiveIfNotNull(_challengeOff, challenges);
+    SetActiveIfNotNull(_diyOff, diy);
+    SetActiveIfNotNull(_pvpOff, pvp);
+    SetActiveIfNotNull(_profileOff, profile);
+    if (challenges || diy || profile || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
+        const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
+            switch (_state) {
+            case EpisodeViewState::Career: return {_careerOn, _careerOff};
+            case EpisodeViewState::Challenges: return {_challengeOn, _challengeOff};
+            case EpisodeViewState::DIY: return {_diyOn, _diyOff};
+            case EpisodeViewState::PVP: return {_pvpOn, _pvpOff};
+            case EpisodeViewState::Profile: return {_profileOn, _profileOff};
+            case EpisodeViewState::VIP: break;
+            }
+            return {nullptr, nullptr};
+        }();
+        SetActiveIfNotNull(on, true);
+        SetActiveIfNotNull(off, false);
+        return;
+    }
+    _state = EpisodeViewState::Career;
+    SetActiveIfNotNull(_careerOn, true);
+    SetActiveIfNotNull(_careerOff, false);
+    for (const Ref<GameObject>& marker : {_challengeOn, _challengeOff, _diyOn, _diyOff}) {
+        SetActiveIfNotNull(marker, false);
+    }
+}
+
+void EpisodeView::PadListEnds() {
+    if (!_scrollContainerLayoutGroup) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    const float cellLength = IsVerticalList() ? _defaultCellHeight : _defaultCellWidth;
+    const float end = std::max(0.0f, (ViewportLength() - cellLength) / 2);
+    Edges padding = _scrollContainerLayoutGroup->Padding();
+    if (IsVerticalList()) {
+        padding.top = padding.bottom = end;
+    } else {
+        padding.left = padding.right = end;
+    }
+    _scrollContainerLayoutGroup->SetPadding(padding);
+}
+
+Ref<EpisodeCellView> EpisodeView::AddCell(const std::string& prefabName, const Ref<GameObject>& container) {
+    const Ref<GameObject> made = container ? PrefabLoader::InstantiateOnObject(container, prefabName) : nullptr;
+    return made ? made->GetComponent<EpisodeCellView>() : nullptr;
+}
+
+void EpisodeView::Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix) {
+    UpdateScrollContainerSpacing(cell);
+    cell->RefreshSize();
+    GameObject* object = cell->GetGameObject();
+    if (!namePrefix.empty()) {
+        object->SetName(Concat(namePrefix, " - ", object->Name()));
+    }
+    _cellList.push_back(cell);
+    cell->LoadAssetBundle();
+}
+
+void EpisodeView::UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell) {
+    if (_cellList.empty() && _scrollContainerLayoutGroup && cell->overrideScrollContainerSpacing) {
+        _scrollContainerLayoutGroup->SetSpacing(cell->scrollContainerSpacing);
+    }
+}
+
+Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
+    if (!_scrollRect || !_scrollRect->Content()) {
+        return nullptr;
+    }
+    const Ref<GameObject> content = _scrollRect->Content()->GetGameObject();
+    std::vector<Ptr<ExpansionMessage>> rooms = ExpansionOrderManager::Instance().GetExpansionList(false);
+    if (App::Config().IsRoomsBuild()) {
+        std::ranges::stable_sort(rooms, {}, [](const Ptr<ExpansionMessage>& room) { return room->id; });
+    }
+    AppUser& user = App::User();
+    const int64_t careerRoom = user.ExpansionID();
+    const Ptr<ExpansionMessage> career = careerRoom >= 1 ? App::Context()->GetExpansion(careerRoom) : nullptr;
+    const bool byDefault = DefaultEpisodeID >= 1 && ExpansionMessage::IsNormalExpansion(DefaultEpisodeID);
+    Ref<EpisodeCellView> selected;
+    for (const Ptr<ExpansionMessage>& room : rooms) {
+        if (!room || room->IsSecondary()) {
+            continue;
+        }
+        const Ref<RegularEpisodeCellView> cell =
+            AddCell(kRegularCellViewPrefabName, content).As<RegularEpisodeCellView>();
+        if (!cell) {
+            continue;
+        }
+        cell->Setup(this, room);
+        const bool matches = byDefault ? room->id == DefaultEpisodeID
+                                       : room->id == careerRoom || (career && room->id == career->primaryExpansionId) ||
+                                             (_queuedDIYExpansionId > 0 &&
+                                              (room->id == user.LatestExpansionID() || user.LatestExpansionID() == 0));
+        if (matches) {
+            SetSelectedCell(cell);
+            selected = cell;
+        }
+        Append(cell, room->name);
+    }
+    return selected;
+}
+
+// TODO(lte): the lists of the event rooms and of the coming unlock weekend; no event runs, so the tab never shows.
+Ref<EpisodeCellView> EpisodeView::ReloadChallenges() {
+    return nullptr;
+}
+
+// TODO(diy): the furniture workshop's cell, its locked and coming-soon looks and the season pass's furniture.
+Ref<EpisodeCellView> EpisodeView::ReloadDIY() {
+    return nullptr;
+}
+
+// TODO(pvp): the match's card in the non-scrolling container, once a match can be previewed.
+Ref<EpisodeCellView> EpisodeView::ReloadPVP() {
+    return nullptr;
+}
+
+// TODO(vip): the chapter cells, the finished and the locked cell, and the chapter rewards.
+Ref<EpisodeCellView> EpisodeView::ReloadVIP() {
+    return nullptr;
+}
+
+// TODO(profile): the profile card, moved under the list.
+Ref<EpisodeCellView> EpisodeView::ReloadProfile() {
+    return nullptr;
+}
+
+bool EpisodeView::CanShowChallenges() {
+    return App::Config().IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
+}
+
+bool EpisodeView::CanShowDIY() {
+    return App::Config().IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
+}
+
+// TODO(profile): the profile's own tab in the layouts that have one.
+bool EpisodeView::CanShowProfile() {
+    return false;
+}
+
+bool EpisodeView::CanShowPVP() {
+    return PVPManager::Instance().IsEligibleForPreview();
+}
+
+bool EpisodeView::CanShowVIP() {
+    return VIPManager::Instance().HasEarnedTicket();
+}
+
+bool EpisodeView::ShouldShowFeaturePreviews() {
+    constexpr int kPreviewLevel = 21;
+    constexpr int kPortraitPreviewLevel = 2;
+    const int level = App::User().Level();
+    return level >= kPreviewLevel ||
+           (App::Config().GetPortraitMode() >= PortraitMode::V2 && level >= kPortraitPreviewLevel);
+}
+
+// TODO(episode-tutorials): the list's own tutorials.
+bool EpisodeView::TutorialActive() const {
+    return false;
+}
+
+bool EpisodeView::ShouldReenableScrolling() const {
+    if (IsPVP()) {
+        return false;
+    }
+    const VIPManager& vip = VIPManager::Instance();
+    return !IsVIP() || (vip.HasEarnedTicket() && !vip.PendingRoomCompletion());
+}
+
+void EpisodeView::SelectCareer() {
+    if (IsCareer()) {
+        return;
+    }
+    Log::Info("Select Career");
+    _state = EpisodeViewState::Career;
+    // TODO(bottom-menu): end the back-to-career tutorial, completing it for a limited-time room.
+    if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID()) &&
+        !App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) {
+        App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+    }
+    Configure(EpisodeViewState::Career, 0, 0);
+}
+
+void EpisodeView::SelectChallenges() {
+    if (IsLTE()) {
+        return;
+    }
+    Log::Info("Select Challenges");
+    if (!CanShowChallenges()) {
+        return SelectCareer();
+    }
+    _state = EpisodeViewState::Challenges;
+    Configure(_state, 0, 0);
+}
+
+void EpisodeView::SelectDIY() {
+    if (IsDIY()) {
+        return;
+    }
+    Log::Info("Select DIY");
+    if (!CanShowDIY()) {
+        return SelectCareer();
+    }
+    _state = EpisodeViewState::DIY;
+    Configure(_state, 0, 0);
+}
+
+void EpisodeView::SelectPVP() {
+    if (IsPVP() && App::User().IsTutorialCompleted(Tutorials::PVPEpisodeView)) {
+        return;
+    }
+    Log::Info("Select PVP");
+    if (!CanShowPVP()) {
+        return SelectCareer();
+    }
+    _state = EpisodeViewState::PVP;
+    Configure(_state, 0, 0);
+}
+
+void EpisodeView::SelectProfile() {
+    if (IsProfile()) {
+        return;
+    }
+    Log::Info("Select Profile");
+    _state = EpisodeViewState::Profile;
+    Configure(_state, 0, 0);
+}
+
+void EpisodeView::SelectVIP() {
+    if (IsVIP()) {
+        return;
+    }
+    Log::Info("Select VIP");
+    _state = EpisodeViewState::VIP;
+    Configure(_state, 0, 0);
+}
+
+void EpisodeView::LockedPressed(bool isLTE) {
+    const Ptr<ExpansionMessage> room = _selectedCell ? _selectedCell->Expansion() : nullptr;
+    if (room && room->id == RegularEpisodeCellView::kComingSoonExpansionId) {
+        ToastManager::PresentLocalizedInfo("EPISODE:COMING_SOON_EXCLAIM");
+    } else if (isLTE) {
+        ToastManager::PresentInfo(kStartsSoon);
+    } else {
+        ToastManager::PresentLocalizedInfo("EPISODE:COMPLETE_PREVIOUS");
+    }
+}
+
+// TODO(lte): the expired event's dialog, from which it can be unlocked.
+void EpisodeView::UnlockPressed(const Ptr<LTE>& /*lte*/) {}
+
+void EpisodeView::OnEnable() {
+    TouchInput::TouchEnd() += Bind(this, &EpisodeView::RestartWaitForIdle);
+}
+
+void EpisodeView::OnDisable() {
+    TouchInput::TouchEnd() -= Bind(this, &EpisodeView::RestartWaitForIdle);
+}
+
+void EpisodeView::Update() {
+    if (_scrollRect) {
+        const Vec2 velocity = _scrollRect->Velocity();
+        _scrollingToCell = std::abs(IsVerticalList() ? velocity.y : velocity.x) > std::numeric_limits<float>::min();
+    }
+    _updateTime += Time::DeltaTime();
+    const auto now = static_cast<float>(TimeUtils::ServerTimeNow());
+    if (_checkedOnce && _updateTime + kRefreshSeconds >= now) {
+        return;
+    }
+    _checkedOnce = true;
+    _updateTime = now;
+    RunPeriodicChecks();
+}
+
+void EpisodeView::RunPeriodicChecks() {
+    LTEManager& events = LTEManager::Instance();
+    if (IsLTE() && App::Config().IsLTERoom() && _lteActive && !events.ActiveLTERoom()) {
+        _lteActive = false;
+        return ReloadData();
+    }
+    if (!IsDIY() || !App::Config().IsDIY()) {
+        return;
+    }
+    if ((events.ActiveDIY() != nullptr) != _diyActive) {
+        _diyActive = !_diyActive;
+        ReloadData();
+    }
+    if (!_upcomingDIYActive && events.UpcomingDIY()) {
+        _upcomingDIYActive = true;
+        ReloadData();
+    }
+}
+
+void EpisodeView::Invoke() {
+    if (!TutorialActive()) {
+        TappedExit(true);
+    }
+}
+
+// TODO(episode-tutorials): nothing but the bottom menu's refresh while the enter-event tutorial shows.
+void EpisodeView::OnCloseButtonPressed() {
+    TappedExit(true);
+    // TODO(bottom-menu): refresh the HUD's bottom menu.
+}
+
+void EpisodeView::TappedExit(bool showHUD) {
+    if (IsVIP() && VIPManager::Instance().PendingRoomCompletion()) {
+        return;
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(showHUD, true);
+    }
+    ClearQueuedBundleLoadsIfManaged();
+    Cancel(false, false);
+}
+
+void EpisodeView::Cancel(bool doAfterDelay, bool alwaysExit) {
+    if (ShouldReenableScrolling() && _movementDisabled && !alwaysExit) {
+        return;
+    }
+    if (doAfterDelay) {
+        StartCoroutine(HideAfterOneFrame());
+    } else {
+        HideDialog();
+    }
+}
+
+Routine EpisodeView::HideAfterOneFrame() {
+    co_yield NextFrame();
+    HideDialog();
+}
+
+void EpisodeView::HideDialog() {
+    if (_dialog) {
+        DialogUtil::FadeOutAndHide(this);
+    }
+    // TODO(bottom-menu): tell the HUD's bottom menu that the list has closed.
+    ApplicationController::UnloadUnusedAssets();
+    CoreRenderer::SetPaused(false);
+}
+
+DESCRIBE(EpisodeView) {
+    OPTIONAL_FIELD(_defaultCellWidth);
+    OPTIONAL_FIELD(_defaultCellHeight);
+    OPTIONAL_FIELD(_unselectedCellScale);
+    OPTIONAL_FIELD(_snapMinVelocity);
+    FIELD(_acrossScrollRect);
+    FIELD(_downScrollRect);
+    OPTIONAL_FIELD(_nonScrollContainer);
+    OPTIONAL_FIELD(_closeButton);
+    OPTIONAL_FIELD(_bottomMenu);
+    OPTIONAL_FIELD(_vipBackground);
+    OPTIONAL_FIELD(_careerOn);
+    OPTIONAL_FIELD(_careerOff);
+    OPTIONAL_FIELD(_challengeOn);
+    OPTIONAL_FIELD(_challengeOff);
+    OPTIONAL_FIELD(_diyOn);
+    OPTIONAL_FIELD(_diyOff);
+    OPTIONAL_FIELD(_pvpOn);
+    OPTIONAL_FIELD(_pvpOff);
+    OPTIONAL_FIELD(_profileOn);
+    OPTIONAL_FIELD(_profileOff);
+    OPTIONAL_FIELD(_scrollbar);
+    OPTIONAL_FIELD(_toggleContainer);
+    HANDLER(SelectCareer);
+    HANDLER(SelectChallenges);
+    HANDLER(SelectProfile);
+    HANDLER(SelectDIY);
+    HANDLER(SelectPVP);
+    HANDLER(SelectVIP);
+    HANDLER(OnCloseButtonPressed);
+    HANDLER(ScrollBarScroll);
+}
+
+} // namespace velmora

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "hud/menu/EpisodeViewState.h"
+#include "ui/back/AndroidBackButtonManager.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace velmora {
+
+class CoroutineHelper;
+class DIYItemMessage;
+class Dialog;
+class EpisodeCellView;
+class ExpansionMessage;
+class LTE;
+class LinearLayoutGroup;
+class RectTransform;
+class ScrollRect;
+class Scrollbar;
+class Toggle;
+struct TouchEventData;
+
+/// The list of rooms: a cell a room, one of them selected and drawn at full size at the start of the viewport, the
+/// others smaller around it. The list runs across the screen in the landscape layout and down it in the portrait
+/// layouts. It snaps to the cell nearest its start once the player lets go, and enters the room of a cell's button.
+class EpisodeView : public Component, public IAndroidBackButtonCallbackHandler, public IOutsideTouchCallbackHandler {
+    DESCRIBED(EpisodeView, Component)
+public:
+    static constexpr char kPrefabName[] = "app/Dialogs/EpisodeView";
+    static constexpr char kRegularCellViewPrefabName[] = "app/Dialogs/RegularEpisodeCellView";
+    /// A scroll step nearer than this lands on the target.
+    static constexpr float kSnapDistance = 10;
+    static constexpr float kTapScrollFactor = 0.25f;
+    /// Texts are written for the cells within this many viewport lengths of the start.
+    static constexpr float kVisibleTextReach = 1.25f;
+    static constexpr float kRefreshSeconds = 0.4f;
+
+    static void Present(int64_t defaultEpisodeId, EpisodeViewState state, int64_t diyExpansionId = 0,
+                        int64_t previousDIYPlacementExpansionId = 0);
+    /// Deletes the stored flag that queues the room's opening conversation; answers whether it was there.
+    static bool CheckAndRemovePreConversationState(int64_t id);
+    /// Shared by the cells' countdowns.
+    static const Wait& WaitOneSecond();
+
+    static bool CanShowChallenges();
+    static bool CanShowDIY();
+    static bool CanShowProfile();
+    static bool CanShowPVP();
+    static bool CanShowVIP();
+    static bool ShouldShowFeaturePreviews();
+
+    // Tabs, switched by the bottom menu.
+    void SelectCareer();
+    void SelectChallenges();
+    void SelectProfile();
+    void SelectDIY();
+    void SelectPVP();
+    void SelectVIP();
+    EpisodeViewState State() const { return _state; }
+    bool IsCareer() const { return _state == EpisodeViewState::Career; }
+    bool IsProfile() const { return _state == EpisodeViewState::Profile; }
+    bool IsLTE() const { return _state == EpisodeViewState::Challenges; }
+    bool IsDIY() const { return _state == EpisodeViewState::DIY; }
+    bool IsPVP() const { return _state == EpisodeViewState::PVP; }
+    bool IsVIP() const { return _state == EpisodeViewState::VIP; }
+
+    void TappedExit(bool showHUD);
+    void OnCloseButtonPressed();
+    void Invoke() override;
+    void OnOutsideTouch() override {}
+
+    // The cells and the selection.
+    const std::vector<Ref<EpisodeCellView>>& Cells() const { return _cellList; }
+    Ref<EpisodeCellView> SelectedCell() const { return _selectedCell; }
+    void SetSelectedCell(const Ref<EpisodeCellView>& cell);
+    Vec2 SelectedSize() const { return {_defaultCellWidth, _defaultCellHeight}; }
+    Vec2 DefaultSize() const { return SelectedSize() * _unselectedCellScale; }
+    float UnselectedCellScale() const { return _unselectedCellScale; }
+    /// The list runs down the screen in the portrait layouts.
+    bool IsVerticalList() const;
+    float ViewportLength() const;
+    /// How far a cell lies from the start of the viewport, along the list.
+    float Offset(const EpisodeCellView& cell) const;
+    bool ScrollingToCell() const { return _scrollingToCell; }
+    bool MovementDisabled() const { return _movementDisabled; }
+    bool ShouldReenableScrolling() const;
+    bool TutorialActive() const;
+
+    void CellTapped(const Ref<EpisodeCellView>& cell);
+    void SelectNextCell();
+    void ScrollToExpansion(int64_t expansionId);
+    /// Absent while another scroll runs.
+    Routine ScrollToCell(const Ref<EpisodeCellView>& cell, bool immediate, bool allowTouchInterrupt,
+                         float scrollFactor);
+    void UpdateSelectedCell();
+    void RefreshVisibleText();
+    void StopMovement();
+    void EnableMovement();
+    void OnScroll(Vec2 position);
+    void ScrollBarScroll();
+
+    // The cells' buttons.
+    void LockedPressed(bool isLTE);
+    void UnlockPressed(const Ptr<LTE>& lte);
+    void EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
+                      const Ptr<DIYItemMessage>& diyItem);
+    void ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell);
+
+    /// The room to select on the career tab; 0 for none.
+    int64_t DefaultEpisodeID = 0;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void Configure(EpisodeViewState state, int64_t diyExpansionId, int64_t previousDIYPlacementExpansionId);
+    void ChooseList();
+    void ReloadData();
+    void ShowTabMarkers(bool challenges, bool diy, bool pvp, bool profile);
+    /// Leaves room at both ends of the list, so that its first and last cells can be brought to the middle too.
+    void PadListEnds();
+    Ref<EpisodeCellView> ReloadCareer();
+    Ref<EpisodeCellView> ReloadChallenges();
+    Ref<EpisodeCellView> ReloadDIY();
+    Ref<EpisodeCellView> ReloadPVP();
+    Ref<EpisodeCellView> ReloadVIP();
+    Ref<EpisodeCellView> ReloadProfile();
+    Ref<EpisodeCellView> AddCell(const std::string& prefabName, const Ref<GameObject>& container);
+    void Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix);
+    void UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell);
+    void RunPeriodicChecks();
+    void Cancel(bool doAfterDelay, bool alwaysExit);
+    void HideDialog();
+
+    Routine ScrollRoutine(Ref<EpisodeCellView> cell, bool immediate, bool allowTouchInterrupt, float scrollFactor);
+    Routine WaitForIdle();
+    void RestartWaitForIdle(const TouchEventData& touch);
+    Routine HideAfterOneFrame();
+
+    void SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<ExpansionMessage>& diyRoom,
+                      const Ptr<DIYItemMessage>& diyItem, bool revisit);
+    void QueueOpeningConversation(int64_t id, bool ownedFlag);
+    void UpdateEnterButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
+                               const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem);
+    static Routine EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
+                                      Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem);
+    static Routine UploadScreenshotAfterDialogFadesOut(Ref<GameObject> dialog);
+
+    // Set in the template.
+    float _defaultCellWidth = 520;
+    float _defaultCellHeight = 700;
+    float _unselectedCellScale = 0.75f;
+    int32_t _snapMinVelocity = 60;
+    /// The two lists, across and down; the layout picks one.
+    Ref<ScrollRect> _acrossScrollRect;
+    Ref<ScrollRect> _downScrollRect;
+    Ref<GameObject> _nonScrollContainer;
+    Ref<GameObject> _closeButton;
+    Ref<GameObject> _bottomMenu;
+    Ref<GameObject> _vipBackground;
+    Ref<GameObject> _careerOn;
+    Ref<GameObject> _careerOff;
+    Ref<GameObject> _challengeOn;
+    Ref<GameObject> _challengeOff;
+    Ref<GameObject> _diyOn;
+    Ref<GameObject> _diyOff;
+    Ref<GameObject> _pvpOn;
+    Ref<GameObject> _pvpOff;
+    Ref<GameObject> _profileOn;
+    Ref<GameObject> _profileOff;
+    Ref<Scrollbar> _scrollbar;
+    Ref<GameObject> _toggleContainer;
+
+    // The list that the layout picked.
+    Ref<ScrollRect> _scrollRect;
+    Ref<RectTransform> _viewPortRect;
+    Ref<LinearLayoutGroup> _scrollContainerLayoutGroup;
+
+    Ref<Dialog> _dialog;
+    EpisodeViewState _state = EpisodeViewState::Career;
+    std::vector<Ref<EpisodeCellView>> _cellList;
+    Ref<EpisodeCellView> _selectedCell;
+    int64_t _queuedDIYExpansionId = 0;
+    int64_t _previousDIYPlacementExpansionId = 0;
+    bool _lteActive = false;
+    bool _diyActive = false;
+    bool _upcomingDIYActive = false;
+    bool _scrollingToCell = false;
+    bool _movementDisabled = false;
+    bool _showConnectionErrorDialog = false;
+    bool _checkedOnce = false;
+    Routine _scrollToCellCoroutine;
+    Routine _waitForIdleCoroutine;
+    Ptr<CoroutineHelper> _updateEnterButtonCoroutine;
+    /// Server seconds of the last periodic check. Unix time as a 32-bit float is good to about two minutes.
+    float _updateTime = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,267 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/routines/CoroutineHelper.h"
+#include "decor/episodes/EpisodeCellView.h"
+#include "engine/app/Preferences.h"
+#include "engine/net/Network.h"
+#include "home/HomeController.h"
+#include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeView.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "services/assets/AssetBundleManager.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/text/fonts/FontController.h"
+
+// What entering a room from the room list does: the room actually to open, owning it, its opening conversation, and
+// the download of its bundles with the progress on the cell's button.
+
+namespace velmora {
+
+namespace {
+
+constexpr char kPreConversationKey[] = "queuePreConversation-{0}";
+constexpr char kNetworkErrorDialog[] = "app/Dialogs/NetworkErrorDialog";
+
+/// Halves go to the even number, as the percentage has always been shown.
+int RoundedPercent(float percent) {
+    return static_cast<int>(std::nearbyint(percent));
+}
+
+std::string LoadingText(const Ptr<ExpansionMessage>& room) {
+    const Ref<HomeController> home = HomeController::Instance();
+    const float percent = home ? home->ExpansionDownloadPercent(room) : 0;
+    return Concat(Localize("GENERIC_WORD:LOADING_DOTS"), " ", RoundedPercent(percent), "%");
+}
+
+bool AssetsReady(int64_t id) {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->ExpansionAssetsLoaded(id);
+}
+
+void DownloadAssets(int64_t id) {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->DownloadExpansionAssets(id);
+    }
+}
+
+bool IsKnownRoom(int64_t id) {
+    return id > 0 && App::Context()->GetExpansion(id) != nullptr;
+}
+
+/// A finished room hands on to its unfinished second part, or else to its unfinished third.
+Ptr<ExpansionMessage> RoomToOpen(const Ptr<ExpansionMessage>& room) {
+    AppUser& user = App::User();
+    if (!user.IsExpansionDone(room->id) || room->secondaryExpansionId <= 0) {
+        return room;
+    }
+    if (!user.IsExpansionDone(room->secondaryExpansionId)) {
+        return IsKnownRoom(room->secondaryExpansionId) ? App::Context()->GetExpansion(room->secondaryExpansionId)
+                                                       : room;
+    }
+    if (room->thirdExpansionId > 0 && !user.IsExpansionDone(room->thirdExpansionId) &&
+        IsKnownRoom(room->thirdExpansionId)) {
+        return App::Context()->GetExpansion(room->thirdExpansionId);
+    }
+    return room;
+}
+
+bool IsAlreadyThere(const ExpansionMessage& room) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return false;
+    }
+    AppUser& user = App::User();
+    const int64_t career = user.ExpansionID();
+    const Ptr<ExpansionMessage> careerRoom = career >= 1 ? App::Context()->GetExpansion(career) : nullptr;
+    const bool isCareer = room.id == career || (careerRoom && room.id == careerRoom->primaryExpansionId);
+    const Ptr<ExpansionMessage>& active = home->ActiveExpansion();
+    const bool isActive = room.id == home->ActiveExpansionID() || (active && room.id == active->primaryExpansionId);
+    return isCareer && isActive && user.LTEExpansionID() == 0;
+}
+
+bool HasNoChosenOptions(int64_t id) {
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), id);
+    return !record || record->options.empty();
+}
+
+} // namespace
+
+bool EpisodeView::CheckAndRemovePreConversationState(int64_t id) {
+    const std::string key = Format(kPreConversationKey, id);
+    if (!Preferences::HasKey(key)) {
+        return false;
+    }
+    Preferences::DeleteKey(key);
+    Preferences::Save();
+    return true;
+}
+
+void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
+                               const Ptr<DIYItemMessage>& diyItem) {
+    if ((_movementDisabled && ShouldReenableScrolling()) || !cell || !cell->Expansion()) {
+        return;
+    }
+    Ptr<ExpansionMessage> room = diyRoom ? diyRoom : cell->Expansion();
+    const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(room->id);
+    // TODO(episode-tutorials): finish the entry tutorials of the event, furniture and VIP tabs.
+    if (App::Config().UseBundleManagement()) {
+        AssetBundleManager::Instance().PrioritizeQueuedLoadRequestsForExpansion(BundleNamesWithDIY(*room));
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!diyItem) {
+        if (IsAlreadyThere(*room) && !App::Config().IsRoomsBuild()) {
+            home->RemoveDIYItem();
+            home->Refresh(true, true);
+            Cancel(true, false);
+            return;
+        }
+        room = RoomToOpen(room);
+    }
+    AppUser& user = App::User();
+    const int64_t id = room->id;
+    if (!room->IsBundled()) {
+        if (!user.HasExpansion(id)) {
+            if (!user.Expand(id, true)) {
+                return;
+            }
+            home->QueueCellPreConversation(id);
+        } else {
+            QueueOpeningConversation(id, CheckAndRemovePreConversationState(id));
+        }
+        SwitchToRoom(room, diyRoom, diyItem, !diyItem);
+        Cancel(false, true);
+        return;
+    }
+    if (AssetsReady(id)) {
+        if (!user.HasExpansion(id)) {
+            if (!user.Expand(id, true)) {
+                return;
+            }
+            home->QueueCellPreConversation(id);
+        } else {
+            const bool reset = LTEManager::Instance().ResetExpansionIfNeeded(event, id);
+            QueueOpeningConversation(id, reset || CheckAndRemovePreConversationState(id));
+        }
+        bool revisit = true;
+        if ((IsLTE() || (IsDIY() && event)) && event && event->IsActive()) {
+            revisit = event->IsCompleted();
+        }
+        _showConnectionErrorDialog = true;
+        if (!AssetsReady(id)) {
+            DownloadAssets(id);
+            return;
+        }
+        SwitchToRoom(room, diyRoom, diyItem, diyItem ? false : revisit);
+        Cancel(false, true);
+        // TODO(room-screenshots): upload the new room's picture once the list has faded, for a player with no cells.
+        return;
+    }
+    DownloadAssets(id);
+    if (cell->EnterButtonTextObject()) {
+        UpdateEnterButtonText(cell, room, diyRoom, diyItem);
+        // TODO(diy): the place button's own progress routine for a furniture cell.
+    } else {
+        ToastManager::PresentWarning(LoadingText(room));
+    }
+}
+
+void EpisodeView::QueueOpeningConversation(int64_t id, bool ownedFlag) {
+    const bool queue = ownedFlag || (App::Config().IsRoomsBuild() && HasNoChosenOptions(id));
+    if (queue) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->QueueCellPreConversation(id);
+        }
+    }
+}
+
+void EpisodeView::SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<ExpansionMessage>& diyRoom,
+                               const Ptr<DIYItemMessage>& diyItem, bool revisit) {
+    AppUser& user = App::User();
+    const int64_t id = room->id;
+    const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(id);
+    if (!diyRoom && event) {
+        user.SetLTEExpansionID(id);
+        user.SetLTE(event);
+    } else if (ExpansionMessage::IsPVP(id)) {
+        PVPManager::Instance().State()->expansionId = id;
+    } else if (ExpansionMessage::IsGDT(id)) {
+        GDTManager::Instance().State()->expansionId = id;
+    }
+    // TODO(hud): the HUD's header routine brings the HUD back once the room is built; until then the switch does.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->SwitchToExpansion(id, revisit, diyItem, false,
+                                BindOwning(New<Object>(),
+                                           [](bool) {
+                                               if (const Ref<HomeController> built = HomeController::Instance()) {
+                                                   built->Refresh(true, true);
+                                               }
+                                           }),
+                                true);
+    }
+}
+
+void EpisodeView::UpdateEnterButtonText(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& expansion,
+                                        const Ptr<ExpansionMessage>& diyRoom, const Ptr<DIYItemMessage>& diyItem) {
+    if (_updateEnterButtonCoroutine) {
+        _updateEnterButtonCoroutine->Stop();
+    }
+    _updateEnterButtonCoroutine =
+        CoroutineHelper::StartCoroutine(EnterButtonRoutine(this, cell, expansion, diyRoom, diyItem));
+}
+
+Routine EpisodeView::EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellView> cell, Ptr<ExpansionMessage> room,
+                                        Ptr<ExpansionMessage> diyRoom, Ptr<DIYItemMessage> diyItem) {
+    view->_showConnectionErrorDialog = true;
+    bool firstFrame = true;
+    while (view && cell) {
+        cell->SetEnterButtonText(LoadingText(room));
+        if (AssetsReady(room->id)) {
+            if (!view->IsPVP() && !view->IsVIP() && view->_movementDisabled) {
+                cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
+                cell->SetEnterButtonEnabled(true);
+            } else if (view->_selectedCell == cell) {
+                AssetBundleManager::Instance().ClearQueuedLoadRequests();
+                view->EnterPressed(cell, diyRoom, diyItem);
+            }
+            view->_updateEnterButtonCoroutine = nullptr;
+            co_return;
+        }
+        if (!firstFrame && !Network::IsReachable()) {
+            view->_showConnectionErrorDialog = true;
+            view->ShowConnectionErrorDialog(cell);
+            co_return;
+        }
+        DownloadAssets(room->id);
+        firstFrame = false;
+        co_yield NextFrame();
+    }
+}
+
+void EpisodeView::ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell) {
+    if (!std::exchange(_showConnectionErrorDialog, false)) {
+        return;
+    }
+    MessageViewController::Present({.prefabName = kNetworkErrorDialog});
+    if (const Ptr<CoroutineHelper> routine = std::exchange(_updateEnterButtonCoroutine, nullptr)) {
+        routine->Stop();
+    }
+    if (cell) {
+        cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
+        cell->SetEnterButtonEnabled(true);
+        // TODO(diy): a furniture cell's place button says "DIY:EPISODE:BUTTON_PLACE" again.
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#include "core/collections/Contributions.h"
+#include "home/HomeController.h"
+#include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuScreens.h"
+#include "ui/views/ViewManager.h"
+
+// The room list as the bottom menu's screen of rooms.
+
+namespace velmora {
+
+namespace {
+
+Ref<EpisodeView> OpenView() {
+    const Ref<ViewManager> views = ViewManager::Main();
+    return views ? views->GetViewComponent<EpisodeView>() : nullptr;
+}
+
+bool IsOpen() {
+    return static_cast<bool>(OpenView());
+}
+
+bool CanShow(EpisodeViewState state) {
+    switch (state) {
+    case EpisodeViewState::Career: return true;
+    case EpisodeViewState::Challenges: return EpisodeView::CanShowChallenges();
+    case EpisodeViewState::DIY: return EpisodeView::CanShowDIY();
+    case EpisodeViewState::Profile: return EpisodeView::CanShowProfile();
+    case EpisodeViewState::PVP: return EpisodeView::CanShowPVP();
+    case EpisodeViewState::VIP: return EpisodeView::CanShowVIP();
+    }
+    return false;
+}
+
+// TODO(diy): the home's queued furniture room and the room of the last placement, when asked to show them.
+void Open(int64_t episodeId, EpisodeViewState state, bool /*showQueuedDIYItem*/) {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+    EpisodeView::Present(episodeId, state);
+}
+
+void Select(EpisodeViewState state) {
+    const Ref<EpisodeView> view = OpenView();
+    if (!view) {
+        return;
+    }
+    switch (state) {
+    case EpisodeViewState::Career: return view->SelectCareer();
+    case EpisodeViewState::Challenges: return view->SelectChallenges();
+    case EpisodeViewState::DIY: return view->SelectDIY();
+    case EpisodeViewState::Profile: return view->SelectProfile();
+    case EpisodeViewState::PVP: return view->SelectPVP();
+    case EpisodeViewState::VIP: return view->SelectVIP();
+    }
+}
+
+void Close(bool showHUD) {
+    if (const Ref<EpisodeView> view = OpenView()) {
+        view->TappedExit(showHUD);
+    }
+}
+
+CONTRIBUTE(BottomMenuScreens, 100, BottomMenuScreens::kEpisodes,
+           {.isOpen = &IsOpen, .canShow = &CanShow, .open = &Open, .select = &Select, .close = &Close});
+
+} // namespace
+
+} // namespace velmora

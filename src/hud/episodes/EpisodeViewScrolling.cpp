@@ -1,0 +1,205 @@
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "decor/episodes/EpisodeCellView.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Scrollbar.h"
+#include "hud/episodes/EpisodeView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "services/input/TouchInput.h"
+
+// How the room list keeps one cell selected as it moves, moves itself to a cell and snaps once the player lets go.
+
+namespace velmora {
+
+namespace {
+
+bool IsShown(const Ref<EpisodeCellView>& cell) {
+    return cell && cell->IsActiveAndEnabled();
+}
+
+} // namespace
+
+void EpisodeView::SetSelectedCell(const Ref<EpisodeCellView>& cell) {
+    if (cell == _selectedCell) {
+        return;
+    }
+    const Ref<EpisodeCellView> previous = _selectedCell;
+    if (previous) {
+        previous->TweenToSize(DefaultSize(), UnselectedCellScale());
+    }
+    if (cell) {
+        cell->TweenToSize(SelectedSize(), 1);
+    }
+    _selectedCell = cell;
+    if (previous) {
+        previous->RefreshItemOnScroll();
+    }
+    if (cell) {
+        cell->RefreshItemOnScroll();
+    }
+}
+
+void EpisodeView::UpdateSelectedCell() {
+    if (_scrollToCellCoroutine.IsRunning()) {
+        return;
+    }
+    Ref<EpisodeCellView> nearest;
+    float nearestOffset = std::numeric_limits<float>::max();
+    for (const Ref<EpisodeCellView>& cell : _cellList) {
+        if (!IsShown(cell)) {
+            continue;
+        }
+        const float offset = std::abs(Offset(*cell));
+        if (offset < nearestOffset) {
+            nearestOffset = offset;
+            nearest = cell;
+        }
+    }
+    if (nearest && nearest != _selectedCell) {
+        SetSelectedCell(nearest);
+    }
+}
+
+void EpisodeView::RefreshVisibleText() {
+    if (!IsCareer() && !IsVIP()) {
+        return;
+    }
+    const float reach = kVisibleTextReach * ViewportLength();
+    for (const Ref<EpisodeCellView>& cell : _cellList) {
+        if (IsShown(cell)) {
+            cell->RefreshVisibleText(std::abs(Offset(*cell)) <= reach);
+        }
+    }
+}
+
+Routine EpisodeView::ScrollToCell(const Ref<EpisodeCellView>& cell, bool immediate, bool allowTouchInterrupt,
+                                  float scrollFactor) {
+    if (_scrollingToCell) {
+        return {};
+    }
+    _scrollingToCell = true;
+    StopMovement();
+    _scrollToCellCoroutine.Stop();
+    _waitForIdleCoroutine.Stop();
+    _scrollToCellCoroutine = StartCoroutine(ScrollRoutine(cell, immediate, allowTouchInterrupt, scrollFactor));
+    return _scrollToCellCoroutine;
+}
+
+Routine EpisodeView::ScrollRoutine(Ref<EpisodeCellView> cell, bool immediate, bool allowTouchInterrupt,
+                                   float scrollFactor) {
+    const float factor = immediate ? 1 : scrollFactor;
+    if (_scrollRect) {
+        _scrollRect->StopMovement();
+    }
+    const bool vertical = IsVerticalList();
+    const int axis = vertical ? 1 : 0;
+    while (true) {
+        if ((allowTouchInterrupt && TouchInput::IsTouchDown()) || !cell || !_scrollRect || !_scrollRect->Content()) {
+            _scrollToCellCoroutine = {};
+            break;
+        }
+        RectTransform& content = *_scrollRect->Content();
+        const float target = -cell->GetTransform()->LocalPosition()[axis];
+        Vec3 position = content.LocalPosition();
+        if (std::abs(target - position[axis]) >= kSnapDistance) {
+            position[axis] += (target - position[axis]) * factor;
+            content.SetLocalPosition(position);
+            RefreshVisibleText();
+            co_yield NextFrame();
+            continue;
+        }
+        position[axis] = target;
+        content.SetLocalPosition(position);
+        _scrollToCellCoroutine = {};
+        _scrollingToCell = false;
+        break;
+    }
+    if (ShouldReenableScrolling()) {
+        EnableMovement();
+    }
+}
+
+void EpisodeView::RestartWaitForIdle(const TouchEventData& /*touch*/) {
+    if (IsPVP() || _scrollingToCell) {
+        return;
+    }
+    _waitForIdleCoroutine.Stop();
+    if (!TouchInput::IsTouchDown() && !_scrollToCellCoroutine.IsRunning()) {
+        _waitForIdleCoroutine = StartCoroutine(WaitForIdle());
+    }
+}
+
+Routine EpisodeView::WaitForIdle() {
+    while (_scrollRect && glm::length(_scrollRect->Velocity()) >= static_cast<float>(_snapMinVelocity)) {
+        co_yield NextFrame();
+    }
+    _waitForIdleCoroutine = {};
+    ScrollToCell(_selectedCell, false, false, kTapScrollFactor);
+}
+
+void EpisodeView::StopMovement() {
+    if (_scrollRect) {
+        _scrollRect->SetEnabled(false);
+    }
+    _movementDisabled = true;
+}
+
+void EpisodeView::EnableMovement() {
+    if (_scrollRect) {
+        _scrollRect->SetEnabled(true);
+    }
+    _movementDisabled = false;
+}
+
+void EpisodeView::CellTapped(const Ref<EpisodeCellView>& cell) {
+    if (_movementDisabled || _scrollingToCell) {
+        return;
+    }
+    SetSelectedCell(cell);
+    ScrollToCell(cell, false, false, kTapScrollFactor);
+}
+
+void EpisodeView::SelectNextCell() {
+    const auto found = std::ranges::find(_cellList, _selectedCell);
+    if (found == _cellList.end() || found + 1 == _cellList.end()) {
+        return;
+    }
+    const Ref<EpisodeCellView> next = *(found + 1);
+    SetSelectedCell(next);
+    ScrollToCell(next, false, false, kTapScrollFactor);
+}
+
+void EpisodeView::ScrollToExpansion(int64_t expansionId) {
+    for (const Ref<EpisodeCellView>& cell : GetComponentsInChildren<EpisodeCellView>()) {
+        const Ptr<ExpansionMessage> room = cell->Expansion();
+        if (room && room->id == expansionId && cell->GetGameObject()->ActiveInHierarchy()) {
+            SetSelectedCell(cell);
+            ScrollToCell(cell, false, false, kTapScrollFactor);
+            return;
+        }
+    }
+}
+
+// TODO(diy): the scroll bar of the rooms build follows the workshop's items on the furniture tab.
+void EpisodeView::OnScroll(Vec2 position) {
+    if (App::Config().IsRoomsBuild() && _scrollbar && !IsDIY()) {
+        _scrollbar->SetValueWithoutNotify(IsVerticalList() ? position.y : position.x);
+    }
+    UpdateSelectedCell();
+    RefreshVisibleText();
+}
+
+void EpisodeView::ScrollBarScroll() {
+    if (App::Config().IsRoomsBuild() && _scrollbar && _scrollRect && !IsDIY()) {
+        if (IsVerticalList()) {
+            _scrollRect->SetVerticalNormalizedPosition(_scrollbar->GetValue());
+        } else {
+            _scrollRect->SetHorizontalNormalizedPosition(_scrollbar->GetValue());
+        }
+    }
+    UpdateSelectedCell();
+    RefreshVisibleText();
+}
+
+} // namespace velmora

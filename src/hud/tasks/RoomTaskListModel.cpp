@@ -1,0 +1,96 @@
+#include "hud/tasks/RoomTaskListModel.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "lte/LTE.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+int CellCountOf(int64_t expansionId) {
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
+    return room ? static_cast<int>(Cells(*room).size()) : 0;
+}
+
+} // namespace
+
+std::string RoomTaskListDataBuilder::ResolveCurrencyIcon(const CellMessage& cell) {
+    const Ptr<ExpansionMessage> room = Expansion(cell);
+    const int64_t roomId = room ? room->id : 0;
+    if (ExpansionMessage::IsVIP(roomId)) {
+        return VIPManager::CurrencyImagePath();
+    }
+    if (ExpansionMessage::IsPVP(roomId)) {
+        return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
+    }
+    if (ExpansionMessage::IsGDT(roomId)) {
+        return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
+    }
+    if (cell.UseTickets()) {
+        if (const Ptr<LTE> event = GetLTE(cell)) {
+            return event->CurrencyImagePath();
+        }
+    }
+    return kCoinIcon;
+}
+
+int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
+    if (!room) {
+        return 0;
+    }
+    AppUser& user = App::User();
+    int count = 0;
+    for (const auto& [id, cell] : Cells(*room)) {
+        if (cell && user.CanShowCTAOnCell(cell, kTasksShown) && user.CanCompleteCell(id, false)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+RoomTaskListViewModel RoomTaskListDataBuilder::BuildForExpansion(int64_t expansionId) {
+    RoomTaskListViewModel model;
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
+    if (!room || Cells(*room).empty()) {
+        return model;
+    }
+    AppUser& user = App::User();
+    const int64_t active = user.ActiveExpansionID();
+    model.totalTasks = CellCountOf(active);
+    model.completedTasks = model.totalTasks > 0 ? user.GetExpansionCellCount(active) : 0;
+    model.notificationCount = ComputeNotificationCount(expansionId);
+    const LocalizationManager& texts = LocalizationManager::Instance();
+    for (const auto& [id, cell] : Cells(*room)) {
+        if (!cell || !user.CanShowCTAOnCell(cell, kTasksShown)) {
+            continue;
+        }
+        model.tasks.push_back({.cellId = id,
+                               .title = texts.GetCellCTAName(cell),
+                               .iconSpritePath = CellCTABehaviour::IconPath(cell->ctaAction),
+                               .cost = cell->cost,
+                               .isLocked = !IsParentCompleted(*cell),
+                               .isCompleted = Completed(*cell),
+                               .canAfford = user.CanCompleteCell(id, false),
+                               .currencyIconPath = ResolveCurrencyIcon(*cell),
+                               .order = cell->order});
+    }
+    std::ranges::stable_sort(model.tasks, {}, &TaskItemData::order);
+    model.remainingTasksForPhase = static_cast<int>(std::ranges::count(model.tasks, false, &TaskItemData::isCompleted));
+    if (model.remainingTasksForPhase == 1) {
+        std::ranges::find(model.tasks, false, &TaskItemData::isCompleted)->isLastTask = true;
+    }
+    return model;
+}
+
+} // namespace velmora

@@ -1,0 +1,111 @@
+#include "profile/LocalProfileViewData.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
+#include "pvp/match/PVPManager.h"
+
+#include <charconv>
+
+namespace velmora {
+
+namespace {
+
+Ptr<ProfileMessage> Profile() {
+    return ProfileManager::Instance().Profile();
+}
+
+} // namespace
+
+std::string LocalProfileViewData::Name() const {
+    const Ptr<ProfileMessage> profile = Profile();
+    return profile ? profile->name : "";
+}
+
+int LocalProfileViewData::UserId() const {
+    const std::string id = Tracker::UserID();
+    const char* first = id.data() + (id.starts_with('u') ? 1 : 0);
+    int value = 0;
+    std::from_chars(first, id.data() + id.size(), value);
+    return value;
+}
+
+int LocalProfileViewData::Level() const {
+    return App::User().Level();
+}
+
+// TODO(teams): the role in the player's team; without a team it is 0.
+int LocalProfileViewData::Role() const {
+    return 0;
+}
+
+Ptr<AvatarMessage> LocalProfileViewData::Avatar() const {
+    const Ptr<ProfileMessage> profile = Profile();
+    if (!profile) {
+        return nullptr;
+    }
+    const auto& avatars = App::Context()->socialAvatars;
+    const auto found = std::ranges::find_if(
+        avatars, [&](const Ptr<AvatarMessage>& avatar) { return avatar && avatar->name == profile->avatar; });
+    return found != avatars.end() ? *found : nullptr;
+}
+
+int LocalProfileViewData::TeamChestKeys() const {
+    return App::User().TotalTeamChestKeys();
+}
+
+// TODO(season-pass): the season of the pass that the player bought last.
+int LocalProfileViewData::LatestPurchasedSeasonId() const {
+    return 0;
+}
+
+int LocalProfileViewData::YearsPlayed() const {
+    const Ptr<ProfileMessage> profile = Profile();
+    return profile ? profile->yearsPlayed : 0;
+}
+
+int LocalProfileViewData::PVPPoints() const {
+    return PVPManager::Instance().Points();
+}
+
+// TODO(pvp): the best points of the player's matches.
+int LocalProfileViewData::PVPHighestPoints() const {
+    return PVPPoints();
+}
+
+std::vector<uint64_t> LocalProfileViewData::MasteryBadges() const {
+    const Ptr<ProfileMessage> profile = Profile();
+    return profile ? profile->masteryBadges : std::vector<uint64_t>();
+}
+
+std::vector<uint64_t> LocalProfileViewData::DisplayedMasteryBadges() const {
+    const Ptr<ProfileMessage> profile = Profile();
+    return profile ? profile->displayedMasteryBadges : std::vector<uint64_t>();
+}
+
+// TODO(teams): the contest figures of the player's own row in the team; without a team they are 0.
+float LocalProfileViewData::ContestWinAverage(bool /*teamOnly*/) const {
+    return ContestAverage(0, 0);
+}
+
+float LocalProfileViewData::ContestAttemptAverage(bool /*teamOnly*/) const {
+    return ContestAverage(0, 0);
+}
+
+int LocalProfileViewData::ContestCount(bool /*teamOnly*/) const {
+    return 0;
+}
+
+float LocalProfileViewData::ContestScoreAverage(bool /*teamOnly*/) const {
+    return ContestAverage(0, 0);
+}
+
+bool LocalProfileViewData::IsContestOptIn() const {
+    const Ptr<ProfileMessage> profile = Profile();
+    return !profile || !profile->contestOptOut;
+}
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+#include "decor/decurse/DecurseViewController.h"
+#include "decor/decurse/DragUIObject.h"
+#include "decor/decurse/SingleDragActionView.h"
+#include "decor/options/CellOptionListView.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/input/Input.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kTidyUp = 462001;
+
+/// The real game at home with the drag dialog of the parlour's first cell open.
+class Decurse : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Player().SetCoins(100000);
+        driver.Run("cell 462001");
+        driver.Advance(0.5);
+        ASSERT_TRUE(View());
+    }
+    static HomeController& Home() { return *HomeController::Instance(); }
+    static Ref<SingleDragActionView> View() {
+        const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+        return dialog ? dialog->View() : Ref<SingleDragActionView>();
+    }
+    static Vec2 Icon() { return Driver::ScreenCentre(*View()->DragView()->GetGameObject()); }
+    static Vec2 Ring() { return Driver::ScreenCentre(*View()->DropTarget()->GetGameObject()); }
+    static bool ListShows() { return static_cast<bool>(Driver::Find("CellOptionListView")); }
+};
+
+TEST_F(Decurse, AnIconDroppedOnTheCellItselfBuysItLikeOneDroppedInTheRing) {
+    const Ref<Renderer> boxes = Home().GetCellForId(kTidyUp)->OldItems().front()->GetComponentInChildren<Renderer>();
+    const Vec2 onTheBoxes(Home().GetHomeCamera()->WorldToScreenPoint(boxes->WorldBounds().center));
+    ASSERT_FALSE(View()->IsPositionInTarget(onTheBoxes, nullptr)) << "the boxes lie outside the ring";
+    driver.Drag(Icon(), onTheBoxes, 12);
+    driver.Advance(0.5);
+    EXPECT_TRUE(ListShows()) << "the cell moves on to the choice of its option";
+    EXPECT_FALSE(Home().ActiveDecurseView());
+}
+
+TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
+    const Vec2 start = Icon();
+    driver.Drag(start, start + Vec2(0, 40), 12);
+    driver.Advance(0.5);
+    EXPECT_FALSE(ListShows());
+    EXPECT_TRUE(View()) << "the dialog stays for another try";
+    EXPECT_LT(glm::distance(Icon(), start), 1.0f) << "the icon is back in its place";
+    EXPECT_EQ(Player().Coins(), 100000);
+}
+
+TEST_F(Decurse, LettingTheDialogGoWhileTheIconIsHeldOverTheRingBuysAsAReleaseWould) {
+    const Vec2 from = Icon();
+    const Vec2 to = Ring();
+    Input::InjectPointerDown(from);
+    driver.Step();
+    for (int frame = 1; frame <= 12; ++frame) {
+        Input::InjectPointerMove(Lerp(from, to, static_cast<float>(frame) / 12));
+        driver.Step();
+    }
+    ASSERT_TRUE(Home().ActiveDecurseView()->TargetAcquired()) << "the ring lights up under the icon";
+    Home().DeactivateDecurseView(true);
+    Input::InjectPointerUp(to);
+    driver.Advance(0.5);
+    EXPECT_TRUE(ListShows());
+}
+
+TEST_F(Decurse, TheGhostShowsTheWayUntilFourCellsAreDone) {
+    EXPECT_TRUE(Driver::Find("Ghost"));
+    for (const int64_t id : {462001, 462002, 462003, 462004}) {
+        Home().GetCellForId(id)->CompleteCell(1, true);
+    }
+    Home().GetCellForId(462005)->ShowDecurse();
+    driver.Advance(0.5);
+    EXPECT_FALSE(Driver::Find("Ghost"));
+}
+
+} // namespace
+} // namespace velmora::test

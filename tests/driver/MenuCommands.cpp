@@ -1,0 +1,93 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "decor/episodes/RegularEpisodeCellView.h"
+#include "driver/Driver.h"
+#include "driver/HomeDriver.h"
+#include "home/HomeController.h"
+#include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeView.h"
+#include "hud/transfer/TransferAccountDialog.h"
+#include "messages/base/Json.h"
+#include "messages/content/ExpansionMessage.h"
+#include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
+
+#include <ostream>
+
+// The room list and the rooms' progress, for scripts.
+
+namespace velmora {
+
+namespace {
+
+/// Decorates every cell of a room with its first option, as if the player had bought them all, and starts the room
+/// that follows it; the home is built again.
+void FinishCommand(Driver& driver, const Driver::Words& words) {
+    GoHome(driver);
+    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(id);
+    if (!room) {
+        throw DriverError(Concat("room ", id, " is not in the content"));
+    }
+    AppUser& user = App::User();
+    if (!user.HasExpansion(id)) {
+        user.Expand(id, false);
+    }
+    for (const auto& [cellId, cell] : Cells(*room)) {
+        user.InternalSetCellOption(cellId, 1, true);
+    }
+    if (const Ptr<ExpansionMessage> next = user.NextExpansion(); next && user.Expand(next->id, false)) {
+        user.SetExpansionID(next->id);
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->SwitchToExpansion(user.ExpansionID(), false, nullptr, false, {}, true);
+        driver.WaitUntil([&] { return home->Loaded() && !home->Loading(); }, "the room to be built");
+    }
+}
+
+/// The open room list: each cell's room, look and progress, and which cell is selected.
+void RoomsCommand(Driver& driver, const Driver::Words&) {
+    const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    if (!view) {
+        throw DriverError("the room list is not open");
+    }
+    Json::Array cells;
+    for (const Ref<EpisodeCellView>& cell : view->Cells()) {
+        const Ref<RegularEpisodeCellView> regular = cell.As<RegularEpisodeCellView>();
+        const Ptr<ExpansionMessage> room = cell->Expansion();
+        cells.push_back(Json::Object({{"room", room ? room->id : 0},
+                                      {"selected", cell == view->SelectedCell()},
+                                      {"progress", regular ? regular->Progress() : 0.0f}}));
+    }
+    driver.Out() << Json(std::move(cells)).ToString() << '\n';
+}
+
+/// The open account transfer dialog: its page and the texts that the page shows.
+void TransferCommand(Driver& driver, const Driver::Words&) {
+    const Ref<TransferAccountDialog> dialog = ViewManager::Main()->GetViewComponent<TransferAccountDialog>();
+    if (!dialog) {
+        throw DriverError("the account transfer dialog is not open");
+    }
+    const Ref<Component> page = dialog->ActiveView().As<Component>();
+    Json::Array texts;
+    if (page) {
+        for (const Ref<FontController>& label : page->GetComponentsInChildren<FontController>()) {
+            if (!label->GetText().empty()) {
+                texts.emplace_back(label->GetText());
+            }
+        }
+    }
+    driver.Out() << Json::Object(
+                        {{"page", page ? page->GetGameObject()->Name() : ""}, {"texts", Json(std::move(texts))}})
+                        .ToString()
+                 << '\n';
+}
+
+DRIVER_COMMAND("finish ROOM", FinishCommand);
+DRIVER_COMMAND("transfer", TransferCommand);
+DRIVER_COMMAND("rooms", RoomsCommand);
+
+} // namespace
+
+} // namespace velmora

@@ -1,0 +1,140 @@
+#include "hud/episodes/EpisodeView.h"
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "decor/episodes/RegularEpisodeCellView.h"
+#include "engine/app/Preferences.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kParlour = 462;
+constexpr int64_t kKitchen = 463;
+
+class EpisodeList : public GameFixture {
+protected:
+    static void Finish(int64_t room, int cells = 8) {
+        const auto held = GetValueOrCreateNew(Player().Expansions(), room);
+        held->id = room;
+        for (int cell = 1; cell <= cells; ++cell) {
+            Player().InternalSetCellOption(room * 1000 + cell, 1, cells == 8);
+        }
+    }
+
+    /// The kitchen as the parlour's second part.
+    static void MakeKitchenSecondPart() {
+        App::Context()->GetExpansion(kParlour)->secondaryExpansionId = kKitchen;
+        App::Context()->GetExpansion(kKitchen)->primaryExpansionId = kParlour;
+    }
+
+    Ref<EpisodeView> Open() {
+        EpisodeView::Present(0, EpisodeViewState::Career);
+        driver.WaitFor("Down");
+        driver.Advance(0.5);
+        return ViewManager::Main()->GetViewComponent<EpisodeView>();
+    }
+
+    static Ref<RegularEpisodeCellView> CellOf(const Ref<EpisodeView>& view, int64_t room) {
+        for (const Ref<EpisodeCellView>& cell : view->Cells()) {
+            if (cell->Expansion() && cell->Expansion()->id == room) {
+                return cell.As<RegularEpisodeCellView>();
+            }
+        }
+        return nullptr;
+    }
+
+    static Vec2 Size(const Ref<EpisodeCellView>& cell) {
+        const Ref<LayoutElement> layout = cell->GetComponent<LayoutElement>();
+        return {layout->PreferredWidth(), layout->PreferredHeight()};
+    }
+};
+
+TEST_F(EpisodeList, ShowsEveryRoomWithItsLookAndSelectsTheCareerRoom) {
+    Finish(kParlour);
+    const Ref<EpisodeView> view = Open();
+    std::vector<int64_t> rooms;
+    for (const Ref<EpisodeCellView>& cell : view->Cells()) {
+        rooms.push_back(cell->Expansion()->id);
+    }
+    EXPECT_EQ(rooms.front(), kParlour);
+    EXPECT_EQ(rooms.back(), RegularEpisodeCellView::kComingSoonExpansionId);
+    EXPECT_FLOAT_EQ(CellOf(view, kParlour)->Progress(), 1);
+    EXPECT_TRUE(FindRecursively(CellOf(view, kParlour)->GetGameObject(), "Completed")->ActiveSelf());
+    EXPECT_EQ(view->SelectedCell(), Ref<EpisodeCellView>(CellOf(view, Player().ExpansionID())));
+}
+
+TEST_F(EpisodeList, ARoomInTwoPartsIsOneCellThatCountsBothParts) {
+    MakeKitchenSecondPart();
+    Finish(kParlour);
+    Finish(kKitchen, 4);
+    const Ref<EpisodeView> view = Open();
+    EXPECT_FALSE(CellOf(view, kKitchen));
+    const Ref<RegularEpisodeCellView> cell = CellOf(view, kParlour);
+    EXPECT_FLOAT_EQ(cell->Progress(), (1 + 0.5f) / 2);
+    EXPECT_NE(FindRecursively(cell->GetGameObject(), "Name")
+                  ->GetComponent<FontController>()
+                  ->GetText()
+                  .find(Localize("LTE:PARTS", 2, 2)),
+              std::string::npos);
+}
+
+TEST_F(EpisodeList, SelectingACellGrowsItOverTenFramesAndBringsItToTheMiddle) {
+    Finish(kParlour);
+    const Ref<EpisodeView> view = Open();
+    const Ref<EpisodeCellView> before = view->SelectedCell();
+    const Ref<EpisodeCellView> other = view->Cells().front() == before ? view->Cells()[1] : view->Cells().front();
+    view->SetSelectedCell(before);
+    EXPECT_FALSE(before.As<RegularEpisodeCellView>()->PerformingTween());
+
+    view->CellTapped(other);
+    EXPECT_EQ(view->SelectedCell(), other);
+    driver.Advance(0);
+    for (int frame = 1; frame < RegularEpisodeCellView::kTweenSteps; ++frame) {
+        driver.Advance(0.001);
+        ASSERT_TRUE(other.As<RegularEpisodeCellView>()->PerformingTween()) << frame;
+    }
+    driver.Advance(1);
+    EXPECT_EQ(Size(other), view->SelectedSize());
+    EXPECT_EQ(Size(before), view->DefaultSize());
+    EXPECT_NEAR(view->Offset(*other), 0, 0.01);
+}
+
+TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
+    Finish(kParlour);
+    GetValueOrCreateNew(Player().Expansions(), kKitchen)->id = kKitchen;
+    Player().SetExpansionID(kKitchen);
+    HomeController& home = *HomeController::Instance();
+    const auto builtIn = [&home](int64_t room) {
+        return [&home, room] { return home.ActiveExpansionID() == room && home.Loaded() && !home.Loading(); };
+    };
+    home.SwitchToExpansion(kKitchen, false, nullptr, false, {}, false);
+    driver.WaitUntil(builtIn(kKitchen), "the kitchen");
+
+    const Ref<EpisodeView> view = Open();
+    view->EnterPressed(CellOf(view, kParlour), nullptr, nullptr);
+    driver.WaitUntil(builtIn(kParlour), "the parlour");
+    EXPECT_FALSE(ViewManager::Main()->GetViewComponent<EpisodeView>());
+    EXPECT_TRUE(home.HUD() && home.HUD()->IsShowingHUD());
+}
+
+TEST_F(EpisodeList, AStoredFlagQueuesTheOpeningConversationOfAnOwnedRoomOnce) {
+    const std::string key = Format("queuePreConversation-{0}", kKitchen);
+    Preferences::SetInt(key, 1);
+    EXPECT_TRUE(EpisodeView::CheckAndRemovePreConversationState(kKitchen));
+    EXPECT_FALSE(Preferences::HasKey(key));
+    EXPECT_FALSE(EpisodeView::CheckAndRemovePreConversationState(kKitchen));
+}
+
+} // namespace
+} // namespace velmora::test

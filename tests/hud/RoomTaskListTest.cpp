@@ -1,0 +1,90 @@
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/graphics/Camera.h"
+#include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
+#include "hud/tasks/RoomTaskListModel.h"
+#include "hud/tasks/RoomTaskListView.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kParlour = 462;
+
+class RoomTaskList : public GameFixture {
+protected:
+    static void Decorate(std::initializer_list<int64_t> cells) {
+        for (const int64_t cell : cells) {
+            Player().InternalSetCellOption(cell, 1, false);
+        }
+    }
+
+    Ref<RoomTaskListView> Open() {
+        RoomTaskListView::Present();
+        driver.WaitFor("Tasks");
+        return ViewManager::Main()->GetViewComponent<RoomTaskListView>();
+    }
+};
+
+TEST_F(RoomTaskList, CountsTheRoomsCellsAndShowsTheProgressInTheDialog) {
+    Decorate({462001, 462002, 462003, 462004});
+    const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
+    EXPECT_EQ(model.completedTasks, 4);
+    EXPECT_EQ(model.totalTasks, 8);
+
+    const Ref<RoomTaskListView> view = Open();
+    const Ref<GameObject> meter = FindRecursively(view->GetGameObject(), "Progress");
+    EXPECT_EQ(FindRecursively(meter, "Progress")->GetComponent<FontController>()->GetText(), "4/8");
+    EXPECT_FLOAT_EQ(meter->GetComponent<Slider>()->GetValue(), 0.5f);
+    EXPECT_FALSE(FindRecursively(view->GetGameObject(), "AllDone")->ActiveSelf());
+}
+
+TEST_F(RoomTaskList, ListsOnlyOpenCellsInTheirOrderAndMarksALoneOneAsTheLast) {
+    for (const auto& done : std::vector<std::vector<int64_t>>{{}, {462001}, {462001, 462002, 462003, 462004}}) {
+        SCOPED_TRACE(done.size());
+        for (const int64_t cell : done) {
+            Player().InternalSetCellOption(cell, 1, false);
+        }
+        Player().RefreshPhase(kParlour);
+        const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
+        ASSERT_FALSE(model.tasks.empty());
+        EXPECT_LE(model.tasks.size(), 3u);
+        EXPECT_TRUE(std::ranges::is_sorted(model.tasks, {}, &TaskItemData::order));
+        EXPECT_TRUE(std::ranges::none_of(model.tasks, &TaskItemData::isCompleted));
+        EXPECT_EQ(model.remainingTasksForPhase, static_cast<int>(model.tasks.size()));
+        EXPECT_EQ(model.tasks.front().isLastTask, model.tasks.size() == 1);
+        EXPECT_EQ(model.tasks.front().currencyIconPath, RoomTaskListDataBuilder::kCoinIcon);
+    }
+}
+
+TEST_F(RoomTaskList, AnUnknownRoomHasNoTasksAndNoProgress) {
+    const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(123456);
+    EXPECT_TRUE(model.tasks.empty());
+    EXPECT_EQ(model.completedTasks + model.totalTasks + model.notificationCount, 0);
+}
+
+// The camera refuses to focus while it moves; the task's cell is then offered at once instead of never.
+TEST_F(RoomTaskList, BuyingATaskWhileTheCameraMovesStillBuysTheCell) {
+    driver.WaitUntil([] { return HomeController::Instance()->Loaded(); }, "the room");
+    const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
+    ASSERT_FALSE(model.tasks.empty());
+    const int64_t cell = model.tasks.front().cellId;
+    const Ref<RoomTaskListView> view = Open();
+    driver.WaitFor("Buy");
+    HomeCamera& camera = HomeController::Instance()->GetHomeCameraRig();
+    const Transform& now = *camera.camera->GetTransform();
+    camera.AnimateTo(now.Position() + Vec3(0, 0.5f, 0), now.Rotation(), false, true, 3, false, {});
+    ASSERT_TRUE(camera.IsAnimating());
+    view->GetComponentInChildren<RoomTaskItemView>()->OnBuyButtonTapped();
+    driver.Advance(1);
+    // The cell is bought at once, or its choice of options is offered.
+    EXPECT_TRUE(Player().GetCellOption(cell) > 0 || ViewPresentationManager::Instance().IsPresenting());
+}
+
+} // namespace
+} // namespace velmora::test
