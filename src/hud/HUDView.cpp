@@ -18,6 +18,7 @@
 #include "hud/HUDViewController.h"
 #include "hud/IHUDIconView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowFTUEView.h"

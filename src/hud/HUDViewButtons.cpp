@@ -17,7 +17,7 @@
 #include "pvp/match/PVPManager.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
-#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPManager.h"
 
@@ -32,7 +32,7 @@ constexpr float kDefaultDIYRotationLimit = 350;
 
 void PresentNetworkErrorIfOffline() {
     if (!Network::IsReachable()) {
-        BasicInfoView::Present("app/Dialogs/NetworkErrorDialog");
+        MessageViewController::Present({.prefabName = "app/Dialogs/NetworkErrorDialog"});
     }
 }
 

@@ -88,8 +88,12 @@ void HUDViewController::HandleBackButtonPressed() {
         home->DeactivateDecurseView(true);
         return;
     }
-    // A screen that put the HUD away answers the key itself, or leaves it to its own close button.
+    // A screen that put the HUD away answers the key itself: the key goes on to the handler below this one.
     if (_hudView && !_hudView->IsShowingHUD()) {
+        const Action<> self = Bind(this, &HUDViewController::HandleBackButtonPressed);
+        AndroidBackButtonManager::Remove(self);
+        AndroidBackButtonManager::Instance().TriggerLatestBackButtonAction();
+        AndroidBackButtonManager::Push(self);
         return;
     }
     CoreRenderer::SetPaused(true);

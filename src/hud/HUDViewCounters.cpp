@@ -23,6 +23,9 @@ namespace {
 
 /// The top bar widens to 800 while an event's currency sits in it.
 constexpr float kTopBarWidth = 600;
+/// The play button's height over the bottom of the screen, with and without the bottom menu under it.
+constexpr float kPlayAboveMenuY = 180;
+constexpr float kPlayY = 130;
 
 /// Writes a counter only when what it shows changed: its value, or the language that writes it. A balance below what
 /// is still queued shows 0.
@@ -119,6 +122,12 @@ void HUDView::UpdateSettingsBadge() {
 void HUDView::UpdateBottomMenuHUD() {
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Refresh();
+    }
+    // The play button stands on the bottom menu, and lower where there is none, clear of the room's icons.
+    const bool menuShows = _bottomMenuHUD && _bottomMenuHUD->GetGameObject()->ActiveSelf();
+    if (auto* play = _puzzleButtonHUDContainer ? dynamic_cast<RectTransform*>(_puzzleButtonHUDContainer->GetTransform())
+                                               : nullptr) {
+        play->SetY(menuShows ? kPlayAboveMenuY : kPlayY);
     }
 }
 

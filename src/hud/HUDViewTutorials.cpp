@@ -32,8 +32,8 @@ bool Active(const Ref<GameObject>& object) {
 } // namespace
 
 bool HUDView::TutorialActive() const {
-    // The tap-a-cell hint is left out: it points at the first cell, whose tap must reach it.
-    if (Active(_playTutorialContainer) || Active(_secondaryExpansionTutorialContainer)) {
+    // The pointers at the first cell and at play are left out: they are hints, and the room keeps taking taps.
+    if (Active(_secondaryExpansionTutorialContainer)) {
         return true;
     }
     return FeatureTutorialActive();

@@ -127,6 +127,18 @@ void PressPlay(Driver& driver) {
 }
 
 void PassHomePopups(Driver& driver) {
+    if (Driver::Find("NavigationFTUEView/Okay")) {
+        driver.Tap("NavigationFTUEView/Okay");
+        driver.WaitGone("NavigationFTUEView");
+        driver.Advance(HUDView::kHeaderSeconds * 2);
+    }
+    // The first gift of boosts leads on to the level-start dialog, which is closed again.
+    if (Driver::Find("EventRewardView/Next") && !App::User().IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
+        driver.Tap("EventRewardView/Next");
+        driver.WaitGone("EventRewardView");
+        driver.Tap("LevelStartDialogLandscape/Close");
+        driver.WaitGone("LevelStartDialogLandscape");
+    }
     if (Driver::Find("DailyBonusDialog/Collect")) {
         driver.Tap("DailyBonusDialog/Collect");
         driver.Tap("EventRewardView/Next");

@@ -7,7 +7,8 @@ namespace velmora {
 /// Launches the game if need be, and taps through the title screen and a new player's introduction until the home
 /// takes presses.
 void GoHome(Driver& driver);
-/// Answers the home's popups that are up as a player would: the daily bonus is collected.
+/// Answers the home's popups that are up as a player would: the tour is read, the first gift of boosts taken and
+/// the daily bonus collected.
 void PassHomePopups(Driver& driver);
 
 /// A player without a finished cell has no play button: finishes the room's first cell for them, free, as the first

@@ -31,6 +31,7 @@ TEST_F(HUDViewTest, SettingsPutTheHUDAwayAndItComesBackTakingPresses) {
     driver.Tap("Settings");
     driver.WaitFor("SettingsDialog");
     EXPECT_FALSE(HUD()->IsShowingHUD());
+    driver.Advance(1);
     driver.Back();
     driver.WaitGone("SettingsDialog");
     EXPECT_TRUE(HUDWorks()) << "the end of the show clip enables the buttons";

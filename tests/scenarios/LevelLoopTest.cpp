@@ -27,6 +27,17 @@ namespace {
 
 class LevelLoop : public GameFixture {
 protected:
+    /// The loop is played by a player who has had the home's first gift of boosts and its note in the start dialog.
+    static void HadTheFirstGiftOfBoosts() {
+        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+        Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    }
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        HadTheFirstGiftOfBoosts();
+    }
+
     static constexpr int kFirstUntaughtLevel = 5;
 
     void StartLevel() {
@@ -39,6 +50,7 @@ protected:
     /// Puts the player at `level` and opens its start dialog from home, waiting for `boost` to be offered.
     void OpenStartDialog(int level, const std::string& boost) {
         Player().DebugSetLevel(level);
+        HadTheFirstGiftOfBoosts();
         PressPlay(driver);
         driver.WaitFor("LevelStartDialogLandscape/" + boost);
         driver.Advance(1);
@@ -321,9 +333,6 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     config->internalAppReviewKey = "review-key";
     App::State()->userConfig = config;
     Player().DebugSetLevel(60, false, true);
-    // A player of that level has long had the home's first gift of boosts.
-    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
     const auto winLevel = [this] {
