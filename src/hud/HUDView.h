@@ -151,7 +151,7 @@ public:
 
     // The tutorials.
     bool TutorialActive() const;
-    /// A feature's tutorial holds the buttons; the HUD's own pointers at play and at a cell do not.
+    /// A feature's tutorial holds the buttons and the room; the HUD's own pointers at play and at a cell do neither.
     bool FeatureTutorialActive() const;
     /// The tap-a-cell tutorial is on screen.
     bool IsShowingTutorialFTUE() const;

@@ -32,8 +32,8 @@ bool Active(const Ref<GameObject>& object) {
 } // namespace
 
 bool HUDView::TutorialActive() const {
-    // The pointers at the first cell and at play are left out: they are hints, and the room keeps taking taps.
-    if (Active(_secondaryExpansionTutorialContainer)) {
+    if (Active(_decurseTutorialContainer) || Active(_playTutorialContainer) ||
+        Active(_secondaryExpansionTutorialContainer)) {
         return true;
     }
     return FeatureTutorialActive();

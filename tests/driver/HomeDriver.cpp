@@ -132,18 +132,22 @@ void PassHomePopups(Driver& driver) {
         driver.WaitGone("NavigationFTUEView");
         driver.Advance(HUDView::kHeaderSeconds * 2);
     }
-    // The first gift of boosts leads on to the level-start dialog, which is closed again.
-    if (Driver::Find("EventRewardView/Next") && !App::User().IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
-        driver.Tap("EventRewardView/Next");
-        driver.WaitGone("EventRewardView");
-        driver.Tap("LevelStartDialogLandscape/Close");
-        driver.WaitGone("LevelStartDialogLandscape");
-    }
     if (Driver::Find("DailyBonusDialog/Collect")) {
         driver.Tap("DailyBonusDialog/Collect");
         driver.Tap("EventRewardView/Next");
         driver.WaitGone("EventRewardView");
     }
+}
+
+void TakeFirstBoostGift(Driver& driver) {
+    if (!Driver::Find("EventRewardView/Next") || App::User().IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
+        return;
+    }
+    // The gift leads on to the level-start dialog, which is closed again.
+    driver.Tap("EventRewardView/Next");
+    driver.WaitGone("EventRewardView");
+    driver.Tap("LevelStartDialogLandscape/Close");
+    driver.WaitGone("LevelStartDialogLandscape");
 }
 
 } // namespace velmora

@@ -7,9 +7,11 @@ namespace velmora {
 /// Launches the game if need be, and taps through the title screen and a new player's introduction until the home
 /// takes presses.
 void GoHome(Driver& driver);
-/// Answers the home's popups that are up as a player would: the tour is read, the first gift of boosts taken and
-/// the daily bonus collected.
+/// Answers the home's popups that are up as a player would: the tour is read and the daily bonus collected.
 void PassHomePopups(Driver& driver);
+
+/// Takes the home's first gift of boosts when it is up, and closes the level-start dialog that follows it.
+void TakeFirstBoostGift(Driver& driver);
 
 /// A player without a finished cell has no play button: finishes the room's first cell for them, free, as the first
 /// tutorial would, marks the home's tour as read, and waits for the HUD to come in with

@@ -223,6 +223,7 @@ Vec2 FurnitureOnScreen(HomeController& home, const CellBehaviour& cell) {
 void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
     PassHomePopups(driver);
+    TakeFirstBoostGift(driver);
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
