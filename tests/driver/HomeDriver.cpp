@@ -98,8 +98,7 @@ void SkipHomeIntroductions(Driver& driver) {
         [] {
             const Ref<HomeController> home = HomeController::Instance();
             const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-            return hud && hud->IsShowingHUD() && !home->Loading() && Driver::Find("PlayLevel") &&
-                   Driver::CanBeTapped(*Driver::Find("PlayLevel"));
+            return hud && hud->IsShowingHUD() && !home->Loading() && Driver::Find("PlayLevel");
         },
         kHUDPatience);
 }
