@@ -5,6 +5,7 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "decor/stories/QuestConversationViewController.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -24,8 +25,6 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
-#include "superrainbow/SuperRainbowHUDIconView.h"
-#include "superrainbow/SuperRainbowManager.h"
 #include "ui/orientation/DeviceOrientationEventManager.h"
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
@@ -38,9 +37,6 @@ namespace {
 
 Global<Ref<HomeController>> instance;
 
-/// Lets the HUD come in before the super rainbow's icon moves.
-constexpr float kSuperRainbowIconDelay = 1;
-constexpr int64_t kHUDPatienceSeconds = 10;
 constexpr int kLogEveryPasses = 20;
 constexpr int kMaxTries = 100;
 constexpr int kMaxPreviousTries = 50;
@@ -348,29 +344,7 @@ void HomeController::ClearLoadedExpansion() {
             Scenes::Unload(scene);
         }
     }
-    // TODO(conversations): abort the conversation on screen, if any.
-}
-
-// TODO(home-hud): the HUD's room refresh after a build: the room-selection offer, the play arrow and the tutorials.
-void HomeController::RefreshHudOnExpansionBuild(bool) {}
-
-// TODO(home-hud): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies
-// them itself as it appears.
-void HomeController::PresentRewardsQueueIfNeeded() {
-    StartCoroutine(AnimateSuperRainbowIcon());
-}
-
-Routine HomeController::AnimateSuperRainbowIcon() {
-    if (SuperRainbowManager::IsFeatureEnabled()) {
-        co_yield WaitForSecondsRealtime(kSuperRainbowIconDelay);
-    }
-    const int64_t giveUp = TimeUtils::Now() + kHUDPatienceSeconds;
-    while (!HUD() && TimeUtils::Now() < giveUp) {
-        co_yield NextFrame();
-    }
-    if (const Ref<HUDView> hud = HUD()) {
-        hud->SuperRainbowIcon()->Animate();
-    }
+    QuestConversationViewController::AbortConversationIfAny();
 }
 
 Ref<HUDView> HomeController::HUD() const {
@@ -380,19 +354,6 @@ Ref<HUDView> HomeController::HUD() const {
     }
     const std::vector<Ref<HUDView>> huds = views->GetViewComponents<HUDView>();
     return huds.empty() ? nullptr : huds.front();
-}
-
-// TODO(home-hud): waits for the camera to stop before the HUD comes in.
-void HomeController::ShowHUD() {
-    if (const Ref<HUDView> hud = HUD()) {
-        hud->ShowHUD();
-    }
-}
-
-void HomeController::HideHUD() {
-    if (const Ref<HUDView> hud = HUD()) {
-        hud->HideHUD(false, false);
-    }
 }
 
 void HomeController::EnableHUD() {

@@ -17,6 +17,7 @@ class HUDView;
 class IUndoable;
 class Scene;
 class SceneTransitionFader;
+class UniversalCameraController;
 
 /// The home side of the game scene: the one room on screen, its loaded scenes, its cells and its camera. Every other
 /// feature asks the home to show a room, refresh, or hide and show its HUD and cells through this.
@@ -104,16 +105,39 @@ public:
     bool CellPreConversationIsQueued() const { return _queueCellPreConversation; }
     void QueueExpansionPostConversation() { _queueExpansionPostConversation = true; }
     void ShowCellPreConversation();
+    /// A tenth of a second after the cell's completion, its closing story.
     void ShowCellPostConversation(const Ref<CellBehaviour>& cell);
+    /// The closing story again, from the icon of a finished cell.
+    void ShowCellPostConversationReplay(const Ref<CellBehaviour>& cell);
+    /// The room's closing story, whose bonus is owed from this moment, saved, until the story pays it.
     void ShowExpansionPostConversation(int64_t expansionId);
     void ShowPhasePostConversation(int64_t expansionId);
     bool HasPhasePostConvesation(int64_t expansionId) const;
     void OnNarrativeShown();
+    /// Moves the story on screen on, or brings the HUD back when there is none.
     void GotoQuestNextStep();
+    /// While a story shows, the HUD and the cells' icons stay away.
+    static bool IsShowingConversation();
+
+    // The room's completion.
+    /// The room's fly-through, or else its completion camera; nothing when it has neither.
+    void PlayCompletionAnimation();
+    void PlayRevisitAnimation() { PlayCompletionAnimation(); }
+    bool PlayingCompletionAnimation() const { return _playingCompletionAnimation; }
+    void SetPlayingCompletionAnimation(bool playing) { _playingCompletionAnimation = playing; }
+    /// The skip button and the story's next step end the fly-through.
+    void EndFlythrough();
+    void ShowRoomCompleteDialog();
+    void ShowRoomSelection();
+    /// For the home's popups: the offer of the next room, queued by the build, unless a limited-time room holds it.
+    bool ShowRoomSelectionIfNeeded();
+    bool ShowQueuedQuestToaster();
+    bool ShowQueuedShowPopupAction();
 
     // The HUD.
     /// Absent while the home shows none.
     Ref<HUDView> HUD() const;
+    /// Waits for the camera to stop, and stays away while a story shows.
     void ShowHUD();
     void HideHUD();
     /// Unless a HUD tutorial holds the buttons.
@@ -123,6 +147,20 @@ public:
     void PresentRewardsQueueIfNeeded();
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();
+    /// Refused, with false, for a button while another view is being presented.
+    bool PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate, bool fromButtonPress);
+    void HideRestOfHUD();
+    void RefreshHudOnExpansionBuild(bool resetDIYRotation);
+    void ShowFlythroughSkipButton();
+    void HideFlythroughSkipButton();
+    void UpdateHUDTutorialFTUE();
+    void HideHUDTutorialFTUE();
+    bool IsShowingTutorialFTUE() const;
+    void HideSecondaryExpansionTutorial();
+    void ResetHideSecondaryExpansionTutorial();
+    /// Below level 6 two finished cells also call for the play button's arrow.
+    bool ShouldShowTutorialArrow() const;
+    void SetShouldShowTutorialArrow(bool show) { _showTutorialPlayArrow = show; }
 
     std::vector<Ref<CellBehaviour>> Cells() const { return _cells; }
     /// The room's camera.
@@ -159,12 +197,17 @@ private:
     Routine WaitForContent(int64_t* expansionId);
     void BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room);
     void BuildFailed(const Ptr<Build>& build);
+    void ResumeOwedCompletion(int64_t expansionId);
     Routine EndLoadingAfterDelay();
     void ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits);
     Routine DoLoadScene(Ptr<ExpansionMessage> expansion, std::string scenePath, Ptr<DIYWorkshopMessage> diyWorkshop,
                         bool fadeTransition, Action<Ref<GameObject>> successCallback, Action<> failureCallback);
     Routine ShowPreConversationWhenLoaded(Ptr<CellMessage> cell);
-    void RefreshHudOnExpansionBuild(bool built);
+    Routine DelayedShowHUD();
+    Routine PlayUniversalCameraFlythroughRoutine(Ref<UniversalCameraController> cameraController);
+    Routine ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay);
+    Routine ShowExpansionPostConversationLater(int64_t expansionId);
+    Routine ShowPhasePostConversationLater(int64_t expansionId);
     /// Plays the last level's result on the super rainbow's icon once the HUD is there.
     Routine AnimateSuperRainbowIcon();
 
@@ -203,6 +246,8 @@ private:
     /// No room could be built, so the home stops waiting for one.
     bool _buildGaveUp = false;
     Routine _endLoadingRoutine;
+    Routine _delayedShowHudRoutine;
+    bool _playingCompletionAnimation = false;
 };
 
 } // namespace velmora

@@ -17,6 +17,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/GameController.h"
 #include "pvp/match/PVPManager.h"
@@ -235,10 +236,24 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     RefreshHudOnExpansionBuild(true);
     CellChanged();
     // TODO(room-completion): the revisit fly-through, with the HUD hidden while it plays.
+    ResumeOwedCompletion(build->expansionId);
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
     if (build->onComplete) {
         build->onComplete(true);
     }
+}
+
+// A game that died between a room's last cell and its bonus has the room's closing story to play still.
+void HomeController::ResumeOwedCompletion(int64_t expansionId) {
+    // Only the room that the player has just finished: a finished room visited later keeps its ending to itself.
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
+    if (!record || !record->completionStoryOwed || !App::User().IsExpansionDone(expansionId) ||
+        App::User().ExpansionID() != expansionId) {
+        return;
+    }
+    QueueExpansionPostConversation();
+    HideHUD();
+    ShowExpansionPostConversation(expansionId);
 }
 
 void HomeController::BuildFailed(const Ptr<Build>& build) {

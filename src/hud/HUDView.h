@@ -15,6 +15,7 @@ class HUDViewController;
 class IHUDIconView;
 class Image;
 class LTE;
+class RoomCompleteView;
 class RoomTaskListButton;
 class Slider;
 class SuperRainbowFTUEView;
@@ -166,6 +167,17 @@ public:
     bool IsSuperRainbowFTUEActive() const;
     bool ShowSuperRainbowFTUEIfNeeded();
 
+    // TODO(home-hud): the HUD's own room-complete dialog, room selection, fly-through skip button, room refresh and
+    // tutorial layer; these stand in for them.
+    void ShowRoomCompleteDialog();
+    void ShowRoomSelection();
+    void ShowFlythroughSkipButton() {}
+    void HideFlythroughSkipButton() {}
+    void RefreshOnExpansionBuild(bool /*resetDIYRotation*/, bool /*isDIYPlacement*/) {}
+    void UpdateTutorialFTUE() {}
+    void HideTutorialFTUE() {}
+    bool IsShowingTutorialFTUE() const { return false; }
+
 private:
     void Awake() override;
     void Start() override;
@@ -276,6 +288,7 @@ private:
     Routine _currencyDropdownCoroutine;
     Routine _autoShowHUDCoroutine;
     Routine _enableHudAfterDelay;
+    Ref<RoomCompleteView> _roomComplete;
 };
 
 } // namespace velmora

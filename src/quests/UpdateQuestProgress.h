@@ -17,12 +17,14 @@ inline void BoostUsed(bool /*preGame*/) {}
 inline void LevelUpdated() {}
 inline void CellCompleted() {}
 inline void PiggyBankPurchased() {}
+inline void DailyGemPackPurchased() {}
 inline void StreakChestPurchased() {}
 inline void RainbowCharged() {}
 inline void MovesPurchased() {}
 inline void BuyGems() {}
 inline void CoinBonusLevelWinFirstAttempt() {}
 inline void ExpansionCompleted(int64_t /*expansionId*/) {}
+inline void UpdateExpansionTotals() {}
 
 } // namespace UpdateQuestProgress
 

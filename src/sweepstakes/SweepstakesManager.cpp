@@ -7,6 +7,7 @@
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
@@ -78,5 +79,9 @@ CONTRIBUTE(RewardGrants, 400, "sweepstakes",
            {.itemId = AppConfig::SweepstakesItemId, .credit = &CreditSweepstakesTickets});
 
 CONTRIBUTE(LevelWinRows, 900, "sweepstakes", {.row = "Sweepstakes", .amount = &WonTickets, .digits = true});
+
+bool SweepstakesManager::IsWinnerLTE(const Ptr<ExpansionMessage>& expansion) {
+    return App::Config().IsSweepstakes() && expansion && expansion->lteSeason == "Sweepstakes";
+}
 
 } // namespace velmora

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class ExpansionMessage;
+
 /// Runs the ticket sweepstakes.
 // TODO(sweepstakes): the event itself; none is running yet.
 class SweepstakesManager {
@@ -15,6 +17,8 @@ public:
     void LevelWon(int level, bool hard);
     int GetTicketsForLevel(int level, bool hard, bool won) const;
     bool IsMultiplierActive() const;
+    /// Whether the room is the sweepstakes' prize room, while the sweepstakes are on.
+    static bool IsWinnerLTE(const Ptr<ExpansionMessage>& expansion);
 };
 
 } // namespace velmora

@@ -42,6 +42,8 @@ public:
     bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
     float GetTicketDropProbability(float totalDropProbabilities) const;
     void HandleTicketDropped();
+    /// Told when a cell's opening story shows.
+    void PreCellConversationShown(int64_t /*cellId*/) {}
     void HandleGameStart() {}
     void HandleGameWon(int /*tickets*/, int /*ticketsDropped*/) {}
 

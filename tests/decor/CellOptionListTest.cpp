@@ -35,6 +35,9 @@ protected:
         driver.Advance(0.5);
     }
     void BuyFirstCell() {
+        if (Completed(*Cell(kTidyUp)->Cell())) {
+            return;
+        }
         Player().SetCoins(Cell(kTidyUp)->GetCellCost());
         driver.Run("decorate 462001 1");
         ASSERT_TRUE(Completed(*Cell(kTidyUp)->Cell()));

@@ -67,10 +67,25 @@ DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
 } // namespace
 
+bool readsStoriesOnTheWayHome = false;
+
+void SkipStoryIfShowing(Driver& driver) {
+    if (!HomeController::IsShowingConversation()) {
+        return;
+    }
+    if (const Ref<GameObject> skip = Driver::Find("QuestConversationDialog/Chrome/Safe/Skip")) {
+        (void)driver.TryWaitUntil([&] { return skip && Driver::CanBeTapped(*skip); }, kSettleSeconds * 4);
+        driver.TapAt(Driver::ScreenCentre(*skip));
+        // The camera goes back to the room, and the HUD comes with its popups, before the player acts.
+        driver.Advance(kSettleSeconds * 3);
+    }
+}
+
 void GoHome(Driver& driver) {
     driver.Launch();
     driver.WaitUntil(IsAtHome, "the home state");
-    if (PreGameLoginScreenView::Instance()) {
+    const bool arriving = static_cast<bool>(PreGameLoginScreenView::Instance());
+    if (arriving) {
         driver.Tap("PreGame/Start");
         driver.Step();
         if (Driver::Find("PreGame/Next")) {
@@ -81,6 +96,10 @@ void GoHome(Driver& driver) {
     }
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Advance(kSettleSeconds);
+    // A player who only wants to play skips the room's opening story, which would cover the room.
+    if (arriving && !readsStoriesOnTheWayHome) {
+        SkipStoryIfShowing(driver);
+    }
 }
 
 void SkipHomeIntroductions(Driver& driver) {

@@ -21,5 +21,11 @@ void SkipHomeIntroductions(Driver& driver);
 /// Presses play at home until the level-start dialog opens. The first press may bring one of the home's popups in
 /// instead, which is closed with the back key; a second press soon after skips the popups, as the player's would.
 void PressPlay(Driver& driver);
+/// Whether the way home leaves the room's opening story on screen; otherwise it skips it, as a player who wants to
+/// play at once does.
+extern bool readsStoriesOnTheWayHome;
+
+/// Taps the skip button of the story on screen, if one shows, and lets the room come back.
+void SkipStoryIfShowing(Driver& driver);
 
 } // namespace velmora

@@ -222,6 +222,8 @@ Vec2 FurnitureOnScreen(HomeController& home, const CellBehaviour& cell) {
 /// Prints what came of it.
 void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
+    // A story on screen covers the room; a player who wants to decorate skips it.
+    SkipStoryIfShowing(driver);
     PassHomePopups(driver);
     TakeFirstBoostGift(driver);
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);

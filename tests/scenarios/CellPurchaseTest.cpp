@@ -41,6 +41,9 @@ TEST_F(CellPurchase, ATapOnTheIconPaysTheCellsCostPlacesItAndOffersTheCellsThatI
         EXPECT_EQ(Cell(kTidyUp)->ActiveOption(), Player().GetCellOption(kTidyUp));
         EXPECT_TRUE(Cell(kTidyUp)->GetActiveObject()->ActiveInHierarchy()) << "the cell shows what was bought";
         EXPECT_FALSE(Cell(kTidyUp)->CTAShowing());
+        // The cell's closing story comes first, and the icons after it.
+        EXPECT_FALSE(Cell(kWalls)->CTAShowing());
+        driver.Run("skip");
         EXPECT_TRUE(Cell(kWalls)->CTAShowing() && Cell(kFloor)->CTAShowing()) << "its children are offered next";
 
         Player().SetCoins(Cost(kWalls) + 40);

@@ -98,6 +98,8 @@ TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
     driver.Tap("PreGame/Next");
     driver.Tap("PreGame/Begin");
     driver.WaitGone("PreGame");
+    // The room's opening story comes next; skipped, it leaves the play button.
+    driver.Run("skip");
     SkipHomeIntroductions(driver);
     driver.Tap("PlayLevel");
     driver.WaitFor("LevelStartDialogLandscape/Play");

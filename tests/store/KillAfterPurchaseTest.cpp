@@ -1,10 +1,12 @@
 #include "app/backend/BackendAddress.h"
+#include "app/state/SaveNow.h"
 #include "backend/store/Database.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/billing/GoogleIAB.h"
 #include "services/time/TimeUtils.h"
@@ -12,6 +14,7 @@
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
+#include "store/offers/DailyGemPackManager.h"
 #include "support/GameFixture.h"
 #include "support/ServiceFixture.h"
 
@@ -56,13 +59,15 @@ struct Wallet {
     int64_t unlimitedMinutes = 0;
     int purchases = 0;
     size_t creditedOrders = 0;
+    int creditedGems = 0;
+    bool dailyGemPackBought = false;
 
     bool operator==(const Wallet&) const = default;
     friend void PrintTo(const Wallet& wallet, std::ostream* out) {
         *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
-                       "orders",
+                       "orders, {6} credited gems, daily gem pack {7}",
                        wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
-                       wallet.creditedOrders);
+                       wallet.creditedOrders, wallet.creditedGems, wallet.dailyGemPackBought ? "bought" : "not bought");
     }
 };
 
@@ -81,6 +86,9 @@ protected:
 
     void LaunchAndWaitForTheStores(const LaunchOptions& options) {
         Launch(options);
+        // The daily gem pack is offered, and so credited, only from its level.
+        Saved().level = DailyGemPackManager::MinLevel;
+        SaveNow();
         driver.WaitUntil(
             [] {
                 return !StoreManager::Instance().Products().empty() && !Web().Products().empty() && !Web().IsFetching();
@@ -100,7 +108,9 @@ protected:
                 .items = {user.puzzleItems.begin(), user.puzzleItems.end()},
                 .unlimitedMinutes = (unlimitedSeconds + kSecondsPerMinute / 2) / kSecondsPerMinute,
                 .purchases = Player().PurchaseCount(),
-                .creditedOrders = user.creditedOrderIds.size()};
+                .creditedOrders = user.creditedOrderIds.size(),
+                .creditedGems = Player().CreditedGems(),
+                .dailyGemPackBought = user.dailyGemPack && user.dailyGemPack->collectionStartTime > 0};
     }
 
     /// Takes the order as far as the moment after which the game dies: the money taken by the platform's store, the
@@ -225,6 +235,8 @@ TEST_F(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExact
     for (const CreditingPath& path : kPaths) {
         SCOPED_TRACE(path.name);
         const Wallet credited = CreditedWithoutAKill(path);
+        EXPECT_EQ(credited.dailyGemPackBought,
+                  std::string_view(path.productId).find("dailygempack") != std::string::npos);
         for (const int frame : frames) {
             SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
             KillAfter(path, frame, credited);

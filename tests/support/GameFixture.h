@@ -21,8 +21,10 @@ protected:
     /// Quits the game, starts it again on the same data folder unless the options name another, and goes home.
     void Launch(const LaunchOptions& options = DefaultOptions()) {
         Start(options);
+        readsStoriesOnTheWayHome = !skipOpeningStory;
         GoHome(driver);
         TakeTodaysDailyBonus();
+        readsStoriesOnTheWayHome = false;
         if (skipHomeIntroductions) {
             SkipHomeIntroductions(driver);
         }
@@ -75,6 +77,8 @@ protected:
     /// Most tests begin where a new player stands once the home's first steps are behind them: the first cell
     /// finished and the home's tour read. A test of those steps clears this before it launches.
     bool skipHomeIntroductions = true;
+    /// The room's opening story would cover the room; most tests are about something else.
+    bool skipOpeningStory = true;
 
 private:
     bool _killed = false;

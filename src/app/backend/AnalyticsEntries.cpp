@@ -147,7 +147,6 @@ void AddRoomRows(Rows& rows) {
     }
 }
 
-// TODO(daily-gem-pack): the "dailyGemPack" rows, once the pack has a folder of its own to add them from.
 void AddFeatureRows(Rows& rows) {
     for (const auto& item : Contributions<AnalyticsRows>::All()) {
         if (item.entry.add) {

@@ -7,6 +7,8 @@
 #include "services/haptics/HapticsManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
+#include "store/offers/DailyGemPackManager.h"
+#include "store/offers/DailyGemPackView.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
@@ -57,10 +59,16 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
         }
         return CheckPendingPurchases();
     }
-    // TODO(store): the thanks for a piggy bank, a daily gem pack, a season pass, no forced ads and a chain reward;
-    // until their views are built they show nothing, and never a dialog of no gems.
-    if (product->IsPiggyBank() || product->IsDailyGemPack() || product->IsSeasonPass() || product->IsNoForcedAds() ||
-        product->IsChainRewards()) {
+    if (product->IsDailyGemPack()) {
+        if (const Ptr<UserDailyGemPackMessage> record = DailyGemPackManager::Instance().GetUserDailyGemPack()) {
+            DailyGemPackView::Present(record, true);
+            return;
+        }
+        return CheckPendingPurchases();
+    }
+    // TODO(store): the thanks for a piggy bank, a season pass, no forced ads and a chain reward; until their views are
+    // built they show nothing, and never a dialog of no gems.
+    if (product->IsPiggyBank() || product->IsSeasonPass() || product->IsNoForcedAds() || product->IsChainRewards()) {
         return CheckPendingPurchases();
     }
     ShowGemsPurchased(product->Amount());

@@ -9,6 +9,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/telemetry/TelemetryViewLifecycleHelper.h"
 #include "ui/behaviours/FollowTransformUIObject.h"
@@ -123,9 +124,12 @@ void DecurseViewController::Refresh() {
         .shouldShowDragIconGhost = user.CellCount() < kGhostHintCells,
         .showDIYColor = _showDIYColor,
         .showSeasonPassColor = _showSeasonPassColor,
+        .showPVPNotRequiredBackground = (ExpansionMessage::IsPVP(cell->Cell()->expansionID) ||
+                                         ExpansionMessage::IsGDT(cell->Cell()->expansionID)) &&
+                                        !PVPManager::Instance().IsRequiredCell(cell->Cell()),
     };
     // TODO(lte): a limited-time room's cells pay in the event's currency, or nothing once the event is bought.
-    // TODO(pvp): match and tournament rooms show their currency and whether the cell is required.
+    // TODO(pvp): match and tournament rooms show their currency.
     // TODO(vip): VIP rooms show their currency.
     _view->Configure(config);
     FocusUI();

@@ -8,6 +8,7 @@
 #include "decor/options/CellOptionListViewController.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/Text.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "ui/images/ImageExtensions.h"
@@ -118,6 +119,11 @@ DESCRIBE(CellOptionView) {
     OPTIONAL_FIELD(_premiumBannerBehind);
     OPTIONAL_FIELD(_premiumBannerFront);
     OPTIONAL_FIELD(_premiumBackground);
+    OPTIONAL_FIELD(_coinCost);
+    OPTIONAL_FIELD(_cost);
+    OPTIONAL_FIELD(_locked);
+    OPTIONAL_FIELD(_doesntFit);
+    OPTIONAL_FIELD(_highlight);
     HANDLER(Select);
 }
 

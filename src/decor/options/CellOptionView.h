@@ -6,6 +6,7 @@ namespace velmora {
 
 class CellOptionListViewController;
 class Image;
+class Text;
 
 /// One option of the list: its thumbnail in a card that lights up while it is the chosen one.
 class CellOptionView : public Component {
@@ -24,6 +25,12 @@ public:
     bool Highlighted() const { return _selectedContainer && _selectedContainer->ActiveSelf(); }
 
     int Id = 0;
+    // Set in the template for its own animations; the list leaves them as they are.
+    Ref<Text> _coinCost;
+    Ref<GameObject> _cost;
+    Ref<GameObject> _locked;
+    Ref<GameObject> _doesntFit;
+    Ref<GameObject> _highlight;
 
 private:
     bool Locked() const;

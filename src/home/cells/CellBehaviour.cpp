@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/bridges/AttributionManager.h"
+#include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
@@ -711,9 +712,8 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
     }
     home->DeactivateDecurseView(false);
     Refresh();
-    // TODO(conversations): a conversation refreshes the home when it ends; until there are conversations, the home
-    // refreshes here whether or not the cell has one.
-    const bool refreshed = !roomDone;
+    // A cell with a story has it bring the HUD back when it ends.
+    const bool refreshed = !roomDone && !App::Context()->HasCellConversations(_cell->id);
     if (refreshed) {
         home->Refresh(true, true);
     }

@@ -1,5 +1,7 @@
 #include "home/cells/CellCTABehaviour.h"
 
+#include "app/App.h"
+#include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
@@ -7,6 +9,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "home/HomeController.h"
+#include "home/camera/RailCameraControllerSettings.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "services/input/TappableObject.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
 constexpr std::string_view kFallbackAction = "build";
+constexpr float kHeldAtEdgeAlpha = 0.5f;
 
 } // namespace
 
@@ -70,6 +74,11 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     float x = std::clamp(onScreen.x, margin, std::max(margin, static_cast<float>(width) - margin));
     float y = std::clamp(onScreen.y, margin, std::max(margin, static_cast<float>(height) - margin));
     RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
+    const float pushed = x - onScreen.x;
+    SetPortraitArrowDirection(std::abs(pushed) >
+                                      static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)
+                                  ? std::copysign(1.0f, pushed)
+                                  : 0.0f);
     transform->SetPosition(camera->ScreenToWorldPoint({x, y, onScreen.z}));
     // The drag dialog follows the cell's spot, so it opens where the icon is drawn.
     if (const Ref<GameObject> spot = _cell ? _cell->CustomCTASpot() : Ref<GameObject>()) {
@@ -148,6 +157,23 @@ Rect CellCTABehaviour::ScreenRect() const {
     return Rect::FromMinMax(low, high);
 }
 
+void CellCTABehaviour::SetPortraitArrowDirection(float direction) {
+    for (const Ref<SpriteRenderer>& arrow : {_leftArrow, _rightArrow}) {
+        if (arrow) {
+            arrow->GetGameObject()->SetActive(false);
+        }
+    }
+    if (App::Config().GetPortraitMode() <= AppConfig::PortraitMode::V1) {
+        return;
+    }
+    if (_icon) {
+        _icon->SetAlpha(direction == 0 ? 1 : kHeldAtEdgeAlpha);
+    }
+    if (const Ref<SpriteRenderer> arrow = direction > 0 ? _rightArrow : direction < 0 ? _leftArrow : nullptr) {
+        arrow->GetGameObject()->SetActive(true);
+    }
+}
+
 void CellCTABehaviour::SetImagesEnabled(bool enabled) {
     for (const Ref<SpriteRenderer>& image : GetComponentsInChildren<SpriteRenderer>(true)) {
         image->SetEnabled(enabled);
@@ -203,6 +229,8 @@ void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
 
 DESCRIBE(CellCTABehaviour) {
     OPTIONAL_FIELD(_icon);
+    OPTIONAL_FIELD(_leftArrow);
+    OPTIONAL_FIELD(_rightArrow);
     HANDLER(OnObjectTapEnded);
 }
 

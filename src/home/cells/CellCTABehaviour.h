@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(cell-icons): the arrows and fading of an icon held at a screen edge, its animations and the furniture icon.
+// TODO(cell-icons): the furniture and season-pass bubbles with their thumbnails, and the VIP room's replay marker.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 
@@ -30,6 +30,8 @@ public:
     /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
     /// flight is ignored.
     void OnTap(const Action<>& tapAction);
+    /// An icon held at a screen edge points the way to its cell, and fades: -1 to the left, 1 to the right, 0 not.
+    void SetPortraitArrowDirection(float direction);
     /// Shows or hides every picture of the icon, the hidden ones too.
     void SetImagesEnabled(bool enabled);
     /// Set from an accepted tap until its flight has ended.
@@ -53,6 +55,8 @@ private:
     bool _beenTapped = false;
     /// Where the icon stands in the room; it is drawn there, or as near as the screen's safe zone allows.
     std::optional<Vec3> _anchor;
+    Ref<SpriteRenderer> _leftArrow;
+    Ref<SpriteRenderer> _rightArrow;
     /// Said once, not every frame.
     bool _reportedMissingSpot = false;
 };

@@ -118,6 +118,10 @@ void DooberBehaviour::Setup() {
     }
     GetGameObject()->GetTransform()->SetParent(canvas->GetTransform(), false);
     AudioController::Instance().PlaySFX(kFlySound, kSoundVolume);
+    StartFlight();
+}
+
+void DooberBehaviour::StartFlight() {
     StartCoroutine(Fly());
 }
 

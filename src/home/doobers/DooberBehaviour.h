@@ -47,8 +47,12 @@ public:
     int LeaderboardScoreAmount = 0;
     int YOffset = 0;
 
-private:
+protected:
+    /// Moves the pickup under the main canvas, with its sound, and sets it flying.
     void Setup();
+    virtual void StartFlight();
+
+private:
     void Prepare(int& amount, int value, int yOffset, const std::string& imagePath = "");
     Routine Fly();
     Routine DestroyLater();

@@ -1,9 +1,86 @@
 #include "home/rooms/SceneTransitionFader.h"
 
+#include "engine/core/Time.h"
+#include "home/HomeController.h"
+#include "messages/content/ExpansionMessage.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/DialogBehaviours.h"
+
 namespace velmora {
 
-Routine SceneTransitionFader::StartFadeTransition(int64_t) {
-    co_return;
+Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId) {
+    _isReadyToUnload = false;
+    _loadingEnded = false;
+    const Ptr<SceneTransitionFader> self = this;
+    BasicPopupViewController<Popup>::Present(kBlockerPrefab, [self](Ref<Popup> popup) {
+        if (popup) {
+            popup->StartCoroutine(FadeRoutine(self, popup));
+        } else {
+            self->_isReadyToUnload = true;
+        }
+    });
+    const float start = Time::RealTime();
+    float blackFade = 0;
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home && home->CellPreConversationIsQueued() && ExpansionMessage::IsVIP(expansionId)) {
+        blackFade = FullScreenFade::FadeIn();
+    }
+    // A blocker that cannot be made must not hold the load either.
+    while (!_isReadyToUnload && Time::RealTime() - start <= kTimeOutDuration) {
+        co_yield NextFrame();
+    }
+    while (Time::RealTime() - start <= blackFade) {
+        co_yield NextFrame();
+    }
+}
+
+Routine SceneTransitionFader::FadeRoutine(Ptr<SceneTransitionFader> fader, Ref<Popup> popup) {
+    fader->_isReadyToUnload = true;
+    const float start = Time::RealTime();
+    while (!fader->_loadingEnded && Time::RealTime() - start < kTimeOutDuration) {
+        co_yield NextFrame();
+    }
+    if (popup) {
+        popup->Hide();
+    }
+}
+
+Routine RoomTransitionFader::SwitchExpansionIfNecessary(int64_t expansionId) {
+    const Ref<HomeController> home = HomeController::Instance();
+    _previousExpansionId = home ? home->ActiveExpansionID() : 0;
+    if (!home || _previousExpansionId == expansionId) {
+        co_return;
+    }
+    co_yield _sceneTransitionFader->StartFadeTransition(expansionId);
+    co_yield SwitchToExpansionAndWaitForLoad(expansionId, false);
+}
+
+Routine RoomTransitionFader::ReturnToExpansionIfNecessary() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || home->ActiveExpansionID() == _previousExpansionId) {
+        co_return;
+    }
+    co_yield SwitchToExpansionAndWaitForLoad(_previousExpansionId, false);
+    _sceneTransitionFader->FinishedLoading();
+}
+
+Routine RoomTransitionFader::SwitchToExpansionAndWaitForLoad(int64_t expansionId, bool revisit, Ptr<bool> arrived) {
+    Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        co_return;
+    }
+    home->SwitchToExpansion(expansionId, revisit, nullptr, false, {}, false);
+    const float start = Time::RealTime();
+    while (home && home->ActiveExpansionID() != expansionId) {
+        if (Time::RealTime() - start > kSwitchTimeOut) {
+            Log::Warning("Gave up waiting for room {0} to become active", expansionId);
+            co_return;
+        }
+        co_yield NextFrame();
+    }
+    if (arrived) {
+        *arrived = true;
+    }
 }
 
 } // namespace velmora

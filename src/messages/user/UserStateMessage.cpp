@@ -84,6 +84,8 @@ RECORD_FIELDS(UserExpansionMessage) {
     PROTO(10, completedAllCells);
     PROTO(13, resetCount);
     PROTO(14, dialogChoices);
+    PROTO(101, completionStoryOwed);
+    PROTO(102, completionBonusPaid);
 }
 
 RECORD_FIELDS(UserCellMessage) {

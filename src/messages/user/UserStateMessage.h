@@ -113,6 +113,11 @@ class UserExpansionMessage : public ExtensibleProtobufMessage {
     int resetCount = 0;
     /// The narrative choices made, by cell id.
     OrderedMap<int64_t, std::vector<int>> dialogChoices;
+    /// The room is done and its closing story has not reached the room-complete dialog: it plays again at the next
+    /// visit, so that a game killed during it still ends the room.
+    bool completionStoryOwed = false;
+    /// The room's completion bonus, paid once.
+    bool completionBonusPaid = false;
 };
 
 /// A cell's option as old versions saved it.

@@ -25,6 +25,8 @@ public:
     int Points() const;
     void SetPoints(int points);
     bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
+    // TODO(pvp): the cells that a match scores; until there are matches, every cell counts.
+    bool IsRequiredCell(const Ptr<CellMessage>& /*cell*/) const { return true; }
     /// Pays for the cell.
     void CompleteCell(const Ptr<CellMessage>& cell);
     /// Is told of the cells of every room.

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/HomeDriver.h"
 
 #include "engine/app/Engine.h"
 #include "engine/assets/Package.h"
@@ -63,6 +64,8 @@ bool Play(const std::string& script) {
         throw DriverError("the content is not built");
     }
     Driver driver;
+    // Whoever drives the game by hand reads its stories with `story`, `next`, `choose` and `skip`.
+    readsStoriesOnTheWayHome = true;
     driver.RunScript(script == "-" ? std::cin : file, FailOnException);
     return driver.WasKilled();
 }

@@ -1,0 +1,243 @@
+#include "home/HomeController.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "engine/graphics/Camera.h"
+#include "game/dialogs/LevelStartViewController.h"
+#include "home/camera/UniversalCameraController.h"
+#include "home/completion/RoomCompleteCameraController.h"
+#include "hud/HUDView.h"
+#include "hud/RewardsQueue.h"
+#include "lte/LTEManager.h"
+#include "render/pipeline/RenderSystem.h"
+#include "services/time/TimeUtils.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowManager.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// Lets the HUD come in before the super rainbow's icon moves.
+constexpr float kSuperRainbowIconDelay = 1;
+constexpr int64_t kHUDPatienceSeconds = 10;
+/// Below this level two finished cells call for the play button's arrow.
+constexpr int kArrowLevel = 6;
+
+} // namespace
+
+void HomeController::ShowHUD() {
+    if (_homeCamera->IsAnimating()) {
+        if (!_delayedShowHudRoutine.IsRunning()) {
+            _delayedShowHudRoutine = StartCoroutine(DelayedShowHUD());
+            Log::Info("Delay ShowHUD");
+        }
+        Log::Info("Ignoring ShowHUD because camera is animating");
+        return;
+    }
+    if (IsShowingConversation()) {
+        return;
+    }
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ShowHUD();
+    }
+}
+
+Routine HomeController::DelayedShowHUD() {
+    RefreshCells();
+    do {
+        co_yield WaitForEndOfFrame();
+    } while (_homeCamera->IsAnimating());
+    _delayedShowHudRoutine = {};
+    ShowHUD();
+    RefreshCells();
+}
+
+void HomeController::HideHUD() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HideHUD(false, false);
+    }
+    std::exchange(_delayedShowHudRoutine, {}).Stop();
+}
+
+void HomeController::HideRestOfHUD() {
+    // TODO(home-hud): the HUD puts away what the drag dialog leaves of it.
+}
+
+void HomeController::RefreshHudOnExpansionBuild(bool resetDIYRotation) {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->RefreshOnExpansionBuild(resetDIYRotation, _previousDIYPlacementExpansionId != 0);
+    }
+}
+
+void HomeController::ShowFlythroughSkipButton() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ShowFlythroughSkipButton();
+    }
+}
+
+void HomeController::HideFlythroughSkipButton() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HideFlythroughSkipButton();
+    }
+}
+
+void HomeController::UpdateHUDTutorialFTUE() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->UpdateTutorialFTUE();
+    }
+}
+
+void HomeController::HideHUDTutorialFTUE() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->HideTutorialFTUE();
+    }
+}
+
+bool HomeController::IsShowingTutorialFTUE() const {
+    const Ref<HUDView> hud = HUD();
+    return hud && hud->IsShowingTutorialFTUE();
+}
+
+void HomeController::HideSecondaryExpansionTutorial() {
+    // TODO(home-hud): the tutorial that points out a room's secondary room.
+}
+
+void HomeController::ResetHideSecondaryExpansionTutorial() {
+    // TODO(home-hud): the tutorial that points out a room's secondary room.
+}
+
+void HomeController::ShowRoomSelection() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ShowRoomSelection();
+    }
+}
+
+void HomeController::ShowRoomCompleteDialog() {
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->ShowRoomCompleteDialog();
+    }
+}
+
+bool HomeController::ShowRoomSelectionIfNeeded() {
+    if (!_queueRoomSelection) {
+        return false;
+    }
+    if (App::Config().IsLTERoom() && App::User().LTEExpansionID() > 0) {
+        return false;
+    }
+    ShowRoomSelection();
+    _queueRoomSelection = false;
+    return true;
+}
+
+bool HomeController::ShowQueuedQuestToaster() {
+    if (!QueuedQuestToaster) {
+        return false;
+    }
+    // TODO(quests): the quest toasts' sequence on the main view.
+    QueuedQuestToaster = false;
+    return false;
+}
+
+bool HomeController::ShowQueuedShowPopupAction() {
+    if (!QueuedShowPopupAction) {
+        return false;
+    }
+    std::exchange(QueuedShowPopupAction, {})();
+    return true;
+}
+
+bool HomeController::PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate, bool fromButtonPress) {
+    if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
+        Log::Warning("Prevented PresentLevelStartDialog because a view is already presenting.");
+        return false;
+    }
+    const auto levelStart = New<LevelStartViewController>();
+    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(checkHomeLTE);
+    RenderSystem::Instance().SetPaused(true);
+    HideAllCTA();
+    levelStart->Present(allowDuplicate);
+    _showTutorialPlayArrow = false;
+    return true;
+}
+
+bool HomeController::ShouldShowTutorialArrow() const {
+    if (App::User().Level() >= kArrowLevel) {
+        return _showTutorialPlayArrow;
+    }
+    return _showTutorialPlayArrow || _decursedCellsInPlay > 1;
+}
+
+// TODO(home-hud): the pickups fly from here, once the HUD is in place when the home shows; until then the HUD flies
+// them itself as it appears, and the story's bonus flies them when it pays.
+void HomeController::PresentRewardsQueueIfNeeded() {
+    _decursedCellsInPlay = 0;
+    StartCoroutine(AnimateSuperRainbowIcon());
+}
+
+Routine HomeController::AnimateSuperRainbowIcon() {
+    if (SuperRainbowManager::IsFeatureEnabled()) {
+        co_yield WaitForSecondsRealtime(kSuperRainbowIconDelay);
+    }
+    const int64_t giveUp = TimeUtils::Now() + kHUDPatienceSeconds;
+    while (!HUD() && TimeUtils::Now() < giveUp) {
+        co_yield NextFrame();
+    }
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->SuperRainbowIcon()->Animate();
+    }
+}
+
+void HomeController::PlayCompletionAnimation() {
+    const Ref<UniversalCameraController> rail = _homeCamera->cameraController;
+    if (rail && rail->HasFlythroughData()) {
+        _playingCompletionAnimation = true;
+        StartCoroutine(PlayUniversalCameraFlythroughRoutine(rail));
+        return;
+    }
+    const Ref<RoomCompleteCameraController> camera =
+        _roomRootObject ? _roomRootObject->GetComponentInChildren<RoomCompleteCameraController>(true) : nullptr;
+    if (camera) {
+        _playingCompletionAnimation = true;
+        camera->Play();
+    }
+}
+
+Routine HomeController::PlayUniversalCameraFlythroughRoutine(Ref<UniversalCameraController> cameraController) {
+    HideAllCTA();
+    HideHUD();
+    ShowFlythroughSkipButton();
+    const auto done = New<bool>(false);
+    cameraController->StartCoroutine(cameraController->PlayFlythrough([done] { *done = true; }));
+    while (!*done && cameraController && cameraController->Enabled() &&
+           cameraController->GetGameObject()->ActiveInHierarchy()) {
+        RenderSystem::Instance().RestartAutoPause();
+        co_yield NextFrame();
+    }
+    Refresh(false, true);
+    HideAllCTA();
+    HideFlythroughSkipButton();
+    _playingCompletionAnimation = false;
+    co_yield NextFrame();
+    CellChanged();
+    co_yield NextFrame();
+    GotoQuestNextStep();
+}
+
+void HomeController::EndFlythrough() {
+    const Ref<UniversalCameraController> rail = _homeCamera->cameraController;
+    if (rail && rail->IsPlayingFlythrough()) {
+        rail->StopFlythrough();
+        return;
+    }
+    const Ref<GameObject> room = _activeExpansionObject ? _activeExpansionObject : _roomRootObject;
+    if (const Ref<RoomCompleteCameraController> camera =
+            room ? room->GetComponentInChildren<RoomCompleteCameraController>(true) : nullptr) {
+        camera->EndAnimation();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,142 @@
+#include "home/HomeController.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/state/SaveNow.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "decor/stories/QuestConversationView.h"
+#include "decor/stories/QuestConversationViewController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ConversationMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/audio/AudioController.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The pseudo cell of a room that holds the room's own conversations.
+constexpr int64_t kRoomConversationCell = 999;
+/// A finished cell's story waits this long, so that its placement is seen first.
+constexpr float kStoryDelay = 0.1f;
+constexpr char kClosingMusic[] = "sound/bg_music/bg_flythrough_idle/bg_flythrough_idle.wav";
+
+} // namespace
+
+void HomeController::QueueCellPreConversation(int64_t expansionId) {
+    if (ExpansionMessage::IsPVP(expansionId) || ExpansionMessage::IsGDT(expansionId)) {
+        return;
+    }
+    _lastRefreshPhase = 0;
+    _queueCellPreConversation = true;
+}
+
+void HomeController::ShowCellPreConversation() {
+    if (_cells.empty()) {
+        return;
+    }
+    AppUser& user = App::User();
+    const int phase = user.Phase();
+    for (const Ref<CellBehaviour>& cell : Cells()) {
+        if (!cell || !cell->Cell()) {
+            continue;
+        }
+        cell->Refresh();
+        const Ptr<CellMessage> message = App::Context()->GetCell(cell->Cell()->id);
+        if (message && message->phase > _lastRefreshPhase && phase >= message->phase && !Completed(*message)) {
+            StartCoroutine(ShowPreConversationWhenLoaded(message));
+        }
+    }
+    _queueCellPreConversation = false;
+    _lastRefreshPhase = phase;
+}
+
+Routine HomeController::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {
+    while (_loading || !_loaded) {
+        co_yield NextFrame();
+    }
+    QuestConversationViewController::ShowCellPreConversation(cell, {});
+}
+
+void HomeController::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
+    if (cell && cell->Cell()) {
+        StartCoroutine(ShowCellPostConversationLater(cell->Cell(), false));
+    }
+}
+
+void HomeController::ShowCellPostConversationReplay(const Ref<CellBehaviour>& cell) {
+    if (cell && cell->Cell()) {
+        QuestConversationViewController::ShowCellPostConversation(cell->Cell(), {}, true);
+    }
+}
+
+Routine HomeController::ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay) {
+    co_yield WaitForSeconds(kStoryDelay);
+    QuestConversationViewController::ShowCellPostConversation(cell, {}, isReplay);
+}
+
+void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
+    if (room && room->secondaryExpansionId == 0) {
+        AudioController::Instance().PlayBGMusic(kClosingMusic, false, true, false);
+    }
+    // The room's ending is owed from the moment that its last cell is bought, and saved in the same frame as that
+    // cell, so that a game killed before the dialog plays the ending again when it comes back.
+    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansionId);
+        record && !record->completionStoryOwed && App::User().IsExpansionDone(expansionId)) {
+        record->completionStoryOwed = true;
+        SaveNow();
+    }
+    StartCoroutine(ShowExpansionPostConversationLater(expansionId));
+}
+
+Routine HomeController::ShowExpansionPostConversationLater(int64_t expansionId) {
+    co_yield WaitForSeconds(kStoryDelay);
+    QuestConversationViewController::ShowExpansionPostConversation(expansionId, {});
+    _queueExpansionPostConversation = false;
+}
+
+void HomeController::ShowPhasePostConversation(int64_t expansionId) {
+    StartCoroutine(ShowPhasePostConversationLater(expansionId));
+}
+
+Routine HomeController::ShowPhasePostConversationLater(int64_t expansionId) {
+    co_yield WaitForSeconds(kStoryDelay);
+    QuestConversationViewController::ShowPhasePostConversation(expansionId, {});
+}
+
+bool HomeController::HasPhasePostConvesation(int64_t expansionId) const {
+    const int64_t roomCell = expansionId * CellMessage::kIdsPerExpansion + kRoomConversationCell;
+    const std::vector<Ptr<ConversationMessage>> conversations = App::Context()->GetCellConversations(roomCell);
+    return std::ranges::any_of(conversations, [](const Ptr<ConversationMessage>& conversation) {
+        return conversation && conversation->mode == "phase";
+    });
+}
+
+void HomeController::OnNarrativeShown() {
+    HideAllCTA();
+    HideHUD();
+    _canShowReplay = false;
+}
+
+void HomeController::GotoQuestNextStep() {
+    if (const Ref<ViewManager> views = ViewManager::Main()) {
+        if (const std::vector<Ref<QuestConversationView>> shown = views->GetViewComponents<QuestConversationView>();
+            !shown.empty()) {
+            shown.front()->NextQuest();
+            return;
+        }
+    }
+    ShowHUD();
+}
+
+bool HomeController::IsShowingConversation() {
+    return QuestConversationViewController::IsShowingQuestConversationView();
+}
+
+} // namespace velmora

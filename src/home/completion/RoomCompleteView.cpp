@@ -1,0 +1,79 @@
+#include "home/completion/RoomCompleteView.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/state/GameState.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "engine/animation/Animator.h"
+#include "events/rewards/RewardListView.h"
+#include "hud/HUDView.h"
+#include "messages/content/PuzzleItemMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "quests/UpdateQuestProgress.h"
+#include "services/time/TimeUtils.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+void RoomCompleteView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    if (_roomCompletionContainer) {
+        _roomCompletionContainer->SetActive(false);
+    }
+}
+
+int RoomCompleteView::InfiniteEnergyAmount() {
+    const Ptr<AppContext> context = App::Context();
+    const Ptr<PuzzleItemMessage> item =
+        context ? GetValueOrDefault(context->puzzleItems, kInfiniteEnergyItem) : nullptr;
+    return item ? item->bonusAmount : 0;
+}
+
+void RoomCompleteView::ShowRoomCompleteDialog() {
+    if (_roomCompletionContainer) {
+        _roomCompletionContainer->SetActive(true);
+    }
+    if (_rewardList) {
+        _rewardList->Config(App::Config().GetEpisodeBonusRewards(), {}, true, "", EventRewardBoxType::None, true, "");
+    }
+    if (_infiniteEnergyText) {
+        _infiniteEnergyText->SetText("+" + TimeUtils::FormatLongTimeString(InfiniteEnergyAmount()));
+    }
+    if (_roomCompleteAc) {
+        _roomCompleteAc->SetTrigger(App::Config().IsEpisodeBonus() ? "RoomCompleteReward" : "RoomCompleteShow");
+    }
+}
+
+void RoomCompleteView::PressedRoomCompleteDialogOKButton() {
+    if (App::Config().IsEpisodeBonus() && App::User().LTEExpansionID() == 0) {
+        if (const Ptr<UserStateMessage> user = GameState::Instance().User()) {
+            user->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
+        }
+    }
+    HideRoomCompleteDialog();
+    if (_hud) {
+        _hud->ShowRoomSelection();
+    }
+}
+
+void RoomCompleteView::HideRoomCompleteDialog() {
+    if (_roomCompleteAc) {
+        _roomCompleteAc->SetTrigger("RoomCompleteHide");
+    }
+    if (_roomCompletionContainer) {
+        _roomCompletionContainer->SetActive(false);
+    }
+    UpdateQuestProgress::UpdateExpansionTotals();
+}
+
+DESCRIBE(RoomCompleteView) {
+    FIELD(_roomCompleteAc);
+    FIELD(_roomCompletionContainer);
+    FIELD(_infiniteEnergyText);
+    FIELD(_rewardList);
+    HANDLER(PressedRoomCompleteDialogOKButton);
+}
+
+} // namespace velmora

@@ -1,0 +1,122 @@
+#include "decor/stories/QuestConversationView.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/completion/RoomCompleteView.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ConversationMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kFirstRoom = 462;
+constexpr int64_t kNextRoom = 463;
+constexpr int kPlentyOfCoins = 100000;
+
+/// The first room of the game played through its story, with the player's own taps on the story.
+class RoomStoryTest : public GameFixture {
+protected:
+    RoomStoryTest() { skipOpeningStory = false; }
+
+    /// What the driver's command printed.
+    std::string Run(std::string_view line) {
+        testing::internal::CaptureStdout();
+        try {
+            driver.Run(line);
+        } catch (const std::exception& error) {
+            testing::internal::GetCapturedStdout();
+            throw;
+        }
+        return testing::internal::GetCapturedStdout();
+    }
+
+    static Ref<QuestConversationView> Story() {
+        const std::vector<Ref<QuestConversationView>> shown =
+            ViewManager::Main()->GetViewComponents<QuestConversationView>();
+        return shown.empty() ? nullptr : shown.front();
+    }
+
+    bool StoryShows() {
+        return driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 3);
+    }
+
+    /// Buys every cell of the room but the last, reading each closing story to its end.
+    void FinishAllButTheLastCell() {
+        Player().SetCoins(kPlentyOfCoins);
+        const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
+        for (size_t i = 0; i + 1 < cells.size(); ++i) {
+            cells[i]->CompleteCell(cells[i]->OptionIdForIndex(0), false);
+            ASSERT_TRUE(Completed(*cells[i]->Cell())) << cells[i]->Cell()->id;
+            while (StoryShows()) {
+                Run(Story()->Config()->mode.ends_with("choice") ? "choose 1" : "next");
+            }
+        }
+    }
+
+    void FinishTheLastCell() {
+        const Ref<CellBehaviour> last = HomeController::Instance()->Cells().back();
+        last->CompleteCell(last->OptionIdForIndex(0), false);
+    }
+
+    static int RoomBonuses() {
+        return static_cast<int>(std::ranges::count_if(
+            App::User().User()->recentRewards, [](const auto& grant) { return grant->category == "Room Complete"; }));
+    }
+};
+
+TEST_F(RoomStoryTest, TheRoomOpensWithItsStoryAndItsCellsEndWithTheirs) {
+    EXPECT_EQ(Run("story"), "story pre: Vadiz: So this is Aunt Mila's house. It has been asleep for years.\n");
+    Run("skip");
+    EXPECT_EQ(Run("story"), "no story\n");
+    Player().SetCoins(kPlentyOfCoins);
+    const Ref<CellBehaviour> first = HomeController::Instance()->Cells().front();
+    first->CompleteCell(first->OptionIdForIndex(0), false);
+    EXPECT_EQ(Run("story"), "story post: Rerod: Much better! Now there is room to breathe.\n");
+    EXPECT_TRUE(HomeController::IsShowingConversation());
+}
+
+TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheNextRoom) {
+    OnEachShape([&](DeviceShape shape) {
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= EnumName(shape);
+        Run("skip");
+        FinishAllButTheLastCell();
+        FinishTheLastCell();
+        // Killed before the story can pay, the game plays the room's story again when it comes back.
+        Kill();
+        Launch(options);
+        ASSERT_EQ(HomeController::Instance()->ActiveExpansionID(), kFirstRoom);
+        ASSERT_TRUE(StoryShows());
+        EXPECT_EQ(Run("story"), "story post: Vadiz: I can hardly believe it. The parlour is smiling again.\n");
+        EXPECT_EQ(RoomBonuses(), 1);
+        // Killed once it has paid, it does not pay again.
+        driver.Advance(1);
+        Kill();
+        Launch(options);
+        EXPECT_EQ(RoomBonuses(), 1);
+        ASSERT_TRUE(StoryShows()) << "the story still plays";
+        Run("next");
+        Run("next");
+        // The fly-through plays under the camera step, and its end moves the story on.
+        ASSERT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config()->mode == "post"; }, 30));
+        EXPECT_EQ(Run("story"), "story post: Rerod: The parlour is sunny again. Who is ready for the kitchen?\n");
+        Run("next");
+        ASSERT_TRUE(driver.TryWaitUntil([] { return !Story(); }, 5)) << Run("story");
+        const Ref<GameObject> dialog = driver.WaitFor("Next");
+        ASSERT_TRUE(dialog && dialog->GetComponentInParent<RoomCompleteView>());
+        driver.Tap("Next");
+        ASSERT_TRUE(
+            driver.TryWaitUntil([] { return HomeController::Instance()->ActiveExpansionID() == kNextRoom; }, 20));
+        ASSERT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 10));
+        EXPECT_EQ(Run("story"), "story pre: Rerod: Next door is the kitchen. Mind the cobwebs!\n");
+        EXPECT_EQ(RoomBonuses(), 1);
+        EXPECT_TRUE(App::User().IsExpansionDone(kFirstRoom));
+    });
+}
+
+} // namespace
+} // namespace velmora::test

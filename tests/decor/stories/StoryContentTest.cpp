@@ -1,0 +1,87 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "decor/stories/QuestConversationView.h"
+#include "decor/stories/QuestConversationViewController.h"
+#include "driver/Gallery.h"
+#include "engine/text/Text.h"
+#include "messages/content/ConversationMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/content/ExpansionRoomMessage.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr const char* kLocales[] = {"en_US", "de_DE", "es_ES", "fr_FR", "it_IT",
+                                    "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
+constexpr double kSettleSeconds = 0.4;
+
+/// Every line of every room's story, shown in its bubble, and every option on its button.
+class StoryContent : public GameFixture {
+protected:
+    /// The rooms of the content that tell a story.
+    static std::vector<Ptr<ExpansionRoomMessage>> Stories() {
+        std::vector<Ptr<ExpansionRoomMessage>> rooms;
+        for (const auto& [id, room] : App::Context()->expansions) {
+            if (const Ptr<ExpansionRoomMessage> data = App::Context()->GetRoom(id);
+                data && !data->cellConversations.empty()) {
+                rooms.push_back(data);
+            }
+        }
+        return rooms;
+    }
+
+    void ExpectFits(const Ref<GameObject>& shown, const std::string& where) {
+        for (const std::string& flaw : Gallery::Flaws(*shown)) {
+            ADD_FAILURE() << where << ": " << flaw;
+        }
+    }
+};
+
+TEST_F(StoryContent, EveryLineAndOptionFitsInEveryLanguageAtBothShapes) {
+    for (const char* locale : kLocales) {
+        for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+            LaunchOptions options = DefaultOptions();
+            options.locale = locale;
+            options.device = shape;
+            Launch(options);
+            const std::vector<Ptr<ExpansionRoomMessage>> rooms = Stories();
+            ASSERT_GE(rooms.size(), 2u);
+            const Ref<GameObject> shown = driver.Show(QuestConversationViewController::kPrefabName);
+            const Ref<QuestConversationView> view = shown->GetComponent<QuestConversationView>();
+            for (const Ptr<ExpansionRoomMessage>& room : rooms) {
+                for (const auto& [cell, steps] : room->cellConversations) {
+                    for (const Ptr<ConversationMessage>& step : steps) {
+                        if (step->mode == "camera") {
+                            continue;
+                        }
+                        const std::string where = Concat(locale, " ", EnumName(shape), " ", step->messageKey);
+                        EXPECT_FALSE(MessageText(*step).empty()) << where << " has no text";
+                        view->Configure(step, nullptr);
+                        driver.Advance(kSettleSeconds);
+                        ExpectFits(shown, where);
+                        if (!step->choices.empty()) {
+                            shown->GetTransform()->Find("Chrome/Choices")->GetGameObject()->SetActive(true);
+                        }
+                        for (size_t i = 0; i < step->choices.size(); ++i) {
+                            const Ref<Transform> button =
+                                shown->GetTransform()->Find(Concat("Chrome/Choices/Choice", i + 1));
+                            ASSERT_TRUE(button) << where << " has more options than buttons";
+                            button->GetGameObject()->GetComponentInChildren<Text>()->SetText(
+                                GetStringForKey(*room, step->choices[i]->promptKey));
+                            button->GetGameObject()->SetActive(true);
+                        }
+                        if (!step->choices.empty()) {
+                            driver.Advance(kSettleSeconds);
+                            ExpectFits(shown, where + " options");
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
