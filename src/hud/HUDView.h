@@ -167,17 +167,6 @@ public:
     bool IsSuperRainbowFTUEActive() const;
     bool ShowSuperRainbowFTUEIfNeeded();
 
-    // TODO(home-hud): the HUD's own room-complete dialog, room selection, fly-through skip button, room refresh and
-    // tutorial layer; these stand in for them.
-    void ShowRoomCompleteDialog();
-    void ShowRoomSelection();
-    void ShowFlythroughSkipButton() {}
-    void HideFlythroughSkipButton() {}
-    void RefreshOnExpansionBuild(bool /*resetDIYRotation*/, bool /*isDIYPlacement*/) {}
-    void UpdateTutorialFTUE() {}
-    void HideTutorialFTUE() {}
-    bool IsShowingTutorialFTUE() const { return false; }
-
 private:
     void Awake() override;
     void Start() override;

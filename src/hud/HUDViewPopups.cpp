@@ -12,6 +12,7 @@
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
+#include "home/completion/RoomCompleteView.h"
 #include "hud/HomePopups.h"
 #include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -194,15 +195,10 @@ void HUDView::ShowBanDialog() {
     });
 }
 
-// TODO(room-completion): the room-complete view, its music and voice, and the tournament's and head-to-head's own.
-void HUDView::ShowRoomCompleteDialog() {
-    HideHUD(false, false);
-    if (_secondaryExpansionTutorialContainer) {
-        _secondaryExpansionTutorialContainer->SetActive(false);
-    }
-}
-
 void HUDView::ShowRoomSelection() {
+    if (_roomComplete && _roomComplete->GetGameObject()->ActiveSelf()) {
+        _roomComplete->HideRoomCompleteDialog();
+    }
     AppUser& user = App::User();
     const auto stay = [this] {
         ShowHUD();
