@@ -4,6 +4,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "support/GameFixture.h"
 
@@ -16,6 +17,12 @@ constexpr int64_t kWalls = 462002;
 /// The real game at home in the parlour, with the list of a cell's options to choose from.
 class CellOptionList : public GameFixture {
 protected:
+    /// These begin where a new player does, before the first cell.
+    void SetUp() override {
+        skipHomeIntroductions = false;
+        GameFixture::SetUp();
+    }
+
     static HomeController& Home() { return *HomeController::Instance(); }
     static Ref<CellBehaviour> Cell(int64_t id) { return Home().GetCellForId(id); }
     static Ref<CellOptionListView> List() {
@@ -34,6 +41,10 @@ protected:
         Player().SetCoins(Cell(kTidyUp)->GetCellCost());
         driver.Run("decorate 462001 1");
         ASSERT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
+        // The first level is won, as the HUD's pointer at play asks before the room takes more taps.
+        Player().DebugSetLevel(2);
+        SkipHomeIntroductions(driver);
+        driver.Advance(HUDView::kHeaderSeconds * 2);
     }
 };
 

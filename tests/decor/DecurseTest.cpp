@@ -19,6 +19,8 @@ constexpr int64_t kTidyUp = 462001;
 class Decurse : public GameFixture {
 protected:
     void SetUp() override {
+        // These begin where a new player does, before the first cell.
+        skipHomeIntroductions = false;
         GameFixture::SetUp();
         Player().SetCoins(100000);
         driver.Run("cell 462001");

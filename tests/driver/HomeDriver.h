@@ -7,9 +7,20 @@ namespace velmora {
 /// Launches the game if need be, and taps through the title screen and a new player's introduction until the home
 /// takes presses.
 void GoHome(Driver& driver);
-/// Answers the home's popups that are up as a player would: the daily bonus is collected.
+/// Answers the home's popups that are up as a player would: the tour is read and the daily bonus collected.
 void PassHomePopups(Driver& driver);
 
+/// Takes the home's first gift of boosts when it is up, and closes the level-start dialog that follows it.
+void TakeFirstBoostGift(Driver& driver);
+
+/// A player without a finished cell has no play button: finishes the room's first cell for them, free, as the first
+/// tutorial would, marks the home's tour as read, and waits for the HUD to come in with
+/// its play button.
+void SkipHomeIntroductions(Driver& driver);
+
+/// Presses play at home until the level-start dialog opens. The first press may bring one of the home's popups in
+/// instead, which is closed with the back key; a second press soon after skips the popups, as the player's would.
+void PressPlay(Driver& driver);
 /// Whether the way home leaves the room's opening story on screen; otherwise it skips it, as a player who wants to
 /// play at once does.
 extern bool readsStoriesOnTheWayHome;

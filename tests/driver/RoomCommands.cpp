@@ -224,6 +224,8 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
     // A story on screen covers the room; a player who wants to decorate skips it.
     SkipStoryIfShowing(driver);
+    PassHomePopups(driver);
+    TakeFirstBoostGift(driver);
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
     const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));

@@ -27,10 +27,21 @@ namespace {
 
 class LevelLoop : public GameFixture {
 protected:
+    /// The loop is played by a player who has had the home's first gift of boosts and its note in the start dialog.
+    static void HadTheFirstGiftOfBoosts() {
+        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+        Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    }
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        HadTheFirstGiftOfBoosts();
+    }
+
     static constexpr int kFirstUntaughtLevel = 5;
 
     void StartLevel() {
-        driver.Tap("PlayLevel");
+        PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
@@ -39,7 +50,8 @@ protected:
     /// Puts the player at `level` and opens its start dialog from home, waiting for `boost` to be offered.
     void OpenStartDialog(int level, const std::string& boost) {
         Player().DebugSetLevel(level);
-        driver.Tap("PlayLevel");
+        HadTheFirstGiftOfBoosts();
+        PressPlay(driver);
         driver.WaitFor("LevelStartDialogLandscape/" + boost);
         driver.Advance(1);
     }
@@ -92,17 +104,18 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
 TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
     constexpr int kFirstLevelWithABoost = 20;
     OnEachShape([&](DeviceShape) {
+        // The HUD goes away behind the dialog; its counters' place is taken at home.
+        const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
         OpenStartDialog(kFirstLevelWithABoost, "Boost1710");
-        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
-                         .Overlaps(Bounds(driver.WaitFor("home/HUD/Counters"))));
+        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard")).Overlaps(counters));
     });
 }
 
 TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherShape) {
     constexpr int kLevelWithThreeBoosts = 50;
     OnEachShape([&](DeviceShape) {
+        const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
         OpenStartDialog(kLevelWithThreeBoosts, "Boost1720");
-        const Rect counters = Bounds(driver.WaitFor("home/HUD/Counters"));
 
         driver.Tap("LevelStartDialogLandscape/BoostInfo");
         driver.Advance(1);
@@ -417,6 +430,8 @@ TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {
     driver.Tap("Français");
     driver.WaitGone("ChooseLanguageDialog");
     EXPECT_FALSE(Driver::Find("SettingsDialog"));
+    // The HUD comes back in once nothing covers the home.
+    driver.Advance(1);
     EXPECT_NE(Driver::Tree().find("Niveau 1"), std::string::npos);
 }
 

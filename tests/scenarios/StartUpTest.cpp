@@ -100,6 +100,7 @@ TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
     driver.WaitGone("PreGame");
     // The room's opening story comes next; skipped, it leaves the play button.
     driver.Run("skip");
+    SkipHomeIntroductions(driver);
     driver.Tap("PlayLevel");
     driver.WaitFor("LevelStartDialogLandscape/Play");
     driver.Quit();

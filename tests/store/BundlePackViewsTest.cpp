@@ -138,7 +138,7 @@ TEST_F(BundlePackViewsTest, ALongPackGetsTheLargerThanks) {
 }
 
 TEST_F(BundlePackViewsTest, TheHomeShowsTheIconWithTheSaleTimerForTheStandardPackOnly) {
-    const Ref<GameObject> icon = driver.WaitFor("HUD/SafeArea/TopRightSide/BundlePackButton");
+    const Ref<GameObject> icon = driver.WaitFor("TopRightSide/BundlePackButton");
     // The offer starts as the set-up asks for it, once the room's opening story is out of the way.
     driver.Advance(1);
     EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Timer"), "2d 23h 59m");

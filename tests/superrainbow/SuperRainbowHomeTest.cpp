@@ -64,6 +64,9 @@ protected:
 
 TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) {
     Player().DebugSetLevel(120, false, true);
+    // A player of that level has long had the home's first gift of boosts.
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
     driver.WaitFor("SuperRainbowFTUEView");

@@ -25,6 +25,9 @@ protected:
         GoHome(driver);
         TakeTodaysDailyBonus();
         readsStoriesOnTheWayHome = false;
+        if (skipHomeIntroductions) {
+            SkipHomeIntroductions(driver);
+        }
     }
 
     /// Runs `body` once for each screen shape, each time in a game launched afresh from `launch` on that shape with a
@@ -71,6 +74,9 @@ protected:
     static UserStateMessage& Saved() { return *App::State()->user; }
 
     Driver driver;
+    /// Most tests begin where a new player stands once the home's first steps are behind them: the first cell
+    /// finished and the home's tour read. A test of those steps clears this before it launches.
+    bool skipHomeIntroductions = true;
     /// The room's opening story would cover the room; most tests are about something else.
     bool skipOpeningStory = true;
 

@@ -554,7 +554,7 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
         return true;
     }
     const Ref<HUDView> hud = home->HUD();
-    return tapped && hud && hud->TutorialActive();
+    return tapped && hud && hud->FeatureTutorialActive();
 }
 
 bool CellBehaviour::HandedOnByFirstCellTutorial() {

@@ -19,7 +19,10 @@ constexpr int kPlentyOfCoins = 100000;
 /// The first room of the game played through its story, with the player's own taps on the story.
 class RoomStoryTest : public GameFixture {
 protected:
-    RoomStoryTest() { skipOpeningStory = false; }
+    RoomStoryTest() {
+        skipOpeningStory = false;
+        skipHomeIntroductions = false;
+    }
 
     /// What the driver's command printed.
     std::string Run(std::string_view line) {

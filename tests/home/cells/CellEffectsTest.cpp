@@ -16,6 +16,12 @@ constexpr int64_t kFloor = 462003;
 /// The real game at home in the parlour, whose cells are renamed to try the rules that names decide.
 class CellEffects : public GameFixture {
 protected:
+    /// These begin where a new player does, before the first cell.
+    void SetUp() override {
+        skipHomeIntroductions = false;
+        GameFixture::SetUp();
+    }
+
     static Ref<CellBehaviour> Cell(int64_t id) { return HomeController::Instance()->GetCellForId(id); }
     static int EffectsUnder(const Ref<CellBehaviour>& cell, std::string_view prefix) {
         int count = 0;
