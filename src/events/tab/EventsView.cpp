@@ -119,6 +119,7 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
         _totalEventCount += event->UpcomingTemplatePath().empty() ? 0 : 1;
     }
     _eventSpotlight->SetActive(false);
+    SetActiveIfNotNull(_upcomingHeader, !upcoming.empty());
     for (const Ptr<IEventsTabEvent>& event : active) {
         if (event->TemplatePath().empty()) {
             continue;
@@ -263,6 +264,7 @@ DESCRIBE(EventsView) {
     FIELD(_upcomingEventsParent);
     FIELD(_eventSpotlight);
     OPTIONAL_FIELD(_scrollRect);
+    OPTIONAL_FIELD(_upcomingHeader);
     FIELD(_ftueContainer);
     HANDLER(OnClosePressed);
     HANDLER(HighlightActive);

@@ -50,6 +50,8 @@ private:
 
     Ref<GameObject> _activeEventsParent;
     Ref<GameObject> _upcomingEventsParent;
+    /// Shown only when something is to come.
+    Ref<GameObject> _upcomingHeader;
     Ref<GameObject> _eventSpotlight;
     Ref<ScrollRect> _scrollRect;
     Ref<GameObject> _ftueContainer;
