@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "events/rewards/RewardListView.h"
 #include "events/streakchest/StreakChest.h"
@@ -158,10 +157,17 @@ void StreakChestProgressView::Configure(Ptr<StreakChestEventMessage> streakChest
 
 Routine StreakChestProgressView::CentreOn(Ref<Transform> cell) {
     co_yield NextFrame();
-    if (cell && _scrollRect && _scrollRect->Content()) {
-        const Ref<RectTransform> content = _scrollRect->Content();
-        content->SetAnchoredPosition({-cell->LocalPosition().x, content->AnchoredPosition().y});
+    if (!cell || !_scrollRect) {
+        co_return;
     }
+    // The strip's ends are padded by half its width, so that a share of the scroll puts any cell in the middle.
+    const int count = _cellsContainer->GetTransform()->ChildCount();
+    int index = 0;
+    while (index < count && _cellsContainer->GetTransform()->GetChild(index) != cell) {
+        ++index;
+    }
+    _scrollRect->SetHorizontalNormalizedPosition(count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1)
+                                                           : 0);
 }
 
 Routine StreakChestProgressView::StreakCountdown() {
