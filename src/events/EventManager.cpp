@@ -21,8 +21,8 @@ constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
 constexpr const char* kEventsFTUEView = "events/commonui/EventsFTUEView";
 constexpr std::string_view kEngineExperimentPrefix = "exp648_v";
-constexpr int kNewEngineVariant = 502;
-constexpr int kOldEngineVariant = 118;
+constexpr int kNewPuzzleVariant = 502;
+constexpr int kControlVariant = 118;
 
 struct Caches {
     OrderedMap<std::string, bool> _cacheSupportedVersions;
@@ -125,7 +125,7 @@ bool EventManager::IsEngineExperimentAdmitted(const std::string& experiment) {
     }
     const std::optional<int> variant = ParseInt(std::string_view(tag).substr(kEngineExperimentPrefix.size()));
     const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
-    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
+    return variant && ((*variant == kNewPuzzleVariant && newEngine) || (*variant == kControlVariant && !newEngine));
 }
 
 bool EventManager::CanShowEventPopup(bool highPriority) {

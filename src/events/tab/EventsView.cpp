@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kPortraitStart = 0.05f;
 constexpr float kLandscapeStart = 0.25f;
+constexpr const char* kClosedAfterDestroyed = "EventsView.Close: this == null";
 
 Ref<EventsView> openView;
 
@@ -252,6 +253,11 @@ void EventsView::Invoke() {
 }
 
 void EventsView::Close() {
+    if (IsDestroyed()) {
+        Breadcrumbs::ReportError(kClosedAfterDestroyed);
+        Log::Error(kClosedAfterDestroyed);
+        return;
+    }
     if (std::exchange(_closed, true)) {
         return;
     }
