@@ -8,6 +8,7 @@ namespace velmora {
 class Camera;
 class CellBehaviour;
 class CellMessage;
+class DecurseViewController;
 class DIYItemMessage;
 class DIYWorkshopMessage;
 class ExpansionMessage;
@@ -75,6 +76,28 @@ public:
     void UpdateDIYOffsetsForSelection(const Ptr<CellMessage>& cell, int option);
     void RefreshCellsForCompletionAnimation();
     void CellChanged();
+
+    // The drag-to-complete view and the room's looks.
+    /// Lets go of the dialog that was active, and hides the icons.
+    void ActivateDecurseView(const Ptr<DecurseViewController>& controller);
+    void DeactivateDecurseView(bool requiresRefresh);
+    const Ptr<DecurseViewController>& ActiveDecurseView() const { return _activeDecurseView; }
+    /// The camera leaves the cell that it framed; the icons, which keep away while it moves, come back once it rests.
+    void ExitFocusAndRefreshCells();
+    /// Each cell completed since the rewards were last shown.
+    void DecursedCell() { ++_decursedCellsInPlay; }
+    int DecursedCellsInPlay() const { return _decursedCellsInPlay; }
+    void ResetDecursedCellsInPlay() { _decursedCellsInPlay = 0; }
+    bool ShowTutorialPlayArrow() const { return _showTutorialPlayArrow; }
+    void SetShowTutorialPlayArrow(bool show) { _showTutorialPlayArrow = show; }
+    /// The room as a drawing, its old objects kept when `showOld`: edits that the revert undoes.
+    void SetBlueprintMode(bool showOld);
+    /// The room as the outro's animation wants it.
+    void SetOutroMode();
+    void RevertTemporaryModifications();
+    void RotateDIY(float yRotation, bool refreshCamera);
+    int CustomDIYRotationLimit() const { return _customDIYRotationLimit == 0 ? 350 : _customDIYRotationLimit; }
+    void ResetDIYRotationForFlythrough();
 
     // The conversations around the cells and the room.
     void QueueCellPreConversation(int64_t expansionId);
@@ -169,6 +192,12 @@ private:
     Routine _loadSceneRoutine;
     Ptr<SceneTransitionFader> _fader;
     std::vector<Ptr<IUndoable>> _temporaryModifications;
+    bool _temporaryModificationsApplied = false;
+    Ptr<DecurseViewController> _activeDecurseView;
+    int _decursedCellsInPlay = 0;
+    bool _showTutorialPlayArrow = false;
+    float _currentDIYRotation = 0;
+    int _customDIYRotationLimit = 0;
     /// The rooms that failed to build since the last room that did, so that a run of failures ends.
     std::vector<int64_t> _failedExpansions;
     /// No room could be built, so the home stops waiting for one.

@@ -8,6 +8,7 @@
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/PuzzleAtHome.h"
 #include "game/levels/PuzzleManager.h"
 #include "game/levels/SavedLevelChecks.h"
 #include "lte/LTE.h"
@@ -21,6 +22,11 @@ namespace velmora {
 namespace {
 
 Global<LTEManager> instance;
+
+/// The career's next level, counted for the room that the player is in when that is a running limited-time one.
+Ptr<PuzzleMessage> PuzzleAtHomeWithItsRoom() {
+    return LTEManager::Instance().GetPuzzleAtHome(true);
+}
 
 /// The level's event, when it has a picture for its tickets.
 Ptr<LTE> CollectingLTE(const PuzzleMessage& puzzle) {
@@ -160,6 +166,8 @@ std::string LTEManager::TicketImagePath() const {
 
 // TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext, after each rebuild of
 // the content; and LTEUnlockManager::Reset with the caches (ContextSteps).
+
+CONTRIBUTE(PuzzleAtHome, 100, "lte", {.puzzle = &PuzzleAtHomeWithItsRoom});
 
 CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
 CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});

@@ -2,6 +2,8 @@
 
 #include "messages/puzzle/BoardEnums.h"
 
+#include <cstdint>
+
 namespace velmora {
 
 /// How the rest of the game tells the active quests what the player has done.
@@ -20,6 +22,7 @@ inline void RainbowCharged() {}
 inline void MovesPurchased() {}
 inline void BuyGems() {}
 inline void CoinBonusLevelWinFirstAttempt() {}
+inline void ExpansionCompleted(int64_t /*expansionId*/) {}
 
 } // namespace UpdateQuestProgress
 

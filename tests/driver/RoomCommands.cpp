@@ -2,10 +2,18 @@
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "decor/decurse/DecurseViewController.h"
+#include "decor/decurse/DragUIObject.h"
+#include "decor/decurse/SingleDragActionView.h"
+#include "decor/options/CellOptionListView.h"
+#include "decor/options/CellOptionListViewController.h"
+#include "decor/options/CellOptionView.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "home/HomeController.h"
 #include "home/camera/UniversalCameraController.h"
@@ -24,6 +32,8 @@ namespace {
 /// How far apart a pinch's fingers start, as a share of the screen's width.
 constexpr float kPinchSpread = 0.2f;
 constexpr int kGestureFrames = 12;
+constexpr double kLookAtOptionSeconds = 0.5;
+constexpr double kDropSeconds = 0.5;
 
 Ref<HomeController> LoadedHome(Driver& driver) {
     GoHome(driver);
@@ -108,25 +118,110 @@ void CellCommand(Driver& driver, const Driver::Words& words) {
     TapIcon(driver, *RoomCell(*LoadedHome(driver), words[0]));
 }
 
-/// Buys a cell by a tap on its icon and places OPTION, one of its numbered options; prints whether it was bought.
+/// Where the finger should go to pick up, or drop on, a part of the drag dialog; absent while it is not shown.
+std::optional<Vec2> DragDialogPoint(const Ref<HomeController>& home, bool target) {
+    const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+    const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
+    if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {
+        return std::nullopt;
+    }
+    const GameObject& part = target ? *view->DropTarget()->GetGameObject() : *view->DragView()->GetGameObject();
+    return Driver::CanBeTapped(*view->DragView()->GetGameObject()) ? std::optional(Driver::ScreenCentre(part))
+                                                                   : std::nullopt;
+}
+
+/// Drags the dialog's icon into its ring, once the dialog has come to rest.
+void DragIconOntoTarget(Driver& driver, const Ref<HomeController>& home, int64_t cellId) {
+    std::optional<Vec2> from;
+    const bool shown = driver.TryWaitUntil(
+        [&] {
+            const std::optional<Vec2> now = DragDialogPoint(home, false);
+            const bool resting = now && from && glm::distance(*now, *from) < 1;
+            from = now;
+            return resting;
+        },
+        2);
+    if (!shown || !from) {
+        throw DriverError(Concat("the drag dialog of cell ", cellId, " did not open"));
+    }
+    const std::optional<Vec2> to = DragDialogPoint(home, true);
+    driver.Drag(*from, *to, kGestureFrames);
+}
+
+Ref<CellOptionListView> OptionList() {
+    const Ref<GameObject> list = Driver::Find("CellOptionListView");
+    return list ? list->GetComponent<CellOptionListView>() : Ref<CellOptionListView>();
+}
+
+/// Taps the option in the list, then the button that places it.
+void ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
+    driver.WaitUntil([] { return OptionList() && OptionList()->Controller(); }, "the option list");
+    const Ref<CellOptionListView> list = OptionList();
+    Ref<CellOptionView> card;
+    for (const Ref<CellOptionView>& view : list->Options()) {
+        if (view && view->Id == option) {
+            card = view;
+        }
+    }
+    if (!card) {
+        throw DriverError(Concat("cell ", cellId, " has no option ", option));
+    }
+    Vec2 centre(-1);
+    (void)driver.TryWaitUntil(
+        [&] {
+            return glm::distance(std::exchange(centre, Driver::ScreenCentre(*card->GetGameObject())), centre) < 1 &&
+                   Driver::CanBeTapped(*card->GetGameObject());
+        },
+        2);
+    driver.TapAt(Driver::ScreenCentre(*card->GetGameObject()));
+    // The buttons rest for a moment after a press, and the player looks at the option in the room meanwhile.
+    driver.Advance(kLookAtOptionSeconds);
+    driver.Tap("CellOptionListView/Buy");
+    driver.WaitGone("CellOptionListView");
+}
+
+/// The middle of what the cell shows now, on the screen.
+Vec2 FurnitureOnScreen(HomeController& home, const CellBehaviour& cell) {
+    const Ref<GameObject> shown = cell.GetActiveObject();
+    const Ref<MeshRenderer> renderer = shown ? shown->GetComponentInChildren<MeshRenderer>(false) : nullptr;
+    if (!renderer) {
+        throw DriverError(Concat("cell ", cell.Cell()->id, " shows nothing to tap"));
+    }
+    return Vec2(home.GetHomeCamera()->WorldToScreenPoint(renderer->WorldBounds().center));
+}
+
+/// Buys a cell as a player would: a tap on its icon, the icon dragged into the dialog's ring, OPTION tapped in the
+/// list and placed. On a finished cell, a tap on its furniture opens the list and the option is swapped for free.
+/// Prints what came of it.
 void DecorateCommand(Driver& driver, const Driver::Words& words) {
     const Ref<HomeController> home = LoadedHome(driver);
     const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
+    const int64_t id = cell->Cell()->id;
     const int option = RoundToInt(Driver::Number(words[1]));
-    // Until there is a list of options to choose from, the purchase places the first one.
-    const int offered = cell->OptionIdForIndex(0) > 0 ? cell->OptionIdForIndex(0) : 1;
-    if (option != offered) {
-        throw DriverError(Concat("cell ", cell->Cell()->id, " offers only option ", offered));
-    }
     const int coins = App::User().Coins();
-    TapIcon(driver, *cell);
-    driver.Step(2);
-    if (!Completed(*cell->Cell())) {
-        driver.Out() << "cell " << cell->Cell()->id << " not bought: " << coins << " coins of " << cell->GetCellCost()
-                     << '\n';
+    if (Completed(*cell->Cell())) {
+        driver.TapAt(FurnitureOnScreen(*home, *cell));
+        driver.Step(2);
+        ChooseAndConfirm(driver, id, option);
+        driver.Out() << "cell " << id << " changed to option " << cell->ActiveOption() << " for "
+                     << coins - App::User().Coins() << " coins\n";
         return;
     }
-    driver.Out() << "cell " << cell->Cell()->id << " bought for " << coins - App::User().Coins() << " coins, option "
+    const Ptr<DecurseViewController> open = home->ActiveDecurseView();
+    if (!open || open->Cell() != cell) {
+        TapIcon(driver, *cell);
+    }
+    DragIconOntoTarget(driver, home, id);
+    // A purchase lets the dialog go at once; one that the player cannot pay leaves it open.
+    (void)driver.TryWaitUntil([&] { return Completed(*cell->Cell()) || !home->ActiveDecurseView(); }, kDropSeconds);
+    if (!Completed(*cell->Cell()) && !home->ActiveDecurseView()) {
+        ChooseAndConfirm(driver, id, option);
+    }
+    if (!Completed(*cell->Cell())) {
+        driver.Out() << "cell " << id << " not bought: " << coins << " coins of " << cell->GetCellCost() << '\n';
+        return;
+    }
+    driver.Out() << "cell " << id << " bought for " << coins - App::User().Coins() << " coins, option "
                  << cell->ActiveOption() << " placed\n";
 }
 

@@ -1,5 +1,6 @@
 #include "puzzle/control/LevelHooks.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -82,6 +83,17 @@ TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamCon
     LevelHooks::Started(result);
     LevelHooks::Ended(result, LevelOutcome::Loss);
     EXPECT_EQ(Player().Energy(), 5);
+}
+
+TEST_F(LevelHooksTest, AContestLevelGetsTheContestsOwnLoseDialogAndAPlainLevelTheUsualOne) {
+    PuzzleMessage puzzle;
+    EXPECT_EQ(LoseDialogLevelKinds::Of(puzzle), nullptr);
+    puzzle.teamContestID = 7;
+    const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(puzzle);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->placement, "Team_Contest_Extra_Moves_More");
+    EXPECT_EQ(kind->videoSource, "endGameTeamContest");
+    EXPECT_EQ(kind->maxVideos, 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "decor/decurse/DecurseViewController.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -53,18 +54,29 @@ TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     const Ref<GameObject> need = Driver::Find("FloatingTextIconNeed/Text");
     ASSERT_TRUE(need) << "the need toast is on screen";
     EXPECT_EQ(need->GetComponent<Text>()->GetText(), LocalizationManager::Instance().GetStringForNumber(cost));
-    EXPECT_TRUE(Cell(kTidyUp)->CTAShowing()) << "the icon comes back for another try";
+    ASSERT_TRUE(Home().ActiveDecurseView()) << "the first cell's dialog stays for another try";
+    driver.TapAt({4, 4});
+    EXPECT_TRUE(Home().ActiveDecurseView()) << "and cannot be put away";
 
     Player().SetCoins(cost);
     driver.Run("decorate 462001 1");
-    EXPECT_EQ(Player().Coins(), 0) << "the icon takes the next tap";
+    EXPECT_EQ(Player().Coins(), 0) << "the icon takes the next drag";
     EXPECT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
+
+    Player().SetCoins(Cost(kWalls) - 1);
+    driver.Run("decorate 462002 1");
+    EXPECT_FALSE(Completed(*Cell(kWalls)->Cell()));
+    driver.TapAt({4, 4});
+    driver.Advance(1);
+    EXPECT_FALSE(Home().ActiveDecurseView()) << "a later cell's dialog goes with a tap beside it";
+    EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "and its icon comes back";
+    EXPECT_EQ(Player().Coins(), Cost(kWalls) - 1);
 }
 
 TEST_F(CellPurchase, AGameKilledRightAfterAPurchaseRestartsWithTheCoinsPaidAndTheCellDone) {
     const int cost = Cost(kTidyUp);
     Player().SetCoins(cost + 7);
-    Cell(kTidyUp)->Decurse(false);
+    Cell(kTidyUp)->CompleteCell(2, false);
     Kill();
     Launch();
     EXPECT_EQ(Player().Coins(), 7);
@@ -80,10 +92,10 @@ TEST_F(CellPurchase, FinishingTheParlourTellsTheAttributionServiceOfTheFirstRoom
     std::vector<Ref<CellBehaviour>> cells = Home().Cells();
     ASSERT_GE(cells.size(), 2u);
     for (size_t done = 0; done + 1 < cells.size(); ++done) {
-        cells[done]->Decurse(true);
+        cells[done]->CompleteCell(1, true);
     }
     EXPECT_THAT(sent(), testing::Not(testing::HasSubstr("af_rooms_complete_event_")));
-    cells.back()->Decurse(true);
+    cells.back()->CompleteCell(1, true);
     ASSERT_TRUE(Player().IsExpansionDone(462));
     EXPECT_THAT(sent(), testing::HasSubstr("af_rooms_complete_event_1"));
     EXPECT_THAT(sent(), testing::HasSubstr("rooms_complete = 1"));

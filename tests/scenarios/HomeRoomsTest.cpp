@@ -1,6 +1,9 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "decor/decurse/DecurseViewController.h"
+#include "decor/decurse/SingleDragActionView.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -97,16 +100,22 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0);
-    const Rect icon = Home().GetCellForId(462001)->CTA()->ScreenRect();
-    EXPECT_NEAR(icon.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.2f) << "the icon moved to the middle";
+    driver.Advance(0.5);
+    const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+    ASSERT_TRUE(dialog && dialog->View()) << "the cell's drag dialog opens";
+    EXPECT_NEAR(Driver::ScreenCentre(*dialog->View()->DropTarget()->GetGameObject()).x, Screen::Size().x / 2,
+                Screen::Size().x * 0.2f)
+        << "over the icon, which moved to the middle";
 
-    Home().GetHomeCameraRig().ExitSmartFocus({});
+    Home().DeactivateDecurseView(true);
     driver.Step(3);
-    ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy());
-    driver.TapAt(Home().GetCellForId(462001)->CTA()->ScreenRect().Center());
+    ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy()) << "letting the dialog go sends the camera back";
+    const Ref<Renderer> old = Home().GetCellForId(462001)->OldItems().front()->GetComponentInChildren<Renderer>();
+    driver.TapAt(Vec2(Home().GetHomeCamera()->WorldToScreenPoint(old->WorldBounds().center)));
     driver.Advance(1);
     EXPECT_FALSE(Home().GetHomeCameraRig().IsBusy()) << "the return went on to its end";
     EXPECT_EQ(rail->ZoomLevel(), 0);
+    EXPECT_TRUE(Home().GetCellForId(462001)->CTAShowing()) << "the icon is back once the camera rests";
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0) << "the camera takes the next tap";
 }

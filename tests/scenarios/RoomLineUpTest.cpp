@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/rooms/ExpansionOrderManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int64_t kKitchen = 463;
 constexpr int64_t kBedroom = 464;
 constexpr int64_t kBathroom = 465;
+constexpr int64_t kLibrary = 466;
+constexpr int64_t kConservatory = 467;
 constexpr int kOptionsPerCell = 3;
 
 /// The rooms of the content as a player meets them: one after another, each whole once it is built.
@@ -33,6 +36,7 @@ protected:
         for (const auto& [id, cell] : App::Context()->GetExpansion(room)->cells) {
             Player().SetCellOption(id, 1, false);
         }
+        Saved().expansions[room]->completedAllCells = true;
     }
 
     static std::vector<int64_t> RoomsWithScenes() {
@@ -66,6 +70,32 @@ TEST_F(RoomLineUp, APlayerWhoFinishesTheKitchenGoesOnToTheBedroomAndThenTheBathr
     EXPECT_EQ(Player().NextExpansion()->id, kBathroom);
 }
 
+TEST_F(RoomLineUp, EachRoomLeadsToTheNextAndComingSoonEndsTheList) {
+    const std::vector<int64_t> rooms = RoomsWithScenes();
+    EXPECT_TRUE(std::ranges::is_sorted(rooms)) << "the rooms come in the order of their ids";
+    for (const int64_t room : {kLibrary, kConservatory}) {
+        EXPECT_TRUE(std::ranges::count(rooms, room)) << room;
+    }
+    const std::vector<Ptr<ExpansionMessage>> listed = ExpansionOrderManager::Instance().GetExpansionList(true);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back()->id, ExpansionMessage::kPlaceholderId);
+    EXPECT_EQ(listed.back()->name, "Coming soon");
+
+    for (size_t room = 0; room + 1 < rooms.size(); ++room) {
+        Finish(rooms[room]);
+        ASSERT_TRUE(Player().NextExpansion()) << "after room " << rooms[room];
+        EXPECT_EQ(Player().NextExpansion()->id, rooms[room + 1]);
+    }
+    Finish(rooms.back());
+    EXPECT_FALSE(Player().NextExpansion()) << "no room waits after the last one";
+
+    // Coming soon shows the last room finished.
+    ASSERT_EQ(Player().LastCompleteExpansionID(), rooms.back());
+    Home().BuildExpansion(ExpansionMessage::kPlaceholderId, false, nullptr, {}, false);
+    driver.WaitUntil([&] { return Home().Loaded() && !Home().Loading() && Home().ActiveExpansionID() == rooms.back(); },
+                     "the last room to be built in place of coming soon");
+}
+
 TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon) {
     for (const int64_t room : RoomsWithScenes()) {
         driver.Run(Concat("visit ", room));
@@ -85,8 +115,8 @@ TEST_F(RoomLineUp, EveryRoomBuildsEachCellWithItsOldStateThreeOptionsAndItsIcon)
     }
 }
 
-TEST_F(RoomLineUp, TheBedroomAndTheBathroomOpenWithATalkAndEveryCellEndsWithOneWhoseChoicesAllGetAnAnswer) {
-    for (const int64_t room : {kBedroom, kBathroom}) {
+TEST_F(RoomLineUp, EachNewRoomOpensWithATalkAndEveryCellEndsWithOneWhoseChoicesAllGetAnAnswer) {
+    for (const int64_t room : {kBedroom, kBathroom, kLibrary, kConservatory}) {
         driver.Run(Concat("visit ", room));
         const auto steps = [](int64_t cell) { return App::Context()->GetCellConversations(cell); };
         const auto opening = steps(CellMessage::IdInExpansion(room, 1));

@@ -12,6 +12,7 @@
 #include "engine/canvas/Image.h"
 #include "game/dialogs/ILevelLoseOffer.h"
 #include "game/dialogs/LevelCompletionViewController.h"
+#include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
@@ -28,7 +29,6 @@
 #include "services/telemetry/Breadcrumbs.h"
 #include "store/offers/NoForcedAdsManager.h"
 #include "superrainbow/SuperRainbowManager.h"
-#include "teams/contest/TeamContestManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -103,9 +103,9 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
         AudioController::Instance().PlaySFX("sound/bg_music/bg_level_lose/bg_level_lose.wav");
         VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::YouLose);
     }
-    SetActiveIfNotNull(_teamContestAvatarImages, puzzle.IsTeamContestLevel());
-    SetActiveIfNotNull(_avatarImages, !puzzle.IsTeamContestLevel());
-    // TODO(team-contest): hide the contest's own warning view, which comes with the contest.
+    const bool ownKind = LoseDialogLevelKinds::Of(puzzle) != nullptr;
+    SetActiveIfNotNull(_teamContestAvatarImages, ownKind);
+    SetActiveIfNotNull(_avatarImages, !ownKind);
 }
 
 void LevelLoseUpsellView::ConfigureGemOffer() {
@@ -142,7 +142,8 @@ bool LevelLoseUpsellView::KeepPlayingWith(const Action<>& addMoves) {
 }
 
 std::string LevelLoseUpsellView::Placement() const {
-    return _controller->puzzle->IsTeamContestLevel() ? kRewardedVideoPlacementTeamContest : kRewardedVideoPlacementMore;
+    const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(*_controller->puzzle);
+    return std::string(kind ? kind->placement : kRewardedVideoPlacementMore);
 }
 
 void LevelLoseUpsellView::RefreshWatchToEarn() {
@@ -152,11 +153,12 @@ void LevelLoseUpsellView::RefreshWatchToEarn() {
     RewardedVideoTrackingMessage& tracking = _controller->puzzle->UpsellVideoTracking();
     const RewardedVideoManager& videos = RewardedVideoManager::Instance();
     const Ptr<PuzzleItemMessage> reward = _controller->RewardedVideoExtraMovesItem();
+    const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(*_controller->puzzle);
     _watchToEarnContainer->SetActive(false);
     if (Experiment792_ArcticGemDrip::Enabled() && _controller->ExtraMovesUsedAlready() > 0) {
         tracking.AddUnavailableReason("ExtraMovesAlreadyPurchased");
-    } else if (_controller->puzzle->IsTeamContestLevel() && tracking.WatchCount >= kMaxVideosPerTeamContestAttempt) {
-        tracking.AddUnavailableReason("TCMaxVideos");
+    } else if (kind && kind->maxVideos > 0 && tracking.WatchCount >= kind->maxVideos) {
+        tracking.AddUnavailableReason(std::string(kind->maxVideosReason));
     } else if (!videos.IsReadyForPlacement(Placement())) {
         tracking.AddUnavailableReason(videos.GetVideoUnavailbleReason(Placement()));
     } else {
@@ -203,9 +205,9 @@ void LevelLoseUpsellView::WatchPressed() {
     }
     PuzzleManager::Instance().SavePuzzleToCache();
     const int level = App::User().Level();
+    const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(*_controller->puzzle);
     RewardedVideoManager::Instance().Show(Placement(), level, PuzzleManager::Instance().GetAttempts(level) + 1,
-                                          _controller->puzzle->IsTeamContestLevel() ? "endGameTeamContest"
-                                                                                    : "endGameMore",
+                                          std::string(kind ? kind->videoSource : "endGameMore"),
                                           Bind(this, &LevelLoseUpsellView::OnVideoFinished));
 }
 
@@ -237,13 +239,14 @@ void LevelLoseUpsellView::GiveUpButtonPressed() {
         GiveUp();
         return;
     }
-    if (_controller->puzzle->IsTeamContestLevel()) {
-        if (_warnStep == 0 && ShowTeamPageOne()) {
+    if (const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(*_controller->puzzle)) {
+        if (_warnStep == 0 && ShowLevelKindPageOne(*kind)) {
             return;
         }
         _warnStep = 3;
-        // TODO(team-contest): the contest's own warning view, for the contest's extra warning text.
-        TeamContestManager::Instance().ExtraWarningTextForPuzzle(*_controller->puzzle);
+        if (kind->beforeGivingUp) {
+            kind->beforeGivingUp(*_controller->puzzle);
+        }
     } else if ((_warnStep < 1 && ShowCurrencyUpsell()) || (_warnStep < 2 && ShowFeatureUpsell()) ||
                ShowSuperRainbowUpsell()) {
         return;
@@ -252,13 +255,10 @@ void LevelLoseUpsellView::GiveUpButtonPressed() {
     GiveUp();
 }
 
-bool LevelLoseUpsellView::ShowTeamPageOne() {
-    if (_pageOneWarningItems.empty()) {
+bool LevelLoseUpsellView::ShowLevelKindPageOne(const LoseDialogLevelKinds::Entry& kind) {
+    if (_pageOneWarningItems.empty() || !kind.setUpFirstPage ||
+        !kind.setUpFirstPage(*_controller->puzzle, _pageOneWarningItems)) {
         return false;
-    }
-    Warnings::SetupTeamAttempts(_pageOneWarningItems[0]);
-    if (_pageOneWarningItems.size() >= 2) {
-        Warnings::SetupTeamFlags(_pageOneWarningItems[1], *_controller->puzzle);
     }
     SetActiveIfNotNull(_pageOneWarningContainer, true);
     SetActiveIfNotNull(_goalsContainer, false);

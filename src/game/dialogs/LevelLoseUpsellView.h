@@ -2,6 +2,7 @@
 
 #include "core/interfaces/IConfigurable.h"
 #include "engine/animation/AnimatorId.h"
+#include "game/dialogs/LoseDialogLevelKinds.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 #include <optional>
@@ -22,9 +23,7 @@ class LevelLoseUpsellView : public Component,
     DESCRIBED(LevelLoseUpsellView, Component)
 public:
     static constexpr const char* kRewardedVideoPlacementMore = "Game_Over_More";
-    static constexpr const char* kRewardedVideoPlacementTeamContest = "Team_Contest_Extra_Moves_More";
     static constexpr const char* kInterstitialPlacement = "Game_Over_Interstitial";
-    static constexpr int kMaxVideosPerTeamContestAttempt = 2;
     static constexpr AnimatorId AnimatorTriggerShowAgain{"ViewShouldShowAgain"};
     static constexpr AnimatorId AnimatorTriggerExitToBuy{"ExitToBuy"};
     static constexpr AnimatorId AnimatorTriggerExitToLoseLife{"ExitToLoseLife"};
@@ -64,7 +63,7 @@ private:
     void OnRewardedVideoAvailable();
     void OnVideoFinished(bool watched);
     std::string Placement() const;
-    bool ShowTeamPageOne();
+    bool ShowLevelKindPageOne(const LoseDialogLevelKinds::Entry& kind);
     bool ShowCurrencyUpsell();
     bool ShowFeatureUpsell();
     bool ShowSuperRainbowUpsell();

@@ -19,9 +19,9 @@
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/PuzzleAtHome.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
-#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -387,7 +387,7 @@ void LevelWinView::LeaveWinView() {
     if (const Ref<Popup> popup = GetComponent<Popup>()) {
         popup->Hide();
     }
-    GameController::Instance().ShowLevelStart(LTEManager::Instance().GetPuzzleAtHome(true));
+    GameController::Instance().ShowLevelStart(PuzzleAtHome::Get());
 }
 
 void LevelWinView::LeaveToMap() {

@@ -3,11 +3,18 @@
 #include "app/App.h"
 #include "app/bridges/AttributionManager.h"
 #include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
+#include "decor/decurse/DecurseViewController.h"
+#include "decor/options/CellOptionListViewController.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
@@ -16,11 +23,17 @@
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
+#include "lte/LTEUnlockManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "quests/UpdateQuestProgress.h"
+#include "render/techart/AnimationOverride.h"
 #include "render/techart/SceneLighting.h"
 #include "services/assets/PrefabLoader.h"
+#include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/input/TappableObject.h"
 #include "services/screen/ScreenSizeHelper.h"
@@ -40,6 +53,11 @@ constexpr int kStockOptions = 3;
 /// The first room shows no more than its stock options.
 constexpr int64_t kFirstRoom = 1;
 constexpr std::string_view kCoinIcon = "art/coin_icon";
+constexpr std::string_view kDragImageStem = "home/cta/UI_icon_";
+constexpr std::string_view kDragImageFallback = "home/cta/UI_icon_build.png";
+constexpr std::string_view kCellTappedSound = "sound/sfx/sfx_cell_tapped/sfx_cell_tapped";
+constexpr std::string_view kCellPurchasedSound = "sound/sfx/sfx_cell_purchased/sfx_cell_purchased";
+constexpr std::string_view kNotEnoughCoinsSound = "sound/sfx/sfx_not_enough_coins/sfx_not_enough_coins";
 
 /// The install-attribution service hears of the first rooms that a player finishes, up to these counts.
 constexpr int kCountedNormalRooms = 30;
@@ -136,7 +154,8 @@ void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, co
         CustomCameraSpot = info.customCameraSpot;
     }
     _lightOverride = GetComponent<WindowLightOverride>();
-    // TODO(cell-effects): the placement-animation override and the tap zones with their highlight.
+    animationOverride = GetComponent<AnimationOverride>();
+    // TODO(render): the tap zones with their highlight.
     for (const Ref<GameObject>& item : _oldItems) {
         MakeTappable(item, false);
     }
@@ -190,7 +209,11 @@ void CellBehaviour::WrapAnimatedOption(const Ref<GameObject>& option) {
     item->SetLocalPosition({});
     item->SetLocalScale(Vec3(1));
     item->SetLocalRotation(Quat());
-    // TODO(cell-effects): the option's animator and the controller that its kind of placement plays.
+    Ref<Animator> animator = option->GetComponent<Animator>();
+    if (!animator) {
+        animator = option->AddComponent<Animator>();
+    }
+    animator->LoadController(PlacedAnimatorController());
 }
 
 void CellBehaviour::MakeTappable(const Ref<GameObject>& root, bool includeInactive) {
@@ -341,6 +364,7 @@ void CellBehaviour::DisplayOption(int option) {
     SetActive(_oldItems, false);
     SetActive(_beforeItems, false);
     const int previous = _activeOption;
+    bool wipeDue = false;
     if (_customizable) {
         const bool obsolete = IsObsolete();
         const std::string name = std::to_string(option);
@@ -351,9 +375,9 @@ void CellBehaviour::DisplayOption(int option) {
             const bool shown = item->Name() == name && !obsolete;
             item->SetActive(shown);
             if (shown) {
-                // TODO(cell-effects): the "unlocked" or "option" placement effect, its sound and haptic, and the
-                // wipe from the option that was shown before.
+                PlayDisplayEffect(previous, option);
                 ShowContingentChild(item);
+                wipeDue = true;
             }
         }
     } else {
@@ -362,6 +386,11 @@ void CellBehaviour::DisplayOption(int option) {
     if (_lightOverride) {
         _lightOverride->UpdateColor();
     }
+    if (wipeDue) {
+        _wipeRoutine.Stop();
+        _wipeRoutine = StartCoroutine(WipeTransition(previous));
+    }
+    // TODO(render): the impact position gizmos of a garden's cells.
     _activeOption = option;
     const Ref<HomeController> home = HomeController::Instance();
     if (!home) {
@@ -369,6 +398,8 @@ void CellBehaviour::DisplayOption(int option) {
     }
     if (option == previous) {
         home->CellChanged();
+        PlayItemParticles("selected");
+        PlayItemAnimation("selected", nullptr);
         return;
     }
     home->UpdateContingentCellsForSelection(_cell, option);
@@ -502,7 +533,9 @@ bool CellBehaviour::TapIgnored(const Ref<GameObject>& tapped) const {
         ViewPresentationManager::Instance().IsPresenting()) {
         return true;
     }
-    // TODO(cell-options): ignore the tap while the option list is on screen.
+    if (_cellOptionListViewShowing) {
+        return true;
+    }
     const Ref<HUDView> hud = home->HUD();
     return tapped && hud && hud->TutorialActive();
 }
@@ -554,40 +587,40 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
     if (!_customizable || _options < 2) {
         return;
     }
-    // TODO(cell-options): hide the HUD and the icons, present the option list and play the tap's sound and haptic;
-    // until the list exists, the tap only frames the cell.
+    home->HideHUD();
+    home->HideAllCTA();
+    CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), false);
+    AudioController::Instance().PlaySFX(std::string(kCellTappedSound));
+    HapticsManager::PlayHaptics("cell_tapped");
     home->GetHomeCameraRig().SmartFocusTouch(Ref<Transform>(GetTransform()), {});
 }
 
-// TODO(decurse): present the drag-to-complete view, which calls Decurse once the icon is dragged onto the cell. Until
-// it exists, the tap on the icon is the player's go-ahead. As closing the view would, a purchase sends the camera back
-// to the room, and one that does not go through brings back the HUD and the icons that the icon's tap hid.
 void CellBehaviour::ShowDecurse() {
     if (!_cell || Completed(*_cell)) {
         return;
     }
+    const bool regularDIY = _hasDiyOptions && std::ranges::any_of(_customOptionDiyItems, [](const auto& entry) {
+                                return entry.second && !ExpansionMessage::IsRewardedFurniture(entry.second->id);
+                            });
+    const bool seasonColor =
+        (_cta && _cta->ActiveInHierarchy() && _diyItem && ExpansionMessage::IsRewardedFurniture(_diyItem->id)) ||
+        (_hasDiyOptions && !regularDIY);
     HideCTA();
-    Decurse(false);
-    const Ref<HomeController> home = HomeController::Instance();
-    if (!home) {
-        return;
-    }
-    if (Completed(*_cell)) {
-        StartCoroutine(ReturnCameraToTheRoom());
-    } else {
-        home->Refresh(true, true);
-    }
+    const auto controller = New<DecurseViewController>();
+    controller->Configure(this, DecurseTarget(), regularDIY && !seasonColor, seasonColor);
+    controller->Present();
+    // TODO(room-editor): the shadow controls of the rooms build follow the cell.
 }
 
-// The purchase runs as the icon's flight lands, when the camera still refuses to move.
-Routine CellBehaviour::ReturnCameraToTheRoom() {
-    Ref<HomeController> home = HomeController::Instance();
-    while (home && home->GetHomeCameraRig().IsBusy()) {
-        co_yield NextFrame();
-    }
-    if (home) {
-        home->GetHomeCameraRig().ExitSmartFocus({});
-    }
+Ptr<DecurseViewController> CellBehaviour::DebugShowDecurse() {
+    const auto controller = New<DecurseViewController>();
+    controller->Configure(this, DecurseTarget(), false, false);
+    ViewPresentationManager::Instance().Push(BindOwning(controller, &DecurseViewController::DebugShowView));
+    return controller;
+}
+
+Ref<Transform> CellBehaviour::DecurseTarget() const {
+    return _customCTASpot ? Ref<Transform>(_customCTASpot->GetTransform()) : Ref<Transform>(GetTransform());
 }
 
 void CellBehaviour::Decurse(bool ignoreCost) {
@@ -597,20 +630,30 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     // TODO(events): the currencies of limited-time, VIP, match and tournament rooms, and their need toasts; until
     // those rooms are built, the player's own check refuses what their currency cannot pay.
     const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
+    const Ref<HomeController> home = HomeController::Instance();
     if (!ignoreCost && !eventRoom && App::User().Coins() < _cell->cost) {
-        // TODO(cell-effects): the sound "sound/sfx/sfx_not_enough_coins/sfx_not_enough_coins".
+        AudioController::Instance().PlaySFX(std::string(kNotEnoughCoinsSound));
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
-        // TODO(home-hud): show the tutorial's arrow on the play button.
+        if (home) {
+            home->SetShowTutorialPlayArrow(true);
+        }
         return;
     }
     if (!_customizable || _options < 2) {
         CompleteCell(_options, ignoreCost);
         return;
     }
-    // TODO(cell-options): hide the HUD, the icons and the cells made obsolete, and present the option list, whose buy
-    // completes the cell; until it exists, the first option is taken.
-    CompleteCell(OptionIdForIndex(0), ignoreCost);
+    if (!home) {
+        return;
+    }
+    home->DeactivateDecurseView(true);
+    home->HideHUD();
+    home->HideAllCTA();
+    home->HideObsoleteCellsForSelection(_cell);
+    CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), ignoreCost);
+    AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));
+    HapticsManager::PlayHaptics("cell_purchased");
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
@@ -622,26 +665,44 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
     SaveNow();
     RoomSnapshotter::TakeExpansionCompleteSnapshot();
     _activeOption = option;
-    // TODO(cell-effects): the placement effect, particles, sound and haptic that the cell's name calls for.
+    PlayCompletionEffects();
     const Ref<HomeController> home = HomeController::Instance();
     if (!home) {
         Refresh();
         return;
     }
-    // TODO(home-hud): tell the HUD that a cell was decursed.
-    if (App::User().IsExpansionDone(_cell->expansionID)) {
-        // TODO(room-completion): the DIY award, the unlocks and quest progress, and the room's post conversation with
-        // the completion sequence.
-        SendRoomsCompleteEvent(_cell->expansionID);
+    if (Completed(*_cell)) {
+        home->DecursedCell();
+    }
+    const int64_t room = _cell->expansionID;
+    AppUser& user = App::User();
+    const bool roomDone = user.IsExpansionDone(room);
+    if (roomDone) {
+        // TODO(diy): the furniture event's award, and the placed furniture turned back for the fly-through.
+        SendRoomsCompleteEvent(room);
+        LTEUnlockManager::ExpansionComplete(room);
+        UpdateQuestProgress::ExpansionCompleted(room);
+        home->QueueExpansionPostConversation();
         home->Refresh(true, true);
+        home->HideHUD();
+        home->ShowExpansionPostConversation(room);
+    } else if (user.IsPhaseJustDone(Expansion(*_cell), 2) && home->HasPhasePostConvesation(room)) {
+        home->ShowPhasePostConversation(room);
     } else {
         home->ShowCellPostConversation(this);
-        // TODO(conversations): a conversation refreshes the home when it ends; until there are conversations, the home
-        // refreshes here whether or not the cell has one.
+    }
+    home->DeactivateDecurseView(false);
+    Refresh();
+    // TODO(conversations): a conversation refreshes the home when it ends; until there are conversations, the home
+    // refreshes here whether or not the cell has one.
+    const bool refreshed = !roomDone;
+    if (refreshed) {
         home->Refresh(true, true);
     }
-    Refresh();
     home->RefreshCells();
+    if (!refreshed) {
+        home->HideAllCTA();
+    }
     home->CellChanged();
 }
 
@@ -656,14 +717,75 @@ void CellBehaviour::UpdateCellOption(int option) {
     SaveNow();
     RoomSnapshotter::TakeExpansionCompleteSnapshot();
     _activeOption = option;
-    // TODO(cell-effects): the effect "placed", with the purchase's sound and haptic.
-    // TODO(pvp): tell the match and the tournament of the change.
+    PlayItemAnimation("placed", nullptr);
+    PlayItemParticles("placed");
+    AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));
+    HapticsManager::PlayHaptics("cell_purchased");
+    PVPManager::Instance().CellChanged(_cell, option);
+    GDTManager::Instance().CellChanged(_cell, option);
     Refresh();
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->CellChanged();
         home->Refresh(true, true);
         home->GetHomeCameraRig().ExitSmartFocus({});
     }
+}
+
+bool CellBehaviour::IsPositionOverCollider(Vec2 screenPosition) const {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!GetGameObject() || !home || !home->GetHomeCamera()) {
+        return false;
+    }
+    const Ref<BoxCollider> collider = GetComponentInChildren<BoxCollider>(false);
+    if (!collider) {
+        return false;
+    }
+    constexpr float kRayLength = 1000;
+    const Ray ray = home->GetHomeCamera()->ScreenPointToRay(screenPosition);
+    return collider->Raycast(ray, kRayLength).has_value();
+}
+
+Vec3 CellBehaviour::TransformOffset() const {
+    if (_customCTASpot) {
+        return Vec3(0);
+    }
+    if (!_oldItems.empty() && _oldItems.front()) {
+        return _oldItems.front()->GetTransform()->Position();
+    }
+    if (!_newItems.empty() && _newItems.front()) {
+        return _newItems.front()->GetTransform()->Position();
+    }
+    return Vec3(0);
+}
+
+std::string CellBehaviour::GetCursedDragImage() const {
+    const std::string path = Concat(kDragImageStem, _cell ? _cell->ctaAction : "");
+    return _cell && !_cell->ctaAction.empty() && Assets::Exists<Sprite>(path) ? path : std::string(kDragImageFallback);
+}
+
+std::string CellBehaviour::GetCellCTAText() const {
+    return LocalizationManager::Instance().GetCellCTAName(_cell);
+}
+
+std::optional<Vec2> CellBehaviour::IconOnScreen() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<Camera> camera = home ? home->HomeEffectCamera() : Ref<Camera>();
+    const Ref<Transform> icon = CTATransform();
+    if (!camera || !icon) {
+        return std::nullopt;
+    }
+    return Vec2(camera->WorldToScreenPoint(icon->Position()));
+}
+
+bool CellBehaviour::IsLeftScreen() const {
+    const std::optional<Vec2> point = IconOnScreen();
+    return point && point->x < static_cast<float>(Screen::Width()) / 2;
+}
+
+bool CellBehaviour::IsTopScreen() const {
+    constexpr float kTopShare = 0.55f;
+    const std::optional<Vec2> point = IconOnScreen();
+    return point && point->y >= static_cast<float>(Screen::Height()) * kTopShare;
 }
 
 int CellBehaviour::GetCellCost() const {
@@ -675,13 +797,24 @@ void CellBehaviour::OnObjectTapEnded(Ref<Object> tapped) {
     OnTap(tappable ? Ref<GameObject>(tappable->GetGameObject()) : Ref<GameObject>(GetGameObject()));
 }
 
+void CellBehaviour::OnCellOptionListViewShow() {
+    _cellOptionListViewShowing = true;
+}
+
+void CellBehaviour::OnCellOptionListViewHide() {
+    _cellOptionListViewShowing = false;
+}
+
 void CellBehaviour::OnEnable() {
-    // TODO(cell-options): follow the option list's showing and hiding.
+    CellOptionListViewController::OnCellOptionListViewShow() += Bind(this, &CellBehaviour::OnCellOptionListViewShow);
+    CellOptionListViewController::OnCellOptionListViewHide() += Bind(this, &CellBehaviour::OnCellOptionListViewHide);
     _screenSizeChanged = Bind(this, &CellBehaviour::UpdateCTA);
     ScreenSizeHelper::Instance().RegisterForScreenSizeChangedUpdate(_screenSizeChanged);
 }
 
 void CellBehaviour::OnDisable() {
+    CellOptionListViewController::OnCellOptionListViewShow() -= Bind(this, &CellBehaviour::OnCellOptionListViewShow);
+    CellOptionListViewController::OnCellOptionListViewHide() -= Bind(this, &CellBehaviour::OnCellOptionListViewHide);
     if (ScreenSizeHelper::IsInstantiated()) {
         ScreenSizeHelper::Instance().UnregisterForScreenSizeChangedUpdate(_screenSizeChanged);
     }

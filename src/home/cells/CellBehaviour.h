@@ -1,34 +1,55 @@
 #pragma once
 
+#include "decor/decurse/ICursedObject.h"
+#include "engine/graphics/Bounds.h"
 #include "engine/scene/Component.h"
 #include "home/cells/CellInfo.h"
+#include "render/techart/ParticleOverride.h"
 
 namespace velmora {
 
 class CellCTABehaviour;
+class DecurseViewController;
+class AnimationOverride;
 class CellMessage;
+class HomeItemPlacedEffectController;
+class MeshRenderer;
+class WipeTransitionManager;
 class WindowLightOverride;
 class Sprite;
 
 /// One spot of the room that the player decorates. It keeps the old state, the "before" state and the options of the
 /// spot, and shows the one that the player's progress calls for; it owns the spot's call-to-action icon.
-class CellBehaviour : public Component {
+class CellBehaviour : public Component, public ICursedObject {
     DESCRIBED(CellBehaviour, Component)
 
 public:
     /// How far in front of its spot the icon floats, towards the camera.
     static constexpr float kIconPlaneOffset = 0.07f;
 
-    virtual const Ptr<CellMessage>& Cell() const { return _cell; }
+    const Ptr<CellMessage>& Cell() const override { return _cell; }
     virtual int AvailableOptionsCount() const;
     virtual void Setup(const Ptr<CellMessage>& cell, const CellInfo& info, const Ptr<DIYItemMessage>& diyItem);
     /// A tap on the cell's objects or on its icon; `tapped` is absent for the icon and for taps passed on.
     virtual void OnTap(const Ref<GameObject>& tapped);
-    /// Offers the open cell for purchase.
+    /// Offers the open cell for purchase, in the dialog from which the player drags its icon onto it.
     void ShowDecurse();
+    /// The same dialog for the debug menu, through the presentation queue.
+    Ptr<DecurseViewController> DebugShowDecurse();
     /// Pays for the cell, unless `ignoreCost`, and completes it or moves on to the choice of its option. A cell that
     /// the player cannot afford says what is missing, and nothing is paid.
-    void Decurse(bool ignoreCost);
+    void Decurse(bool ignoreCost) override;
+    int Cost() const override { return GetCellCost(); }
+    Ref<Transform> CursedTransform() const override { return Ref<Transform>(GetTransform()); }
+    bool IsPositionOverCollider(Vec2 screenPosition) const override;
+    Vec3 TransformOffset() const override;
+    /// The picture of the icon that the player drags to buy the cell.
+    std::string GetCursedDragImage() const;
+    /// The cell's task, in the player's language.
+    std::string GetCellCTAText() const;
+    /// Where the icon is on the screen, for the side on which the drag dialog opens.
+    bool IsLeftScreen() const;
+    bool IsTopScreen() const;
     /// Pays for the cell with `option` chosen and saves both at once, then places it and refreshes the room.
     void CompleteCell(int option, bool ignoreCost);
     /// Changes the option of a completed cell.
@@ -62,6 +83,30 @@ public:
     /// The object that the player sees now: the chosen option, else the old state.
     Ref<GameObject> GetActiveObject() const;
 
+    // The effects of placing, swapping and previewing an option.
+    /// Springs the shown option through its animator state of that name, and the cells that spring with it once
+    /// each; `triggeredCells` gathers them along a chain.
+    virtual void PlayItemAnimation(const std::string& animationName, std::vector<Ref<GameObject>>* triggeredCells);
+    void PlayDependentCellAnimation(const Ref<GameObject>& childCell, const std::string& animationName,
+                                    std::vector<Ref<GameObject>>& triggeredCells);
+    /// The particles of that moment ("placed", "option" and so on), on the cell or on each of its spots.
+    virtual void PlayItemParticles(std::string particleName);
+    void PlayPlacedAnimation();
+    /// Measures the cell's meshes, inactive ones included; (1, 1, 1) without any.
+    Vec3 GetObjectBoundsSize();
+    Vec3 GetPositionForParticles() const;
+    /// The name prefix of the cell's effect; `None` decides by the cell's name and size.
+    std::string GetParticleType(PlacementParticles type) const;
+    /// The same by the table of the garden's placements.
+    std::string GetPlacementParticleType(PlacementParticles type) const;
+    bool ShouldUseCalmAnimationSet() const;
+    bool ShouldUseLargeAnimationSet();
+    bool ShouldUseExtraLargeParticles() const;
+    /// Wipes the finish of `activeOption` away to show the one now chosen, on a wall or floor with a wipe mesh.
+    Routine WipeTransition(int activeOption);
+    const std::vector<Ref<GameObject>>& CustomParticleSpots() const { return _customParticleSpots; }
+    const Bounds& FurnitureBounds() const { return furnitureBounds; }
+
     const std::vector<Ref<GameObject>>& NewItems() const { return _newItems; }
     const std::vector<Ref<GameObject>>& OldItems() const { return _oldItems; }
 
@@ -74,10 +119,21 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnObjectTapEnded(Ref<Object> tapped);
+    void OnCellOptionListViewShow();
+    void OnCellOptionListViewHide();
     bool TapIgnored(const Ref<GameObject>& tapped) const;
     /// Before the first cell is done, only its taps count, and its neighbour's are handed on to it.
     bool HandedOnByFirstCellTutorial();
-    Routine ReturnCameraToTheRoom();
+    Ref<Transform> DecurseTarget() const;
+    std::optional<Vec2> IconOnScreen() const;
+    void PlayCompletionEffects();
+    void PlayDisplayEffect(int previous, int option);
+    bool InDIYRoom() const;
+    /// The option itself, or the container that carries its animator.
+    Ref<GameObject> AnimatedObjectOf(const Ref<GameObject>& option) const;
+    std::string PlacedAnimatorController();
+    void FormatParticles(const Ref<GameObject>& effect);
+    void FormatParticlesSpots(const Ref<GameObject>& effect, const Ref<GameObject>& spot);
 
     void CheckIfCustomizable();
     void MakeTappable(const Ref<GameObject>& root, bool includeInactive);
@@ -110,6 +166,15 @@ private:
     Vec3 _originalLocalPosition;
     Ptr<DIYItemMessage> _diyItem;
     bool _fromRoomSelector = false;
+    bool _cellOptionListViewShowing = false;
+    std::vector<Ref<MeshRenderer>> furnitureMeshs;
+    Vec3 furnitureSize{0};
+    Bounds furnitureBounds{};
+    Ref<GameObject> activeOptionObject;
+    Ref<HomeItemPlacedEffectController> placedFXController;
+    Ref<WipeTransitionManager> _wipeManager;
+    Routine _wipeRoutine;
+    Ref<AnimationOverride> animationOverride;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
     Ref<WindowLightOverride> _lightOverride;

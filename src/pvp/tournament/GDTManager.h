@@ -25,6 +25,8 @@ public:
     void CompleteCell(const Ptr<CellMessage>& cell);
     /// Is told of the cells of every room.
     void CellCompleted(const Ptr<CellMessage>& cell);
+    // TODO(tournament): a swapped option changes the room that the match scores.
+    void CellChanged(const Ptr<CellMessage>& /*cell*/, int /*option*/) {}
     void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     static float DropInCurrencyModeProbability();
     Ptr<UserGDTEventMessage> UserEvent() const;

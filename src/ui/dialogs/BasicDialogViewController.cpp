@@ -7,6 +7,7 @@
 namespace velmora {
 
 void PresentedViewController::ShowView() {
+    BeforeShow();
     auto fail = BindOwning(this, [this] {
         RemoveShowStep();
         OnFailed();

@@ -17,6 +17,8 @@ public:
 protected:
     explicit PresentedViewController(std::string prefabName) : _prefabName(std::move(prefabName)) {}
 
+    /// As the entry comes to the top of the stack, before the view is made.
+    virtual void BeforeShow() {}
     /// Sets the view up and gives it the back key. It is active, and is shown afterwards.
     virtual void Configure(const Ref<GameObject>& root) = 0;
     virtual void OnDismissed() {}

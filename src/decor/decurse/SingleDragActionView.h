@@ -1,0 +1,113 @@
+#pragma once
+
+#include "decor/decurse/ICursedObject.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class DecurseViewController;
+class DragUIObject;
+class Image;
+class RectTransform;
+class Text;
+
+/// What the drag dialog shows: the task, its price, the icon to drag and the particles of the target.
+struct SingleDragActionViewConfig {
+    std::string headerText;
+    std::string quantityImageName;
+    std::string quantityText;
+    std::string levelText;
+    std::string imageName;
+    std::string particlePrefabName;
+    std::string tapDraggableSoundAction;
+    std::string dragActionHandledSoundAction;
+    Ptr<DecurseViewController> controller;
+    std::string targetParticlePrefabName;
+    std::string targetAcquiredParticlePrefabName;
+    bool shouldShowDragIconGhost = false;
+    bool showDIYColor = false;
+    bool showSeasonPassColor = false;
+    bool showPVPNotRequiredBackground = false;
+};
+
+/// The small dialog beside a cell that the player has not bought yet: the cell's task and price over an icon, which
+/// the player drags onto the target beside it, or onto the cell itself, to buy the cell.
+class SingleDragActionView : public Component, public IDragUIObjectListener {
+    DESCRIBED(SingleDragActionView, Component)
+
+public:
+    static constexpr std::string_view kDragActionViewPrefabNameLeft = "app/Dialogs/SingleDragActionDialogLeft";
+    static constexpr std::string_view kDragActionViewPrefabNameRight = "app/Dialogs/SingleDragActionDialogRight";
+    static constexpr std::string_view kDragActionViewPrefabNameBottomLeft =
+        "app/Dialogs/SingleDragActionDialogBottomLeft";
+    static constexpr std::string_view kDragActionViewPrefabNameBottomRight =
+        "app/Dialogs/SingleDragActionDialogBottomRight";
+    // TODO(pvp): the match rooms' own four dialogs, once there are match rooms.
+    static constexpr std::string_view kDragActionViewPrefabNamePVPLeft = "events/pvp/PVPSingleDragActionDialogLeft";
+    static constexpr std::string_view kDragActionViewPrefabNamePVPRight = "events/pvp/PVPSingleDragActionDialogRight";
+    static constexpr std::string_view kDragActionViewPrefabNamePVPBottomLeft =
+        "events/pvp/PVPSingleDragActionDialogBottomLeft";
+    static constexpr std::string_view kDragActionViewPrefabNamePVPBottomRight =
+        "events/pvp/PVPSingleDragActionDialogBottomRight";
+
+    virtual void Configure(const SingleDragActionViewConfig& config);
+    void OnPointerDown(PointerEventData& event) override;
+    void OnUIObjectBeginDrag(PointerEventData& event) override;
+    void OnUIObjectDrag(PointerEventData& event) override;
+    void OnUIObjectEndDrag(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+
+    bool IsPositionInTarget(Vec2 screenPosition, const Ref<Camera>& camera) const;
+    void HandleTargetAcquired();
+    void HandleTargetLost();
+    void SetInteractable();
+    void Cleanup();
+    void HideDecurse();
+    /// A tap beside the dialog puts it away, unless it is the one that the first cell must be bought from.
+    void Exit();
+    void EndDrag() { Cleanup(); }
+    void DragActionHandled() {}
+    static std::string GetRectRegistryKey() { return "SINGLE_DRAG_ACTION_VIEW_BOUNDING_RECT"; }
+    Rect GetRectRegistryValue() const;
+
+    Ref<DragUIObject> DragView() const { return _dragView; }
+    Ref<RectTransform> DropTarget() const { return _dropTargetTransform; }
+    const Ptr<DecurseViewController>& Controller() const { return _controller; }
+
+private:
+    void Awake() override;
+    void Update() override;
+    void ShowTargetParticle(const std::string& prefabName);
+    void SetActive(const Ref<GameObject>& object, bool active) const;
+
+    Ref<Text> _headerLabel;
+    Ref<Image> _quantityIcon;
+    Ref<Text> _quantityLabel;
+    Ref<Image> _dragImage;
+    Ref<DragUIObject> _dragView;
+    Ref<GameObject> _dragImageParticleParent;
+    Ref<GameObject> _mainView;
+    Ref<RectTransform> _dropTargetTransform;
+    Ref<Image> _dragImageGhost;
+    Ref<GameObject> _tutorialContainer;
+    Ref<GameObject> _diyColor;
+    Ref<GameObject> _seasonPassColor;
+    Ref<GameObject> _pvpRequiredBackground;
+    Ref<GameObject> _pvpNotRequiredBackground;
+    Ref<GameObject> _trail;
+
+    Ptr<DecurseViewController> _controller;
+    Vec2 _startingLocalPosition{0};
+    Vec2 _startingScale{1, 1};
+    Vec3 _startingHeaderLablePosition{0};
+    std::string _dragImageParticlePrefabName;
+    Ref<GameObject> _dragImageParticle;
+    std::string _targetParticlePrefabName;
+    std::string _targetAcquiredParticlePrefabName;
+    Ref<GameObject> _targetParticle;
+    bool _shouldShowDragIconGhost = false;
+    bool _setupUpOffset = false;
+    Ref<Transform> _dragViewParent;
+};
+
+} // namespace velmora

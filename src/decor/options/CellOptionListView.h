@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
+
+namespace velmora {
+
+class Button;
+class CellOptionListViewController;
+class CellOptionView;
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
+
+/// The list of a cell's options along the bottom of the screen, with the cell's name, the price and the button that
+/// places the chosen option. Up to three options stand still; more scroll, and settle on the chosen one.
+class CellOptionListView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(CellOptionListView, Component)
+
+public:
+    static constexpr std::string_view kOptionPrefabName = "home/ui/CellOptionView";
+    static constexpr std::string_view kBevel = "home/cta/dialog_inner_bevel";
+    static constexpr std::string_view kBevelHighlight = "home/cta/dialog_inner_bevel_highlight";
+
+    void Configure(const Ptr<CellOptionListViewController>& controller);
+    void Refresh();
+    void ScrollToCell(int optionId, bool immediate);
+    /// The normalised place of the option at `index` among `count`; a single option has no way to go, and stays put.
+    static float ScrollTarget(int index, int count);
+    void ScrollToSelectedCell();
+    Ref<CellOptionView> GetCellOption(int optionId) const;
+    const std::vector<Ref<CellOptionView>>& Options() const { return _options; }
+    const Ptr<CellOptionListViewController>& Controller() const { return _controller; }
+
+    void Buy();
+    void Exit();
+    void OnScroll(Vec2 position);
+    void HighlightButton(Ref<Button> button);
+    void UnHighlightButton(Ref<Button> button);
+    void OnDebugPlayNarrativePressed();
+    void ToggleOnDebugOption();
+    void Invoke() override;
+
+    float cellWidth = 210;
+
+private:
+    void OnEnable() override;
+    void Update() override;
+    void LayOut();
+    void ShowPrice();
+    bool ShouldForceHide() const;
+    Routine ShowScrollAtEndOfFrame(float target);
+    Routine EaseTo(float target, bool immediate);
+    Routine ReturnToSelectionWhenIdle();
+
+    std::vector<Ref<CellOptionView>> _options;
+    Ref<RectTransform> _background;
+    Ref<ScrollRect> _scrollView;
+    Ref<GameObject> _layout;
+    Ref<GameObject> _container;
+    Ref<GameObject> _tutorialPlay;
+    Ref<GameObject> _tutorialPlayMore;
+    Ref<GameObject> _tutorialChairArrow;
+    Ref<GameObject> _slideTutorial;
+    Ref<GameObject> _closeButton;
+    Ref<GameObject> _closeButtonMore;
+    Ref<GameObject> _lessButtons;
+    Ref<GameObject> _moreButtons;
+    Ref<GameObject> _closeContainer;
+    Ref<GameObject> _exitTapArea;
+    Ref<Text> _debugCellName;
+    Ref<GameObject> _debugPlayNarrative;
+    Ref<Text> _title;
+    Ref<Text> _price;
+    Ref<GameObject> _priceIcon;
+    Ref<Text> _buyLabel;
+    Ptr<CellOptionListViewController> _controller;
+    Routine _idleWaitRoutine;
+    Routine _showScrollRoutine;
+    Routine _easingRoutine;
+    bool _scrollWhenEnabled = false;
+    bool _forceHidden = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#include "decor/decurse/DecurseViewController.h"
+#include "home/HomeController.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora {
+
+void HomeController::ActivateDecurseView(const Ptr<DecurseViewController>& controller) {
+    if (const Ptr<DecurseViewController> previous = std::exchange(_activeDecurseView, controller);
+        previous && previous != controller) {
+        previous->Cleanup();
+    }
+    HideAllCTA();
+    // TODO(home-hud): hide the HUD's tutorial, and the VIP tutorial's pointer at the icons.
+}
+
+void HomeController::DeactivateDecurseView(bool requiresRefresh) {
+    const Ptr<DecurseViewController> active = std::exchange(_activeDecurseView, nullptr);
+    if (!active) {
+        return;
+    }
+    active->Cleanup();
+    if (requiresRefresh) {
+        Refresh(true, true);
+    }
+}
+
+void HomeController::ExitFocusAndRefreshCells() {
+    _homeCamera->ExitSmartFocus(Bind(this, [this] {
+        if (!ViewPresentationManager::Instance().IsPresenting()) {
+            RefreshCells();
+        }
+    }));
+}
+
+} // namespace velmora
