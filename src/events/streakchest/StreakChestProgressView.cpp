@@ -23,26 +23,11 @@ namespace velmora {
 namespace {
 
 constexpr float kLockedAlpha = 0.5f;
-constexpr int kCoinsItemId = 1301;
-constexpr int kGemsItemId = 1300;
 
 EventRewardBoxType BoxTypeFor(size_t items) {
     return items <= 2   ? EventRewardBoxType::SocialReferral1
            : items == 3 ? EventRewardBoxType::SocialReferral2
                         : EventRewardBoxType::SocialReferral3;
-}
-
-/// Coins and gems by their count, a boost without limit by its time, any other item by how many.
-std::string AmountText(const RewardItemMessage& item) {
-    const LocalizationManager& texts = LocalizationManager::Instance();
-    if (item.id == kCoinsItemId || item.id == kGemsItemId) {
-        return texts.GetStringForNumber(item.quantity);
-    }
-    const Ptr<PuzzleItemMessage> puzzleItem = FindPuzzleItem(item.id);
-    if (puzzleItem && puzzleItem->bonusType == BonusType::InfiniteEnergy) {
-        return TimeUtils::FormatLongTimeString(puzzleItem->bonusAmount * item.quantity);
-    }
-    return Concat("x", texts.GetStringForNumber(item.quantity));
 }
 
 } // namespace
@@ -78,7 +63,7 @@ void StreakChestRewardCellView::Configure(const StreakChestEventMessage& event, 
             }
         }
     }
-    SetTextIfNotNull(_amount, AmountText(first));
+    SetTextIfNotNull(_amount, StreakChest::AmountText(first));
 }
 
 void StreakChestRewardCellView::Lock(bool locked) {
