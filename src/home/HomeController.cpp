@@ -295,6 +295,10 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
     // TODO(room-screenshots): the screenshot tool may keep the HUD and the icons hidden too.
     const bool pvpAllows = PVPManager::Instance().CanShowHUDOrCTA();
     const bool gdtAllows = GDTManager::Instance().CanShowHUDOrCTA();
+    if (const Ref<HUDView> hud = HUD()) {
+        // The first-play tutorials decide first whether the HUD may show at all.
+        hud->UpdateTutorialFTUE();
+    }
     if (_queueCellPreConversation || !pvpAllows || !gdtAllows) {
         Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}, {3}", _queueCellPreConversation, pvpAllows,
                   gdtAllows, true);

@@ -2,87 +2,93 @@
 
 #include "app/App.h"
 #include "app/control/ApplicationController.h"
-#include "app/dialogs/EnergyRefilledView.h"
-#include "app/dialogs/EnergyStoreViewController.h"
-#include "app/dialogs/SettingsViewController.h"
-#include "app/localization/LocalizationManager.h"
+#include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
-#include "events/EventManager.h"
-#include "game/dialogs/LevelStartViewController.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "home/HomeController.h"
 #include "hud/HUDIcons.h"
+#include "hud/HUDViewController.h"
 #include "hud/IHUDIconView.h"
-#include "lte/LTEManager.h"
-#include "messages/puzzle/PuzzleMessage.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "services/assets/PrefabLoader.h"
-#include "services/time/TimeUtils.h"
-#include "store/CurrencyShopViewController.h"
-#include "store/bundles/BundlePackManager.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
-#include "superrainbow/SuperRainbowManager.h"
+#include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "ui/views/ViewRoles.h"
 
 namespace velmora {
 
 namespace {
 
+/// The pickups leave once the HUD has come in.
 constexpr float kWaitBeforeRewards = 0.8f;
-constexpr float kEventRefreshSeconds = 0.4f;
-constexpr const char* kSuperRainbowFTUEPath = "features/SuperRainbow/SuperRainbowFTUEView";
-/// The rails are named in the template, and an icon's parent says which rail it is on.
-constexpr std::string_view kLeftRail = "TopLeftSide";
-constexpr std::string_view kRightRail = "TopRightSide";
-/// The taller portrait layouts leave room for one more icon a rail.
-constexpr int kIconsPerRail = 5;
-constexpr int kIconsPerTallRail = 6;
-/// Everything the HUD shows lies under this child.
-constexpr std::string_view kContainer = "SafeArea";
 
-void Show(const Ref<FontController>& label, const std::string& text) {
-    if (label->GetText() != text) {
-        label->SetText(text);
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
     }
 }
 
-std::string EnergyTimerText(AppUser& user) {
-    if (user.IsInfiniteEnergy()) {
-        return TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop());
+void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
+    if (button) {
+        button->SetEnabled(enabled);
     }
-    return user.Energy() >= user.MaxEnergy() ? Localize("HUD:FULL")
-                                             : TimeUtils::TimerFromSeconds(user.TimeUntilNextEnergy());
 }
 
-/// Higher priorities first; among equals, the order in which they were offered.
-void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
-    std::ranges::stable_sort(icons, std::greater(), [](const Ref<IHUDIconView>& icon) { return icon->Priority(); });
-    int shown = 0;
-    for (const Ref<IHUDIconView>& icon : icons) {
-        if (shown < maxCount && icon->Refresh(true)) {
-            ++shown;
-        } else {
-            icon->Refresh(false);
-        }
+void SetButtonOn(const Ref<GameObject>& object, bool enabled) {
+    if (object) {
+        SetButtonEnabled(object->GetComponent<Button>(), enabled);
     }
 }
 
 } // namespace
 
 void HUDView::Awake() {
-    _superRainbowIcon->Refresh(false);
+    for (const Ref<GameObject>& placeholder : _placeholders) {
+        if (!placeholder) {
+            continue;
+        }
+        // A placeholder names the template that takes its place; one that does not load stays.
+        if (const Ref<GameObject> loaded = PrefabLoader::InstantiateOnObject(placeholder, placeholder->Name())) {
+            const Ref<Transform> parent = placeholder->GetTransform()->Parent();
+            loaded->GetTransform()->SetParent(parent, false);
+            loaded->GetTransform()->SetSiblingIndex(placeholder->GetTransform()->SiblingIndex());
+            Destroy(placeholder);
+        }
+    }
+    if (!_bundlePackIcon) {
+        _bundlePackIcon = GetComponentInChildren<BundlePackButton>(true);
+    }
+    if (_coinContainer) {
+        for (const Ref<Button>& button : _coinContainer->GetComponentsInChildren<Button>(false)) {
+            button->SetEnabled(false);
+        }
+    }
+    if (_superRainbowIcon) {
+        _superRainbowIcon->Refresh(false);
+    }
     AddContributedIcons();
+    BottomMenuHudView::Create(GetGameObject(),
+                              Bind(this, [this](Ref<BottomMenuHudView> menu) { _bottomMenuHUD = menu; }));
+    // Nothing shows until the first header pass, or the show clip would enable buttons meant to stay off.
+    SetActive(_container, false);
 }
 
 void HUDView::AddContributedIcons() {
     for (const auto& item : Contributions<HUDIcons>::All()) {
-        const Ref<GameObject> rail = FindRecursively(GetGameObject(), item.entry.rightRail ? kRightRail : kLeftRail);
+        const Ref<GameObject> rail =
+            FindRecursively(GetGameObject(), item.entry.rightRail ? "TopRightSide" : "TopLeftSide");
         const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
         if (!made) {
             Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
@@ -97,218 +103,349 @@ void HUDView::AddContributedIcons() {
     }
 }
 
-void HUDView::OnEnable() {
-    ApplicationController::OnApplicationWillEnterGame() += Bind(this, &HUDView::OnWillEnterGame);
+void HUDView::Start() {
+    inBackground = true;
+    headerCoroutine = StartCoroutine(UpdateHeader());
+    if (_currencyDropdownCoroutine) {
+        _currencyDropdownCoroutine.Stop();
+        _currencyDropdownCoroutine = StartCoroutine(ShowCurrencyDropdownAnim());
+    }
     StartCoroutine(FlyQueuedRewards());
-    StartCoroutine(RefreshEvents());
+}
+
+void HUDView::OnEnable() {
+    Registry<HUDView>::Instance().Register(RegistryKey, this);
+    ApplicationController::OnApplicationWillEnterGame() += Bind(this, &HUDView::OnWillEnterGame);
+    if (headerCoroutine && !headerCoroutine.IsRunning()) {
+        // Deactivation ended the old loop; a fresh one goes on as it did.
+        headerCoroutine = StartCoroutine(headerCoroutine.IsDone() ? UpdateHeader() : headerCoroutine);
+    }
 }
 
 void HUDView::OnDisable() {
+    Registry<HUDView>::Instance().Unregister(RegistryKey, this);
     ApplicationController::OnApplicationWillEnterGame() -= Bind(this, &HUDView::OnWillEnterGame);
+    headerCoroutine.Suspend();
 }
 
 void HUDView::OnWillEnterGame(Ptr<PuzzleMessage>) {
     GetComponent<RootView>()->Hide();
 }
 
-void HUDView::Update() {
-    if (!GameState::IsInitialized()) {
-        return;
+Ref<GameObject> HUDView::LoadHUDPrefabObject(const std::string& path) {
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), path);
+    SetActive(made, true);
+    return made;
+}
+
+void HUDView::Configure(const Ptr<HUDViewController>& controller) {
+    _controller = controller;
+    if (_puzzleButton) {
+        _puzzleButton->GetGameObject()->SetActive(true);
     }
+    SetActive(_coinContainer, true);
+    UpdateRoomTaskListButton();
+    UpdateEventCurrency();
+    ConfigureRoomProgression();
+    SetActive(_playTutorialArrow, false);
+    SetActive(_playTutorialContainer, false);
+    SetActive(_decurseTutorialContainer, false);
+    SetActive(_flythroughSkipButton, false);
+    SetActive(_lteToolTip, false);
+    SetActive(_diyToolTip, false);
+    // TODO(gem-sale): the sale's countdown under the gem counter while a gem sale runs.
+    RefreshOnExpansionBuild(false, false);
+    UpdateTutorialFTUE();
+}
+
+bool HUDView::IsPresenting() const {
+    // The title screen lies over the home without being presented; the HUD comes in after it.
+    return ViewPresentationManager::Instance().IsPresenting() || PreGameLoginScreenView::Instance();
+}
+
+Routine HUDView::UpdateHeader() {
+    while (true) {
+        co_yield WaitUntil(Bind(this, [this] { return _showingHUD || !IsPresenting(); }));
+        if (GameState::IsInitialized()) {
+            HeaderPass();
+        }
+        co_yield WaitForSeconds(kHeaderSeconds);
+    }
+}
+
+void HUDView::HeaderPass() {
     AppUser& user = App::User();
-    const LocalizationManager& texts = LocalizationManager::Instance();
-    Show(_coinsText, texts.GetStringForNumber(std::max(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins(), 0)));
-    Show(_gemsText, texts.GetStringForNumber(std::max(user.Gems() - RewardsQueue::Instance().TotalQueuedGems(), 0)));
-    Show(_energyText, EnergyStoreViewController::CurrentEnergyAsString());
-    Show(_energyTimerText, EnergyTimerText(user));
-    Show(_levelText, Localize("LEVEL_START:LEVEL", user.Level()));
+    UpdateEnergyAmount();
+    UpdateEnergyButton();
+    UpdateTimerText();
+    UpdateSettingsBadge();
+    UpdateBottomMenuHUD();
+    SetGems(user.Gems() - RewardsQueue::Instance().TotalQueuedGems());
+    SetCoins(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins());
+    // TODO(rewarded-videos): the gem badge also says that a gem video is ready, or that a gem purchase is pending.
+    SetActive(_gemsButtonBadge, false);
+    for (const Ref<GameObject>& container : _iapEnabledContainers) {
+        SetActive(container, App::Config().IsIAPEnabled());
+    }
+    SetLevel(user.Level());
+    UpdateEventHUD();
+    if (user.CellCount() <= 1 && user.Level() == 1) {
+        SetActive(_LTESlideIn, false);
+    }
+    UpdateTutorialHUD();
+    UpdatePiggyBankButton();
+    if (!IsPresenting()) {
+        ShowPopupsIfNeeded(false);
+    }
+    if (!IsPresenting() && inBackground) {
+        ShowHUD();
+        inBackground = false;
+    }
 }
 
 Routine HUDView::FlyQueuedRewards() {
+    // TODO(home): the home flies them at its refresh once it waits for the HUD itself.
+    co_yield WaitUntil(Bind(this, [this] { return _showingHUD; }));
     co_yield WaitForSeconds(kWaitBeforeRewards);
     RewardsQueue::Instance().PresentAtHome(*this);
 }
 
-Routine HUDView::RefreshEvents() {
-    while (true) {
-        if (GameState::IsInitialized()) {
-            UpdateEventHUD();
-            ShowPopupsIfNeeded();
-        }
-        co_yield WaitForSeconds(kEventRefreshSeconds);
-    }
-}
-
-template <class T>
-void HUDView::AddIconView(const Ref<T>& icon) {
-    if (!icon) {
-        return;
-    }
-    const Ref<Transform> parent = icon->GetTransform()->Parent();
-    const std::string rail = parent ? parent->GetGameObject()->Name() : "";
-    if (rail == kLeftRail) {
-        _leftIconViews.emplace_back(icon.template As<IHUDIconView>());
-    } else if (rail == kRightRail) {
-        _rightIconViews.emplace_back(icon.template As<IHUDIconView>());
-    }
-}
-
-// TODO(home): waits for the first finished cell, once there are rooms; the event currencies, the head-to-head and
-// tournament widgets, the furniture slider, the blueprint button and the events' icons.
-void HUDView::UpdateEventHUD() {
-    if (App::User().Level() < 1) {
-        return;
-    }
-    _leftIconViews.clear();
-    _rightIconViews.clear();
-    AddIconView(_superRainbowIcon);
-    AddIconView(_bundlePackButton);
-    for (const Ref<Component>& icon : _contributedIcons) {
-        AddIconView(icon);
-    }
-    const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerTallRail;
-    RefreshIconsViews(_leftIconViews, maxCount);
-    // TODO(piggy-bank): its button takes one place on the right rail while it shows.
-    RefreshIconsViews(_rightIconViews, maxCount);
-}
-
-// TODO(home): the ban notice, the navigation tutorial, queued toasts and actions, the high-priority event and offer
-// dialogs, the gate of a finished cell, the other feature tutorials, the tooltips and the low-priority popups.
-bool HUDView::ShowPopupsIfNeeded() {
-    if (ViewPresentationManager::Instance().IsPresenting() || TutorialActive() ||
-        !EventManager::CanShowEventPopup(true)) {
-        return false;
-    }
-    // TODO(home): the high-priority steps of the other features come before the bundle pack's.
-    if (EventManager::Instance().ShowHighPriorityPopupsIfNeeded({}, false)) {
-        EventManager::RecordEventPopup();
-        return true;
-    }
-    if (BundlePackManager::Instance().ShowPopupIfNeeded()) {
-        EventManager::RecordEventPopup();
-        return true;
-    }
-    // TODO(home): the gate of a finished cell, level 2 and the limited-time rooms, before the feature tutorials.
-    if (ShowSuperRainbowFTUEIfNeeded()) {
-        EventManager::RecordEventPopup();
-        return true;
-    }
-    return false;
-}
-
-// TODO(home): the tutorials of the other features' icons and buttons, and of the rooms.
-bool HUDView::TutorialActive() const {
-    return IsSuperRainbowFTUEActive();
-}
-
-Ref<SuperRainbowFTUEView> HUDView::GetSuperRainbowFTUE() {
-    if (!_superRainbowFTUE) {
-        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), kSuperRainbowFTUEPath);
-        _superRainbowFTUE = made ? made->GetComponent<SuperRainbowFTUEView>() : nullptr;
-        if (!_superRainbowFTUE) {
-            return nullptr;
-        }
-        _superRainbowFTUE->Config(this);
-    }
-    _superRainbowFTUE->GetGameObject()->SetActive(true);
-    return _superRainbowFTUE;
-}
-
-bool HUDView::IsSuperRainbowFTUEActive() const {
-    return _superRainbowFTUE && _superRainbowFTUE->GetGameObject()->ActiveInHierarchy();
-}
-
-bool HUDView::ShowSuperRainbowFTUEIfNeeded() {
-    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow)) {
-        return false;
-    }
-    _superRainbowIcon->GetGameObject()->SetActive(true);
-    GetSuperRainbowFTUE();
-    _superRainbowIcon->ShowFTUESpotlight();
-    return true;
-}
-
-Ref<GameObject> HUDView::Container() const {
-    const Ref<Transform> container = GetTransform()->Find(kContainer);
-    return container ? container->GetGameObject() : nullptr;
-}
-
-// TODO(home): the room button, the bottom menu, the hide-HUD button's animation and the timed re-show.
 void HUDView::ShowHUD() {
+    if (_decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy()) {
+        return;
+    }
+    if (IsPresenting()) {
+        // A press on the HUD while a screen still covers the home would be refused; the header brings the HUD in
+        // once the screen has gone.
+        inBackground = true;
+        return;
+    }
     _showingHUD = true;
-    if (const Ref<GameObject> container = Container()) {
-        container->SetActive(true);
+    SetActive(_container, true);
+    SetActive(_roomButton, true);
+    if (_hudButtonsAc) {
+        _hudButtonsAc->SetTrigger("Show");
+        _hudButtonsAc->ResetTrigger("Hide");
+    }
+    if (_showHUDButtonAnimator && _showHUDButtonAnimator->GetGameObject()->ActiveInHierarchy()) {
+        _showHUDButtonAnimator->SetBool("ShowUI", true);
+    }
+    if (_hideHUDButtonAnimator && _hideHUDButtonAnimator->GetGameObject()->ActiveInHierarchy()) {
+        _hideHUDButtonAnimator->SetBool("HideUI", false);
+    }
+    if (_hideHUDButton) {
+        _hideHUDButton->SetInteractable(true);
     }
     UpdateEventHUD();
+    if (_bottomMenuHUD) {
+        _bottomMenuHUD->Show();
+        // The menu's own tabs lead to the list of rooms.
+        SetActive(_roomButton, false);
+    }
+    DemoCurrencyDropdown();
 }
 
-// TODO(home): the hide animation, the limited-time slide-in, the bottom menu and the timed re-show.
-void HUDView::HideHUD(bool /*hideUI*/, bool /*autoShow*/) {
+void HUDView::HideHUD(bool hideUI, bool autoShow) {
     _showingHUD = false;
     DisableHUD();
-    if (const Ref<GameObject> container = Container()) {
-        container->SetActive(false);
+    if (_hudButtonsAc) {
+        _hudButtonsAc->SetTrigger("Hide");
+        _hudButtonsAc->ResetTrigger("Show");
+    } else {
+        EndHideAnimation();
+    }
+    if (App::Config().IsLTERoom()) {
+        SetActive(_LTESlideIn, false);
+    }
+    // TODO(lte): hide the limited-time tutorial's arrow at the event button.
+    if (hideUI) {
+        if (_hideHUDButtonAnimator) {
+            _hideHUDButtonAnimator->SetBool("HideUI", true);
+        }
+        if (_hideHUDButton) {
+            _hideHUDButton->SetInteractable(false);
+        }
+    }
+    _autoShowHUDCoroutine.Stop();
+    if (autoShow) {
+        _autoShowHUDCoroutine = StartCoroutine(AutoShowHUD(_showHUDWaitTime));
+    }
+    PauseHUDFeatureAnimations();
+    SetActive(_secondaryExpansionNextButtonTooltip, false);
+    inBackground = false;
+    if (_bottomMenuHUD) {
+        _bottomMenuHUD->Hide();
+    }
+    // A stopped demonstration stays held, so that the dropdown is not shown off again.
+    _currencyDropdownCoroutine.Stop();
+    SetCurrencyDropdown(false);
+}
+
+Routine HUDView::AutoShowHUD(float seconds) {
+    co_yield WaitForSeconds(seconds);
+    ShowHUD();
+}
+
+void HUDView::SendToBackground() {
+    HideHUD(false, false);
+    inBackground = true;
+}
+
+void HUDView::EndHideAnimation() {
+    if (!_showingHUD) {
+        SetActive(_container, false);
     }
 }
 
-void HUDView::SetButtonsInteractable(bool interactable) {
-    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-        button->SetInteractable(interactable);
+void HUDView::GameLoaded() {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->ReadyForAssetDownloads = true;
+    }
+    ResumeHUDFeatureAnimations();
+    // A tutorial that holds the buttons lets them go itself when it ends.
+    // TODO(diy): the furniture slider's tutorial counts among them.
+    if (_showingHUD && !FeatureTutorialActive()) {
+        EnableHUD();
+    }
+}
+
+void HUDView::SetButtonsEnabled(bool enabled) {
+    Log::Info(enabled ? "EnableHUD()" : "DisableHUD()");
+    SetButtonOn(_roomButton, enabled);
+    SetButtonEnabled(_energyButton, enabled);
+    SetButtonEnabled(_gemsButton, enabled);
+    SetButtonEnabled(_puzzleButton, enabled);
+    SetButtonEnabled(_settingsButton, enabled);
+    SetButtonOn(_piggyBankButton, enabled);
+    if (_bundlePackIcon) {
+        SetButtonEnabled(_bundlePackIcon->GetComponent<Button>(), enabled);
+    }
+    SetButtonOn(_bluePrintButton, enabled);
+    if (_bottomMenuHUD) {
+        _bottomMenuHUD->Enabled(enabled);
+    }
+    if (_superRainbowIcon) {
+        _superRainbowIcon->SetEnabled(enabled);
+    }
+    for (const Ref<Component>& icon : _contributedIcons) {
+        if (icon) {
+            for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
+                button->SetEnabled(enabled);
+            }
+        }
     }
 }
 
 void HUDView::EnableHUD() {
-    SetButtonsInteractable(true);
+    SetButtonsEnabled(true);
 }
 
 void HUDView::DisableHUD() {
-    SetButtonsInteractable(false);
+    SetButtonsEnabled(false);
+    SetButtonEnabled(_coinsButton, false);
 }
 
-void HUDView::PlayPressed() {
-    HandlePlayButtonPressed(true);
+void HUDView::HideRestOfHUD() {
+    SetActive(_restOfHUDcontainer, false);
 }
 
-// TODO(home): the home's popups first, at most once in 10 s, and the feature tutorials' play steps.
-void HUDView::HandlePlayButtonPressed(bool /*fromButtonPress*/) {
-    const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(true);
-    if (levelStart->puzzle) {
-        levelStart->Present(false);
-    }
+void HUDView::ShowRestOfHUD() {
+    SetActive(_restOfHUDcontainer, true);
 }
 
-void HUDView::EnergyPressed() {
-    if (App::User().Energy() < App::User().MaxEnergy()) {
-        const auto store = New<EnergyStoreViewController>();
-        store->Origin = "hudOutOfEnergy";
-        store->PostPurchaseSuccessAction = [](auto purchase) { EnergyRefilledView::Present({}, purchase); };
-        store->Present();
-    }
+void HUDView::OnHideHUDPress() {
+    HideHUD(true, true);
 }
 
-void HUDView::GemsPressed() {
-    if (App::Config().IsIAPEnabled()) {
-        New<CurrencyShopViewController>()->Present();
-    }
+void HUDView::ShowFlythroughSkipButton() {
+    SetActive(_flythroughSkipButton, true);
 }
 
-void HUDView::SettingsPressed() {
-    New<SettingsViewController>()->Present();
+void HUDView::HideFlythroughSkipButton() {
+    SetActive(_flythroughSkipButton, false);
 }
+
+void HUDView::OnPlaythroughSkipPressed() {
+    // TODO(room-completion): the home ends its camera's fly-through.
+    HideFlythroughSkipButton();
+}
+
+// TODO(piggy-bank): pause and resume the piggy bank button's animation with the HUD's.
+// TODO(streak-chest): the same for the streak chest button.
+void HUDView::PauseHUDFeatureAnimations() {}
+
+void HUDView::ResumeHUDFeatureAnimations() {}
 
 DESCRIBE(HUDView) {
-    FIELD(_coinsText);
-    FIELD(_gemsText);
-    FIELD(_energyText);
-    FIELD(_energyTimerText);
-    FIELD(_levelText);
-    FIELD(_superRainbowIcon);
-    FIELD(_bundlePackButton);
-    HANDLER(PlayPressed);
-    HANDLER(EnergyPressed);
-    HANDLER(GemsPressed);
-    HANDLER(SettingsPressed);
+    OPTIONAL_FIELD(_container);
+    OPTIONAL_FIELD(_topCenterHUDContainer);
+    OPTIONAL_FIELD(_bottomCenterHUDContainer);
+    OPTIONAL_FIELD(_puzzleButtonHUDContainer);
+    OPTIONAL_FIELD(_restOfHUDcontainer);
+    OPTIONAL_FIELD(_coinContainer);
+    OPTIONAL_FIELD(_iapEnabledContainers);
+    OPTIONAL_FIELD(_placeholders);
+    OPTIONAL_FIELD(_destroyObjectsInPartnerMode);
+    OPTIONAL_FIELD(_DIYSliderContainer);
+    OPTIONAL_FIELD(_DIYSlider);
+    OPTIONAL_FIELD(_puzzleButton);
+    OPTIONAL_FIELD(_energyButton);
+    OPTIONAL_FIELD(_gemsButton);
+    OPTIONAL_FIELD(_coinsButton);
+    OPTIONAL_FIELD(_settingsButton);
+    OPTIONAL_FIELD(_hideHUDButton);
+    OPTIONAL_FIELD(_roomButton);
+    OPTIONAL_FIELD(_bluePrintButton);
+    OPTIONAL_FIELD(_piggyBankButton);
+    OPTIONAL_FIELD(_currencyDropdownButton);
+    OPTIONAL_FIELD(_flythroughSkipButton);
+    OPTIONAL_FIELD(_secondaryExpansionNextButtonTooltip);
+    OPTIONAL_FIELD(_secondaryExpansionTutorialContainer);
+    OPTIONAL_FIELD(_gemsButtonBadge);
+    OPTIONAL_FIELD(_gemsButtonBadgeText);
+    OPTIONAL_FIELD(_settingsButtonBadgeContainer);
+    OPTIONAL_FIELD(_settingsButtonBadgeText);
+    OPTIONAL_FIELD(_levelText);
+    OPTIONAL_FIELD(_gemsText);
+    OPTIONAL_FIELD(_coinsText);
+    OPTIONAL_FIELD(_energyAmountText);
+    OPTIONAL_FIELD(_timerText);
+    OPTIONAL_FIELD(_timerTextBackground);
+    OPTIONAL_FIELD(_infiniteEnergyImage);
+    OPTIONAL_FIELD(_energyIcon);
+    OPTIONAL_FIELD(_puzzleButtonCurrencyIcons);
+    OPTIONAL_FIELD(_LTESlideIn);
+    OPTIONAL_FIELD(_lteToolTip);
+    OPTIONAL_FIELD(_diyToolTip);
+    OPTIONAL_FIELD(_hudButtonsAc);
+    OPTIONAL_FIELD(_hudButtonAnimatorAdapter);
+    OPTIONAL_FIELD(_showHUDButtonAnimator);
+    OPTIONAL_FIELD(_hideHUDButtonAnimator);
+    OPTIONAL_FIELD(_currencyDropdownAnimator);
+    OPTIONAL_FIELD(_superRainbowIcon);
+    OPTIONAL_FIELD(_bundlePackIcon);
+    OPTIONAL_FIELD(_decurseTutorialContainer);
+    OPTIONAL_FIELD(_playTutorialContainer);
+    OPTIONAL_FIELD(_playTutorialArrow);
+    OPTIONAL_FIELD(_blueprintTutorialContainer);
+    OPTIONAL_FIELD(_newLTENotif);
+    FIELD(_showHUDWaitTime);
+    HANDLER(GameLoaded);
+    HANDLER(EndHideAnimation);
+    HANDLER(OnPlayButtonPressed);
+    HANDLER(OnRoomButtonPressed);
+    HANDLER(OnBluePrintButtonPressed);
+    HANDLER(OnEnergyButtonPressed);
+    HANDLER(OnGemsButtonPressed);
+    HANDLER(OnCoinButtonPressed);
+    HANDLER(OnSettingsButtonPressed);
+    HANDLER(OnRoomTaskListButtonPressed);
+    HANDLER(OnSecondaryNextButtonPressed);
+    HANDLER(OnSecondaryPreviousButtonPressed);
+    HANDLER(OnHideHUDPress);
+    HANDLER(OnPlaythroughSkipPressed);
+    HANDLER(OnCurrencyDropdownPressed);
+    HANDLER(RotateDIY);
 }
 
 } // namespace velmora

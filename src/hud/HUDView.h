@@ -1,76 +1,279 @@
 #pragma once
 
 #include "hud/RewardsQueue.h"
+#include "hud/menu/EpisodeViewState.h"
 
 namespace velmora {
 
+class Animator;
+class AnimatorStateMachineAdapter;
+class BottomMenuHudView;
 class BundlePackButton;
+class Button;
 class FontController;
+class HUDViewController;
 class IHUDIconView;
-class PuzzleMessage;
+class Image;
+class LTE;
+class Slider;
 class SuperRainbowFTUEView;
 class SuperRainbowHUDIconView;
 
-// TODO(home): the room's tasks, the events, the shop and the rest; so far only what leads into a level.
+/// The home's heads-up display: the player's level, coins, gems and lives, the play button, the two rails of event
+/// icons, the bottom menu and the first-time tutorials of its buttons. Its header routine refreshes all of it every
+/// 0.4 s and runs the home's popup chain; it shows itself again once nothing is presented over the home.
 class HUDView : public Component {
     DESCRIBED(HUDView, Component)
 public:
-    void PlayPressed();
-    /// Also pressed by the home for the dialogs that lead into a level, which are not the button.
-    void HandlePlayButtonPressed(bool fromButtonPress);
-    void EnergyPressed();
-    void GemsPressed();
-    void SettingsPressed();
+    static constexpr const char* RegistryKey = "HUDView";
+    static constexpr float kHeaderSeconds = 0.4f;
+    /// A second press of play within this time starts the level without asking the popup chain.
+    static constexpr int64_t kPlayPressPopupSeconds = 10;
 
-    /// Brings the counters and buttons back; they take presses again only through `EnableHUD`.
+    // Set-up.
+    /// Binds the controller and brings every part of the HUD up to date.
+    void Configure(const Ptr<HUDViewController>& controller);
+    /// Makes a template a child of the HUD and answers its component; null when either is missing.
+    template <class T>
+    Ref<T> LoadHUDPrefab(const std::string& path) {
+        const Ref<GameObject> made = LoadHUDPrefabObject(path);
+        return made ? made->GetComponent<T>() : nullptr;
+    }
+
+    // Showing, hiding, taking presses.
     void ShowHUD();
-    /// Puts the counters and buttons away, for a screen that covers the home.
     void HideHUD(bool hideUI, bool autoShow);
-    bool IsShowingHUD() const { return _showingHUD; }
-    /// The buttons and icons take presses again.
+    /// Hides the HUD behind a screen; the header shows it again once nothing is presented.
+    void SendToBackground();
     void EnableHUD();
     void DisableHUD();
-    /// Offers every icon to its rail, which shows as many as it has room for.
-    void UpdateEventHUD();
-    /// One run of the home's popups; answers whether it showed something.
-    bool ShowPopupsIfNeeded();
-    bool TutorialActive() const;
+    /// The end of the HUD's show clip: the home may download, and the buttons take presses.
+    void GameLoaded();
+    /// The end of the hide clip.
+    void EndHideAnimation();
+    void HideRestOfHUD();
+    void ShowRestOfHUD();
+    void OnHideHUDPress();
+    void ShowFlythroughSkipButton();
+    void HideFlythroughSkipButton();
+    void OnPlaythroughSkipPressed();
+    void PauseHUDFeatureAnimations();
+    void ResumeHUDFeatureAnimations();
+    bool IsShowingHUD() const { return _showingHUD; }
+    bool InBackground() const { return inBackground; }
 
+    // The figures (counters, energy, badges).
+    void SetLevel(int value);
+    void SetGems(int value);
+    void SetCoins(int value);
+    void SetEnergy(int value);
+    void UpdateEnergyAmount();
+    void UpdateEnergyButton();
+    void UpdateTimerText();
+    void UpdateSettingsBadge();
+    void UpdateBottomMenuHUD();
+    void UpdatePiggyBankButton();
+    void UpdateRoomTaskListButton();
+    void UpdateEventCurrency();
+    void ConfigureRoomProgression();
+    /// After each room build: the room-set arrows and the rails.
+    void RefreshOnExpansionBuild(bool resetDIYRotation, bool isDIYPlacement);
+    void ResetDIYRotation();
+    Vec3 PuzzleButtonHudWorldCenter() const;
+    Vec3 EnergyIconCenter() const;
+    Ref<GameObject> TopCenterHudContainer() const { return _topCenterHUDContainer; }
+    Ref<GameObject> PuzzleButtonHudContainer() const { return _puzzleButtonHUDContainer; }
+    Ref<GameObject> BottomCenterHudContainer() const { return _bottomCenterHUDContainer; }
+    Ref<GameObject> CoinContainer() const { return _coinContainer; }
+    Ref<Button> SettingsButton() const { return _settingsButton; }
+    Ref<Button> GemsButton() const { return _gemsButton; }
+    Ref<Button> CoinsButton() const { return _coinsButton; }
+    Ref<Button> EnergyButton() const { return _energyButton; }
+    Ref<Button> PuzzleButton() const { return _puzzleButton; }
+    Ref<BottomMenuHudView> BottomMenuHUD() const { return _bottomMenuHUD; }
+    Ref<SuperRainbowHUDIconView> SuperRainbowHUDIcon() const { return _superRainbowIcon; }
+    Ref<SuperRainbowHUDIconView> SuperRainbowIcon() const { return _superRainbowIcon; }
+
+    // The rails.
+    /// Offers every icon to its rail, which shows as many as it has room for, highest priorities first.
+    void UpdateEventHUD();
+    /// The icons that showed at the last pass, by rail.
+    std::vector<std::string> ShownIcons(bool rightRail) const;
+
+    // The buttons.
+    void OnPlayButtonPressed();
+    /// Also pressed by the home for the dialogs that lead into a level, which are not the button.
+    void HandlePlayButtonPressed(bool fromButtonPress);
+    void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast);
+    void OnCareerButtonPressed(bool showToast);
+    void OnPVPButtonPressed(bool showToast, bool fromCurrencyHUD);
+    void OnPVPCurrencyButtonPressed() { OnPVPButtonPressed(true, true); }
+    void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD);
+    void OnVIPCurrencyButtonPressed() { OnVIPButtonPressed(true, true); }
+    void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD);
+    void OnGDTCurrencyButtonPressed() { OnGDTButtonPressed(true, true); }
+    void OnLTCurrencyButtonPressed();
+    void OnRoomButtonPressed();
+    void OnBluePrintButtonPressed();
+    void OnCompletionButtonPressed();
+    void OnEnergyButtonPressed();
+    void OnGemsButtonPressed();
+    void OnCoinButtonPressed() {}
+    void OnSettingsButtonPressed();
+    void OnRoomTaskListButtonPressed();
+    void OpenEventsTab();
+    void OnSecondaryNextButtonPressed() { OnSecondaryExpansionButtonPressed(2); }
+    void OnSecondaryPreviousButtonPressed() { OnSecondaryExpansionButtonPressed(1); }
+    void OnSecondaryExpansionButtonPressed(int direction);
+    void ShowSecondaryExpansionButtonTooltip();
+    void HideSecondaryExpansionTooltip();
+    /// The furniture slider's change.
+    void RotateDIY(float value);
+    void OnCurrencyDropdownPressed();
+    void SetCurrencyDropdown(bool show);
+    void DemoCurrencyDropdown();
+    void StopDemoCurrencyDropdown();
+    /// Opens the list of rooms on a tab, putting the HUD away; nothing while the list is not there.
+    void ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem);
+
+    // The popup chain.
+    /// One run; true when something was shown or the home is busy.
+    bool ShowPopupsIfNeeded(bool highPriorityOnly);
+    void ShowBanDialog();
+    bool ShowNavigationFTUEIfNeeded();
+    bool ShowInitialBoostBundleIfNeeded();
+    bool ShowDIYPlacementTutorialIfNeeded();
+    bool ShowWorldwideAppInstallIfNeeded() { return false; }
+    void ShowRoomSelection();
+    void ShowRoomCompleteDialog();
+    bool WasVIPRoom() const;
+
+    // The tutorials.
+    bool TutorialActive() const;
+    /// A feature's tutorial holds the buttons; the HUD's own pointers at play and at a cell do not.
+    bool FeatureTutorialActive() const;
+    /// The tap-a-cell tutorial is on screen.
+    bool IsShowingTutorialFTUE() const;
+    void UpdateTutorialFTUE();
+    void HideTutorialFTUE();
+    void UpdateTutorialHUD();
+    void HideSecondaryExpansionTutorial();
+    void ResetHideSecondaryExpansionTutorial() { _hideSecondaryExpansionTutorial = false; }
+    bool ShowVIPTutorialIfNeeded() { return false; }
     /// Made the first time it is asked for, and shown at every call.
     Ref<SuperRainbowFTUEView> GetSuperRainbowFTUE();
     bool IsSuperRainbowFTUEActive() const;
     bool ShowSuperRainbowFTUEIfNeeded();
-    Ref<SuperRainbowHUDIconView> SuperRainbowIcon() const { return _superRainbowIcon; }
 
 private:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
-    void OnWillEnterGame(Ptr<PuzzleMessage>);
+    void OnWillEnterGame(Ptr<class PuzzleMessage>);
+    Routine UpdateHeader();
+    void HeaderPass();
+    Routine AutoShowHUD(float seconds);
+    Routine ShowCurrencyDropdownAnim();
+    Routine EnableHudAfterDelay();
     /// The counters leave out what is queued until it has arrived.
     Routine FlyQueuedRewards();
-    Routine RefreshEvents();
+    Ref<GameObject> LoadHUDPrefabObject(const std::string& path);
+    void AddContributedIcons();
     template <class T>
     void AddIconView(const Ref<T>& icon);
-    void AddContributedIcons();
-    void SetButtonsInteractable(bool interactable);
-    Ref<GameObject> Container() const;
+    /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
+    void SetButtonsEnabled(bool enabled);
+    bool ShouldShowAgain() const;
+    bool IsPresenting() const;
+    /// Enters a room of a feature once its content is on the device; else downloads it and tries again in 2 s.
+    bool EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand);
+    void ShowDownloadToast(int64_t expansionId) const;
+    Routine RetryAfterDelay(float delay, Action<> retry);
 
-    Ref<FontController> _coinsText;
-    Ref<FontController> _gemsText;
-    Ref<FontController> _energyText;
-    Ref<FontController> _energyTimerText;
+    // Containers and layout objects.
+    Ref<GameObject> _container;
+    Ref<GameObject> _topCenterHUDContainer;
+    Ref<GameObject> _bottomCenterHUDContainer;
+    Ref<GameObject> _puzzleButtonHUDContainer;
+    Ref<GameObject> _restOfHUDcontainer;
+    Ref<GameObject> _coinContainer;
+    std::vector<Ref<GameObject>> _iapEnabledContainers;
+    std::vector<Ref<GameObject>> _placeholders;
+    std::vector<Ref<GameObject>> _destroyObjectsInPartnerMode;
+    Ref<GameObject> _DIYSliderContainer;
+    Ref<Slider> _DIYSlider;
+    // Buttons.
+    Ref<Button> _puzzleButton;
+    Ref<Button> _energyButton;
+    Ref<Button> _gemsButton;
+    Ref<Button> _coinsButton;
+    Ref<Button> _settingsButton;
+    Ref<Button> _hideHUDButton;
+    Ref<GameObject> _roomButton;
+    Ref<GameObject> _bluePrintButton;
+    Ref<GameObject> _piggyBankButton;
+    Ref<GameObject> _currencyDropdownButton;
+    Ref<GameObject> _flythroughSkipButton;
+    Ref<GameObject> _secondaryExpansionNextButtonTooltip;
+    Ref<GameObject> _secondaryExpansionTutorialContainer;
+    Ref<GameObject> _gemsButtonBadge;
+    Ref<FontController> _gemsButtonBadgeText;
+    Ref<GameObject> _settingsButtonBadgeContainer;
+    Ref<FontController> _settingsButtonBadgeText;
+    // Labels.
     Ref<FontController> _levelText;
+    Ref<FontController> _gemsText;
+    Ref<FontController> _coinsText;
+    Ref<FontController> _energyAmountText;
+    Ref<FontController> _timerText;
+    Ref<GameObject> _timerTextBackground;
+    Ref<GameObject> _infiniteEnergyImage;
+    Ref<GameObject> _energyIcon;
+    std::vector<Ref<Image>> _puzzleButtonCurrencyIcons;
+    Ref<GameObject> _LTESlideIn;
+    Ref<GameObject> _lteToolTip;
+    Ref<GameObject> _diyToolTip;
+    // Animators.
+    Ref<Animator> _hudButtonsAc;
+    Ref<AnimatorStateMachineAdapter> _hudButtonAnimatorAdapter;
+    Ref<Animator> _showHUDButtonAnimator;
+    Ref<Animator> _hideHUDButtonAnimator;
+    Ref<Animator> _currencyDropdownAnimator;
+    // Icons and widgets.
     Ref<SuperRainbowHUDIconView> _superRainbowIcon;
-    Ref<BundlePackButton> _bundlePackButton;
-    Ref<SuperRainbowFTUEView> _superRainbowFTUE;
+    Ref<BundlePackButton> _bundlePackIcon;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;
+    Ref<BottomMenuHudView> _bottomMenuHUD;
     /// Filled afresh by every pass over the rails.
     std::vector<Ref<IHUDIconView>> _leftIconViews;
     std::vector<Ref<IHUDIconView>> _rightIconViews;
-    bool _showingHUD = true;
+    // Tutorials.
+    Ref<SuperRainbowFTUEView> _superRainbowFTUE;
+    Ref<GameObject> _decurseTutorialContainer;
+    Ref<GameObject> _playTutorialContainer;
+    Ref<GameObject> _playTutorialArrow;
+    Ref<GameObject> _blueprintTutorialContainer;
+    Ref<GameObject> _newLTENotif;
+    int _lastInitialBoostBundleLevelChecked = 0;
+    // State.
+    Ptr<HUDViewController> _controller;
+    bool _showingHUD = false;
+    bool inBackground = false;
+    int _cachedLevel = -1;
+    int _cachedGems = -1;
+    int _cachedCoins = -1;
+    int _cachedEnergy = -1;
+    bool _showingCurrencyDropdown = false;
+    bool _hideSecondaryExpansionTutorial = false;
+    bool _rotateCallback = true;
+    int64_t _lastPlayButtonPressTime = 0;
+    float _showHUDWaitTime = 3;
+    Routine headerCoroutine;
+    Routine _currencyDropdownCoroutine;
+    Routine _autoShowHUDCoroutine;
+    Routine _enableHudAfterDelay;
 };
 
 } // namespace velmora

@@ -1,14 +1,198 @@
 #include "hud/HUDViewController.h"
 
+#include "app/App.h"
+#include "app/dialogs/EnergyRefilledView.h"
+#include "app/dialogs/EnergyStoreViewController.h"
+#include "app/dialogs/SettingsViewController.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/screens/PreGameLoginScreenView.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "game/dialogs/LevelStartViewController.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "services/device/DeviceUtils.h"
+#include "services/telemetry/TelemetrySpan.h"
+#include "services/time/TimeUtils.h"
+#include "store/CurrencyShopViewController.h"
+#include "ui/back/AndroidBackButtonManager.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewManagerExtensions.h"
+#include "ui/views/ViewPresentationManager.h"
 #include "ui/views/ViewRoles.h"
 
 namespace velmora {
 
+HUDViewController::HUDViewController()
+    : _exitDialogController(New<MessageViewController>(MessageOptions{
+          .header = Localize("EXIT:HEADER:EXIT_GAME"),
+          .message = Localize("EXIT:BODY:EXIT_GAME"),
+          .positiveButtonText = Localize("EXIT:BUTTON:EXIT"),
+          .confirmPositive = [] { DeviceUtils::Instance().ExitGame(); },
+          .showCloseButton = true,
+      })) {}
+
 void HUDViewController::ShowView() {
-    ViewManagerExtensions::FindOrCreate<RootView>(ViewManager::Main(), "home/HUD",
-                                                  [](Ref<RootView> hud) { hud->ReplaceRoot(); });
+    ViewManagerExtensions::FindOrCreate<RootView>(ViewManager::Main(), kRootView,
+                                                  Bind(this, [this](Ref<RootView> root) {
+                                                      if (root) {
+                                                          OnRootViewReady(root->GetGameObject());
+                                                      }
+                                                  }));
+}
+
+void HUDViewController::OnRootViewReady(Ref<GameObject> root) {
+    _hudView = root->GetComponent<HUDView>();
+    if (_hudView) {
+        _hudView->Configure(this);
+    }
+    AddListeners();
+    const Ref<RootView> role = root->GetComponent<RootView>();
+    role->SubscribeToViewEvents(this);
+    role->ReplaceRoot();
+}
+
+void HUDViewController::OnViewShowEnd(Ref<GameObject>) {
+    // TODO(conversations): not while a story's conversation is on screen.
+    // The title lies over the home; the HUD's header brings it in once the title has gone.
+    if (_hudView && !PreGameLoginScreenView::Instance()) {
+        _hudView->ShowHUD();
+    }
+}
+
+void HUDViewController::OnViewDismiss(Ref<GameObject> view) {
+    if (view) {
+        if (const Ref<RootView> role = view->GetComponent<RootView>()) {
+            role->UnsubscribeToViewEvents(this);
+        }
+    }
+    RemoveListeners();
+}
+
+void HUDViewController::AddListeners() {
+    AndroidBackButtonManager::Push(Bind(this, &HUDViewController::HandleBackButtonPressed));
+}
+
+void HUDViewController::RemoveListeners() {
+    AndroidBackButtonManager::Remove(Bind(this, &HUDViewController::HandleBackButtonPressed));
+}
+
+void HUDViewController::HandleBackButtonPressed() {
+    CoreRenderer::SetPaused(true);
+    _exitDialogController->SetPostDismissCallback([] { CoreRenderer::SetPaused(false); });
+    MessageViewController::Present(_exitDialogController);
+}
+
+void HUDViewController::HandleOnGameContextUpdated() {
+    if (_hudView) {
+        _hudView->Configure(this);
+    }
+}
+
+// TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first.
+bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
+    if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
+        return false;
+    }
+    const auto levelStart = New<LevelStartViewController>();
+    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(true);
+    if (!levelStart->puzzle) {
+        return false;
+    }
+    levelStart->Present(false);
+    if (App::User().Level() == 1) {
+        TelemetrySpan::AddSpanEvent(TelemetrySpan::kFTUE, "PlayButtonTap");
+    }
+    return true;
+}
+
+// TODO(blueprint): hide the room's markers and the HUD, and present the blueprint dialog.
+void HUDViewController::PressedBluePrintButton() {}
+
+// TODO(room-completion): the home plays the room's completion animation.
+void HUDViewController::PressedCompletionButton() {}
+
+void HUDViewController::PressedRoomButton(bool showQueuedDIYItem) {
+    if (_hudView) {
+        _hudView->ShowEpisodeView(0, EpisodeViewState::Career, showQueuedDIYItem);
+    }
+}
+
+void HUDViewController::PressedRoomButtonChallenges() {
+    if (_hudView) {
+        const Ptr<LTE> lte = App::User().GetLTE();
+        _hudView->ShowEpisodeView(0, lte && lte->IsDIY() ? EpisodeViewState::DIY : EpisodeViewState::Challenges, true);
+    }
+}
+
+void HUDViewController::PressedRoomButtonPVP() {
+    if (_hudView) {
+        _hudView->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+    }
+}
+
+void HUDViewController::ShowCurrencyStore() {
+    if (App::Config().IsIAPEnabled()) {
+        New<CurrencyShopViewController>()->Present();
+    }
+}
+
+void HUDViewController::ShowEnergyStore() {
+    const auto store = New<EnergyStoreViewController>();
+    store->Origin = "hudOutOfEnergy";
+    store->PostPurchaseSuccessAction = [](auto purchase) { EnergyRefilledView::Present({}, purchase); };
+    store->Present();
+}
+
+void HUDViewController::PressedSettingsButton() {
+    New<SettingsViewController>()->Present();
+}
+
+// TODO(room-task-list): present the room's task list.
+void HUDViewController::ShowTaskList() {}
+
+// TODO(room-progress): move between the rooms of a career set or an event's parts, downloading them when needed.
+void HUDViewController::PressedSecondaryExpansionButton(int /*direction*/, bool /*showToast*/) {
+    if (_hudView) {
+        _hudView->HideSecondaryExpansionTutorial();
+        _hudView->HideSecondaryExpansionTooltip();
+    }
+}
+
+void HUDViewController::ShowLTEpisode() {
+    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
+    // TODO(lte): a limited-time room event opens the challenges tab.
+    if (lte && lte->IsDIY() && _hudView) {
+        _hudView->ShowEpisodeView(0, EpisodeViewState::DIY, false);
+    }
+}
+
+void HUDViewController::ShowRoomSelection() {
+    if (_hudView) {
+        _hudView->ShowRoomSelection();
+    }
+}
+
+std::string HUDViewController::GetFormattedEnergyCountdownString() {
+    AppUser& user = App::User();
+    const bool below = App::Config().GetPortraitMode() > PortraitMode::V1;
+    if (user.IsInfiniteEnergy()) {
+        return Localize(below ? "INFINITE_ENERGY:ENDS_IN_SHORT_BELOW" : "INFINITE_ENERGY:ENDS_IN_SHORT",
+                        TimeUtils::FormatDayOrHMSString(user.TimeUntilInfiniteEnergyStop()));
+    }
+    const int seconds = user.TimeUntilNextEnergy();
+    if (seconds < 1) {
+        return "";
+    }
+    return Localize(below ? "ENERGY_RECOVER_TIME_BELOW" : "ENERGY_RECOVER_TIME", seconds / 60, seconds % 60);
+}
+
+bool HUDViewController::IsEnergyFull() {
+    return App::User().Energy() > 4;
 }
 
 } // namespace velmora

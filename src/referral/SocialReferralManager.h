@@ -13,6 +13,8 @@ public:
     static constexpr int MinLevel = 36;
 
     bool IsEligibleToJoin() const;
+    /// What the settings button's badge counts.
+    int BadgeCount() const { return 0; }
 };
 
 } // namespace velmora

@@ -17,6 +17,8 @@ public:
     static VIPManager& Instance();
 
     bool IsEligible() const;
+    /// Whether its tab and buttons show a preview of it.
+    bool IsEligibleForPreview() const { return false; }
     Ptr<VIPStateMessage> State() const;
     void Expanded(int64_t expansionId);
     void EarnTickets(int amount);

@@ -5,10 +5,14 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "ui/views/ViewPresentationManager.h"
 
 #include <ostream>
 
@@ -18,6 +22,10 @@ namespace {
 
 /// Lets the counters and buttons come in.
 constexpr double kSettleSeconds = 0.5;
+/// The HUD comes in over a second or so once the home is up.
+constexpr double kHUDPatience = 3;
+/// The home's popups that a press of play may have to close before the level-start dialog comes.
+constexpr int kPopupsAtMost = 3;
 
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
@@ -73,6 +81,49 @@ void GoHome(Driver& driver) {
     }
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Advance(kSettleSeconds);
+}
+
+void SkipHomeIntroductions(Driver& driver) {
+    if (!IsAtHome()) {
+        return;
+    }
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::Navigation);
+    if (user.CellCount() == 0) {
+        user.CompleteCell(user.TutorialFirstCell(), true, 1);
+        HomeController::Instance()->Refresh(true, true);
+    }
+    // A dialog that the home shows by itself may keep the HUD away; the test deals with it.
+    (void)driver.TryWaitUntil(
+        [] {
+            const Ref<HomeController> home = HomeController::Instance();
+            const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+            return hud && hud->IsShowingHUD() && !home->Loading() && Driver::Find("PlayLevel") &&
+                   Driver::CanBeTapped(*Driver::Find("PlayLevel"));
+        },
+        kHUDPatience);
+}
+
+void PressPlay(Driver& driver) {
+    constexpr const char* kStartDialog = "LevelStartDialogLandscape";
+    driver.Tap("PlayLevel");
+    if (driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience)) {
+        return;
+    }
+    for (int popup = 0;
+         popup < kPopupsAtMost && ViewPresentationManager::Instance().IsPresenting() && !Driver::Find(kStartDialog);
+         ++popup) {
+        // A gift is taken with its own button; the back key only hurries it.
+        if (Driver::Find("EventRewardView/Next")) {
+            driver.Tap("EventRewardView/Next");
+        } else {
+            driver.Back();
+        }
+        driver.Advance(kSettleSeconds);
+    }
+    if (!Driver::Find(kStartDialog)) {
+        driver.Tap("PlayLevel");
+    }
 }
 
 } // namespace velmora

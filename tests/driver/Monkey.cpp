@@ -46,7 +46,7 @@ constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_J
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
 /// The views that the home and a level stand on.
-constexpr std::array kBaseViews{"home/HUD", "puzzle_ui/PuzzleRootView"};
+constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 

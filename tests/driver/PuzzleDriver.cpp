@@ -165,7 +165,8 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
         game.Game().SetLevelSeed(*seed);
     }
     const Ptr<BoardLevelState> lastLevel = &game.State();
-    _driver.Tap("PlayLevel");
+    SkipHomeIntroductions(_driver);
+    PressPlay(_driver);
     _driver.Tap("LevelStartDialogLandscape/Play");
     _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
     _driver.WaitGone("GameStartSlider");

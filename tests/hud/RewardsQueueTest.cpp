@@ -17,7 +17,7 @@ protected:
 
     /// The counter's amount, as the home shows it.
     static std::string Shown(const char* counter) {
-        return Driver::Find(Concat("HUD/", counter, "/Amount"))->GetComponent<FontController>()->GetText();
+        return Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<FontController>()->GetText();
     }
 };
 
@@ -27,18 +27,18 @@ TEST_F(RewardsQueueTest, ACounterCatchesUpAsEachPickupLands) {
     Queue().QueueCoins(0);
     Queue().QueueCoins(100);
     Queue().QueueGems(5);
-    driver.Step();
+    driver.Advance(HUDView::kHeaderSeconds);
     EXPECT_EQ(Shown("Coins"), "1,000");
-    Queue().PresentAtHome(*Driver::Find("HUD")->GetComponent<HUDView>());
+    Queue().PresentAtHome(*Driver::Find("world_map/WorldMapRootView")->GetComponent<HUDView>());
     driver.Step();
     // The first pickup is in flight and the second waits; neither counts twice.
     EXPECT_EQ(Queue().TotalQueuedCoins(), 300);
     EXPECT_EQ(Queue().TotalQueuedGems(), 5);
     driver.WaitUntil([this] { return Queue().TotalQueuedCoins() == 100; }, "the first coins to land");
-    driver.Step();
+    driver.Advance(HUDView::kHeaderSeconds);
     EXPECT_EQ(Shown("Coins"), "1,200");
     driver.WaitUntil([this] { return Queue().TotalQueuedCoins() == 0; }, "the last coins to land");
-    driver.Step();
+    driver.Advance(HUDView::kHeaderSeconds);
     EXPECT_EQ(Shown("Coins"), "1,300");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/extensions/RectTransformExtensions.h"
+#include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
@@ -263,6 +264,7 @@ TEST(TutorialActions, EachAcceptsOnlyWhatItsMessageLists) {
 
 TEST_F(TutorialTest, TheFirstBubbleWaitsForTheBoardToFadeIn) {
     puzzle.WaitForApplication();
+    SkipHomeIntroductions(driver);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     driver.WaitUntil([] { return bool(Driver::Find("TutorialDialog")); }, "the first step's dialog");

@@ -19,6 +19,12 @@ constexpr int64_t kFloor = 462003;
 /// The real game at home in the tutorial room, before its first cell.
 class CellPurchase : public GameFixture {
 protected:
+    /// These begin where a new player does, before the first cell.
+    void SetUp() override {
+        skipHomeIntroductions = false;
+        GameFixture::SetUp();
+    }
+
     static HomeController& Home() { return *HomeController::Instance(); }
     static Ref<CellBehaviour> Cell(int64_t id) { return Home().GetCellForId(id); }
     static int Cost(int64_t id) { return Cell(id)->GetCellCost(); }

@@ -1,3 +1,4 @@
+#include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -17,7 +18,8 @@ protected:
     static std::string Views() {
         std::string names =
             ReplaceAll(ViewManager::Main()->GetAllActiveViewNames(), "puzzle_ui/Dialog Underlay", "dim");
-        for (const char* skipped : {"home/HUD, ", "app/FloatingTextIcon, ", "puzzle_ui/", "Dialogs/", "app/"}) {
+        for (const char* skipped :
+             {"world_map/WorldMapRootView, ", "app/FloatingTextIcon, ", "puzzle_ui/", "Dialogs/", "app/"}) {
             names = ReplaceAll(names, skipped, "");
         }
         return names;
@@ -43,7 +45,10 @@ protected:
 TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnesBelow) {
     // The level after it is the first to offer a boost.
     Player().DebugSetLevel(19);
-    driver.Tap("PlayLevel");
+    // A player who has had the home's first gift of boosts and its note in the start dialog.
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    PressPlay(driver);
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();
     puzzle.Settle();

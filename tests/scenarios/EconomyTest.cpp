@@ -1,4 +1,12 @@
+#include "app/content/AppContext.h"
 #include "driver/EconomyWalk.h"
+#include "engine/core/Strings.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -41,6 +49,34 @@ TEST_F(Economy, WinningEveryLevelCarriesAPlayerThroughARoomAboutEveryTenLevels) 
             EXPECT_NEAR(finishedAt[room], expected, kLeeway) << "room " << walk.Rooms()[room].id;
         }
     });
+}
+
+TEST_F(Economy, ARoomFarAlongCostsInTheGameWhatTheWalkPricedIt) {
+    const EconomyWalk walk;
+    ASSERT_GE(walk.Rooms().size(), 2u);
+    const EconomyWalk::Room& last = walk.Rooms().back();
+    for (size_t room = 0; room + 1 < walk.Rooms().size(); ++room) {
+        const int64_t id = walk.Rooms()[room].id;
+        const auto held = Saved().expansions[id] = New<UserExpansionMessage>();
+        held->id = id;
+        for (const auto& [cell, message] : App::Context()->GetExpansion(id)->cells) {
+            Player().SetCellOption(cell, 1, false);
+        }
+        held->completedAllCells = true;
+    }
+    ASSERT_TRUE(Player().Expand(last.id, true));
+    driver.Run(Concat("visit ", last.id));
+
+    const int64_t first = CellMessage::IdInExpansion(last.id, 1);
+    const auto priced = std::ranges::find(last.cells, first, &CellMessage::id);
+    ASSERT_NE(priced, last.cells.end());
+    const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(first);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetCellCost(), (*priced)->cost);
+    Player().SetCoins((*priced)->cost + 5);
+    driver.Run(Concat("decorate ", first, " 2"));
+    EXPECT_EQ(Player().Coins(), 5);
+    EXPECT_EQ(cell->ActiveOption(), 2);
 }
 
 } // namespace

@@ -27,6 +27,12 @@ constexpr int64_t kKitchen = 463;
 /// The real game at home, in the tutorial room.
 class HomeRooms : public GameFixture {
 protected:
+    /// These begin where a new player does, before the first cell.
+    void SetUp() override {
+        skipHomeIntroductions = false;
+        GameFixture::SetUp();
+    }
+
     static HomeController& Home() { return *HomeController::Instance(); }
 
     void WaitForBuild() {
@@ -64,6 +70,7 @@ TEST_F(HomeRooms, ANewPlayerReachesTheParlourWithTheIconOfItsFirstCellOnScreen) 
 }
 
 TEST_F(HomeRooms, ADragStopsAtTheEdgeOfTheTrackAndAPinchAtItsLimits) {
+    SkipHomeIntroductions(driver);
     const Ref<UniversalCameraController> rail = Home().GetHomeCameraRig().cameraController;
     ASSERT_TRUE(rail);
     const auto [low, high] = rail->GetDragBoundsX(0);

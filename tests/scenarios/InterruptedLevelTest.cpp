@@ -19,7 +19,7 @@ class InterruptedLevel : public GameFixture {
 protected:
     void StartLevel(int level = kFirstUntaughtLevel) {
         Player().DebugSetLevel(level);
-        driver.Tap("PlayLevel");
+        PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();

@@ -30,7 +30,7 @@ protected:
     static constexpr int kFirstUntaughtLevel = 5;
 
     void StartLevel() {
-        driver.Tap("PlayLevel");
+        PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();
         puzzle.Settle();
@@ -39,7 +39,7 @@ protected:
     /// Puts the player at `level` and opens its start dialog from home, waiting for `boost` to be offered.
     void OpenStartDialog(int level, const std::string& boost) {
         Player().DebugSetLevel(level);
-        driver.Tap("PlayLevel");
+        PressPlay(driver);
         driver.WaitFor("LevelStartDialogLandscape/" + boost);
         driver.Advance(1);
     }
@@ -92,17 +92,18 @@ TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) 
 TEST_F(LevelLoop, TheStartDialogLeavesTheCountersInSightOnEitherShape) {
     constexpr int kFirstLevelWithABoost = 20;
     OnEachShape([&](DeviceShape) {
+        // The HUD goes away behind the dialog; its counters' place is taken at home.
+        const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
         OpenStartDialog(kFirstLevelWithABoost, "Boost1710");
-        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard"))
-                         .Overlaps(Bounds(driver.WaitFor("home/HUD/Counters"))));
+        EXPECT_FALSE(Bounds(driver.WaitFor("LevelStartDialogLandscape/Hard")).Overlaps(counters));
     });
 }
 
 TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherShape) {
     constexpr int kLevelWithThreeBoosts = 50;
     OnEachShape([&](DeviceShape) {
+        const Rect counters = Bounds(driver.WaitFor("TopBar/Counters"));
         OpenStartDialog(kLevelWithThreeBoosts, "Boost1720");
-        const Rect counters = Bounds(driver.WaitFor("home/HUD/Counters"));
 
         driver.Tap("LevelStartDialogLandscape/BoostInfo");
         driver.Advance(1);
@@ -322,6 +323,9 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     Player().DebugSetLevel(60, false, true);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
+    // A player of that level has long had the home's first gift of boosts.
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
     const auto winLevel = [this] {
         StartLevel();
         puzzle.WinWithBot();
@@ -417,6 +421,8 @@ TEST_F(LevelLoop, ChoosingALanguageRelabelsTheHomeAndClosesTheSettings) {
     driver.Tap("Français");
     driver.WaitGone("ChooseLanguageDialog");
     EXPECT_FALSE(Driver::Find("SettingsDialog"));
+    // The HUD comes back in once nothing covers the home.
+    driver.Advance(1);
     EXPECT_NE(Driver::Tree().find("Niveau 1"), std::string::npos);
 }
 

@@ -98,6 +98,7 @@ TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
     driver.Tap("PreGame/Next");
     driver.Tap("PreGame/Begin");
     driver.WaitGone("PreGame");
+    SkipHomeIntroductions(driver);
     driver.Tap("PlayLevel");
     driver.WaitFor("LevelStartDialogLandscape/Play");
     driver.Quit();

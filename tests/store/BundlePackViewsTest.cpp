@@ -138,7 +138,7 @@ TEST_F(BundlePackViewsTest, ALongPackGetsTheLargerThanks) {
 }
 
 TEST_F(BundlePackViewsTest, TheHomeShowsTheIconWithTheSaleTimerForTheStandardPackOnly) {
-    const Ref<GameObject> icon = driver.WaitFor("HUD/SafeArea/TopRightSide/BundlePackButton");
+    const Ref<GameObject> icon = driver.WaitFor("TopRightSide/BundlePackButton");
     EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Timer"), "2d 23h 59m");
     EXPECT_EQ(Driver::Texts("BundlePackButton/Button/Discount"), "-90%");
     Saved().SetFlag(UserFlags::Payer, true);

@@ -66,6 +66,9 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     Player().DebugSetLevel(120, false, true);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
+    // A player of that level has long had the home's first gift of boosts.
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
     driver.WaitFor("SuperRainbowFTUEView");
     EXPECT_TRUE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
     EXPECT_EQ(IconCount(), "0/10");

@@ -20,6 +20,9 @@ protected:
     void Launch(const LaunchOptions& options = DefaultOptions()) {
         Start(options);
         GoHome(driver);
+        if (skipHomeIntroductions) {
+            SkipHomeIntroductions(driver);
+        }
     }
 
     /// Runs `body` once for each screen shape, each time in a game launched afresh from `launch` on that shape with a
@@ -58,6 +61,9 @@ protected:
     static UserStateMessage& Saved() { return *App::State()->user; }
 
     Driver driver;
+    /// Most tests begin where a new player stands once the home's first steps are behind them: the first cell
+    /// finished and the home's tour read. A test of those steps clears this before it launches.
+    bool skipHomeIntroductions = true;
 
 private:
     bool _killed = false;

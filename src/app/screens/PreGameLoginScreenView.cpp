@@ -151,9 +151,9 @@ void PreGameLoginScreenView::GoToGameNow() {
         Destroy(Parent());
         ApplicationController::Instance().TransitionToHome(0);
     } else {
+        // The home is under the title already; its HUD comes in as the title fades.
         New<HUDViewController>()->ShowView();
         Parent()->AddComponent<FadeOutAndSelfDestruct>();
-        ApplicationController::Instance().TransitionToMap(App::User().Level(), false);
     }
 }
 

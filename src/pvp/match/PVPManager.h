@@ -17,6 +17,8 @@ public:
     static PVPManager& Instance();
 
     bool IsEligible() const;
+    /// Whether its tab and buttons show a preview of it.
+    bool IsEligibleForPreview() const { return false; }
     Ptr<PVPStateMessage> State() const;
     bool CurrentlyInPVPExpansion() const;
     int GetExpansionVariant(int64_t expansionId) const;

@@ -1,0 +1,276 @@
+#include "hud/HUDView.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/dialogs/ToastManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/net/Network.h"
+#include "home/HomeController.h"
+#include "hud/HUDViewController.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "hud/menu/BottomMenuScreens.h"
+#include "lte/LTE.h"
+#include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "services/telemetry/TelemetrySpan.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kRetrySeconds = 2;
+constexpr float kSliderEnableSeconds = 1;
+/// The furniture's yaw at either end of the slider, when the room sets no limit of its own.
+constexpr float kDefaultDIYRotationLimit = 350;
+
+void PresentNetworkErrorIfOffline() {
+    if (!Network::IsReachable()) {
+        BasicInfoView::Present("app/Dialogs/NetworkErrorDialog");
+    }
+}
+
+} // namespace
+
+void HUDView::OnPlayButtonPressed() {
+    HandlePlayButtonPressed(true);
+}
+
+void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->ReadyForAssetDownloads = true;
+    }
+    const int64_t now = TimeUtils::Now();
+    if (now - _lastPlayButtonPressTime > kPlayPressPopupSeconds && ShowPopupsIfNeeded(true)) {
+        if (_lastPlayButtonPressTime > 0) {
+            Log::Warning("HandlePlayButtonPressed: ShowPopupsIfNeeded is true but user is spamming play button.");
+        }
+        _lastPlayButtonPressTime = now;
+        return;
+    }
+    _lastPlayButtonPressTime = now;
+    HideTutorialFTUE();
+    // TODO(lte): finish the play step of the limited-time, furniture, VIP, head-to-head, tournament and sweepstakes
+    // tutorials that are running.
+    // The level-start dialog is laid out to leave the counters in sight, as every dialog of the home is, so the HUD
+    // stays under it rather than being put away.
+    if (_controller) {
+        _controller->PressedPlayButton(fromButtonPress);
+    }
+}
+
+bool HUDView::EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || expansionId <= 0) {
+        return false;
+    }
+    if (!home->ExpansionAssetsLoaded(expansionId)) {
+        home->DownloadExpansionAssets(expansionId);
+        if (showToast) {
+            ShowDownloadToast(expansionId);
+        }
+        return false;
+    }
+    AppUser& user = App::User();
+    if (expand && !user.HasExpansion(expansionId)) {
+        if (!user.Expand(expansionId, true)) {
+            return false;
+        }
+        home->QueueCellPreConversation(expansionId);
+    }
+    home->SwitchToExpansion(expansionId, false, nullptr, false, {}, true);
+    return true;
+}
+
+void HUDView::ShowDownloadToast(int64_t expansionId) const {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(expansionId);
+    const float percent = home && expansion ? home->ExpansionDownloadPercent(expansion) : 0;
+    ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS") + " " +
+                                 std::to_string(static_cast<int>(std::nearbyint(percent))) + "%");
+}
+
+Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
+    float waited = 0;
+    while (waited < delay) {
+        co_yield NextFrame();
+        waited += Time::DeltaTime();
+    }
+    retry.InvokeIfSet();
+}
+
+// TODO(lte): the event's parts, its reset room and its opening conversation.
+void HUDView::OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
+    if (!lte) {
+        return;
+    }
+    if (EnterFeatureRoom(lte->expansionId, showToast, true)) {
+        App::User().SetLTEExpansionID(lte->expansionId);
+        ResumeHUDFeatureAnimations();
+        return;
+    }
+    if (showToast) {
+        PresentNetworkErrorIfOffline();
+        StartCoroutine(RetryAfterDelay(kRetrySeconds, Bind(this, [this, lte] {
+                                           if (!ViewPresentationManager::Instance().IsPresenting()) {
+                                               OnLTEButtonPressed(lte, false);
+                                           }
+                                       })));
+    }
+}
+
+void HUDView::OnCareerButtonPressed(bool showToast) {
+    const int64_t room = App::User().ExpansionID();
+    if (EnterFeatureRoom(room, showToast, false) || !showToast) {
+        return;
+    }
+    PresentNetworkErrorIfOffline();
+    StartCoroutine(RetryAfterDelay(kRetrySeconds, Bind(this, [this] { OnCareerButtonPressed(false); })));
+}
+
+// TODO(pvp): the reward meter of newly reached rewards, and the current match's room.
+void HUDView::OnPVPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
+    if (!PVPManager::Instance().IsEligibleForPreview() || fromCurrencyHUD) {
+        return;
+    }
+    ShowEpisodeView(0, EpisodeViewState::PVP, false);
+}
+
+// TODO(vip): the active VIP episode's room, once it is unlocked.
+void HUDView::OnVIPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
+    if (!VIPManager::Instance().IsEligibleForPreview() || fromCurrencyHUD) {
+        return;
+    }
+    ShowEpisodeView(0, EpisodeViewState::VIP, false);
+}
+
+// TODO(tournament): the tournament's dialog, its results and the current round's room.
+void HUDView::OnGDTButtonPressed(bool, bool) {}
+
+void HUDView::OnLTCurrencyButtonPressed() {
+    if (_controller) {
+        _controller->ShowLTEpisode();
+    }
+}
+
+void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) {
+    const auto* episodes = Contributions<BottomMenuScreens>::Find(BottomMenuScreens::kEpisodes);
+    if (!episodes || !episodes->open) {
+        // TODO(episodes): nothing to open until the list of rooms is there.
+        return;
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+    SendToBackground();
+    episodes->open(episodeId, state, showQueuedDIYItem);
+}
+
+void HUDView::OnRoomButtonPressed() {
+    SendToBackground();
+    // TODO(lte): the limited-time, furniture and head-to-head tutorials first, and their rooms' own tabs.
+    if (_controller) {
+        _controller->PressedRoomButton(true);
+    }
+}
+
+void HUDView::OnBluePrintButtonPressed() {
+    SendToBackground();
+    if (_controller) {
+        _controller->PressedBluePrintButton();
+    }
+}
+
+void HUDView::OnCompletionButtonPressed() {
+    if (_controller) {
+        _controller->PressedCompletionButton();
+    }
+}
+
+void HUDView::OnEnergyButtonPressed() {
+    // The button takes presses whenever a life is missing, so it opens the store then too rather than only once the
+    // lives are gone, which would leave a live button that does nothing.
+    AppUser& user = App::User();
+    if (user.Energy() >= user.MaxEnergy() || user.IsInfiniteEnergy()) {
+        return;
+    }
+    SendToBackground();
+    if (_controller) {
+        _controller->ShowEnergyStore();
+    }
+}
+
+void HUDView::OnGemsButtonPressed() {
+    if (!App::Config().IsIAPEnabled()) {
+        return;
+    }
+    SendToBackground();
+    if (_controller) {
+        _controller->ShowCurrencyStore();
+    }
+}
+
+void HUDView::OnSettingsButtonPressed() {
+    SendToBackground();
+    if (_controller) {
+        _controller->PressedSettingsButton();
+    }
+}
+
+void HUDView::OnRoomTaskListButtonPressed() {
+    if (!ViewPresentationManager::Instance().IsPresenting() && _controller) {
+        _controller->ShowTaskList();
+    }
+}
+
+void HUDView::OpenEventsTab() {
+    if (_bottomMenuHUD) {
+        _bottomMenuHUD->OnEventsTabTapped();
+    }
+}
+
+void HUDView::OnSecondaryExpansionButtonPressed(int direction) {
+    if (_controller) {
+        _controller->PressedSecondaryExpansionButton(direction, true);
+    }
+}
+
+void HUDView::ShowSecondaryExpansionButtonTooltip() {
+    if (_secondaryExpansionNextButtonTooltip) {
+        _secondaryExpansionNextButtonTooltip->SetActive(true);
+    } else {
+        ToastManager::PresentInfo(Localize("LTE:MULTIPART_MSG"));
+    }
+}
+
+void HUDView::HideSecondaryExpansionTooltip() {
+    if (_secondaryExpansionNextButtonTooltip) {
+        _secondaryExpansionNextButtonTooltip->SetActive(false);
+    }
+}
+
+// TODO(diy): finish the furniture tutorial's slider step, and turn the placed furniture by the home.
+void HUDView::RotateDIY(float value) {
+    if (!_rotateCallback) {
+        return;
+    }
+    const float yaw = (0.5f - value) * kDefaultDIYRotationLimit;
+    Log::Info("HUDView.RotateDIY: {0}", yaw);
+    DisableHUD();
+    _enableHudAfterDelay.Stop();
+    _enableHudAfterDelay = StartCoroutine(EnableHudAfterDelay());
+}
+
+Routine HUDView::EnableHudAfterDelay() {
+    co_yield WaitForSeconds(kSliderEnableSeconds);
+    EnableHUD();
+    _enableHudAfterDelay = nullptr;
+}
+
+} // namespace velmora

@@ -1,0 +1,232 @@
+#include "hud/HUDView.h"
+
+#include "app/App.h"
+#include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "events/EventManager.h"
+#include "events/rewards/EventRewardBoxType.h"
+#include "events/rewards/EventRewardView.h"
+#include "events/rewards/Rewards.h"
+#include "home/HomeController.h"
+#include "hud/HomePopups.h"
+#include "lte/LTEManager.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/vip/VIPMessages.h"
+#include "puzzle/control/LevelRules.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/dialogs/ProcessingViewController.h"
+#include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+using Stage = HomePopups::Stage;
+
+constexpr const char* kGameTitle = "Velmora";
+/// Where a banned player writes to, unless the launch sets another address.
+constexpr const char* kSupportEmail = "support@velmora.game";
+
+/// Runs one stage's steps in order; the first that shows something restarts the pacing and ends the run.
+bool ShowStage(Stage stage) {
+    for (const auto& step : Contributions<HomePopups>::All()) {
+        if (step.entry.stage == stage && step.entry.show && step.entry.show()) {
+            Log::Info("HUDView: the home's popup chain showed {0}", step.name);
+            EventManager::RecordEventPopup();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Presenting() {
+    return ViewPresentationManager::Instance().IsPresenting();
+}
+
+Ref<HUDView> HomeHUD() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : nullptr;
+}
+
+bool ShowInitialBoostBundle() {
+    const Ref<HUDView> hud = HomeHUD();
+    return hud && hud->ShowInitialBoostBundleIfNeeded();
+}
+
+bool ShowDIYPlacementTutorial() {
+    const Ref<HUDView> hud = HomeHUD();
+    return hud && hud->ShowDIYPlacementTutorialIfNeeded();
+}
+
+bool ShowWorldwideAppInstall() {
+    if (const Ref<HUDView> hud = HomeHUD()) {
+        hud->ShowWorldwideAppInstallIfNeeded();
+    }
+    return false;
+}
+
+CONTRIBUTE(HomePopups, 300, "initial boost bundle", {.stage = Stage::High, .show = &ShowInitialBoostBundle});
+CONTRIBUTE(HomePopups, 1000, "furniture placement tutorial", {.stage = Stage::High, .show = &ShowDIYPlacementTutorial});
+CONTRIBUTE(HomePopups, 1500, "worldwide app install", {.stage = Stage::High, .show = &ShowWorldwideAppInstall});
+
+} // namespace
+
+bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
+    if (Presenting()) {
+        return false;
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home && (home->Loading() || home->CellPreConversationIsQueued())) {
+        return true;
+    }
+    if (!_showingHUD) {
+        return false;
+    }
+    AppUser& user = App::User();
+    if (user.IsUserBanned()) {
+        ShowBanDialog();
+        return true;
+    }
+    if (TutorialActive()) {
+        return false;
+    }
+    if (ShowNavigationFTUEIfNeeded()) {
+        return true;
+    }
+    // TODO(quests): a queued quest toast shows here, and the chain goes on.
+    if (home && home->QueuedShowPopupAction) {
+        std::exchange(home->QueuedShowPopupAction, {})();
+        return true;
+    }
+    if (!EventManager::CanShowEventPopup(true)) {
+        return false;
+    }
+    if (ShowStage(Stage::High)) {
+        return true;
+    }
+    if (user.CellCount() < 1 || user.Level() < 2 || !App::Config().IsLTE()) {
+        return false;
+    }
+    if (ShowStage(Stage::Tutorial)) {
+        return true;
+    }
+    if (TutorialActive() || Presenting()) {
+        return false;
+    }
+    // TODO(lte): the limited-time room's and the furniture event's tooltips, once each.
+    if (highPriorityOnly || !EventManager::CanShowEventPopup(false) || Presenting()) {
+        return false;
+    }
+    return ShowStage(Stage::Low);
+}
+
+bool HUDView::ShowNavigationFTUEIfNeeded() {
+    AppUser& user = App::User();
+    if (App::Config().GetPortraitMode() < PortraitMode::V2 || user.Level() < 2 ||
+        user.IsTutorialCompleted(Tutorials::Navigation)) {
+        return false;
+    }
+    BasicInfoView::Present("app/Dialogs/NavigationFTUEView");
+    EventManager::RecordEventPopup();
+    user.CompleteTutorial(Tutorials::Navigation);
+    return true;
+}
+
+bool HUDView::ShowInitialBoostBundleIfNeeded() {
+    AppUser& user = App::User();
+    if (!user.IsNewPuzzleEngineAndEconomy() || user.IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
+        return false;
+    }
+    if (user.Level() == _lastInitialBoostBundleLevelChecked) {
+        return false;
+    }
+    _lastInitialBoostBundleLevelChecked = user.Level();
+    const Ptr<PuzzleMessage> next = LTEManager::Instance().GetPuzzleAtHome(false);
+    if (!next || PreGameItemIds(*next).empty()) {
+        return false;
+    }
+    const auto items = New<AppConfig::RewardList>(AppConfig::InitialBoostBundleRewards());
+    EventRewardView::PresentGiftDialog(
+        EventRewardBoxType::None, items,
+        [items] {
+            AwardUser(*items, "BoostBundleGift", true);
+            App::User().CompleteTutorial(Tutorials::InitialBoostBundle);
+            if (const Ref<HomeController> home = HomeController::Instance()) {
+                home->PlayButtonPressed();
+            }
+        },
+        {}, true);
+    return true;
+}
+
+// TODO(diy): the chair step of the furniture tutorial, in the tutorial's room once its second placement step is done.
+bool HUDView::ShowDIYPlacementTutorialIfNeeded() {
+    return false;
+}
+
+void HUDView::ShowBanDialog() {
+    ProcessingViewController::Present();
+    const std::string supportId = App::State()->supportID;
+    const std::string email = AppConfig::GetEditorString("SUPPORT_EMAIL", kSupportEmail);
+    MessageViewController::Present({
+        .header = Localize("USER_BAN:HEADER"),
+        .message = Localize("USER_BAN:MESSAGE", email, supportId, kGameTitle),
+        .positiveButtonText = Localize("GENERIC_WORD:OKAY"),
+        .confirmPositive =
+            [] {
+                AppController::TryLogin([](bool) {
+                    ProcessingViewController::Dismiss();
+                    if (App::User().IsUserBanned()) {
+                        if (const Ref<HUDView> hud = HomeHUD()) {
+                            hud->ShowBanDialog();
+                        }
+                    }
+                });
+            },
+        .autoAssignAndroidBackButton = true,
+    });
+}
+
+// TODO(room-completion): the room-complete view, its music and voice, and the tournament's and head-to-head's own.
+void HUDView::ShowRoomCompleteDialog() {
+    HideHUD(false, false);
+    if (_secondaryExpansionTutorialContainer) {
+        _secondaryExpansionTutorialContainer->SetActive(false);
+    }
+}
+
+void HUDView::ShowRoomSelection() {
+    AppUser& user = App::User();
+    const auto stay = [this] {
+        ShowHUD();
+        RefreshOnExpansionBuild(false, false);
+    };
+    // TODO(lte): an unfinished limited-time room keeps the player in it, and a finished one opens its tab.
+    // TODO(pvp): the same for a head-to-head room; TODO(tournament): and for a tournament's room.
+    const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
+    const int64_t vipRoom = vip ? vip->expansionId : 0;
+    if (vipRoom > 0 && !user.IsEpisodeDone(vipRoom)) {
+        return stay();
+    }
+    if (user.LTEExpansionID() == 0 && vipRoom == 0 && !user.IsExpansionDone(user.ExpansionID())) {
+        return stay();
+    }
+    if (WasVIPRoom()) {
+        return ShowEpisodeView(0, EpisodeViewState::VIP, false);
+    }
+    ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
+}
+
+// TODO(vip): whether the VIP state's room is a VIP room.
+bool HUDView::WasVIPRoom() const {
+    return false;
+}
+
+} // namespace velmora

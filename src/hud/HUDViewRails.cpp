@@ -1,0 +1,111 @@
+#include "hud/HUDView.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "hud/IHUDIconView.h"
+#include "lte/LTE.h"
+#include "messages/vip/VIPMessages.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTManager.h"
+#include "store/views/BundlePackButton.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The rails are named in the template, and an icon's parent says which rail it is on.
+constexpr std::string_view kLeftRail = "TopLeftSide";
+constexpr std::string_view kRightRail = "TopRightSide";
+/// The portrait layouts leave room for one more icon a rail.
+constexpr int kIconsPerRail = 5;
+constexpr int kIconsPerPortraitRail = 6;
+/// The two furniture rooms in which art testing shows the blueprint button.
+constexpr std::array<int64_t, 2> kBlueprintTestRooms{2202, 12202};
+
+/// Higher priorities first; among equals, the order in which they were offered.
+void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
+    std::ranges::stable_sort(icons, std::greater(), [](const Ref<IHUDIconView>& icon) { return icon->Priority(); });
+    int shown = 0;
+    for (const Ref<IHUDIconView>& icon : icons) {
+        if (shown < maxCount && icon->Refresh(true)) {
+            ++shown;
+        } else {
+            icon->Refresh(false);
+        }
+    }
+}
+
+bool IsBlueprintTestDIY(const Ptr<LTE>& lte) {
+    return lte && lte->IsDIY() && App::Config().IsArtTestingBuild() &&
+           std::ranges::find(kBlueprintTestRooms, lte->expansionId) != kBlueprintTestRooms.end();
+}
+
+bool ShowsBlueprintButton(const Ptr<LTE>& lte) {
+    AppUser& user = App::User();
+    const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
+    // TODO(lte): a limited-time room event shows it too.
+    return (user.CellCount() > 1 || user.Level() != 1) && (!lte || IsBlueprintTestDIY(lte)) &&
+           !PVPManager::Instance().CurrentlyInPVPExpansion() && !GDTManager::Instance().CurrentlyInGDTExpansion() &&
+           (!vip || vip->expansionId <= 0);
+}
+
+} // namespace
+
+template <class T>
+void HUDView::AddIconView(const Ref<T>& icon) {
+    if (!icon) {
+        return;
+    }
+    const Ref<Transform> parent = icon->GetTransform()->Parent();
+    const std::string rail = parent ? parent->GetGameObject()->Name() : "";
+    if (rail == kLeftRail) {
+        _leftIconViews.emplace_back(icon.template As<IHUDIconView>());
+    } else if (rail == kRightRail) {
+        _rightIconViews.emplace_back(icon.template As<IHUDIconView>());
+    }
+}
+
+// TODO(pvp): the head-to-head widget in its room, and the "ShowPVP" flag of the buttons' animator.
+// TODO(tournament): the same for the decorating tournament's widget and "ShowGDT".
+void HUDView::UpdateEventHUD() {
+    AppUser& user = App::User();
+    if (user.CellCount() == 0 || user.Level() == 0) {
+        return;
+    }
+    UpdateEventCurrency();
+    const Ptr<LTE> lte = user.GetLTE();
+    if (_DIYSliderContainer) {
+        _DIYSliderContainer->SetActive(lte && lte->IsDIY());
+    }
+    if (_bluePrintButton) {
+        _bluePrintButton->SetActive(ShowsBlueprintButton(lte));
+    }
+    _leftIconViews.clear();
+    _rightIconViews.clear();
+    // The features' own icons come in the order of their keys, before the HUD's.
+    for (const Ref<Component>& icon : _contributedIcons) {
+        AddIconView(icon);
+    }
+    AddIconView(_bundlePackIcon);
+    AddIconView(_superRainbowIcon);
+    const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerPortraitRail;
+    RefreshIconsViews(_leftIconViews, maxCount);
+    const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();
+    RefreshIconsViews(_rightIconViews, maxCount - (piggyBankShows ? 1 : 0));
+}
+
+std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {
+    std::vector<std::string> names;
+    for (const Ref<IHUDIconView>& icon : rightRail ? _rightIconViews : _leftIconViews) {
+        if (const Ref<Component> component = icon.As<Component>();
+            component && component->GetGameObject()->ActiveInHierarchy()) {
+            names.push_back(component->GetGameObject()->Name());
+        }
+    }
+    return names;
+}
+
+} // namespace velmora

@@ -1,0 +1,139 @@
+#include "hud/HUDView.h"
+
+#include "app/App.h"
+#include "app/TutorialManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "home/HomeController.h"
+#include "hud/HomePopups.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "services/assets/PrefabLoader.h"
+#include "superrainbow/SuperRainbowFTUEView.h"
+#include "superrainbow/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kSuperRainbowFTUEPath = "features/SuperRainbow/SuperRainbowFTUEView";
+/// The blueprint hint shows in a normal room once exactly this many cells are finished.
+constexpr int kBlueprintHintCells = 3;
+
+bool Active(const Ref<GameObject>& object) {
+    return object && object->ActiveSelf();
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+} // namespace
+
+bool HUDView::TutorialActive() const {
+    // The tap-a-cell hint is left out: it points at the first cell, whose tap must reach it.
+    if (Active(_playTutorialContainer) || Active(_secondaryExpansionTutorialContainer)) {
+        return true;
+    }
+    return FeatureTutorialActive();
+}
+
+bool HUDView::FeatureTutorialActive() const {
+    if (_bottomMenuHUD && _bottomMenuHUD->TutorialActive()) {
+        return true;
+    }
+    if (IsSuperRainbowFTUEActive()) {
+        return true;
+    }
+    return std::ranges::any_of(Contributions<HUDTutorials>::All(),
+                               [](const auto& tutorial) { return tutorial.entry.active && tutorial.entry.active(); });
+}
+
+bool HUDView::IsShowingTutorialFTUE() const {
+    return _decurseTutorialContainer && _decurseTutorialContainer->ActiveInHierarchy();
+}
+
+void HUDView::UpdateTutorialFTUE() {
+    SetActive(_playTutorialContainer, false);
+    SetActive(_decurseTutorialContainer, false);
+    SetActive(_blueprintTutorialContainer, false);
+    AppUser& user = App::User();
+    if (user.Level() == 1 && user.CellCount() == 0) {
+        HideHUD(false, false);
+        SetActive(_decurseTutorialContainer, true);
+        return;
+    }
+    if (user.Level() == 1) {
+        SetActive(_playTutorialContainer, true);
+        return;
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<ExpansionMessage> room = home ? home->ActiveExpansion() : nullptr;
+    if (_blueprintTutorialContainer && user.CellCount() == kBlueprintHintCells &&
+        !user.IsTutorialCompleted(Tutorials::BluePrint) && room && ExpansionMessage::IsNormalExpansion(room->id)) {
+        SetActive(_blueprintTutorialContainer, true);
+    }
+}
+
+void HUDView::HideTutorialFTUE() {
+    SetActive(_playTutorialContainer, false);
+    SetActive(_decurseTutorialContainer, false);
+}
+
+void HUDView::UpdateTutorialHUD() {
+    AppUser& user = App::User();
+    // The pointer at play belongs to the first level alone, however the player got past it.
+    if (Active(_playTutorialContainer) && user.Level() != 1) {
+        _playTutorialContainer->SetActive(false);
+    }
+    // TODO(home): the home asks for the arrow over the play button too.
+    SetActive(_playTutorialArrow,
+              !Active(_secondaryExpansionTutorialContainer) && user.Level() == 1 && user.CellCount() >= 1);
+    if (_puzzleButton) {
+        const bool shown =
+            (TutorialManager::IsPlayButtonShown() && user.CellCount() >= 1) || App::Config().IsArtTestingBuild();
+        _puzzleButton->GetGameObject()->SetActive(shown);
+    }
+}
+
+void HUDView::HideSecondaryExpansionTutorial() {
+    if (Active(_secondaryExpansionTutorialContainer)) {
+        _secondaryExpansionTutorialContainer->SetActive(false);
+        _hideSecondaryExpansionTutorial = true;
+    }
+}
+
+Ref<SuperRainbowFTUEView> HUDView::GetSuperRainbowFTUE() {
+    if (!_superRainbowFTUE) {
+        _superRainbowFTUE = LoadHUDPrefab<SuperRainbowFTUEView>(kSuperRainbowFTUEPath);
+        if (!_superRainbowFTUE) {
+            return nullptr;
+        }
+        _superRainbowFTUE->Config(this);
+    }
+    _superRainbowFTUE->GetGameObject()->SetActive(true);
+    return _superRainbowFTUE;
+}
+
+bool HUDView::IsSuperRainbowFTUEActive() const {
+    return _superRainbowFTUE && _superRainbowFTUE->GetGameObject()->ActiveInHierarchy();
+}
+
+bool HUDView::ShowSuperRainbowFTUEIfNeeded() {
+    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow) ||
+        !_superRainbowIcon) {
+        return false;
+    }
+    _superRainbowIcon->GetGameObject()->SetActive(true);
+    GetSuperRainbowFTUE();
+    _superRainbowIcon->ShowFTUESpotlight();
+    return true;
+}
+
+} // namespace velmora

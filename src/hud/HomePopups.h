@@ -1,0 +1,32 @@
+#pragma once
+
+namespace velmora {
+
+/// The steps of the home's popup chain that features add, each a test that shows its dialog or tutorial when it is
+/// due and answers whether it did. The chain asks them in the order of their keys, stage by stage, and stops at the
+/// first that showed something; a shown step restarts the pacing of event popups.
+struct HomePopups {
+    enum class Stage {
+        /// Paced by 2 s; also run by the play button.
+        High,
+        /// The features' first-time tutorials, from level 2 with a finished cell and the limited-time rooms open.
+        Tutorial,
+        /// Paced by 30 s, never from the play button.
+        Low,
+    };
+
+    struct Entry {
+        Stage stage = Stage::High;
+        bool (*show)() = nullptr;
+    };
+};
+
+/// A feature's tutorial that runs over the HUD. While any says it is active, the popup chain shows nothing, cells take
+/// no taps and the list of rooms opens no tutorial of its own.
+struct HUDTutorials {
+    struct Entry {
+        bool (*active)() = nullptr;
+    };
+};
+
+} // namespace velmora

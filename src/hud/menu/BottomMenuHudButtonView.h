@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FontController;
+
+/// One tab of the bottom menu: its selected and unselected looks, its badge, its tap arrow and its tutorial spotlight.
+class BottomMenuHudButtonView : public Component {
+    DESCRIBED(BottomMenuHudButtonView, Component)
+public:
+    /// Marks `active` as the selected tab and `button` as one of the others, unless it is the same.
+    static void ToggleActive(const Ref<BottomMenuHudButtonView>& button, const Ref<BottomMenuHudButtonView>& active);
+
+    void SetIsOn(bool on);
+    bool IsOn() const;
+    /// Empty hides the badge.
+    void SetBadgeText(const std::string& text);
+    std::string BadgeText() const;
+    /// Showing the arrow makes the button tappable even while the rest of the menu is not.
+    void SetArrowShown(bool shown);
+    bool ArrowShown() const;
+    void SetSpotlightShown(bool shown);
+    bool SpotlightShown() const;
+
+private:
+    void Awake() override;
+
+    Ref<GameObject> _onContainer;
+    Ref<GameObject> _offContainer;
+    Ref<GameObject> _badgeContainer;
+    Ref<FontController> _badgeText;
+    Ref<GameObject> _arrowContainer;
+    Ref<GameObject> _spotlightObject;
+};
+
+} // namespace velmora

@@ -1,0 +1,417 @@
+#include "hud/menu/BottomMenuHudView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/widgets/Button.h"
+#include "events/EventManager.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
+#include "hud/menu/BottomMenuScreens.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "pvp/match/PVPManager.h"
+#include "services/assets/PrefabLoader.h"
+#include "ui/dialogs/DialogUnderlay.h"
+#include "ui/text/fonts/FontController.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The level from which the challenges tab has limited-time rooms to show.
+constexpr int kChallengesLevel = 21;
+
+const BottomMenuScreens::Entry* Screen(const char* name) {
+    return Contributions<BottomMenuScreens>::Find(name);
+}
+
+bool IsOpen(const char* name) {
+    const auto* screen = Screen(name);
+    return screen && screen->isOpen && screen->isOpen();
+}
+
+bool CanShow(const char* name, EpisodeViewState state) {
+    const auto* screen = Screen(name);
+    return screen && screen->canShow && screen->canShow(state);
+}
+
+void Close(const char* name, bool showHUD) {
+    if (const auto* screen = Screen(name); screen && screen->close && IsOpen(name)) {
+        screen->close(showHUD);
+    }
+}
+
+void SelectEpisodeTab(EpisodeViewState state) {
+    if (const auto* screen = Screen(BottomMenuScreens::kEpisodes); screen && screen->select) {
+        screen->select(state);
+    }
+}
+
+Ref<HUDView> HomeHUD() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : nullptr;
+}
+
+Ref<BottomMenuHudView> PresentedMenu() {
+    const Ref<HUDView> hud = HomeHUD();
+    return hud ? hud->BottomMenuHUD() : nullptr;
+}
+
+void SetVisible(const Ref<BottomMenuHudButtonView>& button, bool visible) {
+    if (button) {
+        button->GetGameObject()->SetActive(visible);
+    }
+}
+
+} // namespace
+
+void BottomMenuHudView::Create(const Ref<GameObject>& parent, Action<Ref<BottomMenuHudView>> completionHandler) {
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(parent, kTemplate);
+    const Ref<BottomMenuHudView> menu = made ? made->GetComponent<BottomMenuHudView>() : nullptr;
+    if (menu) {
+        completionHandler.InvokeIfSet(menu);
+    }
+}
+
+void BottomMenuHudView::ShowIfPresented() {
+    const Ref<HUDView> hud = HomeHUD();
+    if (const Ref<BottomMenuHudView> menu = PresentedMenu(); menu && hud->IsShowingHUD()) {
+        menu->Show();
+    }
+}
+
+void BottomMenuHudView::HideIfPresented() {
+    if (const Ref<BottomMenuHudView> menu = PresentedMenu()) {
+        menu->HideLTETooltip();
+        menu->_shouldBeHidden = true;
+        menu->RefreshShowHide();
+    }
+}
+
+void BottomMenuHudView::Awake() {
+    SetVisible(_careerButton, true);
+    SetVisible(_challengesButton, true);
+    HideLTETooltip();
+    SetVisible(_eventsButton, CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career));
+    SetCorrectActiveButton();
+    RefreshShowHide();
+}
+
+std::vector<Ref<BottomMenuHudButtonView>> BottomMenuHudView::ButtonViews() const {
+    std::vector<Ref<BottomMenuHudButtonView>> buttons;
+    for (const Ref<BottomMenuHudButtonView>& button : {_careerButton, _challengesButton, _diyButton, _profileButton,
+                                                       _pvpButton, _teamsButton, _vipButton, _eventsButton}) {
+        if (button) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+void BottomMenuHudView::Show() {
+    _shouldBeHidden = false;
+    RefreshShowHide();
+    SetCorrectActiveButton();
+}
+
+void BottomMenuHudView::Hide() {
+    _shouldBeHidden = true;
+    RefreshShowHide();
+}
+
+void BottomMenuHudView::ShowDuringEpisodeView() {
+    _shouldBeHidden = false;
+    RefreshShowHide();
+    _shouldBeEnabled = true;
+    RefreshEnabled();
+}
+
+void BottomMenuHudView::Enabled(bool enabled) {
+    _shouldBeEnabled = enabled;
+    RefreshEnabled();
+}
+
+void BottomMenuHudView::RefreshShowHide() {
+    if (_animator) {
+        _animator->SetBool("Hidden", _shouldBeHidden);
+    }
+    if (!_shouldBeHidden) {
+        Refresh();
+    }
+}
+
+void BottomMenuHudView::RefreshEnabled() {
+    const bool tappable = IsTappable();
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(tappable);
+    }
+    if (!tappable) {
+        for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+            button->SetArrowShown(false);
+        }
+    }
+}
+
+// TODO(lte): the challenges and furniture badges count the cells that the active event's rooms can complete.
+// TODO(teams): the teams tab, with its count of new messages, requests and contest attempts.
+// TODO(pvp): the head-to-head count of rewards and cells, and its arrow; TODO(vip): the VIP count and arrow.
+void BottomMenuHudView::Refresh() {
+    if (App::User().Level() == 1) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    GetGameObject()->SetActive(true);
+    SetVisible(_diyButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::DIY));
+    SetVisible(_pvpButton, PVPManager::Instance().IsEligibleForPreview());
+    SetVisible(_teamsButton, false);
+    SetVisible(_vipButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::VIP));
+    SetVisible(_profileButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Profile));
+    const bool events = CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career);
+    SetVisible(_eventsButton, events || EventManager::Instance().EventsTabFTUEActive());
+    if (events && _eventsButton) {
+        const auto* screen = Screen(BottomMenuScreens::kEvents);
+        _eventsButton->SetBadgeText(screen->badge ? screen->badge() : "");
+    }
+}
+
+void BottomMenuHudView::ToggleActive(const Ref<BottomMenuHudButtonView>& active) {
+    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+        BottomMenuHudButtonView::ToggleActive(button, active);
+    }
+}
+
+void BottomMenuHudView::SetCorrectActiveButton() {
+    const Ptr<LTE> lte = App::User().GetLTE();
+    if (_teamsButtonActive) {
+        ToggleActive(_teamsButton);
+    } else if (lte && lte->IsDIY() && App::User().LTEExpansionID() > 0) {
+        ToggleActive(_diyButton);
+    } else if (PVPManager::Instance().CurrentlyInPVPExpansion()) {
+        ToggleActive(_pvpButton);
+    } else if (_profileButtonActive) {
+        ToggleActive(_profileButton);
+    } else if (_eventsButtonActive) {
+        ToggleActive(_eventsButton);
+    } else {
+        // TODO(vip): a VIP room selects its tab first; TODO(lte): a limited-time room the challenges tab.
+        ToggleActive(_careerButton);
+    }
+}
+
+void BottomMenuHudView::OnDialogClosed() {
+    const Ptr<LTE> lte = App::User().GetLTE();
+    if (PVPManager::Instance().CurrentlyInPVPExpansion()) {
+        ToggleActive(_pvpButton);
+    } else if (lte) {
+        ToggleActive(lte->IsDIY() ? _diyButton : _challengesButton);
+    } else {
+        ToggleActive(_careerButton);
+    }
+}
+
+void BottomMenuHudView::SetPVPButtonActive() {
+    ToggleActive(_pvpButton);
+}
+
+void BottomMenuHudView::CloseOthers(bool keepEvents) {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        // TODO(cell-options): close an open drag-to-complete view, refreshing the home.
+        home->HideAllCTA();
+    }
+    // TODO(teams): close the team screen; TODO(profile): close the profile.
+    if (!keepEvents) {
+        Close(BottomMenuScreens::kEvents, false);
+        _eventsButtonActive = false;
+    }
+}
+
+void BottomMenuHudView::OnCareerTapped() {
+    CloseOthers(false);
+    ToggleActive(_careerButton);
+    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HomeController> home = HomeController::Instance();
+    const bool inEventRoom = App::User().LTEExpansionID() > 0 || PVPManager::Instance().CurrentlyInPVPExpansion();
+    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+        SelectEpisodeTab(EpisodeViewState::Career);
+    } else if (!inEventRoom && hud) {
+        DialogUnderlay::HideImmediately();
+        hud->ShowEpisodeView(0, EpisodeViewState::Career, false);
+    } else if (hud) {
+        hud->OnCareerButtonPressed(true);
+    }
+}
+
+void BottomMenuHudView::OnLTETapped() {
+    CloseOthers(false);
+    if (!CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Challenges)) {
+        ShowLTETooltip();
+        return;
+    }
+    // TODO(lte): go straight into the active limited-time room, and finish its tutorial.
+    ToggleActive(_challengesButton);
+    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+        SelectEpisodeTab(EpisodeViewState::Challenges);
+    } else if (const Ref<HUDView> hud = HomeHUD()) {
+        DialogUnderlay::HideImmediately();
+        hud->ShowEpisodeView(App::User().LTEExpansionID(), EpisodeViewState::Challenges, false);
+    }
+}
+
+// TODO(diy): go straight into the active furniture event's room, its tutorials and spotlights.
+void BottomMenuHudView::OnDiyTapped() {
+    CloseOthers(false);
+    const bool queued = HomeController::Instance() && HomeController::Instance()->HasQueuedDIY();
+    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+        SelectEpisodeTab(EpisodeViewState::DIY);
+    } else if (const Ref<HUDView> hud = HomeHUD()) {
+        DialogUnderlay::HideImmediately();
+        hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
+    }
+    ToggleActive(_diyButton);
+}
+
+// TODO(profile): the name entry, then the player's own profile over the home.
+void BottomMenuHudView::OnProfileTapped() {
+    if (_profileButtonActive) {
+        return;
+    }
+    CloseOthers(false);
+    ToggleActive(_profileButton);
+    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+        SelectEpisodeTab(EpisodeViewState::Profile);
+    }
+}
+
+// TODO(pvp): the intro tutorial and the info dialog before the first visit.
+void BottomMenuHudView::OnPVPTapped() {
+    CloseOthers(false);
+    ToggleActive(_pvpButton);
+    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+        SelectEpisodeTab(EpisodeViewState::PVP);
+    } else if (const Ref<HUDView> hud = HomeHUD()) {
+        DialogUnderlay::HideImmediately();
+        hud->OnPVPButtonPressed(true, false);
+    }
+}
+
+// TODO(teams): the team screen, or a reconnect and a warning while the socket is down.
+void BottomMenuHudView::OnTeamsTapped() {}
+
+void BottomMenuHudView::OnVIPTapped() {
+    CloseOthers(false);
+    ToggleActive(_vipButton);
+    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+        SelectEpisodeTab(EpisodeViewState::VIP);
+    } else if (const Ref<HUDView> hud = HomeHUD()) {
+        DialogUnderlay::HideImmediately();
+        hud->OnVIPButtonPressed(true, false);
+    }
+}
+
+void BottomMenuHudView::OnEventsTabTapped() {
+    if (_eventsButtonActive) {
+        return;
+    }
+    const auto* events = Screen(BottomMenuScreens::kEvents);
+    if (!events || !events->open) {
+        return;
+    }
+    CloseOthers(true);
+    Close(BottomMenuScreens::kEpisodes, true);
+    for (const Ref<GameObject>& ftue : _ftues) {
+        if (ftue) {
+            ftue->SetActive(false);
+        }
+    }
+    if (_eventsButton) {
+        _eventsButton->SetSpotlightShown(false);
+    }
+    ToggleActive(_eventsButton);
+    _eventsButtonActive = true;
+    events->open(0, EpisodeViewState::Career, false);
+}
+
+void BottomMenuHudView::ShowLTETooltip() {
+    if (!_lteTooltip) {
+        return;
+    }
+    _hideTooltipRoutine.Stop();
+    _hideTooltipRoutine = StartCoroutine(HideTooltipAfterDelay());
+    _lteTooltip->SetActive(true);
+    if (_lteTooltipText) {
+        _lteTooltipText->SetText(App::Config().IsLTERoom() ? Localize("EPISODE:COMING_SOON_EXCLAIM")
+                                                           : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", kChallengesLevel));
+    }
+}
+
+Routine BottomMenuHudView::HideTooltipAfterDelay() {
+    co_yield WaitForSeconds(_lteTooltipHideDelay);
+    HideLTETooltip();
+}
+
+void BottomMenuHudView::HideLTETooltip() {
+    _hideTooltipRoutine.Stop();
+    if (_lteTooltip) {
+        _lteTooltip->SetActive(false);
+    }
+}
+
+bool BottomMenuHudView::TutorialActive() const {
+    const auto active = [](const Ref<GameObject>& object) { return object && object->ActiveSelf(); };
+    if (std::ranges::any_of(_ftues, active)) {
+        return true;
+    }
+    return std::ranges::any_of(ButtonViews(), [](const auto& button) { return button->SpotlightShown(); });
+}
+
+std::string BottomMenuHudView::SelectedTab() const {
+    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+        if (button->GetGameObject()->ActiveSelf() && button->IsOn()) {
+            return button->GetGameObject()->Name();
+        }
+    }
+    return "";
+}
+
+std::vector<std::string> BottomMenuHudView::VisibleTabs() const {
+    std::vector<std::string> tabs;
+    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+        if (button->GetGameObject()->ActiveSelf()) {
+            const std::string badge = button->BadgeText();
+            tabs.push_back(button->GetGameObject()->Name() + (badge.empty() ? "" : ":" + badge));
+        }
+    }
+    return tabs;
+}
+
+DESCRIBE(BottomMenuHudView) {
+    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_careerButton);
+    OPTIONAL_FIELD(_challengesButton);
+    OPTIONAL_FIELD(_diyButton);
+    OPTIONAL_FIELD(_profileButton);
+    OPTIONAL_FIELD(_pvpButton);
+    OPTIONAL_FIELD(_teamsButton);
+    OPTIONAL_FIELD(_vipButton);
+    OPTIONAL_FIELD(_eventsButton);
+    OPTIONAL_FIELD(_lteTooltip);
+    OPTIONAL_FIELD(_lteTooltipText);
+    FIELD(_lteTooltipHideDelay);
+    OPTIONAL_FIELD(_ftues);
+    HANDLER(OnCareerTapped);
+    HANDLER(OnLTETapped);
+    HANDLER(OnDiyTapped);
+    HANDLER(OnProfileTapped);
+    HANDLER(OnPVPTapped);
+    HANDLER(OnTeamsTapped);
+    HANDLER(OnVIPTapped);
+    HANDLER(OnEventsTabTapped);
+}
+
+} // namespace velmora

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Animator;
+class BottomMenuHudButtonView;
+class FontController;
+
+/// The tab bar along the bottom of the home: career, challenges, furniture, profile, head-to-head, teams, VIP and
+/// events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes straight into
+/// an event's room; each shows a badge, a tap arrow and a tutorial spotlight. The HUD makes it and shows, hides,
+/// enables and refreshes it with itself.
+class BottomMenuHudView : public Component {
+    DESCRIBED(BottomMenuHudView, Component)
+public:
+    static constexpr const char* kTemplate = "app/Dialogs/BottomMenuHUDView";
+    static constexpr int MinLevelForPortraitFeaturePreviews = 2;
+    static constexpr float kArrowDismissDelay = 10;
+
+    static void Create(const Ref<GameObject>& parent, Action<Ref<BottomMenuHudView>> completionHandler);
+    static void ShowIfPresented();
+    static void HideIfPresented();
+
+    void Show();
+    void Hide();
+    /// Keeps the menu usable over the list of rooms.
+    void ShowDuringEpisodeView();
+    void Enabled(bool enabled);
+    bool IsHidden() const { return _shouldBeHidden; }
+    bool IsTappable() const { return !_shouldBeHidden && _shouldBeEnabled; }
+    /// Which tabs show, and their badges.
+    void Refresh();
+
+    void ToggleActive(const Ref<BottomMenuHudButtonView>& active);
+    void SetCorrectActiveButton();
+    /// A screen that the menu opened has closed: the tab of the room on screen is selected again.
+    void OnDialogClosed();
+    void SetPVPButtonActive();
+
+    void OnCareerTapped();
+    void OnLTETapped();
+    void OnDiyTapped();
+    void OnProfileTapped();
+    void OnPVPTapped();
+    void OnTeamsTapped();
+    void OnVIPTapped();
+    void OnEventsTabTapped();
+    void ShowLTETooltip();
+    void HideLTETooltip();
+
+    bool TutorialActive() const;
+    bool EventsButtonActive() const { return _eventsButtonActive; }
+    void SetEventsButtonActive(bool active) { _eventsButtonActive = active; }
+    bool ProfileButtonActive() const { return _profileButtonActive; }
+    void SetProfileButtonActive(bool active) { _profileButtonActive = active; }
+    void SetTeamsActive(bool active) { _teamsButtonActive = active; }
+    /// The selected tab's object name; empty when none is.
+    std::string SelectedTab() const;
+    /// The tabs that show, by object name, with their badges after a colon where they have one.
+    std::vector<std::string> VisibleTabs() const;
+
+private:
+    void Awake() override;
+    void RefreshShowHide();
+    void RefreshEnabled();
+    /// Closes the screens that another tab would cover.
+    void CloseOthers(bool keepEvents);
+    Routine HideTooltipAfterDelay();
+    std::vector<Ref<BottomMenuHudButtonView>> ButtonViews() const;
+
+    Ref<Animator> _animator;
+    Ref<BottomMenuHudButtonView> _careerButton;
+    Ref<BottomMenuHudButtonView> _challengesButton;
+    Ref<BottomMenuHudButtonView> _diyButton;
+    Ref<BottomMenuHudButtonView> _profileButton;
+    Ref<BottomMenuHudButtonView> _pvpButton;
+    Ref<BottomMenuHudButtonView> _teamsButton;
+    Ref<BottomMenuHudButtonView> _vipButton;
+    Ref<BottomMenuHudButtonView> _eventsButton;
+    Ref<GameObject> _lteTooltip;
+    Ref<FontController> _lteTooltipText;
+    float _lteTooltipHideDelay = 3;
+    std::vector<Ref<GameObject>> _ftues;
+    Routine _hideTooltipRoutine;
+    bool _shouldBeHidden = false;
+    bool _shouldBeEnabled = true;
+    bool _teamsButtonActive = false;
+    bool _profileButtonActive = false;
+    bool _eventsButtonActive = false;
+};
+
+} // namespace velmora

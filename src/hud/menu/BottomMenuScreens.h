@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hud/menu/EpisodeViewState.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+/// The screens that the bottom menu opens over the home, which add themselves by name: "episodes" (the list of rooms)
+/// and "events" (the events tab). A screen that has not been added is never open and cannot be shown.
+struct BottomMenuScreens {
+    static constexpr const char* kEpisodes = "episodes";
+    static constexpr const char* kEvents = "events";
+
+    struct Entry {
+        bool (*isOpen)() = nullptr;
+        /// Whether the screen, or that tab of it, has something for the player now.
+        bool (*canShow)(EpisodeViewState state) = nullptr;
+        void (*open)(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) = nullptr;
+        /// Switches the open screen to another tab.
+        void (*select)(EpisodeViewState state) = nullptr;
+        void (*close)(bool showHUD) = nullptr;
+        /// The count on the screen's button; empty for none.
+        std::string (*badge)() = nullptr;
+    };
+};
+
+} // namespace velmora

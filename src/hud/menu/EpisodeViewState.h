@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+/// The tabs of the list of rooms.
+enum class EpisodeViewState { Career = 0, Profile = 1, Challenges = 2, DIY = 3, PVP = 4, VIP = 5 };
+
+} // namespace velmora

@@ -1,0 +1,78 @@
+#include "app/state/GameState.h"
+#include "driver/Driver.h"
+#include "engine/canvas/widgets/Button.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/RewardsQueue.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "messages/base/Json.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora {
+
+namespace {
+
+using Kind = RewardsQueue::Kind;
+
+Json Strings(const std::vector<std::string>& values) {
+    Json::Array array;
+    for (const std::string& value : values) {
+        array.push_back(value);
+    }
+    return array;
+}
+
+/// The HUD's buttons that show, each with whether it takes a press now.
+Json Buttons(const HUDView& hud) {
+    Json::Array buttons;
+    for (const Ref<Button>& button : hud.GetComponentsInChildren<Button>(false)) {
+        const GameObject& object = *button->GetGameObject();
+        if (object.Name().ends_with("Tab") || object.Name() == "TapACell") {
+            continue;
+        }
+        buttons.push_back(object.Name() + (button->IsInteractable() ? "" : " (off)"));
+    }
+    return buttons;
+}
+
+/// "hud": the home's HUD in one line of JSON: whether it shows, its counters as written, the buttons and the icons
+/// of each rail that show, the bottom menu's tabs, and what waits to be shown: pickups to fly and dialogs queued.
+void HUDCommand(Driver& driver, const Driver::Words&) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    if (!hud) {
+        driver.Out() << "{\"hud\":null}\n";
+        return;
+    }
+    const RewardsQueue& queue = RewardsQueue::Instance();
+    const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD();
+    const bool menuShows = menu && menu->GetGameObject()->ActiveInHierarchy() && !menu->IsHidden();
+    const Json document = Json::Object({
+        {"showing", hud->IsShowingHUD()},
+        {"inBackground", hud->InBackground()},
+        {"tutorial", hud->TutorialActive()},
+        {"counters", Json::Object({{"level", Driver::Texts("PlayLevel")},
+                                   {"lives", Driver::Texts("Lives")},
+                                   {"coins", Driver::Texts("Coins")},
+                                   {"gems", Driver::Texts("Gems")}})},
+        {"buttons", Buttons(*hud)},
+        {"left", Strings(hud->ShownIcons(false))},
+        {"right", Strings(hud->ShownIcons(true))},
+        {"menu", menuShows ? Strings(menu->VisibleTabs()) : Json::Array()},
+        {"tab", menuShows ? menu->SelectedTab() : ""},
+        {"queued", Json::Object({{"coins", queue.TotalQueued(Kind::Coins)},
+                                 {"gems", queue.TotalQueued(Kind::Gems)},
+                                 {"tickets", queue.TotalQueued(Kind::Tickets)}})},
+        {"presenting", ViewPresentationManager::Instance().IsPresenting()},
+        {"popupAction", static_cast<bool>(home->QueuedShowPopupAction)},
+        {"homeBusy", home->Loading() || home->CellPreConversationIsQueued()},
+    });
+    driver.Out() << document.ToString() << '\n';
+}
+
+} // namespace
+
+DRIVER_COMMAND("hud", HUDCommand);
+
+} // namespace velmora

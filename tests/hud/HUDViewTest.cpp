@@ -1,0 +1,99 @@
+#include "hud/HUDView.h"
+
+#include "home/HomeController.h"
+#include "hud/RewardsQueue.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+class HUDViewTest : public GameFixture {
+protected:
+    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+
+    static std::string Shown(const char* counter) {
+        return Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<FontController>()->GetText();
+    }
+
+    /// The HUD takes presses again once its show clip has ended.
+    bool HUDWorks() {
+        return driver.TryWaitUntil(
+            [] { return HUD()->IsShowingHUD() && Driver::CanBeTapped(*Driver::Find("PlayLevel")); }, 2);
+    }
+};
+
+TEST_F(HUDViewTest, SettingsPutTheHUDAwayAndItComesBackTakingPresses) {
+    ASSERT_TRUE(HUDWorks());
+    driver.Tap("Settings");
+    driver.WaitFor("SettingsDialog");
+    EXPECT_FALSE(HUD()->IsShowingHUD());
+    driver.Back();
+    driver.WaitGone("SettingsDialog");
+    EXPECT_TRUE(HUDWorks()) << "the end of the show clip enables the buttons";
+    PressPlay(driver);
+    EXPECT_TRUE(Driver::Find("LevelStartDialogLandscape"));
+}
+
+TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) {
+    ASSERT_TRUE(HUDWorks());
+    driver.Back();
+    driver.WaitFor("MessageDialog");
+    EXPECT_TRUE(CoreRenderer::Paused());
+    EXPECT_EQ(Driver::Texts("MessageDialog/Positive"), "Leave");
+    driver.Tap("MessageDialog/Close");
+    driver.WaitGone("MessageDialog");
+    EXPECT_FALSE(CoreRenderer::Paused());
+    EXPECT_TRUE(HUDWorks());
+}
+
+TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsStartsTheLevel) {
+    // From level 2, where the pointer at play no longer holds the popups back.
+    Player().DebugSetLevel(2);
+    driver.Advance(1);
+    ASSERT_TRUE(HUDWorks());
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return !home->Loading() && !home->CellPreConversationIsQueued(); }, "the home to settle");
+    int shown = 0;
+    // Pressed within the frame, before the header's own run of the popups could take the action.
+    HomeController::Instance()->QueuedShowPopupAction = [&shown] { ++shown; };
+    HUD()->OnPlayButtonPressed();
+    driver.Step();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Driver::Find("LevelStartDialogLandscape")) << "the press went to the popup";
+
+    HomeController::Instance()->QueuedShowPopupAction = [&shown] { ++shown; };
+    HUD()->OnPlayButtonPressed();
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_EQ(shown, 1) << "a second press within 10 s skips the popups";
+}
+
+TEST_F(HUDViewTest, CountersLeaveOutWhatIsQueuedAndNeverShowLessThanNothing) {
+    Player().DebugSetGems(10);
+    RewardsQueue::Instance().QueueGems(25);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    EXPECT_EQ(Shown("Gems"), "0");
+    RewardsQueue::Instance().ConsumeAllDoobers();
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    EXPECT_EQ(Shown("Gems"), "10");
+}
+
+TEST_F(HUDViewTest, ANewPlayerSeesOnlyTheTapACellHintUntilTheFirstCellIsDone) {
+    skipHomeIntroductions = false;
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "new";
+    Launch(options);
+    EXPECT_FALSE(HUD()->IsShowingHUD());
+    EXPECT_TRUE(HUD()->IsShowingTutorialFTUE());
+    EXPECT_FALSE(Driver::Find("PlayLevel"));
+    SkipHomeIntroductions(driver);
+    EXPECT_FALSE(HUD()->IsShowingTutorialFTUE());
+    EXPECT_TRUE(HUDWorks());
+    EXPECT_FALSE(Driver::Find("Tabs")) << "no bottom menu at level 1";
+}
+
+} // namespace
+} // namespace velmora::test
