@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsView.h"
+#include "hud/HUDView.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -167,20 +168,15 @@ bool EventManager::ShowEventsTabFTUEIfNeeded() {
 
 void EventManager::StartEventsTabFTUE() {
     _eventsTabFTUEActive = true;
-    // TODO(events-tab): on dismissal the bottom menu lights its events button; until it has one, the tab opens.
-    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::Present(nullptr); });
+    // TODO(events-tab): the bottom menu's own tutorial of its events button, once it has one; meanwhile the button
+    // opens the tab, whose tutorial then runs.
+    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) {
+        if (const Ref<HUDView> hud = EventsView::HomeHUD()) {
+            hud->OpenEventsTab();
+        }
+    });
 }
 
-namespace {
-
-/// The tab's tutorial, on the way home, once events run.
-bool ShowTabTutorial(const Action<>&, bool portrait) {
-    return !portrait && EventManager::Instance().ShowEventsTabFTUEIfNeeded();
-}
-
-} // namespace
-
-CONTRIBUTE(EventPopups, 700, "events tab", {.showHighPriority = &ShowTabTutorial});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 
 } // namespace velmora

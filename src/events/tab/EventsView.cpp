@@ -1,9 +1,11 @@
 #include "events/tab/EventsView.h"
 
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -11,6 +13,9 @@
 #include "events/EventManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventItemView.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "hud/menu/BottomMenuScreens.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -38,11 +43,24 @@ bool HasKind(const std::vector<Ptr<IEventsTabEvent>>& events, EventTabEventType 
     return std::ranges::any_of(events, [&](const auto& event) { return event->EventTabType() == kind; });
 }
 
+std::string Badge() {
+    int badges = 0;
+    for (const Ptr<IEventsTabEvent>& event : EventSchedulerManager::Instance().GetActiveEvents()) {
+        badges += event->BadgeCount();
+    }
+    return badges > 0 ? LocalizationManager::Instance().GetStringForNumber(badges) : "";
+}
+
 } // namespace
 
 void EventsView::Present(const Ptr<IEventsTabEvent>& ftueEvent) {
     BasicDialogViewController<EventsView>::Present(kTemplate,
                                                    [ftueEvent](Ref<EventsView> view) { view->Configure(ftueEvent); });
+}
+
+Ref<HUDView> EventsView::HomeHUD() {
+    const Registry<HUDView>& huds = Registry<HUDView>::Instance();
+    return huds.HasObject(HUDView::RegistryKey) ? huds.NamedObject(HUDView::RegistryKey) : nullptr;
 }
 
 bool EventsView::CanShow() {
@@ -261,9 +279,22 @@ void EventsView::Close() {
     if (std::exchange(_closed, true)) {
         return;
     }
-    // TODO(events-tab): show the HUD again and tell the bottom menu, once the bottom menu opens the tab.
+    if (const Ref<HUDView> hud = HomeHUD()) {
+        if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD(); menu && menu->EventsButtonActive()) {
+            hud->ShowHUD();
+            menu->OnDialogClosed();
+            menu->SetEventsButtonActive(false);
+        }
+    }
     DialogUtil::FadeOutAndHide(this);
 }
+
+CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
+           {.isOpen = &EventsView::IsOpen,
+            .canShow = [](EpisodeViewState) { return EventsView::CanShow(); },
+            .open = [](int64_t, EpisodeViewState, bool) { EventsView::Present(nullptr); },
+            .close = [](bool) { EventsView::CloseOpen(); },
+            .badge = &Badge});
 
 DESCRIBE(EventsView) {
     FIELD(_activeEventsParent);
