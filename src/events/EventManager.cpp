@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsView.h"
+#include "hud/HUDView.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -21,8 +22,8 @@ constexpr int64_t kHighPriorityPopupGap = 2;
 constexpr int64_t kPopupGap = 30;
 constexpr const char* kEventsFTUEView = "events/commonui/EventsFTUEView";
 constexpr std::string_view kEngineExperimentPrefix = "exp648_v";
-constexpr int kNewEngineVariant = 502;
-constexpr int kOldEngineVariant = 118;
+constexpr int kNewPuzzleVariant = 502;
+constexpr int kControlVariant = 118;
 
 struct Caches {
     OrderedMap<std::string, bool> _cacheSupportedVersions;
@@ -125,7 +126,7 @@ bool EventManager::IsEngineExperimentAdmitted(const std::string& experiment) {
     }
     const std::optional<int> variant = ParseInt(std::string_view(tag).substr(kEngineExperimentPrefix.size()));
     const bool newEngine = App::User().IsNewPuzzleEngineAndEconomy();
-    return variant && ((*variant == kNewEngineVariant && newEngine) || (*variant == kOldEngineVariant && !newEngine));
+    return variant && ((*variant == kNewPuzzleVariant && newEngine) || (*variant == kControlVariant && !newEngine));
 }
 
 bool EventManager::CanShowEventPopup(bool highPriority) {
@@ -167,20 +168,15 @@ bool EventManager::ShowEventsTabFTUEIfNeeded() {
 
 void EventManager::StartEventsTabFTUE() {
     _eventsTabFTUEActive = true;
-    // TODO(events-tab): on dismissal the bottom menu lights its events button; until it has one, the tab opens.
-    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::Present(nullptr); });
+    // TODO(events-tab): the bottom menu's own tutorial of its events button, once it has one; meanwhile the button
+    // opens the tab, whose tutorial then runs.
+    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) {
+        if (const Ref<HUDView> hud = EventsView::HomeHUD()) {
+            hud->OpenEventsTab();
+        }
+    });
 }
 
-namespace {
-
-/// The tab's tutorial, on the way home, once events run.
-bool ShowTabTutorial(const Action<>&, bool portrait) {
-    return !portrait && EventManager::Instance().ShowEventsTabFTUEIfNeeded();
-}
-
-} // namespace
-
-CONTRIBUTE(EventPopups, 700, "events tab", {.showHighPriority = &ShowTabTutorial});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 
 } // namespace velmora

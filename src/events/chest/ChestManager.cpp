@@ -11,6 +11,7 @@
 #include "events/chest/ChestEvent.h"
 #include "events/chest/ChestInfoView.h"
 #include "events/chest/ChestProgressView.h"
+#include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -152,6 +153,26 @@ void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
     }
 }
 
+/// A win that reaches a stage opens its gift, whose rewards the win has paid already.
+void ShowStageGift(const LevelResult& level, const Action<>& then) {
+    const Ptr<ChestEventMessage> event = Counted(level) ? App::User().ActiveChestEvent() : nullptr;
+    const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
+    const std::vector<Ptr<LevelRewardMessage>> stages =
+        event ? ChestEvent::Rewards(*event) : std::vector<Ptr<LevelRewardMessage>>();
+    const auto reached = std::ranges::find_if(stages, [&](const auto& stage) { return stage->level == record->level; });
+    if (reached == stages.end()) {
+        then.InvokeIfSet();
+        return;
+    }
+    const int stage = static_cast<int>(reached - stages.begin());
+    const auto box = static_cast<EventRewardBoxType>(static_cast<int>(EventRewardBoxType::Chest1) + std::min(stage, 2));
+    auto items = New<RewardList>();
+    for (const Ptr<RewardItemMessage>& item : (*reached)->items) {
+        items->push_back(item->DeepClone<RewardItemMessage>());
+    }
+    EventRewardView::PresentGiftDialog(box, items, then);
+}
+
 } // namespace
 
 ChestManager& ChestManager::Instance() {
@@ -242,9 +263,8 @@ CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
 CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 CONTRIBUTE(LevelStartStrips, 100, "chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 200, "chest", {.play = &PlayWin, .plays = &Counted, .animate = &AnimateWin});
+CONTRIBUTE(LevelWinSteps, 200, "chest", {.show = &ShowStageGift});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
-
-// TODO(chest): a stage reached by the win is paid in its gift dialog at Next, which goes on from its place button.
 
 } // namespace velmora

@@ -53,6 +53,19 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
     return event ? New<CoinBonusTabEvent>(std::move(event)) : nullptr;
 }
 
+std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
+    std::vector<Ptr<IEventsTabEvent>> group;
+    const Ptr<AppContext> context = App::Context();
+    if (App::Config().IsFirstWinCoinBonus() && !FirstWinCoinBonusManager::AlwaysOn() && context) {
+        for (const Ptr<FirstWinCoinBonusEventMessage>& event : context->firstWinCoinBonusEvents) {
+            if (event) {
+                group.push_back(New<CoinBonusTabEvent>(event));
+            }
+        }
+    }
+    return {group};
+}
+
 } // namespace
 
 FirstWinCoinBonusManager& FirstWinCoinBonusManager::Instance() {
@@ -83,6 +96,6 @@ bool IsActive(const FirstWinCoinBonusEventMessage& event) {
 }
 
 CONTRIBUTE(FeatureLoseWarnings, 400, "first win coin bonus", {.applies = &BonusAtStake, .setUp = &WarnOfBonus});
-CONTRIBUTE(EventsTabEvents, 700, "first win coin bonus", {.active = &ActiveTabEvent});
+CONTRIBUTE(EventsTabEvents, 700, "first win coin bonus", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 
 } // namespace velmora

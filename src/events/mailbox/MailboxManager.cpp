@@ -8,9 +8,9 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "events/EventManager.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
+#include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/MailboxMessages.h"
@@ -30,8 +30,8 @@ const std::vector<Ptr<MailboxMessage>>& Messages() {
     return state && state->userConfig ? state->userConfig->mailboxMessages : none;
 }
 
-bool ShowMessage(const Action<>&, bool portrait) {
-    return !portrait && MailboxManager::Instance().ShowPopupIfNeeded();
+bool ShowMessage() {
+    return MailboxManager::Instance().ShowPopupIfNeeded();
 }
 
 } // namespace
@@ -143,8 +143,6 @@ void MailboxManager::MarkMessageAsViewed(const MailboxMessage& message) {
                                        pvpPoints, vipTickets);
 }
 
-// TODO(events-tab): the mailbox's place is the home's high-priority popups, after the chain rewards; until the HUD runs
-// them, it follows the events' own.
-CONTRIBUTE(EventPopups, 800, "mailbox", {.showHighPriority = &ShowMessage});
+CONTRIBUTE(HomePopups, 1400, "mailbox", {.stage = HomePopups::Stage::High, .show = &ShowMessage});
 
 } // namespace velmora

@@ -3,9 +3,12 @@
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "events/rewards/Rewards.h"
+#include "game/levels/PuzzleItems.h"
+#include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -150,6 +153,18 @@ void Redeem(const StreakChestEventMessage& event) {
 
 std::string Name(const StreakChestEventMessage& event) {
     return Concat("StreakChest", event.id);
+}
+
+std::string AmountText(const RewardItemMessage& item) {
+    const LocalizationManager& texts = LocalizationManager::Instance();
+    if (item.IsCoins() || item.IsGems()) {
+        return texts.GetStringForNumber(item.quantity);
+    }
+    const Ptr<PuzzleItemMessage> puzzleItem = FindPuzzleItem(item.id);
+    if (puzzleItem && puzzleItem->bonusType == BonusType::InfiniteEnergy) {
+        return TimeUtils::FormatLongTimeString(puzzleItem->bonusAmount * item.quantity);
+    }
+    return Concat("x", texts.GetStringForNumber(item.quantity));
 }
 
 } // namespace velmora::StreakChest

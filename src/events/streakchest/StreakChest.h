@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class RewardItemMessage;
 class StreakChestEventMessage;
 class UserStreakChestMessage;
 
@@ -39,6 +40,9 @@ void LevelEarlyExit(const StreakChestEventMessage& event);
 void Redeem(const StreakChestEventMessage& event);
 
 std::string Name(const StreakChestEventMessage& event);
+/// What a reward shows under its picture: coins and gems by their count, unlimited lives by their time, any other
+/// item by how many.
+std::string AmountText(const RewardItemMessage& item);
 
 } // namespace StreakChest
 

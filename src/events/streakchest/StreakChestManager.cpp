@@ -14,6 +14,7 @@
 #include "events/streakchest/StreakChestDialogView.h"
 #include "events/streakchest/StreakChestProgressView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "hud/HomePopups.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -109,9 +110,8 @@ void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
     }
 }
 
-bool RemindOfChest(const Action<>&, bool portrait) {
-    return !portrait && EventManager::CanShowEventPopup(false) &&
-           StreakChestManager::Instance().ShowStreakChestDialogIfNeeded();
+bool RemindOfChest() {
+    return StreakChestManager::Instance().ShowStreakChestDialogIfNeeded();
 }
 
 /// The streak chest in the events tab, with a badge while it can be bought.
@@ -264,8 +264,8 @@ CONTRIBUTE(EventsTabEvents, 100, "streak chest", {.active = &ActiveTabEvent, .up
 CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
-// TODO(streak-chest): the reminder's place is the home's low-priority popups, and the chest has its button and tutorial
-// on the HUD; until the HUD runs them, the reminder follows the events' own popups.
-CONTRIBUTE(EventPopups, 900, "streak chest", {.showHighPriority = &RemindOfChest});
+CONTRIBUTE(HomePopups, 400, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
+
+// TODO(streak-chest): the chest's button on the HUD, and its tutorial over it (StreakChestFTUEView).
 
 } // namespace velmora

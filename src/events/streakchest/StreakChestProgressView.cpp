@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "events/rewards/RewardListView.h"
 #include "events/streakchest/StreakChest.h"
@@ -24,26 +23,11 @@ namespace velmora {
 namespace {
 
 constexpr float kLockedAlpha = 0.5f;
-constexpr int kCoinsItemId = 1301;
-constexpr int kGemsItemId = 1300;
 
 EventRewardBoxType BoxTypeFor(size_t items) {
     return items <= 2   ? EventRewardBoxType::SocialReferral1
            : items == 3 ? EventRewardBoxType::SocialReferral2
                         : EventRewardBoxType::SocialReferral3;
-}
-
-/// Coins and gems by their count, a boost without limit by its time, any other item by how many.
-std::string AmountText(const RewardItemMessage& item) {
-    const LocalizationManager& texts = LocalizationManager::Instance();
-    if (item.id == kCoinsItemId || item.id == kGemsItemId) {
-        return texts.GetStringForNumber(item.quantity);
-    }
-    const Ptr<PuzzleItemMessage> puzzleItem = FindPuzzleItem(item.id);
-    if (puzzleItem && puzzleItem->bonusType == BonusType::InfiniteEnergy) {
-        return TimeUtils::FormatLongTimeString(puzzleItem->bonusAmount * item.quantity);
-    }
-    return Concat("x", texts.GetStringForNumber(item.quantity));
 }
 
 } // namespace
@@ -79,7 +63,7 @@ void StreakChestRewardCellView::Configure(const StreakChestEventMessage& event, 
             }
         }
     }
-    SetTextIfNotNull(_amount, AmountText(first));
+    SetTextIfNotNull(_amount, StreakChest::AmountText(first));
 }
 
 void StreakChestRewardCellView::Lock(bool locked) {
@@ -158,10 +142,17 @@ void StreakChestProgressView::Configure(Ptr<StreakChestEventMessage> streakChest
 
 Routine StreakChestProgressView::CentreOn(Ref<Transform> cell) {
     co_yield NextFrame();
-    if (cell && _scrollRect && _scrollRect->Content()) {
-        const Ref<RectTransform> content = _scrollRect->Content();
-        content->SetAnchoredPosition({-cell->LocalPosition().x, content->AnchoredPosition().y});
+    if (!cell || !_scrollRect) {
+        co_return;
     }
+    // The strip's ends are padded by half its width, so that a share of the scroll puts any cell in the middle.
+    const int count = _cellsContainer->GetTransform()->ChildCount();
+    int index = 0;
+    while (index < count && _cellsContainer->GetTransform()->GetChild(index) != cell) {
+        ++index;
+    }
+    _scrollRect->SetHorizontalNormalizedPosition(count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1)
+                                                           : 0);
 }
 
 Routine StreakChestProgressView::StreakCountdown() {

@@ -24,8 +24,6 @@ namespace {
 
 constexpr float kFaintest = 0.1f;
 constexpr float kClose = 0.01f;
-constexpr int kCoinsItemId = 1301;
-constexpr int kGemsItemId = 1300;
 
 bool ChestAtStake(const LevelResult& level) {
     if (level.puzzle->level < StreakChestManager::MinLevel) {
@@ -42,18 +40,6 @@ void WarnOfChest(const LevelResult&, const Ref<GameObject>& slot) {
             view->Config(StreakChestManager::Instance().GetActiveStreakChestEvent());
         }
     }
-}
-
-std::string AmountText(const RewardItemMessage& item) {
-    const LocalizationManager& texts = LocalizationManager::Instance();
-    if (item.id == kCoinsItemId || item.id == kGemsItemId) {
-        return texts.GetStringForNumber(item.quantity);
-    }
-    const Ptr<PuzzleItemMessage> puzzleItem = FindPuzzleItem(item.id);
-    if (puzzleItem && puzzleItem->bonusType == BonusType::InfiniteEnergy) {
-        return TimeUtils::FormatLongTimeString(puzzleItem->bonusAmount * item.quantity);
-    }
-    return Concat("x", texts.GetStringForNumber(item.quantity));
 }
 
 } // namespace
@@ -89,7 +75,7 @@ void StreakChestUpsellView::Config(const Ptr<StreakChestEventMessage>& streakChe
     if (const Ptr<PuzzleItemMessage> item = FindPuzzleItem(first.id)) {
         LoadSprite(_rewardIcon, item->icon);
     }
-    _rewardText->SetText(AmountText(first));
+    _rewardText->SetText(StreakChest::AmountText(first));
 }
 
 void StreakChestUpsellView::OnEnable() {

@@ -1,9 +1,11 @@
 #include "events/tab/EventsView.h"
 
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -11,6 +13,9 @@
 #include "events/EventManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventItemView.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "hud/menu/BottomMenuScreens.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -25,6 +30,7 @@ namespace {
 
 constexpr float kPortraitStart = 0.05f;
 constexpr float kLandscapeStart = 0.25f;
+constexpr const char* kClosedAfterDestroyed = "EventsView.Close: this == null";
 
 Ref<EventsView> openView;
 
@@ -37,11 +43,24 @@ bool HasKind(const std::vector<Ptr<IEventsTabEvent>>& events, EventTabEventType 
     return std::ranges::any_of(events, [&](const auto& event) { return event->EventTabType() == kind; });
 }
 
+std::string Badge() {
+    int badges = 0;
+    for (const Ptr<IEventsTabEvent>& event : EventSchedulerManager::Instance().GetActiveEvents()) {
+        badges += event->BadgeCount();
+    }
+    return badges > 0 ? LocalizationManager::Instance().GetStringForNumber(badges) : "";
+}
+
 } // namespace
 
 void EventsView::Present(const Ptr<IEventsTabEvent>& ftueEvent) {
     BasicDialogViewController<EventsView>::Present(kTemplate,
                                                    [ftueEvent](Ref<EventsView> view) { view->Configure(ftueEvent); });
+}
+
+Ref<HUDView> EventsView::HomeHUD() {
+    const Registry<HUDView>& huds = Registry<HUDView>::Instance();
+    return huds.HasObject(HUDView::RegistryKey) ? huds.NamedObject(HUDView::RegistryKey) : nullptr;
 }
 
 bool EventsView::CanShow() {
@@ -119,6 +138,7 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
         _totalEventCount += event->UpcomingTemplatePath().empty() ? 0 : 1;
     }
     _eventSpotlight->SetActive(false);
+    SetActiveIfNotNull(_upcomingHeader, !upcoming.empty());
     for (const Ptr<IEventsTabEvent>& event : active) {
         if (event->TemplatePath().empty()) {
             continue;
@@ -251,18 +271,37 @@ void EventsView::Invoke() {
 }
 
 void EventsView::Close() {
+    if (IsDestroyed()) {
+        Breadcrumbs::ReportError(kClosedAfterDestroyed);
+        Log::Error(kClosedAfterDestroyed);
+        return;
+    }
     if (std::exchange(_closed, true)) {
         return;
     }
-    // TODO(events-tab): show the HUD again and tell the bottom menu, once the bottom menu opens the tab.
+    if (const Ref<HUDView> hud = HomeHUD()) {
+        if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD(); menu && menu->EventsButtonActive()) {
+            hud->ShowHUD();
+            menu->OnDialogClosed();
+            menu->SetEventsButtonActive(false);
+        }
+    }
     DialogUtil::FadeOutAndHide(this);
 }
+
+CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
+           {.isOpen = &EventsView::IsOpen,
+            .canShow = [](EpisodeViewState) { return EventsView::CanShow(); },
+            .open = [](int64_t, EpisodeViewState, bool) { EventsView::Present(nullptr); },
+            .close = [](bool) { EventsView::CloseOpen(); },
+            .badge = &Badge});
 
 DESCRIBE(EventsView) {
     FIELD(_activeEventsParent);
     FIELD(_upcomingEventsParent);
     FIELD(_eventSpotlight);
     OPTIONAL_FIELD(_scrollRect);
+    OPTIONAL_FIELD(_upcomingHeader);
     FIELD(_ftueContainer);
     HANDLER(OnClosePressed);
     HANDLER(HighlightActive);

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class HUDView;
 class ScrollRect;
 
 /// The events tab: the running events, then the next of each kind to come, each a cell made from the template that
@@ -24,6 +25,8 @@ public:
     /// Whether a tab is open now.
     static bool IsOpen();
     static void CloseOpen();
+    /// The home's HUD, whose bottom menu opens the tab; none away from home.
+    static Ref<HUDView> HomeHUD();
     /// The next of each kind of event to come: the earliest of a group that has not begun, or runs, within 30 days.
     static std::vector<Ptr<IEventsTabEvent>> GetUpcomingEvents();
 
@@ -50,6 +53,8 @@ private:
 
     Ref<GameObject> _activeEventsParent;
     Ref<GameObject> _upcomingEventsParent;
+    /// Shown only when something is to come.
+    Ref<GameObject> _upcomingHeader;
     Ref<GameObject> _eventSpotlight;
     Ref<ScrollRect> _scrollRect;
     Ref<GameObject> _ftueContainer;

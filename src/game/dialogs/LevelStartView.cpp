@@ -120,6 +120,8 @@ void LevelStartView::ShowEventWidgets() {
         return;
     }
     DestroyAllChildren(_eventStripsContainer, true);
+    // Shown while they are made, so that their countdowns start.
+    _eventStripsContainer->SetActive(true);
     if (!contest) {
         for (const auto& item : Contributions<LevelStartStrips>::All()) {
             item.entry.show(*_controller->puzzle, _eventStripsContainer);

@@ -234,7 +234,11 @@ void LevelStartViewController::StageBoosts(int extraMovesID) {
         std::vector<Ptr<Boost>> streakBoosts;
         for (const Ptr<RewardItemMessage>& reward : streakRewards[streakLevel - 1]->items) {
             for (int unit = 0; IsStreakBoostItem(reward->id) && unit < reward->quantity; ++unit) {
+                // An item that the content lacks gives nothing, rather than a boost of no kind.
                 const Ptr<Boost> boost = boosts.GetBoostForItemId(reward->id, false);
+                if (!boost) {
+                    break;
+                }
                 boosts.AddBoost(boost, 1, true);
                 streakBoosts.push_back(boost);
             }

@@ -1,0 +1,105 @@
+#include "events/tab/EventsView.h"
+#include "app/content/AppContext.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "events/chest/ChestManager.h"
+#include "messages/events/ChestMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/events/StreakChestMessages.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kMarch1 = 1'803'859'200; // midnight of 1 March 2027, UTC
+constexpr int64_t kDay = 86'400;
+
+/// A player at level 40 on 2 March 2027, with content that holds only the events that a test adds.
+class EventsTab : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Clock::SetTimeZone("UTC");
+        App::State()->timeSkew = 0;
+        App::State()->lastKnownServerTime = kMarch1 + kDay;
+        Clock::Simulate(kMarch1 + kDay);
+        Saved().level = 40;
+        AppContext& content = *App::Context();
+        content.chestEvents.clear();
+        content.boostStreakEvents.clear();
+        content.streakChestEvents.clear();
+        content.firstWinCoinBonusEvents.clear();
+        Saved().chest = nullptr;
+        Saved().streakChest = nullptr;
+    }
+
+    Ptr<ChestEventMessage> AddChest(int id, std::string date, std::vector<int> stages = {10, 15, 30}) {
+        auto event = New<ChestEventMessage>();
+        event->id = id;
+        event->localStartDate = std::move(date);
+        event->localDays = 4;
+        for (int level : stages) {
+            event->rewards.push_back(
+                New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
+        }
+        App::Context()->chestEvents.push_back(event);
+        return event;
+    }
+
+    Ptr<StreakChestEventMessage> AddStreakChest(int id, int64_t start) {
+        auto event = New<StreakChestEventMessage>();
+        event->id = id;
+        event->globalStartTime = static_cast<int>(start);
+        event->globalEndTime = static_cast<int>(start + 7 * kDay);
+        event->maxLosses = 10;
+        event->rewards.push_back(New<LevelRewardMessage>(1, std::vector<Ptr<RewardItemMessage>>{}));
+        App::Context()->streakChestEvents.push_back(event);
+        return event;
+    }
+
+    Ref<EventsView> Open() {
+        const Ref<EventsView> view = driver.Show(EventsView::kTemplate)->GetComponent<EventsView>();
+        view->Configure(nullptr);
+        driver.Advance(0.5);
+        return view;
+    }
+
+    static std::vector<std::string> Cells(std::string_view section) {
+        std::vector<std::string> names;
+        for (const Ref<Transform>& cell : Driver::Find(section)->GetTransform()->Children()) {
+            names.push_back(cell->GetGameObject()->Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDays) {
+    AddChest(1, "LD:2027-03-01");
+    AddChest(2, "LD:2027-03-08");
+    const int64_t now = kMarch1 + kDay;
+    AddStreakChest(3, now + EventsView::kUpcomingHorizon);
+    EXPECT_EQ(EventsView::GetUpcomingEvents().size(), 1u) << "a chest, and no streak chest thirty days on";
+    AddStreakChest(4, now + EventsView::kUpcomingHorizon - 1);
+    EXPECT_EQ(EventsView::GetUpcomingEvents().size(), 2u);
+
+    App::Context()->streakChestEvents.clear();
+    AddStreakChest(5, now + 3 * kDay);
+    ChestManager::Instance().StartNextEvent();
+    Open();
+    EXPECT_EQ(Cells("Active"), std::vector<std::string>{"ChestEventItemView(Clone)"});
+    EXPECT_EQ(Cells("Upcoming"), std::vector<std::string>{"StreakChestEventUpcomingItemView(Clone)"});
+}
+
+TEST_F(EventsTab, AChestCellCountsFromThePreviousStage) {
+    AddChest(1, "LD:2027-03-01");
+    ChestManager::Instance().StartNextEvent();
+    Saved().chest->level = 13;
+    Open();
+    EXPECT_EQ(
+        Driver::Find("ChestEventItemView(Clone)/Texts/Progress/Progress")->GetComponent<FontController>()->GetText(),
+        "3 / 5");
+    EXPECT_FLOAT_EQ(Driver::Find("ChestEventItemView(Clone)")->GetComponentInChildren<Slider>()->GetValue(), 0.6f);
+}
+
+} // namespace
+} // namespace velmora::test
