@@ -15,6 +15,7 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/layout/Fitters.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "home/HomeController.h"
@@ -376,6 +377,12 @@ void QuestConversationView::ConfigureBackground(const Ptr<ExpansionMessage>& roo
     }
     _backgroundImage->GetGameObject()->SetActive(true);
     UIUtils::LoadNarrativeImage(_backgroundImage, _config->backgroundImagePaths.front());
+    // The picture covers the screen at its own proportions, whatever the screen's shape.
+    const Ptr<Sprite>& sprite = _backgroundImage->GetSprite();
+    if (const Ref<AspectRatioFitter> fitter = _backgroundImage->GetComponent<AspectRatioFitter>();
+        fitter && sprite && sprite->Size().y > 0) {
+        fitter->SetAspectRatio(sprite->Size().x / sprite->Size().y);
+    }
 }
 
 void QuestConversationView::Refresh() {
