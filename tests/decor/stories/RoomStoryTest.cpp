@@ -81,6 +81,14 @@ TEST_F(RoomStoryTest, TheRoomOpensWithItsStoryAndItsCellsEndWithTheirs) {
     EXPECT_TRUE(HomeController::IsShowingConversation());
 }
 
+TEST_F(RoomStoryTest, ATapOnTheBubbleReadsOn) {
+    EXPECT_EQ(Run("story"), "story pre: Vadiz: So this is Aunt Mila's house. It has been asleep for years.\n");
+    driver.Advance(1);
+    driver.Tap("Chrome/Bubble");
+    driver.Advance(1);
+    EXPECT_EQ(Run("story"), "story pre: Rerod: Asleep, not gone! Under all this dust hides a lovely parlour.\n");
+}
+
 TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheNextRoom) {
     OnEachShape([&](DeviceShape shape) {
         LaunchOptions options = DefaultOptions();
