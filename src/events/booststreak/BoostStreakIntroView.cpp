@@ -46,51 +46,18 @@ void BoostStreakIntroView::Configure() {
     if (showBoost) {
         LoadSprite(_currentBoost, BoostStreakEvent::EventUIImage(*_streakEvent));
     }
-    _animator->SetTrigger(_fromLevelStart ? "IsFromLevelStart" : "NotFromLevelStart");
-    _playButtonText->SetText(Localize(_fromLevelStart ? "GENERIC_WORD:OKAY" : "LEVEL_START:PLAY"));
-    if (GetGameObject()->ActiveInHierarchy() && !std::exchange(_timerRunning, true)) {
-        StartCoroutine(Countdown());
-    }
+    ShowWhereOpened();
+    StartTimer();
 }
 
-Routine BoostStreakIntroView::Countdown() {
-    while (_streakEvent) {
-        const int64_t remaining = BoostStreakEvent::EndTime(*_streakEvent) - TimeUtils::ServerTimeNow();
-        if (remaining < 0) {
-            HideDialog();
-            break;
-        }
-        _timerText->SetText(TimeUtils::FormatTwoDigitDHMSString(remaining));
-        co_yield WaitForSeconds(1);
-    }
-    _timerRunning = false;
-}
-
-void BoostStreakIntroView::HideDialog() {
-    if (std::exchange(_closed, true)) {
-        return;
-    }
-    DialogUtil::FadeOutAndHide(this);
-    _completionHandler.InvokeIfSet();
-}
-
-void BoostStreakIntroView::EnterPressed() {
-    const bool play = !_fromLevelStart && !_closed;
-    HideDialog();
-    if (const Ref<HomeController> home = HomeController::Instance(); play && home) {
-        home->PlayButtonPressed();
-    }
+std::optional<int64_t> BoostStreakIntroView::EventEndTime() const {
+    return _streakEvent ? std::optional(BoostStreakEvent::EndTime(*_streakEvent)) : std::nullopt;
 }
 
 DESCRIBE(BoostStreakIntroView) {
     FIELD(_currentBoost);
-    FIELD(_timerText);
     FIELD(_highlights);
     FIELD(_stages);
-    FIELD(_playButtonText);
-    FIELD(_animator);
-    HANDLER(HideDialog);
-    HANDLER(EnterPressed);
 }
 
 } // namespace velmora

@@ -27,8 +27,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kIntroTooltip = "events/chest/RewardTooltipIntroView";
-constexpr const char* kFromLevelStart = "IsFromLevelStart";
-constexpr const char* kNotFromLevelStart = "NotFromLevelStart";
 constexpr const char* kStageImage = "eventArt/chest/TreasureChest_ThreeStages_0";
 
 template <class View>
@@ -56,46 +54,8 @@ void ChestInfoDialog::Configure(Ptr<ChestEventMessage> event, bool fromLevelStar
     Refresh();
 }
 
-void ChestInfoDialog::ShowFromLevelStart() {
-    if (_animator) {
-        _animator->SetTrigger(_fromLevelStart ? kFromLevelStart : kNotFromLevelStart);
-    }
-    _playButtonText->SetText(Localize(_fromLevelStart ? "GENERIC_WORD:OKAY" : "LEVEL_START:PLAY"));
-}
-
-void ChestInfoDialog::StartTimer() {
-    if (GetGameObject()->ActiveInHierarchy() && !std::exchange(_timerRunning, true)) {
-        StartCoroutine(UpdateTimer());
-    }
-}
-
-Routine ChestInfoDialog::UpdateTimer() {
-    while (_event) {
-        const int64_t remaining = ChestEvent::EndTime(*_event) - TimeUtils::ServerTimeNow();
-        if (remaining < 0) {
-            HideDialog();
-            break;
-        }
-        _timerText->SetText(TimeUtils::FormatTwoDigitDHMSString(remaining));
-        co_yield WaitForSeconds(1);
-    }
-    _timerRunning = false;
-}
-
-void ChestInfoDialog::HideDialog() {
-    if (std::exchange(_closed, true)) {
-        return;
-    }
-    DialogUtil::FadeOutAndHide(this);
-    _completionHandler.InvokeIfSet();
-}
-
-void ChestInfoDialog::EnterPressed() {
-    const bool play = !_fromLevelStart && !_closed;
-    HideDialog();
-    if (const Ref<HomeController> home = HomeController::Instance(); play && home) {
-        home->PlayButtonPressed();
-    }
+std::optional<int64_t> ChestInfoDialog::EventEndTime() const {
+    return _event ? std::optional(ChestEvent::EndTime(*_event)) : std::nullopt;
 }
 
 std::string ChestInfoDialog::Instruction(int stageLevel) const {
@@ -149,7 +109,7 @@ void ChestInfoView::Refresh() {
         }
         previousReached = reached;
     }
-    ShowFromLevelStart();
+    ShowWhereOpened();
     StartTimer();
 }
 
@@ -196,7 +156,7 @@ void ChestInfoOneStageView::Refresh() {
     _bodyText->SetText(Localize("TREASURE_CHEST_INFO:ONE_STAGE:BODY", goal));
     _progressSlider->SetValue(goal > 0 ? static_cast<float>(count) / static_cast<float>(goal) : 0);
     _progressText->SetText(Concat(count, " / ", goal));
-    ShowFromLevelStart();
+    ShowWhereOpened();
     StartTimer();
 }
 
@@ -204,13 +164,7 @@ void ChestInfoOneStageView::ShowGiftInfo() {
     ShowIntroTooltip(_tooltipContainer, 1);
 }
 
-DESCRIBE(ChestInfoDialog) {
-    FIELD(_timerText);
-    FIELD(_playButtonText);
-    OPTIONAL_FIELD(_animator);
-    HANDLER(HideDialog);
-    HANDLER(EnterPressed);
-}
+DESCRIBE(ChestInfoDialog) {}
 
 DESCRIBE(ChestInfoView) {
     FIELD(_checkMarks);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "ui/back/AndroidBackButtonManager.h"
+#include "events/rewards/EventCountdownDialog.h"
 
 namespace velmora {
 
-class Animator;
 class ChestEventMessage;
 class FontController;
 class RewardTooltipView;
@@ -13,36 +11,21 @@ class Slider;
 class TweenControllerBase;
 struct TouchEventData;
 
-/// What the two info dialogs of a chest share: the countdown to its end, the buttons and the back key. Either closes
-/// itself when the chest ends, and runs its completion handler once, however it closes.
-class ChestInfoDialog : public Component, public IAndroidBackButtonCallbackHandler {
-    DESCRIBED(ChestInfoDialog, Component)
+/// What the two info dialogs of a chest share: the chest, its countdown and the rewards of its stages.
+class ChestInfoDialog : public EventCountdownDialog {
+    DESCRIBED(ChestInfoDialog, EventCountdownDialog)
 public:
     void Configure(Ptr<ChestEventMessage> event, bool fromLevelStart, Action<> completionHandler);
     virtual void Refresh() {}
-    void HideDialog();
-    /// Closes, and starts a level unless the dialog was opened from the level's start.
-    void EnterPressed();
-    void Invoke() override { HideDialog(); }
 
 protected:
+    std::optional<int64_t> EventEndTime() const override;
     /// "WIN N MORE LEVELS" for a stage's goal.
     std::string Instruction(int stageLevel) const;
     /// Loads the reward bubble of a stage into `container`.
     void ShowIntroTooltip(const Ref<GameObject>& container, int stage) const;
-    void ShowFromLevelStart();
-    void StartTimer();
-    Routine UpdateTimer();
-
-    Ref<FontController> _timerText;
-    Ref<FontController> _playButtonText;
-    Ref<Animator> _animator;
 
     Ptr<ChestEventMessage> _event;
-    bool _fromLevelStart = false;
-    Action<> _completionHandler;
-    bool _timerRunning = false;
-    bool _closed = false;
 };
 
 /// The info dialog of a chest of three stages: a check mark on each stage reached, the current one lit, and the

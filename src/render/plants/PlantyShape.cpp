@@ -5,22 +5,6 @@
 
 namespace velmora {
 
-void PlantyShape::Upgrade() {
-    if (_isVersion2) {
-        return;
-    }
-    angleVariationX = angleVariation;
-    angleVariationY = angleVariationZ = 0;
-    scaleX = scaleY = scaleZ = scale;
-    scaleVariationX = scaleVariationY = scaleVariationZ = scaleVariation;
-    _isVersion2 = true;
-}
-
-void PlantyShape::OnValidate() {
-    Upgrade();
-    PlantyNode::OnValidate();
-}
-
 std::array<Vec3, 3> PlantyShape::GetTriangle(int index) const {
     const std::vector<Vec3>& vertices = shape->Vertices();
     const std::vector<uint32_t>& indices = shape->Triangles();
@@ -115,23 +99,6 @@ DESCRIBE(PlantyShape) {
     OPTIONAL_FIELD(shapeScale);
     OPTIONAL_FIELD(count);
     OPTIONAL_FIELD(offset);
-    OPTIONAL_FIELD(angleX);
-    OPTIONAL_FIELD(angleY);
-    OPTIONAL_FIELD(angleZ);
-    OPTIONAL_FIELD(angleVariation);
-    OPTIONAL_FIELD(angleVariationX);
-    OPTIONAL_FIELD(angleVariationY);
-    OPTIONAL_FIELD(angleVariationZ);
-    OPTIONAL_FIELD(scale);
-    OPTIONAL_FIELD(scaleX);
-    OPTIONAL_FIELD(scaleY);
-    OPTIONAL_FIELD(scaleZ);
-    OPTIONAL_FIELD(scaleVariation);
-    OPTIONAL_FIELD(scaleVariationX);
-    OPTIONAL_FIELD(scaleVariationY);
-    OPTIONAL_FIELD(scaleVariationZ);
-    OPTIONAL_FIELD(seed);
-    OPTIONAL_FIELD(_isVersion2);
 }
 
 } // namespace velmora

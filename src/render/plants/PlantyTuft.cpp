@@ -31,21 +31,12 @@ Vec3 RandomScale(Draws draws, Vec3 base, Vec3 variation) {
 } // namespace
 
 void PlantyTuft::Upgrade() {
-    if (_isVersion2) {
-        return;
+    // A tuft saved then had one tilt, about X.
+    if (!_isVersion2) {
+        angleX = angle;
+        angleY = angleZ = 0;
     }
-    angleX = angle;
-    angleY = angleZ = 0;
-    angleVariationX = angleVariation;
-    angleVariationY = angleVariationZ = 0;
-    scaleX = scaleY = scaleZ = scale;
-    scaleVariationX = scaleVariationY = scaleVariationZ = scaleVariation;
-    _isVersion2 = true;
-}
-
-void PlantyTuft::OnValidate() {
-    Upgrade();
-    PlantyNode::OnValidate();
+    PlantyScatterer::Upgrade();
 }
 
 void PlantyTuft::OnReconstruct() {
@@ -97,24 +88,7 @@ DESCRIBE(PlantyTuft) {
     OPTIONAL_FIELD(height);
     OPTIONAL_FIELD(distribution);
     OPTIONAL_FIELD(angle);
-    OPTIONAL_FIELD(angleX);
-    OPTIONAL_FIELD(angleY);
-    OPTIONAL_FIELD(angleZ);
-    OPTIONAL_FIELD(angleVariation);
-    OPTIONAL_FIELD(angleVariationX);
-    OPTIONAL_FIELD(angleVariationY);
-    OPTIONAL_FIELD(angleVariationZ);
-    OPTIONAL_FIELD(scale);
-    OPTIONAL_FIELD(scaleX);
-    OPTIONAL_FIELD(scaleY);
-    OPTIONAL_FIELD(scaleZ);
-    OPTIONAL_FIELD(scaleVariation);
-    OPTIONAL_FIELD(scaleVariationX);
-    OPTIONAL_FIELD(scaleVariationY);
-    OPTIONAL_FIELD(scaleVariationZ);
     OPTIONAL_FIELD(distanceToScaleCurve);
-    OPTIONAL_FIELD(seed);
-    OPTIONAL_FIELD(_isVersion2);
 }
 
 } // namespace velmora
