@@ -25,6 +25,7 @@ Feature DeviceFeature();
 Feature TransferFeature();
 Feature DeletionFeature();
 Feature WebstoreFeature();
+Feature SurvivalStreakFeature();
 
 const std::vector<Feature>& AllFeatures();
 

@@ -42,11 +42,6 @@ void AddDeviceInfo(KorrinRequest& form) {
     form.AddField("tz", TimeUtils::LocalTimeZoneOffset());
 }
 
-std::string EncodeSocialData() {
-    // TODO(leaderboards): the JSON text of the social tracker's current data.
-    return {};
-}
-
 void AddSession(KorrinRequest& form, bool reportFailure) {
     form.AddField("st", Tracker::SessionToken());
     form.AddField("entries", Tracker::Instance().EncodeEntries());
@@ -54,7 +49,7 @@ void AddSession(KorrinRequest& form, bool reportFailure) {
         return;
     }
     try {
-        form.AddField("socialData", EncodeSocialData());
+        form.AddField("socialData", Tracker::EncodeSocialData());
     } catch (const std::exception& error) {
         Log::Exception(error, "Failed to encode social data");
         if (reportFailure) {
@@ -153,6 +148,11 @@ void AdoptServerPlayer(const LoginResponseJson& reply, bool saveSynchronously) {
 }
 
 } // namespace
+
+std::string Tracker::EncodeSocialData() {
+    // TODO(leaderboards): the JSON text of the social tracker's current data.
+    return {};
+}
 
 bool Tracker::CanHaveSyncError() {
     if (!ApplicationController::IsInstantiated()) {

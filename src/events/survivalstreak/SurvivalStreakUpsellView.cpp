@@ -21,7 +21,7 @@ bool StreakAtStake(const LevelResult& level) {
 void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
     const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
     if (const Ref<GameObject> warning = MultiWarningUpsellWarningViewUtil::AddWarning(slot, "SurvivalStreak")) {
-        warning->GetComponent<SurvivalStreakUpsellView>()->Configure(survival.Wins() + 1,
+        warning->GetComponent<SurvivalStreakUpsellView>()->Configure(survival.CurrentWins() + 1,
                                                                      survival.ActiveEvent()->Levels());
     }
 }
