@@ -236,6 +236,8 @@ void SurvivalStreakManager::StartStreak(const Action<bool>& callback) {
         [this, event, level, scheduleId, setId, index, callback](Ptr<StartStreakResponseJson> reply) {
             if (!reply || !reply->success || !RepliedFor(*reply, level, scheduleId, setId, index) ||
                 reply->playersRemaining.empty() || reply->players.empty()) {
+                Log::Warning("SurvivalStreakManager: no streak started for event {0}: {1}", event->id,
+                             reply ? ErrorMessage(reply) : std::string("no request could be made"));
                 callback.InvokeIfSet(false);
                 return;
             }
