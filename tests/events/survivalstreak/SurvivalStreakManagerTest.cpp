@@ -68,8 +68,7 @@ TEST_F(SurvivalStreakManagerTest, AStartMatchesThePlayerAndSevenWinsEndTheStreak
     EXPECT_EQ(Streak()->endTime, kNoon + SurvivalStreakManager::kStreakDuration);
     EXPECT_EQ(Streak()->players.size(), 99u);
     ASSERT_EQ(Streak()->playersRemaining.size(), 7u);
-    EXPECT_TRUE(std::ranges::is_sorted(Streak()->playersRemaining, std::greater<>()))
-        << "fewer survive each round";
+    EXPECT_TRUE(std::ranges::is_sorted(Streak()->playersRemaining, std::greater<>())) << "fewer survive each round";
     EXPECT_EQ(std::tuple(Streak()->streaksStarted, Streak()->lifetimeStarts, Streak()->startingLevel),
               std::tuple(1, 1, 65));
     EXPECT_TRUE(Manager().InStreak());
@@ -155,8 +154,11 @@ TEST_F(SurvivalStreakManagerTest, TheSurvivorsShareThePoolRoundedHalfToEven) {
         int share;
     };
     // The backend ends the list with the player among the survivors; a last count of none shares among one.
-    for (const Case& c : {Case{1300, 1000, 3, 333}, {1300, 1000, 4, 250}, {1300, 1000, 6, 167},
-                          {1301, 100'000, 7, 14'286}, {1300, 1000, 0, 1000}}) {
+    for (const Case& c : {Case{1300, 1000, 3, 333},
+                          {1300, 1000, 4, 250},
+                          {1300, 1000, 6, 167},
+                          {1301, 100'000, 7, 14'286},
+                          {1300, 1000, 0, 1000}}) {
         context->survivalStreakEvents.front()->reward = New<RewardItemMessage>(c.item, c.pool);
         Streak()->playersRemaining.back() = c.survivors;
         const Ptr<RewardItemMessage> share = Manager().GetIndividualReward();
