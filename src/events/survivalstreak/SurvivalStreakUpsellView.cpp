@@ -1,6 +1,5 @@
 #include "events/survivalstreak/SurvivalStreakUpsellView.h"
 
-#include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -29,11 +28,11 @@ void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
 } // namespace
 
 void SurvivalStreakUpsellView::Configure(int wins, int winsNeeded) {
-    _text->SetText(Localize("SURVIVAL_STREAK:UPSELL_WARNING", wins, winsNeeded));
+    _winsText->SetText(Format("{0}/{1}", wins, winsNeeded));
 }
 
 DESCRIBE(SurvivalStreakUpsellView) {
-    FIELD(_text);
+    FIELD(_winsText);
 }
 
 CONTRIBUTE(FeatureLoseWarnings, 100, "survival streak", {.applies = &StreakAtStake, .setUp = &WarnOfStreak});
