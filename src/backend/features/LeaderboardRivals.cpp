@@ -65,10 +65,11 @@ Pace PaceOf(uint64_t seed, int index, const BoardRules& rules) {
     };
     switch (rules.race) {
     case BoardRules::Race::TotalWins:
-        // Fifteen wins in two to ten hours: a player who keeps playing wins, one who drops in now and then does not.
-        return {interval(6 * 60, 30 * 60), 0.75, 1, 1};
+        // Fifteen wins take the keenest rivals under an hour and the slowest half a day: a player who keeps playing
+        // usually wins, one who drops in now and then seldom does.
+        return {interval(150, 45 * 60), 0.75, 1, 1};
     case BoardRules::Race::RoundStreak:
-        return {interval(5 * 60, 20 * 60), 0.55 + 0.2 * Unit(Hash(seed, index, 2)), 1, 1};
+        return {interval(4 * 60, 15 * 60), 0.6 + 0.25 * Unit(Hash(seed, index, 2)), 1, 1};
     case BoardRules::Race::InfiniteEnergy: return {interval(3 * 60, 8 * 60), 0.8, 3, 18};
     case BoardRules::Race::None: break;
     }
