@@ -111,7 +111,7 @@ void SeasonPassManager::PresentSeasonPassView() {}
 
 CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 
-// TODO(season-pass): SeasonPassManager::EnrollInExperiments, offline (AppSteps).
+// TODO(season-pass): SeasonPassManager::EnrollInExperiments, offline (AppSteps) and after each won level (LevelHooks).
 
 // TODO(season-pass): the "seasonPass" rows, in the analytics rows (AnalyticsRows).
 

@@ -143,7 +143,7 @@ CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon}
 CONTRIBUTE(CurrencyDrops, 400, "vip",
            {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets, .picture = &TicketPicture});
 
-// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps).
+// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps), and after each won level (LevelHooks).
 
 // TODO(vip): the "vip" rows, in the analytics rows (AnalyticsRows).
 

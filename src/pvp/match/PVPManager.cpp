@@ -149,7 +149,8 @@ CONTRIBUTE(LevelHooks, 1100, "pvp", {.won = &LevelWon});
 
 CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins, .picture = &CoinPicture});
 
-// TODO(pvp): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline.
+// TODO(pvp): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline and after each won
+// level (LevelHooks).
 
 // TODO(pvp): the "pvp" rows, in the analytics rows (AnalyticsRows).
 

@@ -26,6 +26,9 @@ BoardWinItem FlagsForLevel(const PuzzleMessage& puzzle) {
 
 } // namespace
 
+// TODO(team-contest): hear of a contest level's start and end (LevelHooks, with `teamContestLevels`), and count its
+// failed attempts.
+
 CONTRIBUTE(LevelFeatures, 100, "team contest", {.background = &Background, .disablesBoosts = &DisablesBoosts});
 
 CONTRIBUTE(BoardWinItems, 300, "team contest", {.place = "teamContest", .forLevel = &FlagsForLevel});
