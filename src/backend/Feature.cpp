@@ -5,7 +5,7 @@ namespace velmora::backend {
 const std::vector<Feature>& AllFeatures() {
     static const std::vector<Feature> features = {
         SessionFeature(),  DeviceFeature(),   TransferFeature(),
-        DeletionFeature(), WebstoreFeature(), SurvivalStreakFeature(),
+        DeletionFeature(), WebstoreFeature(), LeaderboardFeature(), SurvivalStreakFeature(),
     };
     return features;
 }

@@ -52,8 +52,6 @@ public:
     static bool LoggedIn();
     static Ptr<AppStateMessage> State();
     static Ptr<UserStateMessage> User();
-    /// The "socialData" field of the requests that carry the player's public record.
-    static std::string EncodeSocialData();
 
     /// Posts the form to a path of the backend, such as "/api/3001/v1/teams". The callback is called exactly once, and
     /// never with null: a failure is a reply whose `success` is false.

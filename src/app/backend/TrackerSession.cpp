@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
 #include "home/HomeController.h"
+#include "leaderboards/backend/SocialTracker.h"
 #include "mastery/MasteryManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
@@ -42,6 +43,10 @@ void AddDeviceInfo(KorrinRequest& form) {
     form.AddField("tz", TimeUtils::LocalTimeZoneOffset());
 }
 
+std::string EncodeSocialData() {
+    return SocialTracker::Instance().EncodeSocialData();
+}
+
 void AddSession(KorrinRequest& form, bool reportFailure) {
     form.AddField("st", Tracker::SessionToken());
     form.AddField("entries", Tracker::Instance().EncodeEntries());
@@ -49,7 +54,7 @@ void AddSession(KorrinRequest& form, bool reportFailure) {
         return;
     }
     try {
-        form.AddField("socialData", Tracker::EncodeSocialData());
+        form.AddField("socialData", EncodeSocialData());
     } catch (const std::exception& error) {
         Log::Exception(error, "Failed to encode social data");
         if (reportFailure) {
@@ -148,11 +153,6 @@ void AdoptServerPlayer(const LoginResponseJson& reply, bool saveSynchronously) {
 }
 
 } // namespace
-
-std::string Tracker::EncodeSocialData() {
-    // TODO(leaderboards): the JSON text of the social tracker's current data.
-    return {};
-}
 
 bool Tracker::CanHaveSyncError() {
     if (!ApplicationController::IsInstantiated()) {
