@@ -1,34 +1,44 @@
 #include "profile/ProfileAvatarView.h"
 
-#include "config/player/AppUser.h"
-#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Unicode.h"
 #include "messages/profile/IProfileAvatarViewData.h"
 #include "messages/profile/ProfileMessages.h"
-#include "profile/AvatarManager.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
+#include "ui/images/ImageExtensions.h"
 
 namespace velmora {
 
-void ProfileAvatarView::Configure(AvatarFocus /*focus*/) {
+namespace {
+
+constexpr const char* kPicture = "avatars/avatar_";
+
+} // namespace
+
+std::string ProfileAvatarView::PicturePath(std::string_view avatar, int userID) {
+    const uint64_t key = Unicode::IsBlank(avatar) ? static_cast<uint64_t>(userID) : StableHash(avatar);
+    const int n = static_cast<int>(key % kPictureCount) + 1;
+    return Concat(kPicture, n < 10 ? "0" : "", n);
+}
+
+void ProfileAvatarView::Configure(ProfileFocus focus) {
     const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    Show(profile ? profile->avatar : std::string(), LocalProfileViewData().LatestPurchasedSeasonId());
+    Show(profile ? profile->avatar : "", LocalProfileViewData().UserId(), focus);
 }
 
-void ProfileAvatarView::Configure(const IProfileAvatarViewData& data, AvatarFocus /*focus*/) {
-    Show(data.Avatar(), data.LatestPurchasedSeasonId());
+void ProfileAvatarView::Configure(const IProfileAvatarViewData& data, ProfileFocus focus) {
+    Show(data.Avatar(), data.UserID(), focus);
 }
 
-void ProfileAvatarView::Show(const std::string& avatarId, int latestPurchasedSeasonId) {
-    const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(avatarId, latestPurchasedSeasonId);
-    avatar->LoadAvatarIntoImage(_image);
-    SetActiveIfNotNull(_seasonPassBorder, avatar->ShowSeasonPassBorder());
+void ProfileAvatarView::Show(std::string_view avatar, int userID, ProfileFocus focus) {
+    _focus = focus;
+    LoadSprite(_avatarImage, PicturePath(avatar, userID));
 }
 
 DESCRIBE(ProfileAvatarView) {
-    FIELD(_image);
-    OPTIONAL_FIELD(_seasonPassBorder);
+    FIELD(_avatarImage);
 }
 
 } // namespace velmora

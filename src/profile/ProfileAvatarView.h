@@ -7,23 +7,31 @@ namespace velmora {
 class IProfileAvatarViewData;
 class Image;
 
-/// Where an avatar is shown, which decides how much of the player it tells.
-enum class AvatarFocus { General = 0, Leaderboard = 3 };
+/// What a screen shows a player's avatar for; it decides what a tap on it opens.
+enum class ProfileFocus { General = 0, Leaderboard = 3 };
 
-/// A player's round portrait in a row of players: the player's own, or another's from a board or a match.
-// TODO(profile): a tap that opens the player's profile, as the focus tells.
+/// A player's avatar picture: the local player's, or another player's from the avatar data of a board row.
+// TODO(profile): the avatars of the content, their season-pass borders, mastery badges and a tap that opens the
+// profile.
 class ProfileAvatarView : public Component {
     DESCRIBED(ProfileAvatarView, Component)
 public:
+    static constexpr int kPictureCount = 12;
+
     /// The local player.
-    void Configure(AvatarFocus focus);
-    void Configure(const IProfileAvatarViewData& data, AvatarFocus focus);
+    void Configure(ProfileFocus focus);
+    void Configure(const IProfileAvatarViewData& data, ProfileFocus focus);
+
+    /// The picture of an avatar key; a player without one is still shown the same picture each time, by user id.
+    static std::string PicturePath(std::string_view avatar, int userID);
+
+    bool TapEnabled = false;
 
 private:
-    void Show(const std::string& avatarId, int latestPurchasedSeasonId);
+    void Show(std::string_view avatar, int userID, ProfileFocus focus);
 
-    Ref<Image> _image;
-    Ref<GameObject> _seasonPassBorder;
+    Ref<Image> _avatarImage;
+    ProfileFocus _focus = ProfileFocus::General;
 };
 
 } // namespace velmora

@@ -41,7 +41,7 @@ void SurvivalStreakMatchingView::Configure() {
         const bool shown = i < players.size() && players[i];
         SurvivalStreakView::SetParentActive(_avatars[i], shown);
         if (shown) {
-            _avatars[i]->Configure(*players[i], AvatarFocus::General);
+            _avatars[i]->Configure(*players[i], ProfileFocus::General);
         }
     }
     _tweenController->PlayOneShot();

@@ -51,7 +51,7 @@ void SurvivalStreakRewardView::Configure() {
         const bool shown = i < others && index >= 0 && index < static_cast<int>(players.size()) && players[index];
         SurvivalStreakView::SetParentActive(_avatars[i], shown);
         if (shown) {
-            _avatars[i]->Configure(*players[index], AvatarFocus::General);
+            _avatars[i]->Configure(*players[index], ProfileFocus::General);
         }
     }
 }

@@ -141,8 +141,8 @@ void SurvivalStreakView::ShowAvatars(bool lost, int before, int now) {
     }
     SetParentActive(_successAvatars[0], !lost);
     SetParentActive(_failAvatars[0], lost);
-    _successAvatars[0]->Configure(AvatarFocus::General);
-    _failAvatars[0]->Configure(AvatarFocus::General);
+    _successAvatars[0]->Configure(ProfileFocus::General);
+    _failAvatars[0]->Configure(ProfileFocus::General);
 
     // Of the ten who stand for the field, at most five drop out in one round, and never the last ten.
     const int dividend = std::max(before, 1);
@@ -162,8 +162,8 @@ void SurvivalStreakView::ShowAvatars(bool lost, int before, int now) {
             SetParentActive(_failAvatars[k], false);
             continue;
         }
-        _successAvatars[k]->Configure(*players[index], AvatarFocus::General);
-        _failAvatars[k]->Configure(*players[index], AvatarFocus::General);
+        _successAvatars[k]->Configure(*players[index], ProfileFocus::General);
+        _failAvatars[k]->Configure(*players[index], ProfileFocus::General);
         const bool survives = counter < shownSurvivors;
         SetParentActive(_successAvatars[k], survives);
         SetParentActive(_failAvatars[k], !survives);
