@@ -42,7 +42,8 @@ void FanAppreciationView::Configure() {
     _waitCompleted = false;
     if (GetGameObject()->ActiveInHierarchy()) {
         StartCoroutine(CountWatchTime());
-        StartCoroutine(PlayVideo());
+        StartCoroutine(
+            PromoVideoView::PlayOn(_videoPlayer, _videoPath, Bind(this, &FanAppreciationView::OnVideoEnded)));
     }
 }
 
@@ -51,18 +52,6 @@ Routine FanAppreciationView::CountWatchTime() {
         co_yield WaitForSeconds(1);
     }
     CompleteWait();
-}
-
-Routine FanAppreciationView::PlayVideo() {
-    _videoPlayer->SetPlayOnAwake(false);
-    _videoPlayer->SetUrl(PromoVideoView::SourceOf(_videoPath));
-    _videoPlayer->loopPointReached.AddListener(Bind(this, &FanAppreciationView::OnVideoEnded));
-    _videoPlayer->Prepare();
-    while (!_videoPlayer->IsPrepared()) {
-        co_yield NextFrame();
-    }
-    // Its sound would follow the player's music setting; the player has no decoder, so it has none to route.
-    _videoPlayer->Play();
 }
 
 void FanAppreciationView::OnVideoEnded() {

@@ -26,7 +26,6 @@ public:
 private:
     void Configure();
     Routine CountWatchTime();
-    Routine PlayVideo();
     void OnVideoEnded();
     Routine CloseAfterEnd();
     void CompleteWait();
