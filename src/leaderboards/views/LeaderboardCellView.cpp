@@ -1,4 +1,5 @@
 #include "leaderboards/views/LeaderboardCellView.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -10,6 +11,7 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/views/LeagueViews.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/ProfileAvatarView.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/input/TouchInput.h"
@@ -17,6 +19,8 @@
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+using namespace LeaderboardEvent;
 
 namespace {
 
@@ -69,14 +73,14 @@ void LeaderboardCellView::Configure() {
     for (const Ref<FontController>& text : _nameTexts) {
         text->SetText(_entry->name);
     }
-    const bool passName = _seasonPassNameContainer && ShowSeasonPassName(*_entry);
+    const bool passName = _seasonPassNameContainer && PlayerOnBoard::ShowSeasonPassName(*_entry);
     SetActiveIfNotNull(_seasonPassNameContainer, passName);
     SetActiveIfNotNull(_nameContainer, !passName);
     if (_profileImage) {
         LoadSprite(_profileImage, ProfileAvatarView::PicturePath(_entry->avatar, _entry->NumericUserID()));
         SetActiveIfNotNull(_profileImageSeasonPassBorder, false);
     }
-    const bool me = IsMe(*_entry);
+    const bool me = PlayerOnBoard::IsMe(*_entry);
     if (_avatarView) {
         if (me) {
             _avatarView->Configure(ProfileFocus::Leaderboard);
@@ -90,8 +94,8 @@ void LeaderboardCellView::Configure() {
     UpdateRank(_entry->displayRank, _entry->score);
     SetActiveIfNotNull(_container, _isHighlightedCell || !me);
     ApplyThemeIfNotNull(_themedObject, _event->collectColor >= 1 ? _colorTheme
-                                       : IsDropCurrency(*_event)  ? _diyTheme
-                                                                  : _currencyTheme);
+                                       : IsDropCurrency(*_event) ? _diyTheme
+                                                                 : _currencyTheme);
 }
 
 void LeaderboardCellView::UpdateRank(int rank, int /*score*/) {

@@ -13,12 +13,14 @@
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
@@ -28,6 +30,8 @@
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+using namespace LeaderboardEvent;
 
 namespace {
 

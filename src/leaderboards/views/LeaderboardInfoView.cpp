@@ -11,6 +11,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/views/LeagueViews.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -18,6 +19,8 @@
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+using namespace LeaderboardEvent;
 
 namespace {
 

@@ -8,10 +8,13 @@
 #include "engine/core/Time.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+using namespace LeaderboardEvent;
 
 namespace {
 

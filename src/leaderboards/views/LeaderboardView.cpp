@@ -1,4 +1,5 @@
 #include "leaderboards/views/LeaderboardView.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 
 #include "app/App.h"
 #include "app/control/AppController.h"
@@ -15,17 +16,21 @@
 #include "events/rewards/Rewards.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/views/LeaderboardCellView.h"
 #include "leaderboards/views/LeaderboardInfoView.h"
 #include "leaderboards/views/LeagueViews.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/ProfileAvatarView.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+using namespace LeaderboardEvent;
 
 namespace {
 
@@ -67,7 +72,7 @@ void LeaderboardView::Configure() {
     SetActiveIfNotNull(_dropCharacterContainer, event.collectColor < 1 && IsDropCurrency(event));
     SetActiveIfNotNull(_ticketCharacterContainer, event.collectColor < 1 && !IsDropCurrency(event));
     if (_headerTextShadow) {
-        _headerTextShadow->SetText(_headerText->Text());
+        _headerTextShadow->SetText(_headerText->GetText());
     }
     if (LastSeenScore(event) > Score(event)) {
         SetLastSeenScore(event, Score(event));
@@ -101,13 +106,7 @@ void LeaderboardView::MarkConfigured() {
 }
 
 void LeaderboardView::RankBoard() {
-    const LeaderboardEventMessage& event = *_event;
-    const Ptr<UserLeaderboardEventMessage> record = UserEvent(event);
-    if (MetaData(event).UsesLegacyAutoJoin || !record || record->version < 2) {
-        PatchScoreLeaderboardV1(*_scoreLeaderboard, IsCompleted(event) ? -1 : Score(event));
-    } else {
-        PatchScoreLeaderboardV2(*_scoreLeaderboard, MetaData(event).AllowTiesWhenDeterminingRank);
-    }
+    PlayerOnBoard::Rank(*_scoreLeaderboard, *_event, IsCompleted(*_event) ? -1 : Score(*_event));
 }
 
 Routine LeaderboardView::ShowLoadingTextLater() {
@@ -156,7 +155,7 @@ void LeaderboardView::Refresh() {
             continue;
         }
         rect->SetAnchoredPosition({0, -_cellHeight * static_cast<float>(i)});
-        if (IsMe(*entry)) {
+        if (PlayerOnBoard::IsMe(*entry)) {
             _myRow = LeaderboardCellView::CreateHighlightedCell(_event, entry, listParent);
             _meCellHighlightedRect = RectOf(_myRow);
             _newCellInListRect = rect;
@@ -299,8 +298,8 @@ void LeaderboardView::FollowMeView() {
     }
     const float y = ListY() + _newCellInListRect->Y();
     const float rows = _scrollViewRect ? _scrollViewRect->GetRect().height / _cellHeight - 1 : kFollowRowsWithoutArea;
-    const float bottom =
-        (App::Config().GetPortraitMode() < PortraitMode::V2 ? kFollowBottomPortrait : kFollowBottom) - rows * _cellHeight;
+    const float bottom = (App::Config().GetPortraitMode() < PortraitMode::V2 ? kFollowBottomPortrait : kFollowBottom) -
+                         rows * _cellHeight;
     SetMyRowY(std::clamp(y, bottom, kFollowTop));
 }
 

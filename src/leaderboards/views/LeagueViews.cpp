@@ -67,36 +67,6 @@ void LeagueInfoView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
 }
 
-void LeaguePromoDemoView::Present(const Ptr<ScoreLeaderboard>& board, const Action<>& completionHandler) {
-    if (!board) {
-        completionHandler.InvokeIfSet();
-        return;
-    }
-    BasicDialogViewController<LeaguePromoDemoView>::Present(
-        kTemplate, [board, completionHandler](Ref<LeaguePromoDemoView> view) {
-            view->Configure(*board, completionHandler);
-        });
-}
-
-void LeaguePromoDemoView::Configure(const ScoreLeaderboard& board, const Action<>& completionHandler) {
-    _completionHandler = completionHandler;
-    const int shown = std::min(board.newLeague, kTopLeague);
-    LoadSprite(_leagueImage, LeagueManager::GetImagePath(shown));
-    _leagueName->SetText(LeagueManager::GetName(shown));
-    SetActiveIfNotNull(_promotion, board.league < shown);
-    SetActiveIfNotNull(_demotion, shown < board.league);
-    SetActiveIfNotNull(_noChange, shown == board.league && shown < kTopLeague);
-    SetActiveIfNotNull(_topLeague, shown == board.league && shown >= kTopLeague);
-}
-
-void LeaguePromoDemoView::HideDialog() {
-    if (std::exchange(_closed, true)) {
-        return;
-    }
-    DialogUtil::FadeOutAndHide(this);
-    _completionHandler.InvokeIfSet();
-}
-
 DESCRIBE(LeagueCellView) {
     FIELD(_currentContainer);
     FIELD(_completedHighlight);
@@ -112,16 +82,6 @@ DESCRIBE(LeagueInfoView) {
     OPTIONAL_FIELD(themedObject);
     OPTIONAL_FIELD(newPuzzleEngineTheme);
     OPTIONAL_FIELD(oldPuzzleEngineTheme);
-    HANDLER(HideDialog);
-}
-
-DESCRIBE(LeaguePromoDemoView) {
-    FIELD(_leagueImage);
-    FIELD(_leagueName);
-    FIELD(_topLeague);
-    FIELD(_promotion);
-    FIELD(_demotion);
-    FIELD(_noChange);
     HANDLER(HideDialog);
 }
 

@@ -37,13 +37,13 @@ void ScoreLeaderboardView::ConfiguredAndStarted() {
     StartCoroutine(Countdown());
 }
 
-int64_t ScoreLeaderboardView::EndTime() const {
+int64_t ScoreLeaderboardView::CountdownEnd() const {
     return 0;
 }
 
 Routine ScoreLeaderboardView::Countdown() {
     while (true) {
-        const int64_t left = EndTime() - TimeUtils::ServerTimeNow();
+        const int64_t left = CountdownEnd() - TimeUtils::ServerTimeNow();
         if (left < 0) {
             TimerExpired();
             co_return;

@@ -36,7 +36,7 @@ protected:
     /// The first run of the dialog, which completes the handshake with `Configure`.
     void Start() override;
     /// The player's end of the event, or the event's own.
-    int64_t EndTime() const;
+    int64_t CountdownEnd() const;
 
     Ref<FontController> _timerText;
     Ref<GameObject> _timerContainer;
