@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -22,6 +23,11 @@ Ptr<ProfileMessage> ProfileManager::Profile() {
         user->profile = New<ProfileMessage>();
     }
     return user ? user->profile : nullptr;
+}
+
+bool ProfileManager::IsNameSet() {
+    const Ptr<ProfileMessage> profile = Profile();
+    return profile && profile->isNameSet;
 }
 
 void ProfileManager::CalculateYearsPlayed() {}

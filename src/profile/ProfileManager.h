@@ -13,6 +13,8 @@ public:
     static ProfileManager& Instance();
 
     Ptr<ProfileMessage> Profile();
+    /// The player has chosen a name.
+    bool IsNameSet();
     void CalculateYearsPlayed();
 };
 

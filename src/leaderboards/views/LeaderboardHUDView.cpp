@@ -21,7 +21,6 @@
 #include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "messages/profile/ProfileMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
@@ -42,11 +41,6 @@ bool IsColorOrTiles(const LeaderboardEventMessage& event) {
 
 bool IsLegacy(const LeaderboardEventMessage& event) {
     return MetaData(event).UsesLegacyAutoJoin;
-}
-
-bool HasProfileName() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    return profile && profile->isNameSet;
 }
 
 } // namespace
@@ -173,13 +167,13 @@ void LeaderboardHUDView::OnTap() {
         ScoreLeaderboardIntroView::Present(event);
         return;
     }
-    if (HasProfileName()) {
+    if (ProfileManager::Instance().IsNameSet()) {
         JoinAndOpen();
         return;
     }
     const Ref<LeaderboardHUDView> self = this;
     UpdateProfileView::Present([self] {
-        if (self && HasProfileName()) {
+        if (self && ProfileManager::Instance().IsNameSet()) {
             self->OnTap();
         }
     });

@@ -340,8 +340,9 @@ void LeaderboardView::PresentRewards() {
     const Ptr<ScoreLeaderboard> board = _scoreLeaderboard;
     const Action<Ptr<ScoreLeaderboard>> completion = _completionHandler;
     EventRewardView::PresentGiftDialog(BoxForPlace(place), items, [event, board, completion, items, place] {
-        AwardUser(*items, Concat("LeaderboardRank", place), true);
+        // Seen before the items are credited, so that no save holds the prize without the board's end.
         LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
+        AwardUser(*items, Concat("LeaderboardRank", place), true);
         AppController::Instance().SaveNow();
         completion.InvokeIfSet(board);
     });

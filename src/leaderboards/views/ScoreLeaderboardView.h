@@ -32,6 +32,12 @@ public:
     virtual void TimerTick(int secondsLeft);
     void Invoke() override {}
 
+    /// The configure steps of the two present operations.
+    void ConfigureActive(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board,
+                         bool goToLevelStartOnClose, bool goToEventsViewOnClose);
+    void ConfigureResult(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board,
+                         const Action<Ptr<ScoreLeaderboard>>& completionHandler);
+
 protected:
     /// The first run of the dialog, which completes the handshake with `Configure`.
     void Start() override;
@@ -53,7 +59,6 @@ protected:
 
 private:
     Routine Countdown();
-    void Setup(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board, bool expired);
 };
 
 } // namespace velmora
