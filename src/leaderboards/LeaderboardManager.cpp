@@ -85,8 +85,7 @@ void StartTrackingExperiments(const LeaderboardEventMessage& event) {
 }
 
 bool IsProfileNameSet() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    return profile && profile->isNameSet;
+    return ProfileManager::Instance().IsNameReady();
 }
 
 /// The ended legacy boards whose prize the level-start dialog offers to claim.

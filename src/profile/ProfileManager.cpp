@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "messages/profile/ProfileMessages.h"
+#include "profile/UpdateProfileView.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora {
@@ -28,6 +29,10 @@ Ptr<ProfileMessage> ProfileManager::Profile() {
 bool ProfileManager::IsNameSet() {
     const Ptr<ProfileMessage> profile = Profile();
     return profile && profile->isNameSet;
+}
+
+bool ProfileManager::IsNameReady() {
+    return IsNameSet() || !UpdateProfileView::IsAvailable();
 }
 
 void ProfileManager::CalculateYearsPlayed() {}

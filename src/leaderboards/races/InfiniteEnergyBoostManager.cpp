@@ -1,6 +1,7 @@
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 
 #include "app/App.h"
+#include "app/control/AppSteps.h"
 #include "app/control/AppController.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
@@ -49,6 +50,16 @@ bool IsOn() {
 
 void LevelWon(const LevelResult& result) {
     InfiniteEnergyBoostManager::Instance().HandleGameWon(result.board.infiniteEnergyBoostScore);
+}
+
+void LevelEnded(const LevelResult&, LevelOutcome) {
+    InfiniteEnergyBoostManager::Instance().EnrollInExperiments();
+}
+
+void ExperimentsUpdated(bool online) {
+    if (!online) {
+        InfiniteEnergyBoostManager::Instance().EnrollInExperiments();
+    }
 }
 
 /// Outside team contests, what a rainbow clears counts for the race the player is in.
@@ -315,7 +326,9 @@ void InfiniteEnergyBoostManager::GrantRewardsIfNeeded(const Ptr<ScoreLeaderboard
     completionHandler.InvokeIfSet(scoreLeaderboard);
 }
 
-CONTRIBUTE(LevelHooks, 1700, "infinite energy boost", {.won = &LevelWon});
+CONTRIBUTE(LevelHooks, 1700, "infinite energy boost", {.won = &LevelWon, .ended = &LevelEnded});
+
+CONTRIBUTE(AppSteps, 1700, "infinite energy boost", {.enrollInExperiments = &ExperimentsUpdated});
 
 CONTRIBUTE(BoardProgress, 200, "infinite energy boost", {.rainbowCleared = &RainbowCleared});
 

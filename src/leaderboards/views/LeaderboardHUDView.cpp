@@ -167,13 +167,13 @@ void LeaderboardHUDView::OnTap() {
         ScoreLeaderboardIntroView::Present(event);
         return;
     }
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (ProfileManager::Instance().IsNameReady()) {
         JoinAndOpen();
         return;
     }
     const Ref<LeaderboardHUDView> self = this;
     UpdateProfileView::Present([self] {
-        if (self && ProfileManager::Instance().IsNameSet()) {
+        if (self && ProfileManager::Instance().IsNameReady()) {
             self->OnTap();
         }
     });

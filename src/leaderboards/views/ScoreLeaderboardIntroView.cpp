@@ -61,11 +61,11 @@ void Join(const JoinStep& step) {
 }
 
 void ExitStep2(const JoinStep& step) {
-    if (ProfileManager::Instance().IsNameSet()) {
+    if (ProfileManager::Instance().IsNameReady()) {
         return Join(step);
     }
     UpdateProfileView::Present([step] {
-        if (ProfileManager::Instance().IsNameSet()) {
+        if (ProfileManager::Instance().IsNameReady()) {
             Join(step);
         }
     });

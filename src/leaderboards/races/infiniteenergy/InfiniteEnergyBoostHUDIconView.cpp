@@ -235,10 +235,10 @@ void InfiniteEnergyBoostHUDIconView::OnTap() {
         InfiniteEnergyBoostInfoView::Present([event] { CreateRecordAndPresentIntro(event); });
         return;
     }
-    if (!ProfileManager::Instance().IsNameSet() && UpdateProfileView::IsAvailable()) {
+    if (!ProfileManager::Instance().IsNameReady()) {
         const Ref<InfiniteEnergyBoostHUDIconView> self = this;
         UpdateProfileView::Present([self] {
-            if (self && ProfileManager::Instance().IsNameSet()) {
+            if (self && ProfileManager::Instance().IsNameReady()) {
                 self->OnTap();
             }
         });
