@@ -1,6 +1,8 @@
 #include "leaderboards/views/PlayerOnBoard.h"
 
 #include "app/backend/Tracker.h"
+#include "app/localization/LocalizationManager.h"
+#include "engine/text/Unicode.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -27,6 +29,14 @@ bool IsMe(const ScoreLeaderboardEntry& entry) {
 // TODO(season-pass): the player's own row by the season the player bought, once the pass records purchases.
 bool ShowSeasonPassName(const ScoreLeaderboardEntry& entry) {
     return SeasonPassManager::Instance().IsSeasonActive(entry.latestPurchasedSeasonID);
+}
+
+std::string ShownName(const ScoreLeaderboardEntry& entry) {
+    if (!IsMe(entry)) {
+        return entry.name;
+    }
+    const std::string name = MyName();
+    return Unicode::IsBlank(name) ? Localize("LEADERBOARD:YOU") : name;
 }
 
 int IndexOfMe(const std::vector<Ptr<ScoreLeaderboardEntry>>& entries) {

@@ -15,6 +15,8 @@ class ScoreLeaderboardEntry;
 namespace PlayerOnBoard {
 
 bool IsMe(const ScoreLeaderboardEntry& entry);
+/// The name a row shows, as it was typed: the player's own profile name, or a word for the player without one.
+std::string ShownName(const ScoreLeaderboardEntry& entry);
 /// The row's player has a running season pass, whose name is then shown in its colours.
 bool ShowSeasonPassName(const ScoreLeaderboardEntry& entry);
 /// The player's first row, counted from 0; -1 when the player is not on the board.
