@@ -9,11 +9,14 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/views/LeaderboardCellView.h"
+#include "leaderboards/views/LeaderboardInfoView.h"
 #include "leaderboards/views/LeaderboardIntroView.h"
 #include "leaderboards/views/LeaderboardJoinOrClaimLevelStartPanel.h"
+#include "leaderboards/views/LeaderboardView.h"
 #include "leaderboards/views/LeaguePromoDemoView.h"
 #include "leaderboards/views/LeagueViews.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
@@ -156,6 +159,37 @@ TEST_F(LeaderboardViews, AnIntroLowersALastSeenScoreAboveTheScore) {
     record->score = 8;
     ScoreLeaderboardIntroView::Present(event);
     EXPECT_EQ(record->lastSeenScore, 8);
+}
+
+TEST_F(LeaderboardViews, TheBoardListsEveryRowAndClimbsThePlayerFromThePlaceLastSeen) {
+    record->score = 120;
+    record->lastSeenScore = 5;
+    auto board = New<ScoreLeaderboard>();
+    board->eventID = event->id;
+    for (int i = 0; i < 30; ++i) {
+        board->entries.push_back(i == 11 ? Row("", record->score, Tracker::UserID())
+                                         : Row(Concat("Rival ", i), 300 - 10 * i, Concat("u", 100 + i)));
+    }
+    ScoreLeaderboardView::PresentActiveEvent(event, board, false, false);
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardView>() != nullptr; }));
+    const Ref<LeaderboardView> view = FindObjectOfType<LeaderboardView>();
+    driver.Advance(0.1);
+    const Ref<GameObject> rows = view->GetTransform()->Find("Panel/Board/Viewport/Rows")->GetGameObject();
+    EXPECT_EQ(rows->GetTransform()->ChildCount(), 30);
+    const Ref<GameObject> mine =
+        view->GetTransform()->Find("Panel/Board/Viewport/LeaderboardMyCellView(Clone)")->GetGameObject();
+    EXPECT_EQ(TextOf(mine, "Content/Place/Rank"), "30") << "the place of the score last seen";
+    driver.Advance(2);
+    EXPECT_EQ(TextOf(mine, "Content/Place/Rank"), "18") << "17 rivals score above 120";
+    EXPECT_EQ(TextOf(mine, "Content/Score/Amount"), "120");
+    EXPECT_EQ(record->rank, 18);
+    EXPECT_EQ(record->lastSeenScore, 120);
+
+    view->ShowInfo();
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardInfoView>() != nullptr; }));
+    const Ref<LeaderboardInfoView> info = FindObjectOfType<LeaderboardInfoView>();
+    driver.Advance(0.5);
+    EXPECT_EQ(info->GetTransform()->Find("Panel/Leagues/Ladder/Viewport/Cells")->ChildCount(), 8);
 }
 
 TEST_F(LeaderboardViews, TheClaimPanelNamesTheFirstFivePlacesAndThenTheResults) {
