@@ -5,6 +5,7 @@
 #include "engine/text/Unicode.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
@@ -52,6 +53,14 @@ void Rank(ScoreLeaderboard& board, const LeaderboardEventMessage& event, int sco
     } else {
         board.PatchScoreLeaderboardV2(kind.AllowTiesWhenDeterminingRank, Tracker::UserID(), MyName());
     }
+}
+
+void LoadJoinedBoard(const LeaderboardEventMessage& event, const Action<bool, Ptr<ScoreLeaderboard>>& handler) {
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(event);
+    if (!record || record->bucketID == 0) {
+        return handler.InvokeIfSet(true, nullptr);
+    }
+    LeaderboardAPI::Instance().Reload(event, handler);
 }
 
 bool HasPrizePlace(const std::vector<Ptr<ScoreLeaderboardEntry>>& entries, const LeaderboardEventMessage& event) {
