@@ -9,11 +9,13 @@
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
+#include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
-#include "leaderboards/ScoreLeaderboard.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
+#include "leaderboards/views/SmallLeaderboardItemView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/UpdateProfileView.h"
 #include "puzzle/control/GameController.h"
 #include "services/assets/PrefabLoader.h"
@@ -75,8 +77,8 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
         }
         const Ref<RaceJoinOrClaimLevelStartPanel> view = panel->GetComponent<RaceJoinOrClaimLevelStartPanel>();
         if (board) {
-            LeaderboardAPI::PatchScoreLeaderboardV2(board, event);
-            if (IsCompleted(*event) && !view->Race().IsRewardedFinisher(*event, board->entries)) {
+            RaceManager::Rank(*board, *event);
+            if (LeaderboardEvent::IsCompleted(*event) && !view->Race().IsRewardedFinisher(*event, board->entries)) {
                 Destroy(panel);
                 return;
             }
@@ -89,7 +91,7 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
         make(true, nullptr);
         return;
     }
-    LeaderboardAPI::Reload(event, make);
+    LeaderboardAPI::Instance().Reload(*event, make);
 }
 
 void RaceJoinOrClaimLevelStartPanel::Configure() {
@@ -107,7 +109,7 @@ void RaceJoinOrClaimLevelStartPanel::Configure() {
     }
     SetActiveIfNotNull(startContainer, false);
     SetActiveIfNotNull(claimContainer, true);
-    const Ptr<ScoreLeaderboard> board = LeaderboardAPI::RankedListenerBoard(event);
+    const Ptr<ScoreLeaderboard> board = LeaderboardAPI::Instance().PatchScoreLeaderboardV2(*event);
     const RaceManager::Entries entries = board ? board->entries : RaceManager::Entries();
     if (!ShowClaim(*event, entries, RaceManager::PlayerIndex(entries))) {
         Destroy(GetGameObject());
@@ -169,10 +171,10 @@ void RaceJoinOrClaimLevelStartPanel::ClaimClicked() {
     if (DeviceUtils::IsGamePortraitOrientation()) {
         HomeController& home = HomeController::Instance();
         home.QueuedQuestToaster = true;
-        home.QueuedShowPopupAction = [id] { LeaderboardManager::Instance().ShowResult(id, true); };
+        home.QueuedShowPopupAction = [id] { LeaderboardManager::Instance().ShowResult(id, true, {}); };
         GameController::Instance().TransitionToHome();
     } else {
-        WhenLevelStartHidden([id] { LeaderboardManager::Instance().ShowResult(id, true); });
+        WhenLevelStartHidden([id] { LeaderboardManager::Instance().ShowResult(id, true, {}); });
     }
     LevelStartView::HideLevelStartPanel();
 }
@@ -188,7 +190,7 @@ DESCRIBE(RaceJoinOrClaimLevelStartPanel) {
 
 void RaceLeaderboardLevelStartPanel::Display(Shown& shown, const Ptr<LeaderboardEventMessage>& event,
                                              const std::string& templatePath) {
-    LeaderboardAPI::Reload(event, [&shown, templatePath](bool success, const Ptr<ScoreLeaderboard>& board) {
+    LeaderboardAPI::Instance().Reload(*event, [&shown, templatePath](bool success, const Ptr<ScoreLeaderboard>& board) {
         if (!success || !board) {
             return;
         }
@@ -197,13 +199,13 @@ void RaceLeaderboardLevelStartPanel::Display(Shown& shown, const Ptr<Leaderboard
         if (!found) {
             return;
         }
-        LeaderboardAPI::PatchScoreLeaderboardV2(board, found);
+        RaceManager::Rank(*board, *found);
         const Ref<GameObject> panel = InstantiateOnObject(shown.container, templatePath);
         if (!panel) {
             return;
         }
         const Ref<RaceLeaderboardLevelStartPanel> view = panel->GetComponent<RaceLeaderboardLevelStartPanel>();
-        if (IsCompleted(*found)) {
+        if (LeaderboardEvent::IsCompleted(*found)) {
             // The race ended while the dialog opened: its claim panel takes the place, for a finisher only.
             const bool finisher = view->Race().IsRewardedFinisher(*found, board->entries);
             RaceManager& race = view->Race();

@@ -9,10 +9,13 @@
 #include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "app/backend/Tracker.h"
+#include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
-#include "leaderboards/ScoreLeaderboard.h"
+#include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
@@ -45,7 +48,7 @@ bool NeedsProfileName() {
 } // namespace
 
 bool RaceManager::IsRace(const LeaderboardEventMessage& event) const {
-    return LeaderboardMetaData::Get(event.scheduledEventType).GroupKey == GroupKey();
+    return LeaderboardEvent::GroupKey(event) == GroupKey();
 }
 
 std::vector<Ptr<LeaderboardEventMessage>> RaceManager::ActiveRaces() const {
@@ -59,7 +62,7 @@ std::vector<Ptr<LeaderboardEventMessage>> RaceManager::ActiveRaces() const {
 }
 
 Ptr<UserLeaderboardEventMessage> RaceManager::Record(const LeaderboardEventMessage& event) {
-    return UserEvent(event);
+    return LeaderboardEvent::UserEvent(event);
 }
 
 int RaceManager::PlayerIndex(const Entries& entries) {
@@ -70,6 +73,12 @@ int RaceManager::PlayerIndex(const Entries& entries) {
         }
     }
     return -1;
+}
+
+void RaceManager::Rank(ScoreLeaderboard& board, const LeaderboardEventMessage& event) {
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    board.PatchScoreLeaderboardV2(LeaderboardEvent::MetaData(event).AllowTiesWhenDeterminingRank, Tracker::UserID(),
+                                  profile ? profile->name : "");
 }
 
 bool RaceManager::HasProfileName() {
@@ -126,7 +135,7 @@ bool RaceManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& conta
     // An ended race is claimed before a new one is offered.
     for (const Ptr<UserLeaderboardEventMessage>& record : RecordsCopy()) {
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(record->id);
-        if (event && IsRace(*event) && !IsActive(*event) && !record->seenCompleteFlow) {
+        if (event && IsRace(*event) && !LeaderboardEvent::IsActive(*event) && !record->seenCompleteFlow) {
             return false;
         }
     }
@@ -157,13 +166,13 @@ bool RaceManager::ShowClaimToasterIfNeeded(const Ref<GameObject>& container) {
             continue;
         }
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(record->id);
-        if (event && !IsActive(*event) && IsRace(*event) && OfferClaim(container, event, autoMark)) {
+        if (event && !LeaderboardEvent::IsActive(*event) && IsRace(*event) && OfferClaim(container, event, autoMark)) {
             return true;
         }
     }
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
         const Ptr<UserLeaderboardEventMessage> record = Record(*event);
-        if (IsCompleted(*event) && !(record && record->seenCompleteFlow) && OfferClaim(container, event, autoMark)) {
+        if (LeaderboardEvent::IsCompleted(*event) && !(record && record->seenCompleteFlow) && OfferClaim(container, event, autoMark)) {
             return true;
         }
     }
@@ -172,7 +181,7 @@ bool RaceManager::ShowClaimToasterIfNeeded(const Ref<GameObject>& container) {
 
 bool RaceManager::OfferClaim(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event,
                              bool autoMark) const {
-    if (!autoMark || HasPendingRewards(*event)) {
+    if (!autoMark || LeaderboardEvent::HasPendingRewards(*event)) {
         DisplayJoinOrClaimPanel(container, event);
         return true;
     }
@@ -186,7 +195,7 @@ bool RaceManager::ShowInProgressLevelStartToasterIfNeeded(const Ref<GameObject>&
     }
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
         const Ptr<UserLeaderboardEventMessage> record = Record(*event);
-        if (record && record->bucketID != 0 && !IsCompleted(*event)) {
+        if (record && record->bucketID != 0 && !LeaderboardEvent::IsCompleted(*event)) {
             DisplayLeaderboardPanel(container, event);
             return true;
         }

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "hud/RewardsQueue.h"
+#include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -72,17 +73,18 @@ int ThreeRoundStreakManager::MaxScore(const UserLeaderboardEventMessage* record)
     return GetMaxScore(record ? record->league : 0);
 }
 
-void ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(const Ptr<LeaderboardEventMessage>& event, int score,
-                                                                int roundIndex) {
-    if (!IsEnabled() || !event || !MayCreateRecord(*event, "ThreeRoundStreak wins event already exists id={0}")) {
-        return;
+Ptr<UserLeaderboardEventMessage> ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(
+    const LeaderboardEventMessage& event, int score, int roundIndex) {
+    if (!IsEnabled() || !MayCreateRecord(event, "ThreeRoundStreak wins event already exists id={0}")) {
+        return nullptr;
     }
-    const Ptr<UserStateMessage> user = App::User().User();
-    user->leagueLookup[std::string(GroupKey())] = roundIndex;
-    if (const Ptr<UserLeaderboardEventMessage> record =
-            LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score)) {
+    LeaderboardManager::User()->leagueLookup[std::string(GroupKey())] = roundIndex;
+    const Ptr<UserLeaderboardEventMessage> record =
+        LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score);
+    if (record) {
         record->league = roundIndex;
     }
+    return record;
 }
 
 void ThreeRoundStreakManager::HandleGameWon() {
@@ -96,7 +98,7 @@ void ThreeRoundStreakManager::HandleGameLost() {
         return;
     }
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
-        if (IsCompleted(*event)) {
+        if (LeaderboardEvent::IsCompleted(*event)) {
             continue;
         }
         if (const Ptr<UserLeaderboardEventMessage> record = Record(*event)) {

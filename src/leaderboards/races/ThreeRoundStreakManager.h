@@ -11,6 +11,7 @@ namespace velmora {
 class ThreeRoundStreakManager : public RaceManager {
 public:
     static constexpr const char* kGroupKey = "leaderboard_round_streak";
+    static constexpr int kRoundCount = 3;
     static constexpr const char* kCurrencyImagePath = "eventArt/3roundstreakrace/3roundstreakrace_icon_small_r1";
     static constexpr std::array<int, 3> kMaxScores{3, 5, 7};
     static constexpr std::array<int, 3> kRacersPerRound{5, 4, 3};
@@ -32,7 +33,8 @@ public:
     int MaxScore(const UserLeaderboardEventMessage* record) const override;
 
     /// Makes the round's record, unjoined, unless the player has already joined the event.
-    void CreateUserLeaderboardEventMessage(const Ptr<LeaderboardEventMessage>& event, int score, int roundIndex);
+    Ptr<UserLeaderboardEventMessage> CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score,
+                                                                       int roundIndex);
     void HandleGameWon();
     /// A lost or abandoned level breaks the streak of every round still running.
     void HandleGameLost();

@@ -47,10 +47,12 @@ bool TotalWinsManager::IsEnabled() const {
     return App::Config().IsTotalWins();
 }
 
-void TotalWinsManager::CreateUserLeaderboardEventMessage(const Ptr<LeaderboardEventMessage>& event, int score) {
-    if (IsEnabled() && event && MayCreateRecord(*event, "Total wins event already exists id={0}")) {
-        LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score);
+Ptr<UserLeaderboardEventMessage> TotalWinsManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event,
+                                                                                     int score) {
+    if (!IsEnabled() || !MayCreateRecord(event, "Total wins event already exists id={0}")) {
+        return nullptr;
     }
+    return LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score);
 }
 
 void TotalWinsManager::HandleGameWon() {

@@ -26,7 +26,7 @@ public:
     int MaxScore(const UserLeaderboardEventMessage*) const override { return kMaxScore; }
 
     /// Makes the player's record, unjoined, unless the player has already joined the event.
-    void CreateUserLeaderboardEventMessage(const Ptr<LeaderboardEventMessage>& event, int score);
+    Ptr<UserLeaderboardEventMessage> CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score);
     void HandleGameWon();
     using RaceManager::GrantRewardsIfNeeded;
 
