@@ -529,11 +529,11 @@ void LeaderboardManager::PresentResult(const Ptr<LeaderboardEventMessage>& event
         return completion.InvokeIfSet();
     }
     const bool isRace = !kind.UsesLegacyAutoJoin;
-    ScoreLeaderboardView::PresentCompletedEvent(event, board, [isRace, board, completion] {
+    ScoreLeaderboardView::PresentCompletedEvent(event, board, [isRace, completion](const Ptr<ScoreLeaderboard>& shown) {
         if (isRace) {
             return completion.InvokeIfSet();
         }
-        LeaguePromoDemoView::Present(board, completion);
+        LeaguePromoDemoView::Present(shown, completion);
     });
 }
 

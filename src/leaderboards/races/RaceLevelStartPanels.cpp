@@ -71,7 +71,7 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
         if (!success || shown.event != event) {
             return;
         }
-        const Ref<GameObject> panel = InstantiateOnObject(shown.container, templatePath);
+        const Ref<GameObject> panel = PrefabLoader::InstantiateOnObject(shown.container, templatePath);
         if (!panel) {
             return;
         }
@@ -84,7 +84,7 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
             }
         }
         view->Configure();
-        view->Display();
+        Ref<LevelStartPanel>(view)->Display();
     };
     const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(*event);
     if (!record || record->bucketID == 0) {
@@ -169,9 +169,10 @@ void RaceJoinOrClaimLevelStartPanel::ClaimClicked() {
     }
     const int id = event->id;
     if (DeviceUtils::IsGamePortraitOrientation()) {
-        HomeController& home = HomeController::Instance();
-        home.QueuedQuestToaster = true;
-        home.QueuedShowPopupAction = [id] { LeaderboardManager::Instance().ShowResult(id, true, {}); };
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->QueuedQuestToaster = true;
+            home->QueuedShowPopupAction = [id] { LeaderboardManager::Instance().ShowResult(id, true, {}); };
+        }
         GameController::Instance().TransitionToHome();
     } else {
         WhenLevelStartHidden([id] { LeaderboardManager::Instance().ShowResult(id, true, {}); });
@@ -200,7 +201,7 @@ void RaceLeaderboardLevelStartPanel::Display(Shown& shown, const Ptr<Leaderboard
             return;
         }
         RaceManager::Rank(*board, *found);
-        const Ref<GameObject> panel = InstantiateOnObject(shown.container, templatePath);
+        const Ref<GameObject> panel = PrefabLoader::InstantiateOnObject(shown.container, templatePath);
         if (!panel) {
             return;
         }
@@ -217,7 +218,7 @@ void RaceLeaderboardLevelStartPanel::Display(Shown& shown, const Ptr<Leaderboard
         }
         view->_activeEvent = found;
         view->Configure();
-        view->Display();
+        Ref<LevelStartPanel>(view)->Display();
     });
 }
 
@@ -231,7 +232,7 @@ void RaceLeaderboardLevelStartPanel::Configure() {
     const RaceManager::Entries& entries = record->cachedLeaderboard->entries;
     int made = 0;
     for (int i = std::min(static_cast<int>(entries.size()), kMaxRows) - 1; i >= 0; --i) {
-        const Ref<GameObject> row = InstantiateOnObject(leaderboardContainer, RowTemplatePath());
+        const Ref<GameObject> row = PrefabLoader::InstantiateOnObject(leaderboardContainer, RowTemplatePath());
         if (!row) {
             continue;
         }

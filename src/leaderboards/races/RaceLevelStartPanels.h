@@ -26,13 +26,13 @@ public:
     void StartClicked();
     void ClaimClicked();
 
-protected:
     /// The event and container of the panel being made; the next display overwrites them.
     struct Shown {
         Ptr<LeaderboardEventMessage> event;
         Ref<GameObject> container;
     };
 
+protected:
     /// Reloads the player's board, when joined, and then makes the panel under the container.
     static void Display(Shown& shown, const std::string& templatePath);
 
@@ -67,12 +67,12 @@ public:
     void Configure() override;
     void OpenRaceView();
 
-protected:
     struct Shown {
         Ref<GameObject> container;
         Ptr<ScoreLeaderboard> board;
     };
 
+protected:
     static void Display(Shown& shown, const Ptr<LeaderboardEventMessage>& event, const std::string& templatePath);
 
     virtual RaceManager& Race() const = 0;

@@ -101,11 +101,11 @@ bool RaceManager::CompleteFTUEIfNeeded() {
         return false;
     }
     user.CompleteTutorial(Tutorial());
-    if (HUDView::IsInstantiated()) {
-        HUDView::Instance().EnableHUD();
-    }
-    if (HomeController::IsInstantiated()) {
-        HomeController::Instance().Refresh(true, true);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        if (const Ref<HUDView> hud = home->HUD()) {
+            hud->EnableHUD();
+        }
+        home->Refresh(true, true);
     }
     return true;
 }
