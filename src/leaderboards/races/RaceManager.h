@@ -47,6 +47,10 @@ public:
     /// Whether the player's entry in a ranked board of the event has finished among those who earn a prize.
     bool IsRewardedFinisher(const LeaderboardEventMessage& event, const Entries& entries) const;
 
+    /// Pays the player's prize once the result is seen, then closes the race's record.
+    void GrantRewardsIfNeeded(const Ptr<ScoreLeaderboard>& board, const Ptr<LeaderboardEventMessage>& event,
+                              const BoardHandler& completionHandler);
+
     bool CompleteFTUEIfNeeded();
     void StartTrackingExperiments();
     void EnrollInExperiments();
@@ -81,9 +85,6 @@ protected:
     bool MayCreateRecord(const LeaderboardEventMessage& event, std::string_view existsMessage);
     /// Adds a win to every joined race of this kind that is short of its winning score, and answers how many.
     int CountWin() const;
-    /// Pays the player's prize once the result is seen, then closes the race's record.
-    void GrantRewardsIfNeeded(const Ptr<ScoreLeaderboard>& board, const Ptr<LeaderboardEventMessage>& event,
-                              const BoardHandler& completionHandler);
 
 private:
     /// The panel to claim an ended race, or its record closed where the layout leaves it out; true when shown.

@@ -38,7 +38,6 @@ public:
     void HandleGameWon();
     /// A lost or abandoned level breaks the streak of every round still running.
     void HandleGameLost();
-    using RaceManager::GrantRewardsIfNeeded;
 
 protected:
     Tutorials Tutorial() const override { return Tutorials::ThreeRoundStreak; }

@@ -28,7 +28,6 @@ public:
     /// Makes the player's record, unjoined, unless the player has already joined the event.
     Ptr<UserLeaderboardEventMessage> CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score);
     void HandleGameWon();
-    using RaceManager::GrantRewardsIfNeeded;
 
 protected:
     Tutorials Tutorial() const override { return Tutorials::TotalWins; }
