@@ -59,9 +59,10 @@ std::string TotalWinsLeaderboardView::HeaderKey(bool completed, int playerIndex)
     if (!completed) {
         return "TOTAL_WINS_RACE_VIEW:BODY_IN_PROGRESS";
     }
-    constexpr std::array<const char*, 3> kPlaces{"_WIN", "_WIN_2", "_WIN_3"};
-    const char* suffix = playerIndex >= 0 && playerIndex < 3 ? kPlaces[static_cast<size_t>(playerIndex)] : "_LOSE";
-    return Concat("TOTAL_WINS_RACE_VIEW:BODY", suffix);
+    constexpr std::array<const char*, 3> kPlaces{"TOTAL_WINS_RACE_VIEW:BODY_WIN", "TOTAL_WINS_RACE_VIEW:BODY_WIN_2",
+                                                 "TOTAL_WINS_RACE_VIEW:BODY_WIN_3"};
+    return playerIndex >= 0 && playerIndex < 3 ? kPlaces[static_cast<size_t>(playerIndex)]
+                                               : "TOTAL_WINS_RACE_VIEW:BODY_LOSE";
 }
 
 int TotalWinsLeaderboardView::MaxScore() const {
