@@ -1,6 +1,7 @@
 #include "leaderboards/races/RaceManager.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/state/SaveNow.h"
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
@@ -9,15 +10,14 @@
 #include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
-#include "app/backend/Tracker.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
-#include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "services/device/DeviceUtils.h"
@@ -65,8 +65,12 @@ Ptr<UserLeaderboardEventMessage> RaceManager::Record(const LeaderboardEventMessa
     return LeaderboardEvent::UserEvent(event);
 }
 
+int RaceManager::PlayerId() {
+    return LocalProfileViewData().UserId();
+}
+
 int RaceManager::PlayerIndex(const Entries& entries) {
-    const int player = ScoreLeaderboardView::GetPlayerNumericUserID();
+    const int player = PlayerId();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i] && entries[i]->NumericUserID() == player) {
             return static_cast<int>(i);
@@ -172,7 +176,8 @@ bool RaceManager::ShowClaimToasterIfNeeded(const Ref<GameObject>& container) {
     }
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
         const Ptr<UserLeaderboardEventMessage> record = Record(*event);
-        if (LeaderboardEvent::IsCompleted(*event) && !(record && record->seenCompleteFlow) && OfferClaim(container, event, autoMark)) {
+        if (LeaderboardEvent::IsCompleted(*event) && !(record && record->seenCompleteFlow) &&
+            OfferClaim(container, event, autoMark)) {
             return true;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/player/Tutorials.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
-#include "config/player/Tutorials.h"
 #include "events/rewards/EventRewardBoxType.h"
 
 namespace velmora {
@@ -37,6 +37,8 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> ActiveRaces() const;
     /// The event's round record, or none.
     static Ptr<UserLeaderboardEventMessage> Record(const LeaderboardEventMessage& event);
+    /// The player's numeric user id, as the boards' entries carry it.
+    static int PlayerId();
     /// The index of the player's entry, or -1.
     static int PlayerIndex(const Entries& entries);
     /// Ranks a loaded board as the race's kind ranks, ties or none.
@@ -74,8 +76,9 @@ protected:
     /// Whether an ended race is closed without its claim panel, in the layouts that have no room for it.
     virtual bool AutoMarksEndedRaces() const = 0;
     /// The prize of the player's entry at `index`, when it earns one.
-    virtual std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
-                                          const Entries& entries, int index) const = 0;
+    virtual std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event,
+                                          const UserLeaderboardEventMessage& record, const Entries& entries,
+                                          int index) const = 0;
     virtual void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
                                          const Ptr<LeaderboardEventMessage>& event) const = 0;
     virtual void DisplayLeaderboardPanel(const Ref<GameObject>& container,

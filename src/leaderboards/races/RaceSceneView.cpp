@@ -5,6 +5,7 @@
 #include "engine/timeline/TimelineController.h"
 #include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/races/RaceManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "services/input/TouchInput.h"
@@ -23,7 +24,7 @@ void RaceSceneView::ConfigureRacers(bool live) {
     _stateChanged = RaceScene::StateChanged(cached, entries);
     const bool firstShowing = cached.lastSeenScores.empty();
     const std::vector<RaceScene::Row> rows =
-        RaceScene::AssignRows(entries, cached, GetPlayerNumericUserID(), RacerCount());
+        RaceScene::AssignRows(entries, cached, RaceManager::PlayerId(), RacerCount());
     if (rows.empty()) {
         return;
     }
@@ -35,8 +36,8 @@ void RaceSceneView::ConfigureRacers(bool live) {
             DisableRacer(i, live);
             continue;
         }
-        Performance(i) = RaceRacer::RacerPerformance{row.previousScore, row.entry->score, row.previousRank,
-                                                     row.entry->rank};
+        Performance(i) =
+            RaceRacer::RacerPerformance{row.previousScore, row.entry->score, row.previousRank, row.entry->rank};
         RaceScene::InitializeParts(NameLabel(i), Token(i), row, i == 0);
         InitializeRacer(i, row);
     }
@@ -90,7 +91,7 @@ void RaceSceneView::SetRankDuringMove() {
 }
 
 bool RaceSceneView::PlayerIsFirst(const RaceScene::Entries& entries) const {
-    return !entries.empty() && entries[0]->NumericUserID() == GetPlayerNumericUserID();
+    return !entries.empty() && entries[0]->NumericUserID() == RaceManager::PlayerId();
 }
 
 void RaceSceneView::RewardsTooltipClicked(int racerIndex) {
