@@ -53,10 +53,10 @@ bool ShowFirstToaster(const Ref<GameObject>& container) {
         [&] { return winsRace.ShowClaimToasterIfNeeded(container); },
         [&] { return streakRace.ShowClaimToasterIfNeeded(container); },
         [&] { return LeaderboardManager::Instance().ShowLegacyClaimToasterIfNeeded(container); },
-        [&] { return energyRace.ShowJoinToasterIfNeeded(container); },
+        [&] { return energyRace.ShowJoinLevelStartToasterIfNeeded(container); },
         [&] { return winsRace.ShowJoinLevelStartToasterIfNeeded(container); },
         [&] { return streakRace.ShowJoinLevelStartToasterIfNeeded(container); },
-        [&] { return energyRace.ShowInProgressToasterIfNeeded(container); },
+        [&] { return energyRace.ShowInProgressLevelStartToasterIfNeeded(container); },
         [&] { return winsRace.ShowInProgressLevelStartToasterIfNeeded(container); },
         [&] { return streakRace.ShowInProgressLevelStartToasterIfNeeded(container); },
     };

@@ -29,8 +29,6 @@ protected:
     std::vector<Ptr<ScoreLeaderboardEntry>> Entries() const;
     /// The player's 0-based index among `Entries()`, or -1.
     int PlayerIndex() const;
-    /// Marks the event's end seen, saves, and hands the board on.
-    void FinishAndCallHandler();
 
 private:
     void LoadComplete(bool success, Ptr<ScoreLeaderboard> board);

@@ -1,16 +1,52 @@
 #include "leaderboards/views/ScoreLeaderboardEntryRowItemView.h"
 
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "events/rewards/RewardTooltipView.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileAvatarView.h"
+#include "profile/ProfileManager.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
-// TODO(leaderboards): the row, once the board's rows know the player's own.
-void ScoreLeaderboardEntryRowItemView::Initialize(const Ptr<ScoreLeaderboardEntry>&, const Ptr<Theme>&,
-                                                  const RewardList&, const std::string&) {}
+void ScoreLeaderboardEntryRowItemView::Initialize(const Ptr<ScoreLeaderboardEntry>& rowEntry,
+                                                  const Ptr<Theme>& rankTheme, const RewardList& rewards,
+                                                  const std::string& quantityLocKeyPrefix) {
+    if (!rowEntry) {
+        return;
+    }
+    const bool me = PlayerOnBoard::IsMe(*rowEntry);
+    ApplyThemeIfNotNull(_playerOpponentThemedObject, me ? _playerTheme : _opponentTheme);
+    ApplyThemeIfNotNull(_rankThemedObject, rankTheme);
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const std::string& name = me && profile ? profile->name : rowEntry->name;
+    for (const Ref<FontController>& text : _nameTexts) {
+        text->SetText(name);
+    }
+    LocalizationManager& localization = LocalizationManager::Instance();
+    for (const Ref<FontController>& text : _rankTexts) {
+        text->SetText(localization.GetStringForNumber(rowEntry->rank));
+    }
+    for (const Ref<FontController>& text : _scoreTexts) {
+        text->SetText(localization.GetStringForNumber(rowEntry->score));
+    }
+    if (_avatarView) {
+        if (me) {
+            _avatarView->Configure(ProfileFocus::General);
+        } else {
+            _avatarView->Configure(*rowEntry, ProfileFocus::General);
+        }
+    }
+    const bool first = rowEntry->rank == 1;
+    SetActiveIfNotNull(rewardsButton, first && !rewards.empty());
+    if (rewardsTooltipView && first && !rewards.empty()) {
+        rewardsTooltipView->Configure(rewards, "", quantityLocKeyPrefix);
+    }
+}
 
 DESCRIBE(ScoreLeaderboardEntryRowItemView) {
     FIELD(_nameTexts);

@@ -21,7 +21,8 @@ public:
 
     /// The play or enter button.
     void EnterPressed();
-    /// The qualification gift, then the profile name, then the join; once per intro.
+    /// The qualification gift, then the profile name, then the join; once per intro. The steps after the gift go on
+    /// once the intro has gone.
     void ExitStep1();
 
     /// The back key.
@@ -34,8 +35,6 @@ public:
 protected:
     /// The first run of the dialog: the countdown of a running event.
     void Start() override;
-    void ExitStep2();
-    void ExitStep3(const Ptr<LeaderboardEventMessage>& event);
     void StartIntroTimer();
 
     Ref<FontController> _headerText;

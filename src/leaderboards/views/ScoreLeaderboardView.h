@@ -32,11 +32,17 @@ public:
     virtual void TimerTick(int secondsLeft);
     void Invoke() override {}
 
+    /// The configure steps of the two present operations.
+    void ConfigureActive(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board,
+                         bool goToLevelStartOnClose, bool goToEventsViewOnClose);
+    void ConfigureResult(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board,
+                         const Action<Ptr<ScoreLeaderboard>>& completionHandler);
+
 protected:
     /// The first run of the dialog, which completes the handshake with `Configure`.
     void Start() override;
     /// The player's end of the event, or the event's own.
-    int64_t EndTime() const;
+    int64_t CountdownEnd() const;
 
     Ref<FontController> _timerText;
     Ref<GameObject> _timerContainer;
@@ -53,7 +59,6 @@ protected:
 
 private:
     Routine Countdown();
-    void Setup(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board, bool expired);
 };
 
 } // namespace velmora

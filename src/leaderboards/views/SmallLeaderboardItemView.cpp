@@ -1,14 +1,55 @@
 #include "leaderboards/views/SmallLeaderboardItemView.h"
 
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileAvatarView.h"
+#include "profile/ProfileManager.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
-// TODO(leaderboards): the row, once the board's rows know the player's own.
-void SmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>&, const Ptr<LeaderboardEventMessage>&) {}
+namespace {
+
+constexpr int kFirstUnmarkedPlace = 3;
+
+} // namespace
+
+void SmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry,
+                                         const Ptr<LeaderboardEventMessage>& /*event*/) {
+    if (!entry) {
+        return;
+    }
+    const bool me = PlayerOnBoard::IsMe(*entry);
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const std::string& name = me && profile ? profile->name : entry->name;
+    for (const Ref<FontController>& text : nameTexts) {
+        text->SetText(name);
+    }
+    if (avatarView) {
+        if (me) {
+            avatarView->Configure(ProfileFocus::Leaderboard);
+        } else {
+            avatarView->Configure(*entry, ProfileFocus::General);
+        }
+    }
+    const int rank = entry->rank;
+    for (int i = 0; i < std::ssize(rankContainers); ++i) {
+        SetActiveIfNotNull(rankContainers[i], i == rank - 1);
+    }
+    if (themes.size() >= 2) {
+        ApplyThemeIfNotNull(themeObj, themes[me ? 0 : 1]);
+    }
+    if (!rankThemes.empty()) {
+        ApplyThemeIfNotNull(rankThemeObj, rankThemes[std::clamp<int>(rank - 1, 0, std::ssize(rankThemes) - 1)]);
+    }
+    if (notTopThreeRankText && rank >= kFirstUnmarkedPlace) {
+        notTopThreeRankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+    }
+}
 
 DESCRIBE(SmallLeaderboardItemView) {
     OPTIONAL_FIELD(themeObj);
