@@ -13,11 +13,11 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "services/device/DeviceUtils.h"
@@ -65,12 +65,8 @@ Ptr<UserLeaderboardEventMessage> RaceManager::Record(const LeaderboardEventMessa
     return LeaderboardEvent::UserEvent(event);
 }
 
-int RaceManager::PlayerId() {
-    return LocalProfileViewData().UserId();
-}
-
 int RaceManager::PlayerIndex(const Entries& entries) {
-    const int player = PlayerId();
+    const int player = ScoreLeaderboardView::GetPlayerNumericUserID();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i] && entries[i]->NumericUserID() == player) {
             return static_cast<int>(i);

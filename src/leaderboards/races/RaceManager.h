@@ -37,8 +37,6 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> ActiveRaces() const;
     /// The event's round record, or none.
     static Ptr<UserLeaderboardEventMessage> Record(const LeaderboardEventMessage& event);
-    /// The player's numeric user id, as the boards' entries carry it.
-    static int PlayerId();
     /// The index of the player's entry, or -1.
     static int PlayerIndex(const Entries& entries);
     /// Ranks a loaded board as the race's kind ranks, ties or none.

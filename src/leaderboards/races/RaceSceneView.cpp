@@ -24,7 +24,7 @@ void RaceSceneView::ConfigureRacers(bool live) {
     _stateChanged = RaceScene::StateChanged(cached, entries);
     const bool firstShowing = cached.lastSeenScores.empty();
     const std::vector<RaceScene::Row> rows =
-        RaceScene::AssignRows(entries, cached, RaceManager::PlayerId(), RacerCount());
+        RaceScene::AssignRows(entries, cached, GetPlayerNumericUserID(), RacerCount());
     if (rows.empty()) {
         return;
     }
@@ -91,7 +91,7 @@ void RaceSceneView::SetRankDuringMove() {
 }
 
 bool RaceSceneView::PlayerIsFirst(const RaceScene::Entries& entries) const {
-    return !entries.empty() && entries[0]->NumericUserID() == RaceManager::PlayerId();
+    return !entries.empty() && entries[0]->NumericUserID() == GetPlayerNumericUserID();
 }
 
 void RaceSceneView::RewardsTooltipClicked(int racerIndex) {
