@@ -1,8 +1,8 @@
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 
 #include "app/App.h"
-#include "app/control/AppSteps.h"
 #include "app/control/AppController.h"
+#include "app/control/AppSteps.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"

@@ -124,8 +124,8 @@ void RaceHUDIconView::RefreshView() {
         AddScore(_activeEvent, QueuedWins());
         ClearQueuedWins();
     }
-    const int secondsLeft = static_cast<int>(std::max<int64_t>(
-        0, LeaderboardEvent::EndTime(event) - TimeUtils::ServerTimeNow()));
+    const int secondsLeft =
+        static_cast<int>(std::max<int64_t>(0, LeaderboardEvent::EndTime(event) - TimeUtils::ServerTimeNow()));
     const std::string countdown = TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(secondsLeft);
     if (!joined) {
         ShowTimer(Localize("GENERIC_WORD:START"));
@@ -133,12 +133,8 @@ void RaceHUDIconView::RefreshView() {
         ShowTimer(countdown);
     } else {
         switch (TimerOfCompletedRace(rank, *record)) {
-        case JoinedTimer::Countdown:
-            ShowTimer(countdown);
-            break;
-        case JoinedTimer::Ended:
-            ShowTimer(Localize("GENERIC_WORD:ENDED"));
-            break;
+        case JoinedTimer::Countdown: ShowTimer(countdown); break;
+        case JoinedTimer::Ended: ShowTimer(Localize("GENERIC_WORD:ENDED")); break;
         case JoinedTimer::Open:
             ShowTimer(Localize("GENERIC_WORD:OPEN"));
             ApplyThemeIfNotNull(_theme, _winningTheme);

@@ -12,6 +12,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "leaderboards/views/SmallLeaderboardItemView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -77,7 +78,7 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
         }
         const Ref<RaceJoinOrClaimLevelStartPanel> view = panel->GetComponent<RaceJoinOrClaimLevelStartPanel>();
         if (board) {
-            RaceManager::Rank(*board, *event);
+            PlayerOnBoard::Rank(*board, *event);
             if (LeaderboardEvent::IsCompleted(*event) && !view->Race().IsRewardedFinisher(*event, board->entries)) {
                 Destroy(panel);
                 return;
@@ -111,7 +112,7 @@ void RaceJoinOrClaimLevelStartPanel::Configure() {
     SetActiveIfNotNull(claimContainer, true);
     const Ptr<ScoreLeaderboard> board = LeaderboardAPI::Instance().PatchScoreLeaderboardV2(*event);
     const RaceManager::Entries entries = board ? board->entries : RaceManager::Entries();
-    if (!ShowClaim(*event, entries, RaceManager::PlayerIndex(entries))) {
+    if (!ShowClaim(*event, entries, PlayerOnBoard::IndexOfMe(entries))) {
         Destroy(GetGameObject());
     }
 }
@@ -200,7 +201,7 @@ void RaceLeaderboardLevelStartPanel::Display(Shown& shown, const Ptr<Leaderboard
         if (!found) {
             return;
         }
-        RaceManager::Rank(*board, *found);
+        PlayerOnBoard::Rank(*board, *found);
         const Ref<GameObject> panel = PrefabLoader::InstantiateOnObject(shown.container, templatePath);
         if (!panel) {
             return;

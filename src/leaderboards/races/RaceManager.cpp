@@ -1,7 +1,6 @@
 #include "leaderboards/races/RaceManager.h"
 
 #include "app/App.h"
-#include "app/backend/Tracker.h"
 #include "app/state/SaveNow.h"
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
@@ -13,7 +12,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
-#include "leaderboards/views/ScoreLeaderboardView.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
@@ -65,22 +64,6 @@ Ptr<UserLeaderboardEventMessage> RaceManager::Record(const LeaderboardEventMessa
     return LeaderboardEvent::UserEvent(event);
 }
 
-int RaceManager::PlayerIndex(const Entries& entries) {
-    const int player = ScoreLeaderboardView::GetPlayerNumericUserID();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] && entries[i]->NumericUserID() == player) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-void RaceManager::Rank(ScoreLeaderboard& board, const LeaderboardEventMessage& event) {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    board.PatchScoreLeaderboardV2(LeaderboardEvent::MetaData(event).AllowTiesWhenDeterminingRank, Tracker::UserID(),
-                                  profile ? profile->name : "");
-}
-
 bool RaceManager::HasProfileName() {
     // Where the game has no dialog to choose a name, nobody is held back for the want of one.
     if (!UpdateProfileView::IsAvailable()) {
@@ -92,7 +75,8 @@ bool RaceManager::HasProfileName() {
 
 bool RaceManager::IsRewardedFinisher(const LeaderboardEventMessage& event, const Entries& entries) const {
     const Ptr<UserLeaderboardEventMessage> record = Record(event);
-    return PrizeFor(event, record ? *record : UserLeaderboardEventMessage(), entries, PlayerIndex(entries)).has_value();
+    return PrizeFor(event, record ? *record : UserLeaderboardEventMessage(), entries, PlayerOnBoard::IndexOfMe(entries))
+        .has_value();
 }
 
 bool RaceManager::CompleteFTUEIfNeeded() {
@@ -250,7 +234,7 @@ void RaceManager::GrantRewardsIfNeeded(const Ptr<ScoreLeaderboard>& board, const
         SaveNow();
         completionHandler.InvokeIfSet(board);
     };
-    const std::optional<Prize> prize = PrizeFor(*event, *record, *entries, PlayerIndex(*entries));
+    const std::optional<Prize> prize = PrizeFor(*event, *record, *entries, PlayerOnBoard::IndexOfMe(*entries));
     if (!prize || !prize->reward || prize->reward->items.empty()) {
         close();
         return;

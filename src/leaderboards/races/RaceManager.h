@@ -37,10 +37,6 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> ActiveRaces() const;
     /// The event's round record, or none.
     static Ptr<UserLeaderboardEventMessage> Record(const LeaderboardEventMessage& event);
-    /// The index of the player's entry, or -1.
-    static int PlayerIndex(const Entries& entries);
-    /// Ranks a loaded board as the race's kind ranks, ties or none.
-    static void Rank(ScoreLeaderboard& board, const LeaderboardEventMessage& event);
     /// Whether the player has a profile name, where the game offers to choose one.
     static bool HasProfileName();
 

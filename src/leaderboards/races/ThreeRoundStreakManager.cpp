@@ -73,8 +73,9 @@ int ThreeRoundStreakManager::MaxScore(const UserLeaderboardEventMessage* record)
     return GetMaxScore(record ? record->league : 0);
 }
 
-Ptr<UserLeaderboardEventMessage> ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(
-    const LeaderboardEventMessage& event, int score, int roundIndex) {
+Ptr<UserLeaderboardEventMessage>
+ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score,
+                                                           int roundIndex) {
     if (!IsEnabled() || !MayCreateRecord(event, "ThreeRoundStreak wins event already exists id={0}")) {
         return nullptr;
     }
@@ -139,7 +140,8 @@ void ThreeRoundStreakManager::DisplayLeaderboardPanel(const Ref<GameObject>& con
     ThreeRoundStreakLeaderboardViewLevelStartPanel::Display(container, event);
 }
 
-CONTRIBUTE(LevelHooks, 1800, "three round streak", {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost, .ended = &LevelEnded});
+CONTRIBUTE(LevelHooks, 1800, "three round streak",
+           {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost, .ended = &LevelEnded});
 CONTRIBUTE(AppSteps, 1800, "three round streak", {.enrollInExperiments = &ExperimentsUpdated});
 
 } // namespace velmora

@@ -15,9 +15,9 @@ public:
     static constexpr const char* kCurrencyImagePath = "eventArt/3roundstreakrace/3roundstreakrace_icon_small_r1";
     static constexpr std::array<int, 3> kMaxScores{3, 5, 7};
     static constexpr std::array<int, 3> kRacersPerRound{5, 4, 3};
-    static constexpr std::array<EventRewardBoxType, 3> PlacingRewardBoxTypes{
-        EventRewardBoxType::ThreeRoundStreak1, EventRewardBoxType::ThreeRoundStreak2,
-        EventRewardBoxType::ThreeRoundStreak3};
+    static constexpr std::array<EventRewardBoxType, 3> PlacingRewardBoxTypes{EventRewardBoxType::ThreeRoundStreak1,
+                                                                             EventRewardBoxType::ThreeRoundStreak2,
+                                                                             EventRewardBoxType::ThreeRoundStreak3};
 
     static ThreeRoundStreakManager& Instance();
 

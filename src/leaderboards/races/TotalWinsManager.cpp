@@ -47,8 +47,8 @@ bool TotalWinsManager::IsEnabled() const {
     return App::Config().IsTotalWins();
 }
 
-Ptr<UserLeaderboardEventMessage> TotalWinsManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event,
-                                                                                     int score) {
+Ptr<UserLeaderboardEventMessage>
+TotalWinsManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score) {
     if (!IsEnabled() || !MayCreateRecord(event, "Total wins event already exists id={0}")) {
         return nullptr;
     }
@@ -74,7 +74,8 @@ bool TotalWinsManager::AutoMarksEndedRaces() const {
 std::optional<RaceManager::Prize> TotalWinsManager::PrizeFor(const LeaderboardEventMessage& event,
                                                              const UserLeaderboardEventMessage&, const Entries& entries,
                                                              int index) const {
-    if (index < 0 || index >= static_cast<int>(event.rankRewards.size()) || entries[static_cast<size_t>(index)]->score < kMaxScore) {
+    if (index < 0 || index >= static_cast<int>(event.rankRewards.size()) ||
+        entries[static_cast<size_t>(index)]->score < kMaxScore) {
         return std::nullopt;
     }
     const EventRewardBoxType box = index < static_cast<int>(PlacingRewardBoxTypes.size())

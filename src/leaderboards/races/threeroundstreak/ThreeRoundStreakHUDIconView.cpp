@@ -80,8 +80,8 @@ void ThreeRoundStreakHUDIconView::CreateRecord(const Ptr<LeaderboardEventMessage
     ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
 }
 
-RaceHUDIconView::JoinedTimer ThreeRoundStreakHUDIconView::TimerOfCompletedRace(int rank,
-                                                                              const UserLeaderboardEventMessage&) const {
+RaceHUDIconView::JoinedTimer
+ThreeRoundStreakHUDIconView::TimerOfCompletedRace(int rank, const UserLeaderboardEventMessage&) const {
     if (rank <= 1) {
         return JoinedTimer::Ended;
     }

@@ -29,7 +29,7 @@ Ptr<Theme> ThemeAt(const std::vector<Ptr<Theme>>& themes, int index) {
 } // namespace
 
 void ThreeRoundStreakJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                        const Ptr<LeaderboardEventMessage>& event) {
+                                                         const Ptr<LeaderboardEventMessage>& event) {
     joinOrClaimShown = {event, container};
     RaceJoinOrClaimLevelStartPanel::Display(joinOrClaimShown, kTemplatePath);
 }
@@ -42,8 +42,8 @@ RaceJoinOrClaimLevelStartPanel::Shown& ThreeRoundStreakJoinOrClaimLevelStartPane
     return joinOrClaimShown;
 }
 
-std::function<void(const Ptr<LeaderboardEventMessage>&)> ThreeRoundStreakJoinOrClaimLevelStartPanel::RecordMaker()
-    const {
+std::function<void(const Ptr<LeaderboardEventMessage>&)>
+ThreeRoundStreakJoinOrClaimLevelStartPanel::RecordMaker() const {
     return [](const Ptr<LeaderboardEventMessage>& event) {
         ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, RoundOf(*event));
     };
@@ -54,7 +54,7 @@ void ThreeRoundStreakJoinOrClaimLevelStartPanel::ShowStart(const LeaderboardEven
 }
 
 bool ThreeRoundStreakJoinOrClaimLevelStartPanel::ShowClaim(const LeaderboardEventMessage& event,
-                                                          const RaceManager::Entries& entries, int index) {
+                                                           const RaceManager::Entries& entries, int index) {
     const int round = RoundOf(event);
     if (index != 0 || entries[0]->score < ThreeRoundStreakManager::GetMaxScore(round)) {
         return false;
@@ -75,7 +75,7 @@ DESCRIBE(ThreeRoundStreakJoinOrClaimLevelStartPanel) {
 }
 
 void ThreeRoundStreakLeaderboardViewLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                            const Ptr<LeaderboardEventMessage>& event) {
+                                                             const Ptr<LeaderboardEventMessage>& event) {
     leaderboardShown = {container, nullptr};
     RaceLeaderboardLevelStartPanel::Display(leaderboardShown, event, kTemplatePath);
 }
@@ -99,7 +99,8 @@ void ThreeRoundStreakLeaderboardViewLevelStartPanel::ShowRace(const LeaderboardE
 void ThreeRoundStreakLeaderboardViewLevelStartPanel::AllRowsMade(const LeaderboardEventMessage& event, int rowCount) {
     const int empty = ThreeRoundStreakManager::GetMaxRacers(RoundOf(event)) - rowCount;
     for (int i = 0; i < empty; ++i) {
-        if (const Ref<GameObject> row = PrefabLoader::InstantiateOnObject(leaderboardContainer, kEmptyRowTemplatePath)) {
+        if (const Ref<GameObject> row =
+                PrefabLoader::InstantiateOnObject(leaderboardContainer, kEmptyRowTemplatePath)) {
             row->GetTransform()->SetAsFirstSibling();
         }
     }
@@ -112,7 +113,7 @@ DESCRIBE(ThreeRoundStreakLeaderboardViewLevelStartPanel) {
 }
 
 void ThreeRoundStreakSmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry,
-                                                        const Ptr<LeaderboardEventMessage>& event) {
+                                                         const Ptr<LeaderboardEventMessage>& event) {
     SmallLeaderboardItemView::Configure(entry, event);
     const int goal = ThreeRoundStreakManager::GetMaxScore(event ? RoundOf(*event) : 0);
     for (const Ref<FontController>& text : scoreTexts) {

@@ -10,6 +10,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakViews.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -100,7 +101,7 @@ void ThreeRoundStreakRaceView::Configure() {
     const Ptr<UserLeaderboardEventMessage> record = _event ? LeaderboardEvent::UserEvent(*_event) : nullptr;
     if (_event && _scoreLeaderboard && record && record->cachedLeaderboard) {
         ThreeRoundStreakManager::Instance().InteractWithExperiments();
-        RaceManager::Rank(*_scoreLeaderboard, *_event);
+        PlayerOnBoard::Rank(*_scoreLeaderboard, *_event);
         if (stageText) {
             stageText->SetText(Localize("3_ROUND_STREAK_RACE:ROUND_LABEL", Round() + 1));
         }

@@ -1,13 +1,12 @@
 #include "leaderboards/races/totalwins/TotalWinsHUDIconView.h"
 
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "app/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
 #include "home/HomeController.h"
-#include "ui/text/fonts/FontController.h"
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -16,6 +15,7 @@
 #include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/races/totalwins/TotalWinsViews.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -39,9 +39,8 @@ bool ShowTutorial() {
     const Ref<TotalWinsHUDIconView> icon = TotalWinsHUDIconView::Shown();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!race.IsEnabled() || !App::Config().IsLeaderboard() ||
-        App::User().IsTutorialCompleted(Tutorials::TotalWins) || !icon || !icon->ActiveEvent() || !hud ||
-        shown->tutorial) {
+    if (!race.IsEnabled() || !App::Config().IsLeaderboard() || App::User().IsTutorialCompleted(Tutorials::TotalWins) ||
+        !icon || !icon->ActiveEvent() || !hud || shown->tutorial) {
         return false;
     }
     shown->tutorial = hud->LoadHUDPrefab<TotalWinsFTUEView>(TotalWinsFTUEView::kTemplatePath);
@@ -89,8 +88,8 @@ void TotalWinsHUDIconView::CreateRecord(const Ptr<LeaderboardEventMessage>& even
     TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
 }
 
-RaceHUDIconView::JoinedTimer TotalWinsHUDIconView::TimerOfCompletedRace(int rank,
-                                                                       const UserLeaderboardEventMessage& record) const {
+RaceHUDIconView::JoinedTimer
+TotalWinsHUDIconView::TimerOfCompletedRace(int rank, const UserLeaderboardEventMessage& record) const {
     if (rank > kPlaces || record.score < TotalWinsManager::kMaxScore) {
         return JoinedTimer::Ended;
     }

@@ -11,6 +11,7 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/races/totalwins/TotalWinsViews.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -84,7 +85,7 @@ void TotalWinsLeaderboardView::Configure() {
     const Ptr<UserLeaderboardEventMessage> record = _event ? LeaderboardEvent::UserEvent(*_event) : nullptr;
     if (_event && _scoreLeaderboard && record && record->cachedLeaderboard) {
         TotalWinsManager::Instance().InteractWithExperiments();
-        RaceManager::Rank(*_scoreLeaderboard, *_event);
+        PlayerOnBoard::Rank(*_scoreLeaderboard, *_event);
         ShowState(_scoreLeaderboard->entries);
         SubscribeToTimeline();
         ConfigureRacers(true);
@@ -106,7 +107,7 @@ void TotalWinsLeaderboardView::ConfigureCached() {
 
 void TotalWinsLeaderboardView::ShowState(const RaceScene::Entries& entries) {
     const bool completed = LeaderboardEvent::IsCompleted(*_event);
-    const int index = RaceManager::PlayerIndex(entries);
+    const int index = PlayerOnBoard::IndexOfMe(entries);
     // The saved board of a race that ended tells its end as a fresh one does, win or loss, never the running text.
     if (headerText) {
         headerText->SetText(completed ? Localize(HeaderKey(true, index))
@@ -130,8 +131,8 @@ void TotalWinsLeaderboardView::InitializeRacer(int racer, const RaceScene::Row& 
     }
     const std::string header =
         rank >= 1 && rank <= static_cast<int>(PlacingStringKeys.size()) ? Localize(PlacingStringKeys[rank - 1]) : "";
-    const Ptr<Theme> theme = row.previousRank <= kPlacesWithLabels ? PlaceTheme(row.previousRank)
-                                                                    : rewardsTooltipRankNonWinningTheme;
+    const Ptr<Theme> theme =
+        row.previousRank <= kPlacesWithLabels ? PlaceTheme(row.previousRank) : rewardsTooltipRankNonWinningTheme;
     RacerUtils::InitializeRacerIfNotNull(&At(racer), rewards, row.previousRank, header, theme);
 }
 

@@ -16,7 +16,7 @@ RaceLeaderboardLevelStartPanel::Shown leaderboardShown;
 } // namespace
 
 void TotalWinsJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                 const Ptr<LeaderboardEventMessage>& event) {
+                                                  const Ptr<LeaderboardEventMessage>& event) {
     joinOrClaimShown = {event, container};
     RaceJoinOrClaimLevelStartPanel::Display(joinOrClaimShown, kTemplatePath);
 }
@@ -42,7 +42,7 @@ void TotalWinsJoinOrClaimLevelStartPanel::ShowStart(const LeaderboardEventMessag
 }
 
 bool TotalWinsJoinOrClaimLevelStartPanel::ShowClaim(const LeaderboardEventMessage& event,
-                                                   const RaceManager::Entries& entries, int index) {
+                                                    const RaceManager::Entries& entries, int index) {
     if (index < 0 || index >= static_cast<int>(event.rankRewards.size()) ||
         entries[static_cast<size_t>(index)]->score < TotalWinsManager::kMaxScore) {
         return false;
@@ -56,7 +56,7 @@ bool TotalWinsJoinOrClaimLevelStartPanel::ShowClaim(const LeaderboardEventMessag
 DESCRIBE(TotalWinsJoinOrClaimLevelStartPanel) {}
 
 void TotalWinsLeaderboardViewLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                     const Ptr<LeaderboardEventMessage>& event) {
+                                                      const Ptr<LeaderboardEventMessage>& event) {
     leaderboardShown = {container, nullptr};
     RaceLeaderboardLevelStartPanel::Display(leaderboardShown, event, kTemplatePath);
 }
@@ -81,7 +81,7 @@ DESCRIBE(TotalWinsLeaderboardViewLevelStartPanel) {
 }
 
 void TotalWinsSmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry,
-                                                 const Ptr<LeaderboardEventMessage>& event) {
+                                                  const Ptr<LeaderboardEventMessage>& event) {
     SmallLeaderboardItemView::Configure(entry, event);
     for (const Ref<FontController>& text : scoreTexts) {
         text->SetText(Concat(entry->score, "/", TotalWinsManager::kMaxScore));
