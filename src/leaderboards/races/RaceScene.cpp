@@ -1,5 +1,6 @@
 #include "leaderboards/races/RaceScene.h"
 
+#include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
@@ -18,10 +19,13 @@ int Remembered(const OrderedMap<int, int>& seen, int userId) {
     return found == seen.end() ? 0 : found->second;
 }
 
-/// The player's own name as the profile has it; the board's name for the player where the profile has none yet.
+/// The player's own name as the profile has it; else the board's name for the player, else a plain "You".
 std::string PlayerName(const ScoreLeaderboardEntry& entry) {
     const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    return profile && !profile->name.empty() ? profile->name : entry.name;
+    if (profile && !profile->name.empty()) {
+        return profile->name;
+    }
+    return entry.name.empty() ? Localize("RACE_VIEW:YOU") : entry.name;
 }
 
 Vec3 PointOnTheWay(const Ref<Transform>& from, const Ref<Transform>& to, float fraction) {
