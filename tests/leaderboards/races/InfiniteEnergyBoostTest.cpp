@@ -78,12 +78,12 @@ TEST_F(InfiniteEnergyBoostTest, AnEndedRaceWithoutAPrizeClosesAndOneWithoutABoar
     record->bucketID = 4;
     At(kMarch1 + 3 * kDay);
     int handled = 0;
-    InfiniteEnergyBoostManager::GrantRewardsIfNeeded(nullptr, race, [&](Ptr<ScoreLeaderboard>) { ++handled; });
+    Race().GrantRewardsIfNeeded(nullptr, race, [&](Ptr<ScoreLeaderboard>) { ++handled; });
     EXPECT_EQ(handled, 1);
     EXPECT_FALSE(record->seenCompleteFlow) << "with no board there is nothing to judge by";
 
     Cache(*record, {90, 40, 30, 20}, 3);
-    InfiniteEnergyBoostManager::GrantRewardsIfNeeded(nullptr, race, [&](Ptr<ScoreLeaderboard>) { ++handled; });
+    Race().GrantRewardsIfNeeded(nullptr, race, [&](Ptr<ScoreLeaderboard>) { ++handled; });
     EXPECT_EQ(handled, 2);
     EXPECT_TRUE(record->seenCompleteFlow);
     EXPECT_EQ(Player().Coins(), 0) << "only first place is paid";

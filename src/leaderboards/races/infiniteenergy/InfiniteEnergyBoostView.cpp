@@ -132,7 +132,7 @@ void InfiniteEnergyBoostView::PresentRewards() {
         return;
     }
     DialogUtil::FadeOutAndHide(this);
-    InfiniteEnergyBoostManager::GrantRewardsIfNeeded(_scoreLeaderboard, _event, _completionHandler);
+    InfiniteEnergyBoostManager::Instance().GrantRewardsIfNeeded(_scoreLeaderboard, _event, _completionHandler);
 }
 
 void InfiniteEnergyBoostView::ClaimClicked() {
