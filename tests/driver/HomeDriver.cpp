@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
@@ -154,6 +155,17 @@ void PassHomePopups(Driver& driver) {
         driver.Tap("DailyBonusDialog/Collect");
         driver.Tap("EventRewardView/Next");
         driver.WaitGone("EventRewardView");
+    }
+    // The offers that open by themselves are closed unanswered; the chain's tutorial is answered by its icon.
+    if (Driver::Find("ChainRewardsFTUEView") && Driver::Find("ChainRewardsHUDIcon/Button")) {
+        driver.Tap("ChainRewardsHUDIcon/Button");
+        driver.WaitFor("ChainRewardsDialog");
+    }
+    for (const char* offer : {"GemSaleDialog", "ChainRewardsDialog"}) {
+        if (Driver::Find(offer)) {
+            driver.Tap(Concat(offer, "/Panel/Close"));
+            driver.WaitGone(offer);
+        }
     }
 }
 

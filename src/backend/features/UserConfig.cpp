@@ -15,9 +15,11 @@ constexpr std::string_view kDefaultConfig = R"({
     "noForcedAds": {"productId": "in.dovo.velmoraplus.noforcedads.5"},
     "gemSale": {
         "saleProductIds": [
-            "in.dovo.velmoraplus.favor.10.d30", "in.dovo.velmoraplus.favor.20.d30", "in.dovo.velmoraplus.favor.40.d30",
-            "in.dovo.velmoraplus.favor.80.d30", "in.dovo.velmoraplus.smartshoppack.16.d30",
-            "in.dovo.velmoraplus.smartshoppack.32.d30"
+            "in.dovo.velmoraplus.favor.10.5inf.d30", "in.dovo.velmoraplus.favor.20.5inf.d30",
+            "in.dovo.velmoraplus.favor.40.5inf.d30", "in.dovo.velmoraplus.favor.80.5inf.d30",
+            "in.dovo.velmoraplus.smartshoppack.7.5inf.d30", "in.dovo.velmoraplus.smartshoppack.16.5inf.d30",
+            "in.dovo.velmoraplus.smartshoppack.32.5inf.d30", "in.dovo.velmoraplus.smartshoppack.55.5inf.d30",
+            "in.dovo.velmoraplus.smartshoppack.60.5inf.d30"
         ],
         "percentOff": 30,
         "dialogHeaderTopLocKey": "GEM_SALE:HEADER_TOP",

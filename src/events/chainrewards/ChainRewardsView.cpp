@@ -89,6 +89,8 @@ void ChainRewardsView::Configure() {
     for (int slot = 0; slot < PoolCount(); ++slot) {
         const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(nodeParents[size_t(slot)], kNodePath);
         if (const Ref<ChainRewardsNodeView> node = GetComponentIfNotNull<ChainRewardsNodeView>(made)) {
+            node->GetTransform()->SetLocalPosition(Vec3(0));
+            node->GetTransform()->SetLocalScale(Vec3(1));
             node->Configure();
             _nodes.push_back(node);
         }
