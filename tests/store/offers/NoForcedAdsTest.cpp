@@ -2,6 +2,7 @@
 
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/app/UserConfigMessage.h"
@@ -9,11 +10,13 @@
 #include "messages/store/PurchaseMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
+#include "store/CurrencyShopViewController.h"
 #include "store/LoggedInFixture.h"
 #include "store/OrderCredits.h"
 #include "store/SandboxSheet.h"
 #include "store/StoreProduct.h"
 #include "store/offers/NoForcedAdsPopupView.h"
+#include "store/shop/SmartCurrencyShopView.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,38 @@ TEST_F(NoForcedAdsTest, AnOrderCreditedByTheStoreIsRecordedBeforeItIsConsumedAnd
     EXPECT_TRUE(Offer().HandlePurchase(kProduct, "checkPendingPurchases", nullptr)) << "thanked once";
     driver.WaitFor(kThanks);
     EXPECT_FALSE(Offer().HandlePurchase(kProduct, "checkPendingPurchases", nullptr));
+}
+
+TEST_F(NoForcedAdsTest, TheLongerShopListsTheOfferAmongTheGemsUntilItIsBoughtAndThenSaysItIsOn) {
+    ASSERT_FALSE(App::Config().IsInterstitialEnabled()) << "the new economy's player sees no interstitials";
+    EXPECT_FALSE(Offer().ShouldShowWithBundles());
+    ASSERT_TRUE(Offer().ShouldShowWithFavors());
+    const auto cellNames = [] {
+        std::vector<std::string> names;
+        const Ref<GameObject> dialog = Driver::Find("SmartCurrencyShopDialog");
+        for (const Ref<GameObject>& cell : dialog->GetComponent<SmartCurrencyShopView>()->Cells()) {
+            names.push_back(cell->Name());
+        }
+        return names;
+    };
+    const auto shop = New<CurrencyShopViewController>();
+    shop->Present();
+    driver.WaitFor("SmartCurrencyShopDialog");
+    driver.Advance(1);
+    EXPECT_EQ(std::ranges::count(cellNames(), "SmartCurrencyNoForcedAdsViewSmall(Clone)"), 0)
+        << "not in the short list";
+    Driver::Find("SmartCurrencyShopDialog")->GetComponent<SmartCurrencyShopView>()->ShowMore();
+    driver.Advance(1);
+    const std::vector<std::string> expanded = cellNames();
+    ASSERT_EQ(std::ranges::count(expanded, "SmartCurrencyNoForcedAdsViewSmall(Clone)"), 1) << Join(expanded, ", ");
+    EXPECT_EQ(Count("no_forced_ads", "store"), 1);
+
+    App::State()->nonConsumablePurchases.insert(kProduct);
+    Driver::Find("SmartCurrencyShopDialog")->GetComponent<SmartCurrencyShopView>()->ShowMore();
+    driver.Advance(1);
+    const std::vector<std::string> bought = cellNames();
+    EXPECT_EQ(std::ranges::count(bought, "SmartCurrencyNoForcedAdsViewSmall(Clone)"), 0);
+    EXPECT_EQ(std::ranges::count(bought, "SmartCurrencyNoForcedAdsViewActivated(Clone)"), 1) << "in the offer's place";
 }
 
 } // namespace
