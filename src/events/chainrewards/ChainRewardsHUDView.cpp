@@ -15,9 +15,9 @@
 #include "hud/HomePopups.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "services/time/TimeUtils.h"
+#include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
-#include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -102,8 +102,7 @@ void ChainRewardsHUDView::OnTap() {
     if (Chain().ShowChainRewardsView()) {
         return Chain().CompleteFTUEIfNeeded();
     }
-    MessageViewController::Present(
-        {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("IAP:LOAD_PRODUCT_FAILURE")});
+    ShowPurchaseFailure();
 }
 
 void ChainRewardsHUDView::ShowFTUESpotlight() {

@@ -14,6 +14,7 @@
 #include "events/EventManager.h"
 #include "events/chainrewards/ChainRewardsView.h"
 #include "events/rewards/Rewards.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "home/HomeController.h"
 #include "hud/HomePopups.h"
 #include "messages/app/UserConfigMessage.h"
@@ -330,6 +331,7 @@ void ChainRewardsManager::GrantUnclaimedRewards(const std::vector<Ptr<RewardItem
 
 CONTRIBUTE(OrderCredits, 700, "chain rewards", {.kind = StoreProductType::ChainRewards, .credit = &CreditChainRewards});
 CONTRIBUTE(HomePopups, 900, "chain rewards", {.stage = HomePopups::Stage::High, .show = &ShowPopup});
-CONTRIBUTE(ContextSteps, 100, "chain rewards", {.cacheReset = &ResetTrack});
+CONTRIBUTE(ContextSteps, 200, "chain rewards", {.cacheReset = &ResetTrack});
+CONTRIBUTE(EventScheduleResets, 100, "chain rewards", {.reset = &ResetTrack});
 
 } // namespace velmora

@@ -14,10 +14,10 @@
 #include "messages/events/ChainRewardsMessages.h"
 #include "services/time/TimeUtils.h"
 #include "store/FavorPackage.h"
+#include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/views/WebStorePurchaseDialogView.h"
-#include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -221,8 +221,7 @@ void ChainRewardsNodeView::PurchaseCancelled() {
 }
 
 void ChainRewardsNodeView::ShowFailureMessage() {
-    MessageViewController::Present(
-        {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("IAP:LOAD_PRODUCT_FAILURE")});
+    ShowPurchaseFailure();
 }
 
 Vec3 ChainRewardsNodeView::FindFlyingObjectStartPosition(const RewardItemMessage& reward) {

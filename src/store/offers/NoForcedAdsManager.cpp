@@ -17,6 +17,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
+#include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
 #include "store/StoreProductMessage.h"
@@ -196,9 +197,7 @@ bool NoForcedAdsManager::HandlePurchase(const std::string& productId, const std:
 
 void NoForcedAdsManager::ShowErrorDialog(const std::string& origin, const std::string& error,
                                          const Action<>& callback) {
-    MessageViewController::Present({.header = Localize("DIALOG:HEADER_FAILURE"),
-                                    .message = Localize("IAP:LOAD_PRODUCT_FAILURE"),
-                                    .confirmPositive = callback});
+    ShowPurchaseFailure(callback);
     TrackEvent("purchase_error", origin, std::nullopt, error);
 }
 
