@@ -198,6 +198,10 @@ void HUDView::HeaderPass() {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
     SetLevel(user.Level());
+    // A sale that starts or ends while the home is shown.
+    if (_gemSaleTimer && _gemSaleTimer->ActiveSelf() != (GemSaleManager::Instance().TimeRemaining() > 0)) {
+        ShowGemSaleTimer();
+    }
     UpdateEventHUD();
     if (user.CellCount() <= 1 && user.Level() == 1) {
         SetActiveIfNotNull(_LTESlideIn, false);

@@ -120,5 +120,13 @@ TEST_F(GemSaleTest, ThePopupClosesAtOnceWithoutTimeLeftAndItsBackKeyOpensTheShop
     EXPECT_FALSE(Shown(kPopup));
 }
 
+TEST_F(GemSaleTest, TheHomeHangsTheSalesTimeLeftUnderTheGemsWhileItRuns) {
+    driver.Advance(1);
+    EXPECT_TRUE(Shown("Counters/Gems/SaleTimer"));
+    sale->expirationTimeUTC = Now() - 1;
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("Counters/Gems/SaleTimer")) << "gone with the sale";
+}
+
 } // namespace
 } // namespace velmora::test
