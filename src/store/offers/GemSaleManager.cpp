@@ -103,6 +103,8 @@ int GemSaleManager::LastShownPopupTime() const {
 
 void GemSaleManager::SetLastShownPopupTime(int time) {
     Preferences::SetInt(kLastShownPopupTimeKey, time);
+    // Kept at once, so that a game that dies does not show the popup again the same day.
+    Preferences::Save();
 }
 
 bool GemSaleManager::ShowPopupIfNeeded() {
