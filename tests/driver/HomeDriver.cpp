@@ -109,6 +109,9 @@ void SkipHomeIntroductions(Driver& driver) {
     }
     AppUser& user = App::User();
     user.CompleteTutorial(Tutorials::Navigation);
+    // The chain of rewards' tutorial would hold the home until its icon is tapped; its dialog, which then opens by
+    // itself, is closed as any popup on the way to a level.
+    user.CompleteTutorial(Tutorials::ChainRewards);
     if (user.CellCount() == 0) {
         user.CompleteCell(user.TutorialFirstCell(), true, 1);
         HomeController::Instance()->Refresh(true, true);
