@@ -10,6 +10,7 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/streakchest/StreakChest.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChainRewardsMessages.h"
@@ -72,8 +73,8 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 /// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
 /// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
 /// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
-/// chest's is its reward levels, all of them due once the chest can be bought. A gem sale counts as joined for a
-/// player whom it reaches.
+/// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
+/// survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
@@ -120,7 +121,20 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         }
     }
     AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    const size_t firstSurvival = lines.size();
     AddLocal(lines, "survival streak", context->survivalStreakEvents);
+    // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
+    // until the player collects it.
+    const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
+    for (size_t i = 0; i < context->survivalStreakEvents.size(); ++i) {
+        const Ptr<UserSurvivalStreakEventMessage> streak = survival.UserEvent();
+        EventLine& line = lines[firstSurvival + i];
+        if (streak && streak->id == line.id) {
+            line.joined = true;
+            line.progress = streak->wins;
+            line.rewardsDue = streak->wins >= SurvivalStreakManager::kLevels && !streak->endDialogSeen ? 1 : 0;
+        }
+    }
     AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
     // The chain of rewards is the player's own: its progress is the nodes claimed, and its bought nodes not yet
     // claimed are due.

@@ -157,7 +157,7 @@ DESCRIBE(ChainRewardsFTUEView) {
 }
 
 CONTRIBUTE(HUDIcons, 500, "chain rewards", {.templatePath = ChainRewardsHUDView::kTemplatePath, .rightRail = false});
-CONTRIBUTE(HomePopups, 1300, "chain rewards tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorial});
-CONTRIBUTE(HUDTutorials, 1300, "chain rewards", {.active = &TutorialActive});
+CONTRIBUTE(HomePopups, 450, "chain rewards tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorial});
+CONTRIBUTE(HUDTutorials, 450, "chain rewards", {.active = &TutorialActive});
 
 } // namespace velmora
