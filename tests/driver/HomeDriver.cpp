@@ -28,6 +28,20 @@ constexpr double kHUDPatience = 3;
 /// The home's popups that a press of play may have to close before the level-start dialog comes.
 constexpr int kPopupsAtMost = 3;
 
+/// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
+/// closed again.
+void PassChainRewardsTutorial(Driver& driver) {
+    const Ref<GameObject> note = Driver::Find("ChainRewardsFTUEView");
+    if (!note || !note->ActiveInHierarchy()) {
+        return;
+    }
+    driver.Tap("ChainRewardsHUDIcon/Button");
+    driver.WaitFor("ChainRewardsDialog");
+    driver.Advance(kSettleSeconds);
+    driver.Tap("ChainRewardsDialog/Panel/Close");
+    driver.WaitGone("ChainRewardsDialog");
+}
+
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
            ApplicationController::Instance().State() == ApplicationControllerState::Home;
@@ -109,9 +123,6 @@ void SkipHomeIntroductions(Driver& driver) {
     }
     AppUser& user = App::User();
     user.CompleteTutorial(Tutorials::Navigation);
-    // The chain of rewards' tutorial would hold the home until its icon is tapped; its dialog, which then opens by
-    // itself, is closed as any popup on the way to a level.
-    user.CompleteTutorial(Tutorials::ChainRewards);
     if (user.CellCount() == 0) {
         user.CompleteCell(user.TutorialFirstCell(), true, 1);
         HomeController::Instance()->Refresh(true, true);
@@ -128,6 +139,7 @@ void SkipHomeIntroductions(Driver& driver) {
 
 void PressPlay(Driver& driver) {
     constexpr const char* kStartDialog = "LevelStartDialogLandscape";
+    PassChainRewardsTutorial(driver);
     driver.Tap("PlayLevel");
     if (driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience)) {
         return;
@@ -159,11 +171,8 @@ void PassHomePopups(Driver& driver) {
         driver.Tap("EventRewardView/Next");
         driver.WaitGone("EventRewardView");
     }
-    // The offers that open by themselves are closed unanswered; the chain's tutorial is answered by its icon.
-    if (Driver::Find("ChainRewardsFTUEView") && Driver::Find("ChainRewardsHUDIcon/Button")) {
-        driver.Tap("ChainRewardsHUDIcon/Button");
-        driver.WaitFor("ChainRewardsDialog");
-    }
+    PassChainRewardsTutorial(driver);
+    // The offers that open by themselves are closed unanswered.
     for (const char* offer : {"GemSaleDialog", "ChainRewardsDialog"}) {
         if (Driver::Find(offer)) {
             driver.Tap(Concat(offer, "/Panel/Close"));
