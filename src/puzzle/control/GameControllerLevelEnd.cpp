@@ -64,6 +64,15 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
 
 void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
+    if (PuzzleConfig::IsAutoPlay()) {
+        // The runner starts the next game at once; a lost one is booked as the lose screens would have.
+        const bool won = IsWon();
+        if (!won) {
+            UpdateUserAfterGame(false, false);
+        }
+        OnAutoPlayGameCompleted().Invoke(won);
+        return;
+    }
     LevelScreens::Current().CompleteLevel(*_game);
     OnLevelComplete().Invoke(ReachedGoal());
 }
