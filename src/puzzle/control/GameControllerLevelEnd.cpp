@@ -50,7 +50,8 @@ void GameController::WinGame() {
 
 void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
     const Ptr<PuzzleMessage> puzzle = _game->puzzle;
-    if (!puzzle) {
+    // A game that the level runner plays is a tool's, not the player's: booking it would change the next one.
+    if (!puzzle || PuzzleConfig::IsAutoPlay()) {
         return;
     }
     const BoardLevelState& state = State();
@@ -65,12 +66,8 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
 void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
     if (PuzzleConfig::IsAutoPlay()) {
-        // The runner starts the next game at once; a lost one is booked as the lose screens would have.
-        const bool won = IsWon();
-        if (!won) {
-            UpdateUserAfterGame(false, false);
-        }
-        OnAutoPlayGameCompleted().Invoke(won);
+        // The runner starts the next game at once.
+        OnAutoPlayGameCompleted().Invoke(IsWon());
         return;
     }
     LevelScreens::Current().CompleteLevel(*_game);

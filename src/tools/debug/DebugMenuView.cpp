@@ -17,10 +17,10 @@ void DebugMenuHUDIconView::Awake() {
     DebugTools::KeepPanel(*this);
 }
 
-bool DebugMenuHUDIconView::Refresh(bool shouldShow) {
-    const bool shows = shouldShow && DebugTools::Enabled();
-    GetGameObject()->SetActive(shows);
-    return shows;
+bool DebugMenuHUDIconView::Refresh(bool /*shouldShow*/) {
+    // Shown from the first moment at home, before the rails fill, and whatever else they hold.
+    GetGameObject()->SetActive(DebugTools::Enabled());
+    return DebugTools::Enabled();
 }
 
 void DebugMenuHUDIconView::OnTap() {
@@ -56,11 +56,6 @@ void DebugMenuView::ShowRoomScreenshots() {
     RoomScreenshotsView::Present();
 }
 
-void DebugMenuView::ShowShadowControls() {
-    Hide();
-    // TODO(shadow-controls): the popup of the shadow values of the cell's materials.
-}
-
 void DebugMenuView::ShowSeasonPass() {
     Hide();
     SeasonPassDebugSettingsView::Present();
@@ -86,7 +81,6 @@ DESCRIBE(DebugMenuView) {
     HANDLER(ShowDebugActions);
     HANDLER(ShowLevelRunner);
     HANDLER(ShowRoomScreenshots);
-    HANDLER(ShowShadowControls);
     HANDLER(ShowSeasonPass);
     HANDLER(ShowEmojiTest);
     HANDLER(ToggleFrameRate);

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// The debug tools' one entry at home: a button on the left rail that opens the list of debug panels.
+/// The debug tools' one entry at home: a button at the top of the left rail that opens the list of debug panels.
 class DebugMenuHUDIconView : public Component, public IHUDIconView {
     DESCRIBED(DebugMenuHUDIconView, Component)
 public:
@@ -29,7 +29,6 @@ public:
     void ShowDebugActions();
     void ShowLevelRunner();
     void ShowRoomScreenshots();
-    void ShowShadowControls();
     void ShowSeasonPass();
     void ShowEmojiTest();
     void ToggleFrameRate();

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -103,13 +104,15 @@ void PuzzleEditorBehaviour::OnDestroy() {
 }
 
 void PuzzleEditorBehaviour::Update() {
-    if (!PuzzleConfig::IsAutoPlay() && statusText && GameController::IsInstantiated() &&
+    // A finished series keeps its result on the panel until the next begins.
+    if (!PuzzleConfig::IsAutoPlay() && !_showingResult && statusText && GameController::IsInstantiated() &&
         ApplicationController::Instance().State() == ApplicationControllerState::Game) {
         statusText->SetText(GameController::Instance().GetBoardController().GetCurrentStateName());
     }
 }
 
 void PuzzleEditorBehaviour::Report(const std::string& problem) {
+    _showingResult = true;
     Log::Warning("Level runner: {0}", problem);
     if (statusText) {
         statusText->SetText(problem);
@@ -148,6 +151,7 @@ void PuzzleEditorBehaviour::StartAutoPlay() {
     }
     required = *trials;
     completed = 0;
+    _showingResult = false;
     actions.reset();
     GameController::Instance().JumpToEntryState();
     PlayNextRun();
@@ -155,9 +159,14 @@ void PuzzleEditorBehaviour::StartAutoPlay() {
     startTime = NowSeconds();
 }
 
+void PuzzleEditorBehaviour::SeedRun(int seed) {
+    GameController::Instance().Game().SetLevelSeed(seed);
+    Random::Shared().Reseed(static_cast<uint64_t>(seed));
+}
+
 void PuzzleEditorBehaviour::PlayNextRun() {
-    // Run k plays with seed k, as the win-rate tools' k-th game of a level does.
-    GameController::Instance().Game().SetLevelSeed(completed + 1);
+    // Run k plays with seed k, as the win-rate tool's k-th game of a level does.
+    SeedRun(completed + 1);
     ApplicationController::Instance().TransitionToGame(_puzzle->DeepClone<PuzzleMessage>());
 }
 
@@ -174,6 +183,7 @@ void PuzzleEditorBehaviour::OnAutoPlayGameCompleted(bool isWon) {
         return;
     }
     PuzzleConfig::SetAutoPlay(false);
+    _showingResult = true;
     Log::Info("Time taken: {0}", NowSeconds() - startTime);
     if (coinTotal > 0 && completed > 0) {
         Log::Info("Average Coins: {0}", coinTotal / completed);
@@ -189,23 +199,17 @@ Routine PuzzleEditorBehaviour::StartAgain() {
     ApplicationController::UnloadUnusedAssets();
 }
 
-void PuzzleEditorBehaviour::RunActions(const std::string& levels, int trials) {
-    if (levels.empty() || trials <= 0) {
-        return;
-    }
-    actions.emplace();
-    const auto add = [&](int level) { actions->push_back({.level = level, .requested = trials}); };
+PuzzleEditorBehaviour::Batch PuzzleEditorBehaviour::ParseBatch(const std::string& levels, int trials) {
+    Batch batch;
+    const auto add = [&](int level) { batch.actions.push_back({.level = level, .requested = trials}); };
     for (const std::string& entry : Split(levels, ',')) {
         if (entry.find('-') != std::string::npos) {
             const std::vector<std::string> bounds = Split(entry, '-');
-            if (bounds.size() < 2) {
-                continue;
-            }
             const std::optional<int> from = ParseInt(bounds[0]);
             const std::optional<int> to = ParseInt(bounds[1]);
             if (!from || !to) {
-                Report(Format("\"{0}\" is not a range of levels", Trim(entry)));
-                return;
+                batch.problem = Format("\"{0}\" is not a range of levels", Trim(entry));
+                return batch;
             }
             for (int level = *from; *from > 0 && *to > 0 && level <= *to; ++level) {
                 add(level);
@@ -214,12 +218,26 @@ void PuzzleEditorBehaviour::RunActions(const std::string& levels, int trials) {
         }
         const std::optional<int> level = ParseInt(entry);
         if (!level) {
-            Report(Format("\"{0}\" is not a level number", Trim(entry)));
-            return;
+            batch.problem = Format("\"{0}\" is not a level number", Trim(entry));
+            return batch;
         }
         if (*level > 0) {
             add(*level);
         }
+    }
+    return batch;
+}
+
+void PuzzleEditorBehaviour::RunActions(const std::string& levels, int trials) {
+    if (levels.empty() || trials <= 0) {
+        return;
+    }
+    // Actions before a bad entry stay in the list, and nothing starts.
+    Batch batch = ParseBatch(levels, trials);
+    actions = std::move(batch.actions);
+    if (!batch.problem.empty()) {
+        Report(batch.problem);
+        return;
     }
     actionID = 0;
     FetchNextAction();
@@ -269,6 +287,7 @@ void PuzzleEditorBehaviour::StartNextAction() {
     required = action.requested;
     _puzzle = action.puzzle;
     completed = total = won = 0;
+    _showingResult = false;
     GameController::Instance().JumpToEntryState();
     StartCoroutine(StartPlaying(_puzzle));
     startTime = NowSeconds();

@@ -53,7 +53,18 @@ public:
     void GoToPuzzle(int delta);
     void Close();
 
+    struct Batch {
+        std::vector<PuzzleEditorAction> actions;
+        /// Why the text stops being a list of levels; empty when it is one.
+        std::string problem;
+    };
+    /// "3,7-9" with 10 trials: levels 3, 7, 8 and 9, each asked for 10 runs. A range runs upwards, its bounds above 0,
+    /// and a third bound is ignored.
+    static Batch ParseBatch(const std::string& levels, int trials);
     static void ParseLevel(int id, int& debugSandboxId, int& level);
+    /// Fixes what a game about to start draws: the level's seed and the game's shared random source, both from the
+    /// run's number. The win-rate tool does the same before each game, so that a run and its game agree.
+    static void SeedRun(int seed);
     static void UpdateBoosts(PuzzleMessage& puzzle);
     /// The path of a level's preview, relative to the working folder.
     static std::string PreviewFileName(const PuzzleMessage& puzzle, bool portrait);
@@ -100,6 +111,7 @@ private:
     int64_t startTime = 0;
     int coinTotal = 0;
     int _frameRateBefore = 0;
+    bool _showingResult = false;
 };
 
 } // namespace velmora

@@ -12,6 +12,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/Hooks.h"
+#include "tools/debug/PuzzleEditorBehaviour.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -95,8 +96,8 @@ std::vector<LevelRow> ListLevels() {
                 const std::string difficulty = IsSuperHardLevel(*level) ? "super hard"
                                                : IsHardLevel(*level)    ? "hard"
                                                                         : "";
-                rows.push_back({id, schedule, ++number, Concat(level->ruleset), level->resourceAmount,
-                                GoalText(*level), difficulty});
+                rows.push_back({id, schedule, ++number, Concat(level->ruleset), level->resourceAmount, GoalText(*level),
+                                difficulty});
             }
         }
     }
@@ -152,6 +153,9 @@ Result PlayOne(const LevelRow& row, int seed) {
     try {
         Driver driver;
         PuzzleDriver puzzle(driver);
+        puzzle.WaitForApplication();
+        // As the level runner seeds each of its runs.
+        PuzzleEditorBehaviour::SeedRun(seed);
         puzzle.EnterPuzzle(row.id, row.number, seed);
         const auto repairs = New<int>(0);
         const auto timeouts = New<int>(0);
