@@ -127,9 +127,9 @@ void HomeController::UploadScreenshotIfNeeded() {
 void HomeController::ScreenshotUploaded(bool success, const std::string& error, int64_t expansionId, int done) {
     _isTakingScreenshot = false;
     if (success) {
-        Preferences::SetString(kScreenshotCacheKey, Concat(Preferences::GetString(kScreenshotCacheKey,
-                                                                                   kEmptyScreenshotCache),
-                                                           expansionId, "-", done, ":"));
+        Preferences::SetString(
+            kScreenshotCacheKey,
+            Concat(Preferences::GetString(kScreenshotCacheKey, kEmptyScreenshotCache), expansionId, "-", done, ":"));
         Preferences::Save();
     } else if (!error.empty()) {
         Tracker::Instance().AddClientEvent("screenshot", false, error, expansionId, done);

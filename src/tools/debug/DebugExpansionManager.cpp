@@ -261,8 +261,8 @@ void DebugExpansionManager::AddCell(int64_t expansionID, int64_t cellID) {
 
 void DebugExpansionManager::DebugUndoLastCell() {
     const int64_t room = App::User().ActiveExpansionID();
-    if (auto found = _roomCellProgressionOrder.find(room); found != _roomCellProgressionOrder.end() &&
-                                                          !found->second.empty()) {
+    if (auto found = _roomCellProgressionOrder.find(room);
+        found != _roomCellProgressionOrder.end() && !found->second.empty()) {
         App::User().RemoveCell(found->second.top());
         found->second.pop();
     } else if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room, nullptr)) {

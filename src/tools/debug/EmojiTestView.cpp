@@ -22,7 +22,11 @@ std::vector<uint32_t> CodePointsOf(std::string_view text) {
     std::vector<uint32_t> points;
     for (size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 1;
+        const int length = byte < 0x80           ? 1
+                           : (byte >> 5) == 0x6  ? 2
+                           : (byte >> 4) == 0xE  ? 3
+                           : (byte >> 3) == 0x1E ? 4
+                                                 : 1;
         uint32_t point = length == 1 ? byte : byte & (0xFF >> (length + 1));
         for (int k = 1; k < length && i + k < text.size(); ++k) {
             point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
@@ -55,10 +59,9 @@ Routine EmojiTestView::LoadEmojis() {
         Log::Info("EmojiTestView: no emoji catalogue is configured ({0})", kCatalogueSetting);
         co_return;
     }
-    co_yield WWWUtils::Get(
-        Concat(address.substr(0, address.find_last_not_of('/') + 1), "/"),
-        Bind(this, [this](const WebRequest& reply) { ParseWebPage(reply.Text()); }),
-        [](const WebRequest& reply) { Log::Error("{0}", reply.FailureText()); });
+    co_yield WWWUtils::Get(Concat(address.substr(0, address.find_last_not_of('/') + 1), "/"),
+                           Bind(this, [this](const WebRequest& reply) { ParseWebPage(reply.Text()); }),
+                           [](const WebRequest& reply) { Log::Error("{0}", reply.FailureText()); });
 }
 
 std::vector<std::string> EmojiTestView::FindEmojis(std::string_view page) {

@@ -56,8 +56,8 @@ FilterMode CategoryOf(int64_t id) {
 
 /// Without a storage endpoint the packed bundle stands in: its digest, as the store's tag of the same file would be.
 std::string PackedBundleHash(const ExpansionMessage& expansion) {
-    const std::optional<Bytes> bundle =
-        Files::Read(Application::ContentPath() / "AssetBundles" / RoomScreenshotsManager::Platform / expansion.BundleName());
+    const std::optional<Bytes> bundle = Files::Read(Application::ContentPath() / "AssetBundles" /
+                                                    RoomScreenshotsManager::Platform / expansion.BundleName());
     return bundle ? Digest::ToHex(Digest::Md5(*bundle)) : std::string();
 }
 
@@ -97,9 +97,8 @@ std::string RoomScreenshotsManager::EditorFolder() {
 std::string RoomScreenshotsManager::GetFileName(const Config& config, const ExpansionMessage& expansion, int cellIndex,
                                                 const std::string& hash) {
     const std::string name =
-        Format("{0}_{1}_{2}_{3}_{4}_{5}_{6}_{7}_{8}_{9}", kAppIndex, expansion.id, cellIndex,
-               Config::PictureType, kVersion, config.SourceString(), hash, GameState::Version(), Platform,
-               DeviceUtils::Instance().Model());
+        Format("{0}_{1}_{2}_{3}_{4}_{5}_{6}_{7}_{8}_{9}", kAppIndex, expansion.id, cellIndex, Config::PictureType,
+               kVersion, config.SourceString(), hash, GameState::Version(), Platform, DeviceUtils::Instance().Model());
     return Concat(ExpansionScreenshotUploader::CanonicalizeFileName(name), ".png");
 }
 
@@ -169,14 +168,16 @@ Routine RoomScreenshotsManager::FileAlreadyExists(Config config, Ptr<ExpansionMe
     switch (config.saveMode) {
     case SaveMode::S3: {
         const auto tag = New<std::string>();
-        co_yield S3Utils::GetEntityTag(Concat(kS3ScreenshotsDirectory, name), [tag](std::string value) { *tag = value; });
+        co_yield S3Utils::GetEntityTag(Concat(kS3ScreenshotsDirectory, name),
+                                       [tag](std::string value) { *tag = value; });
         found = !tag->empty();
         break;
     }
     case SaveMode::Editor: found = Files::Exists(Files::Path(EditorFolder()) / name); break;
     case SaveMode::Debug: break;
     default:
-        Log::Error("Screenshot (Error): Cannot check file exists for unknown save mode: {0}", EnumName(config.saveMode));
+        Log::Error("Screenshot (Error): Cannot check file exists for unknown save mode: {0}",
+                   EnumName(config.saveMode));
     }
     callback.InvokeIfSet(found);
 }
@@ -184,10 +185,9 @@ Routine RoomScreenshotsManager::FileAlreadyExists(Config config, Ptr<ExpansionMe
 Routine RoomScreenshotsManager::SaveFile(Config config, std::string filename, Bytes bytes) {
     switch (config.saveMode) {
     case SaveMode::S3:
-        co_yield S3Utils::Upload(Concat(kS3ScreenshotsDirectory, filename), std::move(bytes), S3Utils::kContentTypePng,
-                                 [filename](std::string) {
-                                     Log::Error("Screenshot (Error): Failed to upload screenshot {0}", filename);
-                                 });
+        co_yield S3Utils::Upload(
+            Concat(kS3ScreenshotsDirectory, filename), std::move(bytes), S3Utils::kContentTypePng,
+            [filename](std::string) { Log::Error("Screenshot (Error): Failed to upload screenshot {0}", filename); });
         break;
     case SaveMode::Editor:
         if (const std::error_code error = Files::TryWrite(Files::Path(EditorFolder()) / filename, bytes)) {
@@ -241,7 +241,8 @@ Routine RoomScreenshotsManager::Run(Config config, Action<> willTakeScreenshot, 
         }
         if (existing == kPictures) {
             Log::Info("Screenshot: Expansion up-to-date: {0}", room->id);
-            progressCallback.InvokeIfSet(kPictures * i + kPictures, total, Format("Exp: {0} - Already Done!", room->id));
+            progressCallback.InvokeIfSet(kPictures * i + kPictures, total,
+                                         Format("Exp: {0} - Already Done!", room->id));
             continue;
         }
         Log::Info("Screenshot: Loading ExpansionID: {0}", room->id);

@@ -121,8 +121,7 @@ void RoomScreenshotsView::StartButtonPressed() {
     const velmora::FilterMode filter = FilterMode();
     const velmora::SourceMode source = SourceMode();
     const velmora::SaveMode save = SaveMode();
-    if (filter == velmora::FilterMode::None || source == velmora::SourceMode::None ||
-        save == velmora::SaveMode::None) {
+    if (filter == velmora::FilterMode::None || source == velmora::SourceMode::None || save == velmora::SaveMode::None) {
         return;
     }
     RoomScreenshotsManager::Instance().TakeScreenshots(

@@ -29,15 +29,8 @@ TEST(PuzzleEditorBehaviour, ReadsABatchOfLevelsAndRangesAndStopsAtTheFirstEntryT
         bool fails = false;
     };
     const Case cases[] = {
-        {"3,7-9", {3, 7, 8, 9}},
-        {" 4 - 4 ", {4}},
-        {"5-2", {}},
-        {"2-3-9", {2, 3}},
-        {"0,6", {6}},
-        {"-1", {}, true},
-        {"3,x,5", {3}, true},
-        {"3,", {3}, true},
-        {"1-b", {}, true},
+        {"3,7-9", {3, 7, 8, 9}}, {" 4 - 4 ", {4}},     {"5-2", {}},       {"2-3-9", {2, 3}}, {"0,6", {6}},
+        {"-1", {}, true},        {"3,x,5", {3}, true}, {"3,", {3}, true}, {"1-b", {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
