@@ -12,6 +12,8 @@
 #include "home/HomeController.h"
 #include "tools/debug/DebugTools.h"
 #include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/DialogUnderlay.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 
@@ -57,7 +59,10 @@ void RoomScreenshotsView::Present() {
 }
 
 void RoomScreenshotsView::Awake() {
-    DebugTools::KeepPanel(*this);
+    if (DebugTools::KeepPanel(*this) && !_canvasGroup) {
+        // The whole dialog's opacity, so that none of it shows in a picture.
+        _canvasGroup = GetComponent<CanvasGroup>();
+    }
 }
 
 velmora::FilterMode RoomScreenshotsView::FilterMode() const {
@@ -152,6 +157,8 @@ void RoomScreenshotsView::WillTakeScreenshot() {
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(0);
     }
+    // The dimming under the dialog would darken the picture.
+    DialogUnderlay::HideImmediately();
     RefreshButtons();
 }
 
@@ -159,6 +166,7 @@ void RoomScreenshotsView::DidTakeScreenshot() {
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(1);
     }
+    DialogUnderlay::UpdateUnderlay(ViewManager::Main());
     RefreshButtons();
 }
 
@@ -198,7 +206,7 @@ void RoomScreenshotsView::RunOldTool() {
 }
 
 DESCRIBE(RoomScreenshotsView) {
-    FIELD(_canvasGroup);
+    OPTIONAL_FIELD(_canvasGroup);
     FIELD(_sourceToggleGroup);
     FIELD(_filterToggleGroup);
     FIELD(_saveToggleGroup);
