@@ -8,6 +8,7 @@
 #include "tools/debug/FPSCounter.h"
 #include "tools/debug/PuzzleEditorBehaviour.h"
 #include "tools/debug/SeasonPassDebugSettingsView.h"
+#include "tools/debug/ShadowControlsDebug.h"
 #include "tools/uploads/RoomScreenshotsView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
@@ -56,6 +57,11 @@ void DebugMenuView::ShowRoomScreenshots() {
     RoomScreenshotsView::Present();
 }
 
+void DebugMenuView::ShowShadowControls() {
+    Hide();
+    ShadowControlsDebug::Present(nullptr);
+}
+
 void DebugMenuView::ShowSeasonPass() {
     Hide();
     SeasonPassDebugSettingsView::Present();
@@ -81,6 +87,7 @@ DESCRIBE(DebugMenuView) {
     HANDLER(ShowDebugActions);
     HANDLER(ShowLevelRunner);
     HANDLER(ShowRoomScreenshots);
+    HANDLER(ShowShadowControls);
     HANDLER(ShowSeasonPass);
     HANDLER(ShowEmojiTest);
     HANDLER(ToggleFrameRate);

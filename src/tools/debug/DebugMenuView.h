@@ -29,6 +29,7 @@ public:
     void ShowDebugActions();
     void ShowLevelRunner();
     void ShowRoomScreenshots();
+    void ShowShadowControls();
     void ShowSeasonPass();
     void ShowEmojiTest();
     void ToggleFrameRate();

@@ -24,7 +24,7 @@ TEST_F(DebugToolsTest, WithTheToolsOnTheEntryAtHomeOpensTheListOfPanels) {
     LaunchWithTools(true);
     driver.Tap("DebugHUDIcon");
     driver.WaitFor("DebugMenuDialog");
-    for (const char* panel : {"Actions", "Runner", "Screenshots", "SeasonPass", "Emoji", "Fps"}) {
+    for (const char* panel : {"Actions", "Runner", "Screenshots", "Shadows", "SeasonPass", "Emoji", "Fps"}) {
         EXPECT_TRUE(Driver::Find(Concat("DebugMenuDialog/", panel))) << panel;
     }
 }
