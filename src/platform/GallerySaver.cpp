@@ -14,7 +14,8 @@ GalleryPermission SaveImageToGallery(ByteView picture, const std::string& album,
     if (fileName.find('/') != std::string::npos || album.find('/') != std::string::npos) {
         return GalleryPermission::Denied;
     }
-    return Files::Write(AlbumFolder(album) / fileName, picture) ? GalleryPermission::Granted : GalleryPermission::Denied;
+    return Files::Write(AlbumFolder(album) / fileName, picture) ? GalleryPermission::Granted
+                                                                : GalleryPermission::Denied;
 }
 
 } // namespace velmora::GallerySaver

@@ -36,6 +36,7 @@
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPManager.h"
+#include "vip/VIPMessageExtensions.h"
 
 namespace velmora {
 
@@ -54,27 +55,6 @@ void Tint(const Ref<Button>& button, bool on) {
 
 const char* YesNo(bool value) {
     return value ? "True" : "False";
-}
-
-Ptr<ExpansionMessage> RoomOf(const Ptr<VIPEpisodeMessage>& episode) {
-    const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
-    int64_t id = episode->expansionId;
-    if (vip) {
-        const auto chapter = vip->chapterExpansions.find(episode->chapterId);
-        if (chapter != vip->chapterExpansions.end()) {
-            id = GetValueOrDefault(chapter->second, episode->episodeIndex, id);
-        }
-    }
-    return GetValueOrDefault(App::Context()->expansions, id, nullptr);
-}
-
-bool IsUnlocked(const Ptr<VIPEpisodeMessage>& episode) {
-    const Ptr<UserVIPMessage> vip = VIPManager::Instance().UserVIP();
-    if (!vip) {
-        return false;
-    }
-    const auto chapter = vip->chapterExpansions.find(episode->chapterId);
-    return chapter != vip->chapterExpansions.end() && chapter->second.contains(episode->episodeIndex);
 }
 
 bool ActiveRoomIsComplete() {
@@ -175,10 +155,10 @@ void AppDebugActions::HideDeviceInfoWindow() {
 void AppDebugActions::VIPCompleteAllPressed() {
     const std::vector<Ptr<VIPEpisodeMessage>> episodes = VIPManager::Instance().AllEpisodes();
     for (int k = 0; k < std::ssize(episodes); ++k) {
-        if (!IsUnlocked(episodes[k])) {
+        if (!VIPMessageExtensions::IsUnlocked(*episodes[k])) {
             continue;
         }
-        const Ptr<ExpansionMessage> room = RoomOf(episodes[k]);
+        const Ptr<ExpansionMessage> room = VIPMessageExtensions::GetExpansion(*episodes[k]);
         if (room && !room->cells.empty()) {
             DebugExpansionManager::Instance().DebugCompleteRoom(room, k < std::ssize(episodes) - 1);
         }
@@ -191,8 +171,8 @@ void AppDebugActions::VIPUnlockAllPressed() {
         return;
     }
     for (const Ptr<VIPEpisodeMessage>& episode : VIPManager::Instance().AllEpisodes()) {
-        const Ptr<ExpansionMessage> room = RoomOf(episode);
-        vip->chapterExpansions[episode->chapterId][episode->episodeIndex] = room ? room->id : episode->expansionId;
+        vip->chapterExpansions[episode->chapterId][episode->episodeIndex] =
+            VIPMessageExtensions::GetExpansionId(*episode);
     }
 }
 

@@ -17,11 +17,26 @@ constexpr char kAllEventsDIYCurrency[] = "silver";
 constexpr char kSingleEventDIYCurrency[] = "blue";
 
 constexpr Tutorials kLTETutorials[] = {
-    Tutorials::FirstLTE,        Tutorials::LTEBackToCareer,   Tutorials::LTEEnterEpisode,   Tutorials::LTEEpisode,
-    Tutorials::LTEHud,          Tutorials::LTEPlayLevel,      Tutorials::LTEToolTip,        Tutorials::FirstDIY,
-    Tutorials::DIYEnterEpisode, Tutorials::DIYHud,            Tutorials::DIYPlayLevel,      Tutorials::DIYToolTip,
-    Tutorials::DIYCollection,   Tutorials::DIYSlider,         Tutorials::DIYSelectChair,    Tutorials::DIYCustomOption,
-    Tutorials::DIYFinalMessage, Tutorials::DIYPlacementStep1, Tutorials::DIYPlacementStep2, Tutorials::DIYQuestIcon,
+    Tutorials::FirstLTE,
+    Tutorials::LTEBackToCareer,
+    Tutorials::LTEEnterEpisode,
+    Tutorials::LTEEpisode,
+    Tutorials::LTEHud,
+    Tutorials::LTEPlayLevel,
+    Tutorials::LTEToolTip,
+    Tutorials::FirstDIY,
+    Tutorials::DIYEnterEpisode,
+    Tutorials::DIYHud,
+    Tutorials::DIYPlayLevel,
+    Tutorials::DIYToolTip,
+    Tutorials::DIYCollection,
+    Tutorials::DIYSlider,
+    Tutorials::DIYSelectChair,
+    Tutorials::DIYCustomOption,
+    Tutorials::DIYFinalMessage,
+    Tutorials::DIYPlacementStep1,
+    Tutorials::DIYPlacementStep2,
+    Tutorials::DIYQuestIcon,
 };
 
 } // namespace

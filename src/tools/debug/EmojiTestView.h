@@ -9,7 +9,7 @@ namespace velmora {
 class EmojiTestView : public Component {
     DESCRIBED(EmojiTestView, Component)
 public:
-    static constexpr char kTemplatePath[] = "tools/EmojiTestDialog";
+    static constexpr char kTemplatePath[] = "app/Dialogs/EmojiTestDialog";
     static constexpr std::string_view kMarker = R"(<span class="emoji emoji-large">)";
     static constexpr std::string_view kEnd = "</span>";
 

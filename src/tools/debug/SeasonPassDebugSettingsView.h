@@ -11,7 +11,7 @@ class Text;
 class SeasonPassDebugSettingsView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SeasonPassDebugSettingsView, Component)
 public:
-    static constexpr char kTemplatePath[] = "tools/SeasonPassDebugSettingsDialog";
+    static constexpr char kTemplatePath[] = "events/seasonpass/SeasonPassDebugSettingsDialog";
     static constexpr char kNoEvent[] = "No active user event";
 
     static void Present();

@@ -58,7 +58,7 @@ private:
 class ShadowControlsDebug : public Component {
     DESCRIBED(ShadowControlsDebug, Component)
 public:
-    static constexpr char kTemplatePath[] = "tools/ShadowControlsDebug";
+    static constexpr char kTemplatePath[] = "app/Dialogs/ShadowControlsDebug";
 
     /// The open popup, or none.
     static Ref<ShadowControlsDebug> Instance();

@@ -53,8 +53,8 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
             if (ExpansionMessage::IsDIY(lte->expansionId) || !EventManager::IsVersionSupported(lte->minVersion)) {
                 continue;
             }
-            for (const int64_t id : {lte->expansionId, lte->part2ExpansionId, lte->optionalPart2ExpansionId,
-                                     lte->part3ExpansionId}) {
+            for (const int64_t id :
+                 {lte->expansionId, lte->part2ExpansionId, lte->optionalPart2ExpansionId, lte->part3ExpansionId}) {
                 if (id > 0) {
                     eventRooms[id] = lte;
                 }

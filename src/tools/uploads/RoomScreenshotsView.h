@@ -16,7 +16,7 @@ class Text;
 class RoomScreenshotsView : public Component {
     DESCRIBED(RoomScreenshotsView, Component)
 public:
-    static constexpr char kPrefabName[] = "tools/RoomScreenshotsDialog";
+    static constexpr char kPrefabName[] = "app/Dialogs/RoomScreenshotsDialog";
     static constexpr float kRefreshDelay = 2;
 
     static void Present();

@@ -12,7 +12,8 @@ namespace {
 class ExpansionScreenshotWriterTest : public GameFixture {};
 
 TEST_F(ExpansionScreenshotWriterTest, PicturesEachOfThePlayersRoomsOnItsThreeOptionsIntoTheAlbum) {
-    const Ptr<CoroutineHelper> run = CoroutineHelper::StartCoroutine(ExpansionScreenshotWriter().DebugTakeScreenshotAndSave(false));
+    const Ptr<CoroutineHelper> run =
+        CoroutineHelper::StartCoroutine(ExpansionScreenshotWriter().DebugTakeScreenshotAndSave(false));
     ASSERT_TRUE(driver.TryWaitUntil([&] { return !run->IsRunning(); }, 900));
 
     const std::vector<Files::Path> pictures = Files::List(GallerySaver::AlbumFolder("VL Screenshots"));
