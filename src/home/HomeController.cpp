@@ -25,12 +25,12 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
+#include "tools/uploads/RoomScreenshotsManager.h"
 #include "ui/orientation/DeviceOrientationEventManager.h"
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "vip/VIPManager.h"
-#include "tools/uploads/RoomScreenshotsManager.h"
 
 namespace velmora {
 

@@ -22,8 +22,8 @@
 #include "services/device/DeviceUtils.h"
 #include "store/offers/NoForcedAdsManager.h"
 #include "teams/TeamManager.h"
-#include "vip/VIPManager.h"
 #include "tools/uploads/RoomScreenshotsManager.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 

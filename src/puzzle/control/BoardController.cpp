@@ -189,8 +189,8 @@ SlotList BoardController::SuggestedMove() {
         }
         return move;
     }
-    AddIfNotNull(move, GetFirst(_board->SlotsWithTile().ToList(),
-                                [&](const Ref<Slot>& slot) { return ValidTap(slot, true); }));
+    AddIfNotNull(
+        move, GetFirst(_board->SlotsWithTile().ToList(), [&](const Ref<Slot>& slot) { return ValidTap(slot, true); }));
     return move;
 }
 
