@@ -40,18 +40,17 @@ std::string BucketAddress(const char* setting, std::string_view folder) {
     return Concat(host.find("://") == std::string::npos ? "https://" : "", host, folder);
 }
 
-/// Today in the device's zone, "yyyyMMdd".
-std::string LocalDate() {
-    const int64_t now = Clock::UnixSeconds();
-    const std::chrono::sys_seconds local{std::chrono::seconds(now + Clock::UtcOffsetSeconds(now))};
-    return fmt::format("{:%Y%m%d}", local);
-}
-
 Bytes ScreenAsJpeg() {
     return Graphics::CaptureScreen().EncodeJpeg(ExpansionScreenshotUploader::kJpegQuality);
 }
 
 } // namespace
+
+std::string ExpansionScreenshotUploader::LocalDate(std::string_view format) {
+    const int64_t now = Clock::UnixSeconds();
+    const std::chrono::sys_seconds local{std::chrono::seconds(now + Clock::UtcOffsetSeconds(now))};
+    return fmt::format(fmt::runtime(format), local);
+}
 
 std::string ExpansionScreenshotUploader::S3ScreenshotPath() {
     return BucketAddress(kClientFilesSetting, "/vl_ss/");
@@ -108,7 +107,7 @@ Routine ExpansionScreenshotUploader::UploadCurrentScreenshot(std::string expansi
     const Bytes jpeg = ScreenAsJpeg();
     const Ptr<AppStateMessage> state = App::State();
     const std::string url =
-        Format("{0}{1}/{2}_{3}_{4}_{5}.jpg", base, expansionID, cells, LocalDate(),
+        Format("{0}{1}/{2}_{3}_{4}_{5}.jpg", base, expansionID, cells, LocalDate(kDayFormat),
                CanonicalizeFileName(DeviceUtils::Instance().Model()), state ? Concat(state->userID) : "");
     co_yield AppController::Instance().StartCoroutine(Upload(url, jpeg, onComplete));
 }
@@ -138,7 +137,7 @@ Routine ExpansionScreenshotUploader::Run() {
             home->HideHUD();
             co_yield WaitForSeconds(kSettleSeconds);
             co_yield WaitForEndOfFrame();
-            const std::string url = Format("{0}{1}_{2}_{3}_{4}.jpg", base, LocalDate(),
+            const std::string url = Format("{0}{1}_{2}_{3}_{4}.jpg", base, LocalDate(kDayFormat),
                                            CanonicalizeFileName(DeviceUtils::Instance().Model()), id, option);
             co_yield AppController::Instance().StartCoroutine(Upload(url, ScreenAsJpeg(), {}));
         }

@@ -22,6 +22,10 @@ public:
     static std::string S3Path();
     /// Every character but an ASCII letter, digit or "_" becomes "_".
     static std::string CanonicalizeFileName(std::string_view name);
+    /// The day in the names of pictures, yyyyMMdd.
+    static constexpr char kDayFormat[] = "{:%Y%m%d}";
+    /// Now in the device's zone, in a date format such as `kDayFormat`.
+    static std::string LocalDate(std::string_view format);
 
     /// Pictures the screen as it is at the end of this frame and sends it under the room and the number of its cells
     /// done. Ends with the upload.

@@ -18,21 +18,13 @@
 #include "platform/GallerySaver.h"
 #include "tools/debug/DebugEventUtil.h"
 #include "tools/debug/DebugExpansionManager.h"
-
-#include <chrono>
-#include <fmt/chrono.h>
+#include "tools/uploads/ExpansionScreenshotUploader.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr int kOptions = 3;
-
-std::string LocalDate(const char* format) {
-    const int64_t now = Clock::UnixSeconds();
-    const std::chrono::sys_seconds local{std::chrono::seconds(now + Clock::UtcOffsetSeconds(now))};
-    return fmt::format(fmt::runtime(format), local);
-}
 
 } // namespace
 
@@ -64,7 +56,7 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
             rooms.push_back(id);
         }
     }
-    const std::string today = LocalDate("{:%Y-%m-%d}");
+    const std::string today = ExpansionScreenshotUploader::LocalDate("{:%Y-%m-%d}");
     const std::string album = Format(kAlbumFormat, kAlbumName);
     for (const int64_t id : rooms) {
         if (eventRooms.contains(id)) {
@@ -90,7 +82,8 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
             co_yield WaitForSeconds(kSettleSeconds);
             co_yield WaitForEndOfFrame();
             const GalleryPermission result = GallerySaver::SaveImageToGallery(
-                Graphics::CaptureScreen().EncodePngRgb(), album, FileName(id, option, LocalDate("{:%Y%m%d}")));
+                Graphics::CaptureScreen().EncodePngRgb(), album,
+                FileName(id, option, ExpansionScreenshotUploader::LocalDate(ExpansionScreenshotUploader::kDayFormat)));
             Log::Info("Permission result: {0}", EnumName(result));
         }
     }
