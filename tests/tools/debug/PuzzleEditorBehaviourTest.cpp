@@ -2,6 +2,8 @@
 
 #include "app/control/ApplicationController.h"
 #include "driver/PuzzleDriver.h"
+#include "engine/core/Time.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "support/GameFixture.h"
@@ -53,6 +55,13 @@ TEST(PuzzleEditorBehaviour, SplitsADebugLevelIdIntoItsSandboxAndLevel) {
     }
 }
 
+TEST(PuzzleEditorBehaviour, NamesAPreviewAfterItsLevelAndTheOrientation) {
+    PuzzleMessage puzzle;
+    puzzle.id = 812;
+    EXPECT_EQ(PuzzleEditorBehaviour::PreviewFileName(puzzle, false), "previewImages/preview812.png");
+    EXPECT_EQ(PuzzleEditorBehaviour::PreviewFileName(puzzle, true), "previewImages/preview812_portrait.png");
+}
+
 /// The runner in a real window's game, and the win-rate tool's way of playing a level once in a fresh game.
 class LevelRunnerTest : public GameFixture {
 protected:
@@ -95,6 +104,15 @@ TEST_F(LevelRunnerTest, ABatchPlaysEachRunOnTheBoardsOwnMovesAndWinsAsTheWinRate
     for (int seed = 1; seed <= kRuns; ++seed) {
         EXPECT_EQ(WinRatesGame(seed), outcomes[seed - 1]) << "seed " << seed;
     }
+}
+
+TEST_F(LevelRunnerTest, SlowingDownTwiceReturnsToTheRulesetsOwnSpeed) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    runner->SlowDown();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), PuzzleEditorBehaviour::kSlowTimeScale);
+    runner->SlowDown();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), PuzzleConfig::GameplayTimeScale());
 }
 
 TEST_F(LevelRunnerTest, ABadNumberOfRunsOrALevelThatDoesNotExistIsReportedAndNothingStarts) {
