@@ -120,6 +120,7 @@ void RenderTexture::ReleaseGpuMemory() {
         handle->Release();
     }
     _pixels = {};
+    _pictureSource = 0;
 }
 
 void RenderTexture::CreateBuffers() {
@@ -149,6 +150,7 @@ void RenderTexture::CreateBuffers() {
 }
 
 void RenderTexture::BeginDrawing() {
+    _pictureSource = 0;
     if (!_framebuffer.Exists()) {
         CreateBuffers();
     }

@@ -50,6 +50,9 @@ public:
     /// For drawing: makes this the target, and afterwards makes what was drawn ready to be sampled.
     void BeginDrawing();
     void EndDrawing();
+    /// What the picture was drawn from, as a camera that keeps unchanged pictures tells; 0 once anything else draws.
+    uint64_t PictureSource() const { return _pictureSource; }
+    void SetPictureSource(uint64_t source) { _pictureSource = source; }
 
 protected:
     void DefineStorage() override;
@@ -61,6 +64,7 @@ private:
     RenderTextureFormat _format;
     int _antiAliasing = 1;
     bool _generatesMipmaps = false;
+    uint64_t _pictureSource = 0;
     GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle _sampledFramebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle _sampledColor{GpuHandle::Kind::Renderbuffer};
