@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PropertyBlock.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
@@ -253,12 +254,17 @@ void TellDrawn(Camera* camera) {
     }
 }
 
+int SamplesOf(const Camera& camera) {
+    return camera.allowMsaa ? QualitySettings::AntiAliasing() : 1;
+}
+
 /// A camera whose picture goes through a texture of its own, for its command buffers or its image step, and then
 /// onto the screen.
 void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks) {
     const Vec2 size = glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
     Ptr<RenderTexture> image =
-        RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits);
+        RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits,
+                                    RenderTextureFormat::Default, SamplesOf(camera));
     shot.viewport = {0, 0, 1, 1};
     DevelopInto(shot, *image);
     TellDrawn(&camera);
@@ -309,7 +315,8 @@ void ShootCamera(Camera& camera, std::vector<Shot>& shots) {
     }
     const bool takesImage =
         std::ranges::any_of(callbacks, [&](CameraCallbacks* hook) { return hook->TakesImage(camera); });
-    if (takesImage || camera.CommandBufferCount() > 0) {
+    // A multisampled picture is drawn into a texture and resolved onto the screen.
+    if (takesImage || camera.CommandBufferCount() > 0 || SamplesOf(camera) > 1) {
         ShootThroughImage(camera, std::move(shot), callbacks);
         return;
     }

@@ -22,7 +22,8 @@ public:
     /// One from a pool, made when none of that size and kind is free. Release it within a few frames: one that is
     /// not taken again for a while is freed.
     static Ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                           RenderTextureFormat format = RenderTextureFormat::Default);
+                                           RenderTextureFormat format = RenderTextureFormat::Default,
+                                           int antiAliasing = 1);
     static void ReleaseTemporary(const Ptr<RenderTexture>& texture);
     /// Frees the pooled textures that have not been taken for a while; the drawing of a picture calls it.
     static void AgeTemporaries();

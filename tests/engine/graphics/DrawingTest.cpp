@@ -6,6 +6,7 @@
 #include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SortingGroup.h"
@@ -324,6 +325,31 @@ TEST_F(Drawing, ACameraThatKeepsUnchangedPicturesDrawsAgainOnlyWhenWhatItDrawsCh
     // The white of the blit is gone again under the quad.
     EXPECT_LT(camera->targetTexture->GetPixel(8, 8).r, 0.1f);
     Shader::Globals().Remove("_SomethingShadersRead");
+}
+
+TEST(TextureSampling, TakesAnisotropyFromItsLevelAsTheQualitySettingsAllow) {
+    Texture mipmapped(8, 8);
+    mipmapped.SetFilter(TextureFilter::Mipmapped);
+    Texture smooth(8, 8);
+    smooth.SetAnisoLevel(4);
+    struct Case {
+        AnisotropicFiltering filtering;
+        int level;
+        int expected;
+    };
+    const Case cases[] = {{AnisotropicFiltering::Disable, 4, 1},
+                          {AnisotropicFiltering::Enable, 1, 1},
+                          {AnisotropicFiltering::Enable, 4, 4},
+                          {AnisotropicFiltering::ForceEnable, 1, QualitySettings::kForcedAnisoLevel},
+                          {AnisotropicFiltering::ForceEnable, 16, 16}};
+    for (const Case& test : cases) {
+        QualitySettings::SetAnisotropicFiltering(test.filtering);
+        mipmapped.SetAnisoLevel(test.level);
+        EXPECT_EQ(mipmapped.Anisotropy(), test.expected) << EnumName(test.filtering) << " " << test.level;
+        // Without mipmaps there is nothing to filter along a slant.
+        EXPECT_EQ(smooth.Anisotropy(), 1);
+    }
+    QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering::Disable);
 }
 
 int LargestDifference(const Bitmap& one, const Bitmap& other) {
