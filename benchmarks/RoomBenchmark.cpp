@@ -2,10 +2,13 @@
 #include "engine/app/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "render/pipeline/AOPostEffect.h"
+#include "render/pipeline/ColorGradePostEffect.h"
 #include "render/pipeline/RenderSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -36,10 +39,32 @@ Ref<Camera> OpenRoom(std::string_view effectQuality) {
     return Camera::Main();
 }
 
+/// What of the highest mode a run leaves out, so that each stage's cost is the difference from the whole.
+enum class LeftOut { Nothing, Smoothing, Occlusion, Grade };
+
+void LeaveOut(LeftOut stage) {
+    if (stage == LeftOut::Smoothing) {
+        QualitySettings::SetAntiAliasing(1);
+        QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering::Disable);
+    }
+    for (RenderSettings::PostEffectReference& entry : RenderSystem::Instance().GetRenderSettings()->postEffects) {
+        const bool occlusion = dynamic_cast<AOPostEffect*>(entry.postEffect.Get()) != nullptr;
+        const bool grade = dynamic_cast<ColorGradePostEffect*>(entry.postEffect.Get()) != nullptr;
+        if ((stage == LeftOut::Occlusion && occlusion) || (stage == LeftOut::Grade && grade)) {
+            entry.isEnabled = false;
+        }
+    }
+}
+
 /// With the argument 0, the room in its medium mode, without post effects; with 1, in its highest, with every post
-/// effect. Each frame slides and turns the camera, and is drawn at 720x1280 and read back.
+/// effect, multisampled and filtered as a device of the highest effect quality draws it; 2 to 4 are the highest mode
+/// without its multisampling and anisotropic filtering, without its ambient occlusion, and without its glow and
+/// grade. Each frame slides and turns the camera, and is drawn at 720x1280 and read back.
 void RoomFrameWhileCameraMoves(benchmark::State& state) {
-    const Ref<Camera> camera = OpenRoom(state.range(0) == 1 ? kUltra : kMedium);
+    const Ref<Camera> camera = OpenRoom(state.range(0) >= 1 ? kUltra : kMedium);
+    if (state.range(0) >= 2) {
+        LeaveOut(static_cast<LeftOut>(state.range(0) - 1));
+    }
     DrawWhileCameraSways(state, *camera->GetTransform(), 12);
     state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
     Engine::Shutdown();
@@ -76,6 +101,7 @@ void IdleRoomAfterAutoPause(benchmark::State& state) {
 }
 
 BENCHMARK(RoomFrameWhileCameraMoves)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomFrameWhileCameraMoves)->DenseRange(2, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleRoomAfterAutoPause)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
