@@ -39,31 +39,32 @@ Ref<Camera> OpenRoom(std::string_view effectQuality) {
     return Camera::Main();
 }
 
-/// What of the highest mode a run leaves out, so that each stage's cost is the difference from the whole.
-enum class LeftOut { Nothing, Smoothing, Occlusion, Grade };
+/// How a run draws the highest mode, so that each stage's cost is its difference from the post effects alone.
+enum class Stages { PostEffects, WithSmoothing, WithoutOcclusion, WithoutGrade };
 
-void LeaveOut(LeftOut stage) {
-    if (stage == LeftOut::Smoothing) {
+void DrawStages(Stages stages) {
+    // Only a device of the highest effect quality smooths; this machine's rasteriser is taken for one of the lowest.
+    if (stages != Stages::WithSmoothing) {
         QualitySettings::SetAntiAliasing(1);
         QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering::Disable);
     }
     for (RenderSettings::PostEffectReference& entry : RenderSystem::Instance().GetRenderSettings()->postEffects) {
         const bool occlusion = dynamic_cast<AOPostEffect*>(entry.postEffect.Get()) != nullptr;
         const bool grade = dynamic_cast<ColorGradePostEffect*>(entry.postEffect.Get()) != nullptr;
-        if ((stage == LeftOut::Occlusion && occlusion) || (stage == LeftOut::Grade && grade)) {
+        if ((stages == Stages::WithoutOcclusion && occlusion) || (stages == Stages::WithoutGrade && grade)) {
             entry.isEnabled = false;
         }
     }
 }
 
 /// With the argument 0, the room in its medium mode, without post effects; with 1, in its highest, with every post
-/// effect, multisampled and filtered as a device of the highest effect quality draws it; 2 to 4 are the highest mode
-/// without its multisampling and anisotropic filtering, without its ambient occlusion, and without its glow and
-/// grade. Each frame slides and turns the camera, and is drawn at 720x1280 and read back.
+/// effect; 2 adds the multisampling and anisotropic filtering of a device of the highest effect quality, 3 and 4
+/// leave out the ambient occlusion, and the glow and grade. Each frame slides and turns the camera, and is drawn at
+/// 720x1280 and read back.
 void RoomFrameWhileCameraMoves(benchmark::State& state) {
     const Ref<Camera> camera = OpenRoom(state.range(0) >= 1 ? kUltra : kMedium);
-    if (state.range(0) >= 2) {
-        LeaveOut(static_cast<LeftOut>(state.range(0) - 1));
+    if (state.range(0) >= 1) {
+        DrawStages(static_cast<Stages>(state.range(0) - 1));
     }
     DrawWhileCameraSways(state, *camera->GetTransform(), 12);
     state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
