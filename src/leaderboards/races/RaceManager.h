@@ -80,6 +80,8 @@ protected:
 
     /// Whether a record may be made for the event; logs `existsMessage` with the id over a joined one.
     bool MayCreateRecord(const LeaderboardEventMessage& event, std::string_view existsMessage);
+    /// Gives the race's board the player's score for its next load.
+    static void TellBoard(const UserLeaderboardEventMessage& record);
     /// Adds a win to every joined race of this kind that is short of its winning score, and answers how many.
     int CountWin() const;
 
