@@ -202,6 +202,11 @@ void TotalWinsLeaderboardView::InfoClicked() {
 }
 
 void TotalWinsLeaderboardView::ClaimClicked() {
+    // While the race runs there is nothing to claim: the button only closes, or the dialog could no longer close.
+    if (!_isExpired) {
+        HideDialog();
+        return;
+    }
     _inClaimState = true;
     if (_animator) {
         _animator->SetTrigger(RewardsShouldShowHash);
