@@ -144,6 +144,10 @@ void TotalWinsLeaderboardView::SetRanks(bool useCachedRank, bool animate) {
     for (int i = 0; i < RacerCount(); ++i) {
         Racer& racer = At(i);
         if (!racer.Performance) {
+            // A track without a racer has none; a racer on show always has one.
+            if (racer.token.container && racer.token.container->ActiveSelf()) {
+                Log::Error("Performance was null!");
+            }
             continue;
         }
         const RaceRacer::RacerPerformance& performance = *racer.Performance;

@@ -2,8 +2,8 @@
 
 #include "core/themes/ThemedObject.h"
 #include "engine/scene/Transform.h"
-#include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/races/RaceScene.h"
+#include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "ui/text/fonts/FontController.h"
