@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "messages/profile/ProfileMessages.h"
-#include "profile/UpdateProfileView.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/UpdateProfileView.h"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "messages/base/Json.h"
+#include "messages/events/SurvivalStreakJson.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"
@@ -151,12 +152,48 @@ TEST_F(BackendTest, ServesNothingButItsEndpointsAndContent) {
                 testing::AnyOf(413, 0));
 }
 
+TEST_F(BackendTest, ABoardAnswersOnlyItsOwnPlayersAndUnreadableSocialDataSpoilsNoSync) {
+    const Fields phone = SessionOf(kPhone, 50);
+    const Fields tablet = SessionOf(kTablet, 50);
+    const Fields race = {{"eventType", "leaderboard_total_wins_v2"}, {"eventID", "7"}, {"score", "0"}, {"tier", "0"}};
+    const Json joined = Post("v2/leaderboard/join", With(race, phone));
+    ASSERT_EQ(joined["success"], Json(true)) << joined.ToString();
+    const std::string bucket = Concat(joined["leaderboard"]["bucketID"].To<int>());
+    const Fields load = With(race, {{"bucket", bucket}});
+    EXPECT_EQ(Post("v2/leaderboard/get", With(load, phone))["success"], Json(true));
+    EXPECT_EQ(Post("v2/leaderboard/get", With(load, tablet))["success"], Json(false)) << "another player's board";
+    EXPECT_EQ(Post("v1/leaderboard/ranking", With({{"eventID", "7"}}, tablet))["success"], Json(false));
+    EXPECT_EQ(Post("v2/leaderboard/join", With({{"eventID", "8"}, {"score", "0"}, {"tier", "0"}}, phone))["success"],
+              Json(false))
+        << "no type";
+    EXPECT_EQ(Post("v1/data", With(With(Player(9), phone), {{"socialData", "{not json"}}))["success"], Json(true));
+}
+
 TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
     const Fields sync = With(With(Player(1), SessionOf(kPhone, 1)), {{"events", R"([{"guid":"g1"},{"guid":""}])"}});
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Post("v1/data", sync)["ackEvents"].ToString(), R"(["g1"])");
     }
     EXPECT_EQ(Count("SELECT count(*) FROM client_events WHERE guid = 'g1'"), 1);
+}
+
+TEST_F(BackendTest, AStartedSurvivalStreakEchoesItsLevelAndMatchesTheSignedInPlayerWith99Others) {
+    const Fields streak = {{"eventId", "18854"},  {"level", "65"},      {"puzzleScheduleId", "3"},
+                           {"puzzleSetId", "12"}, {"puzzleIndex", "4"}, {"socialData", ""}};
+    EXPECT_EQ(Post("v1/survivalstreak/start", With(streak, {{"st", "nobody"}}))["errorMessage"].To<std::string>(),
+              "Invalid session");
+
+    const auto reply = Json::Parse(Post("v1/survivalstreak/start", With(streak, SessionOf(kPhone, 65))).ToString())
+                           .To<Ptr<StartStreakResponseJson>>();
+    ASSERT_TRUE(reply->success);
+    EXPECT_EQ(std::tuple(reply->level, reply->puzzleScheduleID, reply->puzzleSetID, reply->puzzleIndex),
+              std::tuple(65, 3, 12, 4));
+    ASSERT_EQ(reply->playersRemaining.size(), 7u);
+    EXPECT_TRUE(std::ranges::is_sorted(reply->playersRemaining, std::greater<>()));
+    EXPECT_GE(reply->playersRemaining.back(), 1) << "the player is among the last survivors";
+    ASSERT_EQ(reply->players.size(), 99u);
+    EXPECT_EQ(reply->players.back()->userID, 98);
+    EXPECT_TRUE(std::ranges::all_of(reply->players, [](const auto& player) { return !player->avatar.empty(); }));
 }
 
 TEST_F(BackendTest, ATransferCodeWorksOnceWhileItLivesAndSurvivesALostReply) {

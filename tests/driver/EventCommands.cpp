@@ -5,12 +5,15 @@
 #include "events/EventManager.h"
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakManager.h"
+#include "events/chainrewards/ChainRewardsManager.h"
 #include "events/chest/ChestEvent.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/streakchest/StreakChest.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/events/ChainRewardsMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/StreakChestMessages.h"
@@ -19,6 +22,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
 #include "services/time/TimeUtils.h"
+#include "store/offers/GemSaleManager.h"
 
 namespace velmora {
 
@@ -69,7 +73,8 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 /// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
 /// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
 /// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
-/// chest's is its reward levels, all of them due once the chest can be bought.
+/// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
+/// survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
@@ -116,8 +121,39 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         }
     }
     AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    const size_t firstSurvival = lines.size();
     AddLocal(lines, "survival streak", context->survivalStreakEvents);
+    // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
+    // until the player collects it.
+    const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
+    for (size_t i = 0; i < context->survivalStreakEvents.size(); ++i) {
+        const Ptr<UserSurvivalStreakEventMessage> streak = survival.UserEvent();
+        EventLine& line = lines[firstSurvival + i];
+        if (streak && streak->id == line.id) {
+            line.joined = true;
+            line.progress = streak->wins;
+            line.rewardsDue = streak->wins >= SurvivalStreakManager::kLevels && !streak->endDialogSeen ? 1 : 0;
+        }
+    }
     AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
+    // The chain of rewards is the player's own: its progress is the nodes claimed, and its bought nodes not yet
+    // claimed are due.
+    if (const Ptr<UserChainRewardsEventMessage> chain = ChainRewardsManager::Instance().UserEvent()) {
+        const int due = int(std::ranges::count_if(chain->paidIndexes, [&](int node) { return node >= chain->index; }));
+        lines.push_back({.kind = "chain rewards",
+                         .id = chain->id,
+                         .start = chain->startTime,
+                         .end = chain->endTime,
+                         .joined = true,
+                         .progress = chain->index,
+                         .rewardsDue = due});
+    }
+    if (GemSaleManager::Instance().Message()) {
+        lines.push_back({.kind = "gem sale",
+                         .start = GemSaleManager::Instance().StartTimeUTC(),
+                         .end = GemSaleManager::Instance().ExpirationTimeUTC(),
+                         .joined = GemSaleManager::Instance().IsEligible()});
+    }
     const Ptr<FirstWinCoinBonusEventMessage> bonus =
         FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
     Json::Array events;

@@ -80,7 +80,8 @@ public:
     bool IsSocialLoginEnabled() const { return false; }
     bool IsContextOverridingBuild() const { return false; }
     bool IsArtTestingBuild() const { return false; }
-    bool IsFanAppreciationEnabled() const { return false; }
+    /// Off unless the launch sets FAN_APPRECIATION.
+    bool IsFanAppreciationEnabled() const { return FAN_APPRECIATION(); }
     bool IsCofEnabled() const { return false; }
 
     // Gates by level and layout.
@@ -156,6 +157,9 @@ public:
 
     // Products. An id is that of the web store's variant, where there is one, while the web store is shown.
     static const std::vector<StoreProductMessage>& androidServerProducts();
+    /// The row of a platform product, or of the product that a web id ("_web" at its end) stands for; null for an
+    /// unknown id. It needs no store to have loaded anything.
+    static const StoreProductMessage* FindServerProduct(const std::string& productId);
     static std::string ChainRewardsTier3ProductId();
     static std::string ChainRewardsTier5ProductId();
     static std::string ChainRewardsTier8ProductId();

@@ -45,7 +45,7 @@ using Views = Registry<LevelStartView>;
 /// The live-event panels that the dialog's bottom shows, first claims, then joins, then races in progress; the first
 /// that shows one ends the walk.
 bool ShowFirstToaster(const Ref<GameObject>& container) {
-    const InfiniteEnergyBoostManager& energyRace = InfiniteEnergyBoostManager::Instance();
+    InfiniteEnergyBoostManager& energyRace = InfiniteEnergyBoostManager::Instance();
     TotalWinsManager& winsRace = TotalWinsManager::Instance();
     ThreeRoundStreakManager& streakRace = ThreeRoundStreakManager::Instance();
     const std::function<bool()> toasters[] = {

@@ -44,10 +44,6 @@ constexpr int kOldEngineMinLevel = 130;
 
 Global<InfiniteEnergyBoostManager> instance;
 
-bool IsOn() {
-    return App::Config().IsInfiniteEnergyBoost();
-}
-
 void LevelWon(const LevelResult& result) {
     InfiniteEnergyBoostManager::Instance().HandleGameWon(result.board.infiniteEnergyBoostScore);
 }
@@ -93,18 +89,12 @@ int InfiniteEnergyBoostManager::MinLevel() {
                     LeaderboardManager::MinLevel());
 }
 
-bool InfiniteEnergyBoostManager::IsThisRace(const LeaderboardEventMessage& event) {
-    return GroupKey(event) == kGroupKey;
-}
-
-std::vector<Ptr<LeaderboardEventMessage>> InfiniteEnergyBoostManager::ActiveRaces() {
-    std::vector<Ptr<LeaderboardEventMessage>> races = LeaderboardManager::Instance().ActiveEvents();
-    std::erase_if(races, [](const Ptr<LeaderboardEventMessage>& event) { return !IsThisRace(*event); });
-    return races;
+bool InfiniteEnergyBoostManager::IsEnabled() const {
+    return App::Config().IsInfiniteEnergyBoost();
 }
 
 void InfiniteEnergyBoostManager::HandleGameWon(int score) {
-    if (!IsOn()) {
+    if (!IsEnabled()) {
         return;
     }
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
@@ -118,7 +108,7 @@ void InfiniteEnergyBoostManager::HandleGameWon(int score) {
 }
 
 Ptr<UserLeaderboardEventMessage> InfiniteEnergyBoostManager::FindActiveUserEvent() const {
-    if (!IsOn()) {
+    if (!IsEnabled()) {
         return nullptr;
     }
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
@@ -131,7 +121,7 @@ Ptr<UserLeaderboardEventMessage> InfiniteEnergyBoostManager::FindActiveUserEvent
 }
 
 void InfiniteEnergyBoostManager::AwardScoreAndSpawnPuzzleCounter(const Ref<Transform>& spawnTransform, int count) {
-    if (!IsOn()) {
+    if (!IsEnabled()) {
         return;
     }
     GameController& game = GameController::Instance();
@@ -152,7 +142,7 @@ void InfiniteEnergyBoostManager::AwardScoreAndSpawnPuzzleCounter(const Ref<Trans
 
 Ptr<UserLeaderboardEventMessage>
 InfiniteEnergyBoostManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& e, int score) {
-    if (!IsOn()) {
+    if (!IsEnabled()) {
         return nullptr;
     }
     const Ptr<UserLeaderboardEventMessage> existing = UserEvent(e);
@@ -170,160 +160,43 @@ InfiniteEnergyBoostManager::CreateUserLeaderboardEventMessage(const LeaderboardE
     return record;
 }
 
-void InfiniteEnergyBoostManager::StartTrackingExperiments() {
-    if (IsOn()) {
-        Experiment800_InfiniteEnergyBoostSecondIterationArctic::Instance().StartTracking();
-        Experiment801_InfiniteEnergyBoostSecondIterationCandy::Instance().StartTracking();
-    }
+std::vector<Experiment*> InfiniteEnergyBoostManager::Experiments() const {
+    return {&Experiment800_InfiniteEnergyBoostSecondIterationArctic::Instance(),
+            &Experiment801_InfiniteEnergyBoostSecondIterationCandy::Instance()};
 }
 
-void InfiniteEnergyBoostManager::EnrollInExperiments() {
-    if (IsOn()) {
-        Experiment800_InfiniteEnergyBoostSecondIterationArctic::Instance().Enroll();
-        Experiment801_InfiniteEnergyBoostSecondIterationCandy::Instance().Enroll();
-    }
-}
-
-void InfiniteEnergyBoostManager::InteractWithExperiments() {
-    if (IsOn()) {
-        Experiment800_InfiniteEnergyBoostSecondIterationArctic::Instance().UserInteractedWithFeature();
-        Experiment801_InfiniteEnergyBoostSecondIterationCandy::Instance().UserInteractedWithFeature();
-    }
-}
-
-bool InfiniteEnergyBoostManager::CompleteFTUEIfNeeded() {
-    AppUser& user = App::User();
-    if (!IsOn() || !App::Config().IsLeaderboard() || user.IsTutorialCompleted(Tutorials::InfiniteEnergyBoost)) {
-        return false;
-    }
-    user.CompleteTutorial(Tutorials::InfiniteEnergyBoost);
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->EnableHUD();
-        home->Refresh(true, true);
-    }
-    return true;
-}
-
-bool InfiniteEnergyBoostManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) const {
+bool InfiniteEnergyBoostManager::AutoMarksEndedRaces() const {
     const PortraitMode mode = App::Config().GetPortraitMode();
-    if (!IsOn() ||
-        (DeviceUtils::IsGamePortraitOrientation() && mode >= PortraitMode::V1 && mode < PortraitMode::V2_99) ||
-        !App::User().IsTutorialCompleted(Tutorials::InfiniteEnergyBoost)) {
-        return false;
-    }
-    const LeaderboardManager& manager = LeaderboardManager::Instance();
-    const auto records = App::User().User()->leaderboardsById;
-    for (const auto& [id, record] : records) {
-        const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
-        if (record && event && IsThisRace(*event) && !IsActive(*event) && !record->seenCompleteFlow) {
-            return false;
-        }
-    }
-    Ptr<LeaderboardEventMessage> candidate;
-    for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
-        const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
-        if (record && record->bucketID > 0) {
-            return false;
-        }
-        if (!record || record->bucketID == 0) {
-            candidate = event;
-        }
-    }
-    if (!candidate) {
-        return false;
-    }
-    InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display(container, candidate);
-    return true;
+    return (DeviceUtils::IsGamePortraitOrientation() && mode == PortraitMode::V1) || mode == PortraitMode::V2_99;
 }
 
-bool InfiniteEnergyBoostManager::ClaimOrClose(const Ref<GameObject>& container,
-                                              const Ptr<LeaderboardEventMessage>& event, bool autoClose) {
-    if (!autoClose || HasPendingRewards(*event)) {
-        InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display(container, event);
-        return true;
+std::optional<RaceManager::Prize> InfiniteEnergyBoostManager::PrizeFor(const LeaderboardEventMessage& event,
+                                                                       const UserLeaderboardEventMessage&,
+                                                                       const Entries&, int index) const {
+    if (index < 0 || index >= std::ssize(event.rankRewards)) {
+        return std::nullopt;
     }
-    LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
-    return false;
+    const EventRewardBoxType box =
+        index < std::ssize(PlacingRewardBoxTypes) ? PlacingRewardBoxTypes[index] : EventRewardBoxType::None;
+    return Prize{event.rankRewards[index], box, Concat(kGroupKey, "_Rank", index + 1)};
 }
 
-bool InfiniteEnergyBoostManager::ShowClaimToasterIfNeeded(const Ref<GameObject>& container) const {
-    if (!IsOn()) {
-        return false;
-    }
+void InfiniteEnergyBoostManager::DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
+                                                         const Ptr<LeaderboardEventMessage>& event) const {
+    InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display(container, event);
+}
+
+void InfiniteEnergyBoostManager::DisplayLeaderboardPanel(const Ref<GameObject>& container,
+                                                         const Ptr<LeaderboardEventMessage>& event) const {
+    InfiniteEnergyBoostViewLevelStartPanel::Display(container, event);
+}
+
+bool InfiniteEnergyBoostManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) {
     const PortraitMode mode = App::Config().GetPortraitMode();
-    const bool autoClose =
-        (DeviceUtils::IsGamePortraitOrientation() && mode == PortraitMode::V1) || mode == PortraitMode::V2_99;
-    const LeaderboardManager& manager = LeaderboardManager::Instance();
-    const auto records = App::User().User()->leaderboardsById;
-    for (const auto& [id, record] : records) {
-        if (!record || record->seenCompleteFlow) {
-            continue;
-        }
-        const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
-        if (event && !IsActive(*event) && IsThisRace(*event) && ClaimOrClose(container, event, autoClose)) {
-            return true;
-        }
-    }
-    for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
-        const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
-        if (record && IsCompleted(*event) && !record->seenCompleteFlow && ClaimOrClose(container, event, autoClose)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool InfiniteEnergyBoostManager::ShowInProgressLevelStartToasterIfNeeded(const Ref<GameObject>& container) const {
-    if (!IsOn()) {
+    if (DeviceUtils::IsGamePortraitOrientation() && mode >= PortraitMode::V1 && mode < PortraitMode::V2_99) {
         return false;
     }
-    for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
-        const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
-        if (!IsCompleted(*event) && record && record->bucketID != 0) {
-            InfiniteEnergyBoostViewLevelStartPanel::Display(container, event);
-            return true;
-        }
-    }
-    return false;
-}
-
-void InfiniteEnergyBoostManager::GrantRewardsIfNeeded(const Ptr<ScoreLeaderboard>& scoreLeaderboard,
-                                                      const Ptr<LeaderboardEventMessage>& leaderboardEvent,
-                                                      const Action<Ptr<ScoreLeaderboard>>& completionHandler) {
-    if (!IsOn()) {
-        return;
-    }
-    const Ptr<UserLeaderboardEventMessage> record = leaderboardEvent ? UserEvent(*leaderboardEvent) : nullptr;
-    if (record && record->bucketID != 0 && !record->seenCompleteFlow) {
-        std::vector<Ptr<ScoreLeaderboardEntry>> entries;
-        if (scoreLeaderboard && !scoreLeaderboard->entries.empty()) {
-            entries = scoreLeaderboard->entries;
-        } else if (record->cachedLeaderboard) {
-            entries = record->cachedLeaderboard->entries;
-        }
-        if (!entries.empty()) {
-            const int index = PlayerOnBoard::IndexOfMe(entries);
-            if (index >= 0 && index < std::ssize(leaderboardEvent->rankRewards)) {
-                const Ptr<LevelRewardMessage>& row = leaderboardEvent->rankRewards[index];
-                const auto items = New<RewardList>(row ? row->items : RewardList{});
-                const EventRewardBoxType box =
-                    index < std::ssize(PlacingRewardBoxTypes) ? PlacingRewardBoxTypes[index] : EventRewardBoxType::None;
-                const std::string source = Concat(GroupKey(*leaderboardEvent), "_Rank", index + 1);
-                EventRewardView::PresentGiftDialog(
-                    box, items, [leaderboardEvent, items, source, scoreLeaderboard, completionHandler] {
-                        // Seen before the items are credited, so that no save holds the prize without the race's end.
-                        LeaderboardManager::Instance().MarkSeenCompleteFlow(leaderboardEvent);
-                        AwardUser(*items, source);
-                        AppController::Instance().SaveNow();
-                        completionHandler.InvokeIfSet(scoreLeaderboard);
-                    });
-                return;
-            }
-            LeaderboardManager::Instance().MarkSeenCompleteFlow(leaderboardEvent);
-            AppController::Instance().SaveNow();
-        }
-    }
-    completionHandler.InvokeIfSet(scoreLeaderboard);
+    return RaceManager::ShowJoinLevelStartToasterIfNeeded(container);
 }
 
 CONTRIBUTE(LevelHooks, 1700, "infinite energy boost", {.won = &LevelWon, .ended = &LevelEnded});

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
-#include "engine/core/Ref.h"
-#include "events/rewards/EventRewardBoxType.h"
+#include "leaderboards/races/RaceManager.h"
+
+#include <array>
 
 namespace velmora {
 
-class GameObject;
-class LeaderboardEventMessage;
-class ScoreLeaderboard;
 class Transform;
-class UserLeaderboardEventMessage;
 
 /// Runs the race that is played with unlimited lives: what a rainbow clears in a won level scores, joining gives an
-/// hour of endless lives, and first place wins boosts. The shared leaderboard machinery lists, joins and ranks it.
-class InfiniteEnergyBoostManager {
+/// hour of endless lives, and first place wins boosts. The race ends by time, not by a winning score.
+class InfiniteEnergyBoostManager : public RaceManager {
 public:
     static constexpr int DurationHours = 1;
     static constexpr const char* CurrencyIconResourcePath = "eventArt/infenergyboostlb/infenergyboostlb_currency";
@@ -25,36 +21,33 @@ public:
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
-    static bool IsThisRace(const LeaderboardEventMessage& event);
-    /// The race's running events, in the order of the content.
-    static std::vector<Ptr<LeaderboardEventMessage>> ActiveRaces();
+
+    std::string_view GroupKey() const override { return kGroupKey; }
+    bool IsEnabled() const override;
+    int MaxScore(const UserLeaderboardEventMessage*) const override { return std::numeric_limits<int>::max(); }
 
     void HandleGameWon(int score);
     /// The player's record in a running race that the player has joined, or none.
     Ptr<UserLeaderboardEventMessage> FindActiveUserEvent() const;
     void AwardScoreAndSpawnPuzzleCounter(const Ref<Transform>& spawnTransform, int count);
+    /// Makes the player's record, unjoined, keeping the joining gift of an earlier one, unless the player has already
+    /// joined the event.
     Ptr<UserLeaderboardEventMessage> CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& e, int score);
 
-    void StartTrackingExperiments();
-    void EnrollInExperiments();
-    void InteractWithExperiments();
-    /// Completes the race's tutorial when it is due, and says whether it did.
-    static bool CompleteFTUEIfNeeded();
+    /// The layouts from the first portrait one up to the last numbered one offer no join on the level's start.
+    bool ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container);
+    using RaceManager::GrantRewardsIfNeeded;
 
-    /// Each shows the race's panel in the level-start dialog's toaster area when it is due, and says whether it did.
-    bool ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) const;
-    bool ShowClaimToasterIfNeeded(const Ref<GameObject>& container) const;
-    bool ShowInProgressLevelStartToasterIfNeeded(const Ref<GameObject>& container) const;
-
-    /// Pays the prize of the player's place, marks the race's end seen and hands the board on.
-    static void GrantRewardsIfNeeded(const Ptr<ScoreLeaderboard>& scoreLeaderboard,
-                                     const Ptr<LeaderboardEventMessage>& leaderboardEvent,
-                                     const Action<Ptr<ScoreLeaderboard>>& completionHandler);
-
-private:
-    /// Offers an ended race's claim, or closes it quietly when the layout closes such races by itself.
-    static bool ClaimOrClose(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event,
-                             bool autoClose);
+protected:
+    Tutorials Tutorial() const override { return Tutorials::InfiniteEnergyBoost; }
+    std::vector<Experiment*> Experiments() const override;
+    bool AutoMarksEndedRaces() const override;
+    std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
+                                  const Entries& entries, int index) const override;
+    void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
+                                 const Ptr<LeaderboardEventMessage>& event) const override;
+    void DisplayLeaderboardPanel(const Ref<GameObject>& container,
+                                 const Ptr<LeaderboardEventMessage>& event) const override;
 };
 
 } // namespace velmora

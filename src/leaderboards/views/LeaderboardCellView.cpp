@@ -71,7 +71,7 @@ void LeaderboardCellView::Configure() {
     }
     LoadSprite(_lteImage, CurrencyImagePath(*_event));
     for (const Ref<FontController>& text : _nameTexts) {
-        text->SetText(_entry->name);
+        text->SetText(PlayerOnBoard::ShownName(*_entry));
     }
     const bool passName = _seasonPassNameContainer && PlayerOnBoard::ShowSeasonPassName(*_entry);
     SetActiveIfNotNull(_seasonPassNameContainer, passName);

@@ -47,12 +47,9 @@ void LeaderboardJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& conta
                                                     const Ptr<LeaderboardEventMessage>& event) {
     _activeEvent = event;
     _container = container;
-    const Ptr<UserLeaderboardEventMessage> record = event ? UserEvent(*event) : nullptr;
-    if (!record || record->bucketID == 0) {
-        LoadComplete(true, nullptr);
-        return;
+    if (event) {
+        PlayerOnBoard::LoadJoinedBoard(*event, &LeaderboardJoinOrClaimLevelStartPanel::LoadComplete);
     }
-    LeaderboardAPI::Instance().Reload(*event, &LeaderboardJoinOrClaimLevelStartPanel::LoadComplete);
 }
 
 void LeaderboardJoinOrClaimLevelStartPanel::LoadComplete(bool success, Ptr<ScoreLeaderboard> board) {
@@ -66,16 +63,7 @@ void LeaderboardJoinOrClaimLevelStartPanel::LoadComplete(bool success, Ptr<Score
     if (IsCompleted(*event) && !(board && PlayerOnBoard::HasPrizePlace(board->entries, *event))) {
         return;
     }
-    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(_container, kTemplate);
-    const Ref<LeaderboardJoinOrClaimLevelStartPanel> panel =
-        made ? made->GetComponent<LeaderboardJoinOrClaimLevelStartPanel>() : nullptr;
-    if (!panel) {
-        return;
-    }
-    panel->Configure();
-    if (panel) {
-        panel->LevelStartPanel::Display();
-    }
+    Create<LeaderboardJoinOrClaimLevelStartPanel>(_container, kTemplate);
 }
 
 void LeaderboardJoinOrClaimLevelStartPanel::Configure() {

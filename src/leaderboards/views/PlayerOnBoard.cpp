@@ -1,8 +1,11 @@
 #include "leaderboards/views/PlayerOnBoard.h"
 
 #include "app/backend/Tracker.h"
+#include "app/localization/LocalizationManager.h"
+#include "engine/text/Unicode.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/profile/ProfileMessages.h"
@@ -29,6 +32,14 @@ bool ShowSeasonPassName(const ScoreLeaderboardEntry& entry) {
     return SeasonPassManager::Instance().IsSeasonActive(entry.latestPurchasedSeasonID);
 }
 
+std::string ShownName(const ScoreLeaderboardEntry& entry) {
+    if (!IsMe(entry)) {
+        return entry.name;
+    }
+    const std::string name = MyName();
+    return Unicode::IsBlank(name) ? Localize("LEADERBOARD:YOU") : name;
+}
+
 int IndexOfMe(const std::vector<Ptr<ScoreLeaderboardEntry>>& entries) {
     const auto found = std::ranges::find_if(entries, [](const auto& entry) { return entry && IsMe(*entry); });
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
@@ -42,6 +53,14 @@ void Rank(ScoreLeaderboard& board, const LeaderboardEventMessage& event, int sco
     } else {
         board.PatchScoreLeaderboardV2(kind.AllowTiesWhenDeterminingRank, Tracker::UserID(), MyName());
     }
+}
+
+void LoadJoinedBoard(const LeaderboardEventMessage& event, const Action<bool, Ptr<ScoreLeaderboard>>& handler) {
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(event);
+    if (!record || record->bucketID == 0) {
+        return handler.InvokeIfSet(true, nullptr);
+    }
+    LeaderboardAPI::Instance().Reload(event, handler);
 }
 
 bool HasPrizePlace(const std::vector<Ptr<ScoreLeaderboardEntry>>& entries, const LeaderboardEventMessage& event) {

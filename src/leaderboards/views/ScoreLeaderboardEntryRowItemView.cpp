@@ -6,9 +6,7 @@
 #include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileAvatarView.h"
-#include "profile/ProfileManager.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -22,8 +20,7 @@ void ScoreLeaderboardEntryRowItemView::Initialize(const Ptr<ScoreLeaderboardEntr
     const bool me = PlayerOnBoard::IsMe(*rowEntry);
     ApplyThemeIfNotNull(_playerOpponentThemedObject, me ? _playerTheme : _opponentTheme);
     ApplyThemeIfNotNull(_rankThemedObject, rankTheme);
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    const std::string& name = me && profile ? profile->name : rowEntry->name;
+    const std::string name = PlayerOnBoard::ShownName(*rowEntry);
     for (const Ref<FontController>& text : _nameTexts) {
         text->SetText(name);
     }

@@ -35,7 +35,8 @@ struct JoinStep {
     Action<> completionHandler;
 };
 
-void Join(const JoinStep& step) {
+/// The join itself: outside portrait V1 it opens the board, joining first when need be.
+void ExitStep3(const JoinStep& step) {
     const Ptr<LeaderboardEventMessage>& event = step.event;
     const Ptr<UserLeaderboardEventMessage> record = event ? UserEvent(*event) : nullptr;
     if (!record) {
@@ -62,11 +63,11 @@ void Join(const JoinStep& step) {
 
 void ExitStep2(const JoinStep& step) {
     if (ProfileManager::Instance().IsNameReady()) {
-        return Join(step);
+        return ExitStep3(step);
     }
     UpdateProfileView::Present([step] {
         if (ProfileManager::Instance().IsNameReady()) {
-            Join(step);
+            ExitStep3(step);
         }
     });
 }

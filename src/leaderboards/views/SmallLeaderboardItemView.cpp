@@ -5,9 +5,7 @@
 #include "core/themes/ThemedObject.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileAvatarView.h"
-#include "profile/ProfileManager.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -24,8 +22,7 @@ void SmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry
         return;
     }
     const bool me = PlayerOnBoard::IsMe(*entry);
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    const std::string& name = me && profile ? profile->name : entry->name;
+    const std::string name = PlayerOnBoard::ShownName(*entry);
     for (const Ref<FontController>& text : nameTexts) {
         text->SetText(name);
     }

@@ -128,7 +128,7 @@ Ptr<LeaderboardEventMessage> InfiniteEnergyBoostHUDIconView::ChooseEvent() const
     const auto records = App::User().User()->leaderboardsById;
     for (const auto& [id, record] : records) {
         const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
-        if (record && event && InfiniteEnergyBoostManager::IsThisRace(*event) &&
+        if (record && event && InfiniteEnergyBoostManager::Instance().IsRace(*event) &&
             (IsActive(*event) || !record->seenCompleteFlow)) {
             chosen = event;
         }
@@ -136,7 +136,7 @@ Ptr<LeaderboardEventMessage> InfiniteEnergyBoostHUDIconView::ChooseEvent() const
     if (chosen) {
         return chosen;
     }
-    for (const Ptr<LeaderboardEventMessage>& event : InfiniteEnergyBoostManager::ActiveRaces()) {
+    for (const Ptr<LeaderboardEventMessage>& event : InfiniteEnergyBoostManager::Instance().ActiveRaces()) {
         if (IsActive(*event) && !IsCompleted(*event) && (!chosen || EndTime(*event) < EndTime(*chosen))) {
             chosen = event;
         }
@@ -231,7 +231,7 @@ void InfiniteEnergyBoostHUDIconView::OnTap() {
     if (const Ref<InfiniteEnergyBoostFTUEView> tutorial = std::exchange(CurrentTutorial(), nullptr)) {
         Destroy(tutorial->GetGameObject());
     }
-    if (InfiniteEnergyBoostManager::CompleteFTUEIfNeeded()) {
+    if (InfiniteEnergyBoostManager::Instance().CompleteFTUEIfNeeded()) {
         InfiniteEnergyBoostInfoView::Present([event] { CreateRecordAndPresentIntro(event); });
         return;
     }

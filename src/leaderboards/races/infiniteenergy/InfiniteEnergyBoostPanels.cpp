@@ -56,12 +56,9 @@ void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display(const Ref<GameObject
                                                             const Ptr<LeaderboardEventMessage>& event) {
     _activeEvent = event;
     _container = container;
-    const Ptr<UserLeaderboardEventMessage> record = event ? UserEvent(*event) : nullptr;
-    if (!record || record->bucketID == 0) {
-        LoadComplete(true, nullptr);
-        return;
+    if (event) {
+        PlayerOnBoard::LoadJoinedBoard(*event, &InfiniteEnergyBoostJoinOrClaimLevelStartPanel::LoadComplete);
     }
-    LeaderboardAPI::Instance().Reload(*event, &InfiniteEnergyBoostJoinOrClaimLevelStartPanel::LoadComplete);
 }
 
 void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::LoadComplete(bool success, Ptr<ScoreLeaderboard> board) {
@@ -75,16 +72,7 @@ void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::LoadComplete(bool success, P
             return;
         }
     }
-    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(_container, kTemplate);
-    const Ref<InfiniteEnergyBoostJoinOrClaimLevelStartPanel> panel =
-        made ? made->GetComponent<InfiniteEnergyBoostJoinOrClaimLevelStartPanel>() : nullptr;
-    if (!panel) {
-        return;
-    }
-    panel->Configure();
-    if (panel) {
-        panel->LevelStartPanel::Display();
-    }
+    Create<InfiniteEnergyBoostJoinOrClaimLevelStartPanel>(_container, kTemplate);
 }
 
 void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Configure() {
@@ -163,20 +151,12 @@ void InfiniteEnergyBoostViewLevelStartPanel::LoadComplete(bool success, Ptr<Scor
         }
         return;
     }
-    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(_container, kTemplate);
-    const Ref<InfiniteEnergyBoostViewLevelStartPanel> panel =
-        made ? made->GetComponent<InfiniteEnergyBoostViewLevelStartPanel>() : nullptr;
-    if (!panel) {
-        return;
-    }
-    panel->_event = event;
-    panel->Configure();
-    if (panel) {
-        panel->LevelStartPanel::Display();
-    }
+    _activeEvent = event;
+    Create<InfiniteEnergyBoostViewLevelStartPanel>(_container, kTemplate);
 }
 
 void InfiniteEnergyBoostViewLevelStartPanel::Configure() {
+    _event = _activeEvent;
     const Ptr<UserLeaderboardEventMessage> record = _event ? UserEvent(*_event) : nullptr;
     if (!record || !record->cachedLeaderboard) {
         Destroy(GetGameObject());

@@ -61,6 +61,8 @@ void InfiniteEnergyBoostView::ConfigureView() {
         if (_playerAvatarView) {
             _playerAvatarView->Configure(ProfileFocus::General);
         }
+        SetActiveIfNotNull(_wonText, rank >= 1 && rank <= places);
+        SetActiveIfNotNull(_lostText, rank < 1 || rank > places);
         if (_endStateButtonText) {
             _endStateButtonText->SetText(Localize(rank >= 1 && rank <= places ? "LEADERBOARD:BUTTON_CLAIM" : "IAP:OK"));
         }
@@ -132,7 +134,7 @@ void InfiniteEnergyBoostView::PresentRewards() {
         return;
     }
     DialogUtil::FadeOutAndHide(this);
-    InfiniteEnergyBoostManager::GrantRewardsIfNeeded(_scoreLeaderboard, _event, _completionHandler);
+    InfiniteEnergyBoostManager::Instance().GrantRewardsIfNeeded(_scoreLeaderboard, _event, _completionHandler);
 }
 
 void InfiniteEnergyBoostView::ClaimClicked() {
@@ -158,6 +160,8 @@ DESCRIBE(InfiniteEnergyBoostView) {
     OPTIONAL_FIELD(_playerRankText);
     OPTIONAL_FIELD(_playerAvatarView);
     OPTIONAL_FIELD(_endStateButtonText);
+    OPTIONAL_FIELD(_wonText);
+    OPTIONAL_FIELD(_lostText);
     OPTIONAL_FIELD(_winLoseThemedObject);
     OPTIONAL_FIELD(_winTheme);
     OPTIONAL_FIELD(_loseTheme);

@@ -43,6 +43,9 @@ private:
     Ref<FontController> _playerRankText;
     Ref<ProfileAvatarView> _playerAvatarView;
     Ref<FontController> _endStateButtonText;
+    /// The end state's word to the winner, and to everyone else.
+    Ref<GameObject> _wonText;
+    Ref<GameObject> _lostText;
     Ref<ThemedObject> _winLoseThemedObject;
     Ptr<Theme> _winTheme;
     Ptr<Theme> _loseTheme;
