@@ -12,6 +12,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
@@ -197,6 +198,13 @@ bool RaceManager::MayCreateRecord(const LeaderboardEventMessage& event, std::str
     return true;
 }
 
+void RaceManager::TellBoard(const UserLeaderboardEventMessage& record) {
+    // The board's next load asks the backend with the score that its listener holds.
+    if (const Ptr<LeaderboardListener> listener = LeaderboardAPI::Instance().GetListener(record.id)) {
+        listener->SetScore(record.score);
+    }
+}
+
 int RaceManager::CountWin() const {
     if (!IsEnabled()) {
         return 0;
@@ -207,6 +215,7 @@ int RaceManager::CountWin() const {
         if (record && record->bucketID > 0 && record->score < MaxScore(record.Get())) {
             ++record->score;
             ++counted;
+            TellBoard(*record);
         }
     }
     return counted;

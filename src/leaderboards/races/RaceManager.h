@@ -15,6 +15,8 @@ class ScoreLeaderboardEntry;
 class UserLeaderboardEventMessage;
 class LevelRewardMessage;
 
+// TODO(races): the events tab's cells of the round-streak and total-wins races (the set-ups of the leaderboards' event
+// cell and the two races' cell templates), which the tab does not list yet.
 /// What the races share on top of the leaderboards: a feature gate and a tutorial, the player's record of each race,
 /// wins counted only in joined races, the three panels of the level-start dialog, a pair of experiments and the grant
 /// of a finisher's prize. Each race says what is its own: its kind, its winning score, its panels and its prize.
@@ -80,6 +82,8 @@ protected:
 
     /// Whether a record may be made for the event; logs `existsMessage` with the id over a joined one.
     bool MayCreateRecord(const LeaderboardEventMessage& event, std::string_view existsMessage);
+    /// Gives the race's board the player's score for its next load.
+    static void TellBoard(const UserLeaderboardEventMessage& record);
     /// Adds a win to every joined race of this kind that is short of its winning score, and answers how many.
     int CountWin() const;
 

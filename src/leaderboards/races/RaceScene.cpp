@@ -115,10 +115,14 @@ int RaceScene::ScoreAt(const RaceRacer::RacerPerformance& performance, float pro
     return static_cast<int>(score);
 }
 
+std::string RaceScene::DisplayName(const ScoreLeaderboardEntry& entry, bool isPlayer) {
+    return isPlayer ? PlayerName(entry) : entry.name;
+}
+
 void RaceScene::InitializeParts(RaceRacer::RacerNameLabel& nameLabel, RaceRacer::RacerToken& token, const Row& row,
                                 bool isPlayer) {
     const ScoreLeaderboardEntry& entry = *row.entry;
-    const std::string name = isPlayer ? PlayerName(entry) : entry.name;
+    const std::string name = DisplayName(entry, isPlayer);
     for (const Ref<FontController>& text : nameLabel.nameTexts) {
         if (text) {
             text->SetLiteralText(name);

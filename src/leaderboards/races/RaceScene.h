@@ -79,6 +79,8 @@ public:
     /// The score that the token shows at `progress` of the move.
     static int ScoreAt(const RaceRacer::RacerPerformance& performance, float progress);
 
+    /// The name shown for an entry: the player's own, or a plain "You" where the player has none, else the entry's.
+    static std::string DisplayName(const ScoreLeaderboardEntry& entry, bool isPlayer);
     /// Fills the parts that every race's racer has, for a row.
     static void InitializeParts(RaceRacer::RacerNameLabel& nameLabel, RaceRacer::RacerToken& token, const Row& row,
                                 bool isPlayer);

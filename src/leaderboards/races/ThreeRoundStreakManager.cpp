@@ -104,6 +104,7 @@ void ThreeRoundStreakManager::HandleGameLost() {
         }
         if (const Ptr<UserLeaderboardEventMessage> record = Record(*event)) {
             record->score = 0;
+            TellBoard(*record);
         }
         RewardsQueue::Instance().ClearThreeWinStreakRace();
     }

@@ -2,10 +2,12 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/themes/ThemedObject.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "ui/text/fonts/FontController.h"
@@ -45,11 +47,22 @@ void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
 } // namespace
 
 void ThreeRoundStreakUpsellView::Configure(int score, int roundIndex) {
-    _text->SetText(Localize("ROUND_STREAK:UPSELL_WARNING", score, roundIndex + 1));
+    if (_text) {
+        _text->SetText(Localize("ROUND_STREAK:UPSELL_WARNING", score, roundIndex + 1));
+    }
+    if (dynamicScoreText) {
+        dynamicScoreText->SetText(Concat(score + 1, "/", ThreeRoundStreakManager::GetMaxScore(roundIndex)));
+    }
+    if (roundIndex >= 0 && roundIndex < static_cast<int>(rankThemes.size())) {
+        ApplyThemeIfNotNull(themedObject, rankThemes[static_cast<size_t>(roundIndex)]);
+    }
 }
 
 DESCRIBE(ThreeRoundStreakUpsellView) {
-    FIELD(_text);
+    OPTIONAL_FIELD(_text);
+    OPTIONAL_FIELD(dynamicScoreText);
+    OPTIONAL_FIELD(themedObject);
+    OPTIONAL_FIELD(rankThemes);
 }
 
 CONTRIBUTE(FeatureLoseWarnings, 500, "round streak race", {.applies = &StreakAtStake, .setUp = &WarnOfStreak});

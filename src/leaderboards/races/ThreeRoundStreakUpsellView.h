@@ -5,8 +5,11 @@
 namespace velmora {
 
 class FontController;
+class Theme;
+class ThemedObject;
 
-/// The lose dialog's reminder of the round streak race score that a loss would give up.
+/// The lose dialog's reminder of the round streak race score that a loss would give up: the streak that a win of this
+/// level would reach, in the round's look.
 class ThreeRoundStreakUpsellView : public Component {
     DESCRIBED(ThreeRoundStreakUpsellView, Component)
 public:
@@ -14,6 +17,9 @@ public:
 
 private:
     Ref<FontController> _text;
+    Ref<FontController> dynamicScoreText;
+    Ref<ThemedObject> themedObject;
+    std::vector<Ptr<Theme>> rankThemes;
 };
 
 } // namespace velmora

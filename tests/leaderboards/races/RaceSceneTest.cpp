@@ -1,4 +1,5 @@
 #include "leaderboards/races/RaceScene.h"
+#include "leaderboards/races/totalwins/TotalWinsLeaderboardView.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -98,6 +99,18 @@ TEST(RaceSceneTest, OnlyAMoveOrAChangeOfPlaceSinceTheLastShowingPlaysTheMove) {
     EXPECT_TRUE(RaceScene::StateChanged(cached, swapped)) << "a place changed though the player's score did not";
     const std::vector<Ptr<ScoreLeaderboardEntry>> joined{Entry(kPlayer, 2, 1), Entry(3, 1, 2), Entry(4, 0, 3)};
     EXPECT_TRUE(RaceScene::StateChanged(cached, joined)) << "a racer never seen";
+}
+
+TEST(RaceSceneTest, AnEndedMowerRaceTellsThePlayersPlaceAndNeverTheRunningText) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "TOTAL_WINS_RACE_VIEW:BODY_WIN"},   {1, "TOTAL_WINS_RACE_VIEW:BODY_WIN_2"},
+        {2, "TOTAL_WINS_RACE_VIEW:BODY_WIN_3"}, {3, "TOTAL_WINS_RACE_VIEW:BODY_LOSE"},
+        {-1, "TOTAL_WINS_RACE_VIEW:BODY_LOSE"},
+    };
+    for (const auto& [index, key] : cases) {
+        EXPECT_EQ(TotalWinsLeaderboardView::HeaderKey(true, index), key) << index;
+    }
+    EXPECT_EQ(TotalWinsLeaderboardView::HeaderKey(false, 0), "TOTAL_WINS_RACE_VIEW:BODY_IN_PROGRESS");
 }
 
 } // namespace

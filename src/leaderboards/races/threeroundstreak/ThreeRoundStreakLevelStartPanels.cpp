@@ -3,7 +3,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/scene/Transform.h"
+#include "leaderboards/races/RaceScene.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/text/fonts/FontController.h"
@@ -115,6 +117,11 @@ DESCRIBE(ThreeRoundStreakLeaderboardViewLevelStartPanel) {
 void ThreeRoundStreakSmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry,
                                                          const Ptr<LeaderboardEventMessage>& event) {
     SmallLeaderboardItemView::Configure(entry, event);
+    if (PlayerOnBoard::IsMe(*entry)) {
+        for (const Ref<FontController>& text : nameTexts) {
+            text->SetLiteralText(RaceScene::DisplayName(*entry, true));
+        }
+    }
     const int goal = ThreeRoundStreakManager::GetMaxScore(event ? RoundOf(*event) : 0);
     for (const Ref<FontController>& text : scoreTexts) {
         text->SetText(Concat(entry->score, "/", goal));

@@ -176,6 +176,10 @@ void ThreeRoundStreakRaceView::SetRanks(bool useCachedRank, bool) {
     for (int i = 0; i < RacerCount(); ++i) {
         ThreeRoundRacer& racer = At(i);
         if (!racer.Performance) {
+            // A track without a racer has none; a racer on show always has one.
+            if (racer.token.container && racer.token.container->ActiveSelf()) {
+                Log::Error("Performance was null!");
+            }
             continue;
         }
         const int rank = useCachedRank ? racer.Performance->previousRank : racer.Performance->newRank;

@@ -144,6 +144,10 @@ void TotalWinsLeaderboardView::SetRanks(bool useCachedRank, bool animate) {
     for (int i = 0; i < RacerCount(); ++i) {
         Racer& racer = At(i);
         if (!racer.Performance) {
+            // A track without a racer has none; a racer on show always has one.
+            if (racer.token.container && racer.token.container->ActiveSelf()) {
+                Log::Error("Performance was null!");
+            }
             continue;
         }
         const RaceRacer::RacerPerformance& performance = *racer.Performance;
@@ -202,6 +206,11 @@ void TotalWinsLeaderboardView::InfoClicked() {
 }
 
 void TotalWinsLeaderboardView::ClaimClicked() {
+    // While the race runs there is nothing to claim: the button only closes, or the dialog could no longer close.
+    if (!_isExpired) {
+        HideDialog();
+        return;
+    }
     _inClaimState = true;
     if (_animator) {
         _animator->SetTrigger(RewardsShouldShowHash);

@@ -2,7 +2,9 @@
 
 #include "core/themes/ThemedObject.h"
 #include "engine/scene/Transform.h"
+#include "leaderboards/races/RaceScene.h"
 #include "leaderboards/races/TotalWinsManager.h"
+#include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -83,6 +85,11 @@ DESCRIBE(TotalWinsLeaderboardViewLevelStartPanel) {
 void TotalWinsSmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry,
                                                   const Ptr<LeaderboardEventMessage>& event) {
     SmallLeaderboardItemView::Configure(entry, event);
+    if (PlayerOnBoard::IsMe(*entry)) {
+        for (const Ref<FontController>& text : nameTexts) {
+            text->SetLiteralText(RaceScene::DisplayName(*entry, true));
+        }
+    }
     for (const Ref<FontController>& text : scoreTexts) {
         text->SetText(Concat(entry->score, "/", TotalWinsManager::kMaxScore));
     }
