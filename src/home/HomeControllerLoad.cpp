@@ -138,6 +138,8 @@ void ReplacePhysicsRaycasters() {
                 const Ref<CustomPhysicsRaycaster> replacement = object->AddComponent<CustomPhysicsRaycaster>();
                 replacement->SetEventMask(mask);
                 replacement->SetMaxRayIntersections(kRaycastHits);
+                // The icons are drawn over whatever stands in front of their cells, so they take the tap first.
+                replacement->SetUseCustomOrder(true);
             }
         }
     }

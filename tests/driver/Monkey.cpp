@@ -36,7 +36,8 @@ namespace velmora {
 namespace {
 
 constexpr double kLoadPatience = 60;
-/// The way out of a screen: Escape and the close buttons must reach home or a level within this much game time.
+/// The way out of a screen: Escape, its close buttons or its own way on must reach home or a level within this much
+/// game time.
 constexpr double kWayOutPatience = 30;
 constexpr double kWayOutPressGap = 1.5;
 /// On average, one action in so many ends with the search for the way out.
@@ -50,6 +51,9 @@ constexpr int kKeenHintFactor = 6;
 constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
+/// The buttons of a screen's own that take the player on and out of it, where it has no close button: a reward's
+/// Next, the daily bonus's Collect, a story's Skip.
+constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
@@ -79,14 +83,32 @@ std::vector<Ref<GameObject>> TappableObjects() {
     return found;
 }
 
-/// A button that closes what it is on, or the title screen's way into the game.
-bool IsWayOutButton(const GameObject& object) {
+template <size_t N>
+bool IsNamedOneOf(const GameObject& object, const std::array<const char*, N>& names) {
     const std::string name = ReplaceAll(object.Name(), "(Clone)", "");
+    return std::ranges::any_of(names, [&](const char* candidate) { return name == candidate; });
+}
+
+/// A button that closes what it is on, or the title screen's way into the game.
+bool IsCloseButton(const GameObject& object) {
     if (PreGameLoginScreenView::Instance() &&
         object.GetTransform()->IsChildOf(PreGameLoginScreenView::Instance()->GetTransform())) {
         return true;
     }
-    return std::ranges::any_of(kCloseButtons, [&](const char* close) { return name == close; });
+    return IsNamedOneOf(object, kCloseButtons);
+}
+
+/// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on.
+std::vector<Ref<GameObject>> WayOutButtons() {
+    std::vector<Ref<GameObject>> tappable = TappableObjects();
+    std::vector<Ref<GameObject>> exits;
+    std::ranges::copy_if(tappable, std::back_inserter(exits),
+                         [](const Ref<GameObject>& object) { return IsCloseButton(*object); });
+    if (exits.empty()) {
+        std::ranges::copy_if(tappable, std::back_inserter(exits),
+                             [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
+    }
+    return exits;
 }
 
 ApplicationControllerState AppState() {
@@ -338,8 +360,7 @@ void Monkey::CheckWayOut() {
         if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
             return;
         }
-        std::vector<Ref<GameObject>> exits = TappableObjects();
-        std::erase_if(exits, [](const Ref<GameObject>& object) { return !IsWayOutButton(*object); });
+        const std::vector<Ref<GameObject>> exits = WayOutButtons();
         if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
         } else if (!ViewsOnTop().empty()) {
@@ -350,8 +371,8 @@ void Monkey::CheckWayOut() {
     for (const Ref<GameObject>& object : TappableObjects()) {
         tappable.push_back(object->Name());
     }
-    Note(Concat("no way out of ", start, ": Escape and the close buttons left it at ", Whereabouts(), ", where ",
-                tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
+    Note(Concat("no way out of ", start, ": Escape, the close buttons and its own ways on left it at ", Whereabouts(),
+                ", where ", tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
     if (_options.stopAfter != _action) {
         Kill();
     }

@@ -12,6 +12,8 @@
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
@@ -22,6 +24,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
+#include "ui/views/ViewManager.h"
 
 #include <ostream>
 
@@ -152,6 +155,28 @@ std::optional<Vec2> DragDialogPoint(const Ref<HomeController>& home, bool target
                                                                    : std::nullopt;
 }
 
+/// Why the dialog's icon cannot be picked up: what stands in its way.
+std::string DragDialogState(const Ref<HomeController>& home) {
+    const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+    const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
+    if (!dialog) {
+        std::vector<std::string> views;
+        if (const Ref<ViewManager> main = ViewManager::Main()) {
+            for (const Ref<GameObject>& shown : main->GetAttachedViews()) {
+                views.push_back(shown->Name());
+            }
+        }
+        return Concat("none is open, over the views ", Join(views, ", "));
+    }
+    if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {
+        return "its view is not shown";
+    }
+    const Vec2 centre = Driver::ScreenCentre(*view->DragView()->GetGameObject());
+    const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(centre).gameObject;
+    return Concat("its icon at ", RoundToInt(centre.x), ",", RoundToInt(centre.y), " is under ",
+                  hit ? hit->Name() : std::string("nothing"));
+}
+
 /// Drags the dialog's icon into its ring, once the dialog has come to rest.
 void DragIconOntoTarget(Driver& driver, const Ref<HomeController>& home, int64_t cellId) {
     std::optional<Vec2> from;
@@ -164,7 +189,7 @@ void DragIconOntoTarget(Driver& driver, const Ref<HomeController>& home, int64_t
         },
         2);
     if (!shown || !from) {
-        throw DriverError(Concat("the drag dialog of cell ", cellId, " did not open"));
+        throw DriverError(Concat("the drag dialog of cell ", cellId, " did not open: ", DragDialogState(home)));
     }
     const std::optional<Vec2> to = DragDialogPoint(home, true);
     driver.Drag(*from, *to, kGestureFrames);
