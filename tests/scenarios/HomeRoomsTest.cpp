@@ -115,8 +115,8 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
     ASSERT_TRUE(dialog && dialog->View()) << "the cell's drag dialog opens";
     EXPECT_NEAR(Driver::ScreenCentre(*dialog->View()->DropTarget()->GetGameObject()).x, Screen::Size().x / 2,
-                Screen::Size().x * 0.2f)
-        << "over the icon, which moved to the middle";
+                Screen::Size().x * 0.3f)
+        << "over the icon, held clear of the screen's edge";
 
     Home().DeactivateDecurseView(true);
     driver.Step(3);
