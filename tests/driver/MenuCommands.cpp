@@ -4,6 +4,7 @@
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
+#include "engine/scene/Transform.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
@@ -84,6 +85,42 @@ void TransferCommand(Driver& driver, const Driver::Words&) {
                  << '\n';
 }
 
+/// Opens the room list from the HUD unless it is open, picks ROOM's cell and presses its enter button, as a player
+/// moves on to a room; waits for the room to be built.
+void EnterCommand(Driver& driver, const Driver::Words& words) {
+    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    if (!ViewManager::Main()->GetViewComponent<EpisodeView>()) {
+        GoHome(driver);
+        driver.Tap("EpisodeListButton");
+    }
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the room list");
+    const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    const auto cell = std::ranges::find_if(view->Cells(), [&](const Ref<EpisodeCellView>& shown) {
+        return shown->Expansion() && shown->Expansion()->id == id;
+    });
+    if (cell == view->Cells().end() || !(*cell)->EnterButtonTextObject()) {
+        throw DriverError(Concat("the room list has no room ", id, " to enter"));
+    }
+    driver.TapAt(Driver::ScreenCentre(*(*cell)->GetGameObject()));
+    // The list brings the chosen room to the middle, and its button with it.
+    const Ref<GameObject> enter = (*cell)->EnterButtonTextObject()->GetTransform()->Parent()->GetGameObject();
+    Vec2 at(-1);
+    if (!driver.TryWaitUntil(
+            [&] {
+                return enter && glm::distance(std::exchange(at, Driver::ScreenCentre(*enter)), at) < 1 &&
+                       Driver::CanBeTapped(*enter);
+            },
+            3)) {
+        throw DriverError(Concat("room ", id, " cannot be entered"));
+    }
+    driver.TapAt(at);
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home && home->ActiveExpansionID() == id && home->Loaded() && !home->Loading(); },
+                     "the room to be built");
+}
+
+DRIVER_COMMAND("enter ROOM", EnterCommand);
 DRIVER_COMMAND("finish ROOM", FinishCommand);
 DRIVER_COMMAND("transfer", TransferCommand);
 DRIVER_COMMAND("rooms", RoomsCommand);

@@ -17,11 +17,14 @@
 #include "engine/net/Network.h"
 #include "engine/net/NetworkFaults.h"
 #include "engine/scene/Scene.h"
+#include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/CellMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -58,6 +61,8 @@ constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
+/// What the grant of a finished room's bonus is called.
+constexpr std::string_view kRoomBonus = "Room Complete";
 
 bool IsTappable(const GameObject& object) {
     Ref<Selectable> control = object.GetComponent<Selectable>();
@@ -194,6 +199,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"wait", 6, &Monkey::Always, &Monkey::Wait},
         {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
         {"decorate", 12, &Monkey::AtHomeAtRest, &Monkey::Decorate},
+        {"next room", 4, &Monkey::InAFinishedRoom, &Monkey::EnterNextRoom},
     };
     return actions;
 }
@@ -416,9 +422,11 @@ void Monkey::Decorate() {
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
+    const size_t grants = App::State()->user->recentRewards.size();
     ++_report.counts["decorations tried"];
     _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
-    const int paid = coins - App::User().Coins();
+    // The last cell of a room pays the room's bonus on the way.
+    const int paid = coins - App::User().Coins() + RoomBonusCoinsSince(grants);
     const bool bought = !wasDone && Completed(*message);
     if (bought) {
         ++_report.counts["cells bought"];
@@ -431,6 +439,40 @@ void Monkey::Decorate() {
         // A player who cannot pay puts the dialog away, or keeps trying; the way-out check covers the first cell.
         _driver->TapAt({2, 2});
     }
+    _driver->Advance(_random.Range(0.2f, 1.2f));
+}
+
+/// The coins of the room bonuses granted after the first `grants` rewards.
+int Monkey::RoomBonusCoinsSince(size_t grants) {
+    const auto& rewards = App::State()->user->recentRewards;
+    int coins = 0;
+    for (size_t i = grants; i < rewards.size(); ++i) {
+        if (rewards[i] && rewards[i]->category == kRoomBonus) {
+            for (const Ptr<RewardItemMessage>& item : rewards[i]->rewards) {
+                coins += item ? Coins(*item) : 0;
+            }
+        }
+    }
+    return coins;
+}
+
+/// In a career room whose every cell is done, with another room after it.
+bool Monkey::InAFinishedRoom() const {
+    if (!AtHomeAtRest()) {
+        return false;
+    }
+    AppUser& user = App::User();
+    const int64_t room = user.ExpansionID();
+    return HomeController::Instance()->ActiveExpansionID() == room && user.IsExpansionDone(room) &&
+           user.GetNextExpansionId(room) != room &&
+           HomeController::Instance()->ExpansionAssetsLoaded(user.GetNextExpansionId(room));
+}
+
+/// Moves on to the next room through the room list, as a player does once a room is finished.
+void Monkey::EnterNextRoom() {
+    AppUser& user = App::User();
+    _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+    ++_report.counts["rooms entered"];
     _driver->Advance(_random.Range(0.2f, 1.2f));
 }
 

@@ -84,6 +84,9 @@ private:
     bool InLevel() const;
     bool AtHomeAtRest() const;
     void Decorate();
+    bool InAFinishedRoom() const;
+    void EnterNextRoom();
+    static int RoomBonusCoinsSince(size_t grants);
     void TapSomething();
     void TapRapidly();
     void TapCell();

@@ -9,7 +9,6 @@
 #include "messages/content/ConversationMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "support/GameFixture.h"
-#include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora::test {
@@ -128,23 +127,7 @@ TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomL
         ASSERT_TRUE(list);
         EXPECT_EQ(list->SelectedCell()->Expansion()->id, kFirstRoom);
         EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), kFirstRoom) << "the room stays until chosen";
-        const auto kitchen = std::ranges::find_if(list->Cells(), [](const Ref<EpisodeCellView>& cell) {
-            return cell->Expansion() && cell->Expansion()->id == kNextRoom;
-        });
-        ASSERT_NE(kitchen, list->Cells().end());
-        driver.TapAt(Driver::ScreenCentre(*(*kitchen)->GetGameObject()));
-        // The list brings the chosen room to the middle, and its button with it.
-        const Ref<GameObject> enter = (*kitchen)->EnterButtonTextObject()->GetTransform()->Parent()->GetGameObject();
-        Vec2 at(-1);
-        ASSERT_TRUE(driver.TryWaitUntil(
-            [&] {
-                return glm::distance(std::exchange(at, Driver::ScreenCentre(*enter)), at) < 1 &&
-                       Driver::CanBeTapped(*enter);
-            },
-            3));
-        driver.TapAt(at);
-        ASSERT_TRUE(
-            driver.TryWaitUntil([] { return HomeController::Instance()->ActiveExpansionID() == kNextRoom; }, 20));
+        Run(Concat("enter ", kNextRoom));
         EXPECT_FALSE(Driver::Find("EpisodeView")) << "the list closes on entering";
         ASSERT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 10));
         EXPECT_EQ(Run("story"), "story pre: Rerod: Next door is the kitchen. Mind the cobwebs!\n");
