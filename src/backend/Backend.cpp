@@ -11,6 +11,7 @@ namespace velmora::backend {
 namespace {
 
 constexpr std::string_view kSocketPath = "/api/3001/v1/ws";
+constexpr std::chrono::milliseconds kTickInterval{1000};
 
 const Endpoint* FindEndpoint(std::string_view path) {
     for (const Feature& feature : AllFeatures()) {
@@ -45,6 +46,29 @@ Backend::Backend(Options options)
     _server.emplace(_options.address, _options.port,
                     HttpServer::Handlers{.request = std::bind_front(&Backend::Serve, this),
                                          .socket = std::bind_front(&Backend::AdmitSocket, this)});
+    _server->Every(kTickInterval, [this] { Tick(); });
+}
+
+void Backend::RunTimedWork() {
+    _server->RunAndWait([this] { Tick(); });
+}
+
+void Backend::Tick() {
+    try {
+        Database::Transaction transaction(_database);
+        backend::Tick tick{.database = _database,
+                           .now = Clock::UnixSeconds(),
+                           .push = [this](AccountId account, const SocketMessage& message) { Push(account, message); },
+                           .rivals = _options.rivals};
+        for (const Feature& feature : AllFeatures()) {
+            if (feature.tick) {
+                feature.tick(tick);
+            }
+        }
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        Log::Error("The backend's timed work failed: {0}", error.what());
+    }
 }
 
 void Backend::Push(AccountId account, const SocketMessage& message) {
@@ -102,7 +126,9 @@ Call Backend::OpenCall(const HttpRequest& request, std::string_view form) {
         throw RequestError("The request cannot be read");
     }
     const std::string address = _options.publicAddress.empty() ? "http://" + request.host : _options.publicAddress;
-    return Call(WebForm::Parse(AsText(fields)), _database, _content, address, request.client);
+    Call call(WebForm::Parse(AsText(fields)), _database, _content, address, request.client);
+    call.rivals = _options.rivals;
+    return call;
 }
 
 } // namespace velmora::backend

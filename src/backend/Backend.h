@@ -25,6 +25,7 @@ public:
         std::string protectionKey = ByteProtector::ConfiguredKey();
         /// Publishes a schedule written afresh each day; without it, the schedule is that of the published content.
         ContentFiles::ScheduleWriter scheduleWriter;
+        RivalSettings rivals;
     };
 
     /// Serves from now until it is destroyed. Throws when the database or the port cannot be opened.
@@ -35,9 +36,13 @@ public:
     /// Sends the message to the account's open sockets. Safe on any thread.
     void Push(AccountId account, const SocketMessage& message);
 
+    /// Runs the features' timed work now, as the server does every second, and waits for it.
+    void RunTimedWork();
+
 private:
     HttpReply Serve(const HttpRequest& request);
     std::optional<AccountId> AdmitSocket(const HttpRequest& request);
+    void Tick();
     Ptr<KorrinApiResponseJson> Answer(const Endpoint& endpoint, const HttpRequest& request);
     Call OpenCall(const HttpRequest& request, std::string_view form);
 

@@ -13,6 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How the rivals on the leaderboards play: all from one seed, at a pace that 1 gives as meant and a larger number
+/// speeds up.
+struct RivalSettings {
+    uint64_t seed = 0x5eed;
+    double pace = 1;
+};
+
 /// One API request, with all that its handler may use. Handlers run one at a time, each in a transaction.
 class Call {
 public:
@@ -42,6 +49,7 @@ public:
     const int64_t now;
     /// The accounts whose sockets are closed once the call has succeeded.
     std::vector<AccountId> socketsToEnd;
+    RivalSettings rivals;
 
 private:
     WebForm _fields;

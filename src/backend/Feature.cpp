@@ -4,7 +4,8 @@ namespace velmora::backend {
 
 const std::vector<Feature>& AllFeatures() {
     static const std::vector<Feature> features = {
-        SessionFeature(), DeviceFeature(), TransferFeature(), DeletionFeature(), WebstoreFeature(),
+        SessionFeature(),  DeviceFeature(),   TransferFeature(),
+        DeletionFeature(), WebstoreFeature(), LeaderboardFeature(),
     };
     return features;
 }

@@ -3,10 +3,25 @@
 #include "backend/Call.h"
 #include "messages/backend/KorrinApiResponseJson.h"
 
+#include <functional>
+
+namespace velmora {
+class SocketMessage;
+}
+
 namespace velmora::backend {
 
 /// A reply counts as a success unless its handler gives it an error message.
 using Reply = Ptr<KorrinApiResponseJson>;
+
+/// What a feature's timed work may use: its tables, the time, and the players' sockets.
+struct Tick {
+    Database& database;
+    /// Unix seconds.
+    int64_t now;
+    std::function<void(AccountId, const SocketMessage&)> push;
+    RivalSettings rivals;
+};
 
 struct Endpoint {
     std::string_view path;
@@ -18,6 +33,8 @@ struct Feature {
     /// Runs at every start. Rows that belong to an account refer to it with ON DELETE CASCADE, and so go with it.
     Database::Sql schema = "";
     std::vector<Endpoint> endpoints;
+    /// Runs every second on the server's thread, in a transaction of its own.
+    void (*tick)(Tick& tick) = nullptr;
 };
 
 Feature SessionFeature();
@@ -25,6 +42,7 @@ Feature DeviceFeature();
 Feature TransferFeature();
 Feature DeletionFeature();
 Feature WebstoreFeature();
+Feature LeaderboardFeature();
 
 const std::vector<Feature>& AllFeatures();
 

@@ -2,30 +2,99 @@
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/content/AppContext.h"
+#include "app/control/AppSteps.h"
+#include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "engine/core/Log.h"
+#include "events/EventManager.h"
+#include "events/rewards/EventRewardBoxType.h"
+#include "events/rewards/EventRewardView.h"
+#include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/InfiniteEnergyBoostStartView.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
+#include "leaderboards/views/LeaderboardJoinOrClaimLevelStartPanel.h"
+#include "leaderboards/views/LeaguePromoDemoView.h"
+#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
+#include "messages/lte/LTEMessages.h"
+#include "messages/profile/ProfileMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/RewardedVideoTrackingMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/ProfileManager.h"
+#include "profile/UpdateProfileView.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "services/device/DeviceUtils.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 
 namespace {
 
 Global<LeaderboardManager> instance;
+
+using Events = std::vector<Ptr<LeaderboardEventMessage>>;
+using Records = OrderedMap<int, Ptr<UserLeaderboardEventMessage>>;
+
+constexpr char kTotalWins[] = "leaderboard_total_wins";
+constexpr char kRoundStreak[] = "leaderboard_round_streak";
+constexpr char kInfiniteEnergyBoost[] = "leaderboard_infinite_energy_boost";
+/// A record of the infinite-energy race lasts this long from its start, whatever the event's end.
+constexpr int kInfiniteEnergyBoostSeconds = 3600;
+/// Results are fetched again by themselves at most this often.
+constexpr int kResultFetchThrottleSeconds = 10;
+constexpr int kTrackedScores = 10;
+constexpr int kLastPrizedPlace = 10;
+
+/// An event whose type names no version cannot be joined, and is left out of every list.
+bool IsKnown(const Ptr<LeaderboardEventMessage>& event) {
+    return event && LeaderboardEvent::Version(*event).has_value();
+}
+
+void StartTrackingExperiments(const LeaderboardEventMessage& event) {
+    const std::string group = LeaderboardEvent::GroupKey(event);
+    if (group == kTotalWins) {
+        TotalWinsManager::Instance().StartTrackingExperiments();
+    } else if (group == kRoundStreak) {
+        ThreeRoundStreakManager::Instance().StartTrackingExperiments();
+    } else if (group == kInfiniteEnergyBoost) {
+        InfiniteEnergyBoostManager::Instance().StartTrackingExperiments();
+    }
+}
+
+bool IsProfileNameSet() {
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    return profile && profile->isNameSet;
+}
+
+/// The ended legacy boards whose prize the level-start dialog offers to claim.
+bool IsLegacyClaimKind(const LeaderboardEventMessage& event) {
+    const std::string group = LeaderboardEvent::GroupKey(event);
+    return group == "leaderboard_drop" || group == "leaderboard_tickets" || group == "leaderboard_color" ||
+           group == "leaderboard_tiles";
+}
 
 /// A level's collected items are the tickets of its limited-time event, or else count for the colour leaderboards.
 void LevelWon(const LevelResult& result) {
@@ -35,8 +104,15 @@ void LevelWon(const LevelResult& result) {
         return;
     }
     const std::vector<Ptr<LeaderboardEventMessage>> leaderboards = LeaderboardManager::Instance().ActiveEvents();
-    // TODO(leaderboards): add the items to each event's score, the colour's or, for the level's own event, the tickets.
-    if (const Ptr<LTE> lte = GetLTE(*result.puzzle)) {
+    const Ptr<LTE> lte = GetLTE(*result.puzzle);
+    for (const Ptr<LeaderboardEventMessage>& leaderboard : leaderboards) {
+        if (leaderboard->collectColor >= 1) {
+            LeaderboardEvent::SetScore(*leaderboard, LeaderboardEvent::Score(*leaderboard) + secondaryItems);
+        } else if (lte && LeaderboardEvent::IsActiveLTE(*leaderboard, lte->id)) {
+            LeaderboardEvent::SetScore(*leaderboard, LeaderboardEvent::Score(*leaderboard) + items);
+        }
+    }
+    if (lte) {
         App::User().EarnTickets(lte, items);
         RewardsQueue::Instance().QueueTickets(items);
         return;
@@ -70,7 +146,7 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
     const Ptr<UserStateMessage> user = App::User().User();
     for (const auto& [id, stored] : user->leaderboardsById) {
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(id);
-        if (!event || IsCompleted(*event)) {
+        if (!event || LeaderboardEvent::IsCompleted(*event)) {
             continue;
         }
         const Ptr<UserLeaderboardEventMessage> entry = stored ? stored : New<UserLeaderboardEventMessage>();
@@ -81,7 +157,8 @@ void TrackProgress(const LevelResult& result, LevelOutcome outcome) {
             entry->score - before, PuzzleManager::Instance().GetAttempts(puzzle), AppConfig::VERSION(), puzzle->id,
             App::User().IsPayer() ? 1 : 0, VideoState(puzzle->PreGameVideoTracking()), puzzle->revision,
             VideoState(puzzle->UpsellVideoTracking()), IsHardLevel(*puzzle) ? 1 : 0, puzzle->PuzzleSetId(),
-            puzzle->lteID, puzzle->crashCount, GetValueOrDefault(user->leaderboardHistory, GroupKey(*event)));
+            puzzle->lteID, puzzle->crashCount,
+            GetValueOrDefault(user->leaderboardHistory, LeaderboardEvent::GroupKey(*event)));
     }
 }
 
@@ -118,6 +195,90 @@ std::string PiecesImage(const LevelResult&) {
     return ColoredTileImage();
 }
 
+/// In portrait with the first portrait layout, a player without a name is shown no leaderboard until choosing one.
+bool WaitsForName() {
+    return DeviceUtils::IsGamePortraitOrientation() && App::Config().GetPortraitMode() == PortraitMode::V1 &&
+           !IsProfileNameSet();
+}
+
+/// Results of ended boards first, then a newly started board's introduction, then a qualified board's.
+bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
+    LeaderboardManager& manager = LeaderboardManager::Instance();
+    if (!App::Config().IsLeaderboard()) {
+        return false;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : manager.RecentlyCompletedEvents()) {
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        if (!record || record->bucketID == 0) {
+            manager.MarkSeenCompleteFlow(event);
+        } else if (EventManager::IsCompleted(LeaderboardEvent::EndTime(*event)) &&
+                   LeaderboardEvent::MetaData(*event).AutoShowCompletedLeaderboardView) {
+            manager.ShowResult(event->id, false, closed);
+            return true;
+        }
+    }
+    if (const Ptr<LeaderboardEventMessage> event = manager.StartNextEvent()) {
+        // TODO(leaderboard-views): the bottom menu's tutorial for a first tickets board, while the events tab can show.
+        if (WaitsForName()) {
+            return false;
+        }
+        ScoreLeaderboardIntroView::Present(event, closed);
+        return true;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : manager.ActiveEvents()) {
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        if (!record || !LeaderboardEvent::IsUserQualified(*event)) {
+            continue;
+        }
+        if (LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin && !record->receivedQualifyGift) {
+            if (WaitsForName()) {
+                return false;
+            }
+            ScoreLeaderboardIntroView::Present(event, closed);
+            return true;
+        }
+        if (!portrait && record->bucketID > 0 && record->rank == 0) {
+            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, false, closed);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PruneAfterLogin() {
+    LeaderboardManager::Instance().PruneOldLeaderboards();
+}
+
+/// Loads the board of every running event that the player has joined, so that its listener follows the socket.
+void LoadJoinedBoards() {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        if (!record) {
+            continue;
+        }
+        if (record->version < 2) {
+            LeaderboardAPI::Instance().LoadV1(event->id, nullptr);
+        } else {
+            LeaderboardAPI::Instance().LoadV2(event->id, record->league, record->bucketID, record->score,
+                                              LeaderboardEvent::EndTime(*event), event->scheduledEventType, nullptr);
+        }
+    }
+}
+
+/// A socket that drops misses updates: each joined board is loaded afresh when it connects again.
+void ReloadJoinedBoards() {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        if (const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+            record && record->bucketID > 0) {
+            LeaderboardAPI::Instance().Reload(*event, nullptr);
+        }
+    }
+}
+
+void ReloadOnConnect() {
+    WebSocketManager::Instance().Connected += [] { ReloadJoinedBoards(); };
+}
+
 } // namespace
 
 LeaderboardManager& LeaderboardManager::Instance() {
@@ -125,36 +286,494 @@ LeaderboardManager& LeaderboardManager::Instance() {
 }
 
 int LeaderboardManager::MinLevel() {
-    return App::User().IsNewPuzzleEngineAndEconomy() ? 42 : 121;
+    return App::User().IsNewPuzzleEngineAndEconomy() ? kNewMinLevel : kLegacyMinLevel;
 }
 
-std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() const {
-    return {};
+Ptr<UserStateMessage> LeaderboardManager::User() {
+    return App::User().User();
 }
 
-Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int) const {
+Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int id) const {
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return nullptr;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+        if (event && event->id == id) {
+            return event;
+        }
+    }
     return nullptr;
 }
 
-std::string LeaderboardManager::DetermineLeaderboardTypeForTracking(const LeaderboardEventMessage&) {
-    return {};
+std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() const {
+    std::vector<Ptr<LeaderboardEventMessage>> events;
+    const Ptr<UserStateMessage> user = User();
+    if (!App::Config().IsLeaderboard() || !user) {
+        return events;
+    }
+    for (const auto& [id, record] : Records(user->leaderboardsById)) {
+        if (!record || record->seenCompleteFlow) {
+            continue;
+        }
+        if (const Ptr<LeaderboardEventMessage> event = GetEvent(id);
+            IsKnown(event) && LeaderboardEvent::IsActive(*event)) {
+            events.push_back(event);
+        }
+    }
+    const Ptr<AppContext> context = App::Context();
+    for (const Ptr<LeaderboardEventMessage>& event : context ? Events(context->leaderboardEvents) : Events{}) {
+        if (!IsKnown(event) || std::ranges::count(events, event) > 0 ||
+            LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin ||
+            !EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
+            continue;
+        }
+        if (!LeaderboardEvent::IsExperimentEnabled(*event)) {
+            StartTrackingExperiments(*event);
+            continue;
+        }
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        if (!record || !record->seenCompleteFlow) {
+            events.push_back(event);
+        }
+    }
+    return events;
 }
 
-bool IsCompleted(const LeaderboardEventMessage&) {
-    return true;
+Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
+    const Ptr<UserStateMessage> user = User();
+    const Ptr<AppContext> context = App::Context();
+    if (!user || !context || App::User().Level() < MinLevel()) {
+        return nullptr;
+    }
+    const int64_t now = TimeUtils::ServerTimeNow();
+    for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+        if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || user->leaderboardsById.contains(event->id) ||
+            !LeaderboardEvent::IsExperimentEnabled(*event)) {
+            continue;
+        }
+        const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
+        if (App::User().Level() < kind.GetMinLevel() ||
+            LeaderboardEvent::EndTime(*event) < now + kind.MinimumTimeRemainingToStart) {
+            continue;
+        }
+        // TODO(lte): an event of a limited-time room also starts while the unlock weekend runs.
+        if (event->lteID == 0 || (LeaderboardEvent::GetLTE(*event) && user->ltes.contains(event->lteID))) {
+            return event;
+        }
+    }
+    return nullptr;
 }
 
-std::string GroupKey(const LeaderboardEventMessage&) {
-    return {};
+Ptr<LeaderboardEventMessage> LeaderboardManager::StartNextEvent() {
+    const Ptr<LeaderboardEventMessage> event = ScheduledEvent();
+    if (!event) {
+        return nullptr;
+    }
+    const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
+    if (App::User().Level() < MinLevel() || App::User().Level() < kind.GetMinLevel()) {
+        return nullptr;
+    }
+    int score = 0;
+    // TODO(lte): the tickets earned in the unlock weekend while it runs.
+    if (event->lteID != 0) {
+        const auto lte = User()->ltes.find(event->lteID);
+        score = lte != User()->ltes.end() && lte->second ? lte->second->ticketsEarned : 0;
+    }
+    if (User()->leaderboardsById.contains(event->id) || !kind.UsesLegacyAutoJoin) {
+        return nullptr;
+    }
+    return CreateUserLeaderboardEventMessage(*event, score) ? event : nullptr;
 }
 
-// TODO(leaderboards): the player's place on a board.
-int Score(const LeaderboardEventMessage&) {
-    return 0;
+Ptr<UserLeaderboardEventMessage>
+LeaderboardManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score) {
+    const std::optional<int> version = LeaderboardEvent::Version(event);
+    if (!version) {
+        Log::Error("Leaderboard event {0} has no version in its type {1}", event.id, event.scheduledEventType);
+        return nullptr;
+    }
+    auto record = New<UserLeaderboardEventMessage>();
+    record->id = event.id;
+    record->startTime = static_cast<int>(LeaderboardEvent::StartTime(event));
+    record->endTime = DetermineUserEventEndTime(event);
+    record->score = score;
+    record->version = *version;
+    User()->leaderboardsById[event.id] = record;
+    if (*version > 1) {
+        record->league = GetLeagueTier(GetEvent(event.id));
+    }
+    return record;
 }
 
-int League(const LeaderboardEventMessage&) {
-    return 0;
+int LeaderboardManager::DetermineUserEventEndTime(const LeaderboardEventMessage& event) const {
+    if (LeaderboardEvent::GroupKey(event) == kInfiniteEnergyBoost) {
+        return static_cast<int>(TimeUtils::ServerTimeNow() + kInfiniteEnergyBoostSeconds);
+    }
+    return static_cast<int>(LeaderboardEvent::EndTime(event));
+}
+
+int LeaderboardManager::GetLeagueTier(const Ptr<LeaderboardEventMessage>& event) const {
+    if (!event || !LeaderboardEvent::MetaData(*event).UseLeagueTier || !User()) {
+        return 0;
+    }
+    return GetValueOrDefault(User()->leagueLookup, LeaderboardEvent::GroupKey(*event));
+}
+
+void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event, JoinHandler handler) {
+    const Ptr<UserLeaderboardEventMessage> record = event ? LeaderboardEvent::UserEvent(*event) : nullptr;
+    if (!record) {
+        return handler.InvokeIfSet(false, nullptr);
+    }
+    auto joined = [event, record, handler](bool success, Ptr<ScoreLeaderboard> board) {
+        if (success && board) {
+            Instance().AddClientEvent("join", *event, *record, board);
+            record->bucketID = board->bucketID;
+            record->league = board->league;
+            if (record->version <= 1) {
+                record->endTime = board->endTime;
+            }
+            LeaderboardAPI::Instance().OnLeaderboardReceivedFromAPI(board);
+            App::User().SaveSoon();
+        }
+        handler.InvokeIfSet(success && board, board);
+    };
+    const int revenue = App::User().TotalRevenue();
+    const int level = App::User().Level();
+    if (record->version > 1) {
+        LeaderboardAPI::Instance().JoinLeaderboardV2(*event, revenue, level, record->score, joined);
+    } else {
+        LeaderboardAPI::Instance().JoinLeaderboardV1(event->id, record->endTime, revenue, level, record->score, joined);
+    }
+}
+
+std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::RecentlyCompletedEvents() const {
+    std::vector<Ptr<LeaderboardEventMessage>> events;
+    if (!App::Config().IsLeaderboard() || !User()) {
+        return events;
+    }
+    for (const auto& [id, record] : Records(User()->leaderboardsById)) {
+        if (!record || record->seenCompleteFlow) {
+            continue;
+        }
+        if (const Ptr<LeaderboardEventMessage> event = GetEvent(id);
+            IsKnown(event) && LeaderboardEvent::IsCompleted(*event)) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
+void LeaderboardManager::ShowResult(int id, bool userAction, Action<> completion) {
+    const std::vector<Ptr<LeaderboardEventMessage>> completed = RecentlyCompletedEvents();
+    const auto found = std::ranges::find_if(completed, [id](const auto& event) { return event->id == id; });
+    if (found == completed.end()) {
+        return completion.InvokeIfSet();
+    }
+    const Ptr<LeaderboardEventMessage> event = *found;
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+    if (!record || record->bucketID == 0) {
+        MarkSeenCompleteFlow(event);
+        return completion.InvokeIfSet();
+    }
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (!userAction && now - _lastGetLeaderboardCall <= kResultFetchThrottleSeconds) {
+        return completion.InvokeIfSet();
+    }
+    _lastGetLeaderboardCall = now;
+    LeaderboardAPI::Instance().Reload(
+        *event, [event, userAction, completion](bool success, Ptr<ScoreLeaderboard> board) {
+            LeaderboardManager& manager = Instance();
+            const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+            if (!record) {
+                return completion.InvokeIfSet();
+            }
+            if (!success || !board || board->newLeague < 0) {
+                if (userAction) {
+                    ToastManager::PresentLocalizedWarning("LEADERBOARD:LOAD_ERROR:RESULT_NOT_READY_YET");
+                }
+                if (LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin || !record->cachedLeaderboard) {
+                    return completion.InvokeIfSet();
+                }
+            }
+            if (!record->completionStatsSent) {
+                manager.SendCompletionStats(*event, *record, board);
+            }
+            manager.PresentResult(event, board, completion);
+        });
+}
+
+void LeaderboardManager::SendCompletionStats(const LeaderboardEventMessage& event, UserLeaderboardEventMessage& record,
+                                             const Ptr<ScoreLeaderboard>& board) {
+    AddClientEvent("complete", event, record, board);
+    const std::string group = LeaderboardEvent::GroupKey(event);
+    int history = GetValueOrDefault(User()->leaderboardHistory, group);
+    if (record.rank == 1) {
+        history += 1;
+        if (group == kRoundStreak) {
+            history = std::max(history, 0);
+        }
+    } else {
+        history -= 1;
+    }
+    User()->leaderboardHistory[group] = std::clamp(history, -HISTORY_RANGE, HISTORY_RANGE);
+    record.completionStatsSent = true;
+    App::User().SaveSoon();
+}
+
+void LeaderboardManager::PresentResult(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board,
+                                       Action<> completion) {
+    const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
+    if (EventManager::IsCompleted(LeaderboardEvent::EndTime(*event)) && kind.AutoShowExpiredDialog) {
+        ScoreLeaderboardIntroView::PresentCompleted(event, board);
+        return completion.InvokeIfSet();
+    }
+    const bool isRace = !kind.UsesLegacyAutoJoin;
+    ScoreLeaderboardView::PresentCompletedEvent(event, board, [isRace, board, completion] {
+        if (isRace) {
+            return completion.InvokeIfSet();
+        }
+        LeaguePromoDemoView::Present(board, completion);
+    });
+}
+
+void LeaderboardManager::MarkSeenCompleteFlow(const Ptr<LeaderboardEventMessage>& event) {
+    if (!App::Config().IsLeaderboard() || !event) {
+        return;
+    }
+    const std::string group = LeaderboardEvent::GroupKey(*event);
+    if (group == kTotalWins) {
+        User()->leaderboardsById.erase(event->id);
+        LeaderboardAPI::Instance().RemoveListener(event->id);
+    } else if (group == kRoundStreak) {
+        StartNextRound(event);
+    } else if (const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event)) {
+        record->seenCompleteFlow = true;
+    }
+    App::User().SaveSoon();
+}
+
+void LeaderboardManager::StartNextRound(const Ptr<LeaderboardEventMessage>& event) {
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+    int round = record ? record->league : 0;
+    const int score = record ? record->score : 0;
+    const bool wasFirst = record && record->rank == 1;
+    User()->leaderboardsById.erase(event->id);
+    LeaderboardAPI::Instance().RemoveListener(event->id);
+    const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
+    if (event->globalEndTime - TimeUtils::ServerTimeNow() < kind.MinimumTimeRemainingToStart) {
+        return;
+    }
+    if (wasFirst && score >= ThreeRoundStreakManager::GetMaxScore(round)) {
+        round = std::min(round + 1, ThreeRoundStreakManager::kRoundCount - 1);
+    }
+    ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, round);
+    ScoreLeaderboardIntroView::Present(event, nullptr);
+}
+
+void LeaderboardManager::AwardAndShowQualificationGift(const Ptr<LeaderboardEventMessage>& event, Action<> completion) {
+    const Ptr<UserLeaderboardEventMessage> record = event ? LeaderboardEvent::UserEvent(*event) : nullptr;
+    const std::vector<Ptr<RewardItemMessage>> items =
+        event && event->qualification ? event->qualification->items : std::vector<Ptr<RewardItemMessage>>{};
+    if (items.empty()) {
+        if (record) {
+            record->receivedQualifyGift = true;
+        }
+        return completion.InvokeIfSet();
+    }
+    const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
+    const std::string source =
+        kind.UsesLegacyAutoJoin ? "LeaderboardQualification" : "LeaderboardQualification_" + event->scheduledEventType;
+    auto award = [event, items, source, completion] {
+        AwardUser(items, source, true);
+        if (const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event)) {
+            record->receivedQualifyGift = true;
+        }
+        App::User().SaveSoon();
+        completion.InvokeIfSet();
+    };
+    if (kind.GroupKey == kInfiniteEnergyBoost) {
+        auto start = [event, award] { InfiniteEnergyBoostStartView::Present(event, award); };
+        if (IsProfileNameSet()) {
+            return start();
+        }
+        return UpdateProfileView::Present([start] {
+            if (IsProfileNameSet()) {
+                start();
+            }
+        });
+    }
+    AwardUser(items, source, true);
+    if (record) {
+        record->receivedQualifyGift = true;
+    }
+    App::User().SaveSoon();
+    EventRewardView::PresentGiftDialog(EventRewardBoxType::LeaderboardQualification, New<RewardList>(items),
+                                       completion);
+}
+
+bool LeaderboardManager::ShowLegacyClaimToasterIfNeeded(const Ref<GameObject>& container) {
+    std::vector<Ptr<LeaderboardEventMessage>> recorded;
+    if (User()) {
+        for (const auto& [id, record] : Records(User()->leaderboardsById)) {
+            if (const Ptr<LeaderboardEventMessage> event = GetEvent(id)) {
+                recorded.push_back(event);
+            }
+        }
+    }
+    for (const std::vector<Ptr<LeaderboardEventMessage>>& pass : {recorded, ActiveEvents()}) {
+        for (const Ptr<LeaderboardEventMessage>& event : pass) {
+            const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+            if (!IsLegacyClaimKind(*event) || !LeaderboardEvent::IsCompleted(*event) || !record ||
+                record->seenCompleteFlow) {
+                continue;
+            }
+            if (LeaderboardEvent::HasPendingRewards(*event) || !DeviceUtils::IsGamePortraitOrientation() ||
+                App::Config().GetPortraitMode() != PortraitMode::V1) {
+                LeaderboardJoinOrClaimLevelStartPanel::Display(container, event);
+                return true;
+            }
+            MarkSeenCompleteFlow(event);
+        }
+    }
+    return false;
+}
+
+void LeaderboardManager::PruneOldLeaderboards() {
+    const Ptr<UserStateMessage> user = User();
+    if (!App::Config().IsLeaderboard() || !user) {
+        return;
+    }
+    const int64_t now = TimeUtils::ServerTimeNow();
+    std::vector<int> stale;
+    for (const auto& [id, record] : user->leaderboardsById) {
+        if (!record) {
+            stale.push_back(id);
+            continue;
+        }
+        const Ptr<LeaderboardEventMessage> event = GetEvent(id);
+        const bool isOld = record->seenCompleteFlow && record->endTime < now - LeaderboardPruneSeconds;
+        const bool isPastLastRound = event && LeaderboardEvent::GroupKey(*event) == kRoundStreak &&
+                                     record->league >= ThreeRoundStreakManager::kRoundCount;
+        if (isOld || isPastLastRound) {
+            stale.push_back(id);
+        }
+    }
+    for (const int id : stale) {
+        user->leaderboardsById.erase(id);
+    }
+    if (!user->leagueLookup.empty()) {
+        user->leagueLookup[kRoundStreak] = 0;
+    }
+}
+
+std::string LeaderboardManager::DetermineLeaderboardTypeForTracking(const LeaderboardEventMessage& event) {
+    const std::string group = LeaderboardEvent::GroupKey(event);
+    if (group == kRoundStreak) {
+        return "round_streak";
+    }
+    if (group == kInfiniteEnergyBoost) {
+        return "infinite_energy_boost";
+    }
+    if (group == kTotalWins) {
+        return "total_wins";
+    }
+    const Ptr<LTE> lte = LeaderboardEvent::GetLTE(event);
+    return !lte ? "color" : lte->IsDIY() ? "diy" : "lte";
+}
+
+void LeaderboardManager::AddClientEvent(const std::string& action, const LeaderboardEventMessage& event,
+                                        const UserLeaderboardEventMessage& record,
+                                        const Ptr<ScoreLeaderboard>& board) const {
+    std::vector<Ptr<ScoreLeaderboardEntry>> entries =
+        board ? board->entries : std::vector<Ptr<ScoreLeaderboardEntry>>{};
+    const std::string me = Tracker::UserID();
+    if (LeaderboardEvent::MetaData(event).AllowTiesWhenDeterminingRank) {
+        std::ranges::stable_sort(
+            entries, [&](const auto& x, const auto& y) { return ScoreLeaderboardEntry::SortByScoresAndMe(x, y, me); });
+    }
+    const auto mine = std::ranges::find_if(entries, [&](const auto& entry) { return entry->IsMe(me); });
+    const bool found = mine != entries.end();
+    const int myRank = found ? static_cast<int>(mine - entries.begin()) + 1 : 0;
+    const int myScore = found ? (*mine)->score : 0;
+    const std::string group = LeaderboardEvent::GroupKey(event);
+    const int history = GetValueOrDefault(User()->leaderboardHistory, group);
+    const int endTime = record.version > 1 ? static_cast<int>(LeaderboardEvent::EndTime(event))
+                        : board            ? board->endTime
+                                           : 0;
+
+    ClientEventData data(action, DetermineLeaderboardTypeForTracking(event), event.id, Concat(event.globalStartTime),
+                         endTime, board ? board->bucketID : 0, board ? board->league : 0,
+                         board ? board->demotionRank : 0, board ? board->promotionRank : 0,
+                         board ? board->newLeague : 0);
+    data.Set(15, myScore)
+        .Set(16, myRank)
+        .Set(17, history)
+        .Set(20, board ? std::max<int>(0, std::ssize(entries) - 1) : 0);
+    for (int i = 0; i < kTrackedScores; ++i) {
+        data.Set(21 + i, i < std::ssize(entries) ? entries[static_cast<size_t>(i)]->score : 0);
+    }
+    const std::vector<Ptr<LeaderboardEventMessage>> active = ActiveEvents();
+    const int others =
+        static_cast<int>(std::ranges::count_if(active, [&](const auto& e) { return e->id != event.id; }));
+    data.Set(35, App::User().Level())
+        .Set(36, App::User().TotalRevenue())
+        .Set(37, others)
+        .Set(38, Concat(App::User().Energy()))
+        .Set(39, App::User().IsNewPuzzleEngineAndEconomy() ? 1 : 0)
+        .Set(40, AppConfig::VERSION());
+    Tracker::Instance().AddClientEvent("leaderboard", data);
+}
+
+std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {
+    const Ptr<AppContext> context = App::Context();
+    const Events events = context ? context->leaderboardEvents : Events{};
+    auto first = [&](auto&& test) -> Ptr<LeaderboardEventMessage> {
+        const auto found = std::ranges::find_if(events, [&](const auto& event) { return event && test(*event); });
+        return found == events.end() ? nullptr : *found;
+    };
+    switch (kind) {
+    case CurrencyForEvent::Lte:
+    case CurrencyForEvent::Diy:
+        if (const Ptr<LeaderboardEventMessage> event = first([&](const LeaderboardEventMessage& e) {
+                const Ptr<LTE> lte = LeaderboardEvent::GetLTE(e);
+                return LeaderboardEvent::IsActiveLTE(e, e.lteID) &&
+                       (kind == CurrencyForEvent::Lte || (lte && lte->IsDIY()));
+            })) {
+            return LeaderboardEvent::CurrencyImagePath(*event);
+        }
+        break;
+    case CurrencyForEvent::Color:
+    case CurrencyForEvent::Tiles:
+        if (const Ptr<LeaderboardEventMessage> event = first([](const LeaderboardEventMessage& e) {
+                return LeaderboardEvent::IsActive(e) && e.collectColor != 0;
+            })) {
+            return Concat("puzzle/game_pieces/normal/type", event->collectColor, "_ui");
+        }
+        break;
+    case CurrencyForEvent::InfiniteEnergyBoost:
+        // TODO(races): the art of the infinite-energy race's points.
+        return "eventArt/infenergyboostlb/infenergyboostlb_currency";
+    }
+    return kDefaultCurrencyImagePath;
+}
+
+std::string LeaderboardManager::GetRewardImage(int rank) {
+    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
+    constexpr const char* kGifts[] = {"eventArt/leaderboard/Leaderboard_Gift_03",
+                                      "eventArt/leaderboard/Leaderboard_Gift_02",
+                                      "eventArt/leaderboard/Leaderboard_Gift_01"};
+    if (rank >= 1 && rank <= 3) {
+        return kGifts[rank - 1];
+    }
+    return rank >= 4 && rank <= kLastPrizedPlace ? "eventArt/leaderboard/Leaderboard_Gift_00" : "";
+}
+
+std::string LeaderboardManager::GetRewardFrameImage(int rank) {
+    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
+    constexpr const char* kLaurels[] = {"eventArt/leaderboard/laurel_img_1st", "eventArt/leaderboard/laurel_img_2nd",
+                                        "eventArt/leaderboard/laurel_img_3rd"};
+    return rank >= 1 && rank <= 3 ? kLaurels[rank - 1] : "";
 }
 
 int LeaderboardManager::CollectColor() const {
@@ -166,12 +785,10 @@ int LeaderboardManager::CollectColor() const {
     return 0;
 }
 
-// TODO(leaderboards): start the due events and present their introductions, results and boards, as the events'
-// popups (EventPopups).
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
-
-// TODO(leaderboards): as app steps, PruneOldLeaderboards after each login, and whenever the socket connects, reload
-// each active board that the player has a record of.
+CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup});
+CONTRIBUTE(AppSteps, 800, "leaderboards",
+           {.loggedIn = &PruneAfterLogin, .synced = &LoadJoinedBoards, .realtimeStarted = &ReloadOnConnect});
 
 CONTRIBUTE(CurrencyLoseWarnings, 200, "colour leaderboards", {.forfeited = &ForfeitedPieces});
 CONTRIBUTE(ForfeitTracking, 300, "colour leaderboards", {.tracked = &TrackedPieces});

@@ -27,6 +27,7 @@ void TrackCompletionEvent(const UserQuestProgressMessage&) {}
 // TODO(quests): when a level is left before its first move, set each active standard quest's progress back to where the
 // level began.
 
+// TODO(quests): hear of a level's start, finish and win, and of the new level (LevelHooks).
 // TODO(quests): QuestManager::Initialize after each login (AppSteps), and before it when there is a session already.
 
 } // namespace velmora

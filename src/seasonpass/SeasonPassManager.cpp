@@ -9,7 +9,10 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/screen/BoardWinItems.h"
 #include "store/OrderCredits.h"
+
+#include <limits>
 
 namespace velmora {
 
@@ -39,6 +42,16 @@ ForfeitedCurrency ForfeitedPoints(const LevelResult& level) {
     const int points = pass ? SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), false) : 0;
     return {points, "featureArt/seasonpass/seasonpass_points_icon", "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS",
             "MULTI_WARNING_UPSELL:CURRENCY_SEASON_POINTS"};
+}
+
+BoardWinItem PointsForLevel(const PuzzleMessage& puzzle) {
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    if (!pass) {
+        return {};
+    }
+    // TODO(season-pass): the points to the pass's next milestone; until then the tooltip only opens when tapped.
+    return {SeasonPassManager::GetPointsForLevel(*pass, puzzle.level, IsHardLevel(puzzle), false),
+            std::numeric_limits<int>::max()};
 }
 
 int WonPoints(const LevelResult& level) {
@@ -98,7 +111,7 @@ void SeasonPassManager::PresentSeasonPassView() {}
 
 CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 
-// TODO(season-pass): SeasonPassManager::EnrollInExperiments, offline (AppSteps).
+// TODO(season-pass): SeasonPassManager::EnrollInExperiments, offline (AppSteps) and after each won level (LevelHooks).
 
 // TODO(season-pass): the "seasonPass" rows, in the analytics rows (AnalyticsRows).
 
@@ -107,6 +120,8 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
 
 CONTRIBUTE(LevelWinRows, 800, "season pass", {.row = "SeasonPass", .amount = &WonPoints});
+
+CONTRIBUTE(BoardWinItems, 100, "season pass", {.place = "seasonPass", .forLevel = &PointsForLevel});
 
 CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
 

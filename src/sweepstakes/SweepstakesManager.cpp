@@ -13,6 +13,7 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/screen/BoardWinItems.h"
 
 namespace velmora {
 
@@ -32,6 +33,12 @@ ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
     return {SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
             "eventArt/sweepstakes/sweepstakes_currency_ticket", "LEVEL_LOSE:SWEEPSTAKES_WARNING",
             "MULTI_WARNING_UPSELL:CURRENCY_SWEEPSTAKES_TICKETS"};
+}
+
+BoardWinItem TicketsForLevel(const PuzzleMessage& puzzle) {
+    const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    return {.amount = sweepstakes.GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
+            .doubled = sweepstakes.IsMultiplierActive()};
 }
 
 int CreditSweepstakesTickets(int quantity) {
@@ -79,6 +86,8 @@ CONTRIBUTE(RewardGrants, 400, "sweepstakes",
            {.itemId = AppConfig::SweepstakesItemId, .credit = &CreditSweepstakesTickets});
 
 CONTRIBUTE(LevelWinRows, 900, "sweepstakes", {.row = "Sweepstakes", .amount = &WonTickets, .digits = true});
+
+CONTRIBUTE(BoardWinItems, 200, "sweepstakes", {.place = "sweepstakes", .forLevel = &TicketsForLevel});
 
 bool SweepstakesManager::IsWinnerLTE(const Ptr<ExpansionMessage>& expansion) {
     return App::Config().IsSweepstakes() && expansion && expansion->lteSeason == "Sweepstakes";

@@ -28,6 +28,10 @@ void LevelWon(const LevelResult& result) {
     VIPManager::Instance().HandleGameWon(result.board.vipTickets, result.board.vipTicketsDropped);
 }
 
+std::string TicketPicture(TilePropertyType type) {
+    return type == TilePropertyType::VIPTicket ? VIPManager::CurrencyImagePath() : std::string();
+}
+
 Ptr<TileMessage> OfferTicket(const FallingTile& falling, TileTable& table) {
     if (!falling.eventsApply) {
         return nullptr;
@@ -136,9 +140,10 @@ Ptr<VIPEpisodeMessage> VIPManager::ActiveEpisode() const {
 
 CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon});
 
-CONTRIBUTE(CurrencyDrops, 400, "vip", {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets});
+CONTRIBUTE(CurrencyDrops, 400, "vip",
+           {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets, .picture = &TicketPicture});
 
-// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps).
+// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps), and after each won level (LevelHooks).
 
 // TODO(vip): the "vip" rows, in the analytics rows (AnalyticsRows).
 

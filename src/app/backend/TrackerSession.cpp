@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
 #include "home/HomeController.h"
+#include "leaderboards/backend/SocialTracker.h"
 #include "mastery/MasteryManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
@@ -43,8 +44,7 @@ void AddDeviceInfo(KorrinRequest& form) {
 }
 
 std::string EncodeSocialData() {
-    // TODO(leaderboards): the JSON text of the social tracker's current data.
-    return {};
+    return SocialTracker::Instance().EncodeSocialData();
 }
 
 void AddSession(KorrinRequest& form, bool reportFailure) {

@@ -23,8 +23,9 @@ constexpr std::chrono::milliseconds kPingInterval{45000};
 Global<WebSocketManager> webSocketManager;
 
 bool IsSocketWanted() {
-    return (App::Config().IsTeam() || App::Config().IsPVP()) && !GameState::IsDeletedUser() &&
-           !GameState::IsPendingDeletion() && !Tracker::SessionToken().empty() && !BackendAddress::IsOff();
+    return (App::Config().IsTeam() || App::Config().IsPVP() || App::Config().IsLeaderboard()) &&
+           !GameState::IsDeletedUser() && !GameState::IsPendingDeletion() && !Tracker::SessionToken().empty() &&
+           !BackendAddress::IsOff();
 }
 
 /// Null for a frame that is damaged or malformed.

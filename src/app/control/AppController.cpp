@@ -107,6 +107,7 @@ void AppController::OnServerSync() {
     }
     StoreManagerWeb::Instance().Fetch();
     UpdateMediationNetworks();
+    AppSteps::Synced();
 }
 
 void AppController::UpdateExperiments() {

@@ -25,6 +25,10 @@ void AppSteps::LoggedIn() {
     Run(&Entry::loggedIn);
 }
 
+void AppSteps::Synced() {
+    Run(&Entry::synced);
+}
+
 void AppSteps::RealtimeStarted() {
     Run(&Entry::realtimeStarted);
 }

@@ -10,6 +10,8 @@ struct AppSteps {
         void (*loggingIn)() = nullptr;
         /// After each attempt to log in, whether or not it succeeded.
         void (*loggedIn)() = nullptr;
+        /// After each successful login or sync with the backend.
+        void (*synced)() = nullptr;
         /// Once, at the first sync, when the socket starts: its listeners join it here.
         void (*realtimeStarted)() = nullptr;
         /// Each time the experiments are updated: `online` after a sync, else from what the device knows.
@@ -21,6 +23,7 @@ struct AppSteps {
 
     static void LoggingIn();
     static void LoggedIn();
+    static void Synced();
     static void RealtimeStarted();
     static void EnrollInExperiments(bool online);
     static void Paused(bool pause);

@@ -1,5 +1,6 @@
 #include "backend/ContentFiles.h"
 #include "backend/Feature.h"
+#include "backend/features/Leaderboards.h"
 #include "backend/features/PlayerVersion.h"
 #include "backend/features/UserConfig.h"
 #include "backend/features/WebstoreGifts.h"
@@ -187,6 +188,7 @@ Reply Login(Call& call) {
     }
     ReconcilePlayer(call, account, *reply);
     StoreEntries(call, account.id);
+    RecordStandings(call, account.id);
     return reply;
 }
 
@@ -204,6 +206,7 @@ Reply Sync(Call& call) {
     const Ptr<LoginResponseJson> reply = SessionReply(call, device, account, call.Field("st"));
     ReconcilePlayer(call, account, *reply);
     StoreEntries(call, account.id);
+    RecordStandings(call, account.id);
     reply->ackEvents = StoreEvents(call, account.id);
     return reply;
 }

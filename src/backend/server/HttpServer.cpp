@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <deque>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -226,6 +227,26 @@ public:
 
     uint16_t Port() const { return _port; }
 
+    void Every(std::chrono::milliseconds interval, std::function<void()> task) {
+        asio::post(_io, [this, interval, task = std::move(task)] {
+            auto& timer = _timers.emplace_back(std::make_unique<asio::steady_timer>(_io));
+            Repeat(*timer, interval, task);
+        });
+    }
+
+    void RunAndWait(std::function<void()> task) {
+        std::promise<void> done;
+        asio::post(_io, [&] {
+            try {
+                task();
+                done.set_value();
+            } catch (...) {
+                done.set_exception(std::current_exception());
+            }
+        });
+        done.get_future().get();
+    }
+
     void ForEachSocket(ChannelId channel, std::function<void(SocketSession&)> action) {
         asio::post(_io, [this, channel, action = std::move(action)] {
             for (auto [entry, end] = _site.sockets.equal_range(channel); entry != end; ++entry) {
@@ -248,6 +269,17 @@ private:
         });
     }
 
+    void Repeat(asio::steady_timer& timer, std::chrono::milliseconds interval, std::function<void()> task) {
+        timer.expires_after(interval);
+        timer.async_wait([this, &timer, interval, task = std::move(task)](beast::error_code error) {
+            if (error) {
+                return;
+            }
+            task();
+            Repeat(timer, interval, task);
+        });
+    }
+
     // A process that is out of file handles fails every accept at once; waiting keeps it from spinning.
     void AcceptLater() {
         _retryTimer.expires_after(kAcceptRetryDelay);
@@ -257,6 +289,7 @@ private:
     asio::io_context _io;
     Tcp::acceptor _acceptor;
     asio::steady_timer _retryTimer{_io};
+    std::vector<std::unique_ptr<asio::steady_timer>> _timers;
     uint16_t _port;
     Site _site;
     std::thread _thread;
@@ -278,6 +311,14 @@ void HttpServer::Push(ChannelId channel, Bytes frame) {
 
 void HttpServer::Disconnect(ChannelId channel) {
     _listener->ForEachSocket(channel, &SocketSession::Close);
+}
+
+void HttpServer::Every(std::chrono::milliseconds interval, std::function<void()> task) {
+    _listener->Every(interval, std::move(task));
+}
+
+void HttpServer::RunAndWait(std::function<void()> task) {
+    _listener->RunAndWait(std::move(task));
 }
 
 } // namespace velmora::backend

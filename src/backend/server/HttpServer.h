@@ -2,6 +2,7 @@
 
 #include "engine/core/Bytes.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,11 @@ public:
 
     /// Ends every socket of the channel. Safe on any thread.
     void Disconnect(ChannelId channel);
+
+    /// Runs the task on the server's thread, between requests, every `interval` from now on.
+    void Every(std::chrono::milliseconds interval, std::function<void()> task);
+    /// Runs the task once on the server's thread and waits for it.
+    void RunAndWait(std::function<void()> task);
 
 private:
     class Listener;

@@ -70,8 +70,6 @@ void CountWin(const PuzzleMessage& puzzle) {
 
 } // namespace
 
-// TODO(quests): tell the quests of a level's start, finish and win, and of the new level.
-// TODO(team-contest): tell the contest of a level's start and end, and count a contest level's failed attempts.
 void PuzzleManager::StartGame(const Ptr<PuzzleMessage>& puzzle) {
     Log::Info("Start Game - Puzzle {0}, Level {1}, Schedule ID {2}, Set ID {3}, Index in Set {4}", puzzle->id,
               puzzle->level, puzzle->PuzzleScheduleId(), puzzle->PuzzleSetId(), puzzle->IndexInPuzzleSet());
@@ -168,7 +166,6 @@ void PuzzleManager::FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome le
                                const std::vector<int>& itemsUsed, int movesRemaining) {
     FinishLevel(puzzle, levelOutcome, itemsUsed, movesRemaining);
     if (IsWin(levelOutcome)) {
-        // TODO(events): enrol in the experiments of the season pass, PVP, VIP and the races.
         Experiment807_LevelLoseUpsellSeasonPass::Instance().Enroll();
         Experiment810_DynamicPuzzleTuning::Instance().Enroll();
     }

@@ -16,6 +16,8 @@ public:
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
+    // TODO(races): the race's experiments.
+    void StartTrackingExperiments() {}
     /// Each shows the race's panel in the level-start dialog's toaster area when it is due, and says whether it did.
     bool ShowClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
     bool ShowJoinToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }

@@ -4,6 +4,7 @@
 #include "core/collections/Contributions.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
+#include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "puzzle/control/LevelHooks.h"
@@ -12,6 +13,8 @@
 namespace velmora {
 
 namespace {
+
+using namespace LeaderboardEvent;
 
 constexpr const char* kRoundStreakGroupKey = "leaderboard_round_streak";
 

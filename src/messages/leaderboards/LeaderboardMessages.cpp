@@ -9,6 +9,25 @@ int ScoreLeaderboardEntry::NumericUserID() const {
     return ParseInt(std::string_view(userID).substr(userID.starts_with('u') ? 1 : 0)).value_or(0);
 }
 
+bool ScoreLeaderboardEntry::IsMe(std::string_view myUserID) const {
+    if (myUserID.empty()) {
+        return false;
+    }
+    return userID == myUserID || (myUserID.size() >= 2 && userID == myUserID.substr(1));
+}
+
+bool ScoreLeaderboardEntry::SortByScores(const Ptr<ScoreLeaderboardEntry>& x, const Ptr<ScoreLeaderboardEntry>& y) {
+    return x->score > y->score;
+}
+
+bool ScoreLeaderboardEntry::SortByScoresAndMe(const Ptr<ScoreLeaderboardEntry>& x, const Ptr<ScoreLeaderboardEntry>& y,
+                                              std::string_view myUserID) {
+    if (x->score != y->score) {
+        return x->score > y->score;
+    }
+    return x->IsMe(myUserID) && !y->IsMe(myUserID);
+}
+
 RECORD_FIELDS(LeaderboardEventMessage) {
     PROTO(1, id);
     PROTO(5, rankRewards);

@@ -35,6 +35,14 @@ class ScoreLeaderboardEntry : public ProtobufMessage, public IProfileAvatarViewD
 
     /// The number in `userID`, with or without its leading "u"; 0 when it holds none.
     int NumericUserID() const;
+    /// Whether this is the row of the player whose id is `myUserID`, given with or without its leading letter.
+    bool IsMe(std::string_view myUserID) const;
+
+    /// Highest score first.
+    static bool SortByScores(const Ptr<ScoreLeaderboardEntry>& x, const Ptr<ScoreLeaderboardEntry>& y);
+    /// Highest score first, and among equal scores the player's row first.
+    static bool SortByScoresAndMe(const Ptr<ScoreLeaderboardEntry>& x, const Ptr<ScoreLeaderboardEntry>& y,
+                                  std::string_view myUserID);
 
     int UserID() const override { return NumericUserID(); }
     const std::string& Avatar() const override { return avatar; }

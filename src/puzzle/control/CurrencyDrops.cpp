@@ -22,4 +22,15 @@ bool CurrencyDrops::Collects(TilePropertyType type) {
     return false;
 }
 
+std::string CurrencyDrops::Picture(TilePropertyType type, const std::string& fallback) {
+    for (const auto& item : Contributions<CurrencyDrops>::All()) {
+        if (item.entry.picture) {
+            if (std::string picture = item.entry.picture(type); !picture.empty()) {
+                return picture;
+            }
+        }
+    }
+    return fallback;
+}
+
 } // namespace velmora

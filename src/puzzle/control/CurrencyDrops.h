@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+
 #include "messages/puzzle/BoardEnums.h"
+#include <string>
 
 namespace velmora {
 
@@ -28,10 +30,14 @@ struct CurrencyDrops {
         void (*fell)(const TileMessage& tile) = nullptr;
         /// Whether a matched tile of that kind counts for the event now.
         bool (*collects)(TilePropertyType type) = nullptr;
+        /// The picture of the event's currency that a matched tile of that kind flies up as, or "" when not its own.
+        std::string (*picture)(TilePropertyType type) = nullptr;
     };
 
     /// Whether any event counts a matched tile of that kind.
     static bool Collects(TilePropertyType type);
+    /// The first event's picture of the currency that a matched tile of that kind flies up as, else `fallback`.
+    static std::string Picture(TilePropertyType type, const std::string& fallback);
 
     /// Gives a currency the share `probability` of what falls; answers it when the falling tile is `forcedAt`.
     static Ptr<TileMessage> Weigh(const FallingTile& falling, TileTable& table, TilePropertyType type,

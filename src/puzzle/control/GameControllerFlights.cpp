@@ -1,5 +1,7 @@
 #include "puzzle/control/GameController.h"
 
+#include "puzzle/control/CurrencyDrops.h"
+
 #include "engine/canvas/RectTransform.h"
 #include "messages/puzzle/MessageHelpers.h"
 #include "puzzle/animations/flights/BoardAnimationCollectibleResource.h"
@@ -150,19 +152,19 @@ void GameController::AddCollectionItems(Vec3 startPosition, float delay, int cou
             startPosition, delay, count);
 }
 
-// TODO(vip): the picture of the ticket's tile.
 void GameController::AddVIPTickets(Vec3 startPosition, float delay, int count) {
-    Collect(*this, kVIPTicket, "ui/icons/star", startPosition, delay, count);
+    Collect(*this, kVIPTicket, CurrencyDrops::Picture(TilePropertyType::VIPTicket, "ui/icons/star"), startPosition,
+            delay, count);
 }
 
-// TODO(pvp): the currency picture of the current match.
 void GameController::AddPVPCurrency(Vec3 startPosition, float delay, int count) {
-    Collect(*this, kPVPCurrency, "ui/icons/coin", startPosition, delay, count);
+    Collect(*this, kPVPCurrency, CurrencyDrops::Picture(TilePropertyType::PVPCurrency, "ui/icons/coin"), startPosition,
+            delay, count);
 }
 
-// TODO(tournament): the currency picture of the current round.
 void GameController::AddGDTCurrency(Vec3 startPosition, float delay, int count) {
-    Collect(*this, kGDTCurrency, "ui/icons/coin", startPosition, delay, count);
+    Collect(*this, kGDTCurrency, CurrencyDrops::Picture(TilePropertyType::GDTCurrency, "ui/icons/coin"), startPosition,
+            delay, count);
 }
 
 void GameController::AddFloatingMatchScoreTextForColored(const SlotSet& slots, float delay) {

@@ -33,4 +33,13 @@ void LevelFeatures::AfterLoss(const Action<>& then) {
     then.InvokeIfSet();
 }
 
+bool LevelFeatures::DisablesBoosts(const PuzzleMessage& puzzle) {
+    for (const auto& item : Contributions<LevelFeatures>::All()) {
+        if (item.entry.disablesBoosts && item.entry.disablesBoosts(puzzle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace velmora

@@ -18,6 +18,8 @@ struct LevelFeatures {
         void (*setUp)(const PuzzleMessage& puzzle, AppBoardLevelState& board) = nullptr;
         /// Shows what a loss did to the event, then runs `then`.
         void (*afterLoss)(const Action<>& then) = nullptr;
+        /// Whether the event takes all boosts away from the level.
+        bool (*disablesBoosts)(const PuzzleMessage& puzzle) = nullptr;
     };
 
     /// The first event's background, or empty for the usual one.
@@ -25,6 +27,7 @@ struct LevelFeatures {
     static void SetUp(const PuzzleMessage& puzzle, AppBoardLevelState& board);
     /// The first event that has something to show after a loss shows it; `then` runs at once when none has.
     static void AfterLoss(const Action<>& then);
+    static bool DisablesBoosts(const PuzzleMessage& puzzle);
 };
 
 } // namespace velmora

@@ -13,9 +13,11 @@
 #include "puzzle/control/BackgroundController.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/screen/BoardWinItems.h"
 #include "puzzle/screen/LevelWinItemView.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "services/assets/PrefabLoader.h"
@@ -116,8 +118,6 @@ void PuzzleView::ShowDifficulty() {
     SetActiveIfNotNull(_superHardObjects, superHard);
 }
 
-// TODO(team-contest): the flags that a contest level earns.
-// TODO(pvp): the currency pictures of the current match and of the tournament's round.
 void PuzzleView::SetUpCounters() {
     const GameController& game = GameController::Instance();
     const std::pair<Ref<GameObject>, bool> counters[] = {
@@ -131,11 +131,41 @@ void PuzzleView::SetUpCounters() {
     for (const auto& [container, shown] : counters) {
         shown ? ShowCounter(container) : container->SetActive(false);
     }
+    if (_controller->PVPCurrency() > 0) {
+        ShowPVPTicket();
+    }
+    if (_controller->GDTCurrency() > 0) {
+        ShowGDTTicket();
+    }
+    if (_teamContestContainer) {
+        const int flags = BoardWinItems::For("teamContest", *game.Puzzle()).amount;
+        _teamContestContainer->SetActive(flags > 0);
+        if (flags > 0) {
+            _ltcContainer->SetActive(true);
+            SetTextIfNotNull(_teamContestFlagCount, Concat("x", flags));
+        }
+    }
     if (game.CollectTickets()) {
         LoadSprite(_ltcIcon, game.TicketImagePath());
     }
     if (game.CollectColoredTiles()) {
         LoadSprite(_coloredIcon, game.ColoredTileImagePath());
+    }
+}
+
+void PuzzleView::ShowPVPTicket() {
+    ShowCounter(_pvpCurrencyContainer);
+    if (const std::string picture = CurrencyDrops::Picture(TilePropertyType::PVPCurrency, "");
+        _pvpCurrencyImage && !picture.empty()) {
+        LoadSprite(_pvpCurrencyImage, picture);
+    }
+}
+
+void PuzzleView::ShowGDTTicket() {
+    ShowCounter(_gdtCurrencyContainer);
+    if (const std::string picture = CurrencyDrops::Picture(TilePropertyType::GDTCurrency, "");
+        _gdtCurrencyImage && !picture.empty()) {
+        LoadSprite(_gdtCurrencyImage, picture);
     }
 }
 
@@ -147,10 +177,11 @@ void PuzzleView::ShowCounter(const Ref<GameObject>& container) {
 void PuzzleView::SetUpLevelWinItems() {
     _gameStartTooltipRoutine.Stop();
     _gameStartTooltips.clear();
-    // TODO(season-pass): the active event's points for this level, and to its next milestone.
-    ShowSeasonPassPoints(0, 0);
-    // TODO(sweepstakes): the tickets for this level, and whether the multiplier is active.
-    ShowSweepstakesTickets(0, false);
+    const PuzzleMessage& puzzle = *GameController::Instance().Puzzle();
+    const BoardWinItem points = BoardWinItems::For("seasonPass", puzzle);
+    ShowSeasonPassPoints(points.amount, points.toNextMilestone);
+    const BoardWinItem tickets = BoardWinItems::For("sweepstakes", puzzle);
+    ShowSweepstakesTickets(tickets.amount, tickets.doubled);
 }
 
 void PuzzleView::ShowSeasonPassPoints(int points, int pointsToNextMilestone) {
@@ -387,11 +418,15 @@ DESCRIBE(PuzzleView) {
     FIELD(_vipTicketAmountText);
     FIELD(_vipTicketTarget);
     FIELD(_pvpCurrencyContainer);
+    OPTIONAL_FIELD(_pvpCurrencyImage);
     FIELD(_pvpCurrencyAmountText);
     FIELD(_pvpCurrencyTarget);
     FIELD(_gdtCurrencyContainer);
     FIELD(_gdtCurrencyAmountText);
     FIELD(_gdtCurrencyTarget);
+    OPTIONAL_FIELD(_gdtCurrencyImage);
+    OPTIONAL_FIELD(_teamContestContainer);
+    OPTIONAL_FIELD(_teamContestFlagCount);
     FIELD(_seasonPassContainer);
     FIELD(_sweepstakesContainer);
     HANDLER(PlayGameBoardFadeIn);

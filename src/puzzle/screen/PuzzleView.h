@@ -35,8 +35,9 @@ public:
     void SetGrayScreenOverlay(bool shown);
 
     void ShowVIPTicket() { ShowCounter(_vipTicketContainer); }
-    void ShowPVPTicket() { ShowCounter(_pvpCurrencyContainer); }
-    void ShowGDTTicket() { ShowCounter(_gdtCurrencyContainer); }
+    /// Show the counter with the picture of the current match's, or the current round's, currency.
+    void ShowPVPTicket();
+    void ShowGDTTicket();
 
     Ref<GameObject> BoostsHolder() const;
     Ref<GameObject> ChargingRainbowHolder() const;
@@ -101,11 +102,15 @@ private:
     Ref<FontController> _vipTicketAmountText;
     Ref<RectTransform> _vipTicketTarget;
     Ref<GameObject> _pvpCurrencyContainer;
+    Ref<Image> _pvpCurrencyImage;
     Ref<FontController> _pvpCurrencyAmountText;
     Ref<RectTransform> _pvpCurrencyTarget;
     Ref<GameObject> _gdtCurrencyContainer;
+    Ref<Image> _gdtCurrencyImage;
     Ref<FontController> _gdtCurrencyAmountText;
     Ref<RectTransform> _gdtCurrencyTarget;
+    Ref<GameObject> _teamContestContainer;
+    Ref<FontController> _teamContestFlagCount;
 
     Ref<LevelWinItemView> _seasonPassContainer;
     Ref<LevelWinItemView> _sweepstakesContainer;

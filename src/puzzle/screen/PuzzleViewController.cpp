@@ -19,6 +19,7 @@
 #include "puzzle/boosts/ChargingRainbowView.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -45,8 +46,10 @@ const BoardLevelState& LevelState() {
 
 /// Edits the level's own list, which the charging rainbow reads too.
 void RemoveDisabledBoosts(PuzzleMessage& puzzle) {
-    // TODO(team-contest): a contest may disable all boosts in its levels.
-
+    if (LevelFeatures::DisablesBoosts(puzzle)) {
+        puzzle.inGameItemIds.clear();
+        return;
+    }
     if (!puzzle.tutorial) {
         return;
     }

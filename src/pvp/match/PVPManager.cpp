@@ -28,6 +28,11 @@ void LevelWon(const LevelResult& result) {
 /// The falling tile that is the match's coin for a player who has earned none in it yet.
 constexpr int kForcedCoinAt = 11;
 
+std::string CoinPicture(TilePropertyType type) {
+    return type == TilePropertyType::PVPCurrency ? CurrencyImagePath(PVPManager::Instance().CurrentMatch())
+                                                 : std::string();
+}
+
 Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     if (!falling.eventsApply || IsExpired(match)) {
@@ -142,9 +147,10 @@ int64_t GetBaseExpansionId(const UserPVPMatchMessage&) {
 
 CONTRIBUTE(LevelHooks, 1100, "pvp", {.won = &LevelWon});
 
-CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins});
+CONTRIBUTE(CurrencyDrops, 200, "pvp", {.offer = &OfferCoins, .picture = &CoinPicture});
 
-// TODO(pvp): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline.
+// TODO(pvp): at the first sync (AppSteps), Init of its API; and its EnrollInExperiments, offline and after each won
+// level (LevelHooks).
 
 // TODO(pvp): the "pvp" rows, in the analytics rows (AnalyticsRows).
 

@@ -25,6 +25,11 @@ void LevelWon(const LevelResult& result) {
 /// The falling tile that is the round's coin for a player who has earned none in it yet.
 constexpr int kForcedCoinAt = 12;
 
+std::string CoinPicture(TilePropertyType type) {
+    return type == TilePropertyType::GDTCurrency ? CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent())
+                                                 : std::string();
+}
+
 Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
     const Ptr<UserGDTExpansionMessage> expansion = CurrentExpansion(GDTManager::Instance().UserEvent());
     if (!falling.eventsApply || IsExpired(expansion)) {
@@ -123,7 +128,7 @@ std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>&) {
 
 CONTRIBUTE(LevelHooks, 1200, "tournament", {.won = &LevelWon});
 
-CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins});
+CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins, .picture = &CoinPicture});
 
 // TODO(tournament): at the first sync (AppSteps), Init of its API.
 

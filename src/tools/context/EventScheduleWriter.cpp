@@ -46,7 +46,6 @@ struct Race {
     Series series;
     /// Absent for a daily event, which runs on Pacific time.
     std::optional<weekday> anchor;
-    int daysAhead;
     int oldExperiment;
     int newExperiment;
     const char* oldMinVersion;
@@ -67,9 +66,9 @@ constexpr Weekly kWeeklies[] = {
 };
 
 constexpr Race kRaces[] = {
-    {"leaderboard_total_wins_v2", kRace, Friday, 9, 787, 798, "6.4.1"},
-    {"leaderboard_round_streak_v2", kRace, Monday, 35, 793, 802, "6.4.7"},
-    {"leaderboard_infinite_energy_boost_v2", kEnergyBoard, std::nullopt, 9, 789, 800, "6.4.5"},
+    {"leaderboard_total_wins_v2", kRace, Friday, 787, 798, "6.4.1"},
+    {"leaderboard_round_streak_v2", kRace, Monday, 793, 802, "6.4.7"},
+    {"leaderboard_infinite_energy_boost_v2", kEnergyBoard, std::nullopt, 789, 800, "6.4.5"},
 };
 
 sys_days AddMonths(sys_days day, int count) {
@@ -165,10 +164,8 @@ void ProcessEventScheduler(const EventSchedulerJson& row, const Rows<LTEMessage>
     }
 }
 
-void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes, sys_days today) {
-    if (ltes.empty()) {
-        return;
-    }
+/// The tickets and drop boards of the limited-time rooms around today.
+void GenerateRoomLeaderboards(Events& events, const Rows<LTEMessage>& ltes, sys_days today) {
     const sys_days first = AddMonths(today, -1);
     const sys_days end = Horizon(today);
     for (const Ptr<LTEMessage>& lte : ltes) {
@@ -183,17 +180,30 @@ void GenerateLeaderboards(Events& events, const Rows<LTEMessage>& ltes, sys_days
         event->lteID = lte->id;
         Log::Info("Creating event {0} of type {1} for LTE {2}", event->id, type, lte->id);
     }
-    for (sys_days day = first; day < end; day += days(1)) {
+}
+
+Ptr<Event> AppendColourBoard(Events& events, sys_days day, int version, Series series, int variant) {
+    std::string type = Format("{0}{1}_v{2}", "leaderboard_color", DayNumber(day) / 2 % 6 + 1, version);
+    Ptr<Event> event = Append(events, IdFromDate(day, series), type, version == 2 ? "6.3.6" : "6.2.2",
+                              Format("{0}:{1}", kNewPuzzleEngineExperiment, variant));
+    RunLocally(*event, day, 2);
+    Announce(kCreatedLocked, *event);
+    return event;
+}
+
+/// A colour board every other day. Since the newer boards run on the new puzzle engine only, the classic engine keeps
+/// boards of the older kind on the same days, so that its players have a board to play too.
+void GenerateColourLeaderboards(Events& events, sys_days today) {
+    for (sys_days day = AddMonths(today, -1); day < Horizon(today); day += days(1)) {
         if (DayNumber(day) % 2 == 1) {
             continue;
         }
-        bool isNew = day >= kNewColourBoardsFrom;
-        std::string type = Format("{0}{1}_v{2}", "leaderboard_color", DayNumber(day) / 2 % 6 + 1, isNew ? 2 : 1);
-        Ptr<Event> event =
-            Append(events, IdFromDate(day, isNew ? kColourBoard : kOldColourBoard), type, isNew ? "6.3.6" : "6.2.2",
-                   Format("{0}:{1}", kNewPuzzleEngineExperiment, kNewEngineVariant));
-        RunLocally(*event, day, 2);
-        Announce(kCreatedLocked, *event);
+        if (day < kNewColourBoardsFrom) {
+            AppendColourBoard(events, day, 1, kOldColourBoard, kNewEngineVariant);
+            continue;
+        }
+        AppendColourBoard(events, day, 2, kColourBoard, kNewEngineVariant);
+        AppendColourBoard(events, day, 1, kOldColourBoard, kOldEngineVariant);
     }
 }
 
@@ -246,8 +256,7 @@ void GenerateWeekly(Events& events, const Weekly& series, sys_days today) {
 
 void GenerateRaces(Events& events, const Race& race, sys_days today) {
     const sys_days anchor = race.anchor ? today - (weekday(today) - *race.anchor) : today;
-    const sys_days end = std::min<sys_days>(anchor + days(race.daysAhead), today + days(7));
-    for (sys_days day = anchor - weeks(1); day <= end; day += days(race.anchor ? 7 : 1)) {
+    for (sys_days day = anchor - weeks(1); day < Horizon(today); day += days(race.anchor ? 7 : 1)) {
         bool isOld = day < kNewRacesFrom;
         for (int group : {0, 1}) {
             std::string experiment = Format("{0}:{1}", (isOld ? race.oldExperiment : race.newExperiment) + group, 2);
@@ -327,7 +336,8 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
     if (events.empty()) {
         return;
     }
-    GenerateLeaderboards(events, ltes, today);
+    GenerateRoomLeaderboards(events, ltes, today);
+    GenerateColourLeaderboards(events, today);
     for (const Weekly& series : kWeeklies) {
         GenerateWeekly(events, series, today);
     }

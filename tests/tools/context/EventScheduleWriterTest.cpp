@@ -64,5 +64,48 @@ TEST(EventScheduleWriter, AMonthOfEventsLiesAheadWhicheverDayThePlayerStarts) {
     }
 }
 
+/// The days on which an event runs, by its local dates or else its global times.
+std::pair<sys_days, sys_days> DaysOf(const EventSchedulerMessage& event) {
+    if (event.localStartDate.empty()) {
+        return {floor<days>(sys_seconds(seconds(event.globalStartTime))),
+                floor<days>(sys_seconds(seconds(event.globalEndTime - 1)))};
+    }
+    const sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(event.localStartDate));
+    return {start, start + days(event.localDays - 1)};
+}
+
+TEST(EventScheduleWriter, TheLeaderboardsAndRacesRunForAMonthAheadOnEitherEngine) {
+    struct Series {
+        std::string type;
+        std::string experiment;
+        /// Some event of the series runs on some day of every window of this many days.
+        int window;
+    };
+    const std::vector<Series> series{
+        {"leaderboard_color", "648:502", 1},
+        {"leaderboard_color", "648:118", 1},
+        {"leaderboard_total_wins_v2", "", 7},
+        {"leaderboard_round_streak_v2", "", 7},
+        {"leaderboard_infinite_energy_boost_v2", "", 1},
+    };
+    for (const std::string today : {"2026-12-29", "2027-02-01", "2027-12-29"}) {
+        const Rows<EventSchedulerMessage> events = ScheduleOn(today);
+        const sys_days first = floor<days>(TimeUtils::ParseLDStringToUTC("LD:" + today));
+        for (const Series& each : series) {
+            for (sys_days day = first; day + days(each.window - 1) < first + days(30); day += days(1)) {
+                const sys_days last = day + days(each.window - 1);
+                EXPECT_TRUE(std::ranges::any_of(events,
+                                                [&](const Ptr<EventSchedulerMessage>& event) {
+                                                    const auto [start, end] = DaysOf(*event);
+                                                    return event->eventType.starts_with(each.type) &&
+                                                           event->experiment.starts_with(each.experiment) &&
+                                                           start <= last && day <= end;
+                                                }))
+                    << each.type << " " << each.experiment << " on day " << (day - first) << " from " << today;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

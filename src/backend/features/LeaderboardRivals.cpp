@@ -1,0 +1,147 @@
+#include "backend/features/LeaderboardRivals.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velmora::backend {
+
+namespace {
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 24 * kHour;
+
+/// The names are as players type them: some with marks that a rich-text renderer would take as tags, some written
+/// right to left.
+constexpr std::array kNames = {
+    "Maya",    "Gran Ellie", "Tomás",       "Aiko",     "Priya",     "Jonas_88", "Nana Rose",   "Olek",    "Fatima",
+    "Bea",     "Luca",       "Ingrid",      "Kofi",     "SunnyDays", "Mateo",    "Hana",        "Wren",    "Dario",
+    "Ruth",    "Oskar",      "Zoë",         "Amara",    "Ben K",     "Chloé",    "Yusuf",       "Leni",    "Rafa",
+    "Greta",   "Imani",      "Theo",        "Noor",     "Sasha",     "Malik",    "Elif",        "Jun",     "Marta",
+    "Pip",     "Rosa",       "Kai",         "Dee",      "Farah",     "Hugo",     "Isla",        "Mina",    "Nico",
+    "Ola",     "Quinn",      "Remy",        "Tess",     "Uma",       "Vikram",   "Willa",       "Yara",    "Zev",
+    "TeaTime", "CozyCorner", "GardenGnome", "Aunt May", "Lou & Jo",  "Sam <3",   "<b>Bea</b>",  "ليلى",    "נועה",
+    "Björn",   "Mrs. Patel", "Kiki",        "Dmitri",   "Lupe",      "Anouk",    "Grandpa Joe", "Meiling", "Stella*",
+};
+
+constexpr std::array kAvatars = {"cat",  "fox",   "owl",      "bear", "rabbit",    "hedgehog",
+                                 "deer", "otter", "squirrel", "bee",  "sunflower", "teapot"};
+
+/// Seasons of the pass that some rivals have bought.
+constexpr std::array kSeasons = {0, 0, 0, 0, 51, 52, 53};
+
+uint64_t Mix(uint64_t value) {
+    value += 0x9e3779b97f4a7c15ULL;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31);
+}
+
+uint64_t Hash(uint64_t seed, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
+    return Mix(Mix(Mix(seed ^ Mix(a)) ^ b) ^ c);
+}
+
+/// A number in [0, 1).
+double Unit(uint64_t hash) {
+    return static_cast<double>(hash >> 11) * 0x1.0p-53;
+}
+
+int Between(uint64_t hash, int low, int high) {
+    return low + static_cast<int>(hash % static_cast<uint64_t>(high - low + 1));
+}
+
+/// A rival's own pace: the mean seconds between its turns, the chance that a turn wins a level, and what a win scores.
+struct Pace {
+    int64_t meanInterval;
+    double winChance;
+    int lowGain;
+    int highGain;
+};
+
+Pace PaceOf(uint64_t seed, int index, const BoardRules& rules) {
+    const double speed = Unit(Hash(seed, index, 1));
+    const auto interval = [&](int64_t fastest, int64_t slowest) {
+        return static_cast<int64_t>(std::llround(static_cast<double>(fastest) + speed * double(slowest - fastest)));
+    };
+    switch (rules.race) {
+    case BoardRules::Race::TotalWins:
+        // Fifteen wins take the keenest rivals under an hour and the slowest half a day: a player who keeps playing
+        // usually wins, one who drops in now and then seldom does.
+        return {interval(150, 45 * 60), 0.75, 1, 1};
+    case BoardRules::Race::RoundStreak:
+        return {interval(4 * 60, 15 * 60), 0.6 + 0.25 * Unit(Hash(seed, index, 2)), 1, 1};
+    case BoardRules::Race::InfiniteEnergy: return {interval(3 * 60, 8 * 60), 0.8, 3, 18};
+    case BoardRules::Race::None: break;
+    }
+    return {interval(20 * 60, 4 * kHour), 0.8, 4, 24};
+}
+
+} // namespace
+
+BoardRules BoardRules::For(std::string_view eventType, int league, uint64_t seed) {
+    const auto has = [&](std::string_view part) { return eventType.find(part) != std::string_view::npos; };
+    if (has("_round_streak_")) {
+        constexpr int kGoals[] = {3, 5, 7};
+        constexpr int kRacers[] = {5, 4, 3};
+        const int round = std::clamp(league, 0, 2);
+        return {.race = Race::RoundStreak, .racers = kRacers[round], .goal = kGoals[round], .length = 3 * kDay};
+    }
+    if (has("_total_wins_")) {
+        return {.race = Race::TotalWins, .racers = 5, .goal = 15, .finishers = 3, .length = 3 * kDay};
+    }
+    if (has("_infinite_energy_boost_")) {
+        return {.race = Race::InfiniteEnergy, .racers = 10, .length = kHour};
+    }
+    // A legacy board holds from 25 to 50 players.
+    return {.racers = Between(Hash(seed, 0, 3), 25, 50), .length = 2 * kDay};
+}
+
+std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t start, int count) {
+    std::vector<int> names(kNames.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        names[i] = static_cast<int>(i);
+    }
+    for (size_t i = names.size() - 1; i > 0; --i) {
+        std::swap(names[i], names[Hash(seed, 4, i) % (i + 1)]);
+    }
+    std::vector<Rival> rivals;
+    for (int index = 0; index < count; ++index) {
+        Rival& rival = rivals.emplace_back();
+        rival.index = index;
+        rival.name = kNames[static_cast<size_t>(names[static_cast<size_t>(index) % names.size()])];
+        rival.avatar = kAvatars[Hash(seed, index, 5) % kAvatars.size()];
+        rival.seasonID = kSeasons[Hash(seed, index, 6) % kSeasons.size()];
+        rival.scoredTime = start;
+        // The first turn comes somewhere within the first interval, so that the rivals do not move together.
+        const Pace pace = PaceOf(seed, index, rules);
+        rival.nextTime = start + static_cast<int64_t>(Unit(Hash(seed, index, 7)) * double(pace.meanInterval)) + 1;
+    }
+    return rivals;
+}
+
+void Rival::PlayTurn(uint64_t seed, const BoardRules& rules, double pace) {
+    const Pace own = PaceOf(seed, index, rules);
+    const uint64_t roll = Hash(seed, index, 100 + static_cast<uint64_t>(turn));
+    const bool won = Unit(roll) < own.winChance;
+    if (won) {
+        score += Between(Mix(roll), own.lowGain, own.highGain);
+    } else if (rules.race == BoardRules::Race::RoundStreak) {
+        score = 0;
+    }
+    if (rules.goal > 0) {
+        score = std::min(score, rules.goal);
+    }
+    if (won || rules.race == BoardRules::Race::RoundStreak) {
+        scoredTime = nextTime;
+    }
+    ++turn;
+    // Turns come between half and one and a half of the mean interval apart.
+    const double spread = 0.5 + Unit(Hash(seed, index, 200 + static_cast<uint64_t>(turn)));
+    nextTime += std::max<int64_t>(1, std::llround(double(own.meanInterval) * spread / std::max(pace, 0.01)));
+}
+
+uint64_t BoardSeed(uint64_t backendSeed, int64_t bucket) {
+    return Hash(backendSeed, static_cast<uint64_t>(bucket), 8);
+}
+
+} // namespace velmora::backend

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::backend {
+
+/// How a kind of board is played: who is on it and how its race ends.
+struct BoardRules {
+    enum class Race { None, TotalWins, RoundStreak, InfiniteEnergy };
+
+    Race race = Race::None;
+    /// Everyone on the board, the player included.
+    int racers = 0;
+    /// The score that finishes a race; 0 for a board ranked only at its end.
+    int goal = 0;
+    /// How many racers must reach the goal for the race to end.
+    int finishers = 1;
+    /// Seconds that the board runs from its start.
+    int64_t length = 0;
+
+    /// The rules of an event type, in a league (a round, for the round streak).
+    static BoardRules For(std::string_view eventType, int league, uint64_t seed);
+};
+
+/// A rival on a board: a made-up player who scores by turns at a pace of its own, all of it from the board's seed.
+struct Rival {
+    int index = 0;
+    std::string name;
+    std::string avatar;
+    int seasonID = 0;
+    int score = 0;
+    /// The turns played so far, and the time of the next one.
+    int turn = 0;
+    int64_t nextTime = 0;
+    /// When the score last changed: among equal scores the earlier comes first.
+    int64_t scoredTime = 0;
+
+    /// The board's rivals as they stand at `start`, before their first turn.
+    static std::vector<Rival> Field(uint64_t seed, const BoardRules& rules, int64_t start, int count);
+
+    /// Plays one turn, then sets the time of the next.
+    void PlayTurn(uint64_t seed, const BoardRules& rules, double pace);
+};
+
+/// The board's seed, from the backend's and the board's own number.
+uint64_t BoardSeed(uint64_t backendSeed, int64_t bucket);
+
+} // namespace velmora::backend

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "backend/Call.h"
+
+namespace velmora::backend {
+
+/// Takes the player's profile and scores from the "socialData" field, which login, sync and the board loads carry.
+void RecordStandings(Call& call, AccountId account);
+
+} // namespace velmora::backend

@@ -1,0 +1,89 @@
+#include "leaderboards/backend/SocialTracker.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "messages/base/Json.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/SocialDataJson.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/LocalProfileViewData.h"
+#include "profile/ProfileManager.h"
+
+namespace velmora {
+
+namespace {
+
+Global<SocialTracker> instance;
+
+/// Seasons up to this one had no deluxe track: the backend then takes the season bought as the premium one.
+constexpr int kLastSeasonWithoutDeluxe = 47;
+
+Ptr<ProfileJson> PublicProfile() {
+    auto json = New<ProfileJson>();
+    AppUser& user = App::User();
+    if (const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile()) {
+        json->name = profile->name;
+        json->avatar = profile->avatar;
+        json->contestOptOut = profile->contestOptOut ? 1 : 0;
+        json->yearsPlayed = profile->yearsPlayed;
+        json->masteryBadges = profile->masteryBadges;
+        json->displayedMasteryBadges = profile->displayedMasteryBadges;
+    }
+    json->level = user.Level();
+    json->teamChestKeys = user.TotalTeamChestKeys();
+    json->totalGamesPlayed = user.TotalGamesPlayed();
+    // TODO(season-pass): the premium and deluxe seasons bought, once the pass runs.
+    const int premium = 0;
+    const int deluxe = 0;
+    json->premiumSeasonId = premium;
+    json->deluxeSeasonId = deluxe;
+    if (std::max(premium, deluxe) <= kLastSeasonWithoutDeluxe) {
+        json->premiumSeasonId = LocalProfileViewData().LatestPurchasedSeasonId();
+        json->deluxeSeasonId = 0;
+    }
+    return json;
+}
+
+/// The joined boards that still run, with the player's standing in each.
+std::vector<Ptr<SocialEventEntryJson>> LeaderboardEntries() {
+    std::vector<Ptr<SocialEventEntryJson>> entries;
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        if (!record || record->bucketID < 1 || record->seenCompleteFlow || !LeaderboardEvent::IsActive(*event) ||
+            !LeaderboardEvent::IsUserQualified(*event)) {
+            continue;
+        }
+        auto entry = New<SocialEventEntryJson>();
+        entry->eventID = event->id;
+        entry->score = LeaderboardEvent::Score(*event);
+        entry->eventType = event->scheduledEventType;
+        entry->version = record->version;
+        entry->bucket = record->bucketID;
+        entry->tier = record->league;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+} // namespace
+
+SocialTracker& SocialTracker::Instance() {
+    return *instance;
+}
+
+Ptr<velmora::SocialDataJson> SocialTracker::SocialDataJson() const {
+    auto data = New<velmora::SocialDataJson>();
+    data->profile = PublicProfile();
+    data->leaderboardEntries = LeaderboardEntries();
+    // TODO(team-chest): the current team chest's entry, once the team chest runs.
+    data->isDebug = App::User().DebugUser();
+    return data;
+}
+
+std::string SocialTracker::EncodeSocialData() const {
+    return Json::ToJson(SocialDataJson());
+}
+
+} // namespace velmora

@@ -1,0 +1,134 @@
+#include "app/backend/WebSocketManager.h"
+#include "leaderboards/LeaderboardFixture.h"
+#include "messages/app/SocketMessages.h"
+#include "messages/user/UserStateMessage.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr char kTotalWins[] = "leaderboard_total_wins_v2";
+constexpr int kBucket = 12;
+
+/// A running total-wins race that the player has joined, with a listener holding its board of three.
+class LeaderboardListenerTest : public LeaderboardFixture {
+protected:
+    void SetUp() override {
+        LeaderboardFixture::SetUp();
+        saved->level = 45;
+        event = AddEvent(1, kTotalWins, kMarch1, kMarch1 + 3 * kDay);
+        record = Enter(*event, 4);
+        record->bucketID = kBucket;
+        listener = ListenTo(*record);
+    }
+
+    Ptr<LeaderboardListener> ListenTo(const UserLeaderboardEventMessage& joined) {
+        LeaderboardAPI::Instance().RemoveListener(event->id);
+        LeaderboardAPI::Instance().LoadV2(event->id, joined.league, joined.bucketID, joined.score,
+                                          LeaderboardEvent::EndTime(*event), kTotalWins, nullptr);
+        const Ptr<LeaderboardListener> held = LeaderboardAPI::Instance().GetListener(event->id);
+        held->Updated += [this] { ++updates; };
+        auto board = New<ScoreLeaderboard>();
+        board->eventID = event->id;
+        board->bucketID = joined.bucketID;
+        for (const auto& [id, score] : std::vector<std::pair<std::string, int>>{{"u7", 4}, {"u20", 6}, {"u21", 2}}) {
+            auto entry = New<ScoreLeaderboardEntry>();
+            entry->userID = id;
+            entry->name = id;
+            entry->score = score;
+            board->entries.push_back(entry);
+        }
+        held->OnLeaderboardReceivedFromAPI(board);
+        return held;
+    }
+
+    static Ptr<SocketMessage> Update(int userID, int score, std::vector<int> rankings = {}, int bucket = kBucket) {
+        auto update = New<SocketLeaderboardMemberUpdateMessage>();
+        update->userID = userID;
+        update->eventID = 1;
+        update->bucketID = bucket;
+        update->name = Concat("<b>rival ", userID, "</b>");
+        update->score = score;
+        update->rankings = std::move(rankings);
+        auto message = New<SocketMessage>();
+        message->leaderboardMemberUpdate.push_back(update);
+        return message;
+    }
+
+    static void Push(const Ptr<SocketMessage>& message) {
+        WebSocketManager::Instance().MessageReceived.Invoke(message);
+    }
+
+    std::vector<std::string> Order() const {
+        std::vector<std::string> ids;
+        for (const auto& entry : listener->Leaderboard()->entries) {
+            ids.push_back(Concat(entry->userID, ":", entry->score));
+        }
+        return ids;
+    }
+
+    Ptr<LeaderboardEventMessage> event;
+    Ptr<UserLeaderboardEventMessage> record;
+    Ptr<LeaderboardListener> listener;
+    int updates = 0;
+};
+
+TEST_F(LeaderboardListenerTest, ARivalsUpdateMovesTheirRowAndARaceIsReRankedAndCached) {
+    Push(Update(21, 9, {21, 20, 7}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"u21:9", "u20:6", "u7:4"}));
+    EXPECT_EQ(listener->Leaderboard()->entries[0]->name, "<b>rival 21</b>") << "taken as typed";
+    EXPECT_EQ(listener->Leaderboard()->entries[0]->rank, 1);
+    EXPECT_EQ(record->cachedLeaderboard->entries, listener->Leaderboard()->entries);
+    EXPECT_EQ(LeaderboardAPI::Instance().GetRankForScore(*event), 3);
+    EXPECT_EQ(updates, 2) << "the join's board, then the update";
+}
+
+TEST_F(LeaderboardListenerTest, ANewcomerIsAddedAndUpdatesOfOtherBoardsOrUnchangedRowsChangeNothing) {
+    Push(Update(30, 5));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"u20:6", "u30:5", "u7:4", "u21:2"}));
+    EXPECT_EQ(updates, 2);
+    Push(Update(20, 50, {}, kBucket + 1));
+    Push(Update(30, 5));
+    EXPECT_EQ(updates, 2) << "another bucket, then the same row again";
+    listener->OnDisconnected();
+    Push(Update(20, 50));
+    EXPECT_EQ(Order()[0], "u20:6") << "not ready while the socket is down";
+}
+
+TEST_F(LeaderboardListenerTest, ARemovedListenerLeavesTheSocketAndLeavesTheNextRoundsRecordAlone) {
+    LeaderboardAPI::Instance().RemoveListener(event->id);
+    const Ptr<UserLeaderboardEventMessage> next = Enter(*event);
+    next->bucketID = kBucket;
+    Push(Update(21, 9));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"u7:4", "u20:6", "u21:2"}));
+    EXPECT_FALSE(next->cachedLeaderboard);
+    listener->OnLeaderboardReceivedFromAPI(listener->Leaderboard());
+    EXPECT_FALSE(next->cachedLeaderboard) << "a late answer of the old round";
+}
+
+TEST_F(LeaderboardListenerTest, AReloadOfAnEventWithoutARecordAnswersFailure) {
+    LeaderboardAPI::Instance().RemoveListener(event->id);
+    saved->leaderboardsById.clear();
+    std::optional<bool> answer;
+    LeaderboardAPI::Instance().Reload(*event, [&](bool success, Ptr<ScoreLeaderboard>) { answer = success; });
+    EXPECT_EQ(answer, false);
+}
+
+TEST_F(LeaderboardListenerTest, ATiedKindCountsOnlyHigherScoresAboveThePlayer) {
+    const auto colour = AddEvent(2, "leaderboard_color3_v1", kMarch1, kMarch1 + 2 * kDay);
+    Enter(*colour, 6)->bucketID = 3;
+    LeaderboardAPI::Instance().LoadV1(colour->id, nullptr);
+    auto board = New<ScoreLeaderboard>();
+    board->eventID = colour->id;
+    for (const auto& [id, score] : std::vector<std::pair<std::string, int>>{{"u20", 6}, {"u7", 6}, {"u21", 9}}) {
+        auto entry = New<ScoreLeaderboardEntry>();
+        entry->userID = id;
+        entry->score = score;
+        board->entries.push_back(entry);
+    }
+    LeaderboardAPI::Instance().OnLeaderboardReceivedFromAPI(board);
+    EXPECT_EQ(LeaderboardAPI::Instance().GetRankForScore(*colour), 2);
+    EXPECT_EQ(LeaderboardAPI::Instance().GetRankForScore(*event), 1) << "without ties: the row's place";
+}
+
+} // namespace
+} // namespace velmora::test
