@@ -207,24 +207,35 @@ bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
         driver.Out() << "the option list of cell " << cellId << " is not on screen\n";
         return false;
     }
-    const Ref<CellOptionListView> list = OptionList();
-    Ref<CellOptionView> card;
-    for (const Ref<CellOptionView>& view : list->Options()) {
-        if (view && view->Id == option) {
-            card = view;
+    // The list may build its cards again while it settles, so the card is looked for afresh each time.
+    const auto card = [&] {
+        const Ref<CellOptionListView> list = OptionList();
+        if (!list) {
+            return Ref<CellOptionView>();
         }
-    }
-    if (!card) {
+        for (const Ref<CellOptionView>& view : list->Options()) {
+            if (view && view->Id == option) {
+                return view;
+            }
+        }
+        return Ref<CellOptionView>();
+    };
+    if (!card()) {
         throw DriverError(Concat("cell ", cellId, " has no option ", option));
     }
     Vec2 centre(-1);
     (void)driver.TryWaitUntil(
         [&] {
-            return glm::distance(std::exchange(centre, Driver::ScreenCentre(*card->GetGameObject())), centre) < 1 &&
-                   Driver::CanBeTapped(*card->GetGameObject());
+            const Ref<CellOptionView> shown = card();
+            return shown &&
+                   glm::distance(std::exchange(centre, Driver::ScreenCentre(*shown->GetGameObject())), centre) < 1 &&
+                   Driver::CanBeTapped(*shown->GetGameObject());
         },
         2);
-    driver.TapAt(Driver::ScreenCentre(*card->GetGameObject()));
+    if (!card()) {
+        throw DriverError(Concat("the option list of cell ", cellId, " went away"));
+    }
+    driver.TapAt(Driver::ScreenCentre(*card()->GetGameObject()));
     // The buttons rest for a moment after a press, and the player looks at the option in the room meanwhile.
     driver.Advance(kLookAtOptionSeconds);
     driver.Tap("CellOptionListView/Buy");
