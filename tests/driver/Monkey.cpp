@@ -423,6 +423,12 @@ void Monkey::Decorate() {
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
     const size_t grants = App::State()->user->recentRewards.size();
+    std::vector<int64_t> openBefore;
+    for (const Ref<CellBehaviour>& other : home->Cells()) {
+        if (other && other->Cell() && !Completed(*other->Cell())) {
+            openBefore.push_back(other->Cell()->id);
+        }
+    }
     ++_report.counts["decorations tried"];
     _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
     // The last cell of a room pays the room's bonus on the way.
@@ -433,7 +439,15 @@ void Monkey::Decorate() {
     }
     const int expected = bought ? message->cost : 0;
     if (paid != expected) {
-        Note(Format("cell {0} cost {1} coins where {2} were due", message->id, paid, expected));
+        std::vector<std::string> boughtInstead;
+        for (const int64_t id : openBefore) {
+            const Ref<CellBehaviour> other = home->GetCellForId(id);
+            if (id != message->id && other && other->Cell() && Completed(*other->Cell())) {
+                boughtInstead.push_back(std::to_string(id));
+            }
+        }
+        Note(Format("cell {0} cost {1} coins where {2} were due{3}", message->id, paid, expected,
+                    boughtInstead.empty() ? "" : Concat(", and cell ", Join(boughtInstead, ", "), " was bought")));
     }
     if (!bought && !wasDone && home->ActiveDecurseView()) {
         // A player who cannot pay puts the dialog away, or keeps trying; the way-out check covers the first cell.

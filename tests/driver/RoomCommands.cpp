@@ -13,6 +13,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/events/Raycaster.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -42,6 +43,7 @@ constexpr int kPansToAnIcon = 3;
 /// The share of the screen's width beside each edge where an icon is hard to reach.
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
+constexpr double kIconPopSeconds = 1.5;
 
 Ref<HomeController> LoadedHome(Driver& driver) {
     GoHome(driver);
@@ -111,6 +113,9 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
     return cell;
 }
 
+/// What the last tap on an icon reached, to say why a dialog did not open.
+std::string lastIconTap;
+
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
 /// An icon beside the screen is brought into view first, as a player drags the room to it.
 void TapIcon(Driver& driver, const CellBehaviour& cell) {
@@ -135,7 +140,21 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
     }
-    driver.TapAt(rect.Center());
+    // An icon that has just come back pops up after a short pause; a finger waits until it is there.
+    const auto reached = [&] { return EventSystem::Current().RaycastFirst(where().Center()).gameObject; };
+    (void)driver.TryWaitUntil(
+        [&] {
+            const Ref<GameObject> first = reached();
+            return first && icon && first->GetTransform()->IsChildOf(icon->GetTransform());
+        },
+        kIconPopSeconds);
+    const Ref<GameObject> hit = reached();
+    const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+    const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
+    lastIconTap = Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y),
+                         " reached ", hit ? hit->Name() : std::string("nothing"),
+                         taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps");
+    driver.TapAt(where().Center());
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
 }
 
@@ -166,7 +185,7 @@ std::string DragDialogState(const Ref<HomeController>& home) {
                 views.push_back(shown->Name());
             }
         }
-        return Concat("none is open, over the views ", Join(views, ", "));
+        return Concat("none is open, over the views ", Join(views, ", "), "; ", lastIconTap);
     }
     if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {
         return "its view is not shown";
@@ -205,6 +224,13 @@ Ref<CellOptionListView> OptionList() {
 bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
     if (!driver.TryWaitUntil([] { return OptionList() && OptionList()->Controller(); }, kListSeconds)) {
         driver.Out() << "the option list of cell " << cellId << " is not on screen\n";
+        return false;
+    }
+    // A list that was on its way for another cell is that cell's; a player would see whose it is.
+    const Ref<CellBehaviour> shownFor = OptionList()->Controller()->Cell();
+    if (!shownFor || !shownFor->Cell() || shownFor->Cell()->id != cellId) {
+        driver.Out() << "the option list on screen is of cell "
+                     << (shownFor && shownFor->Cell() ? shownFor->Cell()->id : 0) << ", not " << cellId << '\n';
         return false;
     }
     // The list may build its cards again while it settles, so the card is looked for afresh each time.
