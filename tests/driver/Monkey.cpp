@@ -61,8 +61,6 @@ constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
-/// What the grant of a finished room's bonus is called.
-constexpr std::string_view kRoomBonus = "Room Complete";
 
 bool IsTappable(const GameObject& object) {
     Ref<Selectable> control = object.GetComponent<Selectable>();
@@ -422,7 +420,7 @@ void Monkey::Decorate() {
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
-    const size_t grants = App::State()->user->recentRewards.size();
+    const std::set<const UserRewardEventMessage*> grants = Grants();
     std::vector<int64_t> openBefore;
     for (const Ref<CellBehaviour>& other : home->Cells()) {
         if (other && other->Cell() && !Completed(*other->Cell())) {
@@ -431,8 +429,8 @@ void Monkey::Decorate() {
     }
     ++_report.counts["decorations tried"];
     _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
-    // The last cell of a room pays the room's bonus on the way.
-    const int paid = coins - App::User().Coins() + RoomBonusCoinsSince(grants);
+    // On the way the player may collect the day's bonus, and the last cell of a room pays the room's.
+    const int paid = coins - App::User().Coins() + CoinsGrantedSince(grants);
     const bool bought = !wasDone && Completed(*message);
     if (bought) {
         ++_report.counts["cells bought"];
@@ -456,15 +454,24 @@ void Monkey::Decorate() {
     _driver->Advance(_random.Range(0.2f, 1.2f));
 }
 
-/// The coins of the room bonuses granted after the first `grants` rewards.
-int Monkey::RoomBonusCoinsSince(size_t grants) {
-    const auto& rewards = App::State()->user->recentRewards;
+/// The grants that the player has been given lately, to tell which come during an action.
+std::set<const UserRewardEventMessage*> Monkey::Grants() {
+    std::set<const UserRewardEventMessage*> grants;
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        grants.insert(grant.Get());
+    }
+    return grants;
+}
+
+/// The coins of the grants that were not among `before`.
+int Monkey::CoinsGrantedSince(const std::set<const UserRewardEventMessage*>& before) {
     int coins = 0;
-    for (size_t i = grants; i < rewards.size(); ++i) {
-        if (rewards[i] && rewards[i]->category == kRoomBonus) {
-            for (const Ptr<RewardItemMessage>& item : rewards[i]->rewards) {
-                coins += item ? Coins(*item) : 0;
-            }
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        if (!grant || before.contains(grant.Get())) {
+            continue;
+        }
+        for (const Ptr<RewardItemMessage>& item : grant->rewards) {
+            coins += item ? Coins(*item) : 0;
         }
     }
     return coins;
