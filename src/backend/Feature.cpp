@@ -4,8 +4,8 @@ namespace velmora::backend {
 
 const std::vector<Feature>& AllFeatures() {
     static const std::vector<Feature> features = {
-        SessionFeature(),  DeviceFeature(),   TransferFeature(),
-        DeletionFeature(), WebstoreFeature(), LeaderboardFeature(),
+        SessionFeature(),  DeviceFeature(),      TransferFeature(),       DeletionFeature(),
+        WebstoreFeature(), LeaderboardFeature(), SurvivalStreakFeature(),
     };
     return features;
 }

@@ -43,6 +43,7 @@ Feature TransferFeature();
 Feature DeletionFeature();
 Feature WebstoreFeature();
 Feature LeaderboardFeature();
+Feature SurvivalStreakFeature();
 
 const std::vector<Feature>& AllFeatures();
 

@@ -5,8 +5,14 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "home/doobers/DooberBehaviour.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/LeaderboardMetaData.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/views/ViewManager.h"
 
@@ -173,9 +179,24 @@ void RewardsQueue::PresentAtHome(Component& host) {
     }
 }
 
+/// A landing score may have qualified the player for a board that starts by itself: with a name to show, it is joined.
+void RewardsQueue::JoinQualifiedLeaderboards() {
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    if (!profile || !profile->isNameSet) {
+        return;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        if (record && record->bucketID == 0 && LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin &&
+            LeaderboardEvent::CanJoinBucket(*event)) {
+            LeaderboardManager::Instance().JoinLeaderboard(event, nullptr);
+        }
+    }
+}
+
 void RewardsQueue::ConsumeDoober(const Ref<DooberBehaviour>& doober) {
     std::erase(_doobers, doober);
-    // TODO(leaderboards): with a profile name, join the legacy leaderboards that have room, at every landing.
+    JoinQualifiedLeaderboards();
     if (doober) {
         Destroy(doober->GetGameObject());
     }

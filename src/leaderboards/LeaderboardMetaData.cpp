@@ -28,19 +28,39 @@ LeaderboardMetaData Legacy(const char* key, const char* identifier) {
             ._substringIdentifier = identifier};
 }
 
-/// A race's templates are named from its folder and its prefix: "events/<folder>/<prefix>View" and so on.
-LeaderboardMetaData Race(const char* key, const char* folder, const char* prefix, int (*minLevel)()) {
-    const std::string path = std::string("events/") + folder + "/" + prefix;
+struct RaceTemplates {
+    const char* view;
+    const char* intro;
+    const char* upcoming;
+    const char* item;
+};
+
+LeaderboardMetaData Race(const char* key, const RaceTemplates& templates, int (*minLevel)()) {
     return {.Key = key,
             .GroupKey = std::string("leaderboard_") + key,
-            .LeaderboardViewTemplatePath = path + "View",
-            .LeaderboardIntroViewTemplatePath = path + "PopupDialog",
-            .LeaderboardUpcomingTemplatePath = path + "EventUpcomingItemView",
-            .LeaderboardEventItemTemplatePath = path + "EventItemView",
+            .LeaderboardViewTemplatePath = templates.view,
+            .LeaderboardIntroViewTemplatePath = templates.intro,
+            .LeaderboardUpcomingTemplatePath = templates.upcoming,
+            .LeaderboardEventItemTemplatePath = templates.item,
             .MinimumTimeRemainingToStart = kRaceTimeToStart,
             .minLevel = minLevel,
             ._substringIdentifier = std::string("_") + key + "_"};
 }
+
+// TODO(races): the races' boards, introductions and cells in the events tab.
+constexpr RaceTemplates kTotalWinsTemplates = {
+    "events/totalwinsrace/TotalWinsRaceView", "events/totalwinsrace/TotalWinsRacePopupDialog",
+    "events/totalwinsrace/TotalWinsRaceEventUpcomingItemView", "events/totalwinsrace/TotalWinsRaceEventItemView"};
+constexpr RaceTemplates kRoundStreakTemplates = {"events/3roundstreakrace/3RoundStreakRaceView",
+                                                 "events/3roundstreakrace/3RoundStreakRacePopupDialog",
+                                                 "events/3roundstreakrace/3RoundStreakRaceEventUpcomingItemView",
+                                                 "events/3roundstreakrace/3RoundStreakRaceEventItemView"};
+
+// TODO(leaderboard-views): the infinite-energy race's board, introduction and cells in the events tab.
+constexpr RaceTemplates kInfiniteEnergyTemplates = {"events/infenergyboostlb/InfEnergyBoostLBView",
+                                                    "events/infenergyboostlb/InfEnergyBoostLBPopupDialog",
+                                                    "events/infenergyboostlb/InfEnergyBoostLBEventUpcomingItemView",
+                                                    "events/infenergyboostlb/InfEnergyBoostLBEventItemView"};
 
 std::vector<LeaderboardMetaData> MakeTable() {
     std::vector<LeaderboardMetaData> table{
@@ -49,9 +69,9 @@ std::vector<LeaderboardMetaData> MakeTable() {
         Legacy("tiles", "_tiles_"),
         Legacy("color", "_color"),
         Legacy("tickets", "_tickets_"),
-        Race("total_wins", "totalwinsrace", "TotalWinsRace", &TotalWinsManager::MinLevel),
-        Race("round_streak", "3roundstreakrace", "3RoundStreakRace", &ThreeRoundStreakManager::MinLevel),
-        Race("infinite_energy_boost", "infenergyboostlb", "InfEnergyBoostLB", &InfiniteEnergyBoostManager::MinLevel),
+        Race("total_wins", kTotalWinsTemplates, &TotalWinsManager::MinLevel),
+        Race("round_streak", kRoundStreakTemplates, &ThreeRoundStreakManager::MinLevel),
+        Race("infinite_energy_boost", kInfiniteEnergyTemplates, &InfiniteEnergyBoostManager::MinLevel),
     };
     table[5].AutoShowExpiredDialog = true;
     table[6].AutoShowExpiredDialog = true;

@@ -11,6 +11,8 @@
 #include "game/levels/PuzzleAtHome.h"
 #include "game/levels/PuzzleManager.h"
 #include "game/levels/SavedLevelChecks.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -150,8 +152,15 @@ Ptr<LTE> LTEManager::GetLTEOfPuzzleAtHome(bool checkHomeLTE) const {
             return own;
         }
     }
-    // TODO(leaderboards): else the LTE of the first active leaderboard event that has one.
-    return ActiveLTE();
+    if (const Ptr<LTE> active = ActiveLTE()) {
+        return active;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        if (const Ptr<LTE> lte = LeaderboardEvent::GetLTE(*event)) {
+            return lte;
+        }
+    }
+    return nullptr;
 }
 
 Ptr<PuzzleMessage> LTEManager::GetPuzzleAtHome(bool checkHomeLTE) const {

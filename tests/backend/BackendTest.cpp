@@ -7,6 +7,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "messages/base/Json.h"
+#include "messages/events/SurvivalStreakJson.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/native/RoRaz.h"
@@ -157,6 +158,25 @@ TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
         EXPECT_EQ(Post("v1/data", sync)["ackEvents"].ToString(), R"(["g1"])");
     }
     EXPECT_EQ(Count("SELECT count(*) FROM client_events WHERE guid = 'g1'"), 1);
+}
+
+TEST_F(BackendTest, AStartedSurvivalStreakEchoesItsLevelAndMatchesTheSignedInPlayerWith99Others) {
+    const Fields streak = {{"eventId", "18854"},  {"level", "65"},      {"puzzleScheduleId", "3"},
+                           {"puzzleSetId", "12"}, {"puzzleIndex", "4"}, {"socialData", ""}};
+    EXPECT_EQ(Post("v1/survivalstreak/start", With(streak, {{"st", "nobody"}}))["errorMessage"].To<std::string>(),
+              "Invalid session");
+
+    const auto reply = Json::Parse(Post("v1/survivalstreak/start", With(streak, SessionOf(kPhone, 65))).ToString())
+                           .To<Ptr<StartStreakResponseJson>>();
+    ASSERT_TRUE(reply->success);
+    EXPECT_EQ(std::tuple(reply->level, reply->puzzleScheduleID, reply->puzzleSetID, reply->puzzleIndex),
+              std::tuple(65, 3, 12, 4));
+    ASSERT_EQ(reply->playersRemaining.size(), 7u);
+    EXPECT_TRUE(std::ranges::is_sorted(reply->playersRemaining, std::greater<>()));
+    EXPECT_GE(reply->playersRemaining.back(), 1) << "the player is among the last survivors";
+    ASSERT_EQ(reply->players.size(), 99u);
+    EXPECT_EQ(reply->players.back()->userID, 98);
+    EXPECT_TRUE(std::ranges::all_of(reply->players, [](const auto& player) { return !player->avatar.empty(); }));
 }
 
 TEST_F(BackendTest, ATransferCodeWorksOnceWhileItLivesAndSurvivesALostReply) {

@@ -9,6 +9,7 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/streakchest/StreakChest.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
@@ -69,7 +70,8 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 /// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
 /// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
 /// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
-/// chest's is its reward levels, all of them due once the chest can be bought.
+/// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
+/// survived.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
@@ -116,7 +118,20 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         }
     }
     AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    const size_t firstSurvival = lines.size();
     AddLocal(lines, "survival streak", context->survivalStreakEvents);
+    // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
+    // until the player collects it.
+    const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
+    for (size_t i = 0; i < context->survivalStreakEvents.size(); ++i) {
+        const Ptr<UserSurvivalStreakEventMessage> streak = survival.UserEvent();
+        EventLine& line = lines[firstSurvival + i];
+        if (streak && streak->id == line.id) {
+            line.joined = true;
+            line.progress = streak->wins;
+            line.rewardsDue = streak->wins >= SurvivalStreakManager::kLevels && !streak->endDialogSeen ? 1 : 0;
+        }
+    }
     AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
     const Ptr<FirstWinCoinBonusEventMessage> bonus =
         FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();

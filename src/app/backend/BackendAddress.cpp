@@ -87,4 +87,8 @@ std::string RemoteContextRoot() {
     return Settings::Text("remoteContextRoot", peer->root + "/content/3001");
 }
 
+std::string ContentNetworkRoot() {
+    return Settings::Text("contentNetworkRoot", RemoteContextRoot());
+}
+
 } // namespace velmora::BackendAddress

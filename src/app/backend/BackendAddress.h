@@ -14,5 +14,7 @@ std::string Api(const std::string& path);
 std::string Socket();
 /// The root of the downloadable content files. It ends in "/3001".
 std::string RemoteContextRoot();
+/// The host of the downloaded videos: the setting "contentNetworkRoot", else the content's root.
+std::string ContentNetworkRoot();
 
 } // namespace velmora::BackendAddress

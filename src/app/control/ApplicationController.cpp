@@ -18,6 +18,7 @@
 #include "game/map/AppWorldMapController.h"
 #include "home/HomeController.h"
 #include "hud/HUDViewController.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotMessage.h"
@@ -335,8 +336,8 @@ void ApplicationController::SetupGame() {
     _gameController->SetupBackgroundForPuzzle(puzzle);
     Match::ResetIDCounter(0);
     // TODO(lte): from level 1 on, pass the event's currency image and, unless it is a drop currency, its probability.
-    // TODO(events): from level 1 on, pass the event manager's collect colour when it uses coloured tiles.
-    _gameController->SetupForLevel(puzzle);
+    const int collectColor = puzzle->level >= 1 ? LeaderboardManager::Instance().CollectColor() : 0;
+    _gameController->SetupForLevel(puzzle, {}, 0, static_cast<TileColor>(collectColor));
     UnloadUnusedAssets();
     statics->didEnterGame.Invoke();
 }

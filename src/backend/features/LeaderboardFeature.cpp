@@ -289,7 +289,8 @@ Bucket CreateBucket(Call& call, AccountId account, int64_t event, std::string ev
     const uint64_t seed = BoardSeed(call.rivals.seed, bucket.id);
     const BoardRules rules = BoardRules::For(bucket.eventType, league, seed);
     if (version >= 2) {
-        bucket.startTime = call.now;
+        // A race starts with the player; a board ranked at its end has been played for a day already.
+        bucket.startTime = rules.race == BoardRules::Race::None ? call.now - rules.length / 2 : call.now;
         bucket.endTime = call.now + rules.length;
     } else {
         // A legacy board began before the player qualified for it, and its rivals have been playing since.
@@ -359,8 +360,9 @@ Reply LoadV2(Call& call, bool finish) {
     if (!bucket || bucket->event != call.IntegerField("eventID")) {
         throw RequestError("No such board");
     }
-    RecordStandings(call, account);
-    if (!bucket->IsOver(call.now)) {
+    // The social data holds the player's score as it stands; the "score" field, the one known when the board was
+    // first loaded.
+    if (!RecordStandings(call, account).contains(bucket->id) && !bucket->IsOver(call.now)) {
         SetPlayerScore(call, bucket->id, account, call.IntegerField("score"));
     }
     return BoardReply(call, *bucket, account, finish);
@@ -425,10 +427,11 @@ void PushRivalScores(Tick& tick) {
 
 } // namespace
 
-void RecordStandings(Call& call, AccountId account) {
+std::set<int64_t> RecordStandings(Call& call, AccountId account) {
+    std::set<int64_t> scored;
     const std::string text = call.Field("socialData", kSocialDataLimit);
     if (text.empty()) {
-        return;
+        return scored;
     }
     Ptr<SocialDataJson> data;
     try {
@@ -437,7 +440,7 @@ void RecordStandings(Call& call, AccountId account) {
         throw RequestError("Not social data: socialData");
     }
     if (!data) {
-        return;
+        return scored;
     }
     if (data->profile) {
         call.database.Execute("UPDATE leaderboard_members SET name = ?, avatar = ?, season = ? WHERE account = ? AND "
@@ -449,8 +452,10 @@ void RecordStandings(Call& call, AccountId account) {
         const std::optional<Bucket> bucket = entry ? FindBucket(call.database, entry->bucket) : std::nullopt;
         if (bucket && bucket->event == entry->eventID && !bucket->IsOver(call.now)) {
             SetPlayerScore(call, bucket->id, account, entry->score);
+            scored.insert(bucket->id);
         }
     }
+    return scored;
 }
 
 Feature LeaderboardFeature() {

@@ -73,7 +73,7 @@ Pace PaceOf(uint64_t seed, int index, const BoardRules& rules) {
     case BoardRules::Race::InfiniteEnergy: return {interval(3 * 60, 8 * 60), 0.8, 3, 18};
     case BoardRules::Race::None: break;
     }
-    return {interval(20 * 60, 4 * kHour), 0.8, 4, 24};
+    return {interval(30 * 60, 6 * kHour), 0.8, 3, 18};
 }
 
 } // namespace

@@ -80,7 +80,8 @@ public:
     bool IsSocialLoginEnabled() const { return false; }
     bool IsContextOverridingBuild() const { return false; }
     bool IsArtTestingBuild() const { return false; }
-    bool IsFanAppreciationEnabled() const { return false; }
+    /// Off unless the launch sets FAN_APPRECIATION.
+    bool IsFanAppreciationEnabled() const { return FAN_APPRECIATION(); }
     bool IsCofEnabled() const { return false; }
 
     // Gates by level and layout.

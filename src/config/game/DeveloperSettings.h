@@ -163,6 +163,7 @@ public:
     static constexpr Fixed<bool> DEBUG_RESET_DAILY_BONUS_COLLECTION{"DEBUG_RESET_DAILY_BONUS_COLLECTION"};
     static constexpr Fixed<bool> ENABLE_GDT_API{"ENABLE_GDT_API", true};
     static constexpr Fixed<bool> ENABLE_SURVIVAL_STREAK_API{"ENABLE_SURVIVAL_STREAK_API", true};
+    static constexpr Fixed<bool> FAN_APPRECIATION{"FAN_APPRECIATION"};
     static constexpr Fixed<int> DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID{"DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID"};
     static constexpr Fixed<int> DEBUG_SWEEPSTAKES_OVERRIDE_WINNER{"DEBUG_SWEEPSTAKES_OVERRIDE_WINNER"};
     static constexpr Fixed<int> DEBUG_CREATE_LTE_EXP{"DEBUG_CREATE_LTE_EXP"};

@@ -13,6 +13,7 @@
 #include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/teamchest/TeamChestManager.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "lte/LTEUnlockEvents.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
@@ -218,7 +219,9 @@ void EventSchedulerManager::Populate(LiveEventContent& content,
         if (App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
             BoostStreakManager::Instance().StartNextEvent();
         }
-        // TODO(leaderboards): start the next event when its tutorial is complete.
+        if (App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
+            LeaderboardManager::Instance().StartNextEvent();
+        }
         return;
     }
     for (Ptr<PiggyBankEventMessage>& bank : ProcessPiggyBankEvents()) {

@@ -1,6 +1,5 @@
 #include "events/survivalstreak/SurvivalStreakUpsellView.h"
 
-#include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -21,7 +20,7 @@ bool StreakAtStake(const LevelResult& level) {
 void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
     const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
     if (const Ref<GameObject> warning = MultiWarningUpsellWarningViewUtil::AddWarning(slot, "SurvivalStreak")) {
-        warning->GetComponent<SurvivalStreakUpsellView>()->Configure(survival.Wins() + 1,
+        warning->GetComponent<SurvivalStreakUpsellView>()->Configure(survival.CurrentWins() + 1,
                                                                      survival.ActiveEvent()->Levels());
     }
 }
@@ -29,11 +28,11 @@ void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
 } // namespace
 
 void SurvivalStreakUpsellView::Configure(int wins, int winsNeeded) {
-    _text->SetText(Localize("SURVIVAL_STREAK:UPSELL_WARNING", wins, winsNeeded));
+    _winsText->SetText(Format("{0}/{1}", wins, winsNeeded));
 }
 
 DESCRIBE(SurvivalStreakUpsellView) {
-    FIELD(_text);
+    FIELD(_winsText);
 }
 
 CONTRIBUTE(FeatureLoseWarnings, 100, "survival streak", {.applies = &StreakAtStake, .setUp = &WarnOfStreak});

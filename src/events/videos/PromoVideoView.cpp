@@ -38,20 +38,20 @@ void PromoVideoView::Play(std::string videoPath, Action<bool> completionHandler)
     _closeButton->SetActive(true);
     audio.SetMasterVolumeMusic(0, false);
     if (GetGameObject()->ActiveInHierarchy()) {
-        StartCoroutine(PlayRoutine());
+        StartCoroutine(PlayOn(_videoPlayer, _videoPath, Bind(this, &PromoVideoView::OnVideoEnded)));
     }
 }
 
-Routine PromoVideoView::PlayRoutine() {
-    _videoPlayer->SetPlayOnAwake(false);
-    _videoPlayer->SetUrl(SourceOf(_videoPath));
-    _videoPlayer->loopPointReached.AddListener(Bind(this, &PromoVideoView::OnVideoEnded));
-    _videoPlayer->Prepare();
-    while (!_videoPlayer->IsPrepared()) {
+Routine PromoVideoView::PlayOn(Ref<VideoPlayer> player, std::string videoPath, Action<> ended) {
+    player->SetPlayOnAwake(false);
+    player->SetUrl(SourceOf(videoPath));
+    player->loopPointReached.AddListener(std::move(ended));
+    player->Prepare();
+    while (!player->IsPrepared()) {
         co_yield NextFrame();
     }
     // The clip's sound follows the player's music setting; without a decoder there is none to route.
-    _videoPlayer->Play();
+    player->Play();
 }
 
 void PromoVideoView::OnVideoEnded() {

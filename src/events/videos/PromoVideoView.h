@@ -17,6 +17,8 @@ public:
     static void Present(const std::string& videoPath, const Action<bool>& completionHandler);
     /// Where the player reads a path from: the download of an address, or the packaged file.
     static std::string SourceOf(const std::string& videoPath);
+    /// Prepares and plays a video on a player, telling `ended` at the end of the clip.
+    static Routine PlayOn(Ref<VideoPlayer> player, std::string videoPath, Action<> ended);
 
     void Play(std::string videoPath, Action<bool> completionHandler);
     void EnterPressed() { Cleanup(true); }
@@ -24,7 +26,6 @@ public:
     void Invoke() override { HideDialog(); }
 
 private:
-    Routine PlayRoutine();
     Routine EnterAfterDelay();
     void OnVideoEnded();
     void Cleanup(bool success);

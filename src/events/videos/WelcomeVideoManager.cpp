@@ -25,7 +25,7 @@ WelcomeVideoManager& WelcomeVideoManager::Instance() {
 }
 
 std::string WelcomeVideoManager::DefaultPath() {
-    return Settings::Text("contentNetworkRoot", BackendAddress::RemoteContextRoot()) + kVideoPath;
+    return BackendAddress::ContentNetworkRoot() + kVideoPath;
 }
 
 int WelcomeVideoManager::CurrentState() const {

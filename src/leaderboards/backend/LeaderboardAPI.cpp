@@ -197,15 +197,20 @@ void LeaderboardAPI::LoadV2(int eventId, int tier, int bucket, int score, int64_
         listener = _listenersByEventId[eventId] =
             New<LeaderboardListener>(eventId, tier, bucket, score, endTime, eventType);
     }
+    // The board is asked for with the player's score as it stands now, not as when the listener was made.
+    listener->SetScore(score);
     listener->Load(std::move(handler));
 }
 
 void LeaderboardAPI::Reload(const LeaderboardEventMessage& event, LeaderboardHandler handler) {
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(event);
     if (const Ptr<LeaderboardListener> listener = GetListener(event.id)) {
+        if (record) {
+            listener->SetScore(record->score);
+        }
         return listener->Version() >= 2 ? listener->ReloadV2(std::move(handler))
                                         : listener->ReloadV1(std::move(handler));
     }
-    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(event);
     if (!record) {
         // Nothing to load: the caller still hears once.
         return handler.InvokeIfSet(false, nullptr);

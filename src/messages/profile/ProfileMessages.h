@@ -28,4 +28,7 @@ class AvatarMessage : public ProtobufMessage {
     std::string revision;
 };
 
+/// The keys of the avatars that every player has from the start; the first is a new player's.
+const std::vector<std::string>& StarterAvatars();
+
 } // namespace velmora

@@ -1,0 +1,73 @@
+#include "events/survivalstreak/SurvivalStreakAPI.h"
+
+#include "app/backend/Tracker.h"
+#include "config/game/AppConfig.h"
+#include "engine/core/Global.h"
+#include "engine/core/Random.h"
+#include "engine/net/Network.h"
+#include "leaderboards/backend/SocialTracker.h"
+#include "messages/events/SurvivalStreakJson.h"
+#include "messages/events/SurvivalStreakMatch.h"
+#include "profile/AvatarManager.h"
+#include "services/native/KorrinRequest.h"
+
+namespace velmora {
+
+namespace {
+
+struct Chosen {
+    Ptr<ISurvivalStreakAPI> api;
+};
+
+Global<Chosen> chosen;
+
+} // namespace
+
+ISurvivalStreakAPI& ISurvivalStreakAPI::Instance() {
+    if (!chosen->api) {
+        if (AppConfig::ENABLE_SURVIVAL_STREAK_API()) {
+            chosen->api = New<SurvivalStreakAPI>();
+        } else {
+            chosen->api = New<MockSurvivalStreakAPI>();
+        }
+    }
+    return *chosen->api;
+}
+
+bool SurvivalStreakAPI::IsEnabled() const {
+    return Tracker::IsEnabled() && !Tracker::SessionToken().empty() && Network::IsReachable();
+}
+
+void SurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId, int puzzleSetId, int puzzleIndex,
+                                    Handler handler) {
+    if (!handler) {
+        return;
+    }
+    if (!IsEnabled()) {
+        handler(nullptr);
+        return;
+    }
+    KorrinRequest form;
+    form.AddField("st", Tracker::SessionToken());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("eventId", eventId);
+    form.AddField("level", level);
+    form.AddField("puzzleScheduleId", puzzleScheduleId);
+    form.AddField("puzzleSetId", puzzleSetId);
+    form.AddField("puzzleIndex", puzzleIndex);
+    Tracker::Instance().ExecuteParallelRequest<StartStreakResponseJson>(kStartPath, form, handler);
+}
+
+void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleScheduleId, int puzzleSetId, int puzzleIndex,
+                                        Handler handler) {
+    if (!handler) {
+        return;
+    }
+    // TODO(season-pass): the running season's id for every third player, once seasons run.
+    constexpr int kSeasonId = 0;
+    handler(MakeSurvivalStreakMatch(
+        {eventId, level, puzzleScheduleId, puzzleSetId, puzzleIndex}, Random::Shared(),
+        [] { return AvatarManager::Instance().GetRandomUnlockedAvatar(); }, kSeasonId));
+}
+
+} // namespace velmora

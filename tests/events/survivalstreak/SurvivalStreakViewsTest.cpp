@@ -1,0 +1,215 @@
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "config/player/Tutorials.h"
+#include "engine/canvas/Image.h"
+#include "events/EventManager.h"
+#include "events/survivalstreak/SurvivalStreakHUDIconView.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/survivalstreak/SurvivalStreakPopupView.h"
+#include "events/survivalstreak/SurvivalStreakRewardView.h"
+#include "events/survivalstreak/SurvivalStreakView.h"
+#include "messages/events/SurvivalStreakMessages.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kMarch1 = 1'803'859'200; // midnight of 1 March 2027, UTC
+constexpr int64_t kNoon = kMarch1 + 12 * 3600;
+
+/// The real game on its own backend at noon on 1 March 2027, a player at level 65, and the day's survival streak for
+/// a pool of coins.
+class SurvivalStreakViews : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.now = kNoon;
+        Launch(options);
+        Saved().level = SurvivalStreakManager::kMinLevel;
+        // The backend's schedule of the day replaces the one that came with the game.
+        driver.WaitUntil(
+            [] {
+                const auto& events = App::Context()->survivalStreakEvents;
+                return std::ranges::any_of(events, [](const Ptr<SurvivalStreakEventMessage>& event) {
+                    return EventManager::GetStartDate(event->localStartDate) >= kNoon + 20 * 86'400;
+                });
+            },
+            "the day's schedule");
+        // The login's reply brings the server's clock after the schedule.
+        driver.Step();
+        event = Manager().ActiveEvent();
+        ASSERT_TRUE(event);
+    }
+
+    void At(int64_t now) {
+        App::State()->timeSkew = 0;
+        App::State()->lastKnownServerTime = now;
+        Clock::Simulate(now);
+        driver.Step();
+    }
+
+    static SurvivalStreakManager& Manager() { return SurvivalStreakManager::Instance(); }
+
+    void StartStreak() {
+        std::optional<bool> started;
+        Manager().StartStreak([&started](bool success) { started = success; });
+        driver.WaitUntil([&] { return started.has_value(); }, "the backend's match");
+        ASSERT_TRUE(*started);
+    }
+
+    Ref<SurvivalStreakView> OpenStreakView(double watch = 3) {
+        SurvivalStreakView::Present(event, {});
+        const Ref<GameObject> view = driver.WaitFor("SurvivalStreakView");
+        driver.Advance(watch);
+        return view->GetComponent<SurvivalStreakView>();
+    }
+
+    static bool Shown(std::string_view name) {
+        const Ref<GameObject> found = Driver::Find(name);
+        return found && found->ActiveInHierarchy();
+    }
+    static std::string Text(std::string_view name) {
+        return Driver::Find(name)->GetComponent<FontController>()->GetText();
+    }
+    /// The survivors' avatars shown, the player's own included.
+    static int SurvivorsShown() {
+        int count = 0;
+        for (int k = 0; k < 10; ++k) {
+            count += Shown(Concat("SurvivalStreakView/Field/Slot", k, "/Success")) ? 1 : 0;
+        }
+        return count;
+    }
+
+    Ptr<SurvivalStreakEventMessage> event;
+};
+
+TEST_F(SurvivalStreakViews, TheStartButtonMatchesThePlayerAtTheBackendAndLeadsToTheStreak) {
+    SurvivalStreakPopupView::Present(event);
+    driver.WaitFor("SurvivalStreakPopupDialog");
+    driver.Advance(1);
+    driver.Tap("SurvivalStreakPopupDialog/Start");
+    driver.WaitFor("SurvivalStreakMatchingView");
+    EXPECT_EQ(Manager().State()->lastIntroEventId, event->id);
+    ASSERT_TRUE(Manager().InStreak());
+    EXPECT_EQ(Saved().survivalStreakEvent->players.size(), 99u);
+    driver.Advance(3);
+    EXPECT_EQ(Text("SurvivalStreakMatchingView/Count/Players"), "100/100 players");
+    driver.Tap("SurvivalStreakMatchingView/Okay");
+    driver.WaitFor("SurvivalStreakView");
+    driver.Advance(2);
+    EXPECT_EQ(Text("SurvivalStreakView/LevelsCount"), "0/7 levels");
+    EXPECT_TRUE(Shown("SurvivalStreakView/Close"));
+    EXPECT_FALSE(Shown("SurvivalStreakView/Next"));
+}
+
+TEST_F(SurvivalStreakViews, AWinIsShownOnceAndThinsTheFieldAsTheSurvivorsFall) {
+    StartStreak();
+    auto& streak = *Saved().survivalStreakEvent;
+    streak.playersRemaining = {75, 54, 38, 27, 20, 14, 10};
+    Manager().HandleGameEnd(true);
+    OpenStreakView();
+    EXPECT_EQ(Text("SurvivalStreakView/LevelsCount"), "1/7 levels");
+    EXPECT_EQ(Text("SurvivalStreakView/PlayersCount"), "75/100 players");
+    // A quarter of the field fell: two of the ten who stand for it leave.
+    EXPECT_EQ(SurvivorsShown(), 8);
+    EXPECT_TRUE(Shown("SurvivalStreakView/Next"));
+    EXPECT_EQ(streak.seenWins, 1);
+    driver.Tap("SurvivalStreakView/Next");
+    driver.WaitGone("SurvivalStreakView");
+    EXPECT_FALSE(streak.endDialogSeen) << "the streak runs on";
+
+    OpenStreakView();
+    EXPECT_FALSE(Shown("SurvivalStreakView/Next")) << "nothing new to show a second time";
+    EXPECT_TRUE(Shown("SurvivalStreakView/Close"));
+}
+
+TEST_F(SurvivalStreakViews, ALossShowsThePlayerOutAndItsButtonCountsTheFailOnce) {
+    StartStreak();
+    Manager().HandleGameEnd(false);
+    OpenStreakView(0.2);
+    EXPECT_TRUE(Shown("SurvivalStreakView/Field/Slot0/Fail"));
+    EXPECT_FALSE(Shown("SurvivalStreakView/Field/Slot0/Success"));
+    driver.Advance(3);
+    EXPECT_FALSE(Shown("SurvivalStreakView/Field/Slot0/Fail")) << "the eliminated leave the field";
+    EXPECT_FALSE(Shown("SurvivalStreakView/Stats"));
+    EXPECT_EQ(Text("SurvivalStreakView/Message"), "You're out! Rest a little, then try again.");
+    driver.Tap("SurvivalStreakView/Next");
+    driver.WaitGone("SurvivalStreakView");
+    const auto& streak = *Saved().survivalStreakEvent;
+    EXPECT_TRUE(streak.endDialogSeen);
+    EXPECT_EQ(streak.lifetimeFails, 1);
+    EXPECT_TRUE(Manager().InCooldown());
+}
+
+TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
+    StartStreak();
+    auto& streak = *Saved().survivalStreakEvent;
+    streak.playersRemaining = {75, 54, 38, 27, 20, 14, 4};
+    for (int round = 0; round < 7; ++round) {
+        Manager().HandleGameEnd(true);
+    }
+    const int coins = App::User().Coins();
+    OpenStreakView();
+    driver.WaitFor("SurvivalStreakRewardView");
+    driver.Advance(1);
+    EXPECT_EQ(Text("SurvivalStreakRewardView/Body"), "You and 3 other survivors share the prize. Your share:");
+    int avatars = 0;
+    for (int k = 0; k < 10; ++k) {
+        avatars += Shown(Concat("SurvivalStreakRewardView/Survivors/Slot", k)) ? 1 : 0;
+    }
+    EXPECT_EQ(avatars, 3);
+    const Ref<SurvivalStreakRewardView> reward =
+        Driver::Find("SurvivalStreakRewardView")->GetComponent<SurvivalStreakRewardView>();
+    reward->ButtonPressed();
+    reward->ButtonPressed();
+    EXPECT_EQ(App::User().Coins(), coins + 25'000) << "a quarter of the pool, once";
+    EXPECT_EQ(streak.lifetimeWins, 1);
+    driver.WaitGone("SurvivalStreakView");
+    EXPECT_FALSE(Manager().ActiveEvent()) << "the player is done with the event";
+}
+
+TEST_F(SurvivalStreakViews, ThreeSurvivorsAtTheEndShareInTheSingular) {
+    StartStreak();
+    auto& streak = *Saved().survivalStreakEvent;
+    streak.playersRemaining.back() = 3;
+    streak.wins = 7;
+    streak.seenWins = 7;
+    SurvivalStreakRewardView::Present(event, {});
+    driver.WaitFor("SurvivalStreakRewardView");
+    EXPECT_EQ(Text("SurvivalStreakRewardView/Body"), "You're one of the very last survivors! Your share:");
+}
+
+TEST_F(SurvivalStreakViews, ANodeBelowTheWinsHasNoBubble) {
+    StartStreak();
+    Manager().HandleGameEnd(true);
+    Manager().HandleGameEnd(true);
+    const Ref<SurvivalStreakView> view = OpenStreakView();
+    view->TooltipButtonPressed(1);
+    driver.Advance(0.5);
+    EXPECT_FALSE(Shown("SurvivalStreakView/Node1/Bubble/Tooltip"));
+    view->TooltipButtonPressed(7);
+    driver.Advance(0.5);
+    EXPECT_TRUE(Shown("SurvivalStreakView/Node7/Bubble/Tooltip"));
+    EXPECT_EQ(Text("SurvivalStreakView/Node7/Bubble/Tooltip/Text"), "The last ones standing share this prize.");
+}
+
+TEST_F(SurvivalStreakViews, TheHUDIconInvitesThenCountsTheStreakDownAndFillsItsMeterWithTheWins) {
+    driver.Advance(1);
+    const Ref<SurvivalStreakHUDIconView> icon = SurvivalStreakHUDIconView::Current();
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->Refresh(true));
+    EXPECT_EQ(Text("SurvivalStreakHUDIcon/Time/Text"), "Start");
+    StartStreak();
+    for (int round = 0; round < 3; ++round) {
+        Manager().HandleGameEnd(true);
+    }
+    EXPECT_TRUE(icon->Refresh(true));
+    EXPECT_EQ(Text("SurvivalStreakHUDIcon/Time/Text"), "24h 0m ");
+    EXPECT_FLOAT_EQ(Driver::Find("SurvivalStreakHUDIcon/Meter/Fill")->GetComponent<Image>()->FillAmount(),
+                    0.1f + 0.8f * 3 / 7);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,92 @@
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/content/AppContext.h"
+#include "driver/PuzzleDriver.h"
+#include "engine/core/Strings.h"
+#include "events/EventManager.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
+#include "puzzle/control/GameController.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
+
+/// The real game against its built-in backend, whose schedule runs a colour board today.
+class LeaderboardScenario : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.dataFolder /= "leaderboards";
+        options.now = kNoonOf29December2026;
+        Launch(options);
+        driver.WaitUntil([] { return ColourBoardRunning(); }, "the day's schedule");
+    }
+
+    static bool ColourBoardRunning() {
+        return std::ranges::any_of(App::Context()->leaderboardEvents, [](const Ptr<LeaderboardEventMessage>& event) {
+            return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+        });
+    }
+
+    static Ptr<LeaderboardEventMessage> ColourBoard() {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+            if (LeaderboardEvent::MetaData(*event).Key == "color" && LeaderboardEvent::UserEvent(*event)) {
+                return event;
+            }
+        }
+        return nullptr;
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+TEST_F(LeaderboardScenario, AColourBoardIsJoinedScoredByAWonLevelAndReRankedByARivalsPush) {
+    driver.Run("leaderboard color join");
+    puzzle.EnterLevel(50);
+    const Ptr<LeaderboardEventMessage> event = ColourBoard();
+    ASSERT_TRUE(event);
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+    EXPECT_GT(record->bucketID, 0);
+    EXPECT_EQ(GameController::Instance().CollectColor(), static_cast<TileColor>(event->collectColor));
+    GameController::Instance().AddMovesToGame(40);
+    puzzle.WinWithBot();
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+    EXPECT_GT(record->score, 0) << "the level's pieces of the board's colour";
+
+    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    const auto rivalsTotal = [&] {
+        int total = 0;
+        for (const auto& row : LeaderboardAPI::Instance().GetListener(event->id)->Leaderboard()->entries) {
+            total += row->IsMe(Tracker::UserID()) ? 0 : row->score;
+        }
+        return total;
+    };
+    driver.Run("leaderboard color");
+    const int before = rivalsTotal();
+    driver.Run("leaderboard color wait 7200");
+    EXPECT_GT(rivalsTotal(), before) << "the rivals' pushed scores";
+    const Ptr<ScoreLeaderboard> pushed = LeaderboardAPI::Instance().GetListener(event->id)->Leaderboard();
+    EXPECT_TRUE(std::ranges::is_sorted(pushed->entries, std::greater<>(), [](const auto& row) { return row->score; }));
+
+    // The next load, once the cache has aged, brings the player's own score back from the backend.
+    driver.Advance(LeaderboardListener::API_REFRESH_RATE_V2 + 1);
+    driver.Run("leaderboard color");
+    const Ptr<ScoreLeaderboard> board = LeaderboardAPI::Instance().GetListener(event->id)->Leaderboard();
+    const Ptr<ScoreLeaderboardEntry> me = board->FindMe(Tracker::UserID());
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->score, record->score);
+    EXPECT_EQ(LeaderboardAPI::Instance().GetRankForScore(*event), me->rank);
+}
+
+} // namespace
+} // namespace velmora::test
