@@ -477,9 +477,13 @@ int Monkey::CoinsGrantedSince(const std::set<const UserRewardEventMessage*>& bef
     return coins;
 }
 
-/// In a career room whose every cell is done, with another room after it.
+/// In a career room whose every cell is done, with another room after it and the HUD's way to the room list.
 bool Monkey::InAFinishedRoom() const {
     if (!AtHomeAtRest()) {
+        return false;
+    }
+    const Ref<GameObject> list = Driver::Find("EpisodeListButton");
+    if (!list || !IsTappable(*list)) {
         return false;
     }
     AppUser& user = App::User();
