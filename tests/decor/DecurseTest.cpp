@@ -48,6 +48,13 @@ TEST_F(Decurse, AnIconDroppedOnTheCellItselfBuysItLikeOneDroppedInTheRing) {
     EXPECT_FALSE(Home().ActiveDecurseView());
 }
 
+TEST_F(Decurse, TheHintToTapTheFirstCellGivesWayToItsDialogAndComesBackWhenItIsPutAway) {
+    EXPECT_FALSE(Home().IsShowingTutorialFTUE());
+    Home().DeactivateDecurseView(true);
+    driver.Step(2);
+    EXPECT_TRUE(Home().IsShowingTutorialFTUE());
+}
+
 TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
     const Vec2 start = Icon();
     const Vec2 onTheBareWall = Screen::Size() * Vec2(0.75f, 0.8f);
