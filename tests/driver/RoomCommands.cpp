@@ -25,6 +25,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
+#include "services/input/DebounceManager.h"
 #include "ui/views/ViewManager.h"
 
 #include <ostream>
@@ -140,6 +141,8 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
     }
+    // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment.
+    (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
     // An icon that has just come back pops up after a short pause; a finger waits until it is there.
     const auto reached = [&] { return EventSystem::Current().RaycastFirst(where().Center()).gameObject; };
     (void)driver.TryWaitUntil(
