@@ -10,7 +10,9 @@ void HomeController::ActivateDecurseView(const Ptr<DecurseViewController>& contr
         previous->Cleanup();
     }
     HideAllCTA();
-    // TODO(home-hud): hide the HUD's tutorial, and the VIP tutorial's pointer at the icons.
+    // The hint to tap the first cell gives way to the dialog it led to; the next refresh brings it back if need be.
+    HideHUDTutorialFTUE();
+    // TODO(vip): hide the VIP tutorial's pointer at the icons.
 }
 
 void HomeController::DeactivateDecurseView(bool requiresRefresh) {

@@ -1,6 +1,7 @@
 #include "home/HomeController.h"
 
 #include "app/control/ApplicationController.h"
+#include "config/game/AppConfig.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
@@ -13,6 +14,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/RenderSystem.h"
+#include "render/techart/TapZoneController.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/input/CustomPhysicsRaycaster.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -138,6 +140,8 @@ void ReplacePhysicsRaycasters() {
                 const Ref<CustomPhysicsRaycaster> replacement = object->AddComponent<CustomPhysicsRaycaster>();
                 replacement->SetEventMask(mask);
                 replacement->SetMaxRayIntersections(kRaycastHits);
+                // The icons are drawn over whatever stands in front of their cells, so they take the tap first.
+                replacement->SetUseCustomOrder(true);
             }
         }
     }
@@ -149,6 +153,8 @@ void HomeController::LoadScene(const Ptr<ExpansionMessage>& expansion, const std
                                const Ptr<DIYWorkshopMessage>& diyWorkshop, bool fadeTransition,
                                Action<Ref<GameObject>> successCallback, Action<> failureCallback) {
     Log::Info("HomeLoader.LoadScene({0}, {1})", expansion->BundleName(), scenePath);
+    // Before the room wakes, whose tap zones set themselves up as it does.
+    TapZoneController::tapZonesEnabled = AppConfig::TAP_ZONES();
     if (_loadSceneRoutine.IsRunning()) {
         if (_fader) {
             _fader->FinishedLoading();

@@ -217,27 +217,8 @@ void HUDView::ShowRoomSelection() {
     if (WasVIPRoom()) {
         return ShowEpisodeView(0, EpisodeViewState::VIP, false);
     }
-    // TODO(episode-list): the list of rooms opens on the career episode, whose enter button takes the player on; until
-    // its enter flow carries the room's opening story along, the next room opens at once, with its story.
-    const Ref<HomeController> home = HomeController::Instance();
-    const int64_t current = user.ExpansionID();
-    const int64_t next = user.GetNextExpansionId(current);
-    if (!home || next == current || !home->ExpansionAssetsLoaded(next)) {
-        ShowEpisodeView(current, EpisodeViewState::Career, false);
-        return;
-    }
-    user.Expand(next, true);
-    user.SetExpansionID(next);
-    home->SwitchToExpansion(
-        next, false, nullptr, false,
-        [next](bool built) {
-            const Ref<HomeController> shown = HomeController::Instance();
-            if (built && shown) {
-                shown->QueueCellPreConversation(next);
-                shown->Refresh(true, true);
-            }
-        },
-        true);
+    // The list of rooms opens on the career room just finished; the next room's enter button takes the player on.
+    ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
 }
 
 // TODO(vip): whether the VIP state's room is a VIP room.

@@ -17,6 +17,7 @@ void PaintedPiece::SetPiece(const std::string& path) {
 }
 
 void PaintedPiece::Awake() {
+    MeshRenderer::Awake();
     if (!SharedMaterial()) {
         SetSharedMaterial(Assets::Load<Material>(kFurnitureMaterial));
     }

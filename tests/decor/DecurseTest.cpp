@@ -2,6 +2,7 @@
 #include "decor/decurse/DragUIObject.h"
 #include "decor/decurse/SingleDragActionView.h"
 #include "decor/options/CellOptionListView.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
@@ -47,9 +48,17 @@ TEST_F(Decurse, AnIconDroppedOnTheCellItselfBuysItLikeOneDroppedInTheRing) {
     EXPECT_FALSE(Home().ActiveDecurseView());
 }
 
+TEST_F(Decurse, TheHintToTapTheFirstCellGivesWayToItsDialogAndComesBackWhenItIsPutAway) {
+    EXPECT_FALSE(Home().IsShowingTutorialFTUE());
+    Home().DeactivateDecurseView(true);
+    driver.Step(2);
+    EXPECT_TRUE(Home().IsShowingTutorialFTUE());
+}
+
 TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
     const Vec2 start = Icon();
-    driver.Drag(start, start + Vec2(0, 40), 12);
+    const Vec2 onTheBareWall = Screen::Size() * Vec2(0.75f, 0.8f);
+    driver.Drag(start, onTheBareWall, 12);
     driver.Advance(0.5);
     EXPECT_FALSE(ListShows());
     EXPECT_TRUE(View()) << "the dialog stays for another try";

@@ -4,6 +4,8 @@
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
+#include "engine/app/Screen.h"
+#include "engine/scene/Transform.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
@@ -20,6 +22,11 @@
 namespace velmora {
 
 namespace {
+
+constexpr int kSwipesToARoom = 12;
+constexpr float kSwipeShare = 0.08f;
+constexpr int kTapsOnARoom = 2;
+constexpr double kSwipeSettleSeconds = 1;
 
 /// Decorates every cell of a room with its first option, as if the player had bought them all, and starts the room
 /// that follows it; the home is built again.
@@ -84,6 +91,60 @@ void TransferCommand(Driver& driver, const Driver::Words&) {
                  << '\n';
 }
 
+/// Opens the room list from the HUD unless it is open, picks ROOM's cell and presses its enter button, as a player
+/// moves on to a room; waits for the room to be built.
+void EnterCommand(Driver& driver, const Driver::Words& words) {
+    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    if (!ViewManager::Main()->GetViewComponent<EpisodeView>()) {
+        GoHome(driver);
+        driver.Tap("EpisodeListButton");
+    }
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the room list");
+    const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    const auto cell = std::ranges::find_if(view->Cells(), [&](const Ref<EpisodeCellView>& shown) {
+        return shown->Expansion() && shown->Expansion()->id == id;
+    });
+    if (cell == view->Cells().end() || !(*cell)->EnterButtonTextObject()) {
+        throw DriverError(Concat("the room list has no room ", id, " to enter"));
+    }
+    // The list is swiped a room at a time until it has chosen the room, as a finger would.
+    const Vec2 screen(Screen::Size());
+    const auto indexOf = [&](const Ref<EpisodeCellView>& shown) {
+        return std::ranges::find(view->Cells(), shown) - view->Cells().begin();
+    };
+    for (int swipe = 0; swipe < kSwipesToARoom && view->SelectedCell() && view->SelectedCell() != *cell; ++swipe) {
+        const Vec2 from = Driver::ScreenCentre(*view->SelectedCell()->GetGameObject());
+        const Vec2 to = Driver::ScreenCentre(*(*cell)->GetGameObject());
+        const bool across = std::abs(to.x - from.x) > std::abs(to.y - from.y);
+        const float onwards = indexOf(*cell) > indexOf(view->SelectedCell()) ? 1.0f : -1.0f;
+        const Vec2 by = across ? Vec2(-onwards * screen.x * kSwipeShare, 0) : Vec2(0, onwards * screen.y * kSwipeShare);
+        const Vec2 middle = screen / 2.0f;
+        driver.Drag(middle, middle + by);
+        driver.Advance(kSwipeSettleSeconds);
+    }
+    // The list brings the chosen room to the middle, and its button with it; a tap while it still glides is lost.
+    const Ref<GameObject> enter = (*cell)->EnterButtonTextObject()->GetTransform()->Parent()->GetGameObject();
+    Vec2 at(-1);
+    const auto ready = [&] {
+        return enter && glm::distance(std::exchange(at, Driver::ScreenCentre(*enter)), at) < 1 &&
+               Driver::CanBeTapped(*enter);
+    };
+    bool shown = driver.TryWaitUntil(ready, 1);
+    for (int tap = 0; tap < kTapsOnARoom && !shown; ++tap) {
+        driver.TapAt(Driver::ScreenCentre(*(*cell)->GetGameObject()));
+        shown = driver.TryWaitUntil(ready, 3);
+    }
+    if (!shown) {
+        throw DriverError(Concat("room ", id, " cannot be entered"));
+    }
+    driver.TapAt(at);
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home && home->ActiveExpansionID() == id && home->Loaded() && !home->Loading(); },
+                     "the room to be built");
+}
+
+DRIVER_COMMAND("enter ROOM", EnterCommand);
 DRIVER_COMMAND("finish ROOM", FinishCommand);
 DRIVER_COMMAND("transfer", TransferCommand);
 DRIVER_COMMAND("rooms", RoomsCommand);

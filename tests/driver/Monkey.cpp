@@ -17,11 +17,14 @@
 #include "engine/net/Network.h"
 #include "engine/net/NetworkFaults.h"
 #include "engine/scene/Scene.h"
+#include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/CellMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -36,7 +39,8 @@ namespace velmora {
 namespace {
 
 constexpr double kLoadPatience = 60;
-/// The way out of a screen: Escape and the close buttons must reach home or a level within this much game time.
+/// The way out of a screen: Escape, its close buttons or its own way on must reach home or a level within this much
+/// game time.
 constexpr double kWayOutPatience = 30;
 constexpr double kWayOutPressGap = 1.5;
 /// On average, one action in so many ends with the search for the way out.
@@ -50,6 +54,9 @@ constexpr int kKeenHintFactor = 6;
 constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
+/// The buttons of a screen's own that take the player on and out of it, where it has no close button: a reward's
+/// Next, the daily bonus's Collect, a story's Skip.
+constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
@@ -79,14 +86,32 @@ std::vector<Ref<GameObject>> TappableObjects() {
     return found;
 }
 
-/// A button that closes what it is on, or the title screen's way into the game.
-bool IsWayOutButton(const GameObject& object) {
+template <size_t N>
+bool IsNamedOneOf(const GameObject& object, const std::array<const char*, N>& names) {
     const std::string name = ReplaceAll(object.Name(), "(Clone)", "");
+    return std::ranges::any_of(names, [&](const char* candidate) { return name == candidate; });
+}
+
+/// A button that closes what it is on, or the title screen's way into the game.
+bool IsCloseButton(const GameObject& object) {
     if (PreGameLoginScreenView::Instance() &&
         object.GetTransform()->IsChildOf(PreGameLoginScreenView::Instance()->GetTransform())) {
         return true;
     }
-    return std::ranges::any_of(kCloseButtons, [&](const char* close) { return name == close; });
+    return IsNamedOneOf(object, kCloseButtons);
+}
+
+/// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on.
+std::vector<Ref<GameObject>> WayOutButtons() {
+    std::vector<Ref<GameObject>> tappable = TappableObjects();
+    std::vector<Ref<GameObject>> exits;
+    std::ranges::copy_if(tappable, std::back_inserter(exits),
+                         [](const Ref<GameObject>& object) { return IsCloseButton(*object); });
+    if (exits.empty()) {
+        std::ranges::copy_if(tappable, std::back_inserter(exits),
+                             [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
+    }
+    return exits;
 }
 
 ApplicationControllerState AppState() {
@@ -172,6 +197,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"wait", 6, &Monkey::Always, &Monkey::Wait},
         {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
         {"decorate", 12, &Monkey::AtHomeAtRest, &Monkey::Decorate},
+        {"next room", 4, &Monkey::InAFinishedRoom, &Monkey::EnterNextRoom},
     };
     return actions;
 }
@@ -338,8 +364,7 @@ void Monkey::CheckWayOut() {
         if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
             return;
         }
-        std::vector<Ref<GameObject>> exits = TappableObjects();
-        std::erase_if(exits, [](const Ref<GameObject>& object) { return !IsWayOutButton(*object); });
+        const std::vector<Ref<GameObject>> exits = WayOutButtons();
         if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
         } else if (!ViewsOnTop().empty()) {
@@ -350,8 +375,8 @@ void Monkey::CheckWayOut() {
     for (const Ref<GameObject>& object : TappableObjects()) {
         tappable.push_back(object->Name());
     }
-    Note(Concat("no way out of ", start, ": Escape and the close buttons left it at ", Whereabouts(), ", where ",
-                tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
+    Note(Concat("no way out of ", start, ": Escape, the close buttons and its own ways on left it at ", Whereabouts(),
+                ", where ", tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
     if (_options.stopAfter != _action) {
         Kill();
     }
@@ -395,21 +420,84 @@ void Monkey::Decorate() {
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
+    const std::set<const UserRewardEventMessage*> grants = Grants();
+    std::vector<int64_t> openBefore;
+    for (const Ref<CellBehaviour>& other : home->Cells()) {
+        if (other && other->Cell() && !Completed(*other->Cell())) {
+            openBefore.push_back(other->Cell()->id);
+        }
+    }
     ++_report.counts["decorations tried"];
     _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
-    const int paid = coins - App::User().Coins();
+    // On the way the player may collect the day's bonus, and the last cell of a room pays the room's.
+    const int paid = coins - App::User().Coins() + CoinsGrantedSince(grants);
     const bool bought = !wasDone && Completed(*message);
     if (bought) {
         ++_report.counts["cells bought"];
     }
     const int expected = bought ? message->cost : 0;
     if (paid != expected) {
-        Note(Format("cell {0} cost {1} coins where {2} were due", message->id, paid, expected));
+        std::vector<std::string> boughtInstead;
+        for (const int64_t id : openBefore) {
+            const Ref<CellBehaviour> other = home->GetCellForId(id);
+            if (id != message->id && other && other->Cell() && Completed(*other->Cell())) {
+                boughtInstead.push_back(std::to_string(id));
+            }
+        }
+        Note(Format("cell {0} cost {1} coins where {2} were due{3}", message->id, paid, expected,
+                    boughtInstead.empty() ? "" : Concat(", and cell ", Join(boughtInstead, ", "), " was bought")));
     }
     if (!bought && !wasDone && home->ActiveDecurseView()) {
         // A player who cannot pay puts the dialog away, or keeps trying; the way-out check covers the first cell.
         _driver->TapAt({2, 2});
     }
+    _driver->Advance(_random.Range(0.2f, 1.2f));
+}
+
+/// The grants that the player has been given lately, to tell which come during an action.
+std::set<const UserRewardEventMessage*> Monkey::Grants() {
+    std::set<const UserRewardEventMessage*> grants;
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        grants.insert(grant.Get());
+    }
+    return grants;
+}
+
+/// The coins of the grants that were not among `before`.
+int Monkey::CoinsGrantedSince(const std::set<const UserRewardEventMessage*>& before) {
+    int coins = 0;
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        if (!grant || before.contains(grant.Get())) {
+            continue;
+        }
+        for (const Ptr<RewardItemMessage>& item : grant->rewards) {
+            coins += item ? Coins(*item) : 0;
+        }
+    }
+    return coins;
+}
+
+/// In a career room whose every cell is done, with another room after it and the HUD's way to the room list.
+bool Monkey::InAFinishedRoom() const {
+    if (!AtHomeAtRest()) {
+        return false;
+    }
+    const Ref<GameObject> list = Driver::Find("EpisodeListButton");
+    if (!list || !IsTappable(*list)) {
+        return false;
+    }
+    AppUser& user = App::User();
+    const int64_t room = user.ExpansionID();
+    return HomeController::Instance()->ActiveExpansionID() == room && user.IsExpansionDone(room) &&
+           user.GetNextExpansionId(room) != room &&
+           HomeController::Instance()->ExpansionAssetsLoaded(user.GetNextExpansionId(room));
+}
+
+/// Moves on to the next room through the room list, as a player does once a room is finished.
+void Monkey::EnterNextRoom() {
+    AppUser& user = App::User();
+    _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+    ++_report.counts["rooms entered"];
     _driver->Advance(_random.Range(0.2f, 1.2f));
 }
 

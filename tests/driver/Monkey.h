@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+class UserRewardEventMessage;
+
 /// A soak run: plays the real game with random but real inputs, from one seed, so that a finding replays exactly.
 /// It taps what is on screen, drags on the board, presses Escape, pauses and resumes the app, jumps the clock, and
 /// kills and relaunches the game on the same data folder. After every action it checks that nothing was logged as an
@@ -84,6 +86,10 @@ private:
     bool InLevel() const;
     bool AtHomeAtRest() const;
     void Decorate();
+    bool InAFinishedRoom() const;
+    void EnterNextRoom();
+    static std::set<const UserRewardEventMessage*> Grants();
+    static int CoinsGrantedSince(const std::set<const UserRewardEventMessage*>& before);
     void TapSomething();
     void TapRapidly();
     void TapCell();

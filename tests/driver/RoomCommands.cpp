@@ -12,6 +12,9 @@
 #include "driver/HomeDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/events/Raycaster.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
@@ -22,6 +25,8 @@
 #include "home/rooms/RoomQueries.h"
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
+#include "services/input/DebounceManager.h"
+#include "ui/views/ViewManager.h"
 
 #include <ostream>
 
@@ -39,6 +44,7 @@ constexpr int kPansToAnIcon = 3;
 /// The share of the screen's width beside each edge where an icon is hard to reach.
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
+constexpr double kIconPopSeconds = 1.5;
 
 Ref<HomeController> LoadedHome(Driver& driver) {
     GoHome(driver);
@@ -108,6 +114,9 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
     return cell;
 }
 
+/// What the last tap on an icon reached, to say why a dialog did not open.
+std::string lastIconTap;
+
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
 /// An icon beside the screen is brought into view first, as a player drags the room to it.
 void TapIcon(Driver& driver, const CellBehaviour& cell) {
@@ -132,7 +141,23 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
     }
-    driver.TapAt(rect.Center());
+    // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment.
+    (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
+    // An icon that has just come back pops up after a short pause; a finger waits until it is there.
+    const auto reached = [&] { return EventSystem::Current().RaycastFirst(where().Center()).gameObject; };
+    (void)driver.TryWaitUntil(
+        [&] {
+            const Ref<GameObject> first = reached();
+            return first && icon && first->GetTransform()->IsChildOf(icon->GetTransform());
+        },
+        kIconPopSeconds);
+    const Ref<GameObject> hit = reached();
+    const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
+    const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
+    lastIconTap = Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y),
+                         " reached ", hit ? hit->Name() : std::string("nothing"),
+                         taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps");
+    driver.TapAt(where().Center());
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
 }
 
@@ -152,6 +177,28 @@ std::optional<Vec2> DragDialogPoint(const Ref<HomeController>& home, bool target
                                                                    : std::nullopt;
 }
 
+/// Why the dialog's icon cannot be picked up: what stands in its way.
+std::string DragDialogState(const Ref<HomeController>& home) {
+    const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+    const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
+    if (!dialog) {
+        std::vector<std::string> views;
+        if (const Ref<ViewManager> main = ViewManager::Main()) {
+            for (const Ref<GameObject>& shown : main->GetAttachedViews()) {
+                views.push_back(shown->Name());
+            }
+        }
+        return Concat("none is open, over the views ", Join(views, ", "), "; ", lastIconTap);
+    }
+    if (!view || !view->GetGameObject()->ActiveInHierarchy() || !view->DragView() || !view->DropTarget()) {
+        return "its view is not shown";
+    }
+    const Vec2 centre = Driver::ScreenCentre(*view->DragView()->GetGameObject());
+    const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(centre).gameObject;
+    return Concat("its icon at ", RoundToInt(centre.x), ",", RoundToInt(centre.y), " is under ",
+                  hit ? hit->Name() : std::string("nothing"));
+}
+
 /// Drags the dialog's icon into its ring, once the dialog has come to rest.
 void DragIconOntoTarget(Driver& driver, const Ref<HomeController>& home, int64_t cellId) {
     std::optional<Vec2> from;
@@ -164,7 +211,7 @@ void DragIconOntoTarget(Driver& driver, const Ref<HomeController>& home, int64_t
         },
         2);
     if (!shown || !from) {
-        throw DriverError(Concat("the drag dialog of cell ", cellId, " did not open"));
+        throw DriverError(Concat("the drag dialog of cell ", cellId, " did not open: ", DragDialogState(home)));
     }
     const std::optional<Vec2> to = DragDialogPoint(home, true);
     driver.Drag(*from, *to, kGestureFrames);
@@ -182,24 +229,42 @@ bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
         driver.Out() << "the option list of cell " << cellId << " is not on screen\n";
         return false;
     }
-    const Ref<CellOptionListView> list = OptionList();
-    Ref<CellOptionView> card;
-    for (const Ref<CellOptionView>& view : list->Options()) {
-        if (view && view->Id == option) {
-            card = view;
-        }
+    // A list that was on its way for another cell is that cell's; a player would see whose it is.
+    const Ref<CellBehaviour> shownFor = OptionList()->Controller()->Cell();
+    if (!shownFor || !shownFor->Cell() || shownFor->Cell()->id != cellId) {
+        driver.Out() << "the option list on screen is of cell "
+                     << (shownFor && shownFor->Cell() ? shownFor->Cell()->id : 0) << ", not " << cellId << '\n';
+        return false;
     }
-    if (!card) {
+    // The list may build its cards again while it settles, so the card is looked for afresh each time.
+    const auto card = [&] {
+        const Ref<CellOptionListView> list = OptionList();
+        if (!list) {
+            return Ref<CellOptionView>();
+        }
+        for (const Ref<CellOptionView>& view : list->Options()) {
+            if (view && view->Id == option) {
+                return view;
+            }
+        }
+        return Ref<CellOptionView>();
+    };
+    if (!card()) {
         throw DriverError(Concat("cell ", cellId, " has no option ", option));
     }
     Vec2 centre(-1);
     (void)driver.TryWaitUntil(
         [&] {
-            return glm::distance(std::exchange(centre, Driver::ScreenCentre(*card->GetGameObject())), centre) < 1 &&
-                   Driver::CanBeTapped(*card->GetGameObject());
+            const Ref<CellOptionView> shown = card();
+            return shown &&
+                   glm::distance(std::exchange(centre, Driver::ScreenCentre(*shown->GetGameObject())), centre) < 1 &&
+                   Driver::CanBeTapped(*shown->GetGameObject());
         },
         2);
-    driver.TapAt(Driver::ScreenCentre(*card->GetGameObject()));
+    if (!card()) {
+        throw DriverError(Concat("the option list of cell ", cellId, " went away"));
+    }
+    driver.TapAt(Driver::ScreenCentre(*card()->GetGameObject()));
     // The buttons rest for a moment after a press, and the player looks at the option in the room meanwhile.
     driver.Advance(kLookAtOptionSeconds);
     driver.Tap("CellOptionListView/Buy");

@@ -4,6 +4,7 @@
 #include "decor/decurse/SingleDragActionView.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -14,6 +15,8 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/Room2DAssets.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -112,8 +115,8 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
     ASSERT_TRUE(dialog && dialog->View()) << "the cell's drag dialog opens";
     EXPECT_NEAR(Driver::ScreenCentre(*dialog->View()->DropTarget()->GetGameObject()).x, Screen::Size().x / 2,
-                Screen::Size().x * 0.2f)
-        << "over the icon, which moved to the middle";
+                Screen::Size().x * 0.3f)
+        << "over the icon, held clear of the screen's edge";
 
     Home().DeactivateDecurseView(true);
     driver.Step(3);
@@ -138,6 +141,62 @@ TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
     driver.Advance(1);
     EXPECT_LT(rail->DragOffsetX(), -0.1f) << "the camera turned to the boxes on the left";
     EXPECT_GT(rail->ZoomLevel(), 0);
+}
+
+/// What a tap at the point reaches first in the room or the HUD, past any dialog on show.
+Ref<GameObject> FirstAtHomeAt(Vec2 point) {
+    PointerEventData press;
+    press.position = point;
+    std::vector<RaycastResult> hits;
+    EventSystem::Current().RaycastAll(press, hits);
+    const std::array hud{Driver::Find("world_map/WorldMapRootView"), Driver::Find("BottomMenuHUDView")};
+    const auto atHome = std::ranges::find_if(hits, [&](const RaycastResult& hit) {
+        return hit.module || std::ranges::any_of(hud, [&](const Ref<GameObject>& part) {
+                   return part && hit.gameObject->GetTransform()->IsChildOf(part->GetTransform());
+               });
+    });
+    return atHome == hits.end() ? Ref<GameObject>() : atHome->gameObject;
+}
+
+/// The icons on show in the room, each with what a tap at its middle reaches first.
+std::vector<std::pair<Ref<CellBehaviour>, Ref<GameObject>>> IconsAndWhatTheirTapsReach() {
+    std::vector<std::pair<Ref<CellBehaviour>, Ref<GameObject>>> found;
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        if (const Ref<CellCTABehaviour> icon = cell->CTA(); icon && cell->CTAShowing()) {
+            found.emplace_back(cell, FirstAtHomeAt(icon->ScreenRect().Center()));
+        }
+    }
+    return found;
+}
+
+TEST_F(HomeRooms, EveryIconOfEveryRoomTakesTheTapBeforeTheHUDAndThePiecesInFrontOfIt) {
+    OnEachShape([&](DeviceShape) {
+        SkipHomeIntroductions(driver);
+        for (const int64_t room : {462, 463, 464, 465, 466, 467}) {
+            SCOPED_TRACE(room);
+            driver.Run(Concat("visit ", room));
+            driver.Advance(1);
+            for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
+                // With the room dragged to either end, too, where the icons are held at the sides of the screen.
+                for (const float pan : {0.f, 0.4f, -0.8f, 0.4f}) {
+                    driver.Run(Concat("pan ", pan * Screen::Size().x, " 0"));
+                    driver.Advance(1);
+                    for (const auto& [cell, hit] : IconsAndWhatTheirTapsReach()) {
+                        EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+                            << "the icon of cell " << cell->Cell()->id << " lies under "
+                            << (hit ? hit->Name() : "nothing") << " after a pan by " << pan;
+                    }
+                }
+                Player().SetCellOption(icons.front().first->Cell()->id, 1, false);
+                Player().RefreshPhase(room);
+                Home().RefreshCells();
+                driver.Advance(1);
+            }
+            EXPECT_TRUE(std::ranges::all_of(Home().Cells(), [](const Ref<CellBehaviour>& cell) {
+                return Completed(*cell->Cell());
+            })) << "every cell showed its icon in turn";
+        }
+    });
 }
 
 TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {

@@ -5,6 +5,7 @@
 #include "app/screens/TutorialIntroView.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -74,7 +75,7 @@ void PreGameLoginScreenView::Start() {
 
 void PreGameLoginScreenView::Update() {
     if (Input::IsKeyDown(Key::Escape) && !_quitRoutine) {
-        _quitRoutine = StartCoroutine(DelayedQuit());
+        _quitRoutine = CoroutineHelper::StartCoroutine(DelayedQuit());
     }
     CoreRenderer::SetPaused(!_enteringGame);
 }

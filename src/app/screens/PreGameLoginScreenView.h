@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class CoroutineHelper;
+
 class Animator;
 class Slider;
 
@@ -32,7 +34,7 @@ private:
     void PlayExitAnimationThenExit();
     void GoToGameNow();
     void PlaySplashSound();
-    Routine DelayedQuit();
+    static Routine DelayedQuit();
 
     Ref<Animator> _animator;
     Ref<GameObject> _login;
@@ -40,7 +42,8 @@ private:
     Ref<Animator> _buttonAnimator;
     Ref<GameObject> _loadingContainer;
     Ref<Slider> _loadingSlider;
-    Routine _quitRoutine;
+    /// Runs on the app's own runner: once the rendering is shut down, the quit must follow even if the screen goes.
+    Ptr<CoroutineHelper> _quitRoutine;
     bool _enteringGame = false;
 };
 

@@ -97,6 +97,8 @@ public:
     static constexpr Stored<bool> DEBUG_ENABLE_TEAM_CHEST{{"DEBUG_ENABLE_TEAM_CHEST"}};
     static constexpr Stored<bool> DEBUG_ENABLE_DROP_IN_LT_CURRENCY{{"DEBUG_ENABLE_DROP_IN_LT_CURRENCY"}};
     static constexpr Stored<bool> DEBUG_OVERRIDE_MASTERY_PROGRESS{{"DEBUG_OVERRIDE_MASTERY_PROGRESS"}};
+    /// The marked areas on a room's floor that show where its cells can be tapped; off unless set.
+    static constexpr Stored<bool> TAP_ZONES{{"TAP_ZONES"}};
     static constexpr Stored<bool> DEBUG_FAKE_EVENTS_TAB{{"DEBUG_FAKE_EVENTS_TAB"}};
     static constexpr Stored<bool> DEBUG_USE_UNREADY_QUESTS{{"DEBUG_USE_UNREADY_QUESTS"}};
     static constexpr Stored<bool> DEBUG_FORCE_REWARDED_VIDEO_SHOW_ERROR{{"DEBUG_FORCE_REWARDED_VIDEO_SHOW_ERROR"}};

@@ -1,6 +1,7 @@
 #include "engine/graphics/MeshRenderer.h"
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Transform.h"
 
@@ -8,12 +9,29 @@ namespace velmora {
 
 using namespace ShaderProperty;
 
+const Ptr<Mesh>& MeshRenderer::SharedMesh() const {
+    return _filter ? _filter->SharedMesh() : _mesh;
+}
+
 void MeshRenderer::SetSharedMesh(Ptr<Mesh> mesh) {
+    if (_filter) {
+        _filter->SetSharedMesh(std::move(mesh));
+        return;
+    }
     _ownsMesh = _ownsMesh && mesh == _mesh;
     _mesh = std::move(mesh);
 }
 
+void MeshRenderer::Awake() {
+    if (const Ref<MeshFilter> filter = GetComponent<MeshFilter>()) {
+        _filter = filter;
+    }
+}
+
 const Ptr<Mesh>& MeshRenderer::GetMesh() {
+    if (_filter) {
+        return _filter->SharedMesh();
+    }
     if (!_ownsMesh) {
         _mesh = _mesh ? _mesh->Clone() : New<Mesh>();
         _ownsMesh = true;
@@ -58,13 +76,15 @@ void MeshRenderer::SetColorMixRatio(float ratio) {
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (_mesh && (SharedMaterial() || Properties().HasProperty(kMainTex))) {
-        list.AddMesh({nullptr, SharedMaterial().Get(), &Properties()}, *_mesh, GetTransform()->LocalToWorld());
+    const Ptr<Mesh>& mesh = SharedMesh();
+    if (mesh && (SharedMaterial() || Properties().HasProperty(kMainTex))) {
+        list.AddMesh({nullptr, SharedMaterial().Get(), &Properties()}, *mesh, GetTransform()->LocalToWorld());
     }
 }
 
 Bounds MeshRenderer::LocalBounds() const {
-    return _mesh ? _mesh->GetBounds() : Bounds();
+    const Ptr<Mesh>& mesh = SharedMesh();
+    return mesh ? mesh->GetBounds() : Bounds();
 }
 
 DESCRIBE(MeshRenderer) {

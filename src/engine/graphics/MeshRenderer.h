@@ -5,16 +5,22 @@
 
 namespace velmora {
 
+class MeshFilter;
+
 /// Holds a mesh, the unit quad unless told otherwise, and draws it with a material. With neither a material nor a
-/// "_MainTex" of its own it draws nothing.
+/// "_MainTex" of its own it draws nothing. On an object with a MeshFilter the mesh is the filter's.
 class MeshRenderer : public Renderer {
     DESCRIBED(MeshRenderer, Renderer)
 
 public:
-    const Ptr<Mesh>& SharedMesh() const { return _mesh; }
+    const Ptr<Mesh>& SharedMesh() const;
     void SetSharedMesh(Ptr<Mesh> mesh);
     /// This renderer's own copy of its mesh, made on first use.
     const Ptr<Mesh>& GetMesh();
+    /// Draws the filter's mesh from now on; MeshFilter calls it.
+    void UseFilter(const Ref<MeshFilter>& filter) { _filter = filter; }
+
+    void Awake() override;
 
     /// "_MainTex", "_Color", "_Alpha" and "_ColorMixRatio" as drawn. The setters write the property block.
     Ptr<Sprite> GetSprite() const;
@@ -35,6 +41,7 @@ private:
 
     Ptr<Mesh> _mesh = Mesh::Quad();
     bool _ownsMesh = false;
+    Ref<MeshFilter> _filter;
 };
 
 } // namespace velmora

@@ -33,8 +33,11 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "quests/UpdateQuestProgress.h"
+#include "render/pipeline/RenderSystem.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/SceneLighting.h"
+#include "render/techart/TapZoneController.h"
+#include "render/techart/TapZoneSubject.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
@@ -53,6 +56,10 @@ constexpr std::string_view kAnimatedRendererTag = "HomeCellRenderer";
 /// Never made tappable: decoration that should not catch the player's taps.
 constexpr int kUntappableLayer = 1;
 constexpr std::string_view kUntappableMark = "no_collide";
+constexpr std::string_view kTapAreaName = "TapArea";
+constexpr std::string_view kTapZonePrefix = "tapZone_";
+/// How strongly a tap zone shows that its cell is picked.
+constexpr std::string_view kTapZoneStrength = "_Color2Strength";
 /// Options beyond these are furniture the player placed.
 constexpr int kStockOptions = 3;
 /// The first room shows no more than its stock options.
@@ -161,7 +168,9 @@ void CellBehaviour::Setup(const Ptr<CellMessage>& cell, const CellInfo& info, co
     }
     _lightOverride = GetComponent<WindowLightOverride>();
     animationOverride = GetComponent<AnimationOverride>();
-    // TODO(render): the tap zones with their highlight.
+    if (TapZoneController::tapZonesEnabled) {
+        BuildTapArea();
+    }
     for (const Ref<GameObject>& item : _oldItems) {
         MakeTappable(item, false);
     }
@@ -496,13 +505,75 @@ void CellBehaviour::ShowOldStateForRoomCompletion() {
     SetActive(_oldItems, true);
 }
 
-// TODO(render): the tap zones and their highlight, once the render side has the zone controller; no cell has a tap
-// area until then.
-void CellBehaviour::ShowTapArea(bool, int) {
-    if (!_tapArea) {
+void CellBehaviour::BuildTapArea() {
+    const std::vector<Ref<GameObject>> zones = GetTapAreas();
+    _tapArea = GameObject::Create(std::string(kTapAreaName), GetTransform());
+    for (const Ref<GameObject>& zone : zones) {
+        zone->GetTransform()->SetParent(_tapArea->GetTransform(), true);
+        MakeTappable(zone, false);
+    }
+}
+
+std::vector<Ref<GameObject>> CellBehaviour::GetTapAreas() {
+    std::vector<Ref<GameObject>> zones;
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+        const std::string& owner = child->GetGameObject()->Name();
+        const auto search = [&](auto& self, const Ref<Transform>& under) -> void {
+            for (const Ref<Transform>& below : under->Children()) {
+                if (below->GetGameObject()->Name().starts_with(kTapZonePrefix)) {
+                    below->GetGameObject()->SetName(owner);
+                    zones.emplace_back(below->GetGameObject());
+                } else {
+                    self(self, below);
+                }
+            }
+        };
+        search(search, child);
+    }
+    return zones;
+}
+
+void CellBehaviour::ShowTapArea(bool highlight, int option) {
+    if (!TapZoneController::tapZonesEnabled || !_tapArea) {
         return;
     }
     _tapArea->SetActive(true);
+    const std::vector<Ref<Transform>> zones = _tapArea->GetTransform()->Children();
+    for (const Ref<Transform>& zone : zones) {
+        zone->GetGameObject()->SetActive(false);
+    }
+    const auto named = [&](std::string_view name) {
+        return std::ranges::any_of(zones,
+                                   [&](const Ref<Transform>& zone) { return zone->GetGameObject()->Name() == name; });
+    };
+    std::vector<std::string> shown;
+    if (option < 1) {
+        shown = {"Old", "PhaseOld"};
+        if (!named("Old")) {
+            shown.emplace_back("1");
+        }
+    } else {
+        shown = {std::to_string(option)};
+    }
+    for (const Ref<Transform>& zone : zones) {
+        if (std::ranges::find(shown, zone->GetGameObject()->Name()) != shown.end()) {
+            HighlightTapArea(zone->GetGameObject(), highlight);
+        }
+    }
+}
+
+void CellBehaviour::HighlightTapArea(const Ref<GameObject>& zone, bool highlight) {
+    RenderSystem::Instance().RestartAutoPause();
+    zone->SetActive(true);
+    const float strength = highlight ? 1.0f : 0.0f;
+    if (const Ref<TapZoneSubject> subject = zone->GetComponent<TapZoneSubject>()) {
+        subject->Initialize();
+        for (const Ref<MeshRenderer>& renderer : zone->GetComponentsInChildren<MeshRenderer>(false)) {
+            renderer->Properties().SetFloat(kTapZoneStrength, strength);
+        }
+    } else if (const Ref<MeshRenderer> renderer = zone->GetComponent<MeshRenderer>()) {
+        renderer->Properties().SetFloat(kTapZoneStrength, strength);
+    }
 }
 
 void CellBehaviour::HideTapArea() {

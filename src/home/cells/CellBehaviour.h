@@ -155,6 +155,10 @@ private:
 
     void CheckIfCustomizable();
     void MakeTappable(const Ref<GameObject>& root, bool includeInactive);
+    /// The cell's tap zones, each named after the child of the cell that it lies under.
+    std::vector<Ref<GameObject>> GetTapAreas();
+    void BuildTapArea();
+    void HighlightTapArea(const Ref<GameObject>& zone, bool highlight);
     void WrapAnimatedOption(const Ref<GameObject>& option);
     void ShowContingentChild(const Ref<GameObject>& item) const;
     bool IsObsolete() const;

@@ -4,6 +4,8 @@
 #include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
@@ -23,6 +25,29 @@ namespace {
 constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
 constexpr std::string_view kFallbackAction = "build";
 constexpr float kHeldAtEdgeAlpha = 0.5f;
+/// Set by the HUD over the part of the screen that its buttons leave free.
+constexpr std::string_view kSafeZoneName = "CTA_DynamicSafeZone_KEEP ON AND INVISIBLE!";
+
+struct FoundSafeZone {
+    Ref<RectTransform> zone;
+    int lookedFor = -1;
+};
+
+Global<FoundSafeZone> safeZone;
+
+/// Where on the screen the icons may be held, as the HUD says; looked for at most once a frame while it is missing.
+std::optional<Rect> SafeZoneOnScreen() {
+    FoundSafeZone& found = *safeZone;
+    if (!found.zone && found.lookedFor != Time::FrameCount()) {
+        found.lookedFor = Time::FrameCount();
+        const Ref<GameObject> object = GameObject::Find(kSafeZoneName);
+        found.zone = object ? object->GetComponent<RectTransform>() : Ref<RectTransform>();
+    }
+    if (!found.zone || !found.zone->GetGameObject()->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return RectUtility::ScreenBounds(*found.zone);
+}
 
 } // namespace
 
@@ -70,9 +95,11 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     // Kept inside the safe zone and off the icons drawn before it, at the depth of its spot in the room.
     const Vec3 onScreen = camera->WorldToScreenPoint(anchor);
     const float margin = kSafeMargin * static_cast<float>(std::min(width, height));
+    const Rect zone = SafeZoneOnScreen().value_or(
+        Rect{margin, margin, static_cast<float>(width) - 2 * margin, static_cast<float>(height) - 2 * margin});
     const float side = kScreenShare * static_cast<float>(height);
-    float x = std::clamp(onScreen.x, margin, std::max(margin, static_cast<float>(width) - margin));
-    float y = std::clamp(onScreen.y, margin, std::max(margin, static_cast<float>(height) - margin));
+    float x = std::clamp(onScreen.x, zone.x, std::max(zone.x, zone.XMax()));
+    float y = std::clamp(onScreen.y, zone.y, std::max(zone.y, zone.YMax()));
     RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >

@@ -87,6 +87,9 @@ void RenderCamera::LateUpdate() {
     }
     if (_isPaused && !CoreRenderer::IsPauseImageShowing()) {
         LeavePausedMode();
+        // The image step that would let the picture go is skipped while the room has no image effect; kept, the
+        // picture would come back at the next pause in place of the room as it is then.
+        ReleasePauseTexture();
     }
     if (!_isPaused) {
         RenderSystem::Instance().UpdatePerformanceMode();

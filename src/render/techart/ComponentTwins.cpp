@@ -26,6 +26,8 @@
 #include "render/techart/ParticleOverride.h"
 #include "render/techart/SceneLighting.h"
 #include "render/techart/SmallBehaviours.h"
+#include "render/techart/TapZoneController.h"
+#include "render/techart/TapZoneSubject.h"
 #include "render/techart/WipeTransitionManager.h"
 #include "services/input/TappableObject.h"
 #include "ui/text/AnimatedNumberFontController.h"
@@ -38,7 +40,7 @@ namespace {
 // TODO(component-twins): the twins of the components that are not built yet: the ambient-occlusion and
 // anti-aliasing effects, BlueprintModeController, BlueprintV2Controller, the DIY behaviours, FlythroughAuthorSettings,
 // IntroOutroController, LinkPrefab, PostEffect_Blueprint, RecolorTexture, RedirectCellTapBehaviour,
-// RoomCompleteCameraController, TapZoneController, TapZoneSubject and UseCustomCameraPosition.
+// RoomCompleteCameraController and UseCustomCameraPosition.
 #define TWIN(Type, Name) const TypeInfo::Registration twin##Name("AB" #Name, &Type::StaticType)
 
 TWIN(AOSettings, AOSettings);
@@ -76,6 +78,8 @@ TWIN(SelfDestructNonEditor, SelfDestructNonEditor);
 TWIN(SetGlobalShaderProperties, SetGlobalShaderProperties);
 TWIN(ShadowCameraController, ShadowCameraController);
 TWIN(SpherizeNormals2, SpherizeNormals2);
+TWIN(TapZoneController, TapZoneController);
+TWIN(TapZoneSubject, TapZoneSubject);
 TWIN(TappableObject, TappableObject);
 TWIN(TweenController, TweenController);
 TWIN(TweenNumericProperty, TweenNumericProperty);

@@ -25,6 +25,10 @@ void CustomPhysicsRaycaster::Raycast(const PointerEventData& event, std::vector<
     }
 }
 
+DESCRIBE(FixedRaycastPriority) {
+    FIELD(priority);
+}
+
 DESCRIBE(CustomPhysicsRaycaster) {
     FIELD(_useCustomOrder);
 }

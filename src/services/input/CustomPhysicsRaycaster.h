@@ -12,6 +12,17 @@ public:
     virtual RaycastPriority CustomRaycastPriority() const = 0;
 };
 
+/// Gives its object a priority set in the template, as the room's call-to-action icons have: drawn over everything
+/// in front of their cell, they take the tap before it too.
+class FixedRaycastPriority : public Component, public IRaycastPriorityProvider {
+    DESCRIBED(FixedRaycastPriority, Component)
+
+public:
+    RaycastPriority CustomRaycastPriority() const override { return priority; }
+
+    RaycastPriority priority = RaycastPriority::Normal;
+};
+
 /// A physics raycaster that can give the pointer to the nearest object of the highest priority, rather than to the
 /// nearest of all.
 class CustomPhysicsRaycaster : public PhysicsRaycaster {

@@ -1,8 +1,10 @@
+#include "decor/episodes/EpisodeCellView.h"
 #include "decor/stories/QuestConversationView.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/completion/RoomCompleteView.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -89,7 +91,7 @@ TEST_F(RoomStoryTest, ATapOnTheBubbleReadsOn) {
     EXPECT_EQ(Run("story"), "story pre: Rerod: Asleep, not gone! Under all this dust hides a lovely parlour.\n");
 }
 
-TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheNextRoom) {
+TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomListAndOnToTheNextRoom) {
     OnEachShape([&](DeviceShape shape) {
         LaunchOptions options = DefaultOptions();
         options.device = shape;
@@ -120,8 +122,13 @@ TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheNextR
         const Ref<GameObject> dialog = driver.WaitFor("Next");
         ASSERT_TRUE(dialog && dialog->GetComponentInParent<RoomCompleteView>());
         driver.Tap("Next");
-        ASSERT_TRUE(
-            driver.TryWaitUntil([] { return HomeController::Instance()->ActiveExpansionID() == kNextRoom; }, 20));
+        // The room list opens on the finished room; the kitchen's enter button takes the player on.
+        const Ref<EpisodeView> list = driver.WaitFor("EpisodeView")->GetComponent<EpisodeView>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->SelectedCell()->Expansion()->id, kFirstRoom);
+        EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), kFirstRoom) << "the room stays until chosen";
+        Run(Concat("enter ", kNextRoom));
+        EXPECT_FALSE(Driver::Find("EpisodeView")) << "the list closes on entering";
         ASSERT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 10));
         EXPECT_EQ(Run("story"), "story pre: Rerod: Next door is the kitchen. Mind the cobwebs!\n");
         EXPECT_EQ(RoomBonuses(), 1);

@@ -187,6 +187,25 @@ TEST(AutoPause, APauseInPortraitWithNothingCapturedCapturesAPicture) {
     CoreRenderer::SetPaused(false);
 }
 
+TEST(AutoPause, APictureGoesWithItsPauseSoThatTheNextPauseShowsTheRoomAsItIsThen) {
+    StartOn("2");
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<RenderCamera> camera = RoomCamera();
+    CoreRenderer::SetPaused(true);
+    Graphics::CaptureScreen();
+    const Ptr<RenderTexture> first = camera->PauseTexture();
+    ASSERT_TRUE(first);
+    CoreRenderer::SetPaused(false);
+    test::StepFrames(1);
+    Graphics::CaptureScreen();
+    EXPECT_FALSE(camera->PauseTexture()) << "the room was drawn live again";
+    CoreRenderer::SetPaused(true);
+    Graphics::CaptureScreen();
+    EXPECT_TRUE(camera->PauseTexture());
+    EXPECT_NE(camera->PauseTexture(), first);
+    CoreRenderer::SetPaused(false);
+}
+
 class AmbientOcclusionStages : public testing::Test {
 protected:
     void SetUp() override {
