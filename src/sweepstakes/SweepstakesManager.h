@@ -8,6 +8,7 @@ class ExpansionMessage;
 
 /// Runs the ticket sweepstakes.
 // TODO(sweepstakes): the event itself; none is running yet.
+// TODO(sweepstakes): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 class SweepstakesManager {
 public:
     static SweepstakesManager& Instance();
