@@ -85,8 +85,7 @@ void StartTrackingExperiments(const LeaderboardEventMessage& event) {
 }
 
 bool IsProfileNameSet() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    return profile && profile->isNameSet;
+    return ProfileManager::Instance().IsNameReady();
 }
 
 /// The ended legacy boards whose prize the level-start dialog offers to claim.
@@ -529,11 +528,11 @@ void LeaderboardManager::PresentResult(const Ptr<LeaderboardEventMessage>& event
         return completion.InvokeIfSet();
     }
     const bool isRace = !kind.UsesLegacyAutoJoin;
-    ScoreLeaderboardView::PresentCompletedEvent(event, board, [isRace, board, completion] {
+    ScoreLeaderboardView::PresentCompletedEvent(event, board, [isRace, completion](Ptr<ScoreLeaderboard> shown) {
         if (isRace) {
             return completion.InvokeIfSet();
         }
-        LeaguePromoDemoView::Present(board, completion);
+        LeaguePromoDemoView::Present(shown, completion);
     });
 }
 

@@ -33,7 +33,6 @@ public:
 
     /// 0 or more replaces the tier that a race's join sends; -1 for none.
     static inline int DebugLeagueOverride = -1;
-    static inline int DebugNewLeagueOverride = -1;
 
     static LeaderboardManager& Instance();
 

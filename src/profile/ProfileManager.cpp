@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "profile/UpdateProfileView.h"
 
 namespace velmora {
 
@@ -22,6 +24,15 @@ Ptr<ProfileMessage> ProfileManager::Profile() {
         user->profile = New<ProfileMessage>();
     }
     return user ? user->profile : nullptr;
+}
+
+bool ProfileManager::IsNameSet() {
+    const Ptr<ProfileMessage> profile = Profile();
+    return profile && profile->isNameSet;
+}
+
+bool ProfileManager::IsNameReady() {
+    return IsNameSet() || !UpdateProfileView::IsAvailable();
 }
 
 void ProfileManager::CalculateYearsPlayed() {}

@@ -18,6 +18,10 @@ public:
     static ProfileManager& Instance();
 
     Ptr<ProfileMessage> Profile();
+    /// The player has chosen a name.
+    bool IsNameSet();
+    /// The player has chosen a name, or the game offers no way to choose one, so that nobody is held back for it.
+    bool IsNameReady();
     void CalculateYearsPlayed();
 };
 

@@ -66,6 +66,10 @@ SeasonPassManager& SeasonPassManager::Instance() {
     return *instance;
 }
 
+bool SeasonPassManager::IsSeasonActive(int /*seasonId*/) const {
+    return false;
+}
+
 Ptr<SeasonPassEventMessage> SeasonPassManager::GetActiveEvent() const {
     return nullptr;
 }

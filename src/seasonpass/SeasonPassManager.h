@@ -23,6 +23,8 @@ public:
     static SeasonPassManager& Instance();
 
     Ptr<SeasonPassEventMessage> GetActiveEvent() const;
+    /// Whether the season of that id is running now.
+    bool IsSeasonActive(int seasonId) const;
     void LevelWon(const SeasonPassEventMessage& event, int level, bool hard);
     /// The points that the level brings, or would have brought had it been won.
     static int GetPointsForLevel(const SeasonPassEventMessage& event, int level, bool hard, bool won);

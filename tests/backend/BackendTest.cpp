@@ -152,6 +152,23 @@ TEST_F(BackendTest, ServesNothingButItsEndpointsAndContent) {
                 testing::AnyOf(413, 0));
 }
 
+TEST_F(BackendTest, ABoardAnswersOnlyItsOwnPlayersAndUnreadableSocialDataSpoilsNoSync) {
+    const Fields phone = SessionOf(kPhone, 50);
+    const Fields tablet = SessionOf(kTablet, 50);
+    const Fields race = {{"eventType", "leaderboard_total_wins_v2"}, {"eventID", "7"}, {"score", "0"}, {"tier", "0"}};
+    const Json joined = Post("v2/leaderboard/join", With(race, phone));
+    ASSERT_EQ(joined["success"], Json(true)) << joined.ToString();
+    const std::string bucket = Concat(joined["leaderboard"]["bucketID"].To<int>());
+    const Fields load = With(race, {{"bucket", bucket}});
+    EXPECT_EQ(Post("v2/leaderboard/get", With(load, phone))["success"], Json(true));
+    EXPECT_EQ(Post("v2/leaderboard/get", With(load, tablet))["success"], Json(false)) << "another player's board";
+    EXPECT_EQ(Post("v1/leaderboard/ranking", With({{"eventID", "7"}}, tablet))["success"], Json(false));
+    EXPECT_EQ(Post("v2/leaderboard/join", With({{"eventID", "8"}, {"score", "0"}, {"tier", "0"}}, phone))["success"],
+              Json(false))
+        << "no type";
+    EXPECT_EQ(Post("v1/data", With(With(Player(9), phone), {{"socialData", "{not json"}}))["success"], Json(true));
+}
+
 TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
     const Fields sync = With(With(Player(1), SessionOf(kPhone, 1)), {{"events", R"([{"guid":"g1"},{"guid":""}])"}});
     for (int i = 0; i < 2; ++i) {

@@ -174,14 +174,15 @@ TEST_F(LeaderboardAPITest, AnAutomaticResultIsFetchedAtMostEveryTenSecondsAndOne
         Manager().ShowResult(event->id, userAction, [&] { ++completions; });
         return LeaderboardAPI::Instance().GetListener(event->id) != nullptr;
     };
+    // A fetched result goes on to its board, which waits for the player; a skipped one completes at once.
     EXPECT_TRUE(fetched(false));
-    EXPECT_TRUE(test::StepUntil([&] { return completions == 1; }));
+    EXPECT_TRUE(test::StepUntil([&] { return LeaderboardEvent::UserEvent(*event)->completionStatsSent; }, 0.5));
     Clock::Simulate(Clock::UnixSeconds() + 10);
     EXPECT_FALSE(fetched(false)) << "10 s later";
+    EXPECT_EQ(completions, 1);
     EXPECT_TRUE(fetched(true));
     Clock::Simulate(Clock::UnixSeconds() + 11);
     EXPECT_TRUE(fetched(false)) << "11 s later";
-    EXPECT_TRUE(test::StepUntil([&] { return completions == 4; }));
     EXPECT_TRUE(LeaderboardEvent::UserEvent(*event)->completionStatsSent);
 }
 

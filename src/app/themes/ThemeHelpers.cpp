@@ -31,8 +31,13 @@ void PlatformThemeHelper::Awake() {
 void PuzzleThemeHelper::Awake() {
     if (IsHookedUp("PuzzleThemeHelper: Themed Object or one of the themes is not hooked up", _themedObject,
                    _newPuzzleTheme, _oldPuzzleTheme)) {
-        _themedObject->ApplyTheme(App::User().IsNewPuzzleEngineAndEconomy() ? _newPuzzleTheme : _oldPuzzleTheme);
+        ApplyPuzzleEngineTheme(_themedObject, _newPuzzleTheme, _oldPuzzleTheme);
     }
+}
+
+void ApplyPuzzleEngineTheme(const Ref<ThemedObject>& themedObject, const Ptr<Theme>& newPuzzleTheme,
+                            const Ptr<Theme>& oldPuzzleTheme) {
+    ApplyThemeIfNotNull(themedObject, App::User().IsNewPuzzleEngineAndEconomy() ? newPuzzleTheme : oldPuzzleTheme);
 }
 
 void WebstorePurchaseFlowThemeHelper::Awake() {

@@ -44,6 +44,11 @@ private:
     bool _configured = false;
 };
 
+/// Gives a themed view the first theme for a player on the new puzzle engine and economy, else the second; nothing
+/// without the view.
+void ApplyPuzzleEngineTheme(const Ref<ThemedObject>& themedObject, const Ptr<Theme>& newPuzzleTheme,
+                            const Ptr<Theme>& oldPuzzleTheme);
+
 /// Does nothing without a helper.
 void ConfigureIfNotNull(const Ref<WebstorePurchaseFlowThemeHelper>& helper, bool webProductsAvailable);
 

@@ -433,11 +433,12 @@ std::set<int64_t> RecordStandings(Call& call, AccountId account) {
     if (text.empty()) {
         return scored;
     }
+    // Social data that cannot be read tells nothing; the login or sync that carries it still goes through.
     Ptr<SocialDataJson> data;
     try {
         data = Json::Parse(text).To<Ptr<SocialDataJson>>();
     } catch (const JsonError&) {
-        throw RequestError("Not social data: socialData");
+        return scored;
     }
     if (!data) {
         return scored;

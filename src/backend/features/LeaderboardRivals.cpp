@@ -24,8 +24,9 @@ constexpr std::array kNames = {
     "Björn",   "Mrs. Patel", "Kiki",        "Dmitri",   "Lupe",      "Anouk",    "Grandpa Joe", "Meiling", "Stella*",
 };
 
-constexpr std::array kAvatars = {"cat",  "fox",   "owl",      "bear", "rabbit",    "hedgehog",
-                                 "deer", "otter", "squirrel", "bee",  "sunflower", "teapot"};
+/// The avatars that every player has from the start.
+constexpr std::array kAvatars = {"avatar_01", "avatar_02", "avatar_03", "avatar_04", "avatar_05", "avatar_06",
+                                 "avatar_07", "avatar_08", "avatar_09", "avatar_10", "avatar_11", "avatar_12"};
 
 /// Seasons of the pass that some rivals have bought.
 constexpr std::array kSeasons = {0, 0, 0, 0, 51, 52, 53};

@@ -45,20 +45,20 @@ using Views = Registry<LevelStartView>;
 /// The live-event panels that the dialog's bottom shows, first claims, then joins, then races in progress; the first
 /// that shows one ends the walk.
 bool ShowFirstToaster(const Ref<GameObject>& container) {
-    const InfiniteEnergyBoostManager& energyRace = InfiniteEnergyBoostManager::Instance();
-    const TotalWinsManager& winsRace = TotalWinsManager::Instance();
-    const ThreeRoundStreakManager& streakRace = ThreeRoundStreakManager::Instance();
+    InfiniteEnergyBoostManager& energyRace = InfiniteEnergyBoostManager::Instance();
+    TotalWinsManager& winsRace = TotalWinsManager::Instance();
+    ThreeRoundStreakManager& streakRace = ThreeRoundStreakManager::Instance();
     const std::function<bool()> toasters[] = {
         [&] { return energyRace.ShowClaimToasterIfNeeded(container); },
         [&] { return winsRace.ShowClaimToasterIfNeeded(container); },
         [&] { return streakRace.ShowClaimToasterIfNeeded(container); },
         [&] { return LeaderboardManager::Instance().ShowLegacyClaimToasterIfNeeded(container); },
-        [&] { return energyRace.ShowJoinToasterIfNeeded(container); },
-        [&] { return winsRace.ShowJoinToasterIfNeeded(container); },
-        [&] { return streakRace.ShowJoinToasterIfNeeded(container); },
-        [&] { return energyRace.ShowInProgressToasterIfNeeded(container); },
-        [&] { return winsRace.ShowInProgressToasterIfNeeded(container); },
-        [&] { return streakRace.ShowInProgressToasterIfNeeded(container); },
+        [&] { return energyRace.ShowJoinLevelStartToasterIfNeeded(container); },
+        [&] { return winsRace.ShowJoinLevelStartToasterIfNeeded(container); },
+        [&] { return streakRace.ShowJoinLevelStartToasterIfNeeded(container); },
+        [&] { return energyRace.ShowInProgressLevelStartToasterIfNeeded(container); },
+        [&] { return winsRace.ShowInProgressLevelStartToasterIfNeeded(container); },
+        [&] { return streakRace.ShowInProgressLevelStartToasterIfNeeded(container); },
     };
     return std::ranges::any_of(toasters, [](const auto& toaster) { return toaster(); });
 }

@@ -1,14 +1,19 @@
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 
 #include "app/App.h"
+#include "app/control/AppSteps.h"
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "engine/core/Log.h"
+#include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/threeroundstreak/ThreeRoundStreakLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/device/DeviceUtils.h"
 
 namespace velmora {
 
@@ -16,12 +21,24 @@ namespace {
 
 Global<ThreeRoundStreakManager> instance;
 
+int RoundRow(int round) {
+    return std::clamp(round, 0, static_cast<int>(ThreeRoundStreakManager::kMaxScores.size()) - 1);
+}
+
 void LevelWon(const LevelResult&) {
     ThreeRoundStreakManager::Instance().HandleGameWon();
 }
 
 void LevelLost(const LevelResult&) {
     ThreeRoundStreakManager::Instance().HandleGameLost();
+}
+
+void LevelEnded(const LevelResult&, LevelOutcome) {
+    ThreeRoundStreakManager::Instance().EnrollInExperiments();
+}
+
+void ExperimentsUpdated(bool) {
+    ThreeRoundStreakManager::Instance().EnrollInExperiments();
 }
 
 } // namespace
@@ -35,25 +52,96 @@ int ThreeRoundStreakManager::MinLevel() {
 }
 
 int ThreeRoundStreakManager::GetMaxScore(int round) {
-    return kMaxScores[std::clamp(round, 0, kRoundCount - 1)];
+    return kMaxScores[static_cast<size_t>(RoundRow(round))];
+}
+
+int ThreeRoundStreakManager::GetMaxRacers(int round) {
+    return kRacersPerRound[static_cast<size_t>(RoundRow(round))];
+}
+
+EventRewardBoxType ThreeRoundStreakManager::GetRewardBoxType(int round) {
+    return round >= 0 && round < static_cast<int>(PlacingRewardBoxTypes.size())
+               ? PlacingRewardBoxTypes[static_cast<size_t>(round)]
+               : EventRewardBoxType::None;
+}
+
+bool ThreeRoundStreakManager::IsEnabled() const {
+    return App::Config().IsRoundStreak();
+}
+
+int ThreeRoundStreakManager::MaxScore(const UserLeaderboardEventMessage* record) const {
+    return GetMaxScore(record ? record->league : 0);
 }
 
 Ptr<UserLeaderboardEventMessage>
 ThreeRoundStreakManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score,
                                                            int roundIndex) {
-    if (const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(event);
-        record && record->bucketID > 0) {
-        Log::Error("ThreeRoundStreak wins event already exists id={0}", event.id);
+    if (!IsEnabled() || !MayCreateRecord(event, "ThreeRoundStreak wins event already exists id={0}")) {
         return nullptr;
     }
-    StartTrackingExperiments();
-    LeaderboardManager::User()->leagueLookup[LeaderboardEvent::GroupKey(event)] = roundIndex;
-    Ptr<UserLeaderboardEventMessage> record =
+    LeaderboardManager::User()->leagueLookup[std::string(GroupKey())] = roundIndex;
+    const Ptr<UserLeaderboardEventMessage> record =
         LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score);
-    record->league = roundIndex;
+    if (record) {
+        record->league = roundIndex;
+    }
     return record;
 }
 
-CONTRIBUTE(LevelHooks, 1800, "three round streak", {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});
+void ThreeRoundStreakManager::HandleGameWon() {
+    if (const int wins = CountWin(); wins > 0) {
+        RewardsQueue::Instance().QueueThreeWinStreakRace(wins);
+    }
+}
+
+void ThreeRoundStreakManager::HandleGameLost() {
+    if (!IsEnabled()) {
+        return;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
+        if (LeaderboardEvent::IsCompleted(*event)) {
+            continue;
+        }
+        if (const Ptr<UserLeaderboardEventMessage> record = Record(*event)) {
+            record->score = 0;
+        }
+        RewardsQueue::Instance().ClearThreeWinStreakRace();
+    }
+}
+
+std::vector<Experiment*> ThreeRoundStreakManager::Experiments() const {
+    return {&Experiment802_ThreeRoundStreakArctic::Instance(), &Experiment803_ThreeRoundStreakCandy::Instance()};
+}
+
+bool ThreeRoundStreakManager::AutoMarksEndedRaces() const {
+    const PortraitMode mode = App::Config().GetPortraitMode();
+    return DeviceUtils::IsGamePortraitOrientation() && (mode == PortraitMode::V1 || mode == PortraitMode::V2_99);
+}
+
+std::optional<RaceManager::Prize> ThreeRoundStreakManager::PrizeFor(const LeaderboardEventMessage& event,
+                                                                    const UserLeaderboardEventMessage& record,
+                                                                    const Entries& entries, int index) const {
+    const int round = record.league;
+    const bool won = !entries.empty() && index == 0 && entries[0]->score >= GetMaxScore(round);
+    if (!won || round < 0 || round >= static_cast<int>(event.rankRewards.size())) {
+        return std::nullopt;
+    }
+    return Prize{event.rankRewards[static_cast<size_t>(round)], GetRewardBoxType(round),
+                 Concat(GroupKey(), "_Round", round, "_Rank", index + 1)};
+}
+
+void ThreeRoundStreakManager::DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
+                                                      const Ptr<LeaderboardEventMessage>& event) const {
+    ThreeRoundStreakJoinOrClaimLevelStartPanel::Display(container, event);
+}
+
+void ThreeRoundStreakManager::DisplayLeaderboardPanel(const Ref<GameObject>& container,
+                                                      const Ptr<LeaderboardEventMessage>& event) const {
+    ThreeRoundStreakLeaderboardViewLevelStartPanel::Display(container, event);
+}
+
+CONTRIBUTE(LevelHooks, 1800, "three round streak",
+           {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost, .ended = &LevelEnded});
+CONTRIBUTE(AppSteps, 1800, "three round streak", {.enrollInExperiments = &ExperimentsUpdated});
 
 } // namespace velmora

@@ -1,37 +1,54 @@
 #pragma once
 
-#include "engine/core/Ptr.h"
+#include "leaderboards/races/RaceManager.h"
+
+#include <array>
 
 namespace velmora {
 
-class GameObject;
-class LeaderboardEventMessage;
-class UserLeaderboardEventMessage;
-
-/// Runs the race of three win streaks.
-// TODO(races): everything but the minimum level.
-class ThreeRoundStreakManager {
+/// Runs the race of three rounds of win streaks: the first racer of a round's bucket to win the round's number of
+/// levels in a row takes it, a loss breaks the streak, and the winner of a round goes on to the next, up to the third.
+class ThreeRoundStreakManager : public RaceManager {
 public:
+    static constexpr const char* kGroupKey = "leaderboard_round_streak";
+    static constexpr int kRoundCount = 3;
+    static constexpr const char* kCurrencyImagePath = "eventArt/3roundstreakrace/3roundstreakrace_icon_small_r1";
+    static constexpr std::array<int, 3> kMaxScores{3, 5, 7};
+    static constexpr std::array<int, 3> kRacersPerRound{5, 4, 3};
+    static constexpr std::array<EventRewardBoxType, 3> PlacingRewardBoxTypes{EventRewardBoxType::ThreeRoundStreak1,
+                                                                             EventRewardBoxType::ThreeRoundStreak2,
+                                                                             EventRewardBoxType::ThreeRoundStreak3};
+
     static ThreeRoundStreakManager& Instance();
 
-    static constexpr int kRoundCount = 3;
-    /// The wins that each round needs.
-    static constexpr int kMaxScores[kRoundCount] = {3, 5, 7};
-
     static int MinLevel();
-    /// The wins that the round needs; rounds outside the race count as the nearest one.
+    /// The wins needed and the racers of a round index, the nearest round's outside the three.
     static int GetMaxScore(int round);
-    /// The player's record of a round, which joins its own board; none when a joined one exists.
+    static int GetMaxRacers(int round);
+    /// `None` outside the three rounds.
+    static EventRewardBoxType GetRewardBoxType(int round);
+
+    std::string_view GroupKey() const override { return kGroupKey; }
+    bool IsEnabled() const override;
+    int MaxScore(const UserLeaderboardEventMessage* record) const override;
+
+    /// Makes the round's record, unjoined, unless the player has already joined the event.
     Ptr<UserLeaderboardEventMessage> CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score,
                                                                        int roundIndex);
-    // TODO(races): the race's experiments.
-    void StartTrackingExperiments() {}
-    /// Each shows the race's panel in the level-start dialog's toaster area when it is due, and says whether it did.
-    bool ShowClaimToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
-    bool ShowJoinToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
-    bool ShowInProgressToasterIfNeeded(const Ref<GameObject>& /*container*/) const { return false; }
-    void HandleGameWon() {}
-    void HandleGameLost() {}
+    void HandleGameWon();
+    /// A lost or abandoned level breaks the streak of every round still running.
+    void HandleGameLost();
+
+protected:
+    Tutorials Tutorial() const override { return Tutorials::ThreeRoundStreak; }
+    std::vector<Experiment*> Experiments() const override;
+    bool AutoMarksEndedRaces() const override;
+    std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
+                                  const Entries& entries, int index) const override;
+    void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
+                                 const Ptr<LeaderboardEventMessage>& event) const override;
+    void DisplayLeaderboardPanel(const Ref<GameObject>& container,
+                                 const Ptr<LeaderboardEventMessage>& event) const override;
 };
 
 } // namespace velmora

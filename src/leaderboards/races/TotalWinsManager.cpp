@@ -1,10 +1,17 @@
 #include "leaderboards/races/TotalWinsManager.h"
 
 #include "app/App.h"
+#include "app/control/AppSteps.h"
+#include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/totalwins/TotalWinsLevelStartPanels.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/device/DeviceUtils.h"
 
 namespace velmora {
 
@@ -14,6 +21,16 @@ Global<TotalWinsManager> instance;
 
 void LevelWon(const LevelResult&) {
     TotalWinsManager::Instance().HandleGameWon();
+}
+
+void LevelEnded(const LevelResult&, LevelOutcome) {
+    TotalWinsManager::Instance().EnrollInExperiments();
+}
+
+void ExperimentsUpdated(bool online) {
+    if (!online) {
+        TotalWinsManager::Instance().EnrollInExperiments();
+    }
 }
 
 } // namespace
@@ -26,8 +43,58 @@ int TotalWinsManager::MinLevel() {
     return std::max(App::User().IsNewPuzzleEngineAndEconomy() ? 45 : 125, LeaderboardManager::MinLevel());
 }
 
-CONTRIBUTE(LevelHooks, 1600, "total wins", {.won = &LevelWon});
+bool TotalWinsManager::IsEnabled() const {
+    return App::Config().IsTotalWins();
+}
 
-// TODO(races): EnrollInExperiments of the total-wins, infinite-energy and three-round managers, offline (AppSteps).
+Ptr<UserLeaderboardEventMessage>
+TotalWinsManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& event, int score) {
+    if (!IsEnabled() || !MayCreateRecord(event, "Total wins event already exists id={0}")) {
+        return nullptr;
+    }
+    return LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, score);
+}
+
+void TotalWinsManager::HandleGameWon() {
+    if (const int wins = CountWin(); wins > 0) {
+        RewardsQueue::Instance().QueueTotalWinsRace(wins);
+    }
+}
+
+std::vector<Experiment*> TotalWinsManager::Experiments() const {
+    return {&Experiment798_TotalWinsRaceSecondIterationArctic::Instance(),
+            &Experiment799_TotalWinsRaceSecondIterationCandy::Instance()};
+}
+
+bool TotalWinsManager::AutoMarksEndedRaces() const {
+    const PortraitMode mode = App::Config().GetPortraitMode();
+    return (DeviceUtils::IsGamePortraitOrientation() && mode == PortraitMode::V1) || mode == PortraitMode::V2_99;
+}
+
+std::optional<RaceManager::Prize> TotalWinsManager::PrizeFor(const LeaderboardEventMessage& event,
+                                                             const UserLeaderboardEventMessage&, const Entries& entries,
+                                                             int index) const {
+    if (index < 0 || index >= static_cast<int>(event.rankRewards.size()) ||
+        entries[static_cast<size_t>(index)]->score < kMaxScore) {
+        return std::nullopt;
+    }
+    const EventRewardBoxType box = index < static_cast<int>(PlacingRewardBoxTypes.size())
+                                       ? PlacingRewardBoxTypes[static_cast<size_t>(index)]
+                                       : EventRewardBoxType::None;
+    return Prize{event.rankRewards[static_cast<size_t>(index)], box, Concat(GroupKey(), "_Rank", index + 1)};
+}
+
+void TotalWinsManager::DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
+                                               const Ptr<LeaderboardEventMessage>& event) const {
+    TotalWinsJoinOrClaimLevelStartPanel::Display(container, event);
+}
+
+void TotalWinsManager::DisplayLeaderboardPanel(const Ref<GameObject>& container,
+                                               const Ptr<LeaderboardEventMessage>& event) const {
+    TotalWinsLeaderboardViewLevelStartPanel::Display(container, event);
+}
+
+CONTRIBUTE(LevelHooks, 1600, "total wins", {.won = &LevelWon, .ended = &LevelEnded});
+CONTRIBUTE(AppSteps, 1600, "total wins", {.enrollInExperiments = &ExperimentsUpdated});
 
 } // namespace velmora

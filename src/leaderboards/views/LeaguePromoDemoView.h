@@ -1,18 +1,34 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
+class FontController;
+class Image;
 class ScoreLeaderboard;
 
-/// Tells the player of a promotion to the next league or a fall to the one below.
-// TODO(leaderboard-views): the dialog itself; until it exists it completes at once.
-class LeaguePromoDemoView {
+/// Where an ended board leaves the player: a league up, down, the same, or the top one.
+class LeaguePromoDemoView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(LeaguePromoDemoView, Component)
 public:
-    static void Present(const Ptr<ScoreLeaderboard>& /*board*/, const Action<>& completion) {
-        completion.InvokeIfSet();
-    }
+    static constexpr const char* kTemplate = "events/leaderboard/LeaguePromoDemoDialog";
+
+    static void Present(const Ptr<ScoreLeaderboard>& board, const Action<>& completionHandler);
+    void Configure(const ScoreLeaderboard& board, const Action<>& completionHandler);
+    void HideDialog();
+    void Invoke() override { HideDialog(); }
+
+private:
+    Action<> _completionHandler;
+    Ref<Image> _leagueImage;
+    Ref<FontController> _leagueName;
+    Ref<GameObject> _topLeague;
+    Ref<GameObject> _promotion;
+    Ref<GameObject> _demotion;
+    Ref<GameObject> _noChange;
+    bool _closed = false;
 };
 
 } // namespace velmora

@@ -89,6 +89,14 @@ void FontController::SetText(std::string_view newText) {
         _richText->SetText(text);
 }
 
+void FontController::SetLiteralText(std::string_view text) {
+    LinkComponents();
+    if (_richText) {
+        _richText->SetRichText(false);
+    }
+    SetText(text);
+}
+
 void FontController::ShowPlain(std::string text) {
     if (_isLower)
         text = Unicode::ToLower(text);

@@ -23,6 +23,8 @@ public:
     std::string GetText() const;
     /// Before the component is linked, the text is kept until it awakens.
     void SetText(std::string_view text);
+    /// Shows the text as it was typed, reading no tags in it: for what players write, such as their names.
+    void SetLiteralText(std::string_view text);
     /// The text that was set before the component awoke.
     const std::optional<std::string>& CachedText() const { return _cachedText; }
     Color GetColor() const;

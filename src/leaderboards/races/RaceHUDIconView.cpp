@@ -1,0 +1,250 @@
+#include "leaderboards/races/RaceHUDIconView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
+#include "engine/animation/Animator.h"
+#include "events/EventManager.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
+#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "profile/UpdateProfileView.h"
+#include "services/time/TimeUtils.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kFlyInSeconds = 3;
+
+} // namespace
+
+bool RaceHUDIconView::Refresh(bool shouldShow) {
+    if (!shouldShow || !App::Config().IsLeaderboard() || !Race().IsEnabled()) {
+        _activeEvent = nullptr;
+        _currencyAnimationInProgress = false;
+        GetGameObject()->SetActive(false);
+        return false;
+    }
+    if (_activeEvent && !KeepsHeldEvent()) {
+        _activeEvent = nullptr;
+    }
+    if (!_activeEvent) {
+        _activeEvent = EventFromRecords();
+    }
+    if (!_activeEvent) {
+        _activeEvent = EarliestOpenRace();
+    }
+    if (!_activeEvent) {
+        GetGameObject()->SetActive(false);
+        return false;
+    }
+    Race().StartTrackingExperiments();
+    GetGameObject()->SetActive(true);
+    RefreshView();
+    return true;
+}
+
+bool RaceHUDIconView::JoinWindowClosed(const LeaderboardEventMessage& event) const {
+    return EventManager::IsCompleted(event.globalEndTime -
+                                     LeaderboardEvent::MetaData(event).MinimumTimeRemainingToStart);
+}
+
+bool RaceHUDIconView::KeepsHeldEvent() const {
+    const LeaderboardEventMessage& event = *_activeEvent;
+    const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(event);
+    if (record && record->seenCompleteFlow) {
+        return false;
+    }
+    if (!LeaderboardEvent::IsActive(event) && record && record->bucketID < 1) {
+        return false;
+    }
+    if (!record && LeaderboardEvent::IsCompleted(event)) {
+        return false;
+    }
+    // In the last hour the event is let go; a record whose end is still to be seen picks it up again.
+    return !JoinWindowClosed(event);
+}
+
+Ptr<LeaderboardEventMessage> RaceHUDIconView::EventFromRecords() const {
+    Ptr<LeaderboardEventMessage> held;
+    const Ptr<UserStateMessage> user = LeaderboardManager::User();
+    if (!user) {
+        return nullptr;
+    }
+    for (const auto& [id, record] : OrderedMap<int, Ptr<UserLeaderboardEventMessage>>(user->leaderboardsById)) {
+        const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(id);
+        if (!event || !record || !Race().IsRace(*event) || record->seenCompleteFlow) {
+            continue;
+        }
+        if (RecordsHoldOnlyRunningEvents() && !LeaderboardEvent::IsActive(*event)) {
+            continue;
+        }
+        held = event;
+    }
+    return held;
+}
+
+Ptr<LeaderboardEventMessage> RaceHUDIconView::EarliestOpenRace() const {
+    Ptr<LeaderboardEventMessage> earliest;
+    for (const Ptr<LeaderboardEventMessage>& event : Race().ActiveRaces()) {
+        if (!LeaderboardEvent::IsActive(*event) || LeaderboardEvent::IsCompleted(*event) || JoinWindowClosed(*event)) {
+            continue;
+        }
+        if (!earliest || LeaderboardEvent::EndTime(*event) < LeaderboardEvent::EndTime(*earliest)) {
+            earliest = event;
+        }
+    }
+    return earliest;
+}
+
+void RaceHUDIconView::RefreshView() {
+    if (!_activeEvent) {
+        return;
+    }
+    const LeaderboardEventMessage& event = *_activeEvent;
+    const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(event);
+    const bool joined = record && record->bucketID > 0;
+    const int rank = LeaderboardAPI::Instance().GetRankForScore(event);
+    if (_rankContainer) {
+        if (_rankText) {
+            _rankText->SetText(Concat(rank));
+        }
+        _rankContainer->SetActive(rank > 0 && joined);
+    }
+    if (QueuedWins() > 0) {
+        AddScore(_activeEvent, QueuedWins());
+        ClearQueuedWins();
+    }
+    const int secondsLeft =
+        static_cast<int>(std::max<int64_t>(0, LeaderboardEvent::EndTime(event) - TimeUtils::ServerTimeNow()));
+    const std::string countdown = TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(secondsLeft);
+    if (!joined) {
+        ShowTimer(Localize("GENERIC_WORD:START"));
+    } else if (!LeaderboardEvent::IsCompleted(event)) {
+        ShowTimer(countdown);
+    } else {
+        switch (TimerOfCompletedRace(rank, *record)) {
+        case JoinedTimer::Countdown: ShowTimer(countdown); break;
+        case JoinedTimer::Ended: ShowTimer(Localize("GENERIC_WORD:ENDED")); break;
+        case JoinedTimer::Open:
+            ShowTimer(Localize("GENERIC_WORD:OPEN"));
+            ApplyThemeIfNotNull(_theme, _winningTheme);
+            break;
+        }
+    }
+    if (_badge) {
+        _badge->SetActive(secondsLeft <= 0 || rank == 0 || (record && record->bucketID == 0));
+    }
+    if (!(rank != 0 && record && record->bucketID != 0)) {
+        ApplyThemeIfNotNull(_theme, _nonWinningTheme);
+    }
+}
+
+void RaceHUDIconView::ShowTimer(const std::string& text) {
+    if (_timer) {
+        _timer->SetText(text);
+    }
+}
+
+void RaceHUDIconView::AddScore(const Ptr<LeaderboardEventMessage>&, int) {
+    StartCoroutine(FlyIn());
+}
+
+Routine RaceHUDIconView::FlyIn() {
+    _currencyAnimationInProgress = true;
+    co_yield WaitForSeconds(kFlyInSeconds);
+    if (_animator) {
+        _animator->SetTrigger(kAddCurrencyTrigger);
+    } else {
+        AddCurrencyAnimationComplete();
+    }
+}
+
+void RaceHUDIconView::AddCurrencyAnimationComplete() {
+    const Ptr<UserLeaderboardEventMessage> record = _activeEvent ? RaceManager::Record(*_activeEvent) : nullptr;
+    if (record) {
+        FlyInLanded(*record);
+    }
+    _currencyAnimationInProgress = false;
+}
+
+void RaceHUDIconView::ShowResultSoon() {
+    ShowTimer(Localize("GENERIC_WORD:OPEN"));
+    StartCoroutine(ShowResultAfterDelay());
+}
+
+Routine RaceHUDIconView::ShowResultAfterDelay() {
+    co_yield WaitForSeconds(_delayBeforeShowingWinningLeaderboard);
+    if (_activeEvent) {
+        LeaderboardManager::Instance().ShowResult(_activeEvent->id, false, {});
+    }
+}
+
+void RaceHUDIconView::ShowFTUESpotlight() {
+    SetActiveIfNotNull(_ftueSpotlight, true);
+}
+
+void RaceHUDIconView::OnTap() {
+    const Ptr<LeaderboardEventMessage> event = _activeEvent;
+    if (!event) {
+        return;
+    }
+    SetActiveIfNotNull(_ftueSpotlight, false);
+    HideTutorialOverlay();
+    RaceManager& race = Race();
+    if (race.CompleteFTUEIfNeeded()) {
+        const Ref<RaceHUDIconView> self = this;
+        PresentInfo([self, event] {
+            if (self) {
+                self->CreateRecord(event, false);
+            }
+            ScoreLeaderboardIntroView::Present(event, {});
+        });
+        return;
+    }
+    if (!RaceManager::HasProfileName()) {
+        UpdateProfileView::Present(Bind(this, [this] {
+            if (RaceManager::HasProfileName()) {
+                OnTap();
+            }
+        }));
+        return;
+    }
+    const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(*event);
+    if (record && record->bucketID > 0) {
+        if (LeaderboardEvent::IsCompleted(*event)) {
+            LeaderboardManager::Instance().ShowResult(event->id, true, {});
+        } else {
+            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, false, {});
+        }
+        return;
+    }
+    CreateRecord(event, true);
+    ScoreLeaderboardIntroView::Present(event, {});
+}
+
+DESCRIBE(RaceHUDIconView) {
+    OPTIONAL_FIELD(_rankContainer);
+    FIELD(_timer);
+    OPTIONAL_FIELD(_rankText);
+    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_ftueSpotlight);
+    OPTIONAL_FIELD(_badge);
+    OPTIONAL_FIELD(_theme);
+    OPTIONAL_FIELD(_winningTheme);
+    OPTIONAL_FIELD(_nonWinningTheme);
+    OPTIONAL_FIELD(_delayBeforeShowingWinningLeaderboard);
+    HANDLER(OnTap);
+    HANDLER(AddCurrencyAnimationComplete);
+}
+
+} // namespace velmora

@@ -1,0 +1,141 @@
+#include "leaderboards/races/RaceSceneView.h"
+
+#include "core/themes/ThemedObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/timeline/TimelineController.h"
+#include "events/rewards/RewardTooltipView.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/races/RaceManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
+#include "services/input/TouchInput.h"
+#include "ui/text/fonts/FontController.h"
+#include "ui/tweens/TweenController.h"
+
+namespace velmora {
+
+void RaceSceneView::ConfigureRacers(bool live) {
+    const Ptr<UserLeaderboardEventMessage> record = _event ? LeaderboardEvent::UserEvent(*_event) : nullptr;
+    if (!record || !record->cachedLeaderboard || record->cachedLeaderboard->entries.empty()) {
+        return;
+    }
+    CachedLeaderboardMessage& cached = *record->cachedLeaderboard;
+    const RaceScene::Entries entries = live && _scoreLeaderboard ? _scoreLeaderboard->entries : cached.entries;
+    _stateChanged = RaceScene::StateChanged(cached, entries);
+    const bool firstShowing = cached.lastSeenScores.empty();
+    const std::vector<RaceScene::Row> rows =
+        RaceScene::AssignRows(entries, cached, GetPlayerNumericUserID(), RacerCount());
+    if (rows.empty()) {
+        return;
+    }
+    for (int i = 0; i < RacerCount(); ++i) {
+        const RaceScene::Row& row = rows[static_cast<size_t>(i)];
+        if (!row.entry) {
+            Performance(i).reset();
+            RaceScene::DisableParts(NameLabel(i), Token(i));
+            DisableRacer(i, live);
+            continue;
+        }
+        Performance(i) =
+            RaceRacer::RacerPerformance{row.previousScore, row.entry->score, row.previousRank, row.entry->rank};
+        RaceScene::InitializeParts(NameLabel(i), Token(i), row, i == 0);
+        InitializeRacer(i, row);
+    }
+    RaceScene::RememberShown(cached, rows);
+    AnimateScene();
+    if (live && firstShowing) {
+        RewardsTooltipClicked(RaceScene::LeaderRow(rows));
+    }
+}
+
+void RaceSceneView::AnimateScene() {
+    for (int i = 0; i < RacerCount(); ++i) {
+        if (const std::optional<RaceRacer::RacerPerformance>& performance = Performance(i)) {
+            RaceScene::PlaceAnchors(Track(i), *performance, MaxScore());
+        }
+    }
+    SetRanks(true, false);
+    PlayScene(_stateChanged);
+}
+
+void RaceSceneView::SubscribeToTimeline() {
+    if (_timelineController) {
+        _timelineController->OnEvaluate() -= Bind(this, &RaceSceneView::UpdateScores);
+        _timelineController->OnEvaluate() += Bind(this, &RaceSceneView::UpdateScores);
+    }
+}
+
+void RaceSceneView::OnDisable() {
+    if (_timelineController) {
+        _timelineController->OnEvaluate() -= Bind(this, &RaceSceneView::UpdateScores);
+    }
+    TouchInput::TouchBegin() -= Bind(this, &RaceSceneView::HideActiveTooltipOnTouch);
+}
+
+void RaceSceneView::UpdateScores() {
+    const float progress = _scoresTweenController ? _scoresTweenController->ClipTime() : 1.f;
+    for (int i = 0; i < RacerCount(); ++i) {
+        const std::optional<RaceRacer::RacerPerformance>& performance = Performance(i);
+        if (performance && Token(i).scoreText) {
+            Token(i).scoreText->SetText(Concat(RaceScene::ScoreAt(*performance, progress)));
+        }
+    }
+}
+
+void RaceSceneView::SetRankAtIdle() {
+    SetRanks(true, false);
+}
+
+void RaceSceneView::SetRankDuringMove() {
+    SetRanks(false, true);
+}
+
+bool RaceSceneView::PlayerIsFirst(const RaceScene::Entries& entries) const {
+    return !entries.empty() && entries[0]->NumericUserID() == GetPlayerNumericUserID();
+}
+
+void RaceSceneView::RewardsTooltipClicked(int racerIndex) {
+    const Ptr<UserLeaderboardEventMessage> record = _event ? LeaderboardEvent::UserEvent(*_event) : nullptr;
+    const bool known = record && record->cachedLeaderboard && !record->cachedLeaderboard->entries.empty();
+    if ((known && racerIndex >= static_cast<int>(record->cachedLeaderboard->entries.size())) || racerIndex < 0 ||
+        racerIndex >= RacerCount()) {
+        return;
+    }
+    OpenTooltip(TooltipOf(racerIndex));
+}
+
+void RaceSceneView::OpenTooltip(const Ref<RewardTooltipView>& tooltip) {
+    HideActiveTooltip();
+    _activeRewardsTooltip = tooltip;
+    if (!tooltip || !tooltip->Configured()) {
+        return;
+    }
+    tooltip->Show();
+    TouchInput::TouchBegin() += Bind(this, &RaceSceneView::HideActiveTooltipOnTouch);
+}
+
+void RaceSceneView::HideActiveTooltipOnTouch(const TouchEventData&) {
+    TouchInput::TouchBegin() -= Bind(this, &RaceSceneView::HideActiveTooltipOnTouch);
+    HideActiveTooltip();
+}
+
+void RaceSceneView::HideActiveTooltip() {
+    if (_activeRewardsTooltip && _activeRewardsTooltip->Configured()) {
+        _activeRewardsTooltip->Hide();
+    }
+    _activeRewardsTooltip = nullptr;
+}
+
+DESCRIBE(RaceSceneView) {
+    OPTIONAL_FIELD(headerText);
+    FIELD(_timelineController);
+    FIELD(_scoresTweenController);
+    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_themedObject);
+    HANDLER(RewardsTooltipClicked);
+    HANDLER(SetRankAtIdle);
+    HANDLER(SetRankDuringMove);
+    HANDLER(UpdateScores);
+}
+
+} // namespace velmora

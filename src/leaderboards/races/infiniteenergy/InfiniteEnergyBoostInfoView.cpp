@@ -1,0 +1,79 @@
+#include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostInfoView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/themes/ThemeHelpers.h"
+#include "config/game/AppConfig.h"
+#include "core/themes/ThemedObject.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Hours() {
+    return LocalizationManager::Instance().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours);
+}
+
+} // namespace
+
+void InfiniteEnergyBoostInfoView::Present(const Action<>& callback) {
+    if (!App::Config().IsLeaderboard()) {
+        return;
+    }
+    BasicDialogViewController<InfiniteEnergyBoostInfoView>::Present(
+        kTemplate, [callback](Ref<InfiniteEnergyBoostInfoView> view) { view->Configure(callback); });
+}
+
+void InfiniteEnergyBoostInfoView::Configure(const Action<>& callback) {
+    CallBack = callback;
+    bodyText->SetText(Localize("INF_ENERGY_BOOST_RAINBOW_DIALOG:BODY", Hours()));
+    ApplyPuzzleEngineTheme(_themedObject, newPuzzleEngineTheme, oldPuzzleEngineTheme);
+}
+
+void InfiniteEnergyBoostInfoView::HideDialog() {
+    if (std::exchange(_closed, true)) {
+        return;
+    }
+    std::exchange(CallBack, {}).InvokeIfSet();
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void InfiniteEnergyBoostIntroView::Configure() {
+    ScoreLeaderboardIntroView::Configure();
+    ApplyPuzzleEngineTheme(_themedObject, newPuzzleEngineTheme, oldPuzzleEngineTheme);
+    if (_instructionText) {
+        _instructionText->SetText(Localize("INF_ENERGY_BOOST_RAINBOW_POPUP:INTRO_BODY", Hours()));
+    }
+}
+
+int64_t InfiniteEnergyBoostIntroView::GetTimeRemaining() const {
+    return _event ? _event->globalEndTime - TimeUtils::ServerTimeNow() : 0;
+}
+
+void InfiniteEnergyBoostIntroView::Start() {
+    if (GetTimeRemaining() > 0) {
+        ScoreLeaderboardIntroView::Start();
+    }
+}
+
+DESCRIBE(InfiniteEnergyBoostInfoView) {
+    FIELD(bodyText);
+    OPTIONAL_FIELD(_themedObject);
+    OPTIONAL_FIELD(newPuzzleEngineTheme);
+    OPTIONAL_FIELD(oldPuzzleEngineTheme);
+    HANDLER(HideDialog);
+}
+
+DESCRIBE(InfiniteEnergyBoostIntroView) {
+    OPTIONAL_FIELD(_themedObject);
+    OPTIONAL_FIELD(newPuzzleEngineTheme);
+    OPTIONAL_FIELD(oldPuzzleEngineTheme);
+}
+
+} // namespace velmora

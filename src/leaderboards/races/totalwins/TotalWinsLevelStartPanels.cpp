@@ -1,0 +1,93 @@
+#include "leaderboards/races/totalwins/TotalWinsLevelStartPanels.h"
+
+#include "core/themes/ThemedObject.h"
+#include "engine/scene/Transform.h"
+#include "leaderboards/races/TotalWinsManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+RaceJoinOrClaimLevelStartPanel::Shown joinOrClaimShown;
+RaceLeaderboardLevelStartPanel::Shown leaderboardShown;
+
+} // namespace
+
+void TotalWinsJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& container,
+                                                  const Ptr<LeaderboardEventMessage>& event) {
+    joinOrClaimShown = {event, container};
+    RaceJoinOrClaimLevelStartPanel::Display(joinOrClaimShown, kTemplatePath);
+}
+
+RaceManager& TotalWinsJoinOrClaimLevelStartPanel::Race() const {
+    return TotalWinsManager::Instance();
+}
+
+RaceJoinOrClaimLevelStartPanel::Shown& TotalWinsJoinOrClaimLevelStartPanel::Statics() const {
+    return joinOrClaimShown;
+}
+
+std::function<void(const Ptr<LeaderboardEventMessage>&)> TotalWinsJoinOrClaimLevelStartPanel::RecordMaker() const {
+    return [](const Ptr<LeaderboardEventMessage>& event) {
+        TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
+    };
+}
+
+void TotalWinsJoinOrClaimLevelStartPanel::ShowStart(const LeaderboardEventMessage&) {
+    if (!themes.empty()) {
+        ApplyThemeIfNotNull(theme, themes.back());
+    }
+}
+
+bool TotalWinsJoinOrClaimLevelStartPanel::ShowClaim(const LeaderboardEventMessage& event,
+                                                    const RaceManager::Entries& entries, int index) {
+    if (index < 0 || index >= static_cast<int>(event.rankRewards.size()) ||
+        entries[static_cast<size_t>(index)]->score < TotalWinsManager::kMaxScore) {
+        return false;
+    }
+    if (index < static_cast<int>(themes.size())) {
+        ApplyThemeIfNotNull(theme, themes[static_cast<size_t>(index)]);
+    }
+    return true;
+}
+
+DESCRIBE(TotalWinsJoinOrClaimLevelStartPanel) {}
+
+void TotalWinsLeaderboardViewLevelStartPanel::Display(const Ref<GameObject>& container,
+                                                      const Ptr<LeaderboardEventMessage>& event) {
+    leaderboardShown = {container, nullptr};
+    RaceLeaderboardLevelStartPanel::Display(leaderboardShown, event, kTemplatePath);
+}
+
+RaceManager& TotalWinsLeaderboardViewLevelStartPanel::Race() const {
+    return TotalWinsManager::Instance();
+}
+
+RaceLeaderboardLevelStartPanel::Shown& TotalWinsLeaderboardViewLevelStartPanel::Statics() const {
+    return leaderboardShown;
+}
+
+void TotalWinsLeaderboardViewLevelStartPanel::RowMade(const ScoreLeaderboardEntry& entry) {
+    // The rows are made from the last place up, so the line ends just past the best racer still going.
+    if (finishLineDivider && entry.score < TotalWinsManager::kMaxScore) {
+        finishLineDivider->GetTransform()->SetAsLastSibling();
+    }
+}
+
+DESCRIBE(TotalWinsLeaderboardViewLevelStartPanel) {
+    OPTIONAL_FIELD(finishLineDivider);
+}
+
+void TotalWinsSmallLeaderboardItemView::Configure(const Ptr<ScoreLeaderboardEntry>& entry,
+                                                  const Ptr<LeaderboardEventMessage>& event) {
+    SmallLeaderboardItemView::Configure(entry, event);
+    for (const Ref<FontController>& text : scoreTexts) {
+        text->SetText(Concat(entry->score, "/", TotalWinsManager::kMaxScore));
+    }
+}
+
+DESCRIBE(TotalWinsSmallLeaderboardItemView) {}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+#include "leaderboards/races/totalwins/TotalWinsViews.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "leaderboards/races/TotalWinsManager.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+void TotalWinsInfoView::Present(const Action<>& callback) {
+    if (!App::Config().IsLeaderboard()) {
+        return;
+    }
+    BasicDialogViewController<TotalWinsInfoView>::Present(
+        kTemplatePath, [callback](Ref<TotalWinsInfoView> view) { view->Configure(callback); });
+}
+
+void TotalWinsInfoView::Configure(const Action<>& callback) {
+    RaceInfoView::Configure(callback);
+    if (winCountText) {
+        winCountText->SetText(Localize("TOTAL_WINS_RACE_INFO_DIALOG:STEP_1", TotalWinsManager::kMaxScore));
+    }
+    if (bodyText) {
+        bodyText->SetText(Localize("TOTAL_WINS_RACE_INFO_DIALOG:BODY", TotalWinsManager::kMaxScore));
+    }
+}
+
+DESCRIBE(TotalWinsInfoView) {
+    OPTIONAL_FIELD(winCountText);
+    OPTIONAL_FIELD(bodyText);
+}
+
+RaceManager& TotalWinsLeaderboardIntroView::Race() const {
+    return TotalWinsManager::Instance();
+}
+
+void TotalWinsLeaderboardIntroView::Configure() {
+    RaceIntroView::Configure();
+    if (_instructionText) {
+        _instructionText->SetText(Localize("TOTAL_WINS_RACE_POPUP:INTRO_BODY", TotalWinsManager::kMaxScore));
+    }
+}
+
+DESCRIBE(TotalWinsLeaderboardIntroView) {}
+
+} // namespace velmora

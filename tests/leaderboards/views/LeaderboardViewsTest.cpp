@@ -1,0 +1,202 @@
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "engine/scene/ComponentSearch.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/views/LeaderboardCellView.h"
+#include "leaderboards/views/LeaderboardInfoView.h"
+#include "leaderboards/views/LeaderboardIntroView.h"
+#include "leaderboards/views/LeaderboardJoinOrClaimLevelStartPanel.h"
+#include "leaderboards/views/LeaderboardView.h"
+#include "leaderboards/views/LeaguePromoDemoView.h"
+#include "leaderboards/views/LeagueViews.h"
+#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora::test {
+namespace {
+
+/// The real game at home, at a level that has leaderboards on either engine, with a colour board of its own that runs
+/// for a day.
+class LeaderboardViews : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Saved().level = LeaderboardManager::kLegacyMinLevel;
+        App::State()->userID = "u7";
+        const int64_t now = TimeUtils::ServerTimeNow();
+        App::State()->timeSkew = 0;
+        App::State()->lastKnownServerTime = now;
+        event = New<LeaderboardEventMessage>();
+        event->id = 901;
+        event->scheduledEventType = "leaderboard_color3_v1";
+        event->collectColor = 3;
+        event->globalStartTime = static_cast<int>(now - 3600);
+        event->globalEndTime = static_cast<int>(now + 86'400);
+        event->qualification = New<LevelRewardMessage>(100, std::vector<Ptr<RewardItemMessage>>{});
+        App::Context()->leaderboardEvents.push_back(event);
+        record = LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
+    }
+
+    static Ptr<ScoreLeaderboardEntry> Row(std::string name, int score, std::string userID = "u901") {
+        auto entry = New<ScoreLeaderboardEntry>();
+        entry->name = std::move(name);
+        entry->userID = std::move(userID);
+        entry->score = score;
+        entry->displayRank = 4;
+        return entry;
+    }
+
+    static std::string TextOf(const Ref<GameObject>& root, std::string_view name) {
+        return root->GetTransform()->Find(name)->GetGameObject()->GetComponent<FontController>()->GetText();
+    }
+
+    Ptr<LeaderboardEventMessage> event;
+    Ptr<UserLeaderboardEventMessage> record;
+};
+
+TEST_F(LeaderboardViews, LeaguesShowFromOneToEightWhateverTheirNumber) {
+    struct Case {
+        int league;
+        int shown;
+    };
+    for (const Case c : {Case{-1, 1}, {0, 1}, {6, 7}, {7, 8}, {9, 8}}) {
+        EXPECT_EQ(LeagueManager::GetImagePath(c.league), Concat("eventArt/leaderboard/league", c.shown)) << c.league;
+        EXPECT_EQ(LeagueManager::GetName(c.league), Localize(Concat("LEAGUE_NAME:", c.shown))) << c.league;
+    }
+    EXPECT_EQ(LeagueManager::GetName(6), "Amethyst League");
+}
+
+TEST_F(LeaderboardViews, TheLeagueResultSaysUpDownTheSameOrTheTop) {
+    struct Case {
+        int league;
+        int newLeague;
+        const char* shown;
+    };
+    for (const Case c : {Case{2, 3, "Promotion"}, {3, 2, "Demotion"}, {4, 4, "NoChange"}, {7, 9, "Top"}}) {
+        const Ref<GameObject> root = driver.Show(LeaguePromoDemoView::kTemplate);
+        auto board = New<ScoreLeaderboard>();
+        board->league = c.league;
+        board->newLeague = c.newLeague;
+        root->GetComponent<LeaguePromoDemoView>()->Configure(*board, {});
+        std::vector<std::string> shown;
+        for (const char* name : {"Promotion", "Demotion", "NoChange", "Top"}) {
+            if (root->GetTransform()->Find(Concat("Panel/", name))->GetGameObject()->ActiveSelf()) {
+                shown.emplace_back(name);
+            }
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{c.shown}) << c.league << " to " << c.newLeague;
+        Destroy(root);
+        driver.Step();
+    }
+}
+
+TEST_F(LeaderboardViews, ARowShowsANameAsItWasTypedWithItsPlaceAndItsPrize) {
+    for (const std::string name : {"<b>Rosa</b>", "<color=red>Ana", "سارا"}) {
+        const Ref<LeaderboardCellView> cell =
+            LeaderboardCellView::Create(event, Row(name, 120), GameObject::Create("Rows"));
+        const Ref<GameObject> label = cell->GetTransform()->Find("Content/Name/Text")->GetGameObject();
+        EXPECT_EQ(label->GetComponent<FontController>()->GetText(), name);
+        EXPECT_EQ(label->GetComponent<Text>()->CharacterCount(), std::ssize(Unicode::Decode(name))) << name;
+    }
+    const Ref<LeaderboardCellView> cell =
+        LeaderboardCellView::Create(event, Row("Rosa", 120), GameObject::Create("Rows"));
+    struct Case {
+        int place;
+        bool star;
+        bool prize;
+    };
+    for (const Case c : {Case{2, true, true}, {4, false, true}, {10, false, true}, {11, false, false}}) {
+        cell->UpdateRank(c.place, 0);
+        const Ref<GameObject> root = cell->GetGameObject();
+        EXPECT_EQ(root->GetTransform()->Find("Content/Place/Star")->GetGameObject()->ActiveSelf(), c.star) << c.place;
+        EXPECT_EQ(root->GetTransform()->Find("Content/Prize/Gift")->GetGameObject()->ActiveSelf(), c.prize) << c.place;
+        EXPECT_EQ(TextOf(root, "Content/Score/Amount"), "120");
+    }
+}
+
+TEST_F(LeaderboardViews, ThePlayersOwnRowInTheListIsBlankAndItsCopyShowsThePlayer) {
+    const auto mine = Row("", 50, Tracker::UserID());
+    const Ref<GameObject> stage = GameObject::Create("Rows");
+    const Ref<LeaderboardCellView> inList = LeaderboardCellView::Create(event, mine, stage);
+    const Ref<LeaderboardCellView> copy = LeaderboardCellView::CreateHighlightedCell(event, mine, stage);
+    EXPECT_FALSE(inList->GetTransform()->Find("Content")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(copy->GetTransform()->Find("Content")->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(TextOf(copy->GetGameObject(), "Content/Name/Text"), Localize("LEADERBOARD:YOU"));
+}
+
+TEST_F(LeaderboardViews, TheIntroBarIsFullWithoutAScoreToReachAndCountsUpOtherwise) {
+    EXPECT_FLOAT_EQ(LeaderboardIntroView::Fraction(0, 0), 1);
+    EXPECT_FLOAT_EQ(LeaderboardIntroView::Fraction(40, 100), 0.4F);
+    EXPECT_FLOAT_EQ(LeaderboardIntroView::Fraction(150, 100), 1);
+
+    record->lastSeenScore = 40;
+    record->score = 70;
+    ScoreLeaderboardIntroView::Present(event);
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardIntroView>() != nullptr; }));
+    const Ref<GameObject> dialog = FindObjectOfType<LeaderboardIntroView>()->GetGameObject();
+    driver.Advance(0.5);
+    const int halfway = std::stoi(TextOf(dialog, "Panel/Progress/Meter/Progress"));
+    EXPECT_GT(halfway, 40);
+    EXPECT_LT(halfway, 70);
+    driver.Advance(1);
+    EXPECT_EQ(TextOf(dialog, "Panel/Progress/Meter/Progress"), "70 / 100");
+    EXPECT_EQ(record->lastSeenScore, 70);
+}
+
+TEST_F(LeaderboardViews, AnIntroLowersALastSeenScoreAboveTheScore) {
+    record->lastSeenScore = 12;
+    record->score = 8;
+    ScoreLeaderboardIntroView::Present(event);
+    EXPECT_EQ(record->lastSeenScore, 8);
+}
+
+TEST_F(LeaderboardViews, TheBoardListsEveryRowAndClimbsThePlayerFromThePlaceLastSeen) {
+    record->score = 120;
+    record->lastSeenScore = 5;
+    auto board = New<ScoreLeaderboard>();
+    board->eventID = event->id;
+    for (int i = 0; i < 30; ++i) {
+        board->entries.push_back(i == 11 ? Row("", record->score, Tracker::UserID())
+                                         : Row(Concat("Rival ", i), 300 - 10 * i, Concat("u", 100 + i)));
+    }
+    ScoreLeaderboardView::PresentActiveEvent(event, board, false, false);
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardView>() != nullptr; }));
+    const Ref<LeaderboardView> view = FindObjectOfType<LeaderboardView>();
+    driver.Advance(0.1);
+    const Ref<GameObject> rows = view->GetTransform()->Find("Panel/Board/Viewport/Rows")->GetGameObject();
+    EXPECT_EQ(rows->GetTransform()->ChildCount(), 30);
+    const Ref<GameObject> mine =
+        view->GetTransform()->Find("Panel/Board/Viewport/LeaderboardMyCellView(Clone)")->GetGameObject();
+    EXPECT_EQ(TextOf(mine, "Content/Place/Rank"), "30") << "the place of the score last seen";
+    driver.Advance(2);
+    EXPECT_EQ(TextOf(mine, "Content/Place/Rank"), "18") << "17 rivals score above 120";
+    EXPECT_EQ(TextOf(mine, "Content/Score/Amount"), "120");
+    EXPECT_EQ(record->rank, 18);
+    EXPECT_EQ(record->lastSeenScore, 120);
+
+    view->ShowInfo();
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardInfoView>() != nullptr; }));
+    const Ref<LeaderboardInfoView> info = FindObjectOfType<LeaderboardInfoView>();
+    driver.Advance(0.5);
+    EXPECT_EQ(info->GetTransform()->Find("Panel/Leagues/Ladder/Viewport/Cells")->ChildCount(), 8);
+}
+
+TEST_F(LeaderboardViews, TheClaimPanelNamesTheFirstFivePlacesAndThenTheResults) {
+    EXPECT_EQ(LeaderboardJoinOrClaimLevelStartPanel::PlaceText(0), Localize("GENERIC_MESSAGE:FIRST_PLACE!"));
+    EXPECT_EQ(LeaderboardJoinOrClaimLevelStartPanel::PlaceText(4), Localize("GENERIC_MESSAGE:FIFTH_PLACE"));
+    EXPECT_EQ(LeaderboardJoinOrClaimLevelStartPanel::PlaceText(6), Localize("GENERIC_MESSAGE:RESULTS"));
+}
+
+} // namespace
+} // namespace velmora::test
