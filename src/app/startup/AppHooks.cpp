@@ -44,9 +44,7 @@ ServiceConfig CurrentServiceConfig() {
             .isReallyWidePhone = config.IsReallyWidePhone(),
             .useBundleManagement = config.UseBundleManagement(),
             .useTestAssetBundles = config.UseTestAssetBundles(),
-            .forcePortraitPrefabs = AppConfig::DEBUG_FORCE_PORTRAIT_PREFABS(),
-            .isEmoji = config.IsEmoji(),
-            .emojiAssetBundleName = AppConfig::EmojiAssetBundle()};
+            .forcePortraitPrefabs = AppConfig::DEBUG_FORCE_PORTRAIT_PREFABS()};
 }
 
 AdConfig CurrentAdConfig() {
@@ -126,6 +124,12 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     hooks.tabletLayout = [] {
         const Ref<HomeController> home = HomeController::Instance();
         return home && home->IsIPad();
+    };
+    hooks.emojiAssetBundle = []() -> std::optional<std::string> {
+        if (!AppConfig::Instance().IsEmoji()) {
+            return std::nullopt;
+        }
+        return AppConfig::EmojiAssetBundle();
     };
     hooks.puzzleItemIcon = [](int itemId) -> std::optional<std::string> {
         const auto& items = App::Context()->puzzleItems;

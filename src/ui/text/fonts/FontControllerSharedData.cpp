@@ -63,11 +63,11 @@ void FontController::LoadEmojiAssetsIfNeeded() {
     if (shared->emojiSpriteAsset) {
         return;
     }
-    const ServiceConfig config = Hooks().config();
-    if (!config.isEmoji) {
+    const std::optional<std::string> bundle = Hooks().emojiAssetBundle();
+    if (!bundle) {
         return;
     }
-    const std::string bundleName = config.emojiAssetBundleName;
+    const std::string bundleName = *bundle;
     Log::Info("Loading {0}", bundleName);
     AssetBundleManager::Instance().Load(
         bundleName, [bundleName](Ptr<AssetBundle> bundle) { TakeEmojiSprites(bundle, bundleName); },
