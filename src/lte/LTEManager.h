@@ -33,6 +33,7 @@ class UserLTEReplacementMessage;
 // (DecurseViewController).
 // TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
 // its probability, from level 1 on (ApplicationController passes neither today).
+// TODO(lte): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 class LTEManager {
 public:
     static LTEManager& Instance();

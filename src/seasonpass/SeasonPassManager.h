@@ -15,6 +15,8 @@ class Theme;
 // TODO(season-pass): the seasons themselves; none is running yet, so nothing below is reached with an event.
 // TODO(season-pass): a piece of rewarded furniture leads the room placement tutorial to its slot (CellOptionListView),
 // and the option list's placement tutorials follow the placed option.
+// TODO(season-pass): its CurrencyPictures contribution: the picture of its points wherever a screen shows them with an
+// amount.
 class SeasonPassManager {
 public:
     enum class PurchaseType { None, Premium, Deluxe, Upgrade };

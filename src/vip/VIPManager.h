@@ -19,6 +19,7 @@ class VIPStateMessage;
 // chapter cells, finished and locked cells and chapter rewards (EpisodeView::ReloadVIP).
 // TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames), and the
 // drag dialog shows the VIP currency (DecurseViewController).
+// TODO(vip): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 class VIPManager {
 public:
     static VIPManager& Instance();

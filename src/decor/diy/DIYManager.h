@@ -13,8 +13,9 @@ namespace velmora {
 // and the home turns the placed furniture as the HUD's slider moves (HUDView::RotateDIY), and the home's reset of the
 // rotation for a fly-through resets the slider too (HomeController::ResetDIYRotationForFlythrough,
 // QuestConversationView).
-// TODO(diy): the chair step of the furniture tutorial as a HomePopups step, in the tutorial's room once its second
-// placement step is done (HUDView::ShowDIYPlacementTutorialIfNeeded, false until then).
+// TODO(diy): the chair step of the furniture tutorial, in the tutorial's room once its second placement step is done,
+// which the HUD's "furniture placement tutorial" popup step asks for (HUDView::ShowDIYPlacementTutorialIfNeeded, false
+// until then).
 // TODO(diy): the bottom menu's furniture tab goes straight into the active event's room, its tutorials and spotlights
 // (BottomMenuScreens); the list of rooms: the workshop's cell with its locked and coming-soon looks and the season
 // pass's furniture (EpisodeView::ReloadDIY), the scroll bar following the workshop's items (EpisodeViewScrolling), the

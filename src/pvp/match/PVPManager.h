@@ -22,6 +22,8 @@ class PVPStateMessage;
 // the info dialog before the first visit; the match's card in the list of rooms (EpisodeView::ReloadPVP).
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency);
 // the drag dialog shows the match's currency (DecurseViewController).
+// TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
+// amount.
 class PVPManager {
 public:
     static PVPManager& Instance();

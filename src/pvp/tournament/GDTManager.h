@@ -18,6 +18,8 @@ class GDTStateMessage;
 // keeping the player in it at the room selection (HUDView::ShowRoomSelection).
 // TODO(tournament): the pickups show the current round's currency picture (DooberBehaviour::SetupWithGDTCurrency); the
 // drag dialog shows its currency (DecurseViewController).
+// TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
+// amount.
 class GDTManager {
 public:
     static GDTManager& Instance();
