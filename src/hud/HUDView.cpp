@@ -20,10 +20,13 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
+#include "store/offers/GemSaleManager.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
+#include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewPresentationManager.h"
 #include "ui/views/ViewRoles.h"
@@ -151,9 +154,18 @@ void HUDView::Configure(const Ptr<HUDViewController>& controller) {
     SetActiveIfNotNull(_flythroughSkipButton, false);
     SetActiveIfNotNull(_lteToolTip, false);
     SetActiveIfNotNull(_diyToolTip, false);
-    // TODO(gem-sale): the sale's countdown under the gem counter while a gem sale runs.
+    ShowGemSaleTimer();
     RefreshOnExpansionBuild(false, false);
     UpdateTutorialFTUE();
+}
+
+void HUDView::ShowGemSaleTimer() {
+    const int64_t left = GemSaleManager::Instance().TimeRemaining();
+    SetActiveIfNotNull(_gemSaleTimer, left > 0);
+    if (left > 0 && _gemSaleCountdownLabel) {
+        _gemSaleCountdownLabel->SetupCountdown(
+            left, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
+    }
 }
 
 bool HUDView::IsPresenting() const {
@@ -186,6 +198,10 @@ void HUDView::HeaderPass() {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
     SetLevel(user.Level());
+    // A sale that starts or ends while the home is shown.
+    if (_gemSaleTimer && _gemSaleTimer->ActiveSelf() != (GemSaleManager::Instance().TimeRemaining() > 0)) {
+        ShowGemSaleTimer();
+    }
     UpdateEventHUD();
     if (user.CellCount() <= 1 && user.Level() == 1) {
         SetActiveIfNotNull(_LTESlideIn, false);
@@ -412,6 +428,8 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_LTESlideIn);
     OPTIONAL_FIELD(_lteToolTip);
     OPTIONAL_FIELD(_diyToolTip);
+    OPTIONAL_FIELD(_gemSaleTimer);
+    OPTIONAL_FIELD(_gemSaleCountdownLabel);
     OPTIONAL_FIELD(_hudButtonsAc);
     OPTIONAL_FIELD(_hudButtonAnimatorAdapter);
     OPTIONAL_FIELD(_showHUDButtonAnimator);

@@ -10,6 +10,7 @@ class AnimatorStateMachineAdapter;
 class BottomMenuHudView;
 class BundlePackButton;
 class Button;
+class CountdownLabel;
 class FontController;
 class HUDViewController;
 class IHUDIconView;
@@ -157,6 +158,8 @@ public:
     /// The tap-a-cell tutorial is on screen.
     bool IsShowingTutorialFTUE() const;
     void UpdateTutorialFTUE();
+    /// The gem sale's time left under the gems, while a sale runs.
+    void ShowGemSaleTimer();
     void HideTutorialFTUE();
     void UpdateTutorialHUD();
     void HideSecondaryExpansionTutorial();
@@ -236,6 +239,8 @@ private:
     Ref<GameObject> _LTESlideIn;
     Ref<GameObject> _lteToolTip;
     Ref<GameObject> _diyToolTip;
+    Ref<GameObject> _gemSaleTimer;
+    Ref<CountdownLabel> _gemSaleCountdownLabel;
     // Animators.
     Ref<Animator> _hudButtonsAc;
     Ref<AnimatorStateMachineAdapter> _hudButtonAnimatorAdapter;

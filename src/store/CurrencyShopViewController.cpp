@@ -7,9 +7,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/routines/CoroutineHelper.h"
 #include "puzzle/control/GameController.h"
+#include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
-#include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/views/ViewRoles.h"
 
@@ -63,9 +63,7 @@ Routine CurrencyShopViewController::PollReadyStatus() {
 }
 
 void CurrencyShopViewController::ShowErrorDialog() {
-    MessageViewController::Present({.header = Localize("DIALOG:HEADER_FAILURE"),
-                                    .message = Localize("IAP:LOAD_PRODUCT_FAILURE"),
-                                    .confirmPositive = BindOwning(this, &CurrencyShopViewController::GiveUp)});
+    ShowPurchaseFailure(BindOwning(this, &CurrencyShopViewController::GiveUp));
 }
 
 void CurrencyShopViewController::GiveUp() {

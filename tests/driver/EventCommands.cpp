@@ -5,6 +5,7 @@
 #include "events/EventManager.h"
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakManager.h"
+#include "events/chainrewards/ChainRewardsManager.h"
 #include "events/chest/ChestEvent.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
@@ -12,6 +13,7 @@
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/events/ChainRewardsMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/StreakChestMessages.h"
@@ -20,6 +22,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
 #include "services/time/TimeUtils.h"
+#include "store/offers/GemSaleManager.h"
 
 namespace velmora {
 
@@ -71,7 +74,7 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 /// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
 /// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
 /// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
-/// survived.
+/// survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
@@ -133,6 +136,24 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         }
     }
     AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
+    // The chain of rewards is the player's own: its progress is the nodes claimed, and its bought nodes not yet
+    // claimed are due.
+    if (const Ptr<UserChainRewardsEventMessage> chain = ChainRewardsManager::Instance().UserEvent()) {
+        const int due = int(std::ranges::count_if(chain->paidIndexes, [&](int node) { return node >= chain->index; }));
+        lines.push_back({.kind = "chain rewards",
+                         .id = chain->id,
+                         .start = chain->startTime,
+                         .end = chain->endTime,
+                         .joined = true,
+                         .progress = chain->index,
+                         .rewardsDue = due});
+    }
+    if (GemSaleManager::Instance().Message()) {
+        lines.push_back({.kind = "gem sale",
+                         .start = GemSaleManager::Instance().StartTimeUTC(),
+                         .end = GemSaleManager::Instance().ExpirationTimeUTC(),
+                         .joined = GemSaleManager::Instance().IsEligible()});
+    }
     const Ptr<FirstWinCoinBonusEventMessage> bonus =
         FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
     Json::Array events;

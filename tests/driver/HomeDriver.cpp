@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
@@ -26,6 +27,20 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kHUDPatience = 3;
 /// The home's popups that a press of play may have to close before the level-start dialog comes.
 constexpr int kPopupsAtMost = 3;
+
+/// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
+/// closed again.
+void PassChainRewardsTutorial(Driver& driver) {
+    const Ref<GameObject> note = Driver::Find("ChainRewardsFTUEView");
+    if (!note || !note->ActiveInHierarchy()) {
+        return;
+    }
+    driver.Tap("ChainRewardsHUDIcon/Button");
+    driver.WaitFor("ChainRewardsDialog");
+    driver.Advance(kSettleSeconds);
+    driver.Tap("ChainRewardsDialog/Panel/Close");
+    driver.WaitGone("ChainRewardsDialog");
+}
 
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
@@ -124,6 +139,7 @@ void SkipHomeIntroductions(Driver& driver) {
 
 void PressPlay(Driver& driver) {
     constexpr const char* kStartDialog = "LevelStartDialogLandscape";
+    PassChainRewardsTutorial(driver);
     driver.Tap("PlayLevel");
     if (driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience)) {
         return;
@@ -154,6 +170,14 @@ void PassHomePopups(Driver& driver) {
         driver.Tap("DailyBonusDialog/Collect");
         driver.Tap("EventRewardView/Next");
         driver.WaitGone("EventRewardView");
+    }
+    PassChainRewardsTutorial(driver);
+    // The offers that open by themselves are closed unanswered.
+    for (const char* offer : {"GemSaleDialog", "ChainRewardsDialog"}) {
+        if (Driver::Find(offer)) {
+            driver.Tap(Concat(offer, "/Panel/Close"));
+            driver.WaitGone(offer);
+        }
     }
 }
 

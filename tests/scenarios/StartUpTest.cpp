@@ -12,7 +12,9 @@
 #include "engine/scene/Scene.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "home/rooms/BaseCharacters.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/DataFolderLock.h"
@@ -200,8 +202,10 @@ TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLev
     Player().DebugSetLevel(120, false, true);
     Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
     ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
-    // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak.
+    // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak; the server
+    // offers no chain of rewards, whose tutorial would hold the home.
     Player().CompleteTutorial(Tutorials::SuperRainbow);
+    App::State()->userConfig = New<UserConfigMessage>();
     BoostStreakManager::Instance().StartNextEvent();
     driver.Advance(1);
     WinTheNextPortraitLevel();

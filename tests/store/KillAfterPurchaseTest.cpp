@@ -5,7 +5,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebRequest.h"
+#include "events/chainrewards/ChainRewardsManager.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/events/ChainRewardsMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/billing/GoogleIAB.h"
@@ -15,6 +17,7 @@
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/offers/DailyGemPackManager.h"
+#include "store/offers/NoForcedAdsManager.h"
 #include "support/GameFixture.h"
 #include "support/ServiceFixture.h"
 
@@ -43,9 +46,13 @@ constexpr CreditingPath kPaths[] = {
     {"platform daily gem pack", Checkout::Platform, "in.dovo.velmoraplus.dailygempack.4"},
     {"platform season pass", Checkout::Platform, "in.dovo.velmoraplus.seasonpass.5"},
     {"platform no forced ads", Checkout::Platform, "in.dovo.velmoraplus.noforcedads.3"},
+    {"platform chain rewards node", Checkout::Platform, "in.dovo.velmoraplus.chainrewards.3"},
+    {"platform gem sale pack", Checkout::Platform, "in.dovo.velmoraplus.favor.10.d30"},
     {"web gem pack", Checkout::Web, "in.dovo.velmoraplus.favor.5_web"},
     {"web bundle", Checkout::Web, "in.dovo.velmoraplus.smartshoppack.7_web"},
     {"web daily gem pack", Checkout::Web, "in.dovo.velmoraplus.dailygempack.4_web"},
+    {"web no forced ads", Checkout::Web, "in.dovo.velmoraplus.noforcedads.3_web"},
+    {"web chain rewards node", Checkout::Web, "in.dovo.velmoraplus.chainrewards.3_web"},
     {"web order found pending", Checkout::WebPending, "in.dovo.velmoraplus.favor.5_web"},
     {"web free gift", Checkout::FreeGift, ""},
 };
@@ -61,13 +68,17 @@ struct Wallet {
     size_t creditedOrders = 0;
     int creditedGems = 0;
     bool dailyGemPackBought = false;
+    bool noForcedAdsBought = false;
+    /// The chain's nodes that are bought.
+    std::vector<int> chainNodesPaid;
 
     bool operator==(const Wallet&) const = default;
     friend void PrintTo(const Wallet& wallet, std::ostream* out) {
         *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
-                       "orders, {6} credited gems, daily gem pack {7}",
+                       "orders, {6} credited gems, daily gem pack {7}, no forced ads {8}, {9} chain nodes bought",
                        wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
-                       wallet.creditedOrders, wallet.creditedGems, wallet.dailyGemPackBought ? "bought" : "not bought");
+                       wallet.creditedOrders, wallet.creditedGems, wallet.dailyGemPackBought ? "bought" : "not bought",
+                       wallet.noForcedAdsBought ? "bought" : "not bought", wallet.chainNodesPaid.size());
     }
 };
 
@@ -86,7 +97,7 @@ protected:
 
     void LaunchAndWaitForTheStores(const LaunchOptions& options) {
         Launch(options);
-        // The daily gem pack is offered, and so credited, only from its level.
+        // The daily gem pack is offered, and so credited, only from its level; a chain of rewards runs from its own.
         Saved().level = DailyGemPackManager::MinLevel;
         SaveNow();
         driver.WaitUntil(
@@ -94,6 +105,8 @@ protected:
                 return !StoreManager::Instance().Products().empty() && !Web().Products().empty() && !Web().IsFetching();
             },
             "both stores");
+        ChainRewardsManager::Instance().StartNextEventIfNeeded();
+        ASSERT_TRUE(Saved().chainRewardsEvent) << "a chain to buy a node of";
     }
 
     static Wallet Held() {
@@ -110,7 +123,9 @@ protected:
                 .purchases = Player().PurchaseCount(),
                 .creditedOrders = user.creditedOrderIds.size(),
                 .creditedGems = Player().CreditedGems(),
-                .dailyGemPackBought = user.dailyGemPack && user.dailyGemPack->collectionStartTime > 0};
+                .dailyGemPackBought = user.dailyGemPack && user.dailyGemPack->collectionStartTime > 0,
+                .noForcedAdsBought = NoForcedAdsManager::Instance().IsPurchased(),
+                .chainNodesPaid = user.chainRewardsEvent ? user.chainRewardsEvent->paidIndexes : std::vector<int>()};
     }
 
     /// Takes the order as far as the moment after which the game dies: the money taken by the platform's store, the
@@ -237,6 +252,10 @@ TEST_F(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExact
         const Wallet credited = CreditedWithoutAKill(path);
         EXPECT_EQ(credited.dailyGemPackBought,
                   std::string_view(path.productId).find("dailygempack") != std::string::npos);
+        EXPECT_EQ(credited.noForcedAdsBought,
+                  std::string_view(path.productId).find("noforcedads") != std::string::npos);
+        EXPECT_EQ(credited.chainNodesPaid.size(),
+                  std::string_view(path.productId).find("chainrewards") != std::string::npos ? 1u : 0u);
         for (const int frame : frames) {
             SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
             KillAfter(path, frame, credited);

@@ -2,6 +2,8 @@
 
 #include "app/backend/Tracker.h"
 #include "backend/Backend.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/app/UserConfigMessage.h"
 #include "store/StoreManagerCombined.h"
 #include "support/GameFixture.h"
 
@@ -25,6 +27,18 @@ protected:
     void WaitForStore() {
         driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
         driver.WaitUntil([] { return !App::Store().Products().empty(); }, "the store's products");
+        WithoutServerOffers();
+    }
+
+    /// The server's configuration without the offers that it makes of its own: no special pack, no suggested price,
+    /// no gem sale and no offer of no forced ads. A test of one of them sets it.
+    static void WithoutServerOffers() {
+        if (const Ptr<UserConfigMessage> config = App::State()->userConfig) {
+            config->specialPack = 0;
+            config->suggestedIapPrice = 0;
+            config->gemSale = nullptr;
+            config->noForcedAds = nullptr;
+        }
     }
 
 private:

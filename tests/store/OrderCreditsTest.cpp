@@ -16,7 +16,8 @@ TEST(OrderCredits, EachKindOfProductIsCreditedByOneContributionInTheOrderItAlway
         kinds.push_back(item.entry.kind);
         names.push_back(item.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"bundle", "piggy bank", "season pass", "daily gem pack"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"bundle", "piggy bank", "season pass", "daily gem pack", "no forced ads",
+                                               "chain rewards"}));
 }
 
 } // namespace

@@ -123,7 +123,6 @@ void AppContext::ResetCache() {
             item.entry.cacheReset();
         }
     }
-    // TODO(chain-rewards): ChainRewardsManager::Reset, from the feature's folder once it has one (ContextSteps).
     rooms.clear();
 }
 

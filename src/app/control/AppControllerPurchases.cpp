@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
+#include "events/chainrewards/ChainRewardsManager.h"
 #include "messages/store/BundlePackMessages.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
@@ -9,6 +10,7 @@
 #include "store/StoreProduct.h"
 #include "store/offers/DailyGemPackManager.h"
 #include "store/offers/DailyGemPackView.h"
+#include "store/offers/NoForcedAdsManager.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
@@ -46,7 +48,7 @@ void AppController::CheckPendingFreeGifts(Action<> callback) {
 }
 
 void AppController::HandlePurchase(bool success, const std::string& productId, const std::string& /*errorMessage*/,
-                                   const std::string& /*origin*/) {
+                                   const std::string& origin) {
     const Ptr<StoreProduct> product = success ? App::Store().GetProduct(productId) : nullptr;
     if (!product) {
         return;
@@ -66,9 +68,20 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
         }
         return CheckPendingPurchases();
     }
-    // TODO(store): the thanks for a piggy bank, a season pass, no forced ads and a chain reward; until their views are
-    // built they show nothing, and never a dialog of no gems.
-    if (product->IsPiggyBank() || product->IsSeasonPass() || product->IsNoForcedAds() || product->IsChainRewards()) {
+    if (product->IsNoForcedAds()) {
+        if (!NoForcedAdsManager::Instance().HandlePurchase(productId, origin, [] { CheckPendingPurchases(); })) {
+            CheckPendingPurchases();
+        }
+        return;
+    }
+    if (product->IsChainRewards()) {
+        // The credit has already marked the node bought; an open chain shows it.
+        ChainRewardsManager::Instance().PurchaseCompleted();
+        return CheckPendingPurchases();
+    }
+    // TODO(store): the thanks for a piggy bank and a season pass; until their views are built they show nothing, and
+    // never a dialog of no gems.
+    if (product->IsPiggyBank() || product->IsSeasonPass()) {
         return CheckPendingPurchases();
     }
     ShowGemsPurchased(product->Amount());

@@ -20,6 +20,7 @@
 #include "render/pipeline/CoreRenderer.h"
 #include "services/Hooks.h"
 #include "store/StoreProductMessage.h"
+#include "store/offers/NoForcedAdsManager.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/images/NGEAssetRegistry.h"
 
@@ -87,7 +88,7 @@ void InstallPlayerHooks(ServiceHooks& hooks) {
         Tracker::Instance().AddClientEvent(category, ClientEventData::FromList(data));
     };
     // TODO(referral): lastSentReferralCode.
-    // TODO(no-forced-ads): interstitialShown.
+    hooks.interstitialShown = [] { NoForcedAdsManager::Instance().OnInterstitialShown(); };
 }
 
 void InstallConfigHooks(ServiceHooks& hooks) {

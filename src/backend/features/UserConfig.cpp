@@ -9,7 +9,23 @@ namespace velmora::backend {
 namespace {
 
 constexpr std::string_view kDefaultConfig = R"({
-    "chainRewardsEnabledMode": 1,
+    "chainRewardsEnabledMode": 2,
+    "specialPack": 8,
+    "suggestedIapPrice": 5,
+    "noForcedAds": {"productId": "in.dovo.velmoraplus.noforcedads.5"},
+    "gemSale": {
+        "saleProductIds": [
+            "in.dovo.velmoraplus.favor.10.5inf.d30", "in.dovo.velmoraplus.favor.20.5inf.d30",
+            "in.dovo.velmoraplus.favor.40.5inf.d30", "in.dovo.velmoraplus.favor.80.5inf.d30",
+            "in.dovo.velmoraplus.smartshoppack.7.5inf.d30", "in.dovo.velmoraplus.smartshoppack.16.5inf.d30",
+            "in.dovo.velmoraplus.smartshoppack.32.5inf.d30", "in.dovo.velmoraplus.smartshoppack.55.5inf.d30",
+            "in.dovo.velmoraplus.smartshoppack.60.5inf.d30"
+        ],
+        "percentOff": 30,
+        "dialogHeaderTopLocKey": "GEM_SALE:HEADER_TOP",
+        "dialogHeaderLocKey": "GEM_SALE:HEADER",
+        "dialogBodyLocKey": "GEM_SALE:BODY"
+    },
     "rewardedVideo": {
         "enabled": true,
         "enabledRewardVideoPlacements":
@@ -25,6 +41,25 @@ constexpr std::string_view kDefaultConfig = R"({
         ]
     }
 })";
+
+constexpr int64_t kDay = 86400;
+/// 1 January 1970 was a Thursday; the sale opens on Fridays.
+constexpr int64_t kFridayOfWeekZero = 1;
+constexpr int64_t kSaleDays = 3;
+
+/// The gem sale of this weekend, from Friday to the end of Sunday (UTC), or of the next one once this one is over.
+void PlaceGemSale(Json& config, int64_t now) {
+    const int64_t today = now / kDay;
+    const int64_t friday = today - (((today - kFridayOfWeekZero) % 7) + 7) % 7;
+    int64_t start = friday * kDay;
+    if (now >= start + kSaleDays * kDay) {
+        start += 7 * kDay;
+    }
+    Json sale = config["gemSale"];
+    sale.Set("startTimeUTC", start);
+    sale.Set("expirationTimeUTC", start + kSaleDays * kDay);
+    config.Set("gemSale", sale);
+}
 
 void ApplyOverrides(Json& config, const std::string& overridesText) {
     try {
@@ -42,6 +77,7 @@ void ApplyOverrides(Json& config, const std::string& overridesText) {
 Ptr<UserConfigMessage> UserConfigFor(Call& call, const Account& account) {
     Json config = Json::Parse(kDefaultConfig);
     config.Set("userCreatedTime", account.createdTime);
+    PlaceGemSale(config, call.now);
     ApplyOverrides(config, call.content.UserConfigOverrides());
     return config.To<Ptr<UserConfigMessage>>();
 }

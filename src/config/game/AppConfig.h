@@ -157,6 +157,9 @@ public:
 
     // Products. An id is that of the web store's variant, where there is one, while the web store is shown.
     static const std::vector<StoreProductMessage>& androidServerProducts();
+    /// The row of a platform product, or of the product that a web id ("_web" at its end) stands for; null for an
+    /// unknown id. It needs no store to have loaded anything.
+    static const StoreProductMessage* FindServerProduct(const std::string& productId);
     static std::string ChainRewardsTier3ProductId();
     static std::string ChainRewardsTier5ProductId();
     static std::string ChainRewardsTier8ProductId();

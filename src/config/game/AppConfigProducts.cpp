@@ -305,6 +305,16 @@ const std::vector<StoreProductMessage>& AppConfig::androidServerProducts() {
     return Kept<BuildCatalogue>();
 }
 
+const StoreProductMessage* AppConfig::FindServerProduct(const std::string& productId) {
+    constexpr std::string_view kWebSuffix = "_web";
+    const std::vector<StoreProductMessage>& rows = androidServerProducts();
+    const bool web = productId.ends_with(kWebSuffix);
+    const std::string id = web ? productId.substr(0, productId.size() - kWebSuffix.size()) : productId;
+    const auto row = web ? std::ranges::find(rows, id, &StoreProductMessage::webstoreProductId)
+                         : std::ranges::find(rows, id, &StoreProductMessage::productId);
+    return row == rows.end() ? nullptr : &*row;
+}
+
 std::string AppConfig::ChainRewardsTier3ProductId() {
     return InAppOrWeb("chainrewards.3", "chainrewards.wsinf.4");
 }

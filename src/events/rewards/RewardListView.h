@@ -13,6 +13,8 @@ public:
                 EventRewardBoxType boxType = EventRewardBoxType::None, bool showBoxTooltip = true,
                 const std::string& listQuantityText = "");
     int GetViewsShown() const;
+    /// The cells in order; the n-th shows the n-th reward.
+    const std::vector<Ref<RewardItemView>>& Items() const { return _items; }
 
 private:
     Ref<FontController> _quantityText;

@@ -25,6 +25,8 @@ public:
     static constexpr int kExtraMovesBoost = 11;
 
     static PuzzleManager& Instance();
+    /// The items that grant unlimited lives for a while.
+    static const std::vector<int>& UnlimitedLivesBoostItemIds();
 
     /// The story level to play now; absent when the content has none. All three hand out the shared definition.
     Ptr<PuzzleMessage> GetPuzzle();

@@ -114,4 +114,13 @@ int PuzzleManager::GetInfiniteBoostItemId(int itemId) {
     return item ? ValueOrZero(_infiniteItems->itemIds, item->bonusType) : 0;
 }
 
+const std::vector<int>& PuzzleManager::UnlimitedLivesBoostItemIds() {
+    static const std::vector<int> ids{ItemIds::UnlimitedLives15MinuteItemId, ItemIds::UnlimitedLives30MinutesItemId,
+                                      ItemIds::UnlimitedLives1HourItemId,    ItemIds::UnlimitedLives1HourPaidItemId,
+                                      ItemIds::UnlimitedLives2HourItemId,    ItemIds::UnlimitedLives3HourItemId,
+                                      ItemIds::UnlimitedLives6HourItemId,    ItemIds::UnlimitedLives12HourItemId,
+                                      ItemIds::UnlimitedLives24HourItemId};
+    return ids;
+}
+
 } // namespace velmora

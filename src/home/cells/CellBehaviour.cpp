@@ -39,6 +39,7 @@
 #include "services/haptics/HapticsManager.h"
 #include "services/input/TappableObject.h"
 #include "services/screen/ScreenSizeHelper.h"
+#include "store/shared/ChoicesManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -600,8 +601,8 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
     // TODO(diy): the chair tutorial's cells and the taps that DIY rooms redirect to another cell.
     // TODO(conversations): a tap on the icon of the cell last completed replays its post conversation, with the
     // client event "narrativeReplay".
-    // TODO(store): the legacy choices rooms, whose placed options 4 and 5 take no taps.
-    if (!_customizable || _options < 2) {
+    if (!_customizable || _options < 2 ||
+        ChoicesManager::Instance().IgnoresCellTap(home->ActiveExpansionID(), _selectedOption)) {
         return;
     }
     home->HideHUD();

@@ -16,13 +16,13 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "store/FavorPackage.h"
+#include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/offers/DailyGemPackManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
-#include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -66,8 +66,7 @@ bool DailyGemPackView::Present(const Ptr<UserDailyGemPackMessage>& record, bool 
 }
 
 void DailyGemPackView::ShowErrorDialogIfNeeded() {
-    MessageViewController::Present(
-        {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("IAP:LOAD_PRODUCT_FAILURE")});
+    ShowPurchaseFailure();
 }
 
 void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {

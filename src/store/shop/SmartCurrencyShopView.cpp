@@ -24,6 +24,7 @@
 #include "store/bundles/BundlePackManager.h"
 #include "store/offers/GemSaleManager.h"
 #include "store/offers/NoForcedAdsManager.h"
+#include "store/offers/NoForcedAdsStoreView.h"
 #include "store/shop/SmartCurrencyCarouselView.h"
 #include "store/shop/SmartShopCells.h"
 #include "ui/images/NGEAssetRegistry.h"
@@ -286,8 +287,18 @@ void SmartCurrencyShopView::SetupSmartView(bool compact) {
         }
     }
     if (NoForcedAdsManager::Instance().ShouldShowWithBundles()) {
-        // TODO(no-forced-ads): the offer's cell, with the origin BundleView and the layout's name, at
-        // min(2, count) - 1 of the row (0 when it is empty); then the compact row is cut to two.
+        const std::string origin = Concat("BundleView", compact ? "Compact" : "Expanded");
+        if (const Ref<GameObject> cell =
+                NoForcedAdsStoreView::Create(self, NoForcedAdsStoreView::kTemplatePath, _controller, origin)) {
+            const ptrdiff_t at = row.empty() ? 0 : std::min<ptrdiff_t>(2, std::ssize(row)) - 1;
+            row.insert(row.begin() + at, cell);
+        }
+        if (compact) {
+            while (row.size() > 2) {
+                Destroy(row.back());
+                row.pop_back();
+            }
+        }
     }
     if (!compact &&
         RewardedVideoManager::Instance().IsReadyForPlacement(SmartCurrencyRewardedVideoView::kPlacementGem)) {
@@ -309,7 +320,8 @@ void SmartCurrencyShopView::SetupSmartView(bool compact) {
             offer = PrefabLoader::InstantiateOnObject(self, kNoForcedAdsViewActivated);
             NGEImageReplacer::AttachIfEnabled(offer);
         } else if (NoForcedAdsManager::Instance().ShouldShowWithFavors()) {
-            // TODO(no-forced-ads): the offer's small cell, with the origin FavorViewExpanded.
+            offer = NoForcedAdsStoreView::Create(self, NoForcedAdsStoreView::kSmallTemplatePath, _controller,
+                                                 "FavorViewExpanded");
         }
         if (offer) {
             grid.insert(grid.begin() + std::ssize(grid) / 2, offer);

@@ -6,11 +6,11 @@
 #include "config/player/AppUser.h"
 #include "messages/store/BundlePackMessages.h"
 #include "store/BundlePackStoreProduct.h"
+#include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/bundles/BundlePackManager.h"
 #include "store/views/BundlePackView.h"
-#include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/views/ViewRoles.h"
 #include "ui/views/ViewShowHideHelper.h"
@@ -127,8 +127,7 @@ void BundlePackViewController::OnPurchaseSuccess(bool) {
 void BundlePackViewController::OnPurchaseError(std::string message) {
     Log::Info(Concat("BundlePackViewController: the purchase of ", _pack->productId, " failed: ", message));
     ProcessingViewController::Dismiss();
-    MessageViewController::Present(
-        {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("IAP:LOAD_PRODUCT_FAILURE")});
+    ShowPurchaseFailure();
 }
 
 void BundlePackViewController::OnPurchaseCancel() {

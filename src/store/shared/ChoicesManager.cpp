@@ -1,0 +1,30 @@
+#include "store/shared/ChoicesManager.h"
+
+#include "engine/core/Global.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+Global<ChoicesManager> instance;
+
+} // namespace
+
+ChoicesManager& ChoicesManager::Instance() {
+    return *instance;
+}
+
+std::vector<int64_t> ChoicesManager::LegacyChoicesExpansionIds() const {
+    return {60, 62, 77, 203, 211, 230, 241, 243, 245, 249, 256, 257, 260, 1129, 1134, 1135, 1136};
+}
+
+bool ChoicesManager::IgnoresCellTap(int64_t expansionId, int chosenOption) const {
+    if (chosenOption != GemOptionID && chosenOption != CoinOptionID) {
+        return false;
+    }
+    const std::vector<int64_t> rooms = LegacyChoicesExpansionIds();
+    return std::ranges::find(rooms, expansionId) != rooms.end();
+}
+
+} // namespace velmora

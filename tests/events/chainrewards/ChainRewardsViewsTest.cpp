@@ -1,0 +1,114 @@
+#include "events/chainrewards/ChainRewardsView.h"
+
+#include "config/player/Tutorials.h"
+#include "engine/scene/GameObject.h"
+#include "events/chainrewards/ChainRewardsHUDView.h"
+#include "events/chainrewards/ChainRewardsManager.h"
+#include "home/HomeController.h"
+#include "messages/app/UserConfigMessage.h"
+#include "messages/events/ChainRewardsMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
+#include "store/LoggedInFixture.h"
+#include "store/OrderCredits.h"
+#include "store/StoreProduct.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr char kDialog[] = "ChainRewardsDialog";
+constexpr int kFirstPaid = 3;
+
+class ChainRewardsViewsTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = ChainRewardsManager::kMinLevel;
+        App::State()->userConfig->chainRewardsEnabledMode = 2;
+        Chain().Reset();
+        ASSERT_TRUE(Chain().StartNextEventIfNeeded());
+    }
+
+    static ChainRewardsManager& Chain() { return ChainRewardsManager::Instance(); }
+    static Ptr<UserChainRewardsEventMessage> Record() { return Saved().chainRewardsEvent; }
+    static std::string Slot(int slot) { return Concat(kDialog, "/Panel/Path/Slot", slot, "/ChainRewardsNodeView"); }
+    static std::string Label(int slot) {
+        return Driver::Find(Slot(slot) + "/Buttons/Main/Label")->GetComponent<FontController>()->GetText();
+    }
+    static bool Shown(const std::string& path) {
+        const Ref<GameObject> object = Driver::Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+
+    void Open() {
+        ChainRewardsView::Present();
+        driver.WaitFor(kDialog);
+        driver.Advance(1);
+    }
+};
+
+TEST_F(ChainRewardsViewsTest, TheWindowShowsTheNodeToClaimFirstAndSlidesOnceForEachClaim) {
+    Record()->index = 1;
+    Open();
+    EXPECT_EQ(Label(0), "Free!");
+    EXPECT_FALSE(Shown(Slot(0) + "/Card/Locked")) << "the node to claim is open";
+    EXPECT_TRUE(Shown(Slot(1) + "/Card/Locked"));
+    EXPECT_EQ(Label(2), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString());
+
+    const int coins = Player().Coins();
+    driver.Tap(Slot(0) + "/Buttons/Main");
+    EXPECT_FALSE(Shown(Slot(0) + "/Buttons/Main")) << "the claimed node stays in front, ticked, while it slides";
+    driver.Tap(Slot(1) + "/Buttons/Main");
+    EXPECT_EQ(Record()->index, 3) << "the next node is claimed before the first slide ends";
+    driver.Advance(2);
+    EXPECT_EQ(Player().Coins() - coins, 1000);
+    EXPECT_EQ(Label(0), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString())
+        << "slid twice, one slide after the other";
+
+    const Ptr<StoreProduct> product = App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId);
+    ASSERT_TRUE(OrderCredits::Credit({.product = *product, .orderId = "GPA.chain-view"}));
+    Chain().PurchaseCompleted();
+    EXPECT_EQ(Label(0), "Claim") << "bought, and claimed by a tap";
+    const int gems = Player().Gems();
+    driver.Tap(Slot(0) + "/Buttons/Main");
+    driver.Advance(2);
+    EXPECT_EQ(Player().Gems() - gems, 500);
+    EXPECT_EQ(Record()->index, 4);
+}
+
+TEST_F(ChainRewardsViewsTest, ClosingAnEndedChainGivesItsFreeNodesUpToTheNextOneToBuy) {
+    Record()->index = 4;
+    Open();
+    Clock::Simulate(Record()->endTime + 10);
+    const int coins = Player().Coins();
+    driver.Back();
+    driver.WaitFor("EventRewardView");
+    EXPECT_EQ(Record()->index, 4) << "not before the gift is opened";
+    driver.Advance(1);
+    driver.Tap("EventRewardView/Panel/Next");
+    driver.Advance(1);
+    EXPECT_EQ(Record()->index, 6);
+    EXPECT_EQ(Player().Coins() - coins, 500);
+}
+
+TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    ASSERT_TRUE(ChainRewardsHUDView::Current());
+    EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::High) << "while its tutorial is due";
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    EXPECT_TRUE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
+    // The home's own popups may lie over the icon here; the tap is the icon's.
+    ChainRewardsHUDView::Current()->OnTap();
+    driver.WaitFor(kDialog);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ChainRewards));
+    EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
+    EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::Normal);
+}
+
+} // namespace
+} // namespace velmora::test

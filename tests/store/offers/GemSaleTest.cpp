@@ -1,0 +1,132 @@
+#include "store/offers/GemSaleManager.h"
+
+#include "store/offers/GemSaleView.h"
+
+#include "engine/app/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "events/EventManager.h"
+#include "messages/app/UserConfigMessage.h"
+#include "messages/store/OfferMessages.h"
+#include "services/time/TimeUtils.h"
+#include "store/LoggedInFixture.h"
+#include "store/StoreProduct.h"
+#include "store/bundles/BundlePackManager.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr char kPopup[] = "GemSaleDialog";
+constexpr int64_t kDay = 86400;
+
+class GemSaleTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = GemSaleManager::kMinLevel;
+        BundlePackManager::Instance().SetLastPopupTime(int(Clock::UnixSeconds()));
+        Preferences::DeleteKey(GemSaleManager::kLastShownPopupTimeKey);
+        sale = New<GemSaleMessage>();
+        sale->saleProductIds = {"in.dovo.velmoraplus.favor.20.d30", "in.dovo.velmoraplus.no.such.pack",
+                                "in.dovo.velmoraplus.favor.10.d30"};
+        sale->percentOff = 30;
+        sale->dialogHeaderLocKey = "GEM_SALE:HEADER";
+        sale->dialogHeaderTopLocKey = "GEM_SALE:HEADER_TOP";
+        sale->dialogBodyLocKey = "GEM_SALE:BODY";
+        sale->startTimeUTC = Now() - kDay;
+        sale->expirationTimeUTC = Now() + kDay;
+        App::State()->userConfig->gemSale = sale;
+    }
+
+    static GemSaleManager& Sale() { return GemSaleManager::Instance(); }
+    static int64_t Now() { return TimeUtils::ServerTimeNow(); }
+    static void PassSeconds(int seconds) { Clock::Simulate(Clock::UnixSeconds() + seconds); }
+    static bool Shown(const std::string& name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    Ptr<GemSaleMessage> sale;
+};
+
+TEST_F(GemSaleTest, TheSaleRunsFromItsLevelWithinItsWindowWithTheProductsThatTheStoreSells) {
+    Saved().level = GemSaleManager::kMinLevel - 1;
+    EXPECT_FALSE(Sale().SaleActive());
+    EXPECT_EQ(Sale().TimeRemaining(), 0);
+    EXPECT_FALSE(Sale().ShowPopupIfNeeded());
+
+    Saved().level = GemSaleManager::kMinLevel;
+    ASSERT_TRUE(Sale().SaleActive());
+    EXPECT_EQ(Sale().TimeRemaining(), sale->expirationTimeUTC - Now());
+    std::vector<std::string> ids;
+    for (const Ptr<StoreProduct>& product : Sale().SaleProducts()) {
+        ids.push_back(product->ProductId);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"in.dovo.velmoraplus.favor.20.d30", "in.dovo.velmoraplus.favor.10.d30"}))
+        << "in the sale's order, without the product that the store does not know";
+    EXPECT_EQ(Sale().BodyString(), "Gem packs are 30% off while the sale lasts!");
+
+    sale->startTimeUTC = Now() + 2 * EventManager::kEarlyStartSeconds;
+    EXPECT_FALSE(Sale().SaleActive()) << "before its start";
+    sale->startTimeUTC = Now() - 2 * kDay;
+    sale->expirationTimeUTC = Now() - 1;
+    EXPECT_FALSE(Sale().SaleActive()) << "after its end";
+    EXPECT_EQ(Sale().TimeRemaining(), 0);
+}
+
+TEST_F(GemSaleTest, ALocalDateGivesTheStartWhenTheServerSendsNoTime) {
+    sale->startTimeUTC = 0;
+    sale->localStartDate = "LD:2026-09-20";
+    EXPECT_EQ(Sale().StartTimeUTC(), EventManager::GetStartDate("LD:2026-09-20"));
+    EXPECT_TRUE(Sale().SaleActive());
+    sale->localStartDate = "tomorrow";
+    EXPECT_EQ(Sale().StartTimeUTC(), 0) << "an unreadable date is no start";
+}
+
+TEST_F(GemSaleTest, ThePopupOpensOnceADayOfTheDevicesClockAndOnlyWithItsTexts) {
+    sale->dialogHeaderTopLocKey.clear();
+    EXPECT_FALSE(Sale().ShowPopupIfNeeded()) << "without all its texts";
+    EXPECT_TRUE(Sale().SaleActive()) << "the sale itself still runs";
+    sale->dialogHeaderTopLocKey = "GEM_SALE:HEADER_TOP";
+
+    sale->expirationTimeUTC = Now() + 7 * kDay;
+    const int shownAt = int(TimeUtils::Now());
+    ASSERT_TRUE(Sale().ShowPopupIfNeeded());
+    driver.Advance(1);
+    EXPECT_TRUE(Shown(kPopup));
+    EXPECT_EQ(Sale().LastShownPopupTime(), shownAt);
+    EXPECT_EQ(Preferences::GetInt(GemSaleManager::kLastShownPopupTimeKey), Sale().LastShownPopupTime())
+        << "kept among the preferences, which outlive the run";
+    PassSeconds(shownAt + int(kDay) - 1 - int(TimeUtils::Now()));
+    EXPECT_FALSE(Sale().ShowPopupIfNeeded());
+    PassSeconds(1);
+    EXPECT_TRUE(Sale().ShowPopupIfNeeded());
+}
+
+TEST_F(GemSaleTest, ThePopupClosesAtOnceWithoutTimeLeftAndItsBackKeyOpensTheShop) {
+    sale->expirationTimeUTC = TimeUtils::Now();
+    GemSaleView::Present();
+    driver.Advance(2);
+    EXPECT_FALSE(Shown(kPopup)) << "no time left on the device's clock";
+
+    sale->expirationTimeUTC = Now() + kDay;
+    ASSERT_TRUE(Sale().ShowPopupIfNeeded());
+    driver.WaitFor(kPopup);
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitFor("SmartCurrencyShopDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Shown(kPopup));
+}
+
+TEST_F(GemSaleTest, TheHomeHangsTheSalesTimeLeftUnderTheGemsWhileItRuns) {
+    driver.Advance(1);
+    EXPECT_TRUE(Shown("Counters/Gems/SaleTimer"));
+    sale->expirationTimeUTC = Now() - 1;
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("Counters/Gems/SaleTimer")) << "gone with the sale";
+}
+
+} // namespace
+} // namespace velmora::test
