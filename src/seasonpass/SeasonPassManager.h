@@ -17,6 +17,7 @@ class Theme;
 // and the option list's placement tutorials follow the placed option.
 // TODO(season-pass): its CurrencyPictures contribution: the picture of its points wherever a screen shows them with an
 // amount.
+// TODO(season-pass): its ScheduledEventKinds contribution reads the "season_pass" entries whose id has event info.
 class SeasonPassManager {
 public:
     enum class PurchaseType { None, Premium, Deluxe, Upgrade };

@@ -111,8 +111,6 @@ struct ServiceHooks {
     std::function<Ref<Camera>()> homeCamera = [] { return Ref<Camera>(); };
     /// The home is laid out for a tablet.
     std::function<bool()> tabletLayout = [] { return false; };
-    /// The bundle of the emoji sprites while texts may hold emoji; absent while they may not.
-    std::function<std::optional<std::string>()> emojiAssetBundle = [] { return std::nullopt; };
     /// The icon of a puzzle item of the content, such as a boost; absent when the content has no such item.
     std::function<std::optional<std::string>(int itemId)> puzzleItemIcon = [](int) { return std::nullopt; };
 };

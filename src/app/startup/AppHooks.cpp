@@ -126,12 +126,6 @@ void InstallScreenHooks(ServiceHooks& hooks) {
         const Ref<HomeController> home = HomeController::Instance();
         return home && home->IsIPad();
     };
-    hooks.emojiAssetBundle = []() -> std::optional<std::string> {
-        if (!AppConfig::Instance().IsEmoji()) {
-            return std::nullopt;
-        }
-        return AppConfig::EmojiAssetBundle();
-    };
     hooks.puzzleItemIcon = [](int itemId) -> std::optional<std::string> {
         const auto& items = App::Context()->puzzleItems;
         if (!items.contains(itemId) || !items.at(itemId)) {

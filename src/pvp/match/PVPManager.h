@@ -24,6 +24,7 @@ class PVPStateMessage;
 // the drag dialog shows the match's currency (DecurseViewController).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
+// TODO(pvp): its ScheduledEventKinds contribution reads the "pvp" entries of the schedule.
 class PVPManager {
 public:
     static PVPManager& Instance();

@@ -20,6 +20,7 @@ class GDTStateMessage;
 // drag dialog shows its currency (DecurseViewController).
 // TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
+// TODO(tournament): its ScheduledEventKinds contribution reads the "gdt" entries of the schedule.
 class GDTManager {
 public:
     static GDTManager& Instance();

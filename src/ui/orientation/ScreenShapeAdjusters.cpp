@@ -1,5 +1,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "services/Hooks.h"
+#include "services/device/DeviceUtils.h"
 
 // Components for templates. On a screen of their shape, each replaces one value of its rectangle when it is first
 // shown.
@@ -13,7 +14,7 @@ bool IsTabletLayout() {
 }
 
 bool IsWidePhone() {
-    return Hooks().config().isReallyWidePhone;
+    return DeviceUtils::IsReallyWidePhone();
 }
 
 template <bool (*Applies)()>

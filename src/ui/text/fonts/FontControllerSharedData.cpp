@@ -1,9 +1,9 @@
 #include "ui/text/fonts/FontController.h"
 
+#include "config/game/AppConfig.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/assets/Package.h"
 #include "engine/text/Unicode.h"
-#include "services/Hooks.h"
 #include "services/assets/AssetBundleManager.h"
 #include "ui/text/fonts/EmojiSpriteSet.h"
 
@@ -60,14 +60,9 @@ void TakeEmojiSprites(const Ptr<AssetBundle>& bundle, const std::string& bundleN
 } // namespace
 
 void FontController::LoadEmojiAssetsIfNeeded() {
-    if (shared->emojiSpriteAsset) {
+    if (shared->emojiSpriteAsset || !AppConfig::Instance().IsEmoji())
         return;
-    }
-    const std::optional<std::string> bundle = Hooks().emojiAssetBundle();
-    if (!bundle) {
-        return;
-    }
-    const std::string bundleName = *bundle;
+    const std::string bundleName = AppConfig::EmojiAssetBundle();
     Log::Info("Loading {0}", bundleName);
     AssetBundleManager::Instance().Load(
         bundleName, [bundleName](Ptr<AssetBundle> bundle) { TakeEmojiSprites(bundle, bundleName); },
