@@ -72,7 +72,7 @@ bool LeaderboardHUDView::ShouldDropActiveEvent() const {
     return (record && record->seenCompleteFlow) || (!IsActive(*_activeEvent) && (!record || record->bucketID <= 0));
 }
 
-Ptr<LeaderboardEventMessage> LeaderboardHUDView::ChooseEvent() const {
+Ptr<LeaderboardEventMessage> LeaderboardHUDView::ChooseEvent() {
     const LeaderboardManager& manager = LeaderboardManager::Instance();
     Ptr<LeaderboardEventMessage> chosen;
     int chosenEnd = 0;
@@ -150,7 +150,10 @@ Routine LeaderboardHUDView::AddTicketsLater() {
 }
 
 void LeaderboardHUDView::OnTap() {
-    const Ptr<LeaderboardEventMessage> event = _activeEvent;
+    Open(_activeEvent);
+}
+
+void LeaderboardHUDView::Open(const Ptr<LeaderboardEventMessage>& event) {
     const Ptr<UserLeaderboardEventMessage> record = event ? UserEvent(*event) : nullptr;
     if (!record) {
         return;
@@ -167,20 +170,14 @@ void LeaderboardHUDView::OnTap() {
         ScoreLeaderboardIntroView::Present(event);
         return;
     }
-    if (ProfileManager::Instance().IsNameReady()) {
-        JoinAndOpen();
+    if (!ProfileManager::Instance().IsNameReady()) {
+        UpdateProfileView::Present([event] {
+            if (ProfileManager::Instance().IsNameReady()) {
+                Open(event);
+            }
+        });
         return;
     }
-    const Ref<LeaderboardHUDView> self = this;
-    UpdateProfileView::Present([self] {
-        if (self && ProfileManager::Instance().IsNameReady()) {
-            self->OnTap();
-        }
-    });
-}
-
-void LeaderboardHUDView::JoinAndOpen() {
-    const Ptr<LeaderboardEventMessage> event = _activeEvent;
     LeaderboardManager::Instance().JoinLeaderboard(event, [event](bool success, Ptr<ScoreLeaderboard> board) {
         if (!success) {
             ToastManager::PresentLocalizedWarning("LEADERBOARD:LOAD_ERROR:GENERIC");

@@ -21,17 +21,19 @@ public:
     int Priority() const override { return Low; }
     bool Refresh(bool shouldShow) override;
     void OnTap();
+    /// Opens what a legacy board's state calls for: its result, its board, its intro, or the join.
+    static void Open(const Ptr<LeaderboardEventMessage>& event);
     void RefreshView();
     void AddScore(const Ptr<LeaderboardEventMessage>& event, int score);
 
     const Ptr<LeaderboardEventMessage>& ActiveEvent() const { return _activeEvent; }
 
+    /// The player's unseen legacy record that ends first, else the running legacy board that ends first.
+    static Ptr<LeaderboardEventMessage> ChooseEvent();
+
 private:
-    /// The event to keep, else the unseen record that ends first, else the active board that ends first.
-    Ptr<LeaderboardEventMessage> ChooseEvent() const;
     bool ShouldDropActiveEvent() const;
     void ApplyLook();
-    void JoinAndOpen();
     Routine AddTicketsLater();
 
     Ref<Image> _colorIcon;

@@ -10,6 +10,7 @@
 #include "engine/canvas/layout/GridLayoutGroup.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/views/LeagueViews.h"
+#include "leaderboards/views/LegacyBoardLook.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "services/assets/PrefabLoader.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr int kTopLeague = LeagueManager::LeagueCount - 1;
 
-std::string ColorName(int color) {
-    return Localize(Concat("COLOR:CAPITALIZED:", color));
-}
-
 } // namespace
 
 void LeaderboardInfoView::Present(const Ptr<LeaderboardEventMessage>& event, const Ptr<ScoreLeaderboard>& board) {
@@ -45,23 +42,22 @@ void LeaderboardInfoView::Present(const Ptr<LeaderboardEventMessage>& event, con
 
 void LeaderboardInfoView::Configure() {
     const LeaderboardEventMessage& event = *_event;
-    const bool color = event.collectColor >= 1;
-    const bool drop = !color && IsDropCurrency(event);
-    SetActiveIfNotNull(_colorCharacterContainer, color);
-    SetActiveIfNotNull(_dropCharacterContainer, drop);
-    SetActiveIfNotNull(_ticketCharacterContainer, !color && !drop);
+    const LegacyBoardLook::Kind look = LegacyBoardLook::Of(event);
+    SetActiveIfNotNull(_colorCharacterContainer, look == LegacyBoardLook::Kind::Color);
+    SetActiveIfNotNull(_dropCharacterContainer, look == LegacyBoardLook::Kind::Drops);
+    SetActiveIfNotNull(_ticketCharacterContainer, look == LegacyBoardLook::Kind::Coupons);
+    _headerText->SetText(LegacyBoardLook::Title(event));
     std::string body;
-    if (color) {
-        _headerText->SetText(Localize("LEADERBOARD:COLOR:NAME", ColorName(event.collectColor)));
-        body = Localize("LEADERBOARD_INFO:COLOR:BODY_IN_PROGRESS", ColorName(event.collectColor));
+    switch (look) {
+    case LegacyBoardLook::Kind::Color:
+        body = Localize("LEADERBOARD_INFO:COLOR:BODY_IN_PROGRESS", LegacyBoardLook::ColorName(event.collectColor));
         ApplyThemeIfNotNull(_themedObject, _colorTheme);
-    } else if (drop) {
-        _headerText->SetText(Localize("LEADERBOARD_DIY_EVENT_ITEM_VIEW:HEADER"));
+        break;
+    case LegacyBoardLook::Kind::Drops:
         body = Localize("LEADERBOARD_INFO:DIY:BODY_IN_PROGRESS");
         ApplyThemeIfNotNull(_themedObject, _diyTheme);
-    } else {
-        _headerText->SetText(Localize("LEADERBOARD:LTE:NAME"));
-        body = Localize("LEADERBOARD_INFO:LTE:BODY_IN_PROGRESS");
+        break;
+    case LegacyBoardLook::Kind::Coupons: body = Localize("LEADERBOARD_INFO:LTE:BODY_IN_PROGRESS"); break;
     }
     _inProgressInstructionText->SetText(body);
     if (_resultInstructionText) {

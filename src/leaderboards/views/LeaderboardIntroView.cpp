@@ -7,6 +7,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Time.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/views/LegacyBoardLook.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "ui/images/ImageExtensions.h"
@@ -15,14 +16,6 @@
 namespace velmora {
 
 using namespace LeaderboardEvent;
-
-namespace {
-
-std::string ColorName(int color) {
-    return Localize(Concat("COLOR:CAPITALIZED:", color));
-}
-
-} // namespace
 
 float LeaderboardIntroView::Fraction(int score, int qualifyScore) {
     // Without a score to reach, every player has qualified.
@@ -36,22 +29,24 @@ void LeaderboardIntroView::Configure() {
     ScoreLeaderboardIntroView::Configure();
     const LeaderboardEventMessage& event = *_event;
     const int qualify = QualifyScore(event);
-    const bool color = event.collectColor >= 1;
-    const bool drop = !color && IsDropCurrency(event);
-    SetActiveIfNotNull(_colorCharacterContainer, color);
-    SetActiveIfNotNull(_dropCharacterContainer, drop);
-    SetActiveIfNotNull(_ticketCharacterContainer, !color && !drop);
-    if (color) {
+    const LegacyBoardLook::Kind look = LegacyBoardLook::Of(event);
+    SetActiveIfNotNull(_colorCharacterContainer, look == LegacyBoardLook::Kind::Color);
+    SetActiveIfNotNull(_dropCharacterContainer, look == LegacyBoardLook::Kind::Drops);
+    SetActiveIfNotNull(_ticketCharacterContainer, look == LegacyBoardLook::Kind::Coupons);
+    _headerText->SetText(LegacyBoardLook::Title(event));
+    switch (look) {
+    case LegacyBoardLook::Kind::Color:
         ApplyThemeIfNotNull(_themedObject, _colorTheme);
-        _headerText->SetText(Localize("LEADERBOARD:COLOR:NAME", ColorName(event.collectColor)));
-        _instructionText->SetText(Localize("LEADERBOARD_INTRO:COLOR:BODY", qualify, ColorName(event.collectColor)));
-    } else if (drop) {
+        _instructionText->SetText(
+            Localize("LEADERBOARD_INTRO:COLOR:BODY", qualify, LegacyBoardLook::ColorName(event.collectColor)));
+        break;
+    case LegacyBoardLook::Kind::Drops:
         ApplyThemeIfNotNull(_themedObject, _diyTheme);
-        _headerText->SetText(Localize("LEADERBOARD_DIY_EVENT_ITEM_VIEW:HEADER"));
         _instructionText->SetText(Localize("LEADERBOARD_INTRO:DIY:BODY", qualify));
-    } else {
-        _headerText->SetText(Localize("LEADERBOARD:LTE:NAME"));
+        break;
+    case LegacyBoardLook::Kind::Coupons:
         _instructionText->SetText(Localize("LEADERBOARD_INTRO:LTE:BODY", qualify));
+        break;
     }
     LoadSprite(_scoreImage, CurrencyImagePath(event));
     const int lastSeen = LastSeenScore(event);

@@ -21,6 +21,7 @@
 #include "leaderboards/views/LeaderboardCellView.h"
 #include "leaderboards/views/LeaderboardInfoView.h"
 #include "leaderboards/views/LeagueViews.h"
+#include "leaderboards/views/LegacyBoardLook.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/ProfileAvatarView.h"
@@ -58,19 +59,14 @@ EventRewardBoxType BoxForPlace(int place) {
 
 void LeaderboardView::Configure() {
     const LeaderboardEventMessage& event = *_event;
-    if (event.collectColor >= 1) {
-        ApplyThemeIfNotNull(_themedObject, _colorTheme);
-        _headerText->SetText(
-            Localize("LEADERBOARD:COLOR:NAME", Localize(Concat("COLOR:CAPITALIZED:", event.collectColor))));
-    } else if (IsDropCurrency(event)) {
-        ApplyThemeIfNotNull(_themedObject, _diyTheme);
-        _headerText->SetText(Localize("LEADERBOARD_DIY_EVENT_ITEM_VIEW:HEADER"));
-    } else {
-        _headerText->SetText(Localize("LEADERBOARD:LTE:NAME"));
-    }
-    SetActiveIfNotNull(_colorCharacterContainer, event.collectColor >= 1);
-    SetActiveIfNotNull(_dropCharacterContainer, event.collectColor < 1 && IsDropCurrency(event));
-    SetActiveIfNotNull(_ticketCharacterContainer, event.collectColor < 1 && !IsDropCurrency(event));
+    const LegacyBoardLook::Kind look = LegacyBoardLook::Of(event);
+    ApplyThemeIfNotNull(_themedObject, look == LegacyBoardLook::Kind::Color   ? _colorTheme
+                                       : look == LegacyBoardLook::Kind::Drops ? _diyTheme
+                                                                              : nullptr);
+    _headerText->SetText(LegacyBoardLook::Title(event));
+    SetActiveIfNotNull(_colorCharacterContainer, look == LegacyBoardLook::Kind::Color);
+    SetActiveIfNotNull(_dropCharacterContainer, look == LegacyBoardLook::Kind::Drops);
+    SetActiveIfNotNull(_ticketCharacterContainer, look == LegacyBoardLook::Kind::Coupons);
     if (_headerTextShadow) {
         _headerTextShadow->SetText(_headerText->GetText());
     }

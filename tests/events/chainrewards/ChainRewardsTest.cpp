@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/Tutorials.h"
 #include "events/chainrewards/ChainRewardsView.h"
+#include "game/levels/PuzzleItems.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -146,6 +147,17 @@ TEST_F(ChainRewardsTest, TheNewEconomysTrackIsACopyThatLeavesTheCompiledTablesAl
     EXPECT_EQ(AppConfig::ChainRewardsShortTrack_NewPuzzleEngineOverrides().size(), 4u) << "no gem drip merged in";
     EXPECT_EQ(AppConfig::ChainRewardsShortTrack_NewPuzzleEngineOverrides().at(16)[1]->id, 1040);
     EXPECT_EQ(Items(*AppConfig::ChainRewardsShortTrack()[1]), (std::vector<std::pair<int, int>>{{1301, 500}}));
+}
+
+TEST_F(ChainRewardsTest, EveryRewardOfTheNewEconomysTrackIsAnItemThatTheContentKnows) {
+    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    Chain().Reset();
+    for (size_t place = 0; place < Chain().Rewards().size(); ++place) {
+        for (const Ptr<RewardItemMessage>& reward : Chain().Rewards()[place]->rewards) {
+            EXPECT_TRUE(FindPuzzleItem(reward->id))
+                << "node " << place << " gives " << reward->id << ", which a grant would drop";
+        }
+    }
 }
 
 TEST_F(ChainRewardsTest, AnEndedChainGivesWhatIsLeftUpToTheNextUnboughtNodeWithTheIndexUnwrapped) {

@@ -122,7 +122,7 @@ bool InfiniteEnergyBoostHUDIconView::ShouldDropActiveEvent() const {
            (!record && IsCompleted(*_activeEvent));
 }
 
-Ptr<LeaderboardEventMessage> InfiniteEnergyBoostHUDIconView::ChooseEvent() const {
+Ptr<LeaderboardEventMessage> InfiniteEnergyBoostHUDIconView::ChooseEvent() {
     Ptr<LeaderboardEventMessage> chosen;
     const LeaderboardManager& manager = LeaderboardManager::Instance();
     const auto records = App::User().User()->leaderboardsById;
@@ -223,23 +223,28 @@ void InfiniteEnergyBoostHUDIconView::ShowFTUESpotlight() {
 }
 
 void InfiniteEnergyBoostHUDIconView::OnTap() {
-    const Ptr<LeaderboardEventMessage> event = _activeEvent;
-    if (!event) {
+    if (!_activeEvent) {
         return;
     }
     SetActiveIfNotNull(_ftueSpotlight, false);
     if (const Ref<InfiniteEnergyBoostFTUEView> tutorial = std::exchange(CurrentTutorial(), nullptr)) {
         Destroy(tutorial->GetGameObject());
     }
+    Open(_activeEvent);
+}
+
+void InfiniteEnergyBoostHUDIconView::Open(const Ptr<LeaderboardEventMessage>& event) {
+    if (!event) {
+        return;
+    }
     if (InfiniteEnergyBoostManager::Instance().CompleteFTUEIfNeeded()) {
         InfiniteEnergyBoostInfoView::Present([event] { CreateRecordAndPresentIntro(event); });
         return;
     }
     if (!ProfileManager::Instance().IsNameReady()) {
-        const Ref<InfiniteEnergyBoostHUDIconView> self = this;
-        UpdateProfileView::Present([self] {
-            if (self && ProfileManager::Instance().IsNameReady()) {
-                self->OnTap();
+        UpdateProfileView::Present([event] {
+            if (ProfileManager::Instance().IsNameReady()) {
+                Open(event);
             }
         });
         return;

@@ -29,7 +29,12 @@ public:
     void AddScore(const Ptr<LeaderboardEventMessage>& activeEvent, int score);
     void AddCurrencyAnimationComplete();
     void OnTap();
+    /// Leads into the race by its state: the tutorial's information, the profile name, the result, the board or the
+    /// intro.
+    static void Open(const Ptr<LeaderboardEventMessage>& event);
     void ShowFTUESpotlight();
+    /// The race of the player's record, else the running race that ends first.
+    static Ptr<LeaderboardEventMessage> ChooseEvent();
 
     const Ptr<LeaderboardEventMessage>& ActiveEvent() const { return _activeEvent; }
 
@@ -37,7 +42,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool ShouldDropActiveEvent() const;
-    Ptr<LeaderboardEventMessage> ChooseEvent() const;
     void Hide();
     Routine AddCurrencyLater();
     Routine ShowWinningBoardLater();

@@ -11,6 +11,7 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
@@ -27,24 +28,6 @@ namespace velmora {
 using namespace LeaderboardEvent;
 
 namespace {
-
-/// An action that the level-start dialog's next hide runs once.
-struct OnceOnHide {
-    Action<> action;
-    Action<> handler;
-};
-
-void WhenLevelStartHides(const Action<>& action) {
-    const Ptr<OnceOnHide> once = New<OnceOnHide>();
-    once->action = action;
-    once->handler = [once] {
-        LevelStartViewController::OnLevelStartHide() -= once->handler;
-        const Action<> run = std::exchange(once->action, {});
-        once->handler = {};
-        run.InvokeIfSet();
-    };
-    LevelStartViewController::OnLevelStartHide() += once->handler;
-}
 
 void ShowResult(int id) {
     LeaderboardManager::Instance().ShowResult(id, true, {});
@@ -101,7 +84,7 @@ void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::StartClicked() {
     if (!event) {
         return;
     }
-    WhenLevelStartHides([event] {
+    WhenLevelStartHidden([event] {
         InfiniteEnergyBoostManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
         ScoreLeaderboardIntroView::Present(event);
     });
@@ -120,7 +103,7 @@ void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::ClaimClicked() {
         home->QueuedShowPopupAction = [id] { ShowResult(id); };
         GameController::Instance().TransitionToHome();
     } else {
-        WhenLevelStartHides([id] { ShowResult(id); });
+        WhenLevelStartHidden([id] { ShowResult(id); });
     }
     HideLevelStartView();
 }
@@ -194,7 +177,7 @@ Routine InfiniteEnergyBoostViewLevelStartPanel::Countdown() {
 void InfiniteEnergyBoostViewLevelStartPanel::SwitchToLeaderboardView() {
     const Ptr<LeaderboardEventMessage> event = _event;
     const Ptr<ScoreLeaderboard> board = _scoreLeaderboard;
-    WhenLevelStartHides([event, board] { ScoreLeaderboardView::PresentActiveEvent(event, board, true, false); });
+    WhenLevelStartHidden([event, board] { ScoreLeaderboardView::PresentActiveEvent(event, board, true, false); });
     HideLevelStartView();
 }
 
