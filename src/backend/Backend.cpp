@@ -38,6 +38,7 @@ Backend::Backend(Options options)
       _database(_options.databaseFile) {
     Database::Transaction transaction(_database);
     _database.ExecuteScript(Accounts::kSchema);
+    _database.ExecuteScript(ObjectStore::kSchema);
     for (const Feature& feature : AllFeatures()) {
         _database.ExecuteScript(feature.schema);
     }
@@ -81,6 +82,9 @@ HttpReply Backend::Serve(const HttpRequest& request) {
     }
     if (request.path.starts_with(WebstoreCheckout::kRootPath)) {
         return WebstoreCheckout::Serve(request, _database, Clock::UnixSeconds());
+    }
+    if (ObjectStore::Handles(request)) {
+        return _objects.Serve(request, Clock::UnixSeconds());
     }
     const Endpoint* endpoint = FindEndpoint(request.path);
     if (!endpoint) {

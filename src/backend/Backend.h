@@ -2,6 +2,7 @@
 
 #include "backend/ContentFiles.h"
 #include "backend/Feature.h"
+#include "backend/ObjectStore.h"
 #include "backend/server/HttpServer.h"
 #include "platform/ByteProtector.h"
 
@@ -26,6 +27,8 @@ public:
         /// Publishes a schedule written afresh each day; without it, the schedule is that of the published content.
         ContentFiles::ScheduleWriter scheduleWriter;
         RivalSettings rivals;
+        /// The key that the object store's signed writes must be made with; empty, it takes none.
+        ObjectStore::Keys storageKeys;
     };
 
     /// Serves from now until it is destroyed. Throws when the database or the port cannot be opened.
@@ -50,6 +53,7 @@ private:
     ByteProtector _protector;
     ContentFiles _content;
     Database _database;
+    ObjectStore _objects{_database, _options.storageKeys};
     /// Last, so that it stops before anything that its handlers use is gone.
     std::optional<HttpServer> _server;
 };

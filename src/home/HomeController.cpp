@@ -25,6 +25,7 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
+#include "tools/uploads/RoomScreenshotsManager.h"
 #include "ui/orientation/DeviceOrientationEventManager.h"
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
@@ -288,14 +289,14 @@ Routine HomeController::LoadingCompleted() {
 
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
-    // TODO(room-screenshots): the screenshot tool may keep the HUD and the icons hidden too.
+    const RoomScreenshotsManager& screenshots = RoomScreenshotsManager::Instance();
     const bool pvpAllows = PVPManager::Instance().CanShowHUDOrCTA();
     const bool gdtAllows = GDTManager::Instance().CanShowHUDOrCTA();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
         hud->UpdateTutorialFTUE();
     }
-    if (_queueCellPreConversation || !pvpAllows || !gdtAllows) {
+    if (_queueCellPreConversation || !pvpAllows || !gdtAllows || !screenshots.CanShowHUD()) {
         Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}, {3}", _queueCellPreConversation, pvpAllows,
                   gdtAllows, true);
         HideHUD();
@@ -308,6 +309,9 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
     HideAllCTA();
     if (refreshCells && pvpAllows && gdtAllows) {
         RefreshCells();
+    }
+    if (!screenshots.CanShowCTA()) {
+        HideAllCTA();
     }
     App::User().RefreshPhase(0);
     if (_queueCellPreConversation) {

@@ -162,6 +162,23 @@ public:
     bool ShouldShowTutorialArrow() const;
     void SetShouldShowTutorialArrow(bool show) { _showTutorialPlayArrow = show; }
 
+    // For the debug tools.
+    /// Shows every cell's icon, or only those due.
+    void DebugShowCTAsToggle();
+    /// Taps the cell whose id the player's debug cell id holds, and clears it.
+    void DebugShowCellMaterialView();
+    /// Gives the player the room if need be, waits for its content and shows it as a revisit.
+    Routine DebugEnterExpansion(int64_t expansionId);
+    /// Opens each cell's drag-to-complete view in turn.
+    void DebugShowAllDecurseViews();
+    void DebugTakeScreenshot() {}
+    void DebugTakeScreenshotsAndUpload() {}
+
+    // The pictures of rooms that the server's configuration asks for.
+    /// A room is pictured at its start, at 10 cells and at its last two stages, each once on this device.
+    bool ShouldUploadScreenshot() const;
+    void UploadScreenshotIfNeeded();
+
     std::vector<Ref<CellBehaviour>> Cells() const { return _cells; }
     /// The room's camera.
     Ref<Camera> GetHomeCamera() const { return _homeCamera->camera; }
@@ -210,6 +227,8 @@ private:
     Routine ShowPhasePostConversationLater(int64_t expansionId);
     /// Plays the last level's result on the super rainbow's icon once the HUD is there.
     Routine AnimateSuperRainbowIcon();
+    Routine DebugShowAllDecurseViewsRoutine();
+    void ScreenshotUploaded(bool success, const std::string& error, int64_t expansionId, int done);
 
     std::vector<Ref<GameObject>> _ctas;
     std::vector<Ref<CellBehaviour>> _cells;
@@ -248,6 +267,7 @@ private:
     Routine _endLoadingRoutine;
     Routine _delayedShowHudRoutine;
     bool _playingCompletionAnimation = false;
+    bool _isTakingScreenshot = false;
 };
 
 } // namespace velmora

@@ -26,6 +26,8 @@ public:
     static SeasonPassManager& Instance();
 
     Ptr<SeasonPassEventMessage> GetActiveEvent() const;
+    /// For the debug tools; the pass keeps nothing to reset yet.
+    void DebugResetEvent() {}
     /// Whether the season of that id is running now.
     bool IsSeasonActive(int seasonId) const;
     void LevelWon(const SeasonPassEventMessage& event, int level, bool hard);

@@ -46,6 +46,8 @@ public:
     /// The player's tickets and counters; none before the player is eligible.
     Ptr<UserVIPMessage> UserVIP() const;
     Ptr<VIPEpisodeMessage> ActiveEpisode() const;
+    /// TODO(vip): the episodes of the content, each with its place in its chapter.
+    std::vector<Ptr<VIPEpisodeMessage>> AllEpisodes() const { return {}; }
     static std::string CurrencyImagePath();
     bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
     float GetTicketDropProbability(float totalDropProbabilities) const;

@@ -63,25 +63,6 @@ char SymbolOf(const Slot& slot) {
                : '?';
 }
 
-/// Two slots to swap, or one to tap.
-SlotList SuggestedMove() {
-    BoardController& board = Game().GetBoardController();
-    board.FindSuggestedMatch();
-    SlotList move;
-    if (const Ptr<Match> match = board.State().suggestedMatch) {
-        AddIfNotNull(move, match->slot1ToSwap);
-        AddIfNotNull(move, match->slot2ToSwap);
-        // A move into an empty cell is suggested from that cell; the finger starts on the piece.
-        if (move.size() == 2 && !move.front()->HasTile()) {
-            std::swap(move.front(), move.back());
-        }
-        return move;
-    }
-    AddIfNotNull(move, GetFirst(board.Board().SlotsWithTile().ToList(),
-                                [&](const Ref<Slot>& slot) { return board.ValidTap(slot, true); }));
-    return move;
-}
-
 IntVector2 CellFrom(const Driver::Words& words, size_t first) {
     return {RoundToInt(Driver::Number(words[first])), RoundToInt(Driver::Number(words[first + 1]))};
 }
@@ -226,13 +207,7 @@ void PuzzleDriver::CloseTutorialDialog() {
 bool PuzzleDriver::IsSettled() {
     GameController& game = Game();
     const bool takesInput = game.CanCurrentlyMakeMoves() || WaitsForTutorialDialog();
-    if (!game.BoardIsIdle() || !takesInput || game.HasBlockingAnimations() || game.BoardAnimating() ||
-        !game.State().tilesMarkedForDestruction.empty()) {
-        return false;
-    }
-    return std::ranges::all_of(game.Board().Tiles().ToList(), [](const Ptr<Tile>& tile) {
-        return tile->IsIdle() && tile->State() != TileState::SwappingBack;
-    });
+    return game.BoardIsIdle() && takesInput && game.GetBoardController().IsAtRest();
 }
 
 void PuzzleDriver::Settle() {
@@ -269,7 +244,7 @@ bool PuzzleDriver::PlaySuggestedMove() {
     }
     const int movesMade = Game().State().movesMade;
     for (int tries = 0; Game().State().movesMade == movesMade && !IsOver(); ++tries) {
-        const SlotList move = SuggestedMove();
+        const SlotList move = Game().GetBoardController().SuggestedMove();
         if (move.empty() || tries == kTriesPerMove) {
             throw DriverError("the board takes no move: " + Describe());
         }

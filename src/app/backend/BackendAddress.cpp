@@ -41,7 +41,11 @@ private:
                 .contentFolder =
                     Settings::Text("remoteContentFolder", (Application::ContentPath() / "remote").string()),
                 .publicAddress = root,
-                .scheduleWriter = ScheduleWriter()});
+                .scheduleWriter = ScheduleWriter(),
+                // The built-in store takes the uploads signed with the game's own storage key.
+                .storageKeys = {.accessKeyId = Settings::Text("storageAccessKeyId"),
+                                .secretAccessKey = Settings::Text("storageSecretAccessKey"),
+                                .region = Settings::Text("storageRegion", "us-west-1")}});
             Network::RouteToLocalPort(kBuiltInHost, _builtIn->Port());
         } catch (const std::exception& error) {
             Log::Error("The local backend could not be started: {0}", error.what());

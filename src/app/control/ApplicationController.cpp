@@ -29,6 +29,7 @@
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "services/input/TouchInput.h"
+#include "tools/uploads/S3Utils.h"
 #include "ui/orientation/DeviceOrientationUtils.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -150,7 +151,7 @@ void ApplicationController::Awake() {
 
     DeviceUtils::DidReceiveMemoryWarning() += Bind(this, &ApplicationController::OnReceiveMemoryWarning);
     TouchInput::CreateInstanceIfNeeded();
-    // TODO(room-screenshots): start S3Utils::RetryFailedUploads on this component.
+    StartCoroutine(S3Utils::RetryFailedUploads());
 }
 
 void ApplicationController::Start() {

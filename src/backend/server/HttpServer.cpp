@@ -35,12 +35,19 @@ HttpRequest Summarize(Request& request, const Tcp::socket& socket) {
     const size_t mark = target.find('?');
     beast::error_code error;
     const Tcp::endpoint peer = socket.remote_endpoint(error);
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& field : request) {
+        std::string name(field.name_string());
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        headers.emplace_back(std::move(name), std::string(field.value()));
+    }
     return {.method = std::string(request.method_string()),
             .path = target.substr(0, mark),
             .query = mark == std::string::npos ? "" : target.substr(mark + 1),
             .host = std::string(request[http::field::host]),
             .client = error ? std::string() : peer.address().to_string(),
-            .body = std::move(request.body())};
+            .body = std::move(request.body()),
+            .headers = std::move(headers)};
 }
 
 /// One open WebSocket. It lives as long as its pending read.
@@ -177,6 +184,9 @@ private:
         HttpReply reply = _site.handlers.request(Summarize(request, _stream.socket()));
         _response = {static_cast<http::status>(reply.status), request.version(), std::move(reply.body)};
         _response.set(http::field::content_type, reply.contentType);
+        for (const auto& [name, value] : reply.headers) {
+            _response.set(name, value);
+        }
         _response.keep_alive(request.keep_alive());
         _response.prepare_payload();
         if (request.method() == http::verb::head) {
@@ -294,6 +304,11 @@ private:
     Site _site;
     std::thread _thread;
 };
+
+std::string HttpRequest::Header(std::string_view name) const {
+    const auto found = std::ranges::find(headers, name, &std::pair<std::string, std::string>::first);
+    return found == headers.end() ? std::string() : found->second;
+}
 
 HttpServer::HttpServer(const std::string& address, uint16_t port, Handlers handlers)
     : _listener(std::make_unique<Listener>(Tcp::endpoint(asio::ip::make_address(address), port), std::move(handlers))) {

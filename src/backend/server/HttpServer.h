@@ -16,14 +16,27 @@ struct HttpRequest {
     std::string host;   ///< The "Host" header: this server's address as the client knows it.
     std::string client; ///< The address that the request came from, without its port.
     std::string body;
+    /// Every header, its name lower-cased, in the order received.
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    /// Empty when absent. The name is lower-case.
+    std::string Header(std::string_view name) const;
 };
 
-enum class HttpStatus { Ok = 200, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
+enum class HttpStatus {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    InternalError = 500
+};
 
 struct HttpReply {
     HttpStatus status = HttpStatus::Ok;
     std::string contentType = "text/plain";
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 /// Serves HTTP and receive-only WebSockets on one port. The handlers run on the server's one thread, one at a time.

@@ -22,6 +22,7 @@
 #include "services/device/DeviceUtils.h"
 #include "store/offers/NoForcedAdsManager.h"
 #include "teams/TeamManager.h"
+#include "tools/uploads/RoomScreenshotsManager.h"
 #include "vip/VIPManager.h"
 
 namespace velmora {
@@ -262,8 +263,7 @@ bool AppConfig::IsLowEndDevice() const {
 }
 
 bool AppConfig::UseBundleManagement() const {
-    // TODO(room-screenshots): also while the room screenshot tool is running.
-    return IsLowEndDevice();
+    return IsLowEndDevice() || RoomScreenshotsManager::Instance().IsRunning();
 }
 
 bool AppConfig::UseTestAssetBundles() const {

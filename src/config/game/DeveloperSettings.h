@@ -148,6 +148,9 @@ public:
     static constexpr Stored<TeamLeague> DEBUG_TEAM_LEAGUE_OVERRIDE{{"DEBUG_TEAM_LEAGUE_OVERRIDE"}};
     static constexpr Stored<RocketScoreType> DEBUG_ROCKET_SCORE_TYPE{{"DEBUG_ROCKET_SCORE_TYPE"}};
 
+    /// The debug panels, reached from one entry at home, and the level runner's automatic play. Off, the panels remove
+    /// themselves as they wake.
+    static constexpr Fixed<bool> DEBUG_TOOLS{"DEBUG_TOOLS"};
     static constexpr Fixed<bool> DEBUG_NO_FORCED_ADS_SHOW_BUNDLE{"DEBUG_NO_FORCED_ADS_SHOW_BUNDLE"};
     static constexpr Fixed<bool> DEBUG_SWEEPSTAKES_OVERRIDE_WINNER_CONFIRM{"DEBUG_SWEEPSTAKES_OVERRIDE_WINNER_CONFIRM"};
     static constexpr Fixed<bool> DEBUG_SWEEPSTAKES_OVERRIDE_WINNER_EXPIRE{"DEBUG_SWEEPSTAKES_OVERRIDE_WINNER_EXPIRE"};
@@ -162,14 +165,14 @@ public:
     static constexpr Fixed<bool> ENABLE_GDT_API{"ENABLE_GDT_API", true};
     static constexpr Fixed<bool> ENABLE_SURVIVAL_STREAK_API{"ENABLE_SURVIVAL_STREAK_API", true};
     static constexpr Fixed<bool> FAN_APPRECIATION{"FAN_APPRECIATION"};
-    static constexpr Fixed<int> DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID{"DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID"};
+    static constexpr Stored<int> DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID{{"DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID"}};
     static constexpr Fixed<int> DEBUG_SWEEPSTAKES_OVERRIDE_WINNER{"DEBUG_SWEEPSTAKES_OVERRIDE_WINNER"};
     static constexpr Fixed<int> DEBUG_CREATE_LTE_EXP{"DEBUG_CREATE_LTE_EXP"};
     static constexpr Fixed<int> DEBUG_CREATE_LTE_EXP_PART2{"DEBUG_CREATE_LTE_EXP_PART2"};
     static constexpr Fixed<int> DEBUG_CREATE_LTE_EXP_PART3{"DEBUG_CREATE_LTE_EXP_PART3"};
     static constexpr Fixed<int> DEBUG_SUGGESTED_IAP_TIER{"DEBUG_SUGGESTED_IAP_TIER", 1};
-    static constexpr Fixed<std::string_view> DEBUG_SEASON_PASS_THEME_KEY{"DEBUG_SEASON_PASS_THEME_KEY"};
-    static constexpr Fixed<std::string_view> DEBUG_SEASON_PASS_THEME_ASSET_KEY{"DEBUG_SEASON_PASS_THEME_ASSET_KEY"};
+    static constexpr Stored<std::string_view> DEBUG_SEASON_PASS_THEME_KEY{{"DEBUG_SEASON_PASS_THEME_KEY"}};
+    static constexpr Stored<std::string_view> DEBUG_SEASON_PASS_THEME_ASSET_KEY{{"DEBUG_SEASON_PASS_THEME_ASSET_KEY"}};
     static constexpr Fixed<std::string_view> DEBUG_SWEEPSTAKES_END_TIME{"DEBUG_SWEEPSTAKES_END_TIME"};
     static constexpr Fixed<std::string_view> DEBUG_DEVICE_IDENTIFIER{"DEBUG_DEVICE_IDENTIFIER"};
     static constexpr Fixed<std::string_view> DEBUG_REMOTE_CONTEXT_PATH{"DEBUG_REMOTE_CONTEXT_PATH"};

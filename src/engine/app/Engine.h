@@ -31,7 +31,7 @@ struct LaunchOptions {
     /// Values for Settings.
     std::map<std::string, std::string> settings;
 
-    /// Adds --device, --data-dir and --backend to a program's command line.
+    /// Adds --device, --data-dir, --backend and --set to a program's command line.
     void AddTo(CLI::App& commandLine);
 };
 

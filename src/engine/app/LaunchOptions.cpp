@@ -29,6 +29,17 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
         ->type_name("DIR")
         ->check([](const std::string& value) { return value.empty() ? "must name a folder" : ""; });
     commandLine.add_option("--backend", backend, "local (the default), off, or a backend's URL")->check(CheckBackend);
+    auto addSettings = [this](const std::vector<std::string>& values) {
+        for (const std::string& setting : values) {
+            const size_t equals = setting.find('=');
+            if (equals == std::string::npos) {
+                throw CLI::ValidationError("--set takes NAME=VALUE");
+            }
+            settings[setting.substr(0, equals)] = setting.substr(equals + 1);
+        }
+    };
+    commandLine.add_option_function<std::vector<std::string>>("--set", addSettings, "A developer setting, NAME=VALUE")
+        ->allow_extra_args(false);
 }
 
 } // namespace velmora

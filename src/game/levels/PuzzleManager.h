@@ -32,6 +32,10 @@ public:
     Ptr<PuzzleMessage> GetPuzzle();
     Ptr<PuzzleMessage> GetPuzzleForCurrentLevel();
     Ptr<PuzzleMessage> GetPuzzleByPuzzleId(int id, int puzzleScheduleId, int puzzleSetId, int indexInPuzzleSet);
+    /// The puzzles of a schedule in the order a player first meets them: every set once, the first set first.
+    static std::vector<int> PuzzleIdsInOrder(int schedule);
+    /// The schedule that the player's levels come from, or the one a new player would start on.
+    static int PlayerSchedule();
     /// Puts the player where that level lies when the schedule is played from its start.
     static bool ResetPuzzleSchedulePosition(UserStateMessage& user, int level, PuzzleScheduleResetReason reason);
     static bool PuzzleIdMeetsMinVersion(int puzzleId);

@@ -93,6 +93,28 @@ int ScheduleAfterReset(const UserStateMessage& user, Reason reason) {
                                                                                           : kDefaultSchedule;
 }
 
+} // namespace
+
+std::vector<int> PuzzleManager::PuzzleIdsInOrder(int schedule) {
+    std::vector<int> ids;
+    for (const int set : SetsOf(schedule)) {
+        const Ids& puzzles = PuzzlesOf(set);
+        ids.insert(ids.end(), puzzles.begin(), puzzles.end());
+    }
+    return ids;
+}
+
+int PuzzleManager::PlayerSchedule() {
+    const int current = App::User().PuzzleScheduleId();
+    if (!SetsOf(current).empty()) {
+        return current;
+    }
+    return App::User().IsNewPuzzleEngineAndEconomy() && !SetsOf(kNewEngineSchedule).empty() ? kNewEngineSchedule
+                                                                                            : kDefaultSchedule;
+}
+
+namespace {
+
 bool PlaceAtLevel(UserStateMessage& user, int schedule, int level, Reason reason) {
     const auto isPlayable = [schedule](int set) {
         if (SizeOf(set) == 0) {

@@ -15,6 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/physics/BoxCollider.h"
@@ -40,6 +41,7 @@
 #include "services/input/TappableObject.h"
 #include "services/screen/ScreenSizeHelper.h"
 #include "store/shared/ChoicesManager.h"
+#include "tools/debug/ShadowControlsDebug.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -627,7 +629,21 @@ void CellBehaviour::ShowDecurse() {
     const auto controller = New<DecurseViewController>();
     controller->Configure(this, DecurseTarget(), regularDIY && !seasonColor, seasonColor);
     controller->Present();
-    // TODO(room-editor): the shadow controls of the rooms build follow the cell.
+    if (const Ref<ShadowControlsDebug> shadows = ShadowControlsDebug::Instance()) {
+        shadows->SwitchCell(this);
+    }
+}
+
+std::vector<Ptr<Material>> CellBehaviour::DebugGetActiveShadowMaterials() const {
+    std::vector<Ptr<Material>> materials;
+    const Ref<GameObject> shown = activeOptionObject ? activeOptionObject : GetGameObject();
+    for (const Ref<MeshRenderer>& renderer : shown->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (const Ptr<Material>& material = renderer->SharedMaterial();
+            material && material->HasProperty(CellOptionListDebugSettingsView::kProperties[0])) {
+            materials.push_back(material);
+        }
+    }
+    return materials;
 }
 
 Ptr<DecurseViewController> CellBehaviour::DebugShowDecurse() {

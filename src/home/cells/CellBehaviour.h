@@ -14,6 +14,7 @@ class AnimationOverride;
 class CellMessage;
 class HomeItemPlacedEffectController;
 class IUndoable;
+class Material;
 class MeshRenderer;
 class WipeTransitionManager;
 class WindowLightOverride;
@@ -37,6 +38,8 @@ public:
     void ShowDecurse();
     /// The same dialog for the debug menu, through the presentation queue.
     Ptr<DecurseViewController> DebugShowDecurse();
+    /// The materials with shadow values on the renderers of the option shown, inactive ones too, once per renderer.
+    std::vector<Ptr<Material>> DebugGetActiveShadowMaterials() const;
     /// Pays for the cell, unless `ignoreCost`, and completes it or moves on to the choice of its option. A cell that
     /// the player cannot afford says what is missing, and nothing is paid.
     void Decurse(bool ignoreCost) override;

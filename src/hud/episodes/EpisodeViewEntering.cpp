@@ -163,9 +163,12 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
             DownloadAssets(id);
             return;
         }
+        const bool pictureDue = home->ShouldUploadScreenshot();
         SwitchToRoom(room, diyRoom, diyItem, diyItem ? false : revisit);
         Cancel(false, true);
-        // TODO(room-screenshots): upload the new room's picture once the list has faded, for a player with no cells.
+        if (pictureDue) {
+            CoroutineHelper::StartCoroutine(UploadScreenshotAfterDialogFadesOut(GetGameObject()));
+        }
         return;
     }
     DownloadAssets(id);
@@ -261,6 +264,15 @@ void EpisodeView::ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell) {
         cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
         cell->SetEnterButtonEnabled(true);
         // TODO(diy): a furniture cell's place button says "DIY:EPISODE:BUTTON_PLACE" again.
+    }
+}
+
+Routine EpisodeView::UploadScreenshotAfterDialogFadesOut(Ref<GameObject> dialog) {
+    while (dialog && dialog->ActiveInHierarchy()) {
+        co_yield NextFrame();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->UploadScreenshotIfNeeded();
     }
 }
 

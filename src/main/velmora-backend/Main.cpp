@@ -29,7 +29,14 @@ int main(int argc, char** argv) {
     commandLine.add_option("--address", options.address, "The address to listen on")->capture_default_str();
     commandLine.add_option("--content", options.contentFolder, "The folder of downloadable content");
     commandLine.add_option("--public-url", options.publicAddress, "How players reach it, when behind a proxy");
+    commandLine.add_option("--storage-key-id", options.storageKeys.accessKeyId,
+                           "The access key of signed uploads; its secret comes from VELMORA_STORAGE_SECRET");
+    commandLine.add_option("--storage-region", options.storageKeys.region, "The region that uploads are signed for")
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
+    if (const char* secret = std::getenv("VELMORA_STORAGE_SECRET")) {
+        options.storageKeys.secretAccessKey = secret;
+    }
 
     const sigset_t stopSignals = BlockStopSignals();
     try {

@@ -2,6 +2,7 @@
 
 #include "app/control/VoiceoverManager.h"
 #include "config/game/AppConfig.h"
+#include "core/extensions/ListExtensions.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -174,6 +175,33 @@ bool BoardController::ValidTap(const Ref<Slot>& slot, bool confirmingTap) const 
 
 bool BoardController::ValidMove(const SlotList& slotsSwapped) const {
     return _board->IsValidMove(slotsSwapped) && GameController::Instance().ValidMove(slotsSwapped);
+}
+
+SlotList BoardController::SuggestedMove() {
+    FindSuggestedMatch();
+    SlotList move;
+    if (const Ptr<Match> match = _state->suggestedMatch) {
+        AddIfNotNull(move, match->slot1ToSwap);
+        AddIfNotNull(move, match->slot2ToSwap);
+        // A move into an empty cell is suggested from that cell; the finger starts on the piece.
+        if (move.size() == 2 && !move.front()->HasTile()) {
+            std::swap(move.front(), move.back());
+        }
+        return move;
+    }
+    AddIfNotNull(
+        move, GetFirst(_board->SlotsWithTile().ToList(), [&](const Ref<Slot>& slot) { return ValidTap(slot, true); }));
+    return move;
+}
+
+bool BoardController::IsAtRest() const {
+    GameController& game = GameController::Instance();
+    if (game.HasBlockingAnimations() || game.BoardAnimating() || !_state->tilesMarkedForDestruction.empty()) {
+        return false;
+    }
+    return std::ranges::all_of(_board->Tiles().ToList(), [](const Ptr<Tile>& tile) {
+        return tile->IsIdle() && tile->State() != TileState::SwappingBack;
+    });
 }
 
 void BoardController::FindSuggestedMatch() {

@@ -58,6 +58,11 @@ public:
     bool ValidMove(const SlotList& slotsSwapped) const;
     /// Stores the tutorial's move, or else the best one, as the state's `suggestedMatch`.
     void FindSuggestedMatch();
+    /// The move that the hint would show, as the slots of a gesture: two to swap, the piece's first, or one to tap;
+    /// empty when the board takes none. It looks the match up afresh.
+    SlotList SuggestedMove();
+    /// Nothing moves, falls, waits to be destroyed or holds the board.
+    bool IsAtRest() const;
 
     void UpdateGameWithMoveMade();
     void UpdateGameWithMatchAtSlot(const Ref<Slot>& slot, const Ptr<Match>& match);

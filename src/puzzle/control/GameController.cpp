@@ -23,6 +23,7 @@ struct Shared {
     Signal<bool> grayScreenOverlay;
     Signal<> gameStart;
     Signal<bool> levelComplete;
+    Signal<bool> autoPlayGameCompleted;
     Signal<> gameContinue;
 };
 
@@ -62,6 +63,10 @@ Signal<>& GameController::OnGameStart() {
 
 Signal<bool>& GameController::OnLevelComplete() {
     return shared->levelComplete;
+}
+
+Signal<bool>& GameController::OnAutoPlayGameCompleted() {
+    return shared->autoPlayGameCompleted;
 }
 
 Signal<>& GameController::OnGameContinue() {

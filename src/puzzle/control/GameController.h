@@ -39,6 +39,9 @@ public:
     static Signal<>& OnGameStart();
     /// Carries whether the goal was reached.
     static Signal<bool>& OnLevelComplete();
+    /// In automatic play, once for each game that ends, in place of the win or lose screens; carries whether it was
+    /// won.
+    static Signal<bool>& OnAutoPlayGameCompleted();
     static Signal<>& OnGameContinue();
     static void TriggerPuzzleGameUpdated();
     static void TrigglePuzzleGameInitialized();

@@ -50,7 +50,8 @@ void GameController::WinGame() {
 
 void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
     const Ptr<PuzzleMessage> puzzle = _game->puzzle;
-    if (!puzzle) {
+    // A game that the level runner plays is a tool's, not the player's: booking it would change the next one.
+    if (!puzzle || PuzzleConfig::IsAutoPlay()) {
         return;
     }
     const BoardLevelState& state = State();
@@ -64,6 +65,11 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
 
 void GameController::ShowLevelCompletion() {
     Log::Info("GameController: ShowLevelCompletion()");
+    if (PuzzleConfig::IsAutoPlay()) {
+        // The runner starts the next game at once.
+        OnAutoPlayGameCompleted().Invoke(IsWon());
+        return;
+    }
     LevelScreens::Current().CompleteLevel(*_game);
     OnLevelComplete().Invoke(ReachedGoal());
 }

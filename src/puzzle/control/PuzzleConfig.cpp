@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/experiments/Experiments.h"
+#include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "services/Hooks.h"
@@ -20,6 +21,14 @@ struct ShownRulesets {
 };
 
 Global<ShownRulesets> shown;
+
+/// What the puzzle tools have asked for.
+struct ToolSwitches {
+    bool autoPlay = false;
+    bool botDebug = false;
+};
+
+Global<ToolSwitches> switches;
 
 void TrackMissingRuleset(const char* methodName, const PuzzleMessage& puzzle) {
     Hooks().addClientEvent("puzzle_ruleset_missing",
@@ -215,11 +224,19 @@ bool IsFastBoardStateMachine() {
 }
 
 bool IsAutoPlay() {
-    return false;
+    return switches->autoPlay && DeveloperSettings::DEBUG_TOOLS();
 }
 
 bool IsBotDebug() {
-    return false;
+    return switches->botDebug && DeveloperSettings::DEBUG_TOOLS();
+}
+
+void SetAutoPlay(bool on) {
+    switches->autoPlay = on;
+}
+
+void SetBotDebug(bool on) {
+    switches->botDebug = on;
 }
 
 } // namespace PuzzleConfig

@@ -70,8 +70,11 @@ std::set<int> ValidInGameBoostPacks();
 bool HammerOnlyInGame();
 bool Suppress5MovesWarning();
 bool IsFastBoardStateMachine();
+/// Off in the game. The level runner of the debug tools switches them on, and only with the tools on do they answer.
 bool IsAutoPlay();
 bool IsBotDebug();
+void SetAutoPlay(bool on);
+void SetBotDebug(bool on);
 
 } // namespace PuzzleConfig
 

@@ -46,6 +46,11 @@ void SwapDetector::Reset() {
     _swappedSlots.clear();
 }
 
+void SwapDetector::Play(const SlotList& slots) {
+    _firstSlotTouched = nullptr;
+    _swappedSlots = slots;
+}
+
 void SwapDetector::OnTouchBegan(const TouchEventData& data) {
     OnTouchChanged(data, TouchPhase::Began);
 }

@@ -17,6 +17,8 @@ public:
     const SlotList& SwappedSlots() const { return _swappedSlots; }
     /// For whoever consumes the gesture.
     void Reset();
+    /// A gesture made for the player, as a drag from the first slot to the second would, or a tap on a single one.
+    void Play(const SlotList& slots);
 
 private:
     void OnTouchBegan(const TouchEventData& data);

@@ -39,17 +39,6 @@ void AddOptions(CLI::App& commandLine, LaunchOptions& options, std::string& scri
     commandLine.add_option("--seed", options.seed, "Seeds every random source (default 1)");
     commandLine.add_option("--now", options.now, "The Unix time at the start");
     commandLine.add_option("--locale", options.locale, "The device's locale (default en_US)");
-    auto addSettings = [&options](const std::vector<std::string>& settings) {
-        for (const std::string& setting : settings) {
-            size_t equals = setting.find('=');
-            if (equals == std::string::npos) {
-                throw CLI::ValidationError("--set takes NAME=VALUE");
-            }
-            options.settings[setting.substr(0, equals)] = setting.substr(equals + 1);
-        }
-    };
-    commandLine.add_option_function<std::vector<std::string>>("--set", addSettings, "A developer setting, NAME=VALUE")
-        ->allow_extra_args(false);
     commandLine.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
     commandLine.footer(Driver::Usage() + "\n\nWithout --data-dir the player is new, and is thrown away at the end.");
 }

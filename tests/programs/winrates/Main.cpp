@@ -2,8 +2,6 @@
 // level's win rate. The engine is one per process, so the workers are forked before any of them starts one.
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
-#include "core/extensions/DictionaryExtensions.h"
 #include "driver/ChildProcess.h"
 #include "driver/Driver.h"
 #include "driver/PuzzleDriver.h"
@@ -14,6 +12,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/Hooks.h"
+#include "tools/debug/PuzzleEditorBehaviour.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -87,21 +86,18 @@ std::vector<LevelRow> ListLevels() {
     {
         Driver driver;
         PuzzleDriver(driver).WaitForApplication();
-        const Ptr<AppContext> context = App::Context();
         for (const int schedule : kSchedules) {
             int number = 0;
-            for (const int set : GetValueOrDefault(context->puzzleSchedules, schedule, {})) {
-                for (const int id : GetValueOrDefault(context->puzzleSets, set, {})) {
-                    const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleByPuzzleId(id, 0, 0, -1);
-                    if (!level) {
-                        continue;
-                    }
-                    const std::string difficulty = IsSuperHardLevel(*level) ? "super hard"
-                                                   : IsHardLevel(*level)    ? "hard"
-                                                                            : "";
-                    rows.push_back({id, schedule, ++number, Concat(level->ruleset), level->resourceAmount,
-                                    GoalText(*level), difficulty});
+            for (const int id : PuzzleManager::PuzzleIdsInOrder(schedule)) {
+                const Ptr<PuzzleMessage> level = PuzzleManager::Instance().GetPuzzleByPuzzleId(id, 0, 0, -1);
+                if (!level) {
+                    continue;
                 }
+                const std::string difficulty = IsSuperHardLevel(*level) ? "super hard"
+                                               : IsHardLevel(*level)    ? "hard"
+                                                                        : "";
+                rows.push_back({id, schedule, ++number, Concat(level->ruleset), level->resourceAmount, GoalText(*level),
+                                difficulty});
             }
         }
     }
@@ -157,6 +153,9 @@ Result PlayOne(const LevelRow& row, int seed) {
     try {
         Driver driver;
         PuzzleDriver puzzle(driver);
+        puzzle.WaitForApplication();
+        // As the level runner seeds each of its runs.
+        PuzzleEditorBehaviour::SeedRun(seed);
         puzzle.EnterPuzzle(row.id, row.number, seed);
         const auto repairs = New<int>(0);
         const auto timeouts = New<int>(0);

@@ -115,7 +115,15 @@ void BoardStateIdle::UpdateState() {
     }
     if (!HasBlockingAnimations()) {
         DoOncePerVisit();
+        PlayForThePlayer();
         TakeMove();
+    }
+}
+
+void BoardStateIdle::PlayForThePlayer() {
+    // As a player who waits for the board to come to rest would, so that a run plays as the win-rate tools play.
+    if (PuzzleConfig::IsAutoPlay() && Controller().IsAtRest()) {
+        Controller().GetSwapDetector().Play(Controller().SuggestedMove());
     }
 }
 

@@ -28,6 +28,8 @@ private:
     void PrepareForMove();
     bool SettleInterruptedFall();
     void DoOncePerVisit();
+    /// In automatic play, the suggested move, once the board is at rest.
+    void PlayForThePlayer();
     void UpdateColorChangers(bool immediate);
     void UpdateFireworkControls();
     void RefreshCollapseSymbols();

@@ -1,0 +1,288 @@
+#include "tools/debug/DebugExpansionManager.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "engine/app/Preferences.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "home/HomeController.h"
+#include "home/rooms/ExpansionOrderManager.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int64_t kCellsPerRoom = 1000;
+constexpr int64_t kComingSoonRoom = 99;
+constexpr int kLastPlaceInOrder = 9;
+constexpr int kWholeOrder = 10;
+constexpr char kPreConversationKey[] = "queuePreConversation-{0}";
+
+Global<DebugExpansionManager> instance;
+
+void RefreshHome(bool withCameraMove) {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+        if (withCameraMove) {
+            home->GetHomeCameraRig().MoveCameraToCustomSpotIfNecessary(true, false);
+        }
+        home->CellChanged();
+    }
+}
+
+void EnsureRecord(int64_t expansionId) {
+    auto& records = App::User().Expansions();
+    if (!records.contains(expansionId)) {
+        auto record = New<UserExpansionMessage>();
+        record->id = expansionId;
+        records.emplace(expansionId, record);
+    }
+}
+
+int64_t CellNumber(int64_t cellId) {
+    return cellId % kCellsPerRoom;
+}
+
+/// Empty fields are skipped, and fields may carry white space; nothing when one is not a whole number.
+std::optional<std::vector<int>> ParseRow(const std::string& line) {
+    std::vector<int> row;
+    for (const std::string& field : Split(line, ',')) {
+        if (Trim(field).empty()) {
+            continue;
+        }
+        const std::optional<int> value = ParseInt(field);
+        if (!value) {
+            return std::nullopt;
+        }
+        row.push_back(*value);
+    }
+    return row;
+}
+
+} // namespace
+
+DebugExpansionManager& DebugExpansionManager::Instance() {
+    return *instance;
+}
+
+void DebugExpansionManager::RefreshForRoom(int64_t expansionId) {
+    App::User().RefreshPhase(expansionId);
+    App::User().SetDebugUser(true);
+    RefreshHome(false);
+}
+
+void DebugExpansionManager::DebugChooseOption(const Ptr<ExpansionMessage>& expansion, int option) {
+    if (!expansion) {
+        return;
+    }
+    for (const auto& [cellId, cell] : expansion->cells) {
+        if (App::User().GetCellOption(cellId) > 0) {
+            App::User().SetCellOption(cellId, option, true);
+        }
+    }
+    RefreshForRoom(0);
+}
+
+void DebugExpansionManager::DebugChooseAllOption(const Ptr<ExpansionMessage>& expansion, int option) {
+    if (!expansion) {
+        return;
+    }
+    for (const auto& [cellId, cell] : expansion->cells) {
+        if (App::User().GetCellOption(cellId) != option) {
+            App::User().SetCellOption(cellId, option, true);
+        }
+    }
+    RefreshForRoom(0);
+}
+
+void DebugExpansionManager::DebugCompleteRoom(const Ptr<ExpansionMessage>& expansion, bool finishRoom) {
+    if (!expansion) {
+        return;
+    }
+    const size_t count = expansion->cells.size();
+    size_t handled = 0;
+    for (const auto& [cellId, cell] : expansion->cells) {
+        if (!finishRoom && count > 1 && handled == count - 1) {
+            break;
+        }
+        if (App::User().GetCellOption(cellId) == 0) {
+            App::User().SetCellOption(cellId, 1, true);
+        }
+        ++handled;
+    }
+    RefreshForRoom(expansion->id);
+}
+
+void DebugExpansionManager::DebugResetRoom(const Ptr<ExpansionMessage>& expansion) {
+    if (!expansion) {
+        return;
+    }
+    if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), expansion->id, nullptr)) {
+        record->options.clear();
+        record->completedAllCells = false;
+    }
+    App::User().RefreshPhase(0);
+    App::User().SetDebugUser(true);
+    RefreshHome(true);
+}
+
+void DebugExpansionManager::UnlockRoomIfNeeded(const Ptr<ExpansionMessage>& expansion) {
+    if (!expansion) {
+        return;
+    }
+    EnsureRecord(expansion->id);
+    Preferences::SetInt(Format(kPreConversationKey, expansion->id), 1);
+}
+
+void DebugExpansionManager::RelockRoomIfNeeded(const Ptr<ExpansionMessage>& expansion) {
+    if (expansion) {
+        App::User().Expansions().erase(expansion->id);
+    }
+}
+
+void DebugExpansionManager::UnlockAllRooms() {
+    for (const Ptr<ExpansionMessage>& expansion : ExpansionOrderManager::Instance().GetExpansionList(true)) {
+        if (expansion->id != kComingSoonRoom) {
+            UnlockRoomIfNeeded(expansion);
+        }
+    }
+    RefreshForRoom(0);
+}
+
+void DebugExpansionManager::DebugSetRoom(int newRoom) {
+    const auto& rooms = App::Context()->expansions;
+    std::vector<Ptr<ExpansionMessage>> sequence;
+    const auto addById = [&](int64_t id) {
+        if (const Ptr<ExpansionMessage> room = GetValueOrDefault(rooms, id, nullptr)) {
+            sequence.push_back(room);
+        }
+    };
+    for (const Ptr<ExpansionMessage>& expansion : ExpansionOrderManager::Instance().GetExpansionList(true)) {
+        if (expansion->id == kComingSoonRoom ||
+            (expansion->primaryExpansionId != 0 && expansion->primaryExpansionId != expansion->id)) {
+            continue;
+        }
+        sequence.push_back(expansion);
+        if (expansion->secondaryExpansionId >= 1) {
+            addById(expansion->secondaryExpansionId);
+        }
+        if (expansion->thirdExpansionId >= 1) {
+            addById(expansion->thirdExpansionId);
+        }
+    }
+    // 10 and below 1 name no target, so that the whole sequence is completed.
+    const bool byPlace = newRoom >= 1 && newRoom <= kLastPlaceInOrder;
+    const bool byId = newRoom > kWholeOrder;
+    for (int position = 1; position <= std::ssize(sequence); ++position) {
+        const Ptr<ExpansionMessage>& room = sequence[position - 1];
+        if ((byPlace && position == newRoom) || (byId && room->id == newRoom)) {
+            break;
+        }
+        const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room->id, nullptr);
+        if (record && record->completedAllCells) {
+            continue;
+        }
+        EnsureRecord(room->id);
+        for (const auto& [cellId, cell] : room->cells) {
+            if (App::User().GetCellOption(cellId) == 0) {
+                App::User().SetCellOption(cellId, 1, true);
+            }
+        }
+    }
+    RefreshForRoom(0);
+}
+
+void DebugExpansionManager::DebugUpdatePlayerOptions() {
+    const std::optional<std::string> text = Files::ReadText(kUserCellsFile);
+    if (!text) {
+        Log::Warning("{0} cannot be read", kUserCellsFile);
+        return;
+    }
+    std::vector<std::vector<int>> rows;
+    for (const std::string& line : Split(*text, '\n')) {
+        if (Trim(line).empty()) {
+            continue;
+        }
+        const std::optional<std::vector<int>> row = ParseRow(line);
+        if (!row) {
+            Log::Warning("{0} holds a field that is not a whole number: {1}", kUserCellsFile, line);
+            return;
+        }
+        if (!row->empty() && row->front() == App::User().ExpansionID()) {
+            rows.push_back(*row);
+        }
+    }
+    debugOptionList = std::move(rows);
+    debugOptionListIndex = 0;
+    if (!debugOptionList.empty()) {
+        DebugRefreshOptions();
+    }
+}
+
+void DebugExpansionManager::DebugRefreshOptions() {
+    const Ptr<ExpansionMessage> expansion = App::User().Expansion();
+    if (!expansion) {
+        return;
+    }
+    if (debugOptionList.empty() || debugOptionList.front().front() != expansion->id) {
+        DebugUpdatePlayerOptions();
+    }
+    if (debugOptionList.empty() || debugOptionListIndex >= std::ssize(debugOptionList)) {
+        return;
+    }
+    const std::vector<int>& row = debugOptionList[debugOptionListIndex];
+    for (const auto& [cellId, cell] : expansion->cells) {
+        const int64_t place = CellNumber(cellId);
+        if (place < std::ssize(row)) {
+            App::User().SetCellOption(cellId, row[place], true);
+        }
+    }
+    ++debugOptionListIndex;
+    App::User().RefreshPhase(0);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+        home->CellChanged();
+    }
+}
+
+void DebugExpansionManager::AddCell(int64_t expansionID, int64_t cellID) {
+    if (cellID / kCellsPerRoom != expansionID) {
+        Log::Info("Expansion ID {0} does not match cell expansion ID {1}", expansionID, cellID / kCellsPerRoom);
+    }
+    _roomCellProgressionOrder[expansionID].push(cellID);
+}
+
+void DebugExpansionManager::DebugUndoLastCell() {
+    const int64_t room = App::User().ActiveExpansionID();
+    if (auto found = _roomCellProgressionOrder.find(room);
+        found != _roomCellProgressionOrder.end() && !found->second.empty()) {
+        App::User().RemoveCell(found->second.top());
+        found->second.pop();
+    } else if (const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room, nullptr)) {
+        for (int64_t n = std::ssize(record->options); n >= 1; --n) {
+            if (record->options[n - 1] > 0) {
+                App::User().RemoveCell(room * kCellsPerRoom + n);
+                break;
+            }
+        }
+    }
+    RefreshForRoom(0);
+}
+
+void DebugExpansionManager::DebugCompleteAllDIYs(bool /*currentRoomOnly*/) {
+    // TODO(lte): complete every started DIY event's room, award its item and render its thumbnail once the
+    // limited-time rooms are built; until then no DIY event can be started.
+    if (App::Context()->limitedTimeEpisodes.empty()) {
+        return;
+    }
+    Log::Info("DebugCompleteAllDIYs: the limited-time rooms are not built yet");
+}
+
+} // namespace velmora

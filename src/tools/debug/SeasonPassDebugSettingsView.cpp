@@ -1,0 +1,149 @@
+#include "tools/debug/SeasonPassDebugSettingsView.h"
+
+#include "config/game/DeveloperSettings.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "engine/text/InputField.h"
+#include "engine/text/Text.h"
+#include "events/rewards/Rewards.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "tools/debug/DebugTools.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+
+namespace velmora {
+
+namespace {
+
+std::string TextOf(const Ref<InputField>& field) {
+    return field ? field->GetText() : std::string();
+}
+
+} // namespace
+
+void SeasonPassDebugSettingsView::Present() {
+    if (DebugTools::Enabled()) {
+        BasicDialogViewController<SeasonPassDebugSettingsView>::PresentUnique(kTemplatePath);
+    }
+}
+
+void SeasonPassDebugSettingsView::Awake() {
+    DebugTools::KeepPanel(*this);
+}
+
+void SeasonPassDebugSettingsView::Start() {
+    Refresh();
+}
+
+void SeasonPassDebugSettingsView::Refresh() {
+    if (const Ptr<SeasonPassEventMessage> event = SeasonPassManager::Instance().GetActiveEvent()) {
+        // TODO(season-pass): "Event id: {0} Season: {1} \nPremium: {2} Deluxe: {3} \nPoints: {4}", with the season,
+        // the purchases and the points of the player's event.
+        _statusText->SetText(Format("Event id: {0}", event->id));
+    } else {
+        _statusText->SetText(kNoEvent);
+    }
+    if (_overrideThemeKeyField) {
+        _overrideThemeKeyField->SetTextWithoutNotify(std::string(DeveloperSettings::DEBUG_SEASON_PASS_THEME_KEY()));
+    }
+    if (_overrideThemeAssetKeyField) {
+        _overrideThemeAssetKeyField->SetTextWithoutNotify(
+            std::string(DeveloperSettings::DEBUG_SEASON_PASS_THEME_ASSET_KEY()));
+    }
+    if (_overrideRewardedFurnitureIdField) {
+        _overrideRewardedFurnitureIdField->SetTextWithoutNotify(
+            Concat(DeveloperSettings::DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID()));
+    }
+}
+
+void SeasonPassDebugSettingsView::CompleteSeasonPass() {
+    if (SeasonPassManager::Instance().GetActiveEvent()) {
+        // TODO(season-pass): the points become the event's highest reward level.
+        Refresh();
+    }
+}
+
+void SeasonPassDebugSettingsView::ClaimAllAvailableRewards() {
+    if (SeasonPassManager::Instance().GetActiveEvent()) {
+        // TODO(season-pass): claim every reward reached and not yet claimed.
+        Refresh();
+    }
+}
+
+void SeasonPassDebugSettingsView::ResetRewardsCollected() {
+    if (SeasonPassManager::Instance().GetActiveEvent()) {
+        // TODO(season-pass): clear the claimed rewards of the player's event.
+        Refresh();
+    }
+}
+
+void SeasonPassDebugSettingsView::ResetEvent() {
+    SeasonPassManager::Instance().DebugResetEvent();
+    Refresh();
+}
+
+void SeasonPassDebugSettingsView::SetPoints() {
+    const std::optional<int> points = ParseInt(TextOf(_pointsField));
+    if (points && SeasonPassManager::Instance().GetActiveEvent()) {
+        // TODO(season-pass): store the points in the player's event.
+        Refresh();
+    }
+}
+
+void SeasonPassDebugSettingsView::RewardFurniture() {
+    const std::optional<int> id = ParseInt(TextOf(_rewardedFurnitureIdField));
+    if (!id || !ExpansionMessage::IsRewardedFurniture(*id)) {
+        return;
+    }
+    AwardUser(New<RewardItemMessage>(0, 1, *id), "SeasonPass", true);
+    Refresh();
+}
+
+void SeasonPassDebugSettingsView::OverrideThemeKey() {
+    DeveloperSettings::DEBUG_SEASON_PASS_THEME_KEY.Set(TextOf(_overrideThemeKeyField));
+    Refresh();
+}
+
+void SeasonPassDebugSettingsView::OverrideThemeAssetKey() {
+    DeveloperSettings::DEBUG_SEASON_PASS_THEME_ASSET_KEY.Set(TextOf(_overrideThemeAssetKeyField));
+    Refresh();
+}
+
+void SeasonPassDebugSettingsView::OverrideFurnitureId() {
+    const std::string text = TextOf(_overrideRewardedFurnitureIdField);
+    if (text.empty()) {
+        DeveloperSettings::DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID.Set(0);
+        return;
+    }
+    const std::optional<int> id = ParseInt(text);
+    if (id && ExpansionMessage::IsRewardedFurniture(*id)) {
+        DeveloperSettings::DEBUG_SEASON_PASS_REWARDED_FURNITURE_ID.Set(*id);
+        Refresh();
+    }
+}
+
+void SeasonPassDebugSettingsView::Invoke() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(SeasonPassDebugSettingsView) {
+    FIELD(_statusText);
+    OPTIONAL_FIELD(_pointsField);
+    OPTIONAL_FIELD(_rewardedFurnitureIdField);
+    OPTIONAL_FIELD(_overrideThemeKeyField);
+    OPTIONAL_FIELD(_overrideThemeAssetKeyField);
+    OPTIONAL_FIELD(_overrideRewardedFurnitureIdField);
+    HANDLER(Refresh);
+    HANDLER(CompleteSeasonPass);
+    HANDLER(ClaimAllAvailableRewards);
+    HANDLER(ResetRewardsCollected);
+    HANDLER(ResetEvent);
+    HANDLER(SetPoints);
+    HANDLER(RewardFurniture);
+    HANDLER(OverrideThemeKey);
+    HANDLER(OverrideThemeAssetKey);
+    HANDLER(OverrideFurnitureId);
+}
+
+} // namespace velmora

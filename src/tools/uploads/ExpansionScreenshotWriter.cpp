@@ -1,0 +1,92 @@
+#include "tools/uploads/ExpansionScreenshotWriter.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Graphics.h"
+#include "events/EventManager.h"
+#include "home/HomeController.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "platform/GallerySaver.h"
+#include "tools/debug/DebugEventUtil.h"
+#include "tools/debug/DebugExpansionManager.h"
+#include "tools/uploads/ExpansionScreenshotUploader.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kOptions = 3;
+
+} // namespace
+
+std::string ExpansionScreenshotWriter::FileName(int64_t expansionId, int option, const std::string& date) {
+    return Format("{0}_{1}_{2}.png", expansionId, option, date);
+}
+
+Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) {
+    DebugExpansionManager::Instance().DebugSetRoom(-1);
+    App::User().User()->level = kLevel;
+    std::vector<int64_t> rooms;
+    for (const auto& [id, record] : App::User().Expansions()) {
+        rooms.push_back(id);
+    }
+    OrderedMap<int64_t, Ptr<LTEMessage>> eventRooms;
+    if (includeLTEs) {
+        for (const Ptr<LTEMessage>& lte : App::Context()->limitedTimeEpisodes) {
+            if (ExpansionMessage::IsDIY(lte->expansionId) || !EventManager::IsVersionSupported(lte->minVersion)) {
+                continue;
+            }
+            for (const int64_t id :
+                 {lte->expansionId, lte->part2ExpansionId, lte->optionalPart2ExpansionId, lte->part3ExpansionId}) {
+                if (id > 0) {
+                    eventRooms[id] = lte;
+                }
+            }
+        }
+        for (const auto& [id, lte] : eventRooms) {
+            rooms.push_back(id);
+        }
+    }
+    const std::string today = ExpansionScreenshotUploader::LocalDate("{:%Y-%m-%d}");
+    const std::string album = Format(kAlbumFormat, kAlbumName);
+    for (const int64_t id : rooms) {
+        if (eventRooms.contains(id)) {
+            DebugEventUtil::CreateSingleLTE(id, 0, 0, today, kLTEDays);
+            // TODO(lte): wait until the event's rooms and furniture are downloaded, once events keep their assets.
+        }
+        Ref<HomeController> home = HomeController::Instance();
+        while (home && !home->ExpansionAssetsLoaded(id)) {
+            home->DownloadExpansionAssets(id);
+            co_yield WaitForSeconds(kPoll);
+        }
+        if (!home) {
+            co_return;
+        }
+        home->SwitchToExpansion(id, false, nullptr, false, {}, true);
+        do {
+            co_yield WaitForSeconds(kPoll);
+        } while (!home->Loaded() || home->ActiveExpansionID() != id);
+        const Ptr<ExpansionMessage> room = GetValueOrDefault(App::Context()->expansions, id, nullptr);
+        for (int option = 1; option <= kOptions; ++option) {
+            DebugExpansionManager::Instance().DebugChooseAllOption(room, option);
+            home->HideHUD();
+            co_yield WaitForSeconds(kSettleSeconds);
+            co_yield WaitForEndOfFrame();
+            const GalleryPermission result = GallerySaver::SaveImageToGallery(
+                Graphics::CaptureScreen().EncodePngRgb(), album,
+                FileName(id, option, ExpansionScreenshotUploader::LocalDate(ExpansionScreenshotUploader::kDayFormat)));
+            Log::Info("Permission result: {0}", EnumName(result));
+        }
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,133 @@
+#include "tools/debug/PuzzleEditorBehaviour.h"
+
+#include "app/control/ApplicationController.h"
+#include "driver/PuzzleDriver.h"
+#include "engine/core/Time.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/GameController.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int kLevel = 12;
+constexpr int kRuns = 10;
+
+std::vector<int> LevelsOf(const PuzzleEditorBehaviour::Batch& batch) {
+    std::vector<int> levels;
+    for (const PuzzleEditorAction& action : batch.actions) {
+        levels.push_back(action.level);
+    }
+    return levels;
+}
+
+TEST(PuzzleEditorBehaviour, ReadsABatchOfLevelsAndRangesAndStopsAtTheFirstEntryThatIsNoNumber) {
+    struct Case {
+        const char* text;
+        std::vector<int> levels;
+        bool fails = false;
+    };
+    const Case cases[] = {
+        {"3,7-9", {3, 7, 8, 9}}, {" 4 - 4 ", {4}},     {"5-2", {}},       {"2-3-9", {2, 3}}, {"0,6", {6}},
+        {"-1", {}, true},        {"3,x,5", {3}, true}, {"3,", {3}, true}, {"1-b", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PuzzleEditorBehaviour::Batch batch = PuzzleEditorBehaviour::ParseBatch(c.text, 10);
+        EXPECT_EQ(LevelsOf(batch), c.levels);
+        EXPECT_EQ(!batch.problem.empty(), c.fails) << batch.problem;
+        for (const PuzzleEditorAction& action : batch.actions) {
+            EXPECT_EQ(action.requested, 10);
+        }
+    }
+}
+
+TEST(PuzzleEditorBehaviour, SplitsADebugLevelIdIntoItsSandboxAndLevel) {
+    const std::tuple<int, int, int> cases[] = {{999, 1, 1}, {1000, 1, 0}, {12345, 123, 45}, {21007, 21, 7}};
+    for (const auto& [id, sandbox, level] : cases) {
+        int gotSandbox = 0;
+        int gotLevel = 0;
+        PuzzleEditorBehaviour::ParseLevel(id, gotSandbox, gotLevel);
+        EXPECT_EQ(std::pair(gotSandbox, gotLevel), std::pair(sandbox, level)) << id;
+    }
+}
+
+TEST(PuzzleEditorBehaviour, NamesAPreviewAfterItsLevelAndTheOrientation) {
+    PuzzleMessage puzzle;
+    puzzle.id = 812;
+    EXPECT_EQ(PuzzleEditorBehaviour::PreviewFileName(puzzle, false), "previewImages/preview812.png");
+    EXPECT_EQ(PuzzleEditorBehaviour::PreviewFileName(puzzle, true), "previewImages/preview812_portrait.png");
+}
+
+/// The runner in a real window's game, and the win-rate tool's way of playing a level once in a fresh game.
+class LevelRunnerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.settings["DEBUG_TOOLS"] = "1";
+        Launch(options);
+    }
+
+    /// As the win-rate tool plays one game of a level: a fresh game seeded with the run's number.
+    bool WinRatesGame(int seed) {
+        LaunchOptions options = DefaultOptions();
+        options.seed = seed;
+        options.backend = "off";
+        options.dataFolder /= Concat("winrates-", seed);
+        Start(options);
+        PuzzleDriver puzzle(driver);
+        puzzle.WaitForApplication();
+        PuzzleEditorBehaviour::SeedRun(seed);
+        puzzle.EnterPuzzle(kLevel, kLevel, seed);
+        puzzle.PlayBot(200);
+        return GameController::Instance().IsWon();
+    }
+};
+
+TEST_F(LevelRunnerTest, ABatchPlaysEachRunOnTheBoardsOwnMovesAndWinsAsTheWinRateToolDoesOnTheSameSeeds) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    std::vector<bool> outcomes;
+    const Action<bool> note = [&outcomes](bool won) { outcomes.push_back(won); };
+    GameController::OnAutoPlayGameCompleted() += note;
+    runner->RunActions(Concat(kLevel), kRuns);
+    ASSERT_TRUE(driver.TryWaitUntil([&] { return runner->Total() == kRuns && !PuzzleConfig::IsAutoPlay(); }, 900));
+    GameController::OnAutoPlayGameCompleted() -= note;
+
+    ASSERT_EQ(outcomes.size(), size_t(kRuns));
+    EXPECT_EQ(runner->Won(), std::ranges::count(outcomes, true));
+    EXPECT_EQ(runner->Actions()->front().completed, kRuns);
+    EXPECT_TRUE(Driver::Find("LevelRunnerPanel/Status"));
+    for (int seed = 1; seed <= kRuns; ++seed) {
+        EXPECT_EQ(WinRatesGame(seed), outcomes[seed - 1]) << "seed " << seed;
+    }
+}
+
+TEST_F(LevelRunnerTest, SlowingDownTwiceReturnsToTheRulesetsOwnSpeed) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    runner->SlowDown();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), PuzzleEditorBehaviour::kSlowTimeScale);
+    runner->SlowDown();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), PuzzleConfig::GameplayTimeScale());
+}
+
+TEST_F(LevelRunnerTest, ABadNumberOfRunsOrALevelThatDoesNotExistIsReportedAndNothingStarts) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    runner->RunActions("100000", 3);
+    EXPECT_FALSE(PuzzleConfig::IsAutoPlay());
+    EXPECT_TRUE(Logged("There is no level 100000"));
+    runner->RunActions("4,x", 3);
+    EXPECT_FALSE(PuzzleConfig::IsAutoPlay());
+    ASSERT_TRUE(runner->Actions());
+    EXPECT_EQ(runner->Actions()->size(), 1U);
+    driver.Advance(1);
+    EXPECT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Home);
+}
+
+} // namespace
+} // namespace velmora::test
