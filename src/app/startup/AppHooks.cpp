@@ -87,7 +87,6 @@ void InstallPlayerHooks(ServiceHooks& hooks) {
     hooks.addClientEvent = [](const std::string& category, const std::vector<std::string>& data) {
         Tracker::Instance().AddClientEvent(category, ClientEventData::FromList(data));
     };
-    // TODO(referral): lastSentReferralCode.
     hooks.interstitialShown = [] { NoForcedAdsManager::Instance().OnInterstitialShown(); };
 }
 

@@ -29,6 +29,8 @@ namespace velmora {
 // (CellOptionView), the chair tutorial pointing at and scrolling to the first piece of owned furniture
 // (CellOptionListView), finished on a selection, with its end and final message after the placed option when no
 // conversation was queued (CellOptionListViewController).
+// TODO(diy): the list of rooms' furniture cell: the place button's own progress routine as the room loads, and its
+// text "DIY:EPISODE:BUTTON_PLACE" again after a failed entry (EpisodeViewEntering).
 class DIYManager {
 public:
     static DIYManager& Instance();
