@@ -2,10 +2,13 @@
 #include "engine/app/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "render/pipeline/AOPostEffect.h"
+#include "render/pipeline/ColorGradePostEffect.h"
 #include "render/pipeline/RenderSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -36,10 +39,33 @@ Ref<Camera> OpenRoom(std::string_view effectQuality) {
     return Camera::Main();
 }
 
+/// How a run draws the highest mode, so that each stage's cost is its difference from the post effects alone.
+enum class Stages { PostEffects, WithSmoothing, WithoutOcclusion, WithoutGrade };
+
+void DrawStages(Stages stages) {
+    // Only a device of the highest effect quality smooths; this machine's rasteriser is taken for one of the lowest.
+    if (stages != Stages::WithSmoothing) {
+        QualitySettings::SetAntiAliasing(1);
+        QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering::Disable);
+    }
+    for (RenderSettings::PostEffectReference& entry : RenderSystem::Instance().GetRenderSettings()->postEffects) {
+        const bool occlusion = dynamic_cast<AOPostEffect*>(entry.postEffect.Get()) != nullptr;
+        const bool grade = dynamic_cast<ColorGradePostEffect*>(entry.postEffect.Get()) != nullptr;
+        if ((stages == Stages::WithoutOcclusion && occlusion) || (stages == Stages::WithoutGrade && grade)) {
+            entry.isEnabled = false;
+        }
+    }
+}
+
 /// With the argument 0, the room in its medium mode, without post effects; with 1, in its highest, with every post
-/// effect. Each frame slides and turns the camera, and is drawn at 720x1280 and read back.
+/// effect; 2 adds the multisampling and anisotropic filtering of a device of the highest effect quality, 3 and 4
+/// leave out the ambient occlusion, and the glow and grade. Each frame slides and turns the camera, and is drawn at
+/// 720x1280 and read back.
 void RoomFrameWhileCameraMoves(benchmark::State& state) {
-    const Ref<Camera> camera = OpenRoom(state.range(0) == 1 ? kUltra : kMedium);
+    const Ref<Camera> camera = OpenRoom(state.range(0) >= 1 ? kUltra : kMedium);
+    if (state.range(0) >= 1) {
+        DrawStages(static_cast<Stages>(state.range(0) - 1));
+    }
     DrawWhileCameraSways(state, *camera->GetTransform(), 12);
     state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
     Engine::Shutdown();
@@ -76,6 +102,7 @@ void IdleRoomAfterAutoPause(benchmark::State& state) {
 }
 
 BENCHMARK(RoomFrameWhileCameraMoves)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomFrameWhileCameraMoves)->DenseRange(2, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleRoomAfterAutoPause)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -117,6 +117,11 @@ size_t Assets::UnloadUnused() {
             }
         }
     }
+    for (const Ptr<Package>& package : {library->resources, library->fallback}) {
+        if (package) {
+            package->ReleaseResidentPages();
+        }
+    }
     return unloaded;
 }
 

@@ -41,7 +41,8 @@ bool Exists(std::string_view kind, std::string_view path, const Ptr<Package>& fr
 /// The path under which a loaded asset was packed (the first of several); absent for one that was not loaded.
 std::optional<std::string> PathOf(const Object& asset);
 /// Lets go of the pictures, textures, meshes, materials and templates that nothing but this cache holds, so that what
-/// they took is given back; one that is asked for again is made anew. Answers how many were let go.
+/// they took is given back, with the pages of the packages that reading them brought in; one that is asked for again is
+/// made anew. Answers how many were let go.
 size_t UnloadUnused();
 /// Every path of a kind, sorted.
 std::vector<std::string> List(std::string_view kind, const Ptr<Package>& from = nullptr);

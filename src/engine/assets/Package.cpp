@@ -51,6 +51,10 @@ void ReleasePages(ByteView mapped) {
 
 } // namespace
 
+void Package::ReleaseResidentPages() const {
+    ReleasePages(_mapped);
+}
+
 Ptr<Package> Package::Open(const Files::Path& file) {
     Ptr<Package> package = New<Package>();
     package->_file = file;

@@ -44,6 +44,9 @@ public:
     std::string FindDamage() const;
     /// Sorted; of every kind when `kind` is empty.
     std::vector<std::string> Paths(std::string_view kind) const;
+    /// Hands back to the system the pages of the file that reading entries brought into memory: what was made of them
+    /// needs them no more, and an entry read again brings back only its own.
+    void ReleaseResidentPages() const;
 
 private:
     bool IsWhole(const Entry& entry) const;

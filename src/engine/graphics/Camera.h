@@ -65,6 +65,11 @@ public:
     void ResetWorldToCameraMatrix() { _worldToCamera.reset(); }
     void SetProjectionMatrix(const Mat4& matrix) { _projection = matrix; }
     void ResetProjectionMatrix() { _projection.reset(); }
+    /// What the camera is taken to see when it leaves out renderers: by default its projection and view, until set
+    /// to a smaller part of them, as a mirror seen through a small pond needs.
+    Mat4 CullingMatrix() const { return _culling ? *_culling : ProjectionMatrix() * ViewMatrix(); }
+    void SetCullingMatrix(const Mat4& matrix) { _culling = matrix; }
+    void ResetCullingMatrix() { _culling.reset(); }
     /// The projection with its near plane moved onto a plane given in the camera's space, whose front is seen.
     Mat4 CalculateObliqueMatrix(Vec4 clipPlane) const;
 
@@ -118,11 +123,16 @@ public:
 
     /// Whether the camera's picture is multisampled when it draws through a texture of its own.
     bool allowMsaa = true;
+    /// Drawing into its target texture leaves the picture there when it would be drawn from exactly what drew it
+    /// last: the same geometry, places, materials, values and global values. For a camera whose shaders do not
+    /// follow the time, such as one that draws a shadow map of still furniture.
+    bool keepsUnchangedPicture = false;
 
 private:
     std::optional<float> _aspect;
     std::optional<Mat4> _worldToCamera;
     std::optional<Mat4> _projection;
+    std::optional<Mat4> _culling;
     Ptr<Shader> _replacement;
     std::vector<std::pair<CameraEvent, Ptr<CommandBuffer>>> _commandBuffers;
 };

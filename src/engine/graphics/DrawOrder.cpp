@@ -1,6 +1,7 @@
 #include "engine/graphics/DrawOrder.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Frustum.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SortingGroup.h"
@@ -75,17 +76,29 @@ private:
     std::unordered_map<const GameObject*, Rank> _groups;
 };
 
-bool IsDrawnBy(const Renderer& renderer, const Camera* camera) {
-    return camera ? !renderer.IsOverlay() && renderer.IsVisibleTo(*camera) : renderer.IsOverlay();
+bool IsDrawnBy(const Renderer& renderer, const Camera* camera, const std::optional<Frustum>& seen) {
+    if (!camera) {
+        return renderer.IsOverlay();
+    }
+    if (renderer.IsOverlay() || !renderer.IsVisibleTo(*camera)) {
+        return false;
+    }
+    // What lies outside the camera's view would cost its vertices for nothing: on a software rasteriser they are
+    // worked out on the calling thread.
+    return !renderer.DrawsWithinBounds() || seen->Overlaps(renderer.WorldBounds());
 }
 
 } // namespace
 
 std::vector<Renderer*> RenderersInDrawOrder(const Camera* camera) {
     const Ranker ranker(camera);
+    std::optional<Frustum> seen;
+    if (camera) {
+        seen.emplace(camera->CullingMatrix());
+    }
     std::vector<Ranked> ranked;
     for (Renderer* renderer : Renderer::AllEnabled()) {
-        if (IsDrawnBy(*renderer, camera)) {
+        if (IsDrawnBy(*renderer, camera, seen)) {
             ranked.push_back({renderer, ranker.RanksOf(*renderer, static_cast<int>(ranked.size()))});
         }
     }

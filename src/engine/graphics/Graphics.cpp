@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PropertyBlock.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
@@ -136,6 +137,103 @@ void Develop(const Shot& shot, const Rect& area) {
     statistics->triangles += pass.Statistics().triangles;
 }
 
+/// Adds values to a 64-bit FNV-1a hash.
+class Fingerprint {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T>);
+        AddBytes(&value, sizeof(T));
+    }
+    template <typename T>
+    void AddAll(std::span<const T> values) {
+        static_assert(std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T>);
+        Add(values.size());
+        AddBytes(values.data(), values.size_bytes());
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        AddBytes(text.data(), text.size());
+    }
+    void AddBlock(const PropertyBlock* block) {
+        if (!block) {
+            Add(0);
+            return;
+        }
+        for (const PropertyBlock::Entry& entry : block->Entries()) {
+            Add(std::string_view(entry.name));
+            Add(entry.value.index());
+            std::visit([this](const auto& value) { AddValue(value); }, entry.value);
+        }
+    }
+    uint64_t Value() const { return _hash; }
+
+private:
+    void AddValue(float value) { Add(value); }
+    void AddValue(const Vec4& value) { Add(value); }
+    void AddValue(const Mat4& value) { Add(value); }
+    template <typename T>
+    void AddValue(const Ptr<T>& value) {
+        Add(value.Get());
+    }
+
+    void AddBytes(const void* data, size_t size) {
+        constexpr uint64_t kPrime = 1099511628211ull;
+        for (const auto byte : std::span(static_cast<const uint8_t*>(data), size)) {
+            _hash = (_hash ^ byte) * kPrime;
+        }
+    }
+
+    uint64_t _hash = 14695981039346656037ull;
+};
+
+/// Everything that a shot's picture is drawn from: its geometry in order, the meshes as they are, the materials and
+/// their values, and the global values.
+uint64_t SourceOf(const Shot& shot, const RenderTexture& target) {
+    Fingerprint print;
+    print.Add(target.Size());
+    print.Add(shot.viewport);
+    print.Add(shot.clear);
+    print.Add(shot.background);
+    print.Add(shot.list.ViewProjection());
+    print.AddAll(std::span(shot.list.Vertices()));
+    print.AddAll(std::span(shot.list.Indices()));
+    for (const DrawList::Batch& batch : shot.list.Batches()) {
+        const DrawList::State& state = batch.state;
+        print.Add(state.texture);
+        if (state.material) {
+            print.Add(state.material->shader.Get());
+            print.Add(state.material->blend);
+            print.Add(state.material->cull);
+            print.Add(state.material->depthTest);
+        }
+        print.AddBlock(state.material);
+        print.AddBlock(state.properties);
+        print.Add(state.blend);
+        print.Add(state.cull);
+        print.Add(state.depthTest);
+        print.Add(state.distanceField);
+        print.Add(state.clip);
+        print.Add(state.stencil);
+        print.Add(state.maskDepth);
+        print.Add(state.soft);
+        print.Add(batch.firstIndex);
+        print.Add(batch.indexCount);
+        print.Add(batch.hasEffects);
+        print.Add(batch.mesh);
+        if (batch.mesh) {
+            print.Add(batch.mesh->Revision());
+        }
+        print.Add(batch.toWorld);
+        print.Add(batch.tint);
+        print.Add(batch.uv);
+    }
+    print.AddBlock(&Shader::Globals());
+    print.Add(InvertCulling());
+    // Zero is what a texture that something else drew holds.
+    return std::max<uint64_t>(print.Value(), 1);
+}
+
 void DevelopInto(const Shot& shot, RenderTexture& target) {
     target.BeginDrawing();
     Develop(shot, Rect::FromMinMax({}, target.Size()));
@@ -156,12 +254,17 @@ void TellDrawn(Camera* camera) {
     }
 }
 
+int SamplesOf(const Camera& camera) {
+    return camera.allowMsaa ? QualitySettings::AntiAliasing() : 1;
+}
+
 /// A camera whose picture goes through a texture of its own, for its command buffers or its image step, and then
 /// onto the screen.
 void ShootThroughImage(Camera& camera, Shot shot, const std::vector<CameraCallbacks*>& callbacks) {
     const Vec2 size = glm::max(Vec2(1), glm::floor(camera.viewport.Size() * screen->size));
     Ptr<RenderTexture> image =
-        RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits);
+        RenderTexture::GetTemporary(static_cast<int>(size.x), static_cast<int>(size.y), RenderTexture::kUsualDepthBits,
+                                    RenderTextureFormat::Default, SamplesOf(camera));
     shot.viewport = {0, 0, 1, 1};
     DevelopInto(shot, *image);
     TellDrawn(&camera);
@@ -212,7 +315,8 @@ void ShootCamera(Camera& camera, std::vector<Shot>& shots) {
     }
     const bool takesImage =
         std::ranges::any_of(callbacks, [&](CameraCallbacks* hook) { return hook->TakesImage(camera); });
-    if (takesImage || camera.CommandBufferCount() > 0) {
+    // A multisampled picture is drawn into a texture and resolved onto the screen.
+    if (takesImage || camera.CommandBufferCount() > 0 || SamplesOf(camera) > 1) {
         ShootThroughImage(camera, std::move(shot), callbacks);
         return;
     }
@@ -329,8 +433,18 @@ bool Screenshot(const Files::Path& file, float scale) {
 }
 
 void DrawToTexture(const Camera& camera, RenderTexture& target) {
-    if (IsAvailable()) {
-        DevelopInto(ShotOf(camera), target);
+    if (!IsAvailable()) {
+        return;
+    }
+    const Shot shot = ShotOf(camera);
+    if (!camera.keepsUnchangedPicture) {
+        DevelopInto(shot, target);
+        return;
+    }
+    const uint64_t source = SourceOf(shot, target);
+    if (source != target.PictureSource()) {
+        DevelopInto(shot, target);
+        target.SetPictureSource(source);
     }
 }
 

@@ -130,22 +130,35 @@ Ptr<Mesh> Mesh::Clone() const {
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
     _vertices = std::move(vertices);
+    Changed();
+}
+
+void Mesh::Changed() {
+    ++_revision;
+    _bounds.reset();
     _buffers.Release();
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!_bounds) {
+        _bounds = Bounds::Around(_vertices);
+    }
+    return *_bounds;
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {
     _normals = std::move(normals);
-    _buffers.Release();
+    Changed();
 }
 
 void Mesh::SetUvs(std::vector<Vec2> uvs) {
     _uvs = std::move(uvs);
-    _buffers.Release();
+    Changed();
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
     _colors = std::move(colors);
-    _buffers.Release();
+    Changed();
 }
 
 void Mesh::SetTriangles(std::vector<uint32_t> indices) {
@@ -154,7 +167,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices) {
     _triangles = std::move(indices);
     _subMeshes.clear();
     _highestIndex = highest;
-    _buffers.Release();
+    Changed();
 }
 
 bool Mesh::IsDrawable() const {
@@ -215,7 +228,7 @@ void Mesh::SetUvs(int channel, std::vector<Vec2> uvs) {
         return;
     }
     _moreUvs[channel - 1] = std::move(uvs);
-    _buffers.Release();
+    Changed();
 }
 
 void Mesh::SetTangents(std::vector<Vec4> tangents) {
@@ -241,7 +254,7 @@ void Mesh::SetSubMeshCount(int count) {
     _triangles = std::move(indices);
     _subMeshes = count > 1 ? std::move(parts) : std::vector<SubMesh>();
     _highestIndex = _triangles.empty() ? 0 : std::ranges::max(_triangles);
-    _buffers.Release();
+    Changed();
 }
 
 std::span<const uint32_t> Mesh::Indices(int subMesh) const {
@@ -278,7 +291,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
     _triangles = std::move(all);
     _subMeshes = std::move(parts);
     _highestIndex = _triangles.empty() ? 0 : std::ranges::max(_triangles);
-    _buffers.Release();
+    Changed();
 }
 
 void Mesh::WidenFor(uint32_t highestIndex) {

@@ -86,16 +86,20 @@ public:
     void SetBoneWeights(std::vector<BoneWeight> weights);
 
     /// Always follows the vertices.
-    Bounds GetBounds() const { return Bounds::Around(_vertices); }
+    const Bounds& GetBounds() const;
     void RecalculateNormals();
 
     /// For drawing: whether every index names a vertex, the vertices as flat geometry, and the copy on the GPU.
     bool IsDrawable() const;
     void WriteVertices(std::vector<Vertex>& vertices) const;
     const GeometryBuffers& Buffers() const;
+    /// Counts the changes, so that a picture drawn from the mesh can tell that it is out of date.
+    uint64_t Revision() const { return _revision; }
 
 private:
     void WidenFor(uint32_t highestIndex);
+    /// After any change of the vertices or indices.
+    void Changed();
 
     std::vector<Vec3> _vertices;
     std::vector<Vec3> _normals;
@@ -116,6 +120,9 @@ private:
     bool _readable = true;
     uint32_t _highestIndex = 0;
     mutable GeometryBuffers _buffers;
+    /// Worked out when first asked for after the vertices change: every camera asks each frame.
+    mutable std::optional<Bounds> _bounds;
+    uint64_t _revision = 0;
 };
 
 } // namespace velmora

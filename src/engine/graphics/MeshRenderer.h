@@ -28,6 +28,7 @@ public:
 
     void Draw(DrawList& list) override;
     Bounds LocalBounds() const override;
+    bool DrawsWithinBounds() const override { return _mesh != nullptr; }
 
 private:
     const PropertyBlock& SourceOf(std::string_view property) const;

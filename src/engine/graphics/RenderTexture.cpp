@@ -60,19 +60,24 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
     }
 }
 
-Ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format) {
+Ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format,
+                                               int antiAliasing) {
+    antiAliasing = std::max(antiAliasing, 1);
     for (Pooled& pooled : *pool) {
         const Ptr<RenderTexture>& texture = pooled.texture;
         if (!pooled.taken && std::ranges::find(*pinned, Ptr<Texture>(texture)) == pinned->end() &&
             texture->Width() == width && texture->Height() == height &&
             texture->DepthBits() == (format == RenderTextureFormat::Depth ? 0 : depthBits) &&
-            texture->Format() == format) {
+            texture->Format() == format && texture->AntiAliasing() == antiAliasing) {
             pooled.taken = true;
             pooled.idleDraws = 0;
             return texture;
         }
     }
     pool->push_back({New<RenderTexture>(width, height, depthBits, format), true, 0});
+    if (antiAliasing > 1) {
+        pool->back().texture->SetAntiAliasing(antiAliasing);
+    }
     return pool->back().texture;
 }
 
@@ -120,6 +125,7 @@ void RenderTexture::ReleaseGpuMemory() {
         handle->Release();
     }
     _pixels = {};
+    _pictureSource = 0;
 }
 
 void RenderTexture::CreateBuffers() {
@@ -149,6 +155,7 @@ void RenderTexture::CreateBuffers() {
 }
 
 void RenderTexture::BeginDrawing() {
+    _pictureSource = 0;
     if (!_framebuffer.Exists()) {
         CreateBuffers();
     }

@@ -22,7 +22,8 @@ public:
     /// One from a pool, made when none of that size and kind is free. Release it within a few frames: one that is
     /// not taken again for a while is freed.
     static Ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                           RenderTextureFormat format = RenderTextureFormat::Default);
+                                           RenderTextureFormat format = RenderTextureFormat::Default,
+                                           int antiAliasing = 1);
     static void ReleaseTemporary(const Ptr<RenderTexture>& texture);
     /// Frees the pooled textures that have not been taken for a while; the drawing of a picture calls it.
     static void AgeTemporaries();
@@ -50,6 +51,9 @@ public:
     /// For drawing: makes this the target, and afterwards makes what was drawn ready to be sampled.
     void BeginDrawing();
     void EndDrawing();
+    /// What the picture was drawn from, as a camera that keeps unchanged pictures tells; 0 once anything else draws.
+    uint64_t PictureSource() const { return _pictureSource; }
+    void SetPictureSource(uint64_t source) { _pictureSource = source; }
 
 protected:
     void DefineStorage() override;
@@ -61,6 +65,7 @@ private:
     RenderTextureFormat _format;
     int _antiAliasing = 1;
     bool _generatesMipmaps = false;
+    uint64_t _pictureSource = 0;
     GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle _sampledFramebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle _sampledColor{GpuHandle::Kind::Renderbuffer};

@@ -30,6 +30,8 @@ public:
     virtual bool IsOverlay() const { return false; }
 
     virtual Bounds LocalBounds() const { return {}; }
+    /// Whether everything it draws lies within its bounds, so that a camera that does not see them can leave it out.
+    virtual bool DrawsWithinBounds() const { return false; }
     /// Holds for inactive objects too.
     Bounds WorldBounds() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Package.h"
 #include "engine/graphics/PackedPicture.h"
+#include "engine/graphics/QualitySettings.h"
 
 #include <epoxy/gl.h>
 
@@ -134,6 +135,11 @@ void Texture::SetWrap(TextureWrap wrap) {
     _samplingChanged = true;
 }
 
+void Texture::SetAnisoLevel(int level) {
+    _anisoLevel = std::max(level, 1);
+    _samplingChanged = true;
+}
+
 const Bitmap& Texture::Pixels() {
     ResolvePixels();
     return _pixels;
@@ -230,7 +236,9 @@ bool Texture::BindStorage() {
     if (isNew) {
         DefineStorage();
     }
-    if (std::exchange(_samplingChanged, false) || isNew) {
+    const bool filteringChanged =
+        std::exchange(_filteringRevision, QualitySettings::FilteringRevision()) != QualitySettings::FilteringRevision();
+    if (std::exchange(_samplingChanged, false) || isNew || filteringChanged) {
         const GLint magnify = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
         const GLint minify = _filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
         const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -239,8 +247,31 @@ bool Texture::BindStorage() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        ApplyAnisotropy();
     }
     return isNew;
+}
+
+int Texture::Anisotropy() const {
+    if (_filter != TextureFilter::Mipmapped) {
+        return 1;
+    }
+    switch (QualitySettings::GetAnisotropicFiltering()) {
+    case AnisotropicFiltering::Disable: return 1;
+    case AnisotropicFiltering::Enable: return _anisoLevel;
+    case AnisotropicFiltering::ForceEnable: return std::max(_anisoLevel, QualitySettings::kForcedAnisoLevel);
+    }
+    return 1;
+}
+
+void Texture::ApplyAnisotropy() const {
+    if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        return;
+    }
+    GLfloat largest = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &largest);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    std::clamp(static_cast<GLfloat>(Anisotropy()), 1.f, largest));
 }
 
 void Texture::DefineStorage() {

@@ -43,6 +43,12 @@ public:
     bool SamplesSoftly() const { return _filter == TextureFilter::Mipmapped && _wrap == TextureWrap::Clamp; }
     void SetFilter(TextureFilter filter);
     void SetWrap(TextureWrap wrap);
+    /// How many samples along a slanted view a mipmapped texture may take, when the quality settings allow it: 1 for
+    /// none.
+    int AnisoLevel() const { return _anisoLevel; }
+    void SetAnisoLevel(int level);
+    /// The anisotropy that sampling it takes now, from its level and the quality settings.
+    int Anisotropy() const;
 
     virtual const Bitmap& Pixels();
     /// The pixels of an area, produced again if need be, without a copy of the whole picture.
@@ -81,6 +87,8 @@ private:
         std::function<Bitmap()> produce;
     };
 
+    /// On the bound texture.
+    void ApplyAnisotropy() const;
     void ResolvePixels();
     void MarkPainted();
     void MarkChanged(int x, int y, int width, int height);
@@ -95,6 +103,9 @@ private:
     TextureFilter _filter = TextureFilter::Smooth;
     TextureWrap _wrap = TextureWrap::Clamp;
     bool _samplingChanged = true;
+    int _anisoLevel = 1;
+    /// The quality settings' filtering as it was when the sampling was last set.
+    int _filteringRevision = -1;
     std::vector<Patch> _patches;
     /// The patches already pasted, in order, while nothing else was painted: they make the pixels again.
     std::vector<Patch> _sources;

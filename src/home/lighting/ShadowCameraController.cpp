@@ -36,6 +36,8 @@ void ShadowCameraController::Init() {
     if (_shadowCamera) {
         _shadowCamera->targetTexture = _shadowMapTexture;
         _shadowCamera->clear = CameraClear::Depth;
+        // The map is asked for every frame; while nothing in it moves, the one drawn last is still true.
+        _shadowCamera->keepsUnchangedPicture = true;
     }
     SetShaderValues();
     if (_shadowCamera) {

@@ -9,6 +9,7 @@
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -78,9 +79,8 @@ void CreateRaceRecord(const LeaderboardEventMessage& event) {
         InfiniteEnergyBoostManager::Instance().CreateUserLeaderboardEventMessage(event, 0);
     } else if (group == "leaderboard_round_streak") {
         ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(event, 0, 0);
-    } else {
-        // TODO(races): the total-wins race's own record, once its manager makes it.
-        LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(event, 0);
+    } else if (group == "leaderboard_total_wins") {
+        TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(event, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Roster.h"
 #include "engine/graphics/Shader.h"
@@ -192,6 +193,7 @@ Ptr<RenderTexture> RenderCamera::TakeScreenshot(const std::string& name) {
     const glm::ivec2 size = PixelSize();
     Ptr<RenderTexture> texture = New<RenderTexture>(std::max(size.x, 1), std::max(size.y, 1), 32);
     texture->SetName(name);
+    texture->SetAntiAliasing(QualitySettings::AntiAliasing());
     const Ptr<RenderTexture> own = std::exchange(GetCamera()->targetTexture, texture);
     const Rect viewport = std::exchange(_camera->viewport, Rect{0, 0, 1, 1});
     const bool dynamic = CoreRenderer::DynamicResolutionEnabled();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
+#include "engine/graphics/QualitySettings.h"
 
 namespace velmora {
 
@@ -49,8 +50,7 @@ public:
         int lightMapUpdateFrameSkip = 0;
         int lightMapSize = 512;
         int antiAliasingSamples = 0;
-        /// 0 off, 1 on, 2 forced on; drawing here has no anisotropic filtering, so it is only recorded.
-        int anisotropicFiltering = 0;
+        AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Disable;
         bool autoPause = false;
         int fpsDowngradeThreshold = 20;
         int fpsUpgradeThreshold = 30;

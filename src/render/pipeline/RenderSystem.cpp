@@ -4,6 +4,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/state/AppDevice.h"
 #include "config/experiments/Experiments.h"
+#include "config/game/AppConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -219,7 +220,9 @@ void RenderSystem::ApplyPerformanceSettings() {
     }
     Breadcrumbs::AddMetadata("User", "Performance Mode", EnumName(_performanceMode));
     const RenderSettings::PerformanceModeSettings& settings = PerformanceModeSettings();
+    QualitySettings::SetAntiAliasing(App::Config().IsLowEndDevice() ? 1 : settings.antiAliasingSamples);
     Shader::DisableKeyword("HIGH_SHADOW_QUALITY_ON");
+    QualitySettings::SetAnisotropicFiltering(settings.anisotropicFiltering);
     if (CoreRenderer::DelayedPausing() != settings.autoPause) {
         Log::Info("Restarting Auto Pause");
         RestartAutoPause();

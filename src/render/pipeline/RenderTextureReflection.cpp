@@ -20,6 +20,8 @@ namespace {
 constexpr float kSmallestNormal = 1e-5f;
 constexpr int kMirrorDepthBits = 16;
 constexpr int kDefaultReflectLayers[] = {11, 12, 13, 14, 17, 18, 20, 21, 23};
+/// How far beyond the mirror's outline, in clip space, its surface may read the reflection: ripples stir it.
+constexpr float kReadMargin = 0.05f;
 
 int nextMirrorId = 0;
 /// Shared by every mirror: a mirror's own camera must not start another mirror's render.
@@ -39,6 +41,42 @@ void DestroyNow(const Ref<GameObject>& object) {
     } else {
         DestroyImmediate(object);
     }
+}
+
+/// The part of the camera's view, in clip space from -1 to 1, that the bounds cover; the whole view when they reach
+/// behind the camera, and none when they lie outside it.
+std::optional<Rect> SeenArea(const Camera& camera, const Bounds& bounds) {
+    const Mat4 toClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    constexpr Rect kWhole{-1, -1, 2, 2};
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        const Vec4 clip = toClip * Vec4(bounds.center + side * bounds.extents, 1);
+        if (clip.w <= 0) {
+            return kWhole;
+        }
+        min = glm::min(min, Vec2(clip) / clip.w - kReadMargin);
+        max = glm::max(max, Vec2(clip) / clip.w + kReadMargin);
+    }
+    min = glm::max(min, kWhole.Min());
+    max = glm::min(max, kWhole.Max());
+    if (max.x <= min.x || max.y <= min.y) {
+        return std::nullopt;
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+/// Takes the area of clip space onto the whole of it: x becomes scale (x - centre w), and likewise y.
+Mat4 CropTo(const Rect& area) {
+    const Vec2 scale = 2.f / area.Size();
+    const Vec2 centre = area.Min() + area.Size() / 2.f;
+    Mat4 crop(1);
+    crop[0][0] = scale.x;
+    crop[1][1] = scale.y;
+    crop[3][0] = -scale.x * centre.x;
+    crop[3][1] = -scale.y * centre.y;
+    return crop;
 }
 
 } // namespace
@@ -92,6 +130,12 @@ void RenderTextureReflection::OnRenderSystemPreCull(Camera* camera) {
         !_renderer->SharedMaterial() || s_InsideRendering) {
         return;
     }
+    // Only what the mirror's surface shows of the reflection is drawn: what lies outside it costs its vertices for
+    // nothing, and a mirror out of sight draws nothing at all.
+    const std::optional<Rect> seen = SeenArea(*camera, _renderer->WorldBounds());
+    if (!seen) {
+        return;
+    }
     s_InsideRendering = true;
     Ref<Camera> reflectionCamera;
     CreateMirrorObjects(*camera, reflectionCamera);
@@ -105,6 +149,8 @@ void RenderTextureReflection::OnRenderSystemPreCull(Camera* camera) {
     reflectionCamera->SetWorldToCameraMatrix(camera->ViewMatrix() * reflection);
     reflectionCamera->SetProjectionMatrix(
         camera->CalculateObliqueMatrix(CameraSpacePlane(*reflectionCamera, point, normal, 1)));
+    reflectionCamera->SetCullingMatrix(CropTo(*seen) * reflectionCamera->ProjectionMatrix() *
+                                       reflectionCamera->ViewMatrix());
     reflectionCamera->cullingMask = m_ReflectLayers & ~(1u << kIgnoredLayer);
     reflectionCamera->targetTexture = m_ReflectionTexture;
 

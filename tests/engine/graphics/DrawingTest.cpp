@@ -3,8 +3,10 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SortingGroup.h"
@@ -13,6 +15,7 @@
 #include "engine/templates/Template.h"
 #include "support/TestEngine.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -268,6 +271,85 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeReadAndFiltered) {
     RenderTexture filtered(32, 32, 0);
     Graphics::Blit(*camera->targetTexture, filtered, &swap);
     EXPECT_EQ(filtered.GetPixel(16, 24), kBlue);
+}
+
+TEST_F(Drawing, ACameraLeavesOutMeshesBeyondItsViewButKeepsWhatHasNoBounds) {
+    camera->orthographicSize = 1;
+    const Ref<MeshRenderer> seen = Quad(R"(<Material color="#f00"/>)", {0.5f, 0, 0});
+    const Ref<MeshRenderer> aside = Quad(R"(<Material color="#f00"/>)", {4, 0, 0});
+    const Ref<MeshRenderer> behind = Quad(R"(<Material color="#f00"/>)", {0, 0, -20});
+    const Ref<Scribble> unbounded = Add<Scribble>({9, 9, 0}, [](DrawList&) {});
+    const auto drawn = [&](const Ref<Camera>& by, Renderer* renderer) {
+        return std::ranges::count(RenderersInDrawOrder(by.Get()), renderer) == 1;
+    };
+    EXPECT_TRUE(drawn(camera, seen.Get()));
+    EXPECT_FALSE(drawn(camera, aside.Get()));
+    EXPECT_FALSE(drawn(camera, behind.Get()));
+    EXPECT_TRUE(drawn(camera, unbounded.Get()));
+
+    // A smaller culling view, as a mirror's, leaves out what it does not reach; resetting it brings that back.
+    camera->SetCullingMatrix(glm::translate(Mat4(1), {-4, 0, 0}) * camera->ProjectionMatrix() * camera->ViewMatrix());
+    EXPECT_FALSE(drawn(camera, seen.Get()));
+    camera->ResetCullingMatrix();
+    EXPECT_TRUE(drawn(camera, seen.Get()));
+}
+
+TEST_F(Drawing, ACameraThatKeepsUnchangedPicturesDrawsAgainOnlyWhenWhatItDrawsChanges) {
+    const Ref<MeshRenderer> quad = Quad(R"(<Material color="#f00" blend="opaque"/>)");
+    camera->orthographicSize = 1;
+    camera->targetTexture = New<RenderTexture>(16, 16);
+    camera->keepsUnchangedPicture = true;
+    camera->SetEnabled(false);
+    const auto draws = [&] {
+        const int before = Graphics::Statistics().drawCalls;
+        camera->Render();
+        return Graphics::Statistics().drawCalls > before;
+    };
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    const std::vector<std::function<void()>> changes = {
+        [&] { quad->GetTransform()->SetPosition({0.25f, 0, 0}); },
+        [&] { quad->SharedMaterial()->SetColor("_Color", kBlue); },
+        [&] { quad->Properties().SetFloat("_Alpha", 0.5f); },
+        [&] { quad->GetMesh()->SetVertices({{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}}); },
+        [&] { Shader::Globals().SetFloat("_SomethingShadersRead", 1); },
+        [&] { camera->GetTransform()->SetPosition({0, 0.25f, -10}); },
+        // Anything else drawn into the texture spoils the picture kept there.
+        [&] { Graphics::Blit(*Texture::White(), *camera->targetTexture); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_TRUE(draws()) << "change " << i;
+        EXPECT_FALSE(draws()) << "change " << i;
+    }
+    // The white of the blit is gone again under the quad.
+    EXPECT_LT(camera->targetTexture->GetPixel(8, 8).r, 0.1f);
+    Shader::Globals().Remove("_SomethingShadersRead");
+}
+
+TEST(TextureSampling, TakesAnisotropyFromItsLevelAsTheQualitySettingsAllow) {
+    Texture mipmapped(8, 8);
+    mipmapped.SetFilter(TextureFilter::Mipmapped);
+    Texture smooth(8, 8);
+    smooth.SetAnisoLevel(4);
+    struct Case {
+        AnisotropicFiltering filtering;
+        int level;
+        int expected;
+    };
+    const Case cases[] = {{AnisotropicFiltering::Disable, 4, 1},
+                          {AnisotropicFiltering::Enable, 1, 1},
+                          {AnisotropicFiltering::Enable, 4, 4},
+                          {AnisotropicFiltering::ForceEnable, 1, QualitySettings::kForcedAnisoLevel},
+                          {AnisotropicFiltering::ForceEnable, 16, 16}};
+    for (const Case& test : cases) {
+        QualitySettings::SetAnisotropicFiltering(test.filtering);
+        mipmapped.SetAnisoLevel(test.level);
+        EXPECT_EQ(mipmapped.Anisotropy(), test.expected) << EnumName(test.filtering) << " " << test.level;
+        // Without mipmaps there is nothing to filter along a slant.
+        EXPECT_EQ(smooth.Anisotropy(), 1);
+    }
+    QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering::Disable);
 }
 
 int LargestDifference(const Bitmap& one, const Bitmap& other) {

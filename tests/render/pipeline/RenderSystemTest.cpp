@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +97,23 @@ TEST(PerformanceModes, SettingTheSameModeAppliesNothing) {
     EXPECT_FALSE(CoreRenderer::DelayedPausing());
     system.SetPerformanceMode(Mode::High);
     EXPECT_TRUE(CoreRenderer::DelayedPausing());
+}
+
+TEST(PerformanceModes, SmoothAsTheirSettingsSayWithSamplesOnlyOnADeviceOfTheHighestQuality) {
+    struct Case {
+        std::string_view quality;
+        int samples;
+        AnisotropicFiltering filtering;
+    };
+    const Case cases[] = {{"1", 1, AnisotropicFiltering::Disable},
+                          {"3", 1, AnisotropicFiltering::Enable},
+                          {kUltra, 4, AnisotropicFiltering::ForceEnable}};
+    for (const Case& expected : cases) {
+        StartOn(expected.quality);
+        RenderSystem::Instance().UpdatePerformanceMode();
+        EXPECT_EQ(QualitySettings::AntiAliasing(), expected.samples) << expected.quality;
+        EXPECT_EQ(QualitySettings::GetAnisotropicFiltering(), expected.filtering) << expected.quality;
+    }
 }
 
 /// A camera that is one of the renderer's.
