@@ -1,0 +1,17 @@
+#pragma once
+
+#include "leaderboards/races/RaceEventItemView.h"
+
+namespace velmora {
+
+/// The total-wins race's cell in the events tab: the wins that reach the line first.
+class TotalWinsEventItemView : public RaceEventItemView {
+    DESCRIBED(TotalWinsEventItemView, RaceEventItemView)
+protected:
+    RaceManager& Race() const override;
+    void ConfigureRace(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage* record) override;
+    void CreateRecordIfNeeded(const Ptr<LeaderboardEventMessage>& event) override;
+    bool CountsDownWhenCompleted(const LeaderboardEventMessage&) const override { return false; }
+};
+
+} // namespace velmora
