@@ -76,8 +76,8 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> RaceEventItemView::UpcomingEvents
                          : std::vector<std::vector<Ptr<IEventsTabEvent>>>{group};
 }
 
-std::string RaceEventItemView::ButtonKey(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage* record,
-                                         bool resultByPlace) {
+std::string RaceEventItemView::ButtonKey(const LeaderboardEventMessage& event,
+                                         const UserLeaderboardEventMessage* record, bool resultByPlace) {
     if (!IsJoined(record)) {
         return "GENERIC_WORD:START";
     }
@@ -87,9 +87,9 @@ std::string RaceEventItemView::ButtonKey(const LeaderboardEventMessage& event, c
     if (!resultByPlace) {
         return "GENERIC_WORD:CLAIM";
     }
-    const bool leads = record->cachedLeaderboard && !record->cachedLeaderboard->entries.empty() &&
-                       record->cachedLeaderboard->entries.front()->NumericUserID() ==
-                           ScoreLeaderboardView::GetPlayerNumericUserID();
+    const bool leads =
+        record->cachedLeaderboard && !record->cachedLeaderboard->entries.empty() &&
+        record->cachedLeaderboard->entries.front()->NumericUserID() == ScoreLeaderboardView::GetPlayerNumericUserID();
     return leads ? "GENERIC_WORD:OPEN" : "GENERIC_WORD:VIEW";
 }
 
