@@ -93,11 +93,11 @@ std::string RaceEventItemView::ButtonKey(const LeaderboardEventMessage& event,
     return leads ? "GENERIC_WORD:OPEN" : "GENERIC_WORD:VIEW";
 }
 
-void RaceEventItemView::Configure() {
+bool RaceEventItemView::ConfigureRaceCell() {
     _event = ChooseEvent(Race());
     if (!_event) {
         RemoveMissing(kMissingEvent);
-        return;
+        return false;
     }
     const Ptr<UserLeaderboardEventMessage> record = UserEvent(*_event);
     SetupTimerText(*_event);
@@ -107,7 +107,7 @@ void RaceEventItemView::Configure() {
         _rankText->SetText(Concat(rank));
     }
     SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
-    ConfigureRace(*_event, record.Get());
+    return true;
 }
 
 void RaceEventItemView::SetupTimerText(const LeaderboardEventMessage& event) {
@@ -124,7 +124,7 @@ void RaceEventItemView::OnEnterPressed() {
     if (!event) {
         return;
     }
-    CreateRecordIfNeeded(event);
+    CreateUserLeaderboardEventMessageIfNeeded(event);
     const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
     if (IsJoined(record.Get())) {
         if (IsCompleted(*event)) {
@@ -143,17 +143,26 @@ void RaceEventItemView::OnEnterPressed() {
 
 void RaceEventItemView::JoinWithProfileName(const Ptr<LeaderboardEventMessage>& event) {
     if (RaceManager::HasProfileName()) {
-        Join(event);
+        ClaimQualificationGiftIfNeededAndJoinLeaderboard(event);
         return;
     }
     UpdateProfileView::Present([event] {
         if (RaceManager::HasProfileName()) {
-            Join(event);
+            ClaimQualificationGiftIfNeededAndJoinLeaderboard(event);
         }
     });
 }
 
-void RaceEventItemView::Join(const Ptr<LeaderboardEventMessage>& event) {
+void RaceEventItemView::ClaimQualificationGiftIfNeededAndJoinLeaderboard(const Ptr<LeaderboardEventMessage>& event) {
+    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
+    if ((record && record->receivedQualifyGift) || !IsUserQualified(*event)) {
+        JoinLeaderboard(event);
+        return;
+    }
+    LeaderboardManager::Instance().AwardAndShowQualificationGift(event, [event] { JoinLeaderboard(event); });
+}
+
+void RaceEventItemView::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event) {
     LeaderboardManager::Instance().JoinLeaderboard(event, [event](bool joined, Ptr<ScoreLeaderboard> board) {
         if (!joined) {
             ToastManager::PresentLocalizedWarning("LEADERBOARD:LOAD_ERROR:GENERIC");

@@ -18,7 +18,6 @@ class UserLeaderboardEventMessage;
 class RaceEventItemView : public EventItemView {
     DESCRIBED(RaceEventItemView, EventItemView)
 public:
-    void Configure() override;
     void OnEnterPressed() override;
 
     /// The race of this kind that the tab shows while it runs: a joined one whose result is still unseen, else the
@@ -33,12 +32,13 @@ public:
 
 protected:
     virtual RaceManager& Race() const = 0;
-    /// The race's own line and looks.
-    virtual void ConfigureRace(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage* record) = 0;
     /// Makes the player's unjoined record where the race keeps one before joining.
-    virtual void CreateRecordIfNeeded(const Ptr<LeaderboardEventMessage>& event) = 0;
+    virtual void CreateUserLeaderboardEventMessageIfNeeded(const Ptr<LeaderboardEventMessage>& event) = 0;
     /// Whether the timer keeps counting to the end after the race is over for the player.
     virtual bool CountsDownWhenCompleted(const LeaderboardEventMessage& event) const = 0;
+
+    /// Sets up what every race's cell shows; false when the race has gone and the cell with it.
+    bool ConfigureRaceCell();
 
     Ref<FontController> _buttonText;
     Ptr<LeaderboardEventMessage> _event;
@@ -46,7 +46,8 @@ protected:
 private:
     void SetupTimerText(const LeaderboardEventMessage& event);
     static void JoinWithProfileName(const Ptr<LeaderboardEventMessage>& event);
-    static void Join(const Ptr<LeaderboardEventMessage>& event);
+    static void ClaimQualificationGiftIfNeededAndJoinLeaderboard(const Ptr<LeaderboardEventMessage>& event);
+    static void JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event);
 
     Ref<GameObject> _rankContainer;
     Ref<FontController> _rankText;

@@ -33,8 +33,14 @@ bool ThreeRoundStreakEventItemView::CountsDownWhenCompleted(const LeaderboardEve
     return LeaderboardEvent::EndTime(event) > TimeUtils::ServerTimeNow();
 }
 
-void ThreeRoundStreakEventItemView::ConfigureRace(const LeaderboardEventMessage& event,
-                                                  const UserLeaderboardEventMessage* record) {
+void ThreeRoundStreakEventItemView::Configure() {
+    if (ConfigureRaceCell()) {
+        ConfigureThreeRoundStreakRace(*_event, LeaderboardEvent::UserEvent(*_event).Get());
+    }
+}
+
+void ThreeRoundStreakEventItemView::ConfigureThreeRoundStreakRace(const LeaderboardEventMessage& event,
+                                                                  const UserLeaderboardEventMessage* record) {
     const int round = record ? record->league : 0;
     if (_buttonText) {
         _buttonText->SetText(Localize(ButtonKey(event, record, true)));

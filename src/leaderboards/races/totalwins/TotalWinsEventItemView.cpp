@@ -26,14 +26,20 @@ RaceManager& TotalWinsEventItemView::Race() const {
     return TotalWinsManager::Instance();
 }
 
-void TotalWinsEventItemView::CreateRecordIfNeeded(const Ptr<LeaderboardEventMessage>& event) {
+void TotalWinsEventItemView::CreateUserLeaderboardEventMessageIfNeeded(const Ptr<LeaderboardEventMessage>& event) {
     if (!RaceManager::Record(*event)) {
         TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
     }
 }
 
-void TotalWinsEventItemView::ConfigureRace(const LeaderboardEventMessage& event,
-                                           const UserLeaderboardEventMessage* record) {
+void TotalWinsEventItemView::Configure() {
+    if (ConfigureRaceCell()) {
+        ConfigureTotalWinsRace(*_event, LeaderboardEvent::UserEvent(*_event).Get());
+    }
+}
+
+void TotalWinsEventItemView::ConfigureTotalWinsRace(const LeaderboardEventMessage& event,
+                                                    const UserLeaderboardEventMessage* record) {
     if (_buttonText) {
         _buttonText->SetText(Localize(ButtonKey(event, record, false)));
     }
