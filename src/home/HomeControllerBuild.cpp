@@ -127,9 +127,7 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
     }
     DisableHUD();
     _canShowReplay = true;
-    if (ExpansionMessage::IsLTE(expansionId)) {
-        // TODO(lte): reset the room for the running event, and tell the unlock weekend that it was entered.
-    } else {
+    if (!ExpansionMessage::IsLTE(expansionId)) {
         user.SetLTEExpansionID(0);
         user.SetLTE(nullptr);
     }
@@ -225,7 +223,6 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
         rig.defaultCameraRotation = rig.camera->GetTransform()->Rotation();
     }
     rig.MoveCameraToCustomSpotIfNecessary(true, false);
-    // TODO(diy): the room's custom rotation limit for placed furniture.
     if (_musicExpansionId > 0 && _musicExpansionId != build->expansionId) {
         GameController::PlayMainMusic(0);
     }

@@ -99,7 +99,6 @@ void HomeController::RefreshCellsForCompletionAnimation() {
 }
 
 void HomeController::CellChanged() {
-    // TODO(diy): render the furniture event's thumbnail again while such an event runs.
     // TODO(home-hud): update the HUD's room task list button.
 }
 

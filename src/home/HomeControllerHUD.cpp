@@ -137,7 +137,6 @@ bool HomeController::ShowQueuedQuestToaster() {
     if (!QueuedQuestToaster) {
         return false;
     }
-    // TODO(quests): the quest toasts' sequence on the main view.
     QueuedQuestToaster = false;
     return false;
 }

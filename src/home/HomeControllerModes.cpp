@@ -115,7 +115,6 @@ void HomeController::RotateDIY(float yRotation, bool refreshCamera) {
     }
 }
 
-// TODO(diy): reset the HUD's rotation slider too, once the HUD has one.
 void HomeController::ResetDIYRotationForFlythrough() {
     RotateDIY(0, false);
 }

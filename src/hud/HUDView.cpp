@@ -271,7 +271,6 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
     if (App::Config().IsLTERoom()) {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
-    // TODO(lte): hide the limited-time tutorial's arrow at the event button.
     if (hideUI) {
         if (_hideHUDButtonAnimator) {
             _hideHUDButtonAnimator->SetBool("HideUI", true);
@@ -317,7 +316,6 @@ void HUDView::GameLoaded() {
     }
     ResumeHUDFeatureAnimations();
     // A tutorial that holds the buttons lets them go itself when it ends.
-    // TODO(diy): the furniture slider's tutorial counts among them.
     if (_showingHUD && !FeatureTutorialActive()) {
         EnableHUD();
     }
@@ -384,8 +382,6 @@ void HUDView::OnPlaythroughSkipPressed() {
     HideFlythroughSkipButton();
 }
 
-// TODO(piggy-bank): pause and resume the piggy bank button's animation with the HUD's.
-// TODO(streak-chest): the same for the streak chest button.
 void HUDView::PauseHUDFeatureAnimations() {}
 
 void HUDView::ResumeHUDFeatureAnimations() {}

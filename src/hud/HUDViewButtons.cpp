@@ -10,6 +10,7 @@
 #include "engine/net/Network.h"
 #include "home/HomeController.h"
 #include "hud/HUDViewController.h"
+#include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
 #include "lte/LTE.h"
@@ -56,8 +57,11 @@ void HUDView::HandlePlayButtonPressed(bool fromButtonPress) {
     }
     _lastPlayButtonPressTime = now;
     HideTutorialFTUE();
-    // TODO(lte): finish the play step of the limited-time, furniture, VIP, head-to-head, tournament and sweepstakes
-    // tutorials that are running.
+    for (const auto& tutorial : Contributions<HUDTutorials>::All()) {
+        if (tutorial.entry.playPressed) {
+            tutorial.entry.playPressed();
+        }
+    }
     // The level-start dialog is laid out to leave the counters in sight, as every dialog of the home is, so the HUD
     // stays under it rather than being put away.
     if (_controller) {
@@ -105,7 +109,6 @@ Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
     retry.InvokeIfSet();
 }
 
-// TODO(lte): the event's parts, its reset room and its opening conversation.
 void HUDView::OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
     if (!lte) {
         return;
@@ -134,7 +137,6 @@ void HUDView::OnCareerButtonPressed(bool showToast) {
     StartCoroutine(RetryAfterDelay(kRetrySeconds, Bind(this, [this] { OnCareerButtonPressed(false); })));
 }
 
-// TODO(pvp): the reward meter of newly reached rewards, and the current match's room.
 void HUDView::OnPVPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
     if (!PVPManager::Instance().IsEligibleForPreview() || fromCurrencyHUD) {
         return;
@@ -142,7 +144,6 @@ void HUDView::OnPVPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
     ShowEpisodeView(0, EpisodeViewState::PVP, false);
 }
 
-// TODO(vip): the active VIP episode's room, once it is unlocked.
 void HUDView::OnVIPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
     if (!VIPManager::Instance().IsEligibleForPreview() || fromCurrencyHUD) {
         return;
@@ -150,7 +151,6 @@ void HUDView::OnVIPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
     ShowEpisodeView(0, EpisodeViewState::VIP, false);
 }
 
-// TODO(tournament): the tournament's dialog, its results and the current round's room.
 void HUDView::OnGDTButtonPressed(bool, bool) {}
 
 void HUDView::OnLTCurrencyButtonPressed() {
@@ -174,7 +174,6 @@ void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool sh
 
 void HUDView::OnRoomButtonPressed() {
     SendToBackground();
-    // TODO(lte): the limited-time, furniture and head-to-head tutorials first, and their rooms' own tabs.
     if (_controller) {
         _controller->PressedRoomButton(true);
     }
@@ -255,7 +254,6 @@ void HUDView::HideSecondaryExpansionTooltip() {
     }
 }
 
-// TODO(diy): finish the furniture tutorial's slider step, and turn the placed furniture by the home.
 void HUDView::RotateDIY(float value) {
     if (!_rotateCallback) {
         return;

@@ -180,7 +180,6 @@ void HUDViewController::PressedSecondaryExpansionButton(int /*direction*/, bool 
 
 void HUDViewController::ShowLTEpisode() {
     const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
-    // TODO(lte): a limited-time room event opens the challenges tab.
     if (lte && lte->IsDIY() && _hudView) {
         _hudView->ShowEpisodeView(0, EpisodeViewState::DIY, false);
     }

@@ -131,7 +131,6 @@ void HUDView::UpdateBottomMenuHUD() {
     }
 }
 
-// TODO(piggy-bank): refresh the piggy bank button under its holder.
 void HUDView::UpdatePiggyBankButton() {}
 
 void HUDView::UpdateRoomTaskListButton() {
@@ -147,7 +146,6 @@ void HUDView::UpdateRoomTaskListButton() {
     }
 }
 
-// TODO(lte): the wide top bar and the "ShowLTE" flag while an event's currency is on the HUD.
 // TODO(other-currencies): the dropdown of other currencies, its toggle and the play button's currency icons.
 void HUDView::UpdateEventCurrency() {
     if (_topCenterHUDContainer) {

@@ -101,7 +101,6 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowNavigationFTUEIfNeeded()) {
         return true;
     }
-    // TODO(quests): a queued quest toast shows here, and the chain goes on.
     if (home && home->QueuedShowPopupAction) {
         std::exchange(home->QueuedShowPopupAction, {})();
         return true;
@@ -121,7 +120,6 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (TutorialActive() || Presenting()) {
         return false;
     }
-    // TODO(lte): the limited-time room's and the furniture event's tooltips, once each.
     if (highPriorityOnly || !EventManager::CanShowEventPopup(false) || Presenting()) {
         return false;
     }
@@ -167,7 +165,6 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
     return true;
 }
 
-// TODO(diy): the chair step of the furniture tutorial, in the tutorial's room once its second placement step is done.
 bool HUDView::ShowDIYPlacementTutorialIfNeeded() {
     return false;
 }
@@ -204,8 +201,6 @@ void HUDView::ShowRoomSelection() {
         ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
-    // TODO(lte): an unfinished limited-time room keeps the player in it, and a finished one opens its tab.
-    // TODO(pvp): the same for a head-to-head room; TODO(tournament): and for a tournament's room.
     const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
     const int64_t vipRoom = vip ? vip->expansionId : 0;
     if (vipRoom > 0 && !user.IsEpisodeDone(vipRoom)) {

@@ -46,7 +46,6 @@ bool IsBlueprintTestDIY(const Ptr<LTE>& lte) {
 bool ShowsBlueprintButton(const Ptr<LTE>& lte) {
     AppUser& user = App::User();
     const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
-    // TODO(lte): a limited-time room event shows it too.
     return (user.CellCount() > 1 || user.Level() != 1) && (!lte || IsBlueprintTestDIY(lte)) &&
            !PVPManager::Instance().CurrentlyInPVPExpansion() && !GDTManager::Instance().CurrentlyInGDTExpansion() &&
            (!vip || vip->expansionId <= 0);
@@ -68,8 +67,6 @@ void HUDView::AddIconView(const Ref<T>& icon) {
     }
 }
 
-// TODO(pvp): the head-to-head widget in its room, and the "ShowPVP" flag of the buttons' animator.
-// TODO(tournament): the same for the decorating tournament's widget and "ShowGDT".
 void HUDView::UpdateEventHUD() {
     AppUser& user = App::User();
     if (user.CellCount() == 0 || user.Level() == 0) {

@@ -26,6 +26,8 @@ struct HomePopups {
 struct HUDTutorials {
     struct Entry {
         bool (*active)() = nullptr;
+        /// Told when the play button is pressed, so that a tutorial that points at it can finish its step.
+        void (*playPressed)() = nullptr;
     };
 };
 

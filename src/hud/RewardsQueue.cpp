@@ -122,8 +122,6 @@ void RewardsQueue::Add(Kind kind, int amount, int yOffset) {
 }
 
 void RewardsQueue::AddTickets(const Ptr<LTE>& lte, int amount, int yOffset) {
-    // TODO(lte): a furniture event without a drop currency flies stars; with the events tab shown and a leaderboard
-    // running, a second pickup shows the same tickets at the leaderboard's button.
     if (const Ref<DooberBehaviour> doober = Spawn(SpawnerOf(Kind::Tickets)->templatePath)) {
         doober->SetupWithTicket(lte, amount, yOffset, true);
         _doobers.push_back(doober);

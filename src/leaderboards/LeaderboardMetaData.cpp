@@ -47,7 +47,6 @@ LeaderboardMetaData Race(const char* key, const RaceTemplates& templates, int (*
             ._substringIdentifier = std::string("_") + key + "_"};
 }
 
-// TODO(races): the races' boards, introductions and cells in the events tab.
 constexpr RaceTemplates kTotalWinsTemplates = {
     "events/totalwinsrace/TotalWinsRaceView", "events/totalwinsrace/TotalWinsRacePopupDialog",
     "events/totalwinsrace/TotalWinsRaceEventUpcomingItemView", "events/totalwinsrace/TotalWinsRaceEventItemView"};

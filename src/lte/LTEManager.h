@@ -10,6 +10,30 @@ class UserLTEReplacementMessage;
 
 /// Runs the limited-time rooms.
 // TODO(lte): the events; none is running yet.
+// TODO(lte): its SupportDeskFacts contribution: the name of the active room in the desk's "lte" field.
+// TODO(lte): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
+// TODO(lte): the HUD's event button (HUDView::OnLTEButtonPressed) also enters the event's parts, resets its room and
+// plays its opening conversation; the room button (OnRoomButtonPressed) shows its tutorial first and the room's own
+// tab.
+// TODO(lte): the HUD's wide top bar and "ShowLTE" flag while the event's currency shows (HUDView::UpdateEventCurrency),
+// the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden with the
+// HUD, and the room's and the furniture event's tooltips once each as HomePopups steps.
+// TODO(lte): the HUD's room selection keeps the player in an unfinished room and opens a finished one's tab
+// (HUDView::ShowRoomSelection); HUDViewController::ShowLTEpisode opens the challenges tab for a room event.
+// TODO(lte): the bottom menu (BottomMenuScreens): the challenges and furniture badges count the cells that the active
+// rooms can complete, a room selects the challenges tab first, and the challenges tab goes straight into the active
+// room and finishes its tutorial.
+// TODO(lte): the list of rooms (EpisodeView::ReloadChallenges, UnlockPressed): the event rooms, the coming unlock
+// weekend and the expired event's dialog from which it can be unlocked; no event runs, so the tab never shows.
+// TODO(lte): a furniture event without a drop currency flies stars from the rewards queue, and a furniture event's
+// pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket); with the events tab shown and a
+// leaderboard running, a second pickup shows the same tickets at the leaderboard's button.
+// TODO(lte): the home resets a room of the running event as it builds it and tells the unlock weekend it was entered
+// (HomeController's build); the drag dialog's cells pay in the event's currency, or nothing once the event is bought
+// (DecurseViewController).
+// TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
+// its probability, from level 1 on (ApplicationController passes neither today).
+// TODO(lte): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 class LTEManager {
 public:
     static LTEManager& Instance();

@@ -9,6 +9,9 @@ enum class PiggyBankTransitionState { None, FirstAdd, UnderMin, ReachMin, AboveM
 
 /// Runs the piggy banks, which fill with gems as levels are won.
 // TODO(piggy-bank): the banks; there is none yet.
+// TODO(piggy-bank): the HUD's piggy bank button under its holder, refreshed (HUDView::UpdatePiggyBankButton) and its
+// animation paused and resumed with the HUD's (HUDView::PauseHUDFeatureAnimations, ResumeHUDFeatureAnimations), all
+// empty until then.
 class PiggyBankManager {
 public:
     static PiggyBankManager& Instance();

@@ -6,6 +6,11 @@ namespace velmora {
 
 // What a quest's record means for this player, now.
 // TODO(quests): the wrappers and the dates; no quest is visible, expires or has a parent yet.
+// TODO(quests): a queued quest toast shows in the home's popup chain and the chain goes on (a HomePopups step); the
+// toasts' sequence on the main view (HomeController::ShowQueuedQuestToaster) and on the pause dialog
+// (PauseViewController::OnCreated).
+// TODO(quests): where there is a network, each eligible "socialAchievement" quest that the player lacks is activated
+// (SocialGameNetworkManager::InitializeAchievementQuests, empty until then).
 
 /// Whether the player can still make progress.
 bool Eligible(const UserQuestProgressMessage& quest);

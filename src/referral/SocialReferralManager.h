@@ -6,6 +6,9 @@ namespace velmora {
 
 /// Rewards the player for friends who join.
 // TODO(referral): everything but the level at which it opens.
+// TODO(referral): the HUD's social-referral tutorial takes the settings view while it runs (SettingsViewController).
+// TODO(referral): the last referral code sent, which the app's player hooks pass on (ServiceHooks'
+// lastSentReferralCode).
 class SocialReferralManager {
 public:
     static SocialReferralManager& Instance();

@@ -13,6 +13,11 @@ class Theme;
 
 /// Runs the season pass, whose points come from won levels and whose premium tracks are bought.
 // TODO(season-pass): the seasons themselves; none is running yet, so nothing below is reached with an event.
+// TODO(season-pass): a piece of rewarded furniture leads the room placement tutorial to its slot (CellOptionListView),
+// and the option list's placement tutorials follow the placed option.
+// TODO(season-pass): its CurrencyPictures contribution: the picture of its points wherever a screen shows them with an
+// amount.
+// TODO(season-pass): its ScheduledEventKinds contribution reads the "season_pass" entries whose id has event info.
 class SeasonPassManager {
 public:
     enum class PurchaseType { None, Premium, Deluxe, Upgrade };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "platform/store/SandboxListing.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace velmora {
 
 class AppStateMessage;
+class Camera;
 class GameObject;
 
 /// What the services need to know of the configuration.
@@ -44,8 +46,8 @@ struct PlayerProgress {
     int energy = 0;
 };
 
-/// The only way in which `core` and `services` reach the layers above them. Every hook starts out inert, so both
-/// work alone; the app installs the real ones at start-up.
+/// The only way in which `core`, `services` and the views of `ui` reach the layers above them. Every hook starts out
+/// inert, so both work alone; the app installs the real ones at start-up.
 struct ServiceHooks {
     /// The saved state, or null while there is none.
     std::function<AppStateMessage*()> state = [] { return nullptr; };
@@ -104,6 +106,13 @@ struct ServiceHooks {
     /// Pauses the render system, with its shadow and lighting updates, for a video; or resumes it.
     std::function<void(bool paused)> setRenderingPaused = [](auto&&...) {};
     std::function<void()> shutDownRendering = [] {};
+
+    /// The home's camera while the home is on screen, which views that follow the world use; null elsewhere.
+    std::function<Ref<Camera>()> homeCamera = [] { return Ref<Camera>(); };
+    /// The home is laid out for a tablet.
+    std::function<bool()> tabletLayout = [] { return false; };
+    /// The icon of a puzzle item of the content, such as a boost; absent when the content has no such item.
+    std::function<std::optional<std::string>(int itemId)> puzzleItemIcon = [](int) { return std::nullopt; };
 };
 
 ServiceHooks& Hooks();

@@ -1,3 +1,4 @@
+#include "home/doobers/CurrencyPictures.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "superrainbow/SuperRainbowManager.h"
@@ -49,6 +50,11 @@ TEST_F(SuperRainbow, ChargesWithEachLevelAndALossWhileChargedStartsAgain) {
     EXPECT_TRUE(SuperRainbowManager::WasLostThisPastLevel());
     EXPECT_EQ(NextActivation(), 143);
     EXPECT_FALSE(SuperRainbowManager::IsSuperRainbowActive());
+}
+
+TEST(SuperRainbowCurrency, ItsPickupsShowTheSuperRainbowWhileCoinsKeepTheirOwnPicture) {
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::SuperRainbow), SuperRainbowManager::CurrencyImagePath);
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::Coins), "");
 }
 
 } // namespace

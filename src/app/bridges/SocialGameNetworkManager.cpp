@@ -26,9 +26,7 @@ void SocialGameNetworkManager::ShowDashboard() {
     }
 }
 
-void SocialGameNetworkManager::InitializeAchievementQuests() {
-    // TODO(quests): where there is a network, activate each eligible "socialAchievement" quest that the player lacks.
-}
+void SocialGameNetworkManager::InitializeAchievementQuests() {}
 
 void SocialGameNetworkManager::SetProgressOnAchievement(int progress, int target, const std::string& achievementId) {
     if (IsAuthenticated() && target > 0) {

@@ -1,10 +1,12 @@
 #include "app/bridges/SupportDeskLoader.h"
 
 #include "app/App.h"
+#include "app/bridges/SupportDeskFacts.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/AppDevice.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/threading/GameThreadRunner.h"
 #include "engine/app/Application.h"
 #include "engine/core/Strings.h"
@@ -43,6 +45,11 @@ std::string PlatformName() {
     return EqualsIgnoreCase(DeviceUtils::Instance().OSName(), "android") ? "Android" : "iOS";
 }
 
+std::string FeatureFact(const char* field) {
+    const SupportDeskFacts::Entry* fact = Contributions<SupportDeskFacts>::Find(field);
+    return fact && fact->value ? fact->value() : "";
+}
+
 std::vector<Fact> GatherFacts() {
     const AppStateMessage& state = *App::State();
     const UserStateMessage& user = *state.user;
@@ -61,14 +68,12 @@ std::vector<Fact> GatherFacts() {
         {"Puzzle Variant", "puzzle_variant", "number", Concat(user.lastPuzzleScheduleId)},
         {"Level Attempts", "level_attempts", "number", Concat(hasAttempts ? user.attempts[user.level - 1] : 0)},
         {"Current Room", "current_room", "singleline", room ? Localize(GetKey(*room, "NAME")) : ""},
-        // TODO(lte): the name of the active limited-time room.
-        {"LTE", "lte", "singleline", ""},
+        {"LTE", "lte", "singleline", FeatureFact("lte")},
         {"Platform", "platform", "singleline", PlatformName()},
         {"OS Version", "os_version", "singleline", device.OSVersion()},
         {"Country Code", "country_code", "singleline", locale.substr(locale.find('_') + 1)},
         {"Network Type", "network_type", "singleline", Network::IsReachable() ? "Wifi" : "Not connected"},
-        // TODO(vip): ContactSupportView::GetVIPStatus.
-        {"vip_status", "vip_status", "singleline", ""},
+        {"vip_status", "vip_status", "singleline", FeatureFact("vip_status")},
         {"support_ref", "support_ref", "singleline",
          Format("[{0},{1},{2},{3},{4},{5},{6}]", state.supportID, state.NumericUserID(), user.level, user.lastPuzzleID,
                 user.lastPuzzleScheduleId, AppConfig::VERSION(), device.UserFriendlyModel())},

@@ -336,7 +336,6 @@ void ApplicationController::SetupGame() {
     SetHomeActive(false);
     _gameController->SetupBackgroundForPuzzle(puzzle);
     Match::ResetIDCounter(0);
-    // TODO(lte): from level 1 on, pass the event's currency image and, unless it is a drop currency, its probability.
     const int collectColor = puzzle->level >= 1 ? LeaderboardManager::Instance().CollectColor() : 0;
     _gameController->SetupForLevel(puzzle, {}, 0, static_cast<TileColor>(collectColor));
     UnloadUnusedAssets();

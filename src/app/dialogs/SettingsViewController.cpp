@@ -44,7 +44,6 @@ void SettingsViewController::Configure(const Ref<GameObject>& root) {
     const Ref<SettingsView> view = root->GetComponent<SettingsView>();
     view->Configure(Ptr<SettingsViewController>(this));
     WireBackButton(root, view);
-    // TODO(referral): hand the view to the HUD's social-referral tutorial while that runs.
     CoreRenderer::SetPaused(true);
 }
 
@@ -122,7 +121,6 @@ void SettingsViewController::SetHapticsEffects(bool on) {
 }
 
 void SettingsViewController::OpenProfile() {
-    // TODO(profile): with a profile of its own and a name, ProfileView::Present of the player's own profile.
     UpdateProfileView::Present({});
 }
 

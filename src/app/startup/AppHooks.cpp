@@ -5,6 +5,7 @@
 #include "app/bridges/AttributionManager.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
+#include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/AppDevice.h"
 #include "config/experiments/Experiments.h"
@@ -12,7 +13,9 @@
 #include "config/player/AppUser.h"
 #include "engine/scene/GameObject.h"
 #include "events/rewards/TooltipManager.h"
+#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/PuzzleItemMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/Hooks.h"
@@ -84,7 +87,6 @@ void InstallPlayerHooks(ServiceHooks& hooks) {
     hooks.addClientEvent = [](const std::string& category, const std::vector<std::string>& data) {
         Tracker::Instance().AddClientEvent(category, ClientEventData::FromList(data));
     };
-    // TODO(referral): lastSentReferralCode.
     hooks.interstitialShown = [] { NoForcedAdsManager::Instance().OnInterstitialShown(); };
 }
 
@@ -113,6 +115,23 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     hooks.shutDownRendering = CoreRenderer::Shutdown;
     // TODO(home): bundleMissing, which concerns the rooms' bundles.
     hooks.touchBegan = [](Vec2 position) { TooltipManager::Instance().ClearTooltip(position); };
+    hooks.homeCamera = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        const bool atHome = home && ApplicationController::IsInstantiated() &&
+                            ApplicationController::Instance().State() == ApplicationControllerState::Home;
+        return atHome ? home->GetHomeCamera() : Ref<Camera>();
+    };
+    hooks.tabletLayout = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home && home->IsIPad();
+    };
+    hooks.puzzleItemIcon = [](int itemId) -> std::optional<std::string> {
+        const auto& items = App::Context()->puzzleItems;
+        if (!items.contains(itemId) || !items.at(itemId)) {
+            return std::nullopt;
+        }
+        return items.at(itemId)->icon;
+    };
 }
 
 void InstallLocalizationSources(LocalizationSources& sources) {

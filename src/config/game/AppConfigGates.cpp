@@ -43,7 +43,6 @@ constexpr int kFirstWinCoinBonusLevel = 66;
 
 /// Whoever holds this room has met furniture events, whatever their level.
 constexpr int64_t kFirstDIYRoom = 2001;
-constexpr float kReallyWideAspect = 1.99f;
 
 bool HasReached(int level) {
     return App::User().Level() >= level;
@@ -255,7 +254,7 @@ bool AppConfig::IsInterstitialEnabled() const {
 }
 
 bool AppConfig::IsReallyWidePhone() const {
-    return DeviceUtils::ScreenAspectRatio() >= kReallyWideAspect;
+    return DeviceUtils::IsReallyWidePhone();
 }
 
 bool AppConfig::IsLowEndDevice() const {

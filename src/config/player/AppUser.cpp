@@ -173,7 +173,6 @@ bool AppUser::ChatBadWordFilterEnabled() const {
 
 void AppUser::SetChatBadWordFilterEnabled(bool enabled) {
     SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
-    // TODO(teams): call ChatTabView::UpdateChatBwfSetting.
 }
 
 bool AppUser::IsGemConversionNoticeShown() const {
@@ -236,7 +235,6 @@ bool AppUser::IsUserBanned() const {
     return Read(&UserStateMessage::userBanned) || IsUserTempBanned();
 }
 
-// TODO(teams): the tutorial's demo team from its state 14 on, else TeamListener's team; then its id and GetMyRole.
 Ptr<TeamProfileJson> AppUser::Team() const {
     return nullptr;
 }

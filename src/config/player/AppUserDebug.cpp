@@ -44,7 +44,6 @@ void AdvanceEvents(int levelWon) {
             config.IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr) {
         StreakChest::LevelWon(*chest, false);
     }
-    // TODO(team-chest): add 1 to the score of the current or next team chest, when its gate is open.
     if (config.IsSweepstakes() && SweepstakesManager::Instance().IsActive()) {
         SweepstakesManager::Instance().LevelWon(levelWon, false);
     }

@@ -128,9 +128,6 @@ void DecurseViewController::Refresh() {
                                          ExpansionMessage::IsGDT(cell->Cell()->expansionID)) &&
                                         !PVPManager::Instance().IsRequiredCell(cell->Cell()),
     };
-    // TODO(lte): a limited-time room's cells pay in the event's currency, or nothing once the event is bought.
-    // TODO(pvp): match and tournament rooms show their currency.
-    // TODO(vip): VIP rooms show their currency.
     _view->Configure(config);
     FocusUI();
     if (const Ref<TelemetryViewLifecycleHelper> telemetry =

@@ -44,7 +44,6 @@ void CellOptionListView::Configure(const Ptr<CellOptionListViewController>& cont
     if (_debugCellName) {
         _debugCellName->GetGameObject()->SetActive(false);
     }
-    // TODO(diy): the chair tutorial points at the first piece of owned furniture, once the player can own some.
     if (_controller->IgnoreCost()) {
         SetActive(_closeContainer, false);
         SetActive(_exitTapArea, false);
@@ -98,7 +97,6 @@ void CellOptionListView::LayOut() {
         option->Configure(_controller, id, false);
         option->Refresh(false);
         _options.push_back(option);
-        // TODO(season-pass): a piece of rewarded furniture leads the room placement tutorial to its slot.
     }
     const Ref<RectTransform> content = _container ? _container->GetComponent<RectTransform>() : nullptr;
     const Ref<RectTransform> viewport = content ? content->Parent().As<RectTransform>() : nullptr;
@@ -145,7 +143,6 @@ Ref<CellOptionView> CellOptionListView::GetCellOption(int optionId) const {
 
 void CellOptionListView::ScrollToSelectedCell() {
     if (_controller) {
-        // TODO(diy): during the chair tutorial the list scrolls to the first piece of owned furniture instead.
         ScrollToCell(_controller->SelectedOptionID(), true);
     }
 }

@@ -125,7 +125,6 @@ void CellOptionListViewController::SetSelectedOptionID(int optionId) {
     if (_view) {
         _view->Refresh();
     }
-    // TODO(diy): finish the chair tutorial and the season pass's room placement tutorial on a selection.
 }
 
 void CellOptionListViewController::Buy() {
@@ -212,8 +211,6 @@ void CellOptionListViewController::OnDismissed() {
         GameController::Instance().SetPaused(false);
     }
     OnCellOptionListViewHide().Invoke();
-    // TODO(diy): the chair tutorial's end and final message, and the season pass's placement tutorials, which follow
-    // the placed option when no conversation was queued.
 }
 
 } // namespace velmora

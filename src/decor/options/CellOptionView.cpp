@@ -58,8 +58,6 @@ void CellOptionView::Configure(const Ptr<CellOptionListViewController>& controll
                 Log::Error("Failed to find thumbnail for option id {0}", id);
             }
         }
-        // TODO(diy): the thumbnails and banners of owned furniture, with the "customOptionView" event, once the
-        // player can own some.
     } else if (_thumbnail) {
         LoadSprite(_thumbnail, kLockedThumbnail);
     }

@@ -191,7 +191,6 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     }
     if (mode == "camera") {
         if (home) {
-            // TODO(diy): reset the furniture's rotation for the fly-through in a furniture event's room.
             home->PlayCompletionAnimation();
             home->HideFlythroughSkipButton();
         }
@@ -255,7 +254,6 @@ void QuestConversationView::ConfigureTextStep(const std::string& mode) {
     Ref<FontController> field = withItem ? _itemImageText : _centerCharacterText;
     if (_config->speaker == "player" && _playerTextContainer) {
         field = _playerText;
-        // TODO(profile): the player's name on the name plate, once the profile keeps one.
         SetActive(_playerTextContainer, true);
         SetActive(_textContainer, false);
     } else {

@@ -94,12 +94,6 @@ const Route kRoutes[] = {
      [](const Entry& e, LiveEventContent& c) {
          AppendIf(c.firstWinCoinBonusEvents, EventSchedulerManager::ProcessFirstWinCoinBonusEvent(e));
      }},
-    // TODO(season-pass): "season_pass" entries whose id has event info, once the seasons run.
-    {"season_pass", [](const Entry&, LiveEventContent&) {}},
-    // TODO(pvp): "pvp" entries, once the matches run.
-    {"pvp", [](const Entry&, LiveEventContent&) {}},
-    // TODO(tournament): "gdt" entries, once the tournament runs.
-    {"gdt", [](const Entry&, LiveEventContent&) {}},
     {"lte_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessLTEUnlockEvent(e)); }},
     {"diy_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessDIYUnlockEvent(e)); }},
     {"survival_streak",
@@ -233,6 +227,12 @@ void EventSchedulerManager::Dispatch(const EventSchedulerMessage& entry, LiveEve
     for (const Route& route : kRoutes) {
         if (entry.eventType.starts_with(route.prefix)) {
             route.handler(entry, content);
+            return;
+        }
+    }
+    for (const auto& kind : Contributions<ScheduledEventKinds>::All()) {
+        if (kind.entry.prefix && kind.entry.scheduled && entry.eventType.starts_with(kind.entry.prefix)) {
+            kind.entry.scheduled(entry);
             return;
         }
     }

@@ -25,6 +25,16 @@ struct EventScheduleResets {
     };
 };
 
+/// The kinds of scheduled event that features read for themselves, each by the start of the entries' type. An entry
+/// goes to the first kind, in the order of the keys, whose prefix its type starts with, once none of the scheduler's
+/// own kinds has taken it. The feature keeps what it reads, and forgets it in its `EventScheduleResets` entry.
+struct ScheduledEventKinds {
+    struct Entry {
+        const char* prefix = nullptr;
+        void (*scheduled)(const EventSchedulerMessage& entry) = nullptr;
+    };
+};
+
 /// Turns the backend's schedule into the typed events that each event's manager reads from the content, and lists
 /// the events of the events tab. It keeps no state: the lists are made afresh at every rebuild of the content.
 class EventSchedulerManager {

@@ -11,6 +11,8 @@ class TeamChestLevelMessage;
 
 /// Runs the chest that a team fills with the keys of its members' wins.
 // TODO(team-chest): the event itself; none is running yet.
+// TODO(team-chest): the debug win adds 1 to the score of the current or next team chest when its gate is open
+// (AppUserDebug).
 class TeamChestManager {
 public:
     static TeamChestManager& Instance();

@@ -47,7 +47,6 @@ constexpr int kVersionPosition = 29;
 /// contest, with a toast.
 Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
     const auto adapter = New<CallbackAdapter>(kContestStartTimeout);
-    // TODO(team-contest): hide the team central view and dismiss the contest's game previews.
     TeamContestManager::Instance().UpdateNudgeDialogCount(false);
     TeamContestAPI::Update(
         puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "", [adapter] { adapter->OnSuccess(); },
@@ -58,7 +57,6 @@ Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
     }
     const std::string error = adapter->ErrorString();
     ApplicationController::Instance().AbortGameLoad();
-    // TODO(team-contest): present the team central view on its contest tab, and the level's game preview.
     std::string toast = Localize("TEAM:NETWORK_ERROR");
     if (error.starts_with('-') || error.starts_with('1')) {
         toast += Concat(" (", error.substr(0, error.find(' ')), ")");

@@ -18,7 +18,6 @@ void PauseViewController::Present(const Ptr<PauseViewController>& controller) {
                                           [controller](Ref<Dialog> dialog) { controller->OnCreated(dialog); });
 }
 
-// TODO(quests): start the quest toasts on the dialog.
 void PauseViewController::OnCreated(Ref<Dialog> dialog) {
     // The dialog comes a few frames after the press, and the move under way may have decided the level meanwhile: a
     // level that is won or out of moves is not paused, and cannot be left from here.

@@ -474,8 +474,6 @@ void CellBehaviour::RefreshForContingentSelection(const Ptr<CellMessage>& contin
     }
 }
 
-// TODO(diy): the offset that follows a placed piece of furniture's category; until furniture can be owned, every
-// option is a stock one and the cell stays in its place.
 void CellBehaviour::RefreshForDIYOffset(int64_t otherCellId, int otherCellOption) {
     if (_diyOffsetCellId == 0 || _diyOffsetsForCategories.empty() || otherCellId != AbsoluteOffsetCellId()) {
         return;
@@ -785,7 +783,6 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
     AppUser& user = App::User();
     const bool roomDone = user.IsExpansionDone(room);
     if (roomDone) {
-        // TODO(diy): the furniture event's award, and the placed furniture turned back for the fly-through.
         SendRoomsCompleteEvent(room);
         LTEUnlockManager::ExpansionComplete(room);
         UpdateQuestProgress::ExpansionCompleted(room);

@@ -81,8 +81,6 @@ void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
     info.oldPosition = transform->LocalPosition();
     info.oldRotation = transform->LocalEulerAngles();
     info.oldScale = transform->LocalScale();
-    // TODO(diy): the furniture options of the cell's custom categories, their template material and the offsets that
-    // follow another cell's furniture, once the player can own furniture.
 }
 
 /// Settles which of several objects with one cell id makes the cell; answers whether this object takes part.

@@ -63,12 +63,10 @@ void DooberBehaviour::SetupWithVIPTickets(int amount, int yOffset) {
 }
 
 void DooberBehaviour::SetupWithPVPCurrency(int amount, int yOffset) {
-    // TODO(pvp): show only the colour of the current match's currency.
     Prepare(PVPCurrencyAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithGDTCurrency(int amount, int yOffset) {
-    // TODO(tournament): the current round's currency image.
     Prepare(GDTCurrencyAmount, amount, yOffset);
 }
 
@@ -78,7 +76,6 @@ void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffs
     }
     Prepare(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
     _lte = lte;
-    // TODO(lte): a furniture event's colour by its currency code.
     if (const std::string image = LTEManager::Instance().TicketImagePath(); !image.empty()) {
         for (int i = 0; i < std::ssize(_ticketImages); ++i) {
             LoadSprite(_ticketImages[i], image);

@@ -2,7 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
-#include "superrainbow/SuperRainbowManager.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -14,9 +14,7 @@ std::string ImagePath(CurrencyType type) {
     switch (type) {
     case CurrencyType::Coins: return "ui/icons/coin";
     case CurrencyType::Gems: return "ui/icons/gem";
-    case CurrencyType::SuperRainbow: return SuperRainbowManager::CurrencyImagePath;
-    // TODO(events): the pictures of the live events' currencies.
-    default: return {};
+    default: return CurrencyPictures::Of(type);
     }
 }
 

@@ -54,7 +54,6 @@ bool HasLocalizedDescription(const ExpansionMessage& room) {
 std::vector<std::string> UIBundleNames(const ExpansionMessage& room) {
     std::vector<std::string> names;
     AddUnlessBlank(names, room.UiBundleName());
-    // TODO(vip): add the title bundle of a VIP room's episode.
     return names;
 }
 
@@ -71,7 +70,6 @@ std::vector<std::string> BundleNames(const ExpansionMessage& room) {
     return names;
 }
 
-// TODO(diy): the bundles of the furniture that may be placed in the room, once the player can own furniture.
 std::vector<std::string> DiyBundleNames(const ExpansionMessage&) {
     return {};
 }

@@ -292,27 +292,22 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
     return selected;
 }
 
-// TODO(lte): the lists of the event rooms and of the coming unlock weekend; no event runs, so the tab never shows.
 Ref<EpisodeCellView> EpisodeView::ReloadChallenges() {
     return nullptr;
 }
 
-// TODO(diy): the furniture workshop's cell, its locked and coming-soon looks and the season pass's furniture.
 Ref<EpisodeCellView> EpisodeView::ReloadDIY() {
     return nullptr;
 }
 
-// TODO(pvp): the match's card in the non-scrolling container, once a match can be previewed.
 Ref<EpisodeCellView> EpisodeView::ReloadPVP() {
     return nullptr;
 }
 
-// TODO(vip): the chapter cells, the finished and the locked cell, and the chapter rewards.
 Ref<EpisodeCellView> EpisodeView::ReloadVIP() {
     return nullptr;
 }
 
-// TODO(profile): the profile card, moved under the list.
 Ref<EpisodeCellView> EpisodeView::ReloadProfile() {
     return nullptr;
 }
@@ -325,7 +320,6 @@ bool EpisodeView::CanShowDIY() {
     return App::Config().IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
 }
 
-// TODO(profile): the profile's own tab in the layouts that have one.
 bool EpisodeView::CanShowProfile() {
     return false;
 }
@@ -438,7 +432,6 @@ void EpisodeView::LockedPressed(bool isLTE) {
     }
 }
 
-// TODO(lte): the expired event's dialog, from which it can be unlocked.
 void EpisodeView::UnlockPressed(const Ptr<LTE>& /*lte*/) {}
 
 void EpisodeView::OnEnable() {

@@ -174,7 +174,6 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
     DownloadAssets(id);
     if (cell->EnterButtonTextObject()) {
         UpdateEnterButtonText(cell, room, diyRoom, diyItem);
-        // TODO(diy): the place button's own progress routine for a furniture cell.
     } else {
         ToastManager::PresentWarning(LoadingText(room));
     }
@@ -263,7 +262,6 @@ void EpisodeView::ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell) {
     if (cell) {
         cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
         cell->SetEnterButtonEnabled(true);
-        // TODO(diy): a furniture cell's place button says "DIY:EPISODE:BUTTON_PLACE" again.
     }
 }
 

@@ -31,7 +31,6 @@ bool CanShow(EpisodeViewState state) {
     return false;
 }
 
-// TODO(diy): the home's queued furniture room and the room of the last placement, when asked to show them.
 void Open(int64_t episodeId, EpisodeViewState state, bool /*showQueuedDIYItem*/) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideAllCTA();

@@ -181,7 +181,6 @@ void EpisodeView::ScrollToExpansion(int64_t expansionId) {
     }
 }
 
-// TODO(diy): the scroll bar of the rooms build follows the workshop's items on the furniture tab.
 void EpisodeView::OnScroll(Vec2 position) {
     if (App::Config().IsRoomsBuild() && _scrollbar && !IsDIY()) {
         _scrollbar->SetValueWithoutNotify(IsVerticalList() ? position.y : position.x);

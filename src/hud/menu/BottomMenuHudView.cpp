@@ -158,9 +158,6 @@ void BottomMenuHudView::RefreshEnabled() {
     }
 }
 
-// TODO(lte): the challenges and furniture badges count the cells that the active event's rooms can complete.
-// TODO(teams): the teams tab, with its count of new messages, requests and contest attempts.
-// TODO(pvp): the head-to-head count of rewards and cells, and its arrow; TODO(vip): the VIP count and arrow.
 void BottomMenuHudView::Refresh() {
     if (App::User().Level() == 1) {
         GetGameObject()->SetActive(false);
@@ -199,7 +196,6 @@ void BottomMenuHudView::SetCorrectActiveButton() {
     } else if (_eventsButtonActive) {
         ToggleActive(_eventsButton);
     } else {
-        // TODO(vip): a VIP room selects its tab first; TODO(lte): a limited-time room the challenges tab.
         ToggleActive(_careerButton);
     }
 }
@@ -224,7 +220,6 @@ void BottomMenuHudView::CloseOthers(bool keepEvents) {
         // TODO(cell-options): close an open drag-to-complete view, refreshing the home.
         home->HideAllCTA();
     }
-    // TODO(teams): close the team screen; TODO(profile): close the profile.
     if (!keepEvents) {
         Close(BottomMenuScreens::kEvents, false);
         _eventsButtonActive = false;
@@ -253,7 +248,6 @@ void BottomMenuHudView::OnLTETapped() {
         ShowLTETooltip();
         return;
     }
-    // TODO(lte): go straight into the active limited-time room, and finish its tutorial.
     ToggleActive(_challengesButton);
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::Challenges);
@@ -263,7 +257,6 @@ void BottomMenuHudView::OnLTETapped() {
     }
 }
 
-// TODO(diy): go straight into the active furniture event's room, its tutorials and spotlights.
 void BottomMenuHudView::OnDiyTapped() {
     CloseOthers(false);
     const bool queued = HomeController::Instance() && HomeController::Instance()->HasQueuedDIY();
@@ -276,7 +269,6 @@ void BottomMenuHudView::OnDiyTapped() {
     ToggleActive(_diyButton);
 }
 
-// TODO(profile): the name entry, then the player's own profile over the home.
 void BottomMenuHudView::OnProfileTapped() {
     if (_profileButtonActive) {
         return;
@@ -288,7 +280,6 @@ void BottomMenuHudView::OnProfileTapped() {
     }
 }
 
-// TODO(pvp): the intro tutorial and the info dialog before the first visit.
 void BottomMenuHudView::OnPVPTapped() {
     CloseOthers(false);
     ToggleActive(_pvpButton);
@@ -300,7 +291,6 @@ void BottomMenuHudView::OnPVPTapped() {
     }
 }
 
-// TODO(teams): the team screen, or a reconnect and a warning while the socket is down.
 void BottomMenuHudView::OnTeamsTapped() {}
 
 void BottomMenuHudView::OnVIPTapped() {

@@ -15,8 +15,6 @@ class ScoreLeaderboardEntry;
 class UserLeaderboardEventMessage;
 class LevelRewardMessage;
 
-// TODO(races): the events tab's cells of the round-streak and total-wins races (the set-ups of the leaderboards' event
-// cell and the two races' cell templates), which the tab does not list yet.
 /// What the races share on top of the leaderboards: a feature gate and a tutorial, the player's record of each race,
 /// wins counted only in joined races, the three panels of the level-start dialog, a pair of experiments and the grant
 /// of a finisher's prize. Each race says what is its own: its kind, its winning score, its panels and its prize.

@@ -12,6 +12,15 @@ class GDTStateMessage;
 
 /// Runs the decorating tournament.
 // TODO(tournament): the event itself; none is running yet.
+// TODO(tournament): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
+// TODO(tournament): the HUD: the tournament's widget and "ShowGDT" (HUDView::UpdateEventHUD), its dialog, results and
+// the current round's room from its button (HUDView::OnGDTButtonPressed, empty until then), an unfinished round's room
+// keeping the player in it at the room selection (HUDView::ShowRoomSelection).
+// TODO(tournament): the pickups show the current round's currency picture (DooberBehaviour::SetupWithGDTCurrency); the
+// drag dialog shows its currency (DecurseViewController).
+// TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
+// amount.
+// TODO(tournament): its ScheduledEventKinds contribution reads the "gdt" entries of the schedule.
 class GDTManager {
 public:
     static GDTManager& Instance();

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kThermalStateFrames = 15;
 constexpr float kTabletAspectLimit = 1.53f;
+constexpr float kReallyWideAspect = 1.99f;
 constexpr char kAuthenticationEvent[] = "socialGameNetworkAuthentication";
 
 struct DeviceEvents {
@@ -86,6 +87,10 @@ float DeviceUtils::ScreenAspectRatio() {
 
 bool DeviceUtils::IsTabletAspectRatio() {
     return ScreenAspectRatio() < kTabletAspectLimit;
+}
+
+bool DeviceUtils::IsReallyWidePhone() {
+    return ScreenAspectRatio() >= kReallyWideAspect;
 }
 
 int DeviceUtils::ScreenWidth() {

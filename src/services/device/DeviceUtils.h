@@ -44,6 +44,8 @@ public:
     /// The longer side over the shorter.
     static float ScreenAspectRatio();
     static bool IsTabletAspectRatio();
+    /// A phone much longer than it is wide, whose views move in from its rounded corners.
+    static bool IsReallyWidePhone();
     static int ScreenWidth();
     static int ScreenHeight();
 

@@ -10,6 +10,9 @@ class PuzzleMessage;
 
 /// Runs the timed contest between teams.
 // TODO(team-contest): the event itself; none is running yet.
+// TODO(team-contest): a contest level's start hides the team central view and dismisses the contest's game previews,
+// and a failed start presents the team central view on its contest tab with the level's game preview
+// (LevelStartViewController's TeamContestStartGame).
 class TeamContestManager {
 public:
     static TeamContestManager& Instance() { return *_instance; }

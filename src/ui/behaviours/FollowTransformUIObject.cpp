@@ -1,22 +1,19 @@
 #include "ui/behaviours/FollowTransformUIObject.h"
 
-#include "app/control/ApplicationController.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Camera.h"
-#include "home/HomeController.h"
+#include "services/Hooks.h"
 
 namespace velmora {
 
 namespace {
 
 Ref<Camera> CameraInCharge() {
-    const Ref<HomeController> home = HomeController::Instance();
-    const bool atHome = home && home->GetHomeCamera() && ApplicationController::IsInstantiated() &&
-                        ApplicationController::Instance().State() == ApplicationControllerState::Home;
-    return atHome ? home->GetHomeCamera() : Camera::Main();
+    const Ref<Camera> home = Hooks().homeCamera();
+    return home ? home : Camera::Main();
 }
 
 } // namespace

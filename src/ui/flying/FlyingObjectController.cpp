@@ -2,7 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/routines/CoroutineHelper.h"
-#include "game/levels/PuzzleItems.h"
+#include "services/Hooks.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/views/ViewManager.h"
 
@@ -171,18 +171,18 @@ Launch FlyingObjectController::LaunchInfiniteEnergy(Vec3 start, Vec3 target, flo
 
 Launch FlyingObjectController::LaunchBoost(int boostType, Vec3 start, Vec3 target, float duration, bool useBlocker,
                                            const std::string& textValue) {
-    if (!FindPuzzleItem(boostType)) {
+    const std::optional<std::string> icon = Hooks().puzzleItemIcon(boostType);
+    if (!icon) {
         Log::Error("Could not find puzzle item for type id={0}", boostType);
         return nullptr;
     }
     FlyingObjectConfig config = Flight(start, target, duration, textValue);
-    config.imageUrl = GetBoostIconPath(boostType);
+    config.imageUrl = *icon;
     return LaunchPickup(kBoost, std::move(config), useBlocker);
 }
 
 std::string FlyingObjectController::GetBoostIconPath(int boostType) {
-    const Ptr<PuzzleItemMessage> item = FindPuzzleItem(boostType);
-    return item ? item->icon : "";
+    return Hooks().puzzleItemIcon(boostType).value_or("");
 }
 
 Launch FlyingObjectController::PlayHitFlyingObject(const std::string& prefabName, Vec3 position, bool useBlocker,

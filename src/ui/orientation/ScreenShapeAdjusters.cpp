@@ -1,7 +1,6 @@
-#include "app/App.h"
-#include "config/game/AppConfig.h"
 #include "engine/canvas/RectTransform.h"
-#include "home/HomeController.h"
+#include "services/Hooks.h"
+#include "services/device/DeviceUtils.h"
 
 // Components for templates. On a screen of their shape, each replaces one value of its rectangle when it is first
 // shown.
@@ -11,12 +10,11 @@ namespace velmora {
 namespace {
 
 bool IsTabletLayout() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home && home->IsIPad();
+    return Hooks().tabletLayout();
 }
 
 bool IsWidePhone() {
-    return App::Config().IsReallyWidePhone();
+    return DeviceUtils::IsReallyWidePhone();
 }
 
 template <bool (*Applies)()>

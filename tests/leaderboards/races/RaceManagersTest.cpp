@@ -1,3 +1,4 @@
+#include "leaderboards/races/RaceEventItemView.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
 
@@ -191,6 +192,26 @@ TEST_F(RaceManagersTest, TheJoinOfferWaitsForAnEndedRaceToBeClaimedAndForAJoined
     saved->leaderboardsById.erase(wins->id);
     Record(ended, 15);
     EXPECT_FALSE(Wins().ShowJoinLevelStartToasterIfNeeded(container)) << "an ended race is claimed first";
+}
+
+TEST_F(RaceManagersTest, TheEventsTabsButtonSaysWhatATapOnTheRaceWillDo) {
+    const auto key = [](const Ptr<LeaderboardEventMessage>& event, const Ptr<UserLeaderboardEventMessage>& record) {
+        const bool byPlace = event->scheduledEventType.starts_with("leaderboard_round_streak");
+        return RaceEventItemView::ButtonKey(*event, record.Get(), byPlace);
+    };
+    EXPECT_EQ(key(wins, nullptr), "GENERIC_WORD:START");
+    EXPECT_EQ(key(wins, Record(wins, 3, 0)), "GENERIC_WORD:START") << "a record not yet in a bucket has not joined";
+    EXPECT_EQ(key(wins, Record(wins, 3)), "EPISODE:ENTER");
+
+    const Ptr<UserLeaderboardEventMessage> finished = Record(wins, 15, 3, {Entry(kPlayer, 15), Entry(5, 9)});
+    EXPECT_EQ(key(wins, finished), "GENERIC_WORD:CLAIM");
+    finished->seenCompleteFlow = true;
+    EXPECT_EQ(key(wins, finished), "EPISODE:ENTER") << "a result seen is no longer claimed";
+
+    Record(streak, 3, 3, {Entry(kPlayer, 3), Entry(5, 1)})->league = 0;
+    EXPECT_EQ(key(streak, RaceManager::Record(*streak)), "GENERIC_WORD:OPEN");
+    Record(streak, 1, 3, {Entry(5, 3), Entry(kPlayer, 1)})->league = 0;
+    EXPECT_EQ(key(streak, RaceManager::Record(*streak)), "GENERIC_WORD:VIEW") << "a rival took the round";
 }
 
 } // namespace

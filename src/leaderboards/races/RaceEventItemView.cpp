@@ -1,0 +1,182 @@
+#include "leaderboards/races/RaceEventItemView.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "events/scheduler/EventsTabEvent.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
+#include "leaderboards/races/RaceManager.h"
+#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "profile/UpdateProfileView.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+using namespace LeaderboardEvent;
+
+namespace {
+
+constexpr const char* kMissingEvent = "LeaderboardManager.Instance.ActiveEvent is null";
+
+bool IsJoined(const UserLeaderboardEventMessage* record) {
+    return record && record->bucketID > 0;
+}
+
+bool ResultUnseen(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage* record) {
+    return IsJoined(record) && IsCompleted(event) && !record->seenCompleteFlow;
+}
+
+} // namespace
+
+Ptr<LeaderboardEventMessage> RaceEventItemView::ChooseEvent(const RaceManager& race) {
+    if (!race.IsEnabled()) {
+        return nullptr;
+    }
+    const LeaderboardManager& manager = LeaderboardManager::Instance();
+    Ptr<LeaderboardEventMessage> chosen;
+    const auto records = App::User().User()->leaderboardsById;
+    for (const auto& [id, record] : records) {
+        const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
+        if (event && race.IsRace(*event) && IsJoined(record.Get()) && (IsActive(*event) || !record->seenCompleteFlow)) {
+            chosen = event;
+        }
+    }
+    if (chosen) {
+        return chosen;
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : race.ActiveRaces()) {
+        if (IsActive(*event) && !IsCompleted(*event) && IsExperimentEnabled(*event) &&
+            (!chosen || EndTime(*event) < EndTime(*chosen))) {
+            chosen = event;
+        }
+    }
+    return chosen;
+}
+
+std::vector<std::vector<Ptr<IEventsTabEvent>>> RaceEventItemView::UpcomingEvents(const RaceManager& race) {
+    std::vector<Ptr<IEventsTabEvent>> group;
+    const Ptr<AppContext> context = App::Context();
+    if (context && race.IsEnabled()) {
+        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+            if (event && race.IsRace(*event) && IsExperimentEnabled(*event)) {
+                group.push_back(AsTabEvent(event));
+            }
+        }
+    }
+    return group.empty() ? std::vector<std::vector<Ptr<IEventsTabEvent>>>{}
+                         : std::vector<std::vector<Ptr<IEventsTabEvent>>>{group};
+}
+
+std::string RaceEventItemView::ButtonKey(const LeaderboardEventMessage& event,
+                                         const UserLeaderboardEventMessage* record, bool resultByPlace) {
+    if (!IsJoined(record)) {
+        return "GENERIC_WORD:START";
+    }
+    if (!ResultUnseen(event, record)) {
+        return "EPISODE:ENTER";
+    }
+    if (!resultByPlace) {
+        return "GENERIC_WORD:CLAIM";
+    }
+    const bool leads =
+        record->cachedLeaderboard && !record->cachedLeaderboard->entries.empty() &&
+        record->cachedLeaderboard->entries.front()->NumericUserID() == ScoreLeaderboardView::GetPlayerNumericUserID();
+    return leads ? "GENERIC_WORD:OPEN" : "GENERIC_WORD:VIEW";
+}
+
+bool RaceEventItemView::ConfigureRaceCell() {
+    _event = ChooseEvent(Race());
+    if (!_event) {
+        RemoveMissing(kMissingEvent);
+        return false;
+    }
+    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*_event);
+    SetupTimerText(*_event);
+    const int rank = LeaderboardAPI::Instance().GetRankForScore(*_event);
+    SetActiveIfNotNull(_rankContainer, rank > 0 && IsJoined(record.Get()));
+    if (_rankText) {
+        _rankText->SetText(Concat(rank));
+    }
+    SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
+    return true;
+}
+
+void RaceEventItemView::SetupTimerText(const LeaderboardEventMessage& event) {
+    if (!IsCompleted(event) || CountsDownWhenCompleted(event)) {
+        SetupCountdown(EndTime(event));
+        return;
+    }
+    _timerText->SetStaticText(Localize("GENERIC_WORD:ENDED"));
+}
+
+void RaceEventItemView::OnEnterPressed() {
+    CloseTab();
+    const Ptr<LeaderboardEventMessage> event = _event;
+    if (!event) {
+        return;
+    }
+    CreateUserLeaderboardEventMessageIfNeeded(event);
+    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
+    if (IsJoined(record.Get())) {
+        if (IsCompleted(*event)) {
+            LeaderboardManager::Instance().ShowResult(event->id, false, {});
+        } else {
+            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, true);
+        }
+        return;
+    }
+    if (CanJoinBucket(*event)) {
+        JoinWithProfileName(event);
+        return;
+    }
+    ScoreLeaderboardIntroView::Present(event, {});
+}
+
+void RaceEventItemView::JoinWithProfileName(const Ptr<LeaderboardEventMessage>& event) {
+    if (RaceManager::HasProfileName()) {
+        ClaimQualificationGiftIfNeededAndJoinLeaderboard(event);
+        return;
+    }
+    UpdateProfileView::Present([event] {
+        if (RaceManager::HasProfileName()) {
+            ClaimQualificationGiftIfNeededAndJoinLeaderboard(event);
+        }
+    });
+}
+
+void RaceEventItemView::ClaimQualificationGiftIfNeededAndJoinLeaderboard(const Ptr<LeaderboardEventMessage>& event) {
+    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
+    if ((record && record->receivedQualifyGift) || !IsUserQualified(*event)) {
+        JoinLeaderboard(event);
+        return;
+    }
+    LeaderboardManager::Instance().AwardAndShowQualificationGift(event, [event] { JoinLeaderboard(event); });
+}
+
+void RaceEventItemView::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event) {
+    LeaderboardManager::Instance().JoinLeaderboard(event, [event](bool joined, Ptr<ScoreLeaderboard> board) {
+        if (!joined) {
+            ToastManager::PresentLocalizedWarning("LEADERBOARD:LOAD_ERROR:GENERIC");
+            return;
+        }
+        ScoreLeaderboardView::PresentActiveEvent(event, board, true, false);
+    });
+}
+
+DESCRIBE(RaceEventItemView) {
+    OPTIONAL_FIELD(_buttonText);
+    OPTIONAL_FIELD(_rankContainer);
+    OPTIONAL_FIELD(_rankText);
+    OPTIONAL_FIELD(_badge);
+}
+
+} // namespace velmora
