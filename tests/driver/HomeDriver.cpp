@@ -26,13 +26,17 @@ constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
 constexpr double kHUDPatience = 3;
 /// The home's popups that a press of play may have to close before the level-start dialog comes.
-constexpr int kPopupsAtMost = 3;
+constexpr int kPopupsAtMost = 6;
 
 /// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
 /// closed again.
-void PassChainRewardsTutorial(Driver& driver) {
+bool ShowsChainRewardsTutorial() {
     const Ref<GameObject> note = Driver::Find("ChainRewardsFTUEView");
-    if (!note || !note->ActiveInHierarchy()) {
+    return note && note->ActiveInHierarchy();
+}
+
+void PassChainRewardsTutorial(Driver& driver) {
+    if (!ShowsChainRewardsTutorial()) {
         return;
     }
     driver.Tap("ChainRewardsHUDIcon/Button");
@@ -139,25 +143,47 @@ void SkipHomeIntroductions(Driver& driver) {
 
 void PressPlay(Driver& driver) {
     constexpr const char* kStartDialog = "LevelStartDialogLandscape";
-    PassChainRewardsTutorial(driver);
-    driver.Tap("PlayLevel");
-    if (driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience)) {
-        return;
-    }
-    for (int popup = 0;
-         popup < kPopupsAtMost && ViewPresentationManager::Instance().IsPresenting() && !Driver::Find(kStartDialog);
-         ++popup) {
-        // A gift is taken with its own button; the back key only hurries it.
-        if (Driver::Find("EventRewardView/Next")) {
-            driver.Tap("EventRewardView/Next");
-        } else {
-            driver.Back();
+    // A press may bring one of the home's popups in instead; each that is closed may make way for another, or for
+    // the chain of rewards' tutorial, which holds the home's taps and which the back key would not pass (it would ask
+    // whether to leave the game).
+    for (int step = 0; step <= 2 * kPopupsAtMost; ++step) {
+        if (Driver::Find(kStartDialog)) {
+            return;
         }
-        driver.Advance(kSettleSeconds);
+        if (ShowsChainRewardsTutorial()) {
+            PassChainRewardsTutorial(driver);
+        } else if (ViewPresentationManager::Instance().IsPresenting()) {
+            // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
+            // asks whether to leave the game.
+            driver.Advance(kSettleSeconds);
+            // A gift is taken with its own button; the back key only hurries it.
+            if (Driver::Find("EventRewardView/Next")) {
+                driver.Tap("EventRewardView/Next");
+            } else {
+                driver.Back();
+            }
+            driver.Advance(kSettleSeconds);
+        } else {
+            driver.Tap("PlayLevel");
+            (void)driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience);
+        }
     }
     if (!Driver::Find(kStartDialog)) {
-        driver.Tap("PlayLevel");
+        throw DriverError("the level-start dialog does not open: the home's popups keep coming");
     }
+}
+
+void PressStartDialogPlay(Driver& driver) {
+    constexpr const char* kPlay = "LevelStartDialogLandscape/Play";
+    driver.WaitFor(kPlay);
+    // The first start after the gift of boosts shows a hint over the dialog that takes the first tap, whatever it is
+    // aimed at; the press on play that follows is the one that starts.
+    const Ref<GameObject> hint = Driver::Find("LevelStartDialogLandscape/InitialBoostBundleHint");
+    if (hint && hint->ActiveInHierarchy()) {
+        driver.Tap(kPlay);
+        driver.WaitUntil([&hint] { return !hint->ActiveInHierarchy(); }, "the boosts' hint to close");
+    }
+    driver.Tap(kPlay);
 }
 
 void PassHomePopups(Driver& driver) {

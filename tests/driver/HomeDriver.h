@@ -21,6 +21,8 @@ void SkipHomeIntroductions(Driver& driver);
 /// Presses play at home until the level-start dialog opens. The first press may bring one of the home's popups in
 /// instead, which is closed with the back key; a second press soon after skips the popups, as the player's would.
 void PressPlay(Driver& driver);
+/// Presses play in the level-start dialog, past the hint that the first start after the gift of boosts shows over it.
+void PressStartDialogPlay(Driver& driver);
 /// Whether the way home leaves the room's opening story on screen; otherwise it skips it, as a player who wants to
 /// play at once does.
 extern bool readsStoriesOnTheWayHome;

@@ -149,7 +149,7 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     const Ptr<BoardLevelState> lastLevel = &game.State();
     SkipHomeIntroductions(_driver);
     PressPlay(_driver);
-    _driver.Tap("LevelStartDialogLandscape/Play");
+    PressStartDialogPlay(_driver);
     _driver.WaitUntil([&] { return lastLevel != &game.State() && game.BoardIsIdle(); }, "the board to come in");
     _driver.WaitGone("GameStartSlider");
     Settle();
