@@ -14,6 +14,7 @@
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "services/input/TappableObject.h"
 #include "ui/tweens/TweenController.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
 constexpr std::string_view kFallbackAction = "build";
 constexpr float kHeldAtEdgeAlpha = 0.5f;
+constexpr float kPVPRoomScale = 3.0f / 7.0f;
 /// Set by the HUD over the part of the screen that its buttons leave free.
 constexpr std::string_view kSafeZoneName = "CTA_DynamicSafeZone_KEEP ON AND INVISIBLE!";
 
@@ -71,6 +73,12 @@ void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMe
     if (const Ref<TappableObject> tappable = GetComponentInChildren<TappableObject>(true)) {
         tappable->listener = Ref<GameObject>(GetGameObject());
         tappable->milisecondsBeforeHoldTriggers = 0;
+    }
+    // A head-to-head match's room is seen from further off on the tablet: its icons are drawn smaller there.
+    if (message && _bouncingContainerTransform &&
+        ExpansionMessage::IsPVPBaseId(CellMessage::GetExpansionId(message->id)) &&
+        App::Config().GetPortraitMode() <= AppConfig::PortraitMode::V1) {
+        _bouncingContainerTransform->SetLocalScale({kPVPRoomScale, kPVPRoomScale, 1});
     }
     if (!message || !_icon || message->ctaAction == _ctaAction) {
         return;
@@ -227,7 +235,8 @@ void CellCTABehaviour::OnTap(const Action<>& tapAction) {
     }
     _beenTapped = true;
     _tapAction = tapAction;
-    // TODO(cell-icons): hold the presentation queue with a placeholder during the flight.
+    _holdsPresentation = true;
+    ViewPresentationManager::Instance().Push(Bind(this, &CellCTABehaviour::HoldPresentation));
     home->GetHomeCameraRig().SmartFocusCTA(_cell, Bind(this, &CellCTABehaviour::FocusEnded));
     if (!home->GetHomeCameraRig().IsBusy()) {
         FocusEnded();
@@ -242,10 +251,22 @@ void CellCTABehaviour::FocusEnded() {
         home->HideHUD();
         home->HideAllCTA();
     }
+    ReleasePresentation();
     if (const Action<> action = std::exchange(_tapAction, {})) {
         action();
     }
     _beenTapped = false;
+}
+
+void CellCTABehaviour::ReleasePresentation() {
+    if (std::exchange(_holdsPresentation, false)) {
+        ViewPresentationManager::Instance().Remove(Bind(this, &CellCTABehaviour::HoldPresentation));
+    }
+}
+
+void CellCTABehaviour::OnDestroy() {
+    // An icon that goes with its room during the flight must not hold every later dialog back.
+    ReleasePresentation();
 }
 
 void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
@@ -256,6 +277,7 @@ void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
 
 DESCRIBE(CellCTABehaviour) {
     OPTIONAL_FIELD(_icon);
+    OPTIONAL_FIELD(_bouncingContainerTransform);
     OPTIONAL_FIELD(_leftArrow);
     OPTIONAL_FIELD(_rightArrow);
     HANDLER(OnObjectTapEnded);

@@ -11,7 +11,9 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(cell-icons): the furniture and season-pass bubbles with their thumbnails, and the VIP room's replay marker.
+// TODO(diy): the furniture bubble with the item's thumbnail, and the bubble each is shown in (ActivateButton).
+// TODO(season-pass): the rewarded furniture's bubble with its thumbnail.
+// TODO(vip): the VIP room's replay marker.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 
@@ -45,11 +47,18 @@ public:
 private:
     void LateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnObjectTapEnded(Ref<Object> tapped);
     void FocusEnded();
+    /// Holds the presentation queue during the flight to the icon, so that no other view opens meanwhile.
+    void HoldPresentation() {}
+    void ReleasePresentation();
 
     Ref<CellBehaviour> _cell;
     Ref<SpriteRenderer> _icon;
+    /// The part of the icon that pops up, bobs and scales.
+    Ref<Transform> _bouncingContainerTransform;
+    bool _holdsPresentation = false;
     std::string _ctaAction;
     Action<> _tapAction;
     bool _beenTapped = false;
