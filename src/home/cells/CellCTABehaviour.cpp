@@ -27,6 +27,8 @@ constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
 constexpr std::string_view kFallbackAction = "build";
 constexpr float kHeldAtEdgeAlpha = 0.5f;
 constexpr float kPVPRoomScale = 3.0f / 7.0f;
+/// How far from its centre, in icon heights, the icon's arrow reaches.
+constexpr float kArrowReach = 0.92f;
 /// Set by the HUD over the part of the screen that its buttons leave free.
 constexpr std::string_view kSafeZoneName = "CTA_DynamicSafeZone_KEEP ON AND INVISIBLE!";
 
@@ -106,8 +108,11 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     const Rect zone = SafeZoneOnScreen().value_or(
         Rect{margin, margin, static_cast<float>(width) - 2 * margin, static_cast<float>(height) - 2 * margin});
     const float side = kScreenShare * static_cast<float>(height);
-    float x = std::clamp(onScreen.x, zone.x, std::max(zone.x, zone.XMax()));
-    float y = std::clamp(onScreen.y, zone.y, std::max(zone.y, zone.YMax()));
+    // The whole icon stays inside, with the arrow that it shows beside it when it is held at a side.
+    const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
+                                         zone.Max() - Vec2(kArrowReach * side, side / 2));
+    float x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
+    float y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
     RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >
