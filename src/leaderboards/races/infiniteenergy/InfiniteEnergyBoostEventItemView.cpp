@@ -1,11 +1,11 @@
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostEventItemView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
@@ -26,9 +26,8 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    const Ptr<AppContext> context = App::Context();
-    if (context && InfiniteEnergyBoostManager::Instance().IsEnabled()) {
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    if (InfiniteEnergyBoostManager::Instance().IsEnabled()) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::ScheduledEvents()) {
             if (event && InfiniteEnergyBoostManager::Instance().IsRace(*event) && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }
