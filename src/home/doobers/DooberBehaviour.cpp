@@ -17,6 +17,7 @@ constexpr const char* kFlySound = "sound/sfx/sfx_coin_fly_to_hud/sfx_coin_fly_to
 constexpr float kSoundVolume = 0.75f;
 constexpr float kFallbackSeconds = 1;
 constexpr float kArcHeight = 120;
+constexpr float kUnguidedSeconds = 1;
 
 /// A smooth start and landing.
 float Ease(float t) {
@@ -136,6 +137,9 @@ Routine DooberBehaviour::Fly() {
             co_yield NextFrame();
         }
         transform.SetPosition(end);
+    } else {
+        // With no counter to fly to, the pickup's own animation shows it before it lands.
+        co_yield WaitForSeconds(kUnguidedSeconds);
     }
     ConsumeDoober();
 }
