@@ -20,6 +20,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
@@ -129,6 +130,31 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     EXPECT_TRUE(Home().GetCellForId(462001)->CTAShowing()) << "the icon is back once the camera rests";
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0) << "the camera takes the next tap";
+}
+
+TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIconGoneMeanwhile) {
+    const Ref<CellBehaviour> cell = Home().GetCellForId(462001);
+    ASSERT_TRUE(cell && cell->CTA());
+    ViewPresentationManager& views = ViewPresentationManager::Instance();
+    ASSERT_FALSE(views.IsPresenting());
+    bool ran = false;
+    cell->CTA()->OnTap([&ran] { ran = true; });
+    driver.Step();
+    ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy());
+    EXPECT_TRUE(views.IsPresenting()) << "the home's own dialogs wait for the flight";
+    driver.WaitUntil([&ran] { return ran; }, "the flight to end in the tap's action");
+    EXPECT_FALSE(views.IsPresenting());
+
+    // The flight put the icons away.
+    Home().Refresh(true, true);
+    driver.Advance(1);
+    ASSERT_TRUE(cell->CTA());
+    cell->CTA()->OnTap([] {});
+    driver.Step();
+    ASSERT_TRUE(views.IsPresenting());
+    Destroy(cell->CTA()->GetGameObject());
+    driver.Step();
+    EXPECT_FALSE(views.IsPresenting()) << "an icon that goes with its room holds nothing back";
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
