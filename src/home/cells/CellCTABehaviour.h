@@ -27,6 +27,8 @@ public:
     /// The sprite that the cell's action calls for, such as "home/cta/UI_Icon_clean".
     static std::string IconPath(std::string_view ctaAction);
     const Ref<CellBehaviour>& Cell() const { return _cell; }
+    /// Where the icon stands in the room, wherever the screen holds it meanwhile.
+    Vec3 Anchor() const { return _anchor.value_or(GetTransform()->Position()); }
     /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden or behind the camera.
     Rect ScreenRect() const;
     /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
