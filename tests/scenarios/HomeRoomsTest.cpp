@@ -5,6 +5,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -155,6 +156,24 @@ TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIco
     Destroy(cell->CTA()->GetGameObject());
     driver.Step();
     EXPECT_FALSE(views.IsPresenting()) << "an icon that goes with its room holds nothing back";
+}
+
+TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
+    HoldKitchen();
+    for (int cell = 1; cell <= 7; ++cell) {
+        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+    }
+    driver.Run(Concat("visit ", kKitchen));
+    const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
+    ASSERT_TRUE(plant && plant->CTA());
+    const Ref<Camera> camera = Home().GetHomeCamera();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const Vec3 pot = plant->OldItems().front()->GetComponentInChildren<Renderer>()->WorldBounds().center;
+    ASSERT_FALSE(screen.Contains(Vec2(camera->WorldToScreenPoint(pot)))) << "the plant stands off the phone's screen";
+    bool flown = false;
+    plant->CTA()->OnTap([&flown] { flown = true; });
+    driver.WaitUntil([&flown] { return flown; }, "the flight to the plant");
+    EXPECT_TRUE(screen.Contains(Vec2(camera->WorldToScreenPoint(pot)))) << "the flight brings the plant into view";
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {
