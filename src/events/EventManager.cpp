@@ -9,6 +9,7 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsView.h"
 #include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -168,11 +169,11 @@ bool EventManager::ShowEventsTabFTUEIfNeeded() {
 
 void EventManager::StartEventsTabFTUE() {
     _eventsTabFTUEActive = true;
-    // TODO(events-tab): the bottom menu's own tutorial of its events button, once it has one; meanwhile the button
-    // opens the tab, whose tutorial then runs.
+    // The prompt's close lights the events button; its tap opens the tab, whose own tutorial then runs.
     BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) {
-        if (const Ref<HUDView> hud = EventsView::HomeHUD()) {
-            hud->OpenEventsTab();
+        const Ref<HUDView> hud = EventsView::HomeHUD();
+        if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
+            menu->ShowEventsTabFTUE();
         }
     });
 }

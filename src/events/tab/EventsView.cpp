@@ -293,6 +293,7 @@ CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
            {.isOpen = &EventsView::IsOpen,
             .canShow = [](EpisodeViewState) { return EventsView::CanShow(); },
             .open = [](int64_t, EpisodeViewState, bool) { EventsView::Present(nullptr); },
+            .openOnEvent = [](const Ptr<IEventsTabEvent>& event) { EventsView::Present(event); },
             .close = [](bool) { EventsView::CloseOpen(); },
             .badge = &Badge});
 
