@@ -7,6 +7,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/streakchest/StreakChest.h"
@@ -104,7 +105,17 @@ bool StreakChestButton::Refresh(bool shouldShow) {
     SetActiveIfNotNull(_saleTimerContainer, ready);
     SetActiveIfNotNull(_progressContainer, !ready);
     ShowParticles();
+    if (_FTUESpotlight && _FTUESpotlight->ActiveSelf()) {
+        // The HUD takes its buttons away whenever it hides; this one stays for the tutorial that points at it.
+        EnableButtons();
+    }
     return true;
+}
+
+void StreakChestButton::EnableButtons() {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
+    }
 }
 
 void StreakChestButton::Setup() {

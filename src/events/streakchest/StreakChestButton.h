@@ -33,6 +33,8 @@ public:
     void OnButtonPressed();
 
     Ref<GameObject> FTUESpotlight() const { return _FTUESpotlight; }
+    /// Takes taps while the rest of the HUD waits for the tutorial that points at it.
+    void EnableButtons();
 
 private:
     void Awake() override;

@@ -6,7 +6,6 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "events/streakchest/StreakChestButton.h"
 #include "events/streakchest/StreakChestDialogView.h"
@@ -35,13 +34,6 @@ void RefreshHome() {
     }
 }
 
-/// The chest's button takes taps while the rest of the HUD waits for the tutorial.
-void EnableButton(const Ref<StreakChestButton>& button) {
-    for (const Ref<Button>& pressable : button->GetComponentsInChildren<Button>(true)) {
-        pressable->SetEnabled(true);
-    }
-}
-
 bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
     const AppUser& user = App::User();
     const Ref<StreakChestButton> button = StreakChestButton::Current();
@@ -53,7 +45,7 @@ bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
     }
     if (!IsStreakChestFTUEActive()) {
         hud->DisableHUD();
-        EnableButton(button);
+        button->EnableButtons();
         if (const Ref<StreakChestFTUEView> view = GetStreakChestFTUE(event)) {
             view->ShowStreakChestTutorial();
         }

@@ -189,6 +189,7 @@ void BottomMenuHudView::Refresh() {
         const auto* screen = Screen(BottomMenuScreens::kEvents);
         _eventsButton->SetBadgeText(screen->badge ? screen->badge() : "");
     }
+    KeepEventsButtonTappable();
 }
 
 void BottomMenuHudView::ToggleActive(const Ref<BottomMenuHudButtonView>& active) {

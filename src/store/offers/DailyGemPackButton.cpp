@@ -6,6 +6,7 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
@@ -58,11 +59,22 @@ bool DailyGemPackButton::Refresh(bool shouldShow) {
     } else {
         SetActiveIfNotNull(_badge, DailyGemPackManager::ReadyToRedeem(*pack));
     }
-    SetActiveIfNotNull(_tutorialSpotlight, TutorialActive());
+    const bool taught = TutorialActive();
+    SetActiveIfNotNull(_tutorialSpotlight, taught);
+    if (taught) {
+        // The HUD takes its buttons away whenever it hides; this one stays for the tutorial that points at it.
+        EnableButtons();
+    }
     if (!DailyGemPackManager::CanBePurchased(*offer)) {
         App::Store().Fetch();
     }
     return true;
+}
+
+void DailyGemPackButton::EnableButtons() {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
+    }
 }
 
 void DailyGemPackButton::UpdateGemAmount(const Ptr<UserDailyGemPackMessage>& pack) {

@@ -23,6 +23,8 @@ public:
     void OnButtonPressed();
 
     Ref<GameObject> ButtonObject() const { return _buttonObject; }
+    /// Takes taps while the rest of the HUD waits for the tutorial that points at it.
+    void EnableButtons();
 
 private:
     void Awake() override;

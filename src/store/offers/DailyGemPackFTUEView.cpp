@@ -6,7 +6,6 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -65,9 +64,7 @@ bool ShowDailyGemPackTutorialIfNeeded() {
         return false;
     }
     hud->DisableHUD();
-    for (const Ref<Button>& pressable : button->GetComponentsInChildren<Button>(true)) {
-        pressable->SetEnabled(true);
-    }
+    button->EnableButtons();
     view->ShowDailyGemPackTutorial();
     // The button shows its spotlight at once, not at the HUD's next refresh.
     button->Refresh(true);
