@@ -1,10 +1,10 @@
 #include "hud/menu/BottomMenuHudView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/GameObject.h"
 #include "events/booststreak/BoostStreakManager.h"
+#include "events/chest/ChestManager.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
@@ -39,10 +39,10 @@ protected:
                       unsigned(today.day()));
         streak->localStartDate = date.data();
         streak->localDays = 7;
-        App::Context()->boostStreakEvents = {streak};
+        BoostStreakManager::ScheduledEvents() = {streak};
         // Scheduled events start only once the server's clock is known.
         App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
-        App::Context()->chestEvents.clear();
+        ChestManager::ScheduledEvents().clear();
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
     }

@@ -1,12 +1,12 @@
 #include "events/streakchest/StreakChestFTUEView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "events/streakchest/StreakChestButton.h"
+#include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -41,7 +41,7 @@ protected:
             chest->rewards.push_back(
                 New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
         }
-        App::Context()->streakChestEvents = {chest};
+        StreakChestManager::ScheduledEvents() = {chest};
         // The home's other introductions at this level are not what is tested here.
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
             Player().CompleteTutorial(done);
