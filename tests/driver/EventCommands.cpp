@@ -32,6 +32,8 @@ namespace {
 struct EventLine {
     std::string kind;
     int id = 0;
+    /// The event's own name, for the kinds that name their events.
+    std::string name;
     int64_t start = 0;
     int64_t end = 0;
     bool joined = false;
@@ -42,14 +44,18 @@ struct EventLine {
 Json ToJson(const EventLine& line) {
     const bool active = EventManager::IsActive(line.start, line.end);
     const char* state = active ? "active" : EventManager::IsCompleted(line.end) ? "ended" : "scheduled";
-    return Json::Object({{"kind", line.kind},
-                         {"id", line.id},
-                         {"start", line.start},
-                         {"end", line.end},
-                         {"state", state},
-                         {"joined", line.joined},
-                         {"progress", line.progress},
-                         {"rewardsDue", line.rewardsDue}});
+    Json json = Json::Object({{"kind", line.kind},
+                              {"id", line.id},
+                              {"start", line.start},
+                              {"end", line.end},
+                              {"state", state},
+                              {"joined", line.joined},
+                              {"progress", line.progress},
+                              {"rewardsDue", line.rewardsDue}});
+    if (!line.name.empty()) {
+        json.Set("name", line.name);
+    }
+    return json;
 }
 
 template <class Event>
@@ -94,6 +100,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         EventLine& line = lines[firstStreak + i];
         line.start = BoostStreakEvent::StartTime(streak);
         line.end = BoostStreakEvent::EndTime(streak);
+        line.name = BoostStreakEvent::Name(streak);
         line.joined = BoostStreakEvent::UserEvent(streak) != nullptr;
         line.progress = BoostStreakEvent::Level(streak);
     }
@@ -101,6 +108,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         always && BoostStreakEvent::IsAlwaysOn(*always)) {
         lines.push_back({.kind = "boost streak",
                          .id = always->id,
+                         .name = BoostStreakEvent::Name(*always),
                          .start = BoostStreakEvent::StartTime(*always),
                          .end = BoostStreakEvent::EndTime(*always),
                          .joined = true,
@@ -114,13 +122,18 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
     for (size_t i = 0; i < context->streakChestEvents.size(); ++i) {
         const StreakChestEventMessage& chest = *context->streakChestEvents[i];
         EventLine& line = lines[firstStreakChest + i];
+        line.name = StreakChest::Name(chest);
         if (const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(chest)) {
             line.joined = true;
             line.progress = record->streakWins;
             line.rewardsDue = StreakChest::ReadyToRedeem(*record, chest) ? record->streakWins : 0;
         }
     }
+    const size_t firstBonus = lines.size();
     AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    for (size_t i = 0; i < context->firstWinCoinBonusEvents.size(); ++i) {
+        lines[firstBonus + i].name = Name(*context->firstWinCoinBonusEvents[i]);
+    }
     const size_t firstSurvival = lines.size();
     AddLocal(lines, "survival streak", context->survivalStreakEvents);
     // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
