@@ -76,11 +76,11 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 }
 
 /// "events": every event of the schedule in one line of JSON, with the events tab's running events and whether the
-/// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
-/// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
-/// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
-/// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
-/// survived. A gem sale counts as joined for a player whom it reaches.
+/// first-win coin bonus is always on; the kinds that name their events give the name. A bonus that runs applies by
+/// itself, so a running one counts as joined; a chest is joined once the player follows it, and its progress is the
+/// wins that it has counted. Its stages pay at once, so nothing is ever due. A boost streak's progress is its stage,
+/// the permanent one listed when it runs; a streak chest's is its reward levels, all of them due once the chest can be
+/// bought; a survival streak's is its rounds survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     const Ptr<AppContext> context = App::Context();
