@@ -21,6 +21,8 @@ class GDTStateMessage;
 // TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
 // TODO(tournament): its ScheduledEventKinds contribution reads the "gdt" entries of the schedule.
+// TODO(tournament): its EventsTabEvents contribution: the running tournament in the cell
+// "events/gdt/GDTEventItemView" while it may show in the tab, the next in "events/gdt/GDTEventUpcomingItemView".
 class GDTManager {
 public:
     static GDTManager& Instance();
