@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -18,6 +19,8 @@ public:
     static FirstWinCoinBonusManager& Instance();
 
     static bool AlwaysOn();
+    /// The bonuses of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& ScheduledEvents();
     /// The first scheduled bonus that is running, or none; none as well while the bonus is always on.
     Ptr<FirstWinCoinBonusEventMessage> GetActiveFirstWinCoinBonusEvent() const;
 };
