@@ -36,7 +36,7 @@ public:
 
     static LeaderboardManager& Instance();
     /// The leaderboards and races of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<LeaderboardEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardEvents();
 
     static int MinLevel();
     static Ptr<UserStateMessage> User();
