@@ -39,10 +39,10 @@ protected:
                       unsigned(today.day()));
         streak->localStartDate = date.data();
         streak->localDays = 7;
-        BoostStreakManager::ScheduledEvents() = {streak};
+        BoostStreakManager::BoostStreakEvents() = {streak};
         // Scheduled events start only once the server's clock is known.
         App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
-        ChestManager::ScheduledEvents().clear();
+        ChestManager::ChestEvents().clear();
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
     }

@@ -63,6 +63,13 @@ Ref<HUDView> EventsView::HomeHUD() {
     return huds.HasObject(HUDView::RegistryKey) ? huds.NamedObject(HUDView::RegistryKey) : nullptr;
 }
 
+void EventsView::PointAtFromHome() {
+    const Ref<HUDView> hud = HomeHUD();
+    if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
+        menu->ShowEventsTabFTUE();
+    }
+}
+
 bool EventsView::CanShow() {
     return App::Config().IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
 }

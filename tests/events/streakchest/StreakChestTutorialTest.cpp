@@ -41,7 +41,7 @@ protected:
             chest->rewards.push_back(
                 New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
         }
-        StreakChestManager::ScheduledEvents() = {chest};
+        StreakChestManager::StreakChestEvents() = {chest};
         // The home's other introductions at this level are not what is tested here.
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
             Player().CompleteTutorial(done);
