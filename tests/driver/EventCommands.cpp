@@ -37,6 +37,8 @@ namespace {
 struct EventLine {
     std::string kind;
     int id = 0;
+    /// The event's own name, for the kinds that name their events.
+    std::string name;
     int64_t start = 0;
     int64_t end = 0;
     bool joined = false;
@@ -47,14 +49,18 @@ struct EventLine {
 Json ToJson(const EventLine& line) {
     const bool active = EventManager::IsActive(line.start, line.end);
     const char* state = active ? "active" : EventManager::IsCompleted(line.end) ? "ended" : "scheduled";
-    return Json::Object({{"kind", line.kind},
-                         {"id", line.id},
-                         {"start", line.start},
-                         {"end", line.end},
-                         {"state", state},
-                         {"joined", line.joined},
-                         {"progress", line.progress},
-                         {"rewardsDue", line.rewardsDue}});
+    Json json = Json::Object({{"kind", line.kind},
+                              {"id", line.id},
+                              {"start", line.start},
+                              {"end", line.end},
+                              {"state", state},
+                              {"joined", line.joined},
+                              {"progress", line.progress},
+                              {"rewardsDue", line.rewardsDue}});
+    if (!line.name.empty()) {
+        json.Set("name", line.name);
+    }
+    return json;
 }
 
 template <class Event>
@@ -75,11 +81,11 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 }
 
 /// "events": every event of the schedule in one line of JSON, with the events tab's running events and whether the
-/// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
-/// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
-/// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
-/// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
-/// survived. A gem sale counts as joined for a player whom it reaches.
+/// first-win coin bonus is always on; the kinds that name their events give the name. A bonus that runs applies by
+/// itself, so a running one counts as joined; a chest is joined once the player follows it, and its progress is the
+/// wins that it has counted. Its stages pay at once, so nothing is ever due. A boost streak's progress is its stage,
+/// the permanent one listed when it runs; a streak chest's is its reward levels, all of them due once the chest can be
+/// bought; a survival streak's is its rounds survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     std::vector<EventLine> lines;
@@ -100,6 +106,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         EventLine& line = lines[firstStreak + i];
         line.start = BoostStreakEvent::StartTime(streak);
         line.end = BoostStreakEvent::EndTime(streak);
+        line.name = BoostStreakEvent::Name(streak);
         line.joined = BoostStreakEvent::UserEvent(streak) != nullptr;
         line.progress = BoostStreakEvent::Level(streak);
     }
@@ -107,6 +114,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         always && BoostStreakEvent::IsAlwaysOn(*always)) {
         lines.push_back({.kind = "boost streak",
                          .id = always->id,
+                         .name = BoostStreakEvent::Name(*always),
                          .start = BoostStreakEvent::StartTime(*always),
                          .end = BoostStreakEvent::EndTime(*always),
                          .joined = true,
@@ -121,13 +129,19 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
     for (size_t i = 0; i < streakChests.size(); ++i) {
         const StreakChestEventMessage& chest = *streakChests[i];
         EventLine& line = lines[firstStreakChest + i];
+        line.name = StreakChest::Name(chest);
         if (const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(chest)) {
             line.joined = true;
             line.progress = record->streakWins;
             line.rewardsDue = StreakChest::ReadyToRedeem(*record, chest) ? record->streakWins : 0;
         }
     }
-    AddGlobal(lines, "first win coin bonus", FirstWinCoinBonusManager::FirstWinCoinBonusEvents());
+    const size_t firstBonus = lines.size();
+    const auto& bonuses = FirstWinCoinBonusManager::FirstWinCoinBonusEvents();
+    AddGlobal(lines, "first win coin bonus", bonuses);
+    for (size_t i = 0; i < bonuses.size(); ++i) {
+        lines[firstBonus + i].name = Name(*bonuses[i]);
+    }
     const size_t firstSurvival = lines.size();
     const auto& survivalStreaks = SurvivalStreakManager::SurvivalStreakEvents();
     AddLocal(lines, "survival streak", survivalStreaks);

@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -96,6 +97,10 @@ Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::GetActiveFirstWinCo
 
 bool IsActive(const FirstWinCoinBonusEventMessage& event) {
     return !FirstWinCoinBonusManager::AlwaysOn() && EventManager::IsActive(event.globalStartTime, event.globalEndTime);
+}
+
+std::string Name(const FirstWinCoinBonusEventMessage& event) {
+    return Concat("First Win Coin Bonus ", event.id);
 }
 
 CONTRIBUTE(ScheduledEventKinds, 600, "first win coin bonus",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ptr.h"
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -26,5 +27,7 @@ public:
 
 /// Whether a scheduled bonus runs now; never while the bonus is always on, so that no event is shown for it.
 bool IsActive(const FirstWinCoinBonusEventMessage& event);
+/// The event's name, as the tools show it: "First Win Coin Bonus " and the id.
+std::string Name(const FirstWinCoinBonusEventMessage& event);
 
 } // namespace velmora
