@@ -7,6 +7,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
@@ -15,10 +16,13 @@
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
+#include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -201,6 +205,21 @@ bool WaitsForName() {
            !IsProfileNameSet();
 }
 
+/// A player's first tickets board is shown in the events tab: the bottom menu points at the tab, which opens on it.
+bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
+    if (!EventsView::CanShow() || App::User().IsTutorialCompleted(Tutorials::Leaderboards) ||
+        LeaderboardEvent::GroupKey(*event) != "leaderboard_tickets") {
+        return false;
+    }
+    const Ref<HUDView> hud = EventsView::HomeHUD();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    menu->ShowLeaderboardFTUE(LeaderboardEvent::AsTabEvent(event));
+    return true;
+}
+
 /// Results of ended boards first, then a newly started board's introduction, then a qualified board's.
 bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
     LeaderboardManager& manager = LeaderboardManager::Instance();
@@ -218,7 +237,10 @@ bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
         }
     }
     if (const Ptr<LeaderboardEventMessage> event = manager.StartNextEvent()) {
-        // TODO(leaderboard-views): the bottom menu's tutorial for a first tickets board, while the events tab can show.
+        if (PointAtFirstTicketsBoard(event)) {
+            closed.InvokeIfSet();
+            return true;
+        }
         if (WaitsForName()) {
             return false;
         }
@@ -293,12 +315,12 @@ Ptr<UserStateMessage> LeaderboardManager::User() {
     return App::User().User();
 }
 
-std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardManager::ScheduledEvents() {
+std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardManager::LeaderboardEvents() {
     return *scheduled;
 }
 
 Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int id) const {
-    for (const Ptr<LeaderboardEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -321,7 +343,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
             events.push_back(event);
         }
     }
-    for (const Ptr<LeaderboardEventMessage>& event : Events(ScheduledEvents())) {
+    for (const Ptr<LeaderboardEventMessage>& event : Events(LeaderboardEvents())) {
         if (!IsKnown(event) || std::ranges::count(events, event) > 0 ||
             LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin ||
             !EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
@@ -345,7 +367,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<LeaderboardEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
         if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || user->leaderboardsById.contains(event->id) ||
             !LeaderboardEvent::IsExperimentEnabled(*event)) {
             continue;
@@ -724,7 +746,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
 }
 
 std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {
-    const Events& events = ScheduledEvents();
+    const Events& events = LeaderboardEvents();
     auto first = [&](auto&& test) -> Ptr<LeaderboardEventMessage> {
         const auto found = std::ranges::find_if(events, [&](const auto& event) { return event && test(*event); });
         return found == events.end() ? nullptr : *found;
@@ -795,11 +817,11 @@ void ScheduleRead(bool debugEvents) {
 
 CONTRIBUTE(ScheduledEventKinds, 300, "leaderboards",
            {.prefix = "leaderboard", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(LeaderboardManager::ScheduledEvents(),
+                KeepScheduled(LeaderboardManager::LeaderboardEvents(),
                               EventSchedulerManager::ProcessLeaderboardEvent(entry));
             }});
 CONTRIBUTE(EventScheduleResets, 500, "leaderboards",
-           {.reset = [] { LeaderboardManager::ScheduledEvents().clear(); }, .read = &ScheduleRead});
+           {.reset = [] { LeaderboardManager::LeaderboardEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup});
 CONTRIBUTE(AppSteps, 800, "leaderboards",

@@ -135,14 +135,13 @@ private:
 };
 
 Ptr<IEventsTabEvent> ActiveTabEvent() {
-    Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
-    return event ? New<StreakChestTabEvent>(std::move(event)) : nullptr;
+    return StreakChestManager::AsTabEvent(StreakChestManager::Instance().GetActiveStreakChestEvent());
 }
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
     if (App::Config().IsStreakChest()) {
-        for (const Ptr<StreakChestEventMessage>& event : StreakChestManager::ScheduledEvents()) {
+        for (const Ptr<StreakChestEventMessage>& event : StreakChestManager::StreakChestEvents()) {
             if (StreakChestManager::ValidateExperiment(event)) {
                 group.push_back(New<StreakChestTabEvent>(event));
             }
@@ -157,12 +156,12 @@ StreakChestManager& StreakChestManager::Instance() {
     return *instance;
 }
 
-std::vector<Ptr<StreakChestEventMessage>>& StreakChestManager::ScheduledEvents() {
+std::vector<Ptr<StreakChestEventMessage>>& StreakChestManager::StreakChestEvents() {
     return *scheduled;
 }
 
 Ptr<StreakChestEventMessage> StreakChestManager::GetStreakChestEvent(int eventId) const {
-    for (const Ptr<StreakChestEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<StreakChestEventMessage>& event : StreakChestEvents()) {
         if (event && event->id == eventId) {
             return event;
         }
@@ -175,7 +174,7 @@ Ptr<StreakChestEventMessage> StreakChestManager::GetActiveStreakChestEvent() {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<StreakChestEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<StreakChestEventMessage>& event : StreakChestEvents()) {
         if (!ValidateExperiment(event)) {
             continue;
         }
@@ -257,14 +256,18 @@ std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
     return {row};
 }
 
+Ptr<IEventsTabEvent> StreakChestManager::AsTabEvent(const Ptr<StreakChestEventMessage>& event) {
+    return event ? New<StreakChestTabEvent>(event) : nullptr;
+}
+
 CONTRIBUTE(ScheduledEventKinds, 500, "streak chest",
            {.prefix = "streak_chest", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(StreakChestManager::ScheduledEvents(),
+                KeepScheduled(StreakChestManager::StreakChestEvents(),
                               EventSchedulerManager::ProcessStreakChestEvent(entry));
             }});
 // The debug events tab's made-up streak chest is looked up once it is read, as a running one is.
 CONTRIBUTE(EventScheduleResets, 300, "streak chest",
-           {.reset = [] { StreakChestManager::ScheduledEvents().clear(); },
+           {.reset = [] { StreakChestManager::StreakChestEvents().clear(); },
             .read =
                 [](bool debugEvents) {
                     if (debugEvents) {
@@ -279,7 +282,5 @@ CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 CONTRIBUTE(HomePopups, 400, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
-
-// TODO(streak-chest): the chest's button on the HUD, and its tutorial over it (StreakChestFTUEView).
 
 } // namespace velmora
