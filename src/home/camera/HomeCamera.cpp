@@ -10,7 +10,6 @@
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
-#include "home/cells/CellCTABehaviour.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderSettings.h"
