@@ -1,0 +1,75 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/Tutorials.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
+#include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
+
+/// The real game on a tablet against its built-in backend, on a Tuesday that runs a round streak race and an
+/// endless-lives race, for a player who may race.
+class RaceHUDIcons : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.device = DeviceShape::Tablet;
+        options.dataFolder /= "races";
+        options.now = kNoonOf29December2026;
+        for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
+            options.settings.emplace(experiment, "2");
+        }
+        Launch(options);
+        Saved().level = 60;
+        driver.WaitUntil(
+            [] {
+                return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&
+                       !InfiniteEnergyBoostManager::Instance().ActiveRaces().empty();
+            },
+            "the day's races");
+    }
+
+    /// Taps the icon of a race not yet seen, closes the information that the first tap shows, and tells what the
+    /// intro then offers.
+    template <class Icon>
+    void FirstTapExplainsTheRaceThenOffersItsIntro(Tutorials tutorial, std::string_view infoDialog,
+                                                   std::string_view intro) {
+        const Ref<Icon> icon = Icon::Shown();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(icon->Refresh(true));
+        const Ptr<LeaderboardEventMessage> event = icon->ActiveEvent();
+        ASSERT_TRUE(event);
+        EXPECT_THAT(Driver::Texts(*icon->GetGameObject()), testing::HasSubstr("Start"));
+        EXPECT_FALSE(LeaderboardEvent::UserEvent(*event));
+
+        icon->OnTap();
+        EXPECT_TRUE(Player().IsTutorialCompleted(tutorial));
+        ASSERT_TRUE(driver.WaitFor(infoDialog));
+        EXPECT_FALSE(LeaderboardEvent::UserEvent(*event)) << "the record waits for the information to close";
+        driver.Tap(Concat(infoDialog, "/Close"));
+        ASSERT_TRUE(driver.WaitFor(intro));
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->bucketID, 0) << "an intro offers the race; only its start joins it";
+    }
+};
+
+TEST_F(RaceHUDIcons, TheFirstTapOnARacesIconExplainsTheRaceAndThenOffersToJoinIt) {
+    FirstTapExplainsTheRaceThenOffersItsIntro<ThreeRoundStreakHUDIconView>(
+        Tutorials::ThreeRoundStreak, "3RoundStreakRaceInfoDialog", "3RoundStreakRacePopupDialog");
+    driver.Back();
+    driver.Advance(2);
+    FirstTapExplainsTheRaceThenOffersItsIntro<InfiniteEnergyBoostHUDIconView>(
+        Tutorials::InfiniteEnergyBoost, "InfEnergyBoostLBInfoDialog", "InfEnergyBoostLBPopupDialog");
+}
+
+} // namespace
+} // namespace velmora::test
