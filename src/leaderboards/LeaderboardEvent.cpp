@@ -189,7 +189,6 @@ std::string CurrencyImagePath(const LeaderboardEventMessage& event) {
         return Concat("puzzle/game_pieces/normal/type", event.collectColor, "_ui");
     }
     if (has("infinite_energy_boost")) {
-        // TODO(races): the art of the infinite-energy race's points.
         return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
     if (const Ptr<LTE> lte = GetLTE(event)) {

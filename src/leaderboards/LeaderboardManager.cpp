@@ -751,14 +751,12 @@ std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEven
         }
         break;
     case CurrencyForEvent::InfiniteEnergyBoost:
-        // TODO(races): the art of the infinite-energy race's points.
         return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
     return kDefaultCurrencyImagePath;
 }
 
 std::string LeaderboardManager::GetRewardImage(int rank) {
-    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
     constexpr const char* kGifts[] = {"eventArt/leaderboard/Leaderboard_Gift_03",
                                       "eventArt/leaderboard/Leaderboard_Gift_02",
                                       "eventArt/leaderboard/Leaderboard_Gift_01"};
@@ -769,7 +767,6 @@ std::string LeaderboardManager::GetRewardImage(int rank) {
 }
 
 std::string LeaderboardManager::GetRewardFrameImage(int rank) {
-    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
     constexpr const char* kLaurels[] = {"eventArt/leaderboard/laurel_img_1st", "eventArt/leaderboard/laurel_img_2nd",
                                         "eventArt/leaderboard/laurel_img_3rd"};
     return rank >= 1 && rank <= 3 ? kLaurels[rank - 1] : "";

@@ -1,42 +1,15 @@
-#include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/LeaderboardEvent.h"
-#include "leaderboards/races/InfiniteEnergyBoostManager.h"
-#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
-#include "support/GameFixture.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
-
-/// The real game on a tablet against its built-in backend, on a Tuesday that runs a round streak race and an
-/// endless-lives race, for a player who may race.
-class RaceHUDIcons : public GameFixture {
+/// The races' icons at home on a day that runs two of them.
+class RaceHUDIcons : public RaceDayFixture {
 protected:
-    void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        options.device = DeviceShape::Tablet;
-        options.dataFolder /= "races";
-        options.now = kNoonOf29December2026;
-        for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
-            options.settings.emplace(experiment, "2");
-        }
-        Launch(options);
-        Saved().level = 60;
-        driver.WaitUntil(
-            [] {
-                return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&
-                       !InfiniteEnergyBoostManager::Instance().ActiveRaces().empty();
-            },
-            "the day's races");
-    }
-
     /// Taps the icon of a race not yet seen, closes the information that the first tap shows, and tells what the
     /// intro then offers.
     template <class Icon>
