@@ -750,8 +750,7 @@ std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEven
             return Concat("puzzle/game_pieces/normal/type", event->collectColor, "_ui");
         }
         break;
-    case CurrencyForEvent::InfiniteEnergyBoost:
-        return "eventArt/infenergyboostlb/infenergyboostlb_currency";
+    case CurrencyForEvent::InfiniteEnergyBoost: return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
     return kDefaultCurrencyImagePath;
 }
