@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "events/EventManager.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -36,9 +36,10 @@ protected:
     }
 
     static bool ColourBoardRunning() {
-        return std::ranges::any_of(App::Context()->leaderboardEvents, [](const Ptr<LeaderboardEventMessage>& event) {
-            return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
-        });
+        return std::ranges::any_of(
+            LeaderboardManager::ScheduledEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
+                return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+            });
     }
 };
 
