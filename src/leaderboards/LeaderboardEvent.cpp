@@ -54,6 +54,16 @@ public:
     std::string UpcomingTemplatePath() const override { return MetaData(*_event).LeaderboardUpcomingTemplatePath; }
     int BadgeCount() const override { return LeaderboardEvent::BadgeCount(*_event); }
     EventTabEventType EventTabType() const override { return EventTabEventType::Leaderboard; }
+    UpcomingLook GetUpcomingLook() const override {
+        const std::string group = GroupKey(*_event);
+        if (group == "leaderboard_infinite_energy_boost") {
+            return UpcomingLook::Engine;
+        }
+        if (IsDropCurrency(*_event) || group == "leaderboard_drop") {
+            return UpcomingLook::Drops;
+        }
+        return _event->collectColor != 0 ? UpcomingLook::Color : UpcomingLook::Template;
+    }
 
 private:
     Ptr<LeaderboardEventMessage> _event;

@@ -1,7 +1,6 @@
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostEventItemView.h"
 
 #include "app/localization/LocalizationManager.h"
-#include "app/themes/ThemeHelpers.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -53,7 +52,6 @@ void InfiniteEnergyBoostEventItemView::Configure() {
 
 void InfiniteEnergyBoostEventItemView::ConfigureInfiniteEnergyBoost(const LeaderboardEventMessage& event,
                                                                     const UserLeaderboardEventMessage* record) {
-    ApplyPuzzleEngineTheme(_themedObject, _newPuzzleEngineTheme, _oldPuzzleEngineTheme);
     if (_buttonText) {
         _buttonText->SetText(Localize(ButtonKey(event, record)));
     }
