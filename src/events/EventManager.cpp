@@ -57,6 +57,22 @@ EventManager& EventManager::Instance() {
     return *instance;
 }
 
+void EventManager::OnPuzzleGameStart(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::started);
+}
+
+void EventManager::OnPuzzleGameWin(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::won);
+}
+
+void EventManager::OnPuzzleGameEarlyExit(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::exitedEarly);
+}
+
+void EventManager::OnPuzzleGameLose(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::lost);
+}
+
 bool EventManager::IsActive(int64_t startTime, int64_t endTime) {
     const int64_t now = TimeUtils::ServerTimeNow();
     const int64_t last = TimeUtils::LastKnownServerTimeNow();
@@ -177,6 +193,7 @@ void EventManager::StartEventsTabFTUE() {
     });
 }
 
+CONTRIBUTE(LevelEventHubs, 100, "live events", {.instance = []() -> LevelEvents& { return EventManager::Instance(); }});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
-#include "app/content/AppContext.h"
 #include "app/control/AppSteps.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
@@ -15,6 +14,7 @@
 #include "events/rewards/EventRewardBoxType.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
@@ -54,6 +54,7 @@ namespace velmora {
 namespace {
 
 Global<LeaderboardManager> instance;
+Global<std::vector<Ptr<LeaderboardEventMessage>>> scheduled;
 
 using Events = std::vector<Ptr<LeaderboardEventMessage>>;
 using Records = OrderedMap<int, Ptr<UserLeaderboardEventMessage>>;
@@ -292,12 +293,12 @@ Ptr<UserStateMessage> LeaderboardManager::User() {
     return App::User().User();
 }
 
+std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardManager::ScheduledEvents() {
+    return *scheduled;
+}
+
 Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int id) const {
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return nullptr;
-    }
-    for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    for (const Ptr<LeaderboardEventMessage>& event : ScheduledEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -320,8 +321,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
             events.push_back(event);
         }
     }
-    const Ptr<AppContext> context = App::Context();
-    for (const Ptr<LeaderboardEventMessage>& event : context ? Events(context->leaderboardEvents) : Events{}) {
+    for (const Ptr<LeaderboardEventMessage>& event : Events(ScheduledEvents())) {
         if (!IsKnown(event) || std::ranges::count(events, event) > 0 ||
             LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin ||
             !EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
@@ -341,12 +341,11 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
 
 Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
     const Ptr<UserStateMessage> user = User();
-    const Ptr<AppContext> context = App::Context();
-    if (!user || !context || App::User().Level() < MinLevel()) {
+    if (!user || App::User().Level() < MinLevel()) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    for (const Ptr<LeaderboardEventMessage>& event : ScheduledEvents()) {
         if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || user->leaderboardsById.contains(event->id) ||
             !LeaderboardEvent::IsExperimentEnabled(*event)) {
             continue;
@@ -725,8 +724,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
 }
 
 std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {
-    const Ptr<AppContext> context = App::Context();
-    const Events events = context ? context->leaderboardEvents : Events{};
+    const Events& events = ScheduledEvents();
     auto first = [&](auto&& test) -> Ptr<LeaderboardEventMessage> {
         const auto found = std::ranges::find_if(events, [&](const auto& event) { return event && test(*event); });
         return found == events.end() ? nullptr : *found;
@@ -784,6 +782,24 @@ int LeaderboardManager::CollectColor() const {
     return 0;
 }
 
+namespace {
+
+/// The debug events tab joins its made-up leaderboard once the leaderboards' tutorial is behind the player.
+void ScheduleRead(bool debugEvents) {
+    if (debugEvents && App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
+        LeaderboardManager::Instance().StartNextEvent();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(ScheduledEventKinds, 300, "leaderboards",
+           {.prefix = "leaderboard", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(LeaderboardManager::ScheduledEvents(),
+                              EventSchedulerManager::ProcessLeaderboardEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 500, "leaderboards",
+           {.reset = [] { LeaderboardManager::ScheduledEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup});
 CONTRIBUTE(AppSteps, 800, "leaderboards",

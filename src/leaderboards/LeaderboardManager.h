@@ -35,6 +35,8 @@ public:
     static inline int DebugLeagueOverride = -1;
 
     static LeaderboardManager& Instance();
+    /// The leaderboards and races of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<LeaderboardEventMessage>>& ScheduledEvents();
 
     static int MinLevel();
     static Ptr<UserStateMessage> User();

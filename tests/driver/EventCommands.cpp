@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "driver/Driver.h"
 #include "events/EventManager.h"
@@ -7,10 +6,15 @@
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "events/chest/ChestEvent.h"
+#include "events/chest/ChestManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "lte/LTEUnlockEvents.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChainRewardsMessages.h"
@@ -21,6 +25,7 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
+#include "piggybank/PiggyBankManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
 
@@ -77,20 +82,21 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 /// survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
-    const Ptr<AppContext> context = App::Context();
     std::vector<EventLine> lines;
-    AddLocal(lines, "chest", context->chestEvents);
-    for (size_t i = 0; i < context->chestEvents.size(); ++i) {
-        const ChestEventMessage& chest = *context->chestEvents[i];
+    const auto& chests = ChestManager::ScheduledEvents();
+    AddLocal(lines, "chest", chests);
+    for (size_t i = 0; i < chests.size(); ++i) {
+        const ChestEventMessage& chest = *chests[i];
         lines[i].start = ChestEvent::StartTime(chest);
         lines[i].end = ChestEvent::EndTime(chest);
         lines[i].joined = ChestEvent::UserEvent(chest) != nullptr;
         lines[i].progress = ChestEvent::Level(chest);
     }
     const size_t firstStreak = lines.size();
-    AddLocal(lines, "boost streak", context->boostStreakEvents);
-    for (size_t i = 0; i < context->boostStreakEvents.size(); ++i) {
-        const BoostStreakEventMessage& streak = *context->boostStreakEvents[i];
+    const auto& streaks = BoostStreakManager::ScheduledEvents();
+    AddLocal(lines, "boost streak", streaks);
+    for (size_t i = 0; i < streaks.size(); ++i) {
+        const BoostStreakEventMessage& streak = *streaks[i];
         EventLine& line = lines[firstStreak + i];
         line.start = BoostStreakEvent::StartTime(streak);
         line.end = BoostStreakEvent::EndTime(streak);
@@ -106,13 +112,14 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
                          .joined = true,
                          .progress = BoostStreakEvent::Level(*always)});
     }
-    AddGlobal(lines, "leaderboard", context->leaderboardEvents);
-    AddLocal(lines, "team chest", context->teamChestEvents);
+    AddGlobal(lines, "leaderboard", LeaderboardManager::ScheduledEvents());
+    AddLocal(lines, "team chest", TeamChestManager::ScheduledEvents());
     const size_t firstStreakChest = lines.size();
-    AddGlobal(lines, "streak chest", context->streakChestEvents);
+    const auto& streakChests = StreakChestManager::ScheduledEvents();
+    AddGlobal(lines, "streak chest", streakChests);
     // A streak chest's rewards are due once it can be bought: every level reached.
-    for (size_t i = 0; i < context->streakChestEvents.size(); ++i) {
-        const StreakChestEventMessage& chest = *context->streakChestEvents[i];
+    for (size_t i = 0; i < streakChests.size(); ++i) {
+        const StreakChestEventMessage& chest = *streakChests[i];
         EventLine& line = lines[firstStreakChest + i];
         if (const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(chest)) {
             line.joined = true;
@@ -120,13 +127,14 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
             line.rewardsDue = StreakChest::ReadyToRedeem(*record, chest) ? record->streakWins : 0;
         }
     }
-    AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    AddGlobal(lines, "first win coin bonus", FirstWinCoinBonusManager::ScheduledEvents());
     const size_t firstSurvival = lines.size();
-    AddLocal(lines, "survival streak", context->survivalStreakEvents);
+    const auto& survivalStreaks = SurvivalStreakManager::ScheduledEvents();
+    AddLocal(lines, "survival streak", survivalStreaks);
     // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
     // until the player collects it.
     const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
-    for (size_t i = 0; i < context->survivalStreakEvents.size(); ++i) {
+    for (size_t i = 0; i < survivalStreaks.size(); ++i) {
         const Ptr<UserSurvivalStreakEventMessage> streak = survival.UserEvent();
         EventLine& line = lines[firstSurvival + i];
         if (streak && streak->id == line.id) {
@@ -135,7 +143,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
             line.rewardsDue = streak->wins >= SurvivalStreakManager::kLevels && !streak->endDialogSeen ? 1 : 0;
         }
     }
-    AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
+    AddLocal(lines, "unlock weekend", ScheduledLTEUnlockEvents());
     // The chain of rewards is the player's own: its progress is the nodes claimed, and its bought nodes not yet
     // claimed are due.
     if (const Ptr<UserChainRewardsEventMessage> chain = ChainRewardsManager::Instance().UserEvent()) {
@@ -171,7 +179,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
                                         {"events", events},
                                         {"tab", tab},
                                         {"coinBonusAlwaysOn", FirstWinCoinBonusManager::AlwaysOn()},
-                                        {"piggyBanks", static_cast<int>(context->piggyBankEvents.size())}});
+                                        {"piggyBanks", static_cast<int>(PiggyBankManager::ScheduledEvents().size())}});
     driver.Out() << document.ToString() << '\n';
 }
 

@@ -1,3 +1,4 @@
+#include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardFixture.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
@@ -31,7 +32,7 @@ TEST_F(LeaderboardManagerTest, BelowTheMinimumLevelNoLeaderboardIsActiveSchedule
         EXPECT_EQ(Manager().ActiveEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().RecentlyCompletedEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().ScheduledEvent() != nullptr, c.open) << c.level;
-        context->leaderboardEvents.pop_back();
+        LeaderboardManager::ScheduledEvents().pop_back();
     }
 }
 

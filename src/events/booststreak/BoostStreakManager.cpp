@@ -1,7 +1,6 @@
 #include "events/booststreak/BoostStreakManager.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -11,6 +10,7 @@
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakIntroView.h"
 #include "events/booststreak/BoostStreakProgressView.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/events/BoostStreakMessages.h"
@@ -28,6 +28,7 @@ namespace {
 constexpr int64_t kMinSecondsLeft = 3600;
 
 Global<BoostStreakManager> instance;
+Global<std::vector<Ptr<BoostStreakEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
     return result.puzzle->level >= 1 && App::Config().IsBoostStreak() && App::User().ActiveBoostStreakEvent();
@@ -103,8 +104,8 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn() && App::Context()) {
-        for (const Ptr<BoostStreakEventMessage>& event : App::Context()->boostStreakEvents) {
+    if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn()) {
+        for (const Ptr<BoostStreakEventMessage>& event : BoostStreakManager::ScheduledEvents()) {
             if (event) {
                 group.push_back(New<BoostStreakTabEvent>(event));
             }
@@ -178,15 +179,15 @@ const Ptr<BoostStreakEventMessage>& BoostStreakManager::AlwaysOnEvent() {
     return event;
 }
 
+std::vector<Ptr<BoostStreakEventMessage>>& BoostStreakManager::ScheduledEvents() {
+    return *scheduled;
+}
+
 Ptr<BoostStreakEventMessage> BoostStreakManager::GetEvent(int id) const {
     if (id == AlwaysOnEvent()->id) {
         return AlwaysOnEvent();
     }
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return nullptr;
-    }
-    for (const Ptr<BoostStreakEventMessage>& event : context->boostStreakEvents) {
+    for (const Ptr<BoostStreakEventMessage>& event : ScheduledEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -219,7 +220,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
         chosen = AlwaysOnEvent();
     } else {
         const int64_t now = TimeUtils::ServerTimeNow();
-        for (const Ptr<BoostStreakEventMessage>& event : App::Context()->boostStreakEvents) {
+        for (const Ptr<BoostStreakEventMessage>& event : ScheduledEvents()) {
             if (event && BoostStreakEvent::IsActive(*event) &&
                 BoostStreakEvent::EndTime(*event) >= now + kMinSecondsLeft &&
                 (!last || event->localStartDate > last->localStartDate)) {
@@ -274,6 +275,24 @@ void BoostStreakManager::InstantiateProgressView(const Ref<GameObject>& containe
     completionHandler.InvokeIfSet(view->GetComponent<BoostStreakProgressView>());
 }
 
+namespace {
+
+/// The debug events tab joins its made-up streak once the streak's tutorial is behind the player.
+void ScheduleRead(bool debugEvents) {
+    if (debugEvents && App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
+        BoostStreakManager::Instance().StartNextEvent();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(ScheduledEventKinds, 200, "boost streak",
+           {.prefix = "boost", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(BoostStreakManager::ScheduledEvents(),
+                              EventSchedulerManager::ProcessBoostStreakEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 400, "boost streak",
+           {.reset = [] { BoostStreakManager::ScheduledEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 600, "boost streak", {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost});
 CONTRIBUTE(EventPopups, 200, "boost streak", {.showHighPriority = &StartDueStreak});
 CONTRIBUTE(EventsTabEvents, 200, "boost streak", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

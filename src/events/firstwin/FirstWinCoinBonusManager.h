@@ -2,6 +2,8 @@
 
 #include "engine/core/Ptr.h"
 
+#include <vector>
+
 namespace velmora {
 
 class FirstWinCoinBonusEventMessage;
@@ -16,6 +18,8 @@ public:
     static FirstWinCoinBonusManager& Instance();
 
     static bool AlwaysOn();
+    /// The bonuses of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& ScheduledEvents();
     /// The first scheduled bonus that is running, or none; none as well while the bonus is always on.
     Ptr<FirstWinCoinBonusEventMessage> GetActiveFirstWinCoinBonusEvent() const;
 };

@@ -4,24 +4,17 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
-#include "events/booststreak/BoostStreakManager.h"
-#include "events/streakchest/StreakChestManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/teamchest/TeamChestManager.h"
-#include "leaderboards/LeaderboardManager.h"
-#include "lte/LTEUnlockEvents.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/events/SurvivalStreakMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
@@ -55,52 +48,6 @@ Rewards CopyOf(const Rewards& rewards) {
 int VersionOf(const std::string& type, std::string_view firstType, std::string_view secondType) {
     return type == firstType ? 1 : type == secondType ? 2 : 0;
 }
-
-template <class Event>
-void AppendIf(std::vector<Ptr<Event>>& list, Ptr<Event> event) {
-    if (event) {
-        list.push_back(std::move(event));
-    }
-}
-
-using Handler = void (*)(const Entry&, LiveEventContent&);
-
-struct Route {
-    std::string_view prefix;
-    Handler handler;
-};
-
-/// The first prefix that a type starts with decides; a type that starts with none is not an event of this app.
-const Route kRoutes[] = {
-    {"chest",
-     [](const Entry& e, LiveEventContent& c) { AppendIf(c.chestEvents, EventSchedulerManager::ProcessChestEvent(e)); }},
-    {"boost",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.boostStreakEvents, EventSchedulerManager::ProcessBoostStreakEvent(e));
-     }},
-    {"leaderboard",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.leaderboardEvents, EventSchedulerManager::ProcessLeaderboardEvent(e));
-     }},
-    {"team_chest",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.teamChestEvents, EventSchedulerManager::ProcessTeamChestEvent(e));
-     }},
-    {"streak_chest",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.streakChestEvents, EventSchedulerManager::ProcessStreakChestEvent(e));
-     }},
-    {"firstwin_coinbonus",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.firstWinCoinBonusEvents, EventSchedulerManager::ProcessFirstWinCoinBonusEvent(e));
-     }},
-    {"lte_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessLTEUnlockEvent(e)); }},
-    {"diy_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessDIYUnlockEvent(e)); }},
-    {"survival_streak",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.survivalStreakEvents, SurvivalStreakManager::ProcessSurvivalStreakEvent(e));
-     }},
-};
 
 void CopyGlobalTimesFromLocalDates(const Entry& entry, int& start, int& end) {
     start = static_cast<int>(EventManager::GetStartDate(entry.localStartDate));
@@ -192,44 +139,33 @@ EventSchedulerManager& EventSchedulerManager::Instance() {
     return *instance;
 }
 
-void EventSchedulerManager::Populate(LiveEventContent& content,
-                                     std::vector<Ptr<EventSchedulerMessage>> eventSchedulers) {
+void EventSchedulerManager::ForgetSchedule() {
     for (const auto& item : Contributions<EventScheduleResets>::All()) {
         if (item.entry.reset) {
             item.entry.reset();
         }
     }
+}
+
+void EventSchedulerManager::Populate(std::vector<Ptr<EventSchedulerMessage>> eventSchedulers) {
+    ForgetSchedule();
     const bool fake = DeveloperSettings::DEBUG_FAKE_EVENTS_TAB();
     if (fake) {
         AddDebugEvents(eventSchedulers);
     }
     for (const Ptr<EventSchedulerMessage>& entry : eventSchedulers) {
         if (entry && EventManager::IsVersionSupported(entry->minVersion)) {
-            Dispatch(*entry, content);
+            Dispatch(*entry);
         }
     }
-    if (fake) {
-        StreakChestManager::Instance().GetActiveStreakChestEvent();
-        if (App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
-            BoostStreakManager::Instance().StartNextEvent();
+    for (const auto& item : Contributions<EventScheduleResets>::All()) {
+        if (item.entry.read) {
+            item.entry.read(fake);
         }
-        if (App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
-            LeaderboardManager::Instance().StartNextEvent();
-        }
-        return;
-    }
-    for (Ptr<PiggyBankEventMessage>& bank : ProcessPiggyBankEvents()) {
-        content.piggyBankEvents.push_back(std::move(bank));
     }
 }
 
-void EventSchedulerManager::Dispatch(const EventSchedulerMessage& entry, LiveEventContent& content) {
-    for (const Route& route : kRoutes) {
-        if (entry.eventType.starts_with(route.prefix)) {
-            route.handler(entry, content);
-            return;
-        }
-    }
+void EventSchedulerManager::Dispatch(const EventSchedulerMessage& entry) {
     for (const auto& kind : Contributions<ScheduledEventKinds>::All()) {
         if (kind.entry.prefix && kind.entry.scheduled && entry.eventType.starts_with(kind.entry.prefix)) {
             kind.entry.scheduled(entry);
@@ -410,14 +346,14 @@ int EventsTabComparer::Compare(const IEventsTabEvent& x, const IEventsTabEvent& 
 namespace {
 
 /// The schedule of the last part that has one.
-void ScheduleMerged(MergedContent& content, const std::vector<Ptr<RemoteContextMessage>>& parts) {
+void ScheduleMerged(MergedContent&, const std::vector<Ptr<RemoteContextMessage>>& parts) {
     std::vector<Ptr<EventSchedulerMessage>> schedule;
     for (const Ptr<RemoteContextMessage>& part : parts) {
         if (part && !part->eventSchedulers.empty()) {
             schedule = part->eventSchedulers;
         }
     }
-    EventSchedulerManager::Instance().Populate(content, std::move(schedule));
+    EventSchedulerManager::Instance().Populate(std::move(schedule));
 }
 
 } // namespace

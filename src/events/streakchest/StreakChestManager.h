@@ -20,6 +20,8 @@ public:
     static constexpr int timeToBuyChest = 86'400;
 
     static StreakChestManager& Instance();
+    /// The streak chests of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<StreakChestEventMessage>>& ScheduledEvents();
 
     Ptr<StreakChestEventMessage> GetStreakChestEvent(int eventId) const;
     /// The chest in force for the player, joining the one whose window is open when the last is over. It writes the

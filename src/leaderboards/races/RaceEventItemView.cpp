@@ -1,7 +1,6 @@
 #include "leaderboards/races/RaceEventItemView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
@@ -64,9 +63,8 @@ Ptr<LeaderboardEventMessage> RaceEventItemView::ChooseEvent(const RaceManager& r
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> RaceEventItemView::UpcomingEvents(const RaceManager& race) {
     std::vector<Ptr<IEventsTabEvent>> group;
-    const Ptr<AppContext> context = App::Context();
-    if (context && race.IsEnabled()) {
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    if (race.IsEnabled()) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::ScheduledEvents()) {
             if (event && race.IsRace(*event) && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }

@@ -80,6 +80,10 @@ bool RaceManager::IsRewardedFinisher(const LeaderboardEventMessage& event, const
         .has_value();
 }
 
+bool RaceManager::IsTutorialCompleted() const {
+    return App::User().IsTutorialCompleted(Tutorial());
+}
+
 bool RaceManager::CompleteFTUEIfNeeded() {
     AppUser& user = App::User();
     if (!IsEnabled() || !App::Config().IsLeaderboard() || user.IsTutorialCompleted(Tutorial())) {

@@ -48,6 +48,7 @@ public:
                               const BoardHandler& completionHandler);
 
     bool CompleteFTUEIfNeeded();
+    bool IsTutorialCompleted() const;
     void StartTrackingExperiments();
     void EnrollInExperiments();
     void InteractWithExperiments();

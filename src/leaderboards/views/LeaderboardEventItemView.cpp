@@ -1,7 +1,6 @@
 #include "leaderboards/views/LeaderboardEventItemView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -27,16 +26,12 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 /// Each legacy kind's scheduled boards, for the tab to name the next of each.
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<std::vector<Ptr<IEventsTabEvent>>> groups;
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return groups;
-    }
     for (const LeaderboardMetaData& kind : LeaderboardMetaData::LookUp()) {
         if (!kind.UsesLegacyAutoJoin) {
             continue;
         }
         std::vector<Ptr<IEventsTabEvent>> group;
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::ScheduledEvents()) {
             if (event && MetaData(*event).GroupKey == kind.GroupKey && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }

@@ -240,6 +240,18 @@ void ShowPopup(UserNoForcedAdsMessage& record, const Action<>& completion) {
 
 } // namespace UserNoForcedAds
 
-CONTRIBUTE(OrderCredits, 600, "no forced ads", {.kind = StoreProductType::NoForcedAds, .credit = &CreditNoForcedAds});
+namespace {
+
+/// The thanks of a purchase not thanked before; the pending purchases go on after it, or at once without it.
+void ThankForNoForcedAds(const std::string& productId, const std::string& origin, const Action<>& next) {
+    if (!NoForcedAdsManager::Instance().HandlePurchase(productId, origin, next)) {
+        next.InvokeIfSet();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(OrderCredits, 600, "no forced ads",
+           {.kind = StoreProductType::NoForcedAds, .credit = &CreditNoForcedAds, .thank = &ThankForNoForcedAds});
 
 } // namespace velmora

@@ -1,13 +1,12 @@
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostEventItemView.h"
 
-#include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/RaceEventItemView.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "ui/text/fonts/FontController.h"
@@ -25,17 +24,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 }
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
-    std::vector<Ptr<IEventsTabEvent>> group;
-    const Ptr<AppContext> context = App::Context();
-    if (context && InfiniteEnergyBoostManager::Instance().IsEnabled()) {
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
-            if (event && InfiniteEnergyBoostManager::Instance().IsRace(*event) && IsExperimentEnabled(*event)) {
-                group.push_back(AsTabEvent(event));
-            }
-        }
-    }
-    return group.empty() ? std::vector<std::vector<Ptr<IEventsTabEvent>>>{}
-                         : std::vector<std::vector<Ptr<IEventsTabEvent>>>{group};
+    return RaceEventItemView::UpcomingEvents(InfiniteEnergyBoostManager::Instance());
 }
 
 } // namespace
