@@ -98,6 +98,22 @@ TEST_F(HUDViewTest, ANewPlayerSeesOnlyTheTapACellHintUntilTheFirstCellIsDone) {
     EXPECT_FALSE(Driver::Find("Tabs")) << "no bottom menu at level 1";
 }
 
+TEST_F(HUDViewTest, TheLevelTwoGuideWaitsUntilTheWonCoinsHaveLanded) {
+    skipHomeIntroductions = false;
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "guide";
+    Launch(options);
+    Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
+    Player().DebugSetLevel(2);
+    RewardsQueue::Instance().Queue(RewardsQueue::Kind::Coins, 5);
+    HomeController::Instance()->Refresh(true, true);
+    driver.Advance(HUDView::kHeaderSeconds * 3);
+    EXPECT_FALSE(Driver::Find("NavigationFTUEView")) << "not over the coins' labels";
+    RewardsQueue::Instance().ConsumeAllDoobers();
+    driver.Advance(HUDView::kHeaderSeconds * 3);
+    EXPECT_TRUE(Driver::Find("NavigationFTUEView"));
+}
+
 TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButtonAtEitherShape) {
     auto bounds = [](const char* name) {
         const Ref<GameObject> object = Driver::Find(name);
