@@ -2,6 +2,7 @@
 
 #include "engine/core/Ptr.h"
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -19,12 +20,14 @@ public:
 
     static bool AlwaysOn();
     /// The bonuses of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusEvents();
     /// The first scheduled bonus that is running, or none; none as well while the bonus is always on.
     Ptr<FirstWinCoinBonusEventMessage> GetActiveFirstWinCoinBonusEvent() const;
 };
 
 /// Whether a scheduled bonus runs now; never while the bonus is always on, so that no event is shown for it.
 bool IsActive(const FirstWinCoinBonusEventMessage& event);
+/// The event's name, as the tools show it: "First Win Coin Bonus " and the id.
+std::string Name(const FirstWinCoinBonusEventMessage& event);
 
 } // namespace velmora

@@ -31,7 +31,6 @@ using Rewards = std::vector<Ptr<LevelRewardMessage>>;
 constexpr int kStreakChestGemCost = 500;
 constexpr int kStreakChestMaxLosses = 10;
 constexpr int kDebugEventDays = 2;
-constexpr std::string_view kColourBoardPrefix = "leaderboard_color";
 
 Global<EventSchedulerManager> instance;
 
@@ -99,17 +98,16 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardDrop(const Entry& entry) {
     return event;
 }
 
-/// "leaderboard_color1" to "leaderboard_color6", whatever follows the digit.
-Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry) {
-    const std::string& type = entry.eventType;
-    const char digit = type.size() > kColourBoardPrefix.size() ? type[kColourBoardPrefix.size()] : '\0';
-    if (digit < '1' || digit > '6') {
-        return nullptr;
-    }
+Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry, int collectColor) {
     Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
-    event->collectColor = digit - '0';
+    event->collectColor = collectColor;
     event->qualification = AppConfig::LeaderboardColoredTilesQualificationReward();
     return event;
+}
+
+template <int collectColor>
+Ptr<LeaderboardEventMessage> ProcessLeaderboardColor(const Entry& entry) {
+    return ProcessLeaderboardColoredTiles(entry, collectColor);
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardTotalWins(const Entry& entry) {
@@ -127,10 +125,8 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardInfiniteEnergyBoost(const Entry& 
 }
 
 std::string DebugDate(bool active) {
-    using namespace std::chrono;
-    const sys_days today = floor<days>(sys_seconds(seconds(TimeUtils::ServerTimeNow())));
-    const year_month_day date(today + days(active ? -1 : 1));
-    return Format("LD:{0:D4}-{1:D2}-{2:D2}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    const DateTime now = TimeUtils::GetDateFromUnixTime(TimeUtils::ServerTimeNow());
+    return TimeUtils::FormatDate(now + std::chrono::days(active ? -1 : 1), "LD:yyyy-MM-dd");
 }
 
 } // namespace
@@ -218,9 +214,10 @@ void EventSchedulerManager::AddDebugEvents(std::vector<Ptr<EventSchedulerMessage
 }
 
 Ptr<ChestEventMessage> EventSchedulerManager::ProcessChestEvent(const EventSchedulerMessage& entry) {
-    if (entry.eventType != "chest_3stages_v2") {
-        return nullptr;
-    }
+    return entry.eventType == "chest_3stages_v2" ? ProcessChest3(entry) : nullptr;
+}
+
+Ptr<ChestEventMessage> EventSchedulerManager::ProcessChest3(const EventSchedulerMessage& entry) {
     auto event = New<ChestEventMessage>();
     event->id = entry.id;
     event->localStartDate = entry.localStartDate;
@@ -231,9 +228,10 @@ Ptr<ChestEventMessage> EventSchedulerManager::ProcessChestEvent(const EventSched
 }
 
 Ptr<BoostStreakEventMessage> EventSchedulerManager::ProcessBoostStreakEvent(const EventSchedulerMessage& entry) {
-    if (entry.eventType != "boost_3stages_v1") {
-        return nullptr;
-    }
+    return entry.eventType == "boost_3stages_v1" ? ProcessBoost3(entry) : nullptr;
+}
+
+Ptr<BoostStreakEventMessage> EventSchedulerManager::ProcessBoost3(const EventSchedulerMessage& entry) {
     auto event = New<BoostStreakEventMessage>();
     event->id = entry.id;
     event->localStartDate = entry.localStartDate;
@@ -250,7 +248,12 @@ Ptr<LeaderboardEventMessage> EventSchedulerManager::ProcessLeaderboardEvent(cons
     static constexpr Kind kKinds[] = {
         {"leaderboard_tickets", &ProcessLeaderboardTickets},
         {"leaderboard_drop", &ProcessLeaderboardDrop},
-        {kColourBoardPrefix, &ProcessLeaderboardColoredTiles},
+        {"leaderboard_color1", &ProcessLeaderboardColor<1>},
+        {"leaderboard_color2", &ProcessLeaderboardColor<2>},
+        {"leaderboard_color3", &ProcessLeaderboardColor<3>},
+        {"leaderboard_color4", &ProcessLeaderboardColor<4>},
+        {"leaderboard_color5", &ProcessLeaderboardColor<5>},
+        {"leaderboard_color6", &ProcessLeaderboardColor<6>},
         {"leaderboard_total_wins", &ProcessLeaderboardTotalWins},
         {"leaderboard_round_streak", &ProcessLeaderboardRoundStreak},
         {"leaderboard_infinite_energy_boost", &ProcessLeaderboardInfiniteEnergyBoost},

@@ -59,8 +59,12 @@ public:
     /// A made-up entry of two days that began yesterday when `active`, else begins tomorrow.
     static Ptr<EventSchedulerMessage> GetDebugEvent(const std::string& eventType, bool active, int id);
 
+    /// Only the three-stage chest is made; any other type of chest makes nothing.
     static Ptr<ChestEventMessage> ProcessChestEvent(const EventSchedulerMessage& entry);
+    static Ptr<ChestEventMessage> ProcessChest3(const EventSchedulerMessage& entry);
+    /// Only the three-stage boost streak is made; any other type of boost makes nothing.
     static Ptr<BoostStreakEventMessage> ProcessBoostStreakEvent(const EventSchedulerMessage& entry);
+    static Ptr<BoostStreakEventMessage> ProcessBoost3(const EventSchedulerMessage& entry);
     static Ptr<LeaderboardEventMessage> ProcessLeaderboardEvent(const EventSchedulerMessage& entry);
     static Ptr<TeamChestEventMessage> ProcessTeamChestEvent(const EventSchedulerMessage& entry);
     static Ptr<StreakChestEventMessage> ProcessStreakChestEvent(const EventSchedulerMessage& entry);
