@@ -8,7 +8,7 @@
 #include "engine/core/Strings.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsView.h"
-#include "hud/HUDView.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -49,6 +49,44 @@ void TakeEnergy(const LevelResult&) {
 
 void GiveEnergyBack(const LevelResult&) {
     App::User().AddEnergy(1);
+}
+
+/// The dialogs of starting and ending events after a won level's pickups, one after another until none is left.
+class PopupsAfterWin final : public Object {
+public:
+    explicit PopupsAfterWin(Action<> then) : _then(std::move(then)) {}
+
+    /// A dialog that closes within the call asks for the next one from this loop, not from inside the call.
+    void ShowNext() {
+        for (;;) {
+            _callReturned = _closedInCall = false;
+            const Action<> closed = BindOwning(this, [this] {
+                if (_callReturned) {
+                    ShowNext();
+                } else {
+                    _closedInCall = true;
+                }
+            });
+            const bool shown = EventManager::Instance().ShowHighPriorityPopupsIfNeeded(closed, true);
+            _callReturned = true;
+            if (!shown) {
+                _then.InvokeIfSet();
+                return;
+            }
+            if (!_closedInCall) {
+                return;
+            }
+        }
+    }
+
+private:
+    Action<> _then;
+    bool _callReturned = false;
+    bool _closedInCall = false;
+};
+
+void ShowPopupsAfterWin(const LevelResult&, const Action<>& then) {
+    New<PopupsAfterWin>(then)->ShowNext();
 }
 
 } // namespace
@@ -186,13 +224,10 @@ void EventManager::StartEventsTabFTUE() {
     _eventsTabFTUEActive = true;
     // TODO(events-tab): the bottom menu's own tutorial of its events button, once it has one; meanwhile the button
     // opens the tab, whose tutorial then runs.
-    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) {
-        if (const Ref<HUDView> hud = EventsView::HomeHUD()) {
-            hud->OpenEventsTab();
-        }
-    });
+    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::OpenFromHome(); });
 }
 
+CONTRIBUTE(LevelWinSteps, 1000, "event popups", {.show = &ShowPopupsAfterWin, .afterPickups = true});
 CONTRIBUTE(LevelEventHubs, 100, "live events", {.instance = []() -> LevelEvents& { return EventManager::Instance(); }});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 

@@ -216,7 +216,6 @@ void HUDView::ShowRoomSelection() {
     ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
 }
 
-// TODO(vip): whether the VIP state's room is a VIP room.
 bool HUDView::WasVIPRoom() const {
     return false;
 }

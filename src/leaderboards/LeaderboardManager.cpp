@@ -293,12 +293,12 @@ Ptr<UserStateMessage> LeaderboardManager::User() {
     return App::User().User();
 }
 
-std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardManager::ScheduledEvents() {
+std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardManager::LeaderboardEvents() {
     return *scheduled;
 }
 
 Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int id) const {
-    for (const Ptr<LeaderboardEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -321,7 +321,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
             events.push_back(event);
         }
     }
-    for (const Ptr<LeaderboardEventMessage>& event : Events(ScheduledEvents())) {
+    for (const Ptr<LeaderboardEventMessage>& event : Events(LeaderboardEvents())) {
         if (!IsKnown(event) || std::ranges::count(events, event) > 0 ||
             LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin ||
             !EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
@@ -345,7 +345,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<LeaderboardEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
         if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || user->leaderboardsById.contains(event->id) ||
             !LeaderboardEvent::IsExperimentEnabled(*event)) {
             continue;
@@ -724,7 +724,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
 }
 
 std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {
-    const Events& events = ScheduledEvents();
+    const Events& events = LeaderboardEvents();
     auto first = [&](auto&& test) -> Ptr<LeaderboardEventMessage> {
         const auto found = std::ranges::find_if(events, [&](const auto& event) { return event && test(*event); });
         return found == events.end() ? nullptr : *found;
@@ -795,11 +795,11 @@ void ScheduleRead(bool debugEvents) {
 
 CONTRIBUTE(ScheduledEventKinds, 300, "leaderboards",
            {.prefix = "leaderboard", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(LeaderboardManager::ScheduledEvents(),
+                KeepScheduled(LeaderboardManager::LeaderboardEvents(),
                               EventSchedulerManager::ProcessLeaderboardEvent(entry));
             }});
 CONTRIBUTE(EventScheduleResets, 500, "leaderboards",
-           {.reset = [] { LeaderboardManager::ScheduledEvents().clear(); }, .read = &ScheduleRead});
+           {.reset = [] { LeaderboardManager::LeaderboardEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup});
 CONTRIBUTE(AppSteps, 800, "leaderboards",

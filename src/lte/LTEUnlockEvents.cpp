@@ -39,18 +39,18 @@ Ptr<LTEUnlockEventMessage> ProcessDIYUnlockEvent(const EventSchedulerMessage& en
     return ProcessUnlockEvent(entry, LTEUnlockEventType::DIY);
 }
 
-std::vector<Ptr<LTEUnlockEventMessage>>& ScheduledLTEUnlockEvents() {
+std::vector<Ptr<LTEUnlockEventMessage>>& LTEUnlockEvents() {
     return *scheduled;
 }
 
 CONTRIBUTE(ScheduledEventKinds, 700, "lte unlock",
            {.prefix = "lte_unlock", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(ScheduledLTEUnlockEvents(), ProcessLTEUnlockEvent(entry));
+                KeepScheduled(LTEUnlockEvents(), ProcessLTEUnlockEvent(entry));
             }});
 CONTRIBUTE(ScheduledEventKinds, 800, "diy unlock",
            {.prefix = "diy_unlock", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(ScheduledLTEUnlockEvents(), ProcessDIYUnlockEvent(entry));
+                KeepScheduled(LTEUnlockEvents(), ProcessDIYUnlockEvent(entry));
             }});
-CONTRIBUTE(EventScheduleResets, 1000, "lte unlock", {.reset = [] { ScheduledLTEUnlockEvents().clear(); }});
+CONTRIBUTE(EventScheduleResets, 1000, "lte unlock", {.reset = [] { LTEUnlockEvents().clear(); }});
 
 } // namespace velmora

@@ -15,6 +15,6 @@ Ptr<LTEUnlockEventMessage> ProcessLTEUnlockEvent(const EventSchedulerMessage& en
 /// The same for past furniture events.
 Ptr<LTEUnlockEventMessage> ProcessDIYUnlockEvent(const EventSchedulerMessage& entry);
 /// The weekends of both kinds in the schedule, as the scheduler last read it.
-std::vector<Ptr<LTEUnlockEventMessage>>& ScheduledLTEUnlockEvents();
+std::vector<Ptr<LTEUnlockEventMessage>>& LTEUnlockEvents();
 
 } // namespace velmora

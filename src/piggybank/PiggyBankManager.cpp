@@ -27,7 +27,7 @@ Global<std::vector<Ptr<PiggyBankEventMessage>>> scheduled;
 /// The persistent banks come with every schedule but the debug events tab's.
 void ScheduleRead(bool debugEvents) {
     if (!debugEvents) {
-        PiggyBankManager::ScheduledEvents() = EventSchedulerManager::ProcessPiggyBankEvents();
+        PiggyBankManager::PiggyBankEvents() = EventSchedulerManager::ProcessPiggyBankEvents();
     }
 }
 
@@ -93,7 +93,7 @@ PiggyBankManager& PiggyBankManager::Instance() {
     return *instance;
 }
 
-std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankManager::ScheduledEvents() {
+std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankManager::PiggyBankEvents() {
     return *scheduled;
 }
 
@@ -120,7 +120,7 @@ int PiggyBankManager::GemsForWin(float rewardsMultiplier, int movesRemaining) {
 
 CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 CONTRIBUTE(EventScheduleResets, 600, "piggy bank",
-           {.reset = [] { PiggyBankManager::ScheduledEvents().clear(); }, .read = &ScheduleRead});
+           {.reset = [] { PiggyBankManager::PiggyBankEvents().clear(); }, .read = &ScheduleRead});
 
 // TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
 

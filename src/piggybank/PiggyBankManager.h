@@ -18,7 +18,7 @@ class PiggyBankManager {
 public:
     static PiggyBankManager& Instance();
     /// The banks that come with every schedule, as the scheduler last read it.
-    static std::vector<Ptr<PiggyBankEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankEvents();
 
     Ptr<PiggyBankEventMessage> GetActivePiggyBankEvent(PiggyBankType type);
     static Ptr<UserPiggyBankMessage> UserPiggyBank(const PiggyBankEventMessage& bank);

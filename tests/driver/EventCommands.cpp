@@ -89,7 +89,7 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     std::vector<EventLine> lines;
-    const auto& chests = ChestManager::ScheduledEvents();
+    const auto& chests = ChestManager::ChestEvents();
     AddLocal(lines, "chest", chests);
     for (size_t i = 0; i < chests.size(); ++i) {
         const ChestEventMessage& chest = *chests[i];
@@ -99,7 +99,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         lines[i].progress = ChestEvent::Level(chest);
     }
     const size_t firstStreak = lines.size();
-    const auto& streaks = BoostStreakManager::ScheduledEvents();
+    const auto& streaks = BoostStreakManager::BoostStreakEvents();
     AddLocal(lines, "boost streak", streaks);
     for (size_t i = 0; i < streaks.size(); ++i) {
         const BoostStreakEventMessage& streak = *streaks[i];
@@ -120,10 +120,10 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
                          .joined = true,
                          .progress = BoostStreakEvent::Level(*always)});
     }
-    AddGlobal(lines, "leaderboard", LeaderboardManager::ScheduledEvents());
-    AddLocal(lines, "team chest", TeamChestManager::ScheduledEvents());
+    AddGlobal(lines, "leaderboard", LeaderboardManager::LeaderboardEvents());
+    AddLocal(lines, "team chest", TeamChestManager::TeamChestEvents());
     const size_t firstStreakChest = lines.size();
-    const auto& streakChests = StreakChestManager::ScheduledEvents();
+    const auto& streakChests = StreakChestManager::StreakChestEvents();
     AddGlobal(lines, "streak chest", streakChests);
     // A streak chest's rewards are due once it can be bought: every level reached.
     for (size_t i = 0; i < streakChests.size(); ++i) {
@@ -137,13 +137,13 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         }
     }
     const size_t firstBonus = lines.size();
-    const auto& bonuses = FirstWinCoinBonusManager::ScheduledEvents();
+    const auto& bonuses = FirstWinCoinBonusManager::FirstWinCoinBonusEvents();
     AddGlobal(lines, "first win coin bonus", bonuses);
     for (size_t i = 0; i < bonuses.size(); ++i) {
         lines[firstBonus + i].name = Name(*bonuses[i]);
     }
     const size_t firstSurvival = lines.size();
-    const auto& survivalStreaks = SurvivalStreakManager::ScheduledEvents();
+    const auto& survivalStreaks = SurvivalStreakManager::SurvivalStreakEvents();
     AddLocal(lines, "survival streak", survivalStreaks);
     // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
     // until the player collects it.
@@ -157,7 +157,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
             line.rewardsDue = streak->wins >= SurvivalStreakManager::kLevels && !streak->endDialogSeen ? 1 : 0;
         }
     }
-    AddLocal(lines, "unlock weekend", ScheduledLTEUnlockEvents());
+    AddLocal(lines, "unlock weekend", LTEUnlockEvents());
     // The chain of rewards is the player's own: its progress is the nodes claimed, and its bought nodes not yet
     // claimed are due.
     if (const Ptr<UserChainRewardsEventMessage> chain = ChainRewardsManager::Instance().UserEvent()) {
@@ -193,7 +193,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
                                         {"events", events},
                                         {"tab", tab},
                                         {"coinBonusAlwaysOn", FirstWinCoinBonusManager::AlwaysOn()},
-                                        {"piggyBanks", static_cast<int>(PiggyBankManager::ScheduledEvents().size())}});
+                                        {"piggyBanks", static_cast<int>(PiggyBankManager::PiggyBankEvents().size())}});
     driver.Out() << document.ToString() << '\n';
 }
 

@@ -35,7 +35,7 @@ protected:
         event->globalStartTime = static_cast<int>(start);
         event->globalEndTime = static_cast<int>(start + length);
         event->qualification = New<LevelRewardMessage>(0, std::vector<Ptr<RewardItemMessage>>{});
-        LeaderboardManager::ScheduledEvents().push_back(event);
+        LeaderboardManager::LeaderboardEvents().push_back(event);
         return event;
     }
 

@@ -32,7 +32,7 @@ TEST_F(LeaderboardManagerTest, BelowTheMinimumLevelNoLeaderboardIsActiveSchedule
         EXPECT_EQ(Manager().ActiveEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().RecentlyCompletedEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().ScheduledEvent() != nullptr, c.open) << c.level;
-        LeaderboardManager::ScheduledEvents().pop_back();
+        LeaderboardManager::LeaderboardEvents().pop_back();
     }
 }
 

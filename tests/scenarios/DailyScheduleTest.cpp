@@ -34,7 +34,7 @@ protected:
 
     /// Whether the schedule's boost streaks reach a month past `from`.
     static bool Covers(int64_t from) {
-        const auto& streaks = BoostStreakManager::ScheduledEvents();
+        const auto& streaks = BoostStreakManager::BoostStreakEvents();
         return std::ranges::any_of(streaks, [&](const Ptr<BoostStreakEventMessage>& event) {
             return EventManager::GetEndDate(event->localStartDate, event->localDays) >= from + kMonth;
         });
@@ -76,18 +76,18 @@ TEST_F(DailySchedule, AMonthOfEventsLiesAheadOnAnyStartingDay) {
             const int64_t begins = EventManager::GetStartDate(event.localStartDate);
             return begins <= time && time < LocalEnd(event.localStartDate, event.localDays);
         };
-        EXPECT_TRUE(Gaps(BoostStreakManager::ScheduledEvents(), start, localRuns).empty());
-        EXPECT_TRUE(Gaps(SurvivalStreakManager::ScheduledEvents(), start, localRuns).empty());
-        EXPECT_TRUE(
-            Gaps(StreakChestManager::ScheduledEvents(), start, [](const StreakChestEventMessage& event, int64_t time) {
-                return event.globalStartTime <= time && time < event.globalEndTime;
-            }).empty());
-        EXPECT_GE(
-            LastEnd(ChestManager::ScheduledEvents(), [](auto& e) { return LocalEnd(e.localStartDate, e.localDays); }),
-            start + kMonth - 7 * kDay);
-        EXPECT_GE(
-            LastEnd(FirstWinCoinBonusManager::ScheduledEvents(), [](auto& e) { return int64_t(e.globalEndTime); }),
-            start + kMonth - 7 * kDay);
+        EXPECT_TRUE(Gaps(BoostStreakManager::BoostStreakEvents(), start, localRuns).empty());
+        EXPECT_TRUE(Gaps(SurvivalStreakManager::SurvivalStreakEvents(), start, localRuns).empty());
+        EXPECT_TRUE(Gaps(StreakChestManager::StreakChestEvents(), start,
+                         [](const StreakChestEventMessage& event, int64_t time) {
+                             return event.globalStartTime <= time && time < event.globalEndTime;
+                         })
+                        .empty());
+        EXPECT_GE(LastEnd(ChestManager::ChestEvents(), [](auto& e) { return LocalEnd(e.localStartDate, e.localDays); }),
+                  start + kMonth - 7 * kDay);
+        EXPECT_GE(LastEnd(FirstWinCoinBonusManager::FirstWinCoinBonusEvents(),
+                          [](auto& e) { return int64_t(e.globalEndTime); }),
+                  start + kMonth - 7 * kDay);
     }
 }
 

@@ -33,7 +33,7 @@ protected:
 
     static bool ColourBoardRunning() {
         return std::ranges::any_of(
-            LeaderboardManager::ScheduledEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
+            LeaderboardManager::LeaderboardEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
                 return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
             });
     }

@@ -105,7 +105,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
     if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn()) {
-        for (const Ptr<BoostStreakEventMessage>& event : BoostStreakManager::ScheduledEvents()) {
+        for (const Ptr<BoostStreakEventMessage>& event : BoostStreakManager::BoostStreakEvents()) {
             if (event) {
                 group.push_back(New<BoostStreakTabEvent>(event));
             }
@@ -179,7 +179,7 @@ const Ptr<BoostStreakEventMessage>& BoostStreakManager::AlwaysOnEvent() {
     return event;
 }
 
-std::vector<Ptr<BoostStreakEventMessage>>& BoostStreakManager::ScheduledEvents() {
+std::vector<Ptr<BoostStreakEventMessage>>& BoostStreakManager::BoostStreakEvents() {
     return *scheduled;
 }
 
@@ -187,7 +187,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::GetEvent(int id) const {
     if (id == AlwaysOnEvent()->id) {
         return AlwaysOnEvent();
     }
-    for (const Ptr<BoostStreakEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<BoostStreakEventMessage>& event : BoostStreakEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -220,7 +220,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
         chosen = AlwaysOnEvent();
     } else {
         const int64_t now = TimeUtils::ServerTimeNow();
-        for (const Ptr<BoostStreakEventMessage>& event : ScheduledEvents()) {
+        for (const Ptr<BoostStreakEventMessage>& event : BoostStreakEvents()) {
             if (event && BoostStreakEvent::IsActive(*event) &&
                 BoostStreakEvent::EndTime(*event) >= now + kMinSecondsLeft &&
                 (!last || event->localStartDate > last->localStartDate)) {
@@ -288,11 +288,11 @@ void ScheduleRead(bool debugEvents) {
 
 CONTRIBUTE(ScheduledEventKinds, 200, "boost streak",
            {.prefix = "boost", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(BoostStreakManager::ScheduledEvents(),
+                KeepScheduled(BoostStreakManager::BoostStreakEvents(),
                               EventSchedulerManager::ProcessBoostStreakEvent(entry));
             }});
 CONTRIBUTE(EventScheduleResets, 400, "boost streak",
-           {.reset = [] { BoostStreakManager::ScheduledEvents().clear(); }, .read = &ScheduleRead});
+           {.reset = [] { BoostStreakManager::BoostStreakEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 600, "boost streak", {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost});
 CONTRIBUTE(EventPopups, 200, "boost streak", {.showHighPriority = &StartDueStreak});
 CONTRIBUTE(EventsTabEvents, 200, "boost streak", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

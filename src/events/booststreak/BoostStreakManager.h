@@ -25,7 +25,7 @@ public:
     /// The event of id -1 that the new puzzle engine keeps running.
     static const Ptr<BoostStreakEventMessage>& AlwaysOnEvent();
     /// The streaks of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<BoostStreakEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<BoostStreakEventMessage>>& BoostStreakEvents();
 
     Ptr<BoostStreakEventMessage> GetEvent(int id) const;
     /// The running event that the player has joined, or none.

@@ -91,7 +91,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
     if (App::Config().IsChestEvent()) {
-        for (const Ptr<ChestEventMessage>& event : ChestManager::ScheduledEvents()) {
+        for (const Ptr<ChestEventMessage>& event : ChestManager::ChestEvents()) {
             if (event && ChestManager::ValidateExperiment(event)) {
                 group.push_back(New<ChestTabEvent>(event));
             }
@@ -180,12 +180,12 @@ ChestManager& ChestManager::Instance() {
     return *instance;
 }
 
-std::vector<Ptr<ChestEventMessage>>& ChestManager::ScheduledEvents() {
+std::vector<Ptr<ChestEventMessage>>& ChestManager::ChestEvents() {
     return *scheduled;
 }
 
 Ptr<ChestEventMessage> ChestManager::GetEvent(int id) const {
-    for (const Ptr<ChestEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<ChestEventMessage>& event : ChestEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -209,7 +209,7 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     }
     const Ptr<ChestEventMessage> last = user->chest ? GetEvent(user->chest->id) : nullptr;
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<ChestEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<ChestEventMessage>& event : ChestEvents()) {
         if (!event || !ChestEvent::IsActive(*event) || ChestEvent::EndTime(*event) < now + kMinSecondsLeft ||
             (last && event->localStartDate <= last->localStartDate) || !ValidateExperiment(event)) {
             continue;
@@ -260,10 +260,10 @@ void ChestManager::AdvanceLevel() {
 }
 
 CONTRIBUTE(ScheduledEventKinds, 100, "chest", {.prefix = "chest", .scheduled = [](const EventSchedulerMessage& entry) {
-                                                   KeepScheduled(ChestManager::ScheduledEvents(),
+                                                   KeepScheduled(ChestManager::ChestEvents(),
                                                                  EventSchedulerManager::ProcessChestEvent(entry));
                                                }});
-CONTRIBUTE(EventScheduleResets, 200, "chest", {.reset = [] { ChestManager::ScheduledEvents().clear(); }});
+CONTRIBUTE(EventScheduleResets, 200, "chest", {.reset = [] { ChestManager::ChestEvents().clear(); }});
 CONTRIBUTE(LevelHooks, 500, "chest", {.started = &LevelStarted, .won = &LevelWon});
 CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
 CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

@@ -18,7 +18,7 @@ public:
     static constexpr int MinLevel = 30;
 
     /// The chests of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<ChestEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<ChestEventMessage>>& ChestEvents();
 
     /// The chest that the player follows while it runs, or none.
     Ptr<ChestEventMessage> ActiveEvent() const;

@@ -58,7 +58,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
     if (App::Config().IsFirstWinCoinBonus() && !FirstWinCoinBonusManager::AlwaysOn()) {
-        for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusManager::ScheduledEvents()) {
+        for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusManager::FirstWinCoinBonusEvents()) {
             if (event) {
                 group.push_back(New<CoinBonusTabEvent>(event));
             }
@@ -79,7 +79,7 @@ bool FirstWinCoinBonusManager::AlwaysOn() {
            (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
 }
 
-std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusManager::ScheduledEvents() {
+std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusManager::FirstWinCoinBonusEvents() {
     return *scheduled;
 }
 
@@ -87,7 +87,7 @@ Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::GetActiveFirstWinCo
     if (!App::Config().IsFirstWinCoinBonus()) {
         return nullptr;
     }
-    for (const Ptr<FirstWinCoinBonusEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusEvents()) {
         if (event && IsActive(*event)) {
             return event;
         }
@@ -105,11 +105,11 @@ std::string Name(const FirstWinCoinBonusEventMessage& event) {
 
 CONTRIBUTE(ScheduledEventKinds, 600, "first win coin bonus",
            {.prefix = "firstwin_coinbonus", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(FirstWinCoinBonusManager::ScheduledEvents(),
+                KeepScheduled(FirstWinCoinBonusManager::FirstWinCoinBonusEvents(),
                               EventSchedulerManager::ProcessFirstWinCoinBonusEvent(entry));
             }});
 CONTRIBUTE(EventScheduleResets, 700, "first win coin bonus",
-           {.reset = [] { FirstWinCoinBonusManager::ScheduledEvents().clear(); }});
+           {.reset = [] { FirstWinCoinBonusManager::FirstWinCoinBonusEvents().clear(); }});
 CONTRIBUTE(FeatureLoseWarnings, 400, "first win coin bonus", {.applies = &BonusAtStake, .setUp = &WarnOfBonus});
 CONTRIBUTE(EventsTabEvents, 700, "first win coin bonus", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 

@@ -20,7 +20,7 @@ public:
 
     static bool AlwaysOn();
     /// The bonuses of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusEvents();
     /// The first scheduled bonus that is running, or none; none as well while the bonus is always on.
     Ptr<FirstWinCoinBonusEventMessage> GetActiveFirstWinCoinBonusEvent() const;
 };

@@ -142,7 +142,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
     if (App::Config().IsStreakChest()) {
-        for (const Ptr<StreakChestEventMessage>& event : StreakChestManager::ScheduledEvents()) {
+        for (const Ptr<StreakChestEventMessage>& event : StreakChestManager::StreakChestEvents()) {
             if (StreakChestManager::ValidateExperiment(event)) {
                 group.push_back(New<StreakChestTabEvent>(event));
             }
@@ -157,12 +157,12 @@ StreakChestManager& StreakChestManager::Instance() {
     return *instance;
 }
 
-std::vector<Ptr<StreakChestEventMessage>>& StreakChestManager::ScheduledEvents() {
+std::vector<Ptr<StreakChestEventMessage>>& StreakChestManager::StreakChestEvents() {
     return *scheduled;
 }
 
 Ptr<StreakChestEventMessage> StreakChestManager::GetStreakChestEvent(int eventId) const {
-    for (const Ptr<StreakChestEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<StreakChestEventMessage>& event : StreakChestEvents()) {
         if (event && event->id == eventId) {
             return event;
         }
@@ -175,7 +175,7 @@ Ptr<StreakChestEventMessage> StreakChestManager::GetActiveStreakChestEvent() {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<StreakChestEventMessage>& event : ScheduledEvents()) {
+    for (const Ptr<StreakChestEventMessage>& event : StreakChestEvents()) {
         if (!ValidateExperiment(event)) {
             continue;
         }
@@ -259,12 +259,12 @@ std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
 
 CONTRIBUTE(ScheduledEventKinds, 500, "streak chest",
            {.prefix = "streak_chest", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(StreakChestManager::ScheduledEvents(),
+                KeepScheduled(StreakChestManager::StreakChestEvents(),
                               EventSchedulerManager::ProcessStreakChestEvent(entry));
             }});
 // The debug events tab's made-up streak chest is looked up once it is read, as a running one is.
 CONTRIBUTE(EventScheduleResets, 300, "streak chest",
-           {.reset = [] { StreakChestManager::ScheduledEvents().clear(); },
+           {.reset = [] { StreakChestManager::StreakChestEvents().clear(); },
             .read =
                 [](bool debugEvents) {
                     if (debugEvents) {

@@ -21,7 +21,7 @@ public:
 
     static StreakChestManager& Instance();
     /// The streak chests of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<StreakChestEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<StreakChestEventMessage>>& StreakChestEvents();
 
     Ptr<StreakChestEventMessage> GetStreakChestEvent(int eventId) const;
     /// The chest in force for the player, joining the one whose window is open when the last is over. It writes the

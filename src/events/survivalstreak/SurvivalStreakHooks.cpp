@@ -68,11 +68,11 @@ void ResetActiveEvent() {
 
 CONTRIBUTE(ScheduledEventKinds, 900, "survival streak",
            {.prefix = "survival_streak", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(SurvivalStreakManager::ScheduledEvents(),
+                KeepScheduled(SurvivalStreakManager::SurvivalStreakEvents(),
                               SurvivalStreakManager::ProcessSurvivalStreakEvent(entry));
             }});
 CONTRIBUTE(EventScheduleResets, 900, "survival streak",
-           {.reset = [] { SurvivalStreakManager::ScheduledEvents().clear(); }});
+           {.reset = [] { SurvivalStreakManager::SurvivalStreakEvents().clear(); }});
 CONTRIBUTE(LevelHooks, 1500, "survival streak",
            {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});
 

@@ -104,12 +104,12 @@ Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::ActiveEvent() const {
     return FindActiveEvent();
 }
 
-std::vector<Ptr<SurvivalStreakEventMessage>>& SurvivalStreakManager::ScheduledEvents() {
+std::vector<Ptr<SurvivalStreakEventMessage>>& SurvivalStreakManager::SurvivalStreakEvents() {
     return *scheduled;
 }
 
 Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::FindActiveEvent() const {
-    const auto* events = &ScheduledEvents();
+    const auto* events = &SurvivalStreakEvents();
     if (!App::State() || !App::User().User() || !events || events->empty()) {
         return nullptr;
     }
@@ -149,7 +149,7 @@ Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::FindActiveEvent() const {
 
 Ptr<UserSurvivalStreakEventMessage> SurvivalStreakManager::UserEvent() const {
     const Ptr<UserSurvivalStreakEventMessage> userEvent = RawUserEvent();
-    const auto* events = &ScheduledEvents();
+    const auto* events = &SurvivalStreakEvents();
     if (!userEvent || !events) {
         return nullptr;
     }

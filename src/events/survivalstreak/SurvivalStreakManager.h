@@ -33,7 +33,7 @@ public:
     /// of the first reward, coins.
     static Ptr<SurvivalStreakEventMessage> ProcessSurvivalStreakEvent(const EventSchedulerMessage& entry);
     /// The events of the schedule, as the scheduler last read it.
-    static std::vector<Ptr<SurvivalStreakEventMessage>>& ScheduledEvents();
+    static std::vector<Ptr<SurvivalStreakEventMessage>>& SurvivalStreakEvents();
 
     /// The event that the player sees now: the one of the player's streak while it runs or its end waits to be
     /// shown, else the first running one; none once the player is done with the event.

@@ -63,6 +63,12 @@ Ref<HUDView> EventsView::HomeHUD() {
     return huds.HasObject(HUDView::RegistryKey) ? huds.NamedObject(HUDView::RegistryKey) : nullptr;
 }
 
+void EventsView::OpenFromHome() {
+    if (const Ref<HUDView> hud = HomeHUD()) {
+        hud->OpenEventsTab();
+    }
+}
+
 bool EventsView::CanShow() {
     return App::Config().IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
 }

@@ -37,15 +37,15 @@ TeamChestManager& TeamChestManager::Instance() {
     return *instance;
 }
 
-std::vector<Ptr<TeamChestEventMessage>>& TeamChestManager::ScheduledEvents() {
+std::vector<Ptr<TeamChestEventMessage>>& TeamChestManager::TeamChestEvents() {
     return *scheduled;
 }
 
 CONTRIBUTE(ScheduledEventKinds, 400, "team chest",
            {.prefix = "team_chest", .scheduled = [](const EventSchedulerMessage& entry) {
-                KeepScheduled(TeamChestManager::ScheduledEvents(), EventSchedulerManager::ProcessTeamChestEvent(entry));
+                KeepScheduled(TeamChestManager::TeamChestEvents(), EventSchedulerManager::ProcessTeamChestEvent(entry));
             }});
-CONTRIBUTE(EventScheduleResets, 800, "team chest", {.reset = [] { TeamChestManager::ScheduledEvents().clear(); }});
+CONTRIBUTE(EventScheduleResets, 800, "team chest", {.reset = [] { TeamChestManager::TeamChestEvents().clear(); }});
 
 CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .teamContestLevels = true});
 

@@ -64,7 +64,7 @@ Ptr<LeaderboardEventMessage> RaceEventItemView::ChooseEvent(const RaceManager& r
 std::vector<std::vector<Ptr<IEventsTabEvent>>> RaceEventItemView::UpcomingEvents(const RaceManager& race) {
     std::vector<Ptr<IEventsTabEvent>> group;
     if (race.IsEnabled()) {
-        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::ScheduledEvents()) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
             if (event && race.IsRace(*event) && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }

@@ -31,7 +31,7 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
             continue;
         }
         std::vector<Ptr<IEventsTabEvent>> group;
-        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::ScheduledEvents()) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
             if (event && MetaData(*event).GroupKey == kind.GroupKey && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }

@@ -10,6 +10,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "game/dialogs/InterstitialFollowUps.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
@@ -251,6 +252,9 @@ void ThankForNoForcedAds(const std::string& productId, const std::string& origin
 
 } // namespace
 
+CONTRIBUTE(InterstitialFollowUps, 100, "no forced ads", {.follow = [](bool adShown, const Action<>& then) {
+               NoForcedAdsManager::Instance().ShowPopupIfNeeded(adShown, then);
+           }});
 CONTRIBUTE(OrderCredits, 600, "no forced ads",
            {.kind = StoreProductType::NoForcedAds, .credit = &CreditNoForcedAds, .thank = &ThankForNoForcedAds});
 

@@ -39,7 +39,7 @@ protected:
             event->rewards.push_back(New<LevelRewardMessage>(
                 level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100 * level)}));
         }
-        ChestManager::ScheduledEvents() = {event};
+        ChestManager::ChestEvents() = {event};
         auto record = Saved().chest = New<UserChestEventMessage>();
         record->id = event->id;
         record->startTime = static_cast<int>(kMarch1);

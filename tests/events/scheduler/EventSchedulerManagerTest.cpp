@@ -50,14 +50,14 @@ protected:
     /// The features' lists that hold events, but the piggy banks, and how many each holds.
     static std::map<std::string, size_t> Lists() {
         const std::map<std::string, size_t> all{
-            {"chest", ChestManager::ScheduledEvents().size()},
-            {"boost", BoostStreakManager::ScheduledEvents().size()},
-            {"board", LeaderboardManager::ScheduledEvents().size()},
-            {"team", TeamChestManager::ScheduledEvents().size()},
-            {"streak", StreakChestManager::ScheduledEvents().size()},
-            {"bonus", FirstWinCoinBonusManager::ScheduledEvents().size()},
-            {"unlock", ScheduledLTEUnlockEvents().size()},
-            {"survival", SurvivalStreakManager::ScheduledEvents().size()},
+            {"chest", ChestManager::ChestEvents().size()},
+            {"boost", BoostStreakManager::BoostStreakEvents().size()},
+            {"board", LeaderboardManager::LeaderboardEvents().size()},
+            {"team", TeamChestManager::TeamChestEvents().size()},
+            {"streak", StreakChestManager::StreakChestEvents().size()},
+            {"bonus", FirstWinCoinBonusManager::FirstWinCoinBonusEvents().size()},
+            {"unlock", LTEUnlockEvents().size()},
+            {"survival", SurvivalStreakManager::SurvivalStreakEvents().size()},
         };
         std::map<std::string, size_t> filled;
         for (const auto& [list, size] : all) {
@@ -91,25 +91,25 @@ TEST_F(EventSchedulerManagerTest, AnEventTakesItsRowsDatesAndTheVersionOfItsType
     Populate({Row("streak_chest_v1"), Row("streak_chest_v2"), Row("firstwin_coinbonus_v2"), Row("chest_3stages_v2"),
               Row("leaderboard_color3_weekend"), Row("diy_unlock_v1")});
     const int start = 1'803'859'200; // midnight of 1 March 2027, UTC
-    ASSERT_EQ(StreakChestManager::ScheduledEvents().size(), 2u);
-    EXPECT_EQ(StreakChestManager::ScheduledEvents()[0]->version, 1);
-    EXPECT_EQ(StreakChestManager::ScheduledEvents()[1]->version, 2);
-    const StreakChestEventMessage& streak = *StreakChestManager::ScheduledEvents()[1];
+    ASSERT_EQ(StreakChestManager::StreakChestEvents().size(), 2u);
+    EXPECT_EQ(StreakChestManager::StreakChestEvents()[0]->version, 1);
+    EXPECT_EQ(StreakChestManager::StreakChestEvents()[1]->version, 2);
+    const StreakChestEventMessage& streak = *StreakChestManager::StreakChestEvents()[1];
     EXPECT_EQ(streak.globalStartTime, start);
     EXPECT_EQ(streak.globalEndTime, start + 3 * 86'400);
     EXPECT_EQ(streak.gemCost, 500);
     EXPECT_EQ(streak.maxLosses, 10);
     EXPECT_EQ(streak.experiment, "exp_reward2");
-    const FirstWinCoinBonusEventMessage& bonus = *FirstWinCoinBonusManager::ScheduledEvents().at(0);
+    const FirstWinCoinBonusEventMessage& bonus = *FirstWinCoinBonusManager::FirstWinCoinBonusEvents().at(0);
     EXPECT_EQ(bonus.id, 7);
     EXPECT_EQ(bonus.version, 2);
     EXPECT_EQ(bonus.globalStartTime, start);
     EXPECT_EQ(bonus.globalEndTime, start + 3 * 86'400);
-    EXPECT_EQ(ChestManager::ScheduledEvents().at(0)->localStartDate, "LD:2027-03-01");
-    EXPECT_EQ(ChestManager::ScheduledEvents().at(0)->localDays, 3);
-    EXPECT_EQ(LeaderboardManager::ScheduledEvents().at(0)->collectColor, 3);
-    EXPECT_EQ(LeaderboardManager::ScheduledEvents().at(0)->scheduledEventType, "leaderboard_color3_weekend");
-    EXPECT_EQ(ScheduledLTEUnlockEvents().at(0)->eventType, "DIY");
+    EXPECT_EQ(ChestManager::ChestEvents().at(0)->localStartDate, "LD:2027-03-01");
+    EXPECT_EQ(ChestManager::ChestEvents().at(0)->localDays, 3);
+    EXPECT_EQ(LeaderboardManager::LeaderboardEvents().at(0)->collectColor, 3);
+    EXPECT_EQ(LeaderboardManager::LeaderboardEvents().at(0)->scheduledEventType, "leaderboard_color3_weekend");
+    EXPECT_EQ(LTEUnlockEvents().at(0)->eventType, "DIY");
 }
 
 TEST_F(EventSchedulerManagerTest, ALeaderboardWithoutALocalDateKeepsItsGlobalTimes) {
@@ -118,7 +118,7 @@ TEST_F(EventSchedulerManagerTest, ALeaderboardWithoutALocalDateKeepsItsGlobalTim
     blank->globalEndTime = 1'800'086'400;
     blank->lteID = 42;
     Populate({blank});
-    const LeaderboardEventMessage& board = *LeaderboardManager::ScheduledEvents().at(0);
+    const LeaderboardEventMessage& board = *LeaderboardManager::LeaderboardEvents().at(0);
     EXPECT_EQ(board.globalStartTime, 1'800'000'000);
     EXPECT_EQ(board.globalEndTime, 1'800'086'400);
     EXPECT_EQ(board.lteID, 42);
@@ -132,19 +132,19 @@ TEST_F(EventSchedulerManagerTest, ARowForALaterAppIsSkippedAndTheRestStillCount)
     any->id = 8;
     any->minVersion = "";
     Populate({later, nullptr, Row("no_such_event"), any});
-    ASSERT_EQ(ChestManager::ScheduledEvents().size(), 1u);
-    EXPECT_EQ(ChestManager::ScheduledEvents()[0]->id, 8);
+    ASSERT_EQ(ChestManager::ChestEvents().size(), 1u);
+    EXPECT_EQ(ChestManager::ChestEvents()[0]->id, 8);
 }
 
 TEST_F(EventSchedulerManagerTest, EveryChestHasStagesOfItsOwn) {
     Populate({Row("chest_3stages_v2"), Row("chest_3stages_v2")});
-    ASSERT_EQ(ChestManager::ScheduledEvents().size(), 2u);
-    const auto& first = ChestManager::ScheduledEvents()[0]->rewards;
+    ASSERT_EQ(ChestManager::ChestEvents().size(), 2u);
+    const auto& first = ChestManager::ChestEvents()[0]->rewards;
     const auto& configured = AppConfig::Chest3Rewards();
     ASSERT_EQ(first.size(), configured.size());
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first[0], configured[0]);
-    EXPECT_NE(first[0], ChestManager::ScheduledEvents()[1]->rewards[0]);
+    EXPECT_NE(first[0], ChestManager::ChestEvents()[1]->rewards[0]);
     const int level = configured[0]->level;
     first[0]->level = level + 5;
     EXPECT_EQ(configured[0]->level, level);
@@ -152,11 +152,11 @@ TEST_F(EventSchedulerManagerTest, EveryChestHasStagesOfItsOwn) {
 
 TEST_F(EventSchedulerManagerTest, TheThreePersistentPiggyBanksComeWithEverySchedule) {
     Populate({});
-    ASSERT_EQ(PiggyBankManager::ScheduledEvents().size(), 3u);
+    ASSERT_EQ(PiggyBankManager::PiggyBankEvents().size(), 3u);
     const std::vector<std::tuple<int, int, int, float>> expected{
         {1, 400, 600, 1.0f}, {2, 800, 1200, 2.0f}, {3, 1200, 1800, 3.0f}};
     for (size_t i = 0; i < expected.size(); ++i) {
-        const PiggyBankEventMessage& bank = *PiggyBankManager::ScheduledEvents()[i];
+        const PiggyBankEventMessage& bank = *PiggyBankManager::PiggyBankEvents()[i];
         EXPECT_EQ(std::tuple(bank.id, bank.minGems, bank.maxGems, bank.rewardsMultiplier), expected[i]);
         EXPECT_EQ(bank.type, PiggyBankType::Persistent);
         EXPECT_FALSE(bank.productId.empty());
@@ -168,15 +168,15 @@ TEST_F(EventSchedulerManagerTest, TheFakeEventsTabAddsItsEventsAroundTodayAndNoP
     AppConfig::DEBUG_FAKE_EVENTS_TAB.Set(true);
     Populate({});
     AppConfig::DEBUG_FAKE_EVENTS_TAB.Set(false);
-    EXPECT_TRUE(PiggyBankManager::ScheduledEvents().empty());
-    EXPECT_EQ(StreakChestManager::ScheduledEvents().size(), 2u);
-    EXPECT_EQ(BoostStreakManager::ScheduledEvents().size(), 2u);
-    EXPECT_EQ(LeaderboardManager::ScheduledEvents().size(), 2u);
-    EXPECT_EQ(FirstWinCoinBonusManager::ScheduledEvents().size(), 1u);
-    EXPECT_EQ(ScheduledLTEUnlockEvents().size(), 2u);
-    EXPECT_EQ(BoostStreakManager::ScheduledEvents()[0]->localStartDate, "LD:2027-02-28");
-    EXPECT_EQ(BoostStreakManager::ScheduledEvents()[1]->localStartDate, "LD:2027-03-02");
-    EXPECT_EQ(BoostStreakManager::ScheduledEvents()[1]->localDays, 2);
+    EXPECT_TRUE(PiggyBankManager::PiggyBankEvents().empty());
+    EXPECT_EQ(StreakChestManager::StreakChestEvents().size(), 2u);
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents().size(), 2u);
+    EXPECT_EQ(LeaderboardManager::LeaderboardEvents().size(), 2u);
+    EXPECT_EQ(FirstWinCoinBonusManager::FirstWinCoinBonusEvents().size(), 1u);
+    EXPECT_EQ(LTEUnlockEvents().size(), 2u);
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents()[0]->localStartDate, "LD:2027-02-28");
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents()[1]->localStartDate, "LD:2027-03-02");
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents()[1]->localDays, 2);
 }
 
 TEST_F(EventSchedulerManagerTest, TheRebuildTakesTheScheduleOfTheLastPartThatHasOne) {
@@ -186,11 +186,11 @@ TEST_F(EventSchedulerManagerTest, TheRebuildTakesTheScheduleOfTheLastPartThatHas
     second->eventSchedulers = {Row("boost_3stages_v1")};
     const auto third = New<RemoteContextMessage>();
     context->Rebuild({first, second, third});
-    EXPECT_TRUE(ChestManager::ScheduledEvents().empty());
-    EXPECT_EQ(BoostStreakManager::ScheduledEvents().size(), 1u);
-    EXPECT_EQ(PiggyBankManager::ScheduledEvents().size(), 3u);
+    EXPECT_TRUE(ChestManager::ChestEvents().empty());
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents().size(), 1u);
+    EXPECT_EQ(PiggyBankManager::PiggyBankEvents().size(), 3u);
     context->Rebuild({third});
-    EXPECT_TRUE(BoostStreakManager::ScheduledEvents().empty());
+    EXPECT_TRUE(BoostStreakManager::BoostStreakEvents().empty());
 }
 
 TEST_F(EventSchedulerManagerTest, TheTabIsOrderedByStartAndHoldsNoGaps) {

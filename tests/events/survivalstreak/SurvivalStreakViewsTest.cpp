@@ -35,7 +35,7 @@ protected:
         // The backend's schedule of the day replaces the one that came with the game.
         driver.WaitUntil(
             [] {
-                const auto& events = SurvivalStreakManager::ScheduledEvents();
+                const auto& events = SurvivalStreakManager::SurvivalStreakEvents();
                 return std::ranges::any_of(events, [](const Ptr<SurvivalStreakEventMessage>& event) {
                     return EventManager::GetStartDate(event->localStartDate) >= kNoon + 20 * 86'400;
                 });

@@ -26,10 +26,10 @@ protected:
         App::State()->lastKnownServerTime = kMarch1 + kDay;
         Clock::Simulate(kMarch1 + kDay);
         Saved().level = 40;
-        ChestManager::ScheduledEvents().clear();
-        BoostStreakManager::ScheduledEvents().clear();
-        StreakChestManager::ScheduledEvents().clear();
-        FirstWinCoinBonusManager::ScheduledEvents().clear();
+        ChestManager::ChestEvents().clear();
+        BoostStreakManager::BoostStreakEvents().clear();
+        StreakChestManager::StreakChestEvents().clear();
+        FirstWinCoinBonusManager::FirstWinCoinBonusEvents().clear();
         Saved().chest = nullptr;
         Saved().streakChest = nullptr;
     }
@@ -43,7 +43,7 @@ protected:
             event->rewards.push_back(
                 New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
         }
-        ChestManager::ScheduledEvents().push_back(event);
+        ChestManager::ChestEvents().push_back(event);
         return event;
     }
 
@@ -54,7 +54,7 @@ protected:
         event->globalEndTime = static_cast<int>(start + 7 * kDay);
         event->maxLosses = 10;
         event->rewards.push_back(New<LevelRewardMessage>(1, std::vector<Ptr<RewardItemMessage>>{}));
-        StreakChestManager::ScheduledEvents().push_back(event);
+        StreakChestManager::StreakChestEvents().push_back(event);
         return event;
     }
 
@@ -83,7 +83,7 @@ TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDa
     AddStreakChest(4, now + EventsView::kUpcomingHorizon - 1);
     EXPECT_EQ(EventsView::GetUpcomingEvents().size(), 2u);
 
-    StreakChestManager::ScheduledEvents().clear();
+    StreakChestManager::StreakChestEvents().clear();
     AddStreakChest(5, now + 3 * kDay);
     ChestManager::Instance().StartNextEvent();
     Open();

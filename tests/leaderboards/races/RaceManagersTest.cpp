@@ -43,7 +43,7 @@ protected:
         Clock::Simulate(kMarch1 + kDay);
         streak = Race(1, "leaderboard_round_streak_v2", {{3, "Round1"}, {5, "Round2"}, {7, "Round3"}});
         wins = Race(2, "leaderboard_total_wins_v2", {{1, "First"}, {2, "Second"}, {3, "Third"}});
-        LeaderboardManager::ScheduledEvents() = {streak, wins};
+        LeaderboardManager::LeaderboardEvents() = {streak, wins};
     }
 
     static Ptr<LeaderboardEventMessage> Race(int id, const std::string& type,
@@ -192,7 +192,7 @@ TEST_F(RaceManagersTest, TheJoinOfferWaitsForAnEndedRaceToBeClaimedAndForAJoined
     const auto ended = Race(3, "leaderboard_total_wins_v2", {{1, "First"}});
     ended->globalStartTime = static_cast<int>(kMarch1 - 9 * kDay);
     ended->globalEndTime = static_cast<int>(kMarch1 - 2 * kDay);
-    LeaderboardManager::ScheduledEvents().push_back(ended);
+    LeaderboardManager::LeaderboardEvents().push_back(ended);
     saved->leaderboardsById.erase(wins->id);
     Record(ended, 15);
     EXPECT_FALSE(Wins().ShowJoinLevelStartToasterIfNeeded(container)) << "an ended race is claimed first";
@@ -222,7 +222,7 @@ TEST_F(RaceManagersTest, EachRacesIconHoldsTheEventThatItsRulesSay) {
     // The joined race ends last; the other round-streak race ends two days sooner.
     const auto sooner = Race(3, "leaderboard_round_streak_v2", {{3, "Round1"}});
     sooner->globalEndTime = static_cast<int>(kMarch1 + 4 * kDay);
-    LeaderboardManager::ScheduledEvents().push_back(sooner);
+    LeaderboardManager::LeaderboardEvents().push_back(sooner);
     const std::vector<std::pair<std::string, RaceIconRules>> races{
         {"round streak", ThreeRoundStreakIconParts::kRules},
         {"total wins", TotalWinsIconParts::kRules},
