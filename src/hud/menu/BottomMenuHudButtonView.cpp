@@ -1,6 +1,6 @@
 #include "hud/menu/BottomMenuHudButtonView.h"
 
-#include "engine/canvas/widgets/Button.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -38,10 +38,12 @@ std::string BottomMenuHudButtonView::BadgeText() const {
 void BottomMenuHudButtonView::SetArrowShown(bool shown) {
     _arrowContainer->SetActive(shown);
     if (shown) {
-        for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-            button->SetEnabled(true);
-        }
+        EnableButtons();
     }
+}
+
+void BottomMenuHudButtonView::EnableButtons() {
+    SetButtonsEnabled(GetGameObject(), true);
 }
 
 bool BottomMenuHudButtonView::ArrowShown() const {
