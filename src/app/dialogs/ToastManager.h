@@ -5,9 +5,13 @@
 /// Short messages that float over the middle of the screen. They do not queue.
 namespace velmora::ToastManager {
 
+/// Over everything, or under the dialogs: a toast about the screen behind them (coins picked up in a room) would
+/// otherwise cover a dialog that opened meanwhile.
+enum class Layer { OverAll, UnderDialogs };
+
 void PresentInfo(const std::string& text);
 void PresentWarning(const std::string& text);
-void PresentIconInfo(const std::string& text, const std::string& iconPath, int yOffset);
+void PresentIconInfo(const std::string& text, const std::string& iconPath, int yOffset, Layer layer = Layer::OverAll);
 /// Says how much of something the player lacks.
 void PresentNeedIcon(int quantity, const std::string& iconPath);
 

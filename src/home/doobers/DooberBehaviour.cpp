@@ -179,8 +179,10 @@ void DooberBehaviour::ShowFloatyText() {
         return;
     }
     // TODO(teams): after a key's text, the team chest's dialog of the most a member may give, when it is due.
+    // It tells of the room behind any dialog, so it keeps under them.
     ToastManager::PresentIconInfo("+" + LocalizationManager::Instance().GetStringForNumber(shown->first),
-                                  ImageDooberBehavior::GetImagePathForCurrency(shown->second), YOffset);
+                                  ImageDooberBehavior::GetImagePathForCurrency(shown->second), YOffset,
+                                  ToastManager::Layer::UnderDialogs);
 }
 
 DESCRIBE(DooberBehaviour) {

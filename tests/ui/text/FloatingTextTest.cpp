@@ -82,6 +82,28 @@ TEST_F(FloatingText, AReusedViewNeitherFollowsNorObeysItsOldController) {
     EXPECT_FALSE(view->GetComponent<FollowTransformUIObject>());
 }
 
+TEST_F(FloatingText, OneUnderDialogsSitsAboveTheRootAndBelowADialogThatOpenedFirst) {
+    const Ref<ViewManager> manager = ViewManager::Main();
+    const auto addView = [&](const char* xml, const char* name) {
+        const Ref<GameObject> view = Instantiate(Template::FromXml(xml), canvas->GetTransform());
+        manager->ManageView(view, name);
+        manager->AttachView(view);
+        return view;
+    };
+    const Ref<GameObject> root = addView("<Rect view='RootView'/>", "Root");
+    const Ref<GameObject> dialog = addView("<Rect/>", "Dialog");
+    const Ref<GameObject> under = PoolToast();
+    const Ref<GameObject> over = PoolToast();
+    New<UISpaceFloatingTextViewController>(kToast, Vec3(0), "under")->PresentUnderDialogs();
+    New<UISpaceFloatingTextViewController>(kToast, Vec3(0), "over")->Present();
+    test::Advance(0.2);
+    // Which pooled view each text took is the pool's affair; their places in the stack are not.
+    const Ref<GameObject> underView =
+        under->GetComponentInChildren<FontController>()->GetText() == "under" ? under : over;
+    const Ref<GameObject> overView = underView == under ? over : under;
+    EXPECT_EQ(manager->GetAttachedViews(), (std::vector<Ref<GameObject>>{root, underView, dialog, overView}));
+}
+
 TEST_F(FloatingText, ASpawnedLabelRevealsItselfAndGoes) {
     const auto spawner = canvas->AddComponent<TextSpawner>();
     spawner->TextPrefab = Template::FromXml("<Rect><c:Text/><c:FontController/><c:TweenController style='once'/>"

@@ -22,6 +22,11 @@ void FloatingTextViewController::Present() {
                                                     BindOwning(this, &FloatingTextViewController::OnViewReady));
 }
 
+void FloatingTextViewController::PresentUnderDialogs() {
+    _underDialogs = true;
+    Present();
+}
+
 void FloatingTextViewController::DismissFloatingText() {
     // Only once: afterwards the pooled view may be showing another controller's text.
     if (const Ref<FloatingTextView> view = std::exchange(_view, nullptr)) {
@@ -35,6 +40,12 @@ void FloatingTextViewController::OnViewReady(Ref<FloatingTextView> view) {
     view->Configure(this);
     if (_shouldMoveToBottom) {
         ViewManager::Main()->MoveToBottom(view->GetGameObject());
+    } else if (_underDialogs) {
+        if (const Ref<RootView> root = ViewManager::Main()->GetViewComponent<RootView>()) {
+            root->MoveAboveRoot(view->GetGameObject());
+        } else {
+            ViewManager::Main()->MoveToBottom(view->GetGameObject());
+        }
     }
     view->GetComponent<ReusableView>()->Show();
 }

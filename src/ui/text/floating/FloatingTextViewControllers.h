@@ -12,6 +12,9 @@ class FloatingTextViewController : public Object, public IFloatingTextViewContro
 public:
     /// Shows it at once, not through the presentation queue.
     void Present();
+    /// As Present, but just above the manager's root view, so that it stays under every dialog, even one that opened
+    /// before it. For what the screen behind the dialogs says of itself.
+    void PresentUnderDialogs();
 
     const std::string& GetText() const override { return _msg; }
     const std::optional<std::string>& GetImage() const override { return _image; }
@@ -33,6 +36,7 @@ private:
     std::string _msg;
     std::optional<std::string> _image;
     bool _shouldMoveToBottom;
+    bool _underDialogs = false;
     Ref<FloatingTextView> _view;
 };
 
