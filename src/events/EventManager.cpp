@@ -222,9 +222,8 @@ bool EventManager::ShowEventsTabFTUEIfNeeded() {
 
 void EventManager::StartEventsTabFTUE() {
     _eventsTabFTUEActive = true;
-    // TODO(events-tab): the bottom menu's own tutorial of its events button, once it has one; meanwhile the button
-    // opens the tab, whose tutorial then runs.
-    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::OpenFromHome(); });
+    // The prompt's close lights the events button; its tap opens the tab, whose own tutorial then runs.
+    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::PointAtFromHome(); });
 }
 
 CONTRIBUTE(LevelWinSteps, 1000, "event popups", {.show = &ShowPopupsAfterWin, .afterPickups = true});

@@ -17,6 +17,7 @@ class HUDView;
 class IUndoable;
 class Scene;
 class SceneTransitionFader;
+class StreakChestEventMessage;
 class UniversalCameraController;
 
 /// The home side of the game scene: the one room on screen, its loaded scenes, its cells and its camera. Every other
@@ -161,6 +162,11 @@ public:
     /// Below level 6 two finished cells also call for the play button's arrow.
     bool ShouldShowTutorialArrow() const;
     void SetShouldShowTutorialArrow(bool show) { _showTutorialPlayArrow = show; }
+    // The features' tutorials that run over the HUD, each ended from the button that it points at. Each feature
+    // defines its own, beside its tutorial; each does nothing without the HUD or the tutorial.
+    void CompleteStreakChestTutorial(const Ptr<StreakChestEventMessage>& streakChestEvent);
+    void CompleteDailyGemPackTutorial();
+    bool IsDailyGemPackTutorialActive() const;
 
     // For the debug tools.
     /// Shows every cell's icon, or only those due.

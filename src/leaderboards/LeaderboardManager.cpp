@@ -7,6 +7,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
@@ -15,10 +16,13 @@
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
+#include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -201,6 +205,21 @@ bool WaitsForName() {
            !IsProfileNameSet();
 }
 
+/// A player's first tickets board is shown in the events tab: the bottom menu points at the tab, which opens on it.
+bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
+    if (!EventsView::CanShow() || App::User().IsTutorialCompleted(Tutorials::Leaderboards) ||
+        LeaderboardEvent::GroupKey(*event) != "leaderboard_tickets") {
+        return false;
+    }
+    const Ref<HUDView> hud = EventsView::HomeHUD();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    menu->ShowLeaderboardFTUE(LeaderboardEvent::AsTabEvent(event));
+    return true;
+}
+
 /// Results of ended boards first, then a newly started board's introduction, then a qualified board's.
 bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
     LeaderboardManager& manager = LeaderboardManager::Instance();
@@ -218,7 +237,10 @@ bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
         }
     }
     if (const Ptr<LeaderboardEventMessage> event = manager.StartNextEvent()) {
-        // TODO(leaderboard-views): the bottom menu's tutorial for a first tickets board, while the events tab can show.
+        if (PointAtFirstTicketsBoard(event)) {
+            closed.InvokeIfSet();
+            return true;
+        }
         if (WaitsForName()) {
             return false;
         }

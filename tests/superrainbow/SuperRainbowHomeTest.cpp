@@ -66,9 +66,10 @@ protected:
 
 TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) {
     Player().DebugSetLevel(120, false, true);
-    // A player of that level has long had the home's first gift of boosts.
+    // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack.
     Player().CompleteTutorial(Tutorials::InitialBoostBundle);
     Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    Player().CompleteTutorial(Tutorials::DailyGemPack);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
     driver.WaitFor("SuperRainbowFTUEView");

@@ -12,7 +12,10 @@
 #include "events/booststreak/BoostStreakProgressView.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -57,27 +60,6 @@ void LevelLost(const LevelResult& result) {
     }
 }
 
-/// Joins the streak that is due on the way home, and introduces it; while the events tab is new to the player, the
-/// tab's tutorial introduces it instead.
-bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
-    if (portrait || !App::Config().IsBoostStreak()) {
-        return false;
-    }
-    BoostStreakManager& streaks = BoostStreakManager::Instance();
-    const Ptr<BoostStreakEventMessage> event = streaks.StartNextEvent();
-    if (!event) {
-        return false;
-    }
-    if (!App::Config().IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
-        BoostStreakManager::AlwaysOn()) {
-        streaks.PresentInfoDialog(event, false, completionHandler);
-        App::User().CompleteTutorial(Tutorials::BoostStreak);
-        return true;
-    }
-    // TODO(events-tab): the bottom menu's boost streak tutorial, once the bottom menu offers one.
-    return false;
-}
-
 /// The boost streak in the events tab; the permanent one has no cell.
 class BoostStreakTabEvent : public IEventsTabEvent {
 public:
@@ -93,6 +75,33 @@ public:
 private:
     Ptr<BoostStreakEventMessage> _event;
 };
+
+/// Joins the streak that is due on the way home, and introduces it; while the streak is new to a player with the events
+/// tab, the bottom menu points at the tab instead, which opens on the streak.
+bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
+    if (portrait || !App::Config().IsBoostStreak()) {
+        return false;
+    }
+    BoostStreakManager& streaks = BoostStreakManager::Instance();
+    const Ptr<BoostStreakEventMessage> event = streaks.StartNextEvent();
+    if (!event) {
+        return false;
+    }
+    if (!App::Config().IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
+        BoostStreakManager::AlwaysOn()) {
+        streaks.PresentInfoDialog(event, false, completionHandler);
+        App::User().CompleteTutorial(Tutorials::BoostStreak);
+        return true;
+    }
+    const Ref<HUDView> hud = EventsView::HomeHUD();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    menu->ShowBoostStreakFTUE(New<BoostStreakTabEvent>(event));
+    completionHandler.InvokeIfSet();
+    return true;
+}
 
 Ptr<IEventsTabEvent> ActiveTabEvent() {
     if (BoostStreakManager::AlwaysOn()) {

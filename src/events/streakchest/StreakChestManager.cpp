@@ -135,8 +135,7 @@ private:
 };
 
 Ptr<IEventsTabEvent> ActiveTabEvent() {
-    Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
-    return event ? New<StreakChestTabEvent>(std::move(event)) : nullptr;
+    return StreakChestManager::AsTabEvent(StreakChestManager::Instance().GetActiveStreakChestEvent());
 }
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
@@ -257,6 +256,10 @@ std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
     return {row};
 }
 
+Ptr<IEventsTabEvent> StreakChestManager::AsTabEvent(const Ptr<StreakChestEventMessage>& event) {
+    return event ? New<StreakChestTabEvent>(event) : nullptr;
+}
+
 CONTRIBUTE(ScheduledEventKinds, 500, "streak chest",
            {.prefix = "streak_chest", .scheduled = [](const EventSchedulerMessage& entry) {
                 KeepScheduled(StreakChestManager::StreakChestEvents(),
@@ -279,7 +282,5 @@ CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 CONTRIBUTE(HomePopups, 400, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
-
-// TODO(streak-chest): the chest's button on the HUD, and its tutorial over it (StreakChestFTUEView).
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class EntryJson;
+class IEventsTabEvent;
 class StreakChestEventMessage;
 class UserStreakChestMessage;
 
@@ -33,6 +34,8 @@ public:
     bool ShowStreakChestDialogIfNeeded();
     Ptr<UserStreakChestMessage> UserStreakChest(int streakChestId) const;
     std::vector<Ptr<EntryJson>> EncodeEntries() const;
+    /// The chest as the events tab lists it.
+    static Ptr<IEventsTabEvent> AsTabEvent(const Ptr<StreakChestEventMessage>& event);
 };
 
 } // namespace velmora

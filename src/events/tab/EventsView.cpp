@@ -63,9 +63,10 @@ Ref<HUDView> EventsView::HomeHUD() {
     return huds.HasObject(HUDView::RegistryKey) ? huds.NamedObject(HUDView::RegistryKey) : nullptr;
 }
 
-void EventsView::OpenFromHome() {
-    if (const Ref<HUDView> hud = HomeHUD()) {
-        hud->OpenEventsTab();
+void EventsView::PointAtFromHome() {
+    const Ref<HUDView> hud = HomeHUD();
+    if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
+        menu->ShowEventsTabFTUE();
     }
 }
 
@@ -299,6 +300,7 @@ CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
            {.isOpen = &EventsView::IsOpen,
             .canShow = [](EpisodeViewState) { return EventsView::CanShow(); },
             .open = [](int64_t, EpisodeViewState, bool) { EventsView::Present(nullptr); },
+            .openOnEvent = [](const Ptr<IEventsTabEvent>& event) { EventsView::Present(event); },
             .close = [](bool) { EventsView::CloseOpen(); },
             .badge = &Badge});
 
