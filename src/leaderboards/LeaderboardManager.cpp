@@ -770,15 +770,12 @@ std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEven
             return Concat("puzzle/game_pieces/normal/type", event->collectColor, "_ui");
         }
         break;
-    case CurrencyForEvent::InfiniteEnergyBoost:
-        // TODO(races): the art of the infinite-energy race's points.
-        return "eventArt/infenergyboostlb/infenergyboostlb_currency";
+    case CurrencyForEvent::InfiniteEnergyBoost: return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
     return kDefaultCurrencyImagePath;
 }
 
 std::string LeaderboardManager::GetRewardImage(int rank) {
-    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
     constexpr const char* kGifts[] = {"eventArt/leaderboard/Leaderboard_Gift_03",
                                       "eventArt/leaderboard/Leaderboard_Gift_02",
                                       "eventArt/leaderboard/Leaderboard_Gift_01"};
@@ -789,7 +786,6 @@ std::string LeaderboardManager::GetRewardImage(int rank) {
 }
 
 std::string LeaderboardManager::GetRewardFrameImage(int rank) {
-    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
     constexpr const char* kLaurels[] = {"eventArt/leaderboard/laurel_img_1st", "eventArt/leaderboard/laurel_img_2nd",
                                         "eventArt/leaderboard/laurel_img_3rd"};
     return rank >= 1 && rank <= 3 ? kLaurels[rank - 1] : "";

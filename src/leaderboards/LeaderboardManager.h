@@ -30,7 +30,6 @@ public:
     static constexpr int kMaxLeaderboardSize = 50;
     static constexpr int LeaderboardPruneSeconds = 60 * 24 * 3600;
     static constexpr int HISTORY_RANGE = 5;
-    // TODO(leaderboard-views): the art of the fallback score icon.
     static constexpr char kDefaultCurrencyImagePath[] = "art/LT_coupon_003";
 
     /// 0 or more replaces the tier that a race's join sends; -1 for none.

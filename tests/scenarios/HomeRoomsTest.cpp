@@ -21,25 +21,14 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "support/GameFixture.h"
+#include "support/NewPlayerHome.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kParlour = 462;
-constexpr int64_t kKitchen = 463;
-
 /// The real game at home, in the tutorial room.
-class HomeRooms : public GameFixture {
+class HomeRooms : public NewPlayerHome {
 protected:
-    /// These begin where a new player does, before the first cell.
-    void SetUp() override {
-        skipHomeIntroductions = false;
-        GameFixture::SetUp();
-    }
-
-    static HomeController& Home() { return *HomeController::Instance(); }
-
     void WaitForBuild() {
         driver.WaitUntil([] { return !Home().Loading(); }, "the build to end");
     }

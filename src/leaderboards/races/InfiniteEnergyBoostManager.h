@@ -20,11 +20,12 @@ public:
     static constexpr std::array<EventRewardBoxType, 1> PlacingRewardBoxTypes = {
         EventRewardBoxType::InfiniteEnergyBoost1};
 
+    InfiniteEnergyBoostManager();
+
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
 
-    std::string_view GroupKey() const override { return kGroupKey; }
     bool IsEnabled() const override;
     int MaxScore(const UserLeaderboardEventMessage*) const override { return std::numeric_limits<int>::max(); }
 
@@ -41,15 +42,10 @@ public:
     using RaceManager::GrantRewardsIfNeeded;
 
 protected:
-    Tutorials Tutorial() const override { return Tutorials::InfiniteEnergyBoost; }
     std::vector<Experiment*> Experiments() const override;
     bool AutoMarksEndedRaces() const override;
     std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
                                   const Entries& entries, int index) const override;
-    void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
-    void DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -15,6 +16,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/UpdateProfileView.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -102,9 +104,12 @@ bool RaceEventItemView::ConfigureRaceCell() {
     const int rank = LeaderboardAPI::Instance().GetRankForScore(*_event);
     SetActiveIfNotNull(_rankContainer, rank > 0 && IsJoined(record.Get()));
     if (_rankText) {
-        _rankText->SetText(Concat(rank));
+        _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
     }
     SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
+    if (_currencyImage) {
+        LoadSprite(_currencyImage, CurrencyImagePath(*_event));
+    }
     return true;
 }
 
@@ -128,7 +133,7 @@ void RaceEventItemView::OnEnterPressed() {
         if (IsCompleted(*event)) {
             LeaderboardManager::Instance().ShowResult(event->id, false, {});
         } else {
-            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, true);
+            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, BoardGoesToLevelStart(), !BoardGoesToLevelStart());
         }
         return;
     }
@@ -172,6 +177,7 @@ void RaceEventItemView::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& even
 
 DESCRIBE(RaceEventItemView) {
     OPTIONAL_FIELD(_buttonText);
+    OPTIONAL_FIELD(_currencyImage);
     OPTIONAL_FIELD(_rankContainer);
     OPTIONAL_FIELD(_rankText);
     OPTIONAL_FIELD(_badge);
