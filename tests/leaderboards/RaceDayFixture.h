@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "config/player/Tutorials.h"
 #include "events/EventManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -11,7 +12,8 @@
 namespace velmora::test {
 
 /// The real game on a tablet against its built-in backend at noon on Tuesday 29 December 2026, whose schedule runs a
-/// colour board, a round streak race and an endless-lives race, for a player of level 60 who may race.
+/// colour board, a round streak race and an endless-lives race, for a player of level 60 who may race and has nothing
+/// else to see at home.
 class RaceDayFixture : public GameFixture {
 protected:
     static constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
@@ -25,8 +27,14 @@ protected:
         for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
             options.settings.emplace(experiment, "2");
         }
-        Launch(options);
+        // The player reaches home at the level, past the gift of boosts and the tab's tour that it would meet first.
+        Start(options);
+        driver.WaitUntil(GameState::IsInitialized, "the player to load");
         Saved().level = 60;
+        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+        Player().CompleteTutorial(Tutorials::EventsTab);
+        GoHome(driver);
+        SkipHomeIntroductions(driver);
         driver.WaitUntil(
             [] {
                 return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&

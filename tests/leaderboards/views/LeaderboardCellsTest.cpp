@@ -51,5 +51,19 @@ TEST_F(LeaderboardCells, TheEndlessLivesCellStartsUntilJoinedWithItsGiftAndThenT
     EXPECT_FALSE(Driver::Find(Concat(kEndlessLivesCell, "/Enter/Gift")));
 }
 
+TEST_F(LeaderboardCells, TheEndlessLivesCellJoinsWithItsGiftOfLivesAndOpensTheBoard) {
+    Open();
+    const Ptr<LeaderboardEventMessage> event = EndlessLivesRace();
+    ASSERT_TRUE(event);
+    driver.Tap(Concat(kEndlessLivesCell, "/Enter"));
+    driver.Tap("InfEnergyBoostLBStartView/Collect");
+    ASSERT_TRUE(driver.WaitFor("InfEnergyBoostLBView"));
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+    ASSERT_TRUE(record);
+    EXPECT_GT(record->bucketID, 0);
+    EXPECT_TRUE(record->receivedQualifyGift);
+    EXPECT_TRUE(Player().IsInfiniteEnergy()) << "an hour of endless lives";
+}
+
 } // namespace
 } // namespace velmora::test
