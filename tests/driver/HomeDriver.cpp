@@ -13,6 +13,7 @@
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
 #include <ostream>
@@ -44,6 +45,38 @@ void PassChainRewardsTutorial(Driver& driver) {
     driver.Advance(kSettleSeconds);
     driver.Tap("ChainRewardsDialog/Panel/Close");
     driver.WaitGone("ChainRewardsDialog");
+}
+
+/// The views over the home, by name, for a message that says why the driver gave up.
+std::vector<std::string> ViewsOnTheHome() {
+    std::vector<std::string> names;
+    if (const Ref<ViewManager> main = ViewManager::Main()) {
+        for (const Ref<GameObject>& view : main->GetAttachedViews()) {
+            names.push_back(ReplaceAll(view->Name(), "(Clone)", ""));
+        }
+    }
+    return names;
+}
+
+/// The super rainbow's first showing points at its icon and holds the home until the icon is tapped; the rainbow's
+/// info and its dialog that follow are put away.
+bool ShowsSuperRainbowTutorial() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    return hud && hud->IsSuperRainbowFTUEActive();
+}
+
+void PassSuperRainbowTutorial(Driver& driver) {
+    if (!ShowsSuperRainbowTutorial()) {
+        return;
+    }
+    driver.Tap("SuperRainbowHUDIcon/Button");
+    driver.Tap("SuperRainbowInfoDialog/GotIt");
+    driver.WaitGone("SuperRainbowInfoDialog");
+    driver.WaitFor("SuperRainbowDialog");
+    driver.Advance(kSettleSeconds);
+    driver.Tap("SuperRainbowDialog/Panel/Close");
+    driver.WaitGone("SuperRainbowDialog");
 }
 
 bool IsAtHome() {
@@ -144,14 +177,16 @@ void SkipHomeIntroductions(Driver& driver) {
 void PressPlay(Driver& driver) {
     constexpr const char* kStartDialog = "LevelStartDialogLandscape";
     // A press may bring one of the home's popups in instead; each that is closed may make way for another, or for
-    // the chain of rewards' tutorial, which holds the home's taps and which the back key would not pass (it would ask
-    // whether to leave the game).
+    // the chain of rewards' or the super rainbow's first showing, which hold the home's taps and which the back key
+    // would not pass (it would ask whether to leave the game).
     for (int step = 0; step <= 2 * kPopupsAtMost; ++step) {
         if (Driver::Find(kStartDialog)) {
             return;
         }
         if (ShowsChainRewardsTutorial()) {
             PassChainRewardsTutorial(driver);
+        } else if (ShowsSuperRainbowTutorial()) {
+            PassSuperRainbowTutorial(driver);
         } else if (ViewPresentationManager::Instance().IsPresenting()) {
             // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
             // asks whether to leave the game.
@@ -169,7 +204,8 @@ void PressPlay(Driver& driver) {
         }
     }
     if (!Driver::Find(kStartDialog)) {
-        throw DriverError("the level-start dialog does not open: the home's popups keep coming");
+        throw DriverError(Concat("the level-start dialog does not open: the home's popups keep coming (",
+                                 Join(ViewsOnTheHome(), ", "), ")"));
     }
 }
 
