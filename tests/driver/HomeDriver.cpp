@@ -7,8 +7,10 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "leaderboards/races/RaceDialogs.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
@@ -27,7 +29,7 @@ constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
 constexpr double kHUDPatience = 3;
 /// The home's popups that a press of play may have to close before the level-start dialog comes.
-constexpr int kPopupsAtMost = 6;
+constexpr int kPopupsAtMost = 10;
 
 /// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
 /// closed again.
@@ -77,6 +79,35 @@ void PassSuperRainbowTutorial(Driver& driver) {
     driver.Advance(kSettleSeconds);
     driver.Tap("SuperRainbowDialog/Panel/Close");
     driver.WaitGone("SuperRainbowDialog");
+}
+
+/// The close button of the view over the home, when one is up that the player can close.
+Ref<GameObject> CloseButtonOnTop() {
+    const Ref<ViewManager> main = ViewManager::Main();
+    const std::vector<Ref<GameObject>> views = main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (ContainsText((*view)->Name(), "WorldMapRoot")) {
+            break;
+        }
+        const Ref<GameObject> close = Driver::Find(Concat(ReplaceAll((*view)->Name(), "(Clone)", ""), "/Close"));
+        if (close && Driver::CanBeTapped(*close)) {
+            return close;
+        }
+    }
+    return nullptr;
+}
+
+/// A race's first showing points at its icon, which shows its spotlight, and holds the home until the icon is tapped;
+/// what the icon opens is closed again.
+Ref<GameObject> SpotlitRaceIcon() {
+    if (FindObjectsOfType<RaceFTUEView>().empty()) {
+        return nullptr;
+    }
+    const Ref<GameObject> spotlight = Driver::Find("Spotlight");
+    const Ref<GameObject> button =
+        spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
+                  : Ref<GameObject>();
+    return button && Driver::CanBeTapped(*button) ? button : nullptr;
 }
 
 bool IsAtHome() {
@@ -187,6 +218,13 @@ void PressPlay(Driver& driver) {
             PassChainRewardsTutorial(driver);
         } else if (ShowsSuperRainbowTutorial()) {
             PassSuperRainbowTutorial(driver);
+        } else if (const Ref<GameObject> race = SpotlitRaceIcon()) {
+            driver.TapAt(Driver::ScreenCentre(*race));
+            driver.Advance(kSettleSeconds * 2);
+        } else if (Driver::Find("EventRewardView/Next")) {
+            // A gift is taken with its own button.
+            driver.Tap("EventRewardView/Next");
+            driver.Advance(kSettleSeconds);
         } else if (ViewPresentationManager::Instance().IsPresenting()) {
             // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
             // asks whether to leave the game.
@@ -197,6 +235,10 @@ void PressPlay(Driver& driver) {
             } else {
                 driver.Back();
             }
+            driver.Advance(kSettleSeconds);
+        } else if (const Ref<GameObject> close = CloseButtonOnTop()) {
+            // A view that came in by itself, such as a board that shows the player's climb, is closed.
+            driver.TapAt(Driver::ScreenCentre(*close));
             driver.Advance(kSettleSeconds);
         } else {
             driver.Tap("PlayLevel");

@@ -256,14 +256,21 @@ bool RoomBonusPaid(int64_t room) {
     return record && record->completionBonusPaid;
 }
 
-/// The room's bonus: its coins and its gems.
-std::pair<int, int> RoomBonus() {
-    std::pair<int, int> bonus;
-    for (const Ptr<RewardItemMessage>& item : App::Config().GetEpisodeBonusRewards()) {
-        bonus.first += item ? Coins(*item) : 0;
-        bonus.second += item ? Gems(*item) : 0;
+/// The player's recent grants, each as its time, source, coins and gems, which a relaunch reads back from the save.
+std::multiset<std::tuple<int, std::string, int, int>> SavedGrants() {
+    std::multiset<std::tuple<int, std::string, int, int>> grants;
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        int coins = 0;
+        int gems = 0;
+        for (const Ptr<RewardItemMessage>& item : grant ? grant->rewards : std::vector<Ptr<RewardItemMessage>>()) {
+            coins += item ? Coins(*item) : 0;
+            gems += item ? Gems(*item) : 0;
+        }
+        if (grant) {
+            grants.emplace(grant->lastKnownServerTime, grant->category, coins, gems);
+        }
     }
-    return bonus;
+    return grants;
 }
 
 int JoinedBoards() {
@@ -687,6 +694,7 @@ Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
                     .creditedOrders = CreditedOrders()};
     before.cellsDone = CellsDone(before.room);
     before.bonusPaid = RoomBonusPaid(before.room);
+    before.grants = SavedGrants();
     for (const Ref<CellBehaviour>& cell : home ? home->Cells() : std::vector<Ref<CellBehaviour>>()) {
         if (cell && cell->Cell()) {
             before.costs[cell->Cell()->id] = cell->GetCellCost();
@@ -749,17 +757,32 @@ void Monkey::CheckWhatWasCutShort(const CutShort& before) {
             bought.push_back(std::to_string(id));
         }
     }
+    // What the relaunched save was granted since, the room's bonus and a daily bonus collected on the way among it.
+    int grantedCoins = 0;
+    int grantedGems = 0;
+    int roomBonuses = 0;
+    std::multiset<std::tuple<int, std::string, int, int>> earlier = before.grants;
+    for (const auto& grant : SavedGrants()) {
+        if (const auto seen = earlier.find(grant); seen != earlier.end()) {
+            earlier.erase(seen);
+            continue;
+        }
+        grantedCoins += std::get<2>(grant);
+        grantedGems += std::get<3>(grant);
+        roomBonuses += std::get<1>(grant) == "Room Complete" ? 1 : 0;
+    }
     const bool bonusNow = RoomBonusPaid(before.room);
-    const auto [bonusCoins, bonusGems] = bonusNow && !before.bonusPaid ? RoomBonus() : std::pair(0, 0);
     const int coins = App::User().Coins();
     const int gems = App::User().Gems();
-    if (coins != before.coins - due + bonusCoins || gems != before.gems + bonusGems) {
+    if (roomBonuses > 1 || (bonusNow && !before.bonusPaid && roomBonuses == 0)) {
+        Note(Format("a kill inside the completion of room {0} paid its bonus {1} times", before.room, roomBonuses));
+    }
+    if (coins != before.coins - due + grantedCoins || gems != before.gems + grantedGems) {
         Note(Format("a kill inside the {0} of room {1} left {2} coins and {3} gems where {4} and {5} were due: {6} and "
-                    "{7} before, cells {8} bought for {9}, the room's bonus {10}",
+                    "{7} before, cells {8} bought for {9}, {10} coins and {11} gems granted",
                     before.inside == CutShort::Inside::Placement ? "placement" : "completion", before.room, coins, gems,
-                    before.coins - due + bonusCoins, before.gems + bonusGems, before.coins, before.gems,
-                    bought.empty() ? "none" : Join(bought, ", "), due,
-                    bonusNow ? (before.bonusPaid ? "paid before" : "paid") : "not paid"));
+                    before.coins - due + grantedCoins, before.gems + grantedGems, before.coins, before.gems,
+                    bought.empty() ? "none" : Join(bought, ", "), due, grantedCoins, grantedGems));
     }
 }
 

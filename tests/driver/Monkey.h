@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace velmora {
 
@@ -88,6 +89,8 @@ private:
         /// What the room's open cells cost.
         std::map<int64_t, int> costs;
         bool bonusPaid = false;
+        /// The grants that the player had been given: each one's time, source, coins and gems.
+        std::multiset<std::tuple<int, std::string, int, int>> grants;
         size_t creditedOrders = 0;
         /// Whether the store had taken the money when the game died.
         bool moneyTaken = false;

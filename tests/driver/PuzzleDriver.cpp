@@ -84,7 +84,16 @@ void BotCommand(Driver& driver, const Driver::Words& words) {
                                                : RoundToInt(Driver::Number(words[0])));
 }
 
+/// Wins the level on the board's suggested moves, with moves to spare as a keen player has them, and leaves by the win
+/// dialog's Next.
+void WinCommand(Driver& driver, const Driver::Words&) {
+    PuzzleDriver(driver).WinWithBot();
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitGone("LevelWinDialogLandscape");
+}
+
 DRIVER_COMMAND("level NUMBER|FILE [SEED]", LevelCommand);
+DRIVER_COMMAND("win", WinCommand);
 DRIVER_COMMAND("board", [](Driver& driver, const Driver::Words&) { driver.Out() << PuzzleDriver::Describe() << '\n'; });
 DRIVER_COMMAND("swap X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& words) {
     PuzzleDriver(driver).Swap(CellFrom(words, 0), CellFrom(words, 2));
