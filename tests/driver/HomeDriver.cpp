@@ -7,10 +7,8 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
-#include "leaderboards/races/RaceDialogs.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
@@ -100,14 +98,17 @@ Ref<GameObject> CloseButtonOnTop() {
 /// A race's first showing points at its icon, which shows its spotlight, and holds the home until the icon is tapped;
 /// what the icon opens is closed again.
 Ref<GameObject> SpotlitRaceIcon() {
-    if (FindObjectsOfType<RaceFTUEView>().empty()) {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    if (!hud || !hud->TutorialActive()) {
         return nullptr;
     }
     const Ref<GameObject> spotlight = Driver::Find("Spotlight");
     const Ref<GameObject> button =
         spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
                   : Ref<GameObject>();
-    return button && Driver::CanBeTapped(*button) ? button : nullptr;
+    // The spotlight's ring lies over the icon and passes the press on to it.
+    return button;
 }
 
 bool IsAtHome() {

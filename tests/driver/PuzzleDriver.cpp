@@ -87,6 +87,9 @@ void BotCommand(Driver& driver, const Driver::Words& words) {
 /// Wins the level on the board's suggested moves, with moves to spare as a keen player has them, and leaves by the win
 /// dialog's Next.
 void WinCommand(Driver& driver, const Driver::Words&) {
+    // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
+    constexpr int kSpareMoves = 60;
+    Game().AddMovesToGame(kSpareMoves);
     PuzzleDriver(driver).WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
     driver.WaitGone("LevelWinDialogLandscape");
