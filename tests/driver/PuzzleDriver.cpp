@@ -91,7 +91,19 @@ void WinCommand(Driver& driver, const Driver::Words&) {
     constexpr int kSpareMoves = 60;
     Game().AddMovesToGame(kSpareMoves);
     PuzzleDriver(driver).WinWithBot();
-    driver.Tap("LevelWinDialogLandscape/Next");
+    // The dialog's events may show their prizes over it before it goes.
+    constexpr int kPressesAtMost = 12;
+    constexpr double kPressGap = 1;
+    for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
+        for (const char* button :
+             {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
+            if (const Ref<GameObject> shown = Driver::Find(button)) {
+                driver.TapAt(Driver::ScreenCentre(*shown));
+                break;
+            }
+        }
+        driver.Advance(kPressGap);
+    }
     driver.WaitGone("LevelWinDialogLandscape");
 }
 
