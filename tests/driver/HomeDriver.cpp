@@ -79,22 +79,6 @@ void PassSuperRainbowTutorial(Driver& driver) {
     driver.WaitGone("SuperRainbowDialog");
 }
 
-/// The close button of the view over the home, when one is up that the player can close.
-Ref<GameObject> CloseButtonOnTop() {
-    const Ref<ViewManager> main = ViewManager::Main();
-    const std::vector<Ref<GameObject>> views = main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>();
-    for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        if (ContainsText((*view)->Name(), "WorldMapRoot")) {
-            break;
-        }
-        const Ref<GameObject> close = Driver::Find(Concat(ReplaceAll((*view)->Name(), "(Clone)", ""), "/Close"));
-        if (close && Driver::CanBeTapped(*close)) {
-            return close;
-        }
-    }
-    return nullptr;
-}
-
 /// A race's first showing points at its icon, which shows its spotlight, and holds the home until the icon is tapped;
 /// what the icon opens is closed again.
 Ref<GameObject> SpotlitRaceIcon() {
@@ -152,6 +136,21 @@ DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
 } // namespace
+
+Ref<GameObject> CloseButtonOnTop() {
+    const Ref<ViewManager> main = ViewManager::Main();
+    const std::vector<Ref<GameObject>> views = main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (ContainsText((*view)->Name(), "WorldMapRoot")) {
+            break;
+        }
+        const Ref<GameObject> close = Driver::Find(Concat(ReplaceAll((*view)->Name(), "(Clone)", ""), "/Close"));
+        if (close && Driver::CanBeTapped(*close)) {
+            return close;
+        }
+    }
+    return nullptr;
+}
 
 bool readsStoriesOnTheWayHome = false;
 

@@ -235,8 +235,14 @@ bool SandboxHoldsAnOrder() {
            std::string::npos;
 }
 
-size_t CreditedOrders() {
-    return App::State()->user->creditedOrderIds.size();
+/// The orders that the player's record lists as credited; it keeps only the latest.
+std::set<std::string> CreditedOrders() {
+    const std::vector<std::string>& orders = App::State()->user->creditedOrderIds;
+    return {orders.begin(), orders.end()};
+}
+
+size_t CreditedSince(const std::set<std::string>& before) {
+    return std::ranges::count_if(CreditedOrders(), [&](const std::string& order) { return !before.contains(order); });
 }
 
 std::set<int64_t> CellsDone(int64_t room) {
@@ -450,7 +456,7 @@ void Monkey::Kill() {
     TaskBase::JoinAll();
     _savedBeforeKill = ReadSavedPlayer();
     if (_cutShort && _cutShort->inside == CutShort::Inside::Purchase && GameState::IsInitialized()) {
-        _cutShort->moneyTaken = SandboxHoldsAnOrder() || CreditedOrders() > _cutShort->creditedOrders;
+        _cutShort->moneyTaken = SandboxHoldsAnOrder() || CreditedSince(_cutShort->creditedOrders) > 0;
     }
     CountNetworkFaults();
     _driver.reset();
@@ -526,8 +532,8 @@ void Monkey::Check() {
             Note(Format("the player holds {0} of item {1}", count, item));
         }
     }
-    if (user.creditedOrderIds.size() != _ordersSeen) {
-        _ordersSeen = user.creditedOrderIds.size();
+    if (!user.creditedOrderIds.empty() && user.creditedOrderIds.back() != _lastOrderSeen) {
+        _lastOrderSeen = user.creditedOrderIds.back();
         std::vector<std::string> orders = user.creditedOrderIds;
         std::ranges::sort(orders);
         if (const auto twice = std::ranges::adjacent_find(orders); twice != orders.end()) {
@@ -741,7 +747,7 @@ void Monkey::CheckWhatWasCutShort(const CutShort& before) {
             AppController::CheckPendingPurchases();
             (void)_driver->TryWaitUntil([] { return !SandboxHoldsAnOrder(); }, kCreditPatience);
         }
-        const size_t credited = CreditedOrders() - std::min(CreditedOrders(), before.creditedOrders);
+        const size_t credited = CreditedSince(before.creditedOrders);
         if (credited != (before.moneyTaken ? 1u : 0u) && !SandboxHoldsAnOrder()) {
             Note(Format("a purchase killed {0} the store took the money was credited {1} times",
                         before.moneyTaken ? "after" : "before", credited));

@@ -91,7 +91,7 @@ private:
         bool bonusPaid = false;
         /// The grants that the player had been given: each one's time, source, coins and gems.
         std::multiset<std::tuple<int, std::string, int, int>> grants;
-        size_t creditedOrders = 0;
+        std::set<std::string> creditedOrders;
         /// Whether the store had taken the money when the game died.
         bool moneyTaken = false;
     };
@@ -155,8 +155,8 @@ private:
     bool _racer = false;
     std::optional<SavedPlayer> _savedBeforeKill;
     std::optional<CutShort> _cutShort;
-    /// How many credited orders the last check looked at.
-    size_t _ordersSeen = 0;
+    /// The last credited order that the checks have looked at.
+    std::string _lastOrderSeen;
 };
 
 } // namespace velmora
