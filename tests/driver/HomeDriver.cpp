@@ -79,22 +79,6 @@ void PassSuperRainbowTutorial(Driver& driver) {
     driver.WaitGone("SuperRainbowDialog");
 }
 
-/// A race's first showing points at its icon, which shows its spotlight, and holds the home until the icon is tapped;
-/// what the icon opens is closed again.
-Ref<GameObject> SpotlitRaceIcon() {
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!hud || !hud->TutorialActive()) {
-        return nullptr;
-    }
-    const Ref<GameObject> spotlight = Driver::Find("Spotlight");
-    const Ref<GameObject> button =
-        spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
-                  : Ref<GameObject>();
-    // The spotlight's ring lies over the icon and passes the press on to it.
-    return button;
-}
-
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
            ApplicationController::Instance().State() == ApplicationControllerState::Home;
@@ -150,6 +134,20 @@ Ref<GameObject> CloseButtonOnTop() {
         }
     }
     return nullptr;
+}
+
+Ref<GameObject> SpotlitIcon() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    if (!hud || !hud->TutorialActive()) {
+        return nullptr;
+    }
+    const Ref<GameObject> spotlight = Driver::Find("Spotlight");
+    const Ref<GameObject> button =
+        spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
+                  : Ref<GameObject>();
+    // The spotlight's ring lies over the icon and passes the press on to it.
+    return button;
 }
 
 bool readsStoriesOnTheWayHome = false;
@@ -220,7 +218,7 @@ void PressPlay(Driver& driver) {
             PassChainRewardsTutorial(driver);
         } else if (ShowsSuperRainbowTutorial()) {
             PassSuperRainbowTutorial(driver);
-        } else if (const Ref<GameObject> race = SpotlitRaceIcon()) {
+        } else if (const Ref<GameObject> race = SpotlitIcon()) {
             driver.TapAt(Driver::ScreenCentre(*race));
             driver.Advance(kSettleSeconds * 2);
         } else if (Driver::Find("EventRewardView/Next")) {

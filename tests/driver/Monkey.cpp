@@ -10,6 +10,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -145,7 +146,8 @@ bool IsCloseButton(const GameObject& object) {
     return IsNamedOneOf(object, kCloseButtons);
 }
 
-/// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on.
+/// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
+/// the icon that a first showing points at.
 std::vector<Ref<GameObject>> WayOutButtons() {
     std::vector<Ref<GameObject>> tappable = TappableObjects();
     std::vector<Ref<GameObject>> exits;
@@ -154,6 +156,9 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     if (exits.empty()) {
         std::ranges::copy_if(tappable, std::back_inserter(exits),
                              [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
+    }
+    if (const Ref<GameObject> icon = SpotlitIcon(); exits.empty() && icon) {
+        exits.push_back(icon);
     }
     return exits;
 }
@@ -203,7 +208,8 @@ bool IsAtRest() {
         return false;
     }
     if (AppState() == ApplicationControllerState::Home) {
-        return ViewsOnTop().empty() &&
+        // A feature's first showing holds the home's taps until its icon is pressed.
+        return ViewsOnTop().empty() && !SpotlitIcon() &&
                !(ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting());
     }
     std::vector<std::string> views = ViewsOnTop();
