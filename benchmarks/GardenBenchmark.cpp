@@ -40,6 +40,9 @@ void GardenFrameWhileCameraMoves(benchmark::State& state) {
     const Ref<Camera> camera = home->GetHomeCamera();
     // The rig would put the camera back where the player left it.
     camera->GetComponent<UniversalCameraController>()->SetEnabled(false);
+    // As the room's benchmarks do: the first picture compiles the shaders, which no moving frame of a player's waits
+    // on.
+    Graphics::CaptureScreen();
     DrawWhileCameraSways(state, *camera->GetTransform(), camera->GetTransform()->EulerAngles().x);
     size_t mirrorCameras = 0;
     for (const Ref<RenderTextureReflection>& mirror : FindObjectsOfType<RenderTextureReflection>()) {

@@ -1,12 +1,16 @@
+#include "HomeRooms.h"
 #include "app/App.h"
+#include "app/control/ApplicationController.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
 #include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/HomeController.h"
 #include "platform/Desktop.h"
 #include "puzzle/control/GameController.h"
 
@@ -18,6 +22,8 @@ namespace {
 constexpr int kLevels = 200;
 constexpr int kMovesPerLevel = 3;
 constexpr int kWarmLevels = 10;
+/// Every tenth level the player goes home and moves to the other room: twenty switches over the 200 levels.
+constexpr int kLevelsBetweenRoomSwitches = 10;
 constexpr int kMeasuredAfter[] = {kWarmLevels, 50, 100, kLevels};
 
 double ResidentMegabytes() {
@@ -35,10 +41,21 @@ void LeaveWonLevel(Driver& driver) {
     driver.WaitFor("PlayLevel");
 }
 
-/// Plays 200 levels in one process, a few of the bot's moves each, and reports the resident memory after 10, 50, 100
-/// and 200 of them. What is loaded once (art, sounds, templates) is loaded in the first ten; after them the figure
-/// should stay flat. With `draws`, the screen is drawn as a window would show it, on entering each level and after the
-/// bot's moves, so that the figure counts what drawing holds: the textures and the driver's copies of them.
+/// Goes home from wherever the last level left the player, and moves to the other of the two rooms.
+void SwitchRoomAtHome(Driver& driver, int switched, bool draws) {
+    if (ApplicationController::Instance().State() != ApplicationControllerState::Home) {
+        ApplicationController::Instance().TransitionToHome();
+    }
+    GoHome(driver);
+    const Ref<HomeController> home = HoldSwitchedRooms(driver);
+    SwitchRoom(driver, *home, kSwitchedRooms[switched % std::size(kSwitchedRooms)], draws);
+}
+
+/// Plays 200 levels in one process, a few of the bot's moves each, and after every tenth goes home and switches
+/// between two rooms; reports the resident memory after 10, 50, 100 and 200 levels. What is loaded once (art, sounds,
+/// templates, the rooms) is loaded in the first ten; after them the figure should stay flat. With `draws`, the screen
+/// is drawn as a window would show it, on entering each level and after the bot's moves, so that the figure counts what
+/// drawing holds: the textures and the driver's copies of them.
 void PlayLevels(benchmark::State& state, bool draws) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
@@ -58,6 +75,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
     // A player who has long known the super rainbow: past level 100 the home would first introduce it, over the
     // play button.
     App::User().CompleteTutorial(Tutorials::SuperRainbow);
+    int switches = 0;
     for (auto _ : state) {
         bool atHome = true;
         for (int played = 1; played <= kLevels; ++played) {
@@ -79,6 +97,10 @@ void PlayLevels(benchmark::State& state, bool draws) {
                 if (atHome) {
                     LeaveWonLevel(driver);
                 }
+                if (played % kLevelsBetweenRoomSwitches == 0) {
+                    SwitchRoomAtHome(driver, ++switches, draws);
+                    atHome = true;
+                }
             } catch (const DriverError& error) {
                 state.SkipWithError(Concat("level ", played, ": ", error.what()).c_str());
                 break;
@@ -94,6 +116,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
     }
     state.counters["growthMb"] =
         state.counters[Concat("rssAfter", kLevels, "Mb")] - state.counters[Concat("rssAfter", kWarmLevels, "Mb")];
+    state.counters["roomSwitches"] = switches;
     Engine::Shutdown();
     std::filesystem::remove_all(folder);
 }

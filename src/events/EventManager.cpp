@@ -8,7 +8,7 @@
 #include "engine/core/Strings.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsView.h"
-#include "hud/HUDView.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -51,10 +51,64 @@ void GiveEnergyBack(const LevelResult&) {
     App::User().AddEnergy(1);
 }
 
+/// The dialogs of starting and ending events after a won level's pickups, one after another until none is left.
+class PopupsAfterWin final : public Object {
+public:
+    explicit PopupsAfterWin(Action<> then) : _then(std::move(then)) {}
+
+    /// A dialog that closes within the call asks for the next one from this loop, not from inside the call.
+    void ShowNext() {
+        for (;;) {
+            _callReturned = _closedInCall = false;
+            const Action<> closed = BindOwning(this, [this] {
+                if (_callReturned) {
+                    ShowNext();
+                } else {
+                    _closedInCall = true;
+                }
+            });
+            const bool shown = EventManager::Instance().ShowHighPriorityPopupsIfNeeded(closed, true);
+            _callReturned = true;
+            if (!shown) {
+                _then.InvokeIfSet();
+                return;
+            }
+            if (!_closedInCall) {
+                return;
+            }
+        }
+    }
+
+private:
+    Action<> _then;
+    bool _callReturned = false;
+    bool _closedInCall = false;
+};
+
+void ShowPopupsAfterWin(const LevelResult&, const Action<>& then) {
+    New<PopupsAfterWin>(then)->ShowNext();
+}
+
 } // namespace
 
 EventManager& EventManager::Instance() {
     return *instance;
+}
+
+void EventManager::OnPuzzleGameStart(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::started);
+}
+
+void EventManager::OnPuzzleGameWin(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::won);
+}
+
+void EventManager::OnPuzzleGameEarlyExit(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::exitedEarly);
+}
+
+void EventManager::OnPuzzleGameLose(const LevelResult& level) {
+    LevelHooks::Tell(level, &LevelHooks::Entry::lost);
 }
 
 bool EventManager::IsActive(int64_t startTime, int64_t endTime) {
@@ -168,15 +222,12 @@ bool EventManager::ShowEventsTabFTUEIfNeeded() {
 
 void EventManager::StartEventsTabFTUE() {
     _eventsTabFTUEActive = true;
-    // TODO(events-tab): the bottom menu's own tutorial of its events button, once it has one; meanwhile the button
-    // opens the tab, whose tutorial then runs.
-    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) {
-        if (const Ref<HUDView> hud = EventsView::HomeHUD()) {
-            hud->OpenEventsTab();
-        }
-    });
+    // The prompt's close lights the events button; its tap opens the tab, whose own tutorial then runs.
+    BasicDialogViewController<Dialog>::Present(kEventsFTUEView, {}, [](Ref<Dialog>) { EventsView::PointAtFromHome(); });
 }
 
+CONTRIBUTE(LevelWinSteps, 1000, "event popups", {.show = &ShowPopupsAfterWin, .afterPickups = true});
+CONTRIBUTE(LevelEventHubs, 100, "live events", {.instance = []() -> LevelEvents& { return EventManager::Instance(); }});
 CONTRIBUTE(LevelHooks, 100, "energy", {.started = &TakeEnergy, .won = &GiveEnergyBack, .exitedEarly = &GiveEnergyBack});
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
+#include "puzzle/control/LevelHooks.h"
 
 #include <string>
 #include <string_view>
@@ -17,14 +18,20 @@ struct EventPopups {
     };
 };
 
-/// Keeps the clock rules that every scheduled event shares, and the pace and order of the events' popups.
-class EventManager {
+/// The hub between the puzzle and the live events: it passes each level's start and end on to the events' level
+/// hooks, and keeps the clock rules that every scheduled event shares, and the pace and order of the events' popups.
+class EventManager final : public LevelEvents {
 public:
     static constexpr int kMinEventsTabLevel = 22;
     /// A device clock that runs ahead may start an event this much before the last server time says.
     static constexpr int64_t kEarlyStartSeconds = 255;
 
     static EventManager& Instance();
+
+    void OnPuzzleGameStart(const LevelResult& level) override;
+    void OnPuzzleGameWin(const LevelResult& level) override;
+    void OnPuzzleGameEarlyExit(const LevelResult& level) override;
+    void OnPuzzleGameLose(const LevelResult& level) override;
 
     static bool IsActive(int64_t startTime, int64_t endTime);
     static bool IsCompleted(int64_t endTime);

@@ -17,10 +17,15 @@ class HUDView;
 class IUndoable;
 class Scene;
 class SceneTransitionFader;
+class StreakChestEventMessage;
 class UniversalCameraController;
 
 /// The home side of the game scene: the one room on screen, its loaded scenes, its cells and its camera. Every other
 /// feature asks the home to show a room, refresh, or hide and show its HUD and cells through this.
+// TODO(home): a room's missing bundle is reported through the services' bundleMissing hook (AppHooks); without a
+// feature's own, the board's background is a softened snapshot of the room that the player has left
+// (BackgroundController::Setup); the settings hide the profile's button while the list of rooms shows the profile
+// itself (SettingsViewController).
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 
@@ -161,6 +166,11 @@ public:
     /// Below level 6 two finished cells also call for the play button's arrow.
     bool ShouldShowTutorialArrow() const;
     void SetShouldShowTutorialArrow(bool show) { _showTutorialPlayArrow = show; }
+    // The features' tutorials that run over the HUD, each ended from the button that it points at. Each feature
+    // defines its own, beside its tutorial; each does nothing without the HUD or the tutorial.
+    void CompleteStreakChestTutorial(const Ptr<StreakChestEventMessage>& streakChestEvent);
+    void CompleteDailyGemPackTutorial();
+    bool IsDailyGemPackTutorialActive() const;
 
     // For the debug tools.
     /// Shows every cell's icon, or only those due.

@@ -276,6 +276,8 @@ Routine HomeController::EndLoadingAfterDelay() {
     co_yield WaitForSeconds(kEndLoadingSeconds);
     _loading = false;
     _loadingExpansionId = 0;
+    // Only now does nothing hold the last room's pictures, materials and meshes any more.
+    ApplicationController::UnloadUnusedAssets();
     // TODO(room-transitions): fade the full-screen fade out.
     EnableHUD();
 }

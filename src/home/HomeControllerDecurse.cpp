@@ -12,7 +12,6 @@ void HomeController::ActivateDecurseView(const Ptr<DecurseViewController>& contr
     HideAllCTA();
     // The hint to tap the first cell gives way to the dialog it led to; the next refresh brings it back if need be.
     HideHUDTutorialFTUE();
-    // TODO(vip): hide the VIP tutorial's pointer at the icons.
 }
 
 void HomeController::DeactivateDecurseView(bool requiresRefresh) {

@@ -66,7 +66,6 @@ void SetUp(DooberBehaviour& doober, Kind kind, int amount, int yOffset) {
     case Kind::PVPCurrency: return doober.SetupWithPVPCurrency(amount, yOffset);
     case Kind::GDTCurrency: return doober.SetupWithGDTCurrency(amount, yOffset);
     case Kind::VIPTickets: return doober.SetupWithVIPTickets(amount, yOffset);
-    // TODO(events): each race's and leaderboard's currency picture.
     case Kind::ThreeWinStreakRace: return doober.SetupWithThreeWinStreakRace(amount, yOffset, "");
     case Kind::TotalWinsRace: return doober.SetupWithTotalWinsRace(amount, yOffset, "");
     case Kind::InfiniteEnergyScore: return doober.SetupWithInfiniteEnergyBoost(amount, yOffset, "");

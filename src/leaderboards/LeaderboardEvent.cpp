@@ -54,6 +54,16 @@ public:
     std::string UpcomingTemplatePath() const override { return MetaData(*_event).LeaderboardUpcomingTemplatePath; }
     int BadgeCount() const override { return LeaderboardEvent::BadgeCount(*_event); }
     EventTabEventType EventTabType() const override { return EventTabEventType::Leaderboard; }
+    UpcomingLook GetUpcomingLook() const override {
+        const std::string group = GroupKey(*_event);
+        if (group == "leaderboard_infinite_energy_boost") {
+            return UpcomingLook::Engine;
+        }
+        if (IsDropCurrency(*_event) || group == "leaderboard_drop") {
+            return UpcomingLook::Drops;
+        }
+        return _event->collectColor != 0 ? UpcomingLook::Color : UpcomingLook::Template;
+    }
 
 private:
     Ptr<LeaderboardEventMessage> _event;
@@ -189,7 +199,6 @@ std::string CurrencyImagePath(const LeaderboardEventMessage& event) {
         return Concat("puzzle/game_pieces/normal/type", event.collectColor, "_ui");
     }
     if (has("infinite_energy_boost")) {
-        // TODO(races): the art of the infinite-energy race's points.
         return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
     if (const Ptr<LTE> lte = GetLTE(event)) {

@@ -3,11 +3,11 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebSocketManager.h"
-#include "app/content/AppContext.h"
 #include "app/control/AppSteps.h"
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Log.h"
@@ -15,10 +15,14 @@
 #include "events/rewards/EventRewardBoxType.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
+#include "events/scheduler/EventSchedulerManager.h"
+#include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -54,6 +58,7 @@ namespace velmora {
 namespace {
 
 Global<LeaderboardManager> instance;
+Global<std::vector<Ptr<LeaderboardEventMessage>>> scheduled;
 
 using Events = std::vector<Ptr<LeaderboardEventMessage>>;
 using Records = OrderedMap<int, Ptr<UserLeaderboardEventMessage>>;
@@ -200,6 +205,21 @@ bool WaitsForName() {
            !IsProfileNameSet();
 }
 
+/// A player's first tickets board is shown in the events tab: the bottom menu points at the tab, which opens on it.
+bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
+    if (!EventsView::CanShow() || App::User().IsTutorialCompleted(Tutorials::Leaderboards) ||
+        LeaderboardEvent::GroupKey(*event) != "leaderboard_tickets") {
+        return false;
+    }
+    const Ref<HUDView> hud = EventsView::HomeHUD();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    menu->ShowLeaderboardFTUE(LeaderboardEvent::AsTabEvent(event));
+    return true;
+}
+
 /// Results of ended boards first, then a newly started board's introduction, then a qualified board's.
 bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
     LeaderboardManager& manager = LeaderboardManager::Instance();
@@ -217,7 +237,10 @@ bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
         }
     }
     if (const Ptr<LeaderboardEventMessage> event = manager.StartNextEvent()) {
-        // TODO(leaderboard-views): the bottom menu's tutorial for a first tickets board, while the events tab can show.
+        if (PointAtFirstTicketsBoard(event)) {
+            closed.InvokeIfSet();
+            return true;
+        }
         if (WaitsForName()) {
             return false;
         }
@@ -292,12 +315,12 @@ Ptr<UserStateMessage> LeaderboardManager::User() {
     return App::User().User();
 }
 
+std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardManager::LeaderboardEvents() {
+    return *scheduled;
+}
+
 Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int id) const {
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return nullptr;
-    }
-    for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -320,8 +343,7 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
             events.push_back(event);
         }
     }
-    const Ptr<AppContext> context = App::Context();
-    for (const Ptr<LeaderboardEventMessage>& event : context ? Events(context->leaderboardEvents) : Events{}) {
+    for (const Ptr<LeaderboardEventMessage>& event : Events(LeaderboardEvents())) {
         if (!IsKnown(event) || std::ranges::count(events, event) > 0 ||
             LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin ||
             !EventManager::IsActive(event->globalStartTime, event->globalEndTime)) {
@@ -341,12 +363,11 @@ std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() con
 
 Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
     const Ptr<UserStateMessage> user = User();
-    const Ptr<AppContext> context = App::Context();
-    if (!user || !context || App::User().Level() < MinLevel()) {
+    if (!user || App::User().Level() < MinLevel()) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardEvents()) {
         if (!IsKnown(event) || !LeaderboardEvent::IsActive(*event) || user->leaderboardsById.contains(event->id) ||
             !LeaderboardEvent::IsExperimentEnabled(*event)) {
             continue;
@@ -725,8 +746,7 @@ void LeaderboardManager::AddClientEvent(const std::string& action, const Leaderb
 }
 
 std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEvent kind) const {
-    const Ptr<AppContext> context = App::Context();
-    const Events events = context ? context->leaderboardEvents : Events{};
+    const Events& events = LeaderboardEvents();
     auto first = [&](auto&& test) -> Ptr<LeaderboardEventMessage> {
         const auto found = std::ranges::find_if(events, [&](const auto& event) { return event && test(*event); });
         return found == events.end() ? nullptr : *found;
@@ -750,15 +770,12 @@ std::string LeaderboardManager::GetCurrencyImagePathForEventType(CurrencyForEven
             return Concat("puzzle/game_pieces/normal/type", event->collectColor, "_ui");
         }
         break;
-    case CurrencyForEvent::InfiniteEnergyBoost:
-        // TODO(races): the art of the infinite-energy race's points.
-        return "eventArt/infenergyboostlb/infenergyboostlb_currency";
+    case CurrencyForEvent::InfiniteEnergyBoost: return "eventArt/infenergyboostlb/infenergyboostlb_currency";
     }
     return kDefaultCurrencyImagePath;
 }
 
 std::string LeaderboardManager::GetRewardImage(int rank) {
-    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
     constexpr const char* kGifts[] = {"eventArt/leaderboard/Leaderboard_Gift_03",
                                       "eventArt/leaderboard/Leaderboard_Gift_02",
                                       "eventArt/leaderboard/Leaderboard_Gift_01"};
@@ -769,7 +786,6 @@ std::string LeaderboardManager::GetRewardImage(int rank) {
 }
 
 std::string LeaderboardManager::GetRewardFrameImage(int rank) {
-    // TODO(leaderboard-views): the art of the prizes and of the laurels of the first three places.
     constexpr const char* kLaurels[] = {"eventArt/leaderboard/laurel_img_1st", "eventArt/leaderboard/laurel_img_2nd",
                                         "eventArt/leaderboard/laurel_img_3rd"};
     return rank >= 1 && rank <= 3 ? kLaurels[rank - 1] : "";
@@ -784,6 +800,24 @@ int LeaderboardManager::CollectColor() const {
     return 0;
 }
 
+namespace {
+
+/// The debug events tab joins its made-up leaderboard once the leaderboards' tutorial is behind the player.
+void ScheduleRead(bool debugEvents) {
+    if (debugEvents && App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
+        LeaderboardManager::Instance().StartNextEvent();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(ScheduledEventKinds, 300, "leaderboards",
+           {.prefix = "leaderboard", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(LeaderboardManager::LeaderboardEvents(),
+                              EventSchedulerManager::ProcessLeaderboardEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 500, "leaderboards",
+           {.reset = [] { LeaderboardManager::LeaderboardEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 800, "leaderboards", {.won = &LevelWon, .ending = &NoteScores, .ended = &TrackProgress});
 CONTRIBUTE(EventPopups, 300, "leaderboards", {.showHighPriority = &ShowHighPriorityPopup});
 CONTRIBUTE(AppSteps, 800, "leaderboards",

@@ -17,6 +17,8 @@ class UserStateMessage;
 /// The hub of every leaderboard event: which are running, scheduled or just ended, starting the legacy boards, joining
 /// the player to a backend board, the results and qualification gifts, and the removal of finished records. The events
 /// are the content's; the player's part in each is a record in the saved state, keyed by event id.
+// TODO(leaderboards): its CurrencyPictures contribution gives each race's and leaderboard's pickups their picture,
+// which the rewards queue sets up without one until then (RewardsQueue's SetUp).
 class LeaderboardManager {
 public:
     using JoinHandler = Action<bool, Ptr<ScoreLeaderboard>>;
@@ -28,13 +30,14 @@ public:
     static constexpr int kMaxLeaderboardSize = 50;
     static constexpr int LeaderboardPruneSeconds = 60 * 24 * 3600;
     static constexpr int HISTORY_RANGE = 5;
-    // TODO(leaderboard-views): the art of the fallback score icon.
     static constexpr char kDefaultCurrencyImagePath[] = "art/LT_coupon_003";
 
     /// 0 or more replaces the tier that a race's join sends; -1 for none.
     static inline int DebugLeagueOverride = -1;
 
     static LeaderboardManager& Instance();
+    /// The leaderboards and races of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<LeaderboardEventMessage>>& LeaderboardEvents();
 
     static int MinLevel();
     static Ptr<UserStateMessage> User();

@@ -12,7 +12,6 @@ namespace {
 constexpr int kLegacyTimeToStart = 3 * 3600;
 constexpr int kRaceTimeToStart = 3600;
 
-// TODO(leaderboard-views): the templates of the boards, their introductions and their cells in the events tab.
 LeaderboardMetaData Legacy(const char* key, const char* identifier) {
     return {.Key = key,
             .GroupKey = std::string("leaderboard_") + key,
@@ -55,7 +54,6 @@ constexpr RaceTemplates kRoundStreakTemplates = {"events/3roundstreakrace/3Round
                                                  "events/3roundstreakrace/3RoundStreakRaceEventUpcomingItemView",
                                                  "events/3roundstreakrace/3RoundStreakRaceEventItemView"};
 
-// TODO(leaderboard-views): the infinite-energy race's board, introduction and cells in the events tab.
 constexpr RaceTemplates kInfiniteEnergyTemplates = {"events/infenergyboostlb/InfEnergyBoostLBView",
                                                     "events/infenergyboostlb/InfEnergyBoostLBPopupDialog",
                                                     "events/infenergyboostlb/InfEnergyBoostLBEventUpcomingItemView",

@@ -33,6 +33,8 @@ class UserLTEReplacementMessage;
 // (DecurseViewController).
 // TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
 // its probability, from level 1 on (ApplicationController passes neither today).
+// TODO(lte): an event room's cells pay in its tickets with their own need toast (CellBehaviour::Decurse), and its rooms
+// count the cells that the tickets can complete (CTAUtils::ComputeNotificationCount); so do the furniture events'.
 // TODO(lte): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 class LTEManager {
 public:

@@ -3,6 +3,9 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/lte/LTEMessages.h"
 
@@ -11,6 +14,8 @@ namespace velmora {
 namespace {
 
 constexpr int kNoLTEEvents = -1;
+
+Global<std::vector<Ptr<LTEUnlockEventMessage>>> scheduled;
 
 Ptr<LTEUnlockEventMessage> ProcessUnlockEvent(const EventSchedulerMessage& entry, LTEUnlockEventType type) {
     if (App::Config().IsRoomsBuild() || DeveloperSettings::DEBUG_CREATE_LTE_EXP() == kNoLTEEvents) {
@@ -33,5 +38,19 @@ Ptr<LTEUnlockEventMessage> ProcessLTEUnlockEvent(const EventSchedulerMessage& en
 Ptr<LTEUnlockEventMessage> ProcessDIYUnlockEvent(const EventSchedulerMessage& entry) {
     return ProcessUnlockEvent(entry, LTEUnlockEventType::DIY);
 }
+
+std::vector<Ptr<LTEUnlockEventMessage>>& LTEUnlockEvents() {
+    return *scheduled;
+}
+
+CONTRIBUTE(ScheduledEventKinds, 700, "lte unlock",
+           {.prefix = "lte_unlock", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(LTEUnlockEvents(), ProcessLTEUnlockEvent(entry));
+            }});
+CONTRIBUTE(ScheduledEventKinds, 800, "diy unlock",
+           {.prefix = "diy_unlock", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(LTEUnlockEvents(), ProcessDIYUnlockEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 1000, "lte unlock", {.reset = [] { LTEUnlockEvents().clear(); }});
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "engine/core/Ptr.h"
 
+#include <vector>
+
 namespace velmora {
 
 class EventSchedulerMessage;
@@ -12,5 +14,7 @@ class LTEUnlockEventMessage;
 Ptr<LTEUnlockEventMessage> ProcessLTEUnlockEvent(const EventSchedulerMessage& entry);
 /// The same for past furniture events.
 Ptr<LTEUnlockEventMessage> ProcessDIYUnlockEvent(const EventSchedulerMessage& entry);
+/// The weekends of both kinds in the schedule, as the scheduler last read it.
+std::vector<Ptr<LTEUnlockEventMessage>>& LTEUnlockEvents();
 
 } // namespace velmora

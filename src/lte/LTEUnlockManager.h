@@ -8,6 +8,9 @@ namespace velmora {
 namespace LTEUnlockManager {
 
 // TODO(lte): unlock the weekend rooms that wait for this room.
+// TODO(lte): its EventsTabEvents contribution: the unlock weekend to come, in the cell
+// "events/diyunlock/DIYUnlockEventUpcomingItemView" for furniture and
+// "events/lteunlockweekend/LTEUnlockEventUpcomingItemView" for a room.
 inline void ExpansionComplete(int64_t /*expansionId*/) {}
 
 } // namespace LTEUnlockManager

@@ -6,6 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -21,6 +22,14 @@ namespace velmora {
 namespace {
 
 Global<PiggyBankManager> instance;
+Global<std::vector<Ptr<PiggyBankEventMessage>>> scheduled;
+
+/// The persistent banks come with every schedule but the debug events tab's.
+void ScheduleRead(bool debugEvents) {
+    if (!debugEvents) {
+        PiggyBankManager::PiggyBankEvents() = EventSchedulerManager::ProcessPiggyBankEvents();
+    }
+}
 
 /// Breaks the running bank open; with none running there is nothing to grant.
 bool CreditPiggyBank(const CreditedOrder& order) {
@@ -84,6 +93,10 @@ PiggyBankManager& PiggyBankManager::Instance() {
     return *instance;
 }
 
+std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankManager::PiggyBankEvents() {
+    return *scheduled;
+}
+
 Ptr<PiggyBankEventMessage> PiggyBankManager::GetActivePiggyBankEvent(PiggyBankType) {
     return nullptr;
 }
@@ -106,12 +119,19 @@ int PiggyBankManager::GemsForWin(float rewardsMultiplier, int movesRemaining) {
 }
 
 CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
+CONTRIBUTE(EventScheduleResets, 600, "piggy bank",
+           {.reset = [] { PiggyBankManager::PiggyBankEvents().clear(); }, .read = &ScheduleRead});
 
 // TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
 
 // TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
 
 CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysWin});
-CONTRIBUTE(OrderCredits, 200, "piggy bank", {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank});
+// TODO(piggy-bank): the thanks for a broken bank; until its view is built the purchase shows nothing, and never a
+// dialog of no gems.
+CONTRIBUTE(OrderCredits, 200, "piggy bank",
+           {.kind = StoreProductType::PiggyBank,
+            .credit = &CreditPiggyBank,
+            .thank = [](const std::string&, const std::string&, const Action<>& next) { next.InvokeIfSet(); }});
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "messages/piggybank/PiggyBankMessages.h"
 
+#include <vector>
+
 namespace velmora {
 
 /// How the last win moved a bank, for the win view's animation.
@@ -15,6 +17,8 @@ enum class PiggyBankTransitionState { None, FirstAdd, UnderMin, ReachMin, AboveM
 class PiggyBankManager {
 public:
     static PiggyBankManager& Instance();
+    /// The banks that come with every schedule, as the scheduler last read it.
+    static std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankEvents();
 
     Ptr<PiggyBankEventMessage> GetActivePiggyBankEvent(PiggyBankType type);
     static Ptr<UserPiggyBankMessage> UserPiggyBank(const PiggyBankEventMessage& bank);

@@ -127,6 +127,11 @@ CONTRIBUTE(LevelWinRows, 800, "season pass", {.row = "SeasonPass", .amount = &Wo
 
 CONTRIBUTE(BoardWinItems, 100, "season pass", {.place = "seasonPass", .forLevel = &PointsForLevel});
 
-CONTRIBUTE(OrderCredits, 300, "season pass", {.kind = StoreProductType::SeasonPass, .credit = &CreditSeasonPass});
+// TODO(season-pass): the thanks for a bought pass; until its view is built the purchase shows nothing, and never a
+// dialog of no gems.
+CONTRIBUTE(OrderCredits, 300, "season pass",
+           {.kind = StoreProductType::SeasonPass,
+            .credit = &CreditSeasonPass,
+            .thank = [](const std::string&, const std::string&, const Action<>& next) { next.InvokeIfSet(); }});
 
 } // namespace velmora

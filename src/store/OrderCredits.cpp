@@ -17,15 +17,20 @@ bool CreditGems(const CreditedOrder& order) {
 }
 
 bool CreditByKind(const CreditedOrder& order) {
-    for (const auto& contribution : Contributions<OrderCredits>::All()) {
-        if (contribution.entry.kind == order.product.ProductType() && contribution.entry.credit) {
-            return contribution.entry.credit(order);
-        }
-    }
-    return CreditGems(order);
+    const OrderCredits::Entry* kind = OrderCredits::Of(order.product.ProductType());
+    return kind && kind->credit ? kind->credit(order) : CreditGems(order);
 }
 
 } // namespace
+
+const OrderCredits::Entry* OrderCredits::Of(StoreProductType kind) {
+    for (const auto& contribution : Contributions<OrderCredits>::All()) {
+        if (contribution.entry.kind == kind) {
+            return &contribution.entry;
+        }
+    }
+    return nullptr;
+}
 
 void OrderCredits::WriteSave() {
     SaveNow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "store/StoreProductMessage.h"
 
 namespace velmora {
@@ -22,7 +23,13 @@ struct OrderCredits {
         StoreProductType kind = StoreProductType::None;
         /// False, with nothing changed, when there is nothing to grant.
         bool (*credit)(const CreditedOrder& order) = nullptr;
+        /// Shows the player what a finished purchase of the kind brought, then runs `next`; a kind without one shows
+        /// the gems that it brought. `origin` names the screen that asked for the purchase.
+        void (*thank)(const std::string& productId, const std::string& origin, const Action<>& next) = nullptr;
     };
+
+    /// The kind's contribution, or null when it has none.
+    static const Entry* Of(StoreProductType kind);
 
     /// Grants the order, counts it among the player's purchases, records its id as credited and writes the save, all
     /// before it returns, so that a store that consumes the order only afterwards leaves it pending or credited

@@ -2,10 +2,13 @@
 
 #include "app/App.h"
 #include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "game/dialogs/LevelWinRows.h"
+#include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -162,7 +165,26 @@ void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
     }
 }
 
+namespace {
+
+/// The wins in a row that the loss warning says a super rainbow is worth.
+constexpr int kWinsOfTheSuperRainbow = 10;
+
+/// The super rainbow's first showing, or its loss, after a won level's pickups.
+void PresentAfterWin(const LevelResult&, const Action<>& then) {
+    SuperRainbowManager::PresentIfNecessary([then](bool) { then.InvokeIfSet(); });
+}
+
+std::string LossWarning() {
+    return Localize("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", kWinsOfTheSuperRainbow);
+}
+
+} // namespace
+
 CONTRIBUTE(LevelFeatures, 300, "super rainbow", {.setUp = &SetUpBoard});
+CONTRIBUTE(LevelWinSteps, 1100, "super rainbow", {.show = &PresentAfterWin, .afterPickups = true});
+CONTRIBUTE(LastLoseWarnings, 100, "super rainbow",
+           {.applies = &SuperRainbowManager::IsSuperRainbowActive, .text = &LossWarning});
 CONTRIBUTE(LevelHooks, 1400, "super rainbow", {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});
 
 } // namespace velmora

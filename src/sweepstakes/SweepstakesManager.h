@@ -8,6 +8,9 @@ class ExpansionMessage;
 
 /// Runs the ticket sweepstakes.
 // TODO(sweepstakes): the event itself; none is running yet.
+// TODO(sweepstakes): its EventsTabEvents contribution: the sweepstakes while they run or the player is their winner
+// (IsWinner), in the cells "events/sweepstakes/SweepstakesEventItemView" and
+// "events/sweepstakes/SweepstakesEventUpcomingItemView".
 // TODO(sweepstakes): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(sweepstakes): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an
 // amount.

@@ -6,25 +6,14 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
-#include "support/GameFixture.h"
+#include "support/NewPlayerHome.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kTidyUp = 462001;
-constexpr int64_t kWalls = 462002;
-
 /// The real game at home in the parlour, with the list of a cell's options to choose from.
-class CellOptionList : public GameFixture {
+class CellOptionList : public NewPlayerHome {
 protected:
-    /// These begin where a new player does, before the first cell.
-    void SetUp() override {
-        skipHomeIntroductions = false;
-        GameFixture::SetUp();
-    }
-
-    static HomeController& Home() { return *HomeController::Instance(); }
-    static Ref<CellBehaviour> Cell(int64_t id) { return Home().GetCellForId(id); }
     static Ref<CellOptionListView> List() {
         const Ref<GameObject> list = Driver::Find("CellOptionListView");
         return list ? list->GetComponent<CellOptionListView>() : Ref<CellOptionListView>();

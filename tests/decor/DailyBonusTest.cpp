@@ -1,5 +1,8 @@
 #include "decor/dailybonus/DailyBonusManager.h"
+#include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Time.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioNode.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -70,6 +73,23 @@ TEST_F(DailyBonus, IsForPlayersFromLevelFifteenOnTheNewEngine) {
     EXPECT_FALSE(DailyBonusManager::Instance().ShowPopupIfNeeded());
     Saved().level = DailyBonusManager::kMinLevel;
     EXPECT_EQ(DailyBonusManager::Instance().IsEnabled(), Player().IsNewPuzzleEngineAndEconomy());
+}
+
+// The template names the sound and its animator asks for it once today's tile is marked.
+TEST_F(DailyBonus, TheDialogPlaysItsOpeningSoundOnceAsItOpens) {
+    const auto openingSounds = [] {
+        std::vector<float> volumes;
+        for (const Ref<AudioNode>& node : AudioController::Instance().GetComponentsInChildren<AudioNode>(true)) {
+            if (node->FileName().find("sfx_daily_bonus_open") != std::string::npos) {
+                volumes.push_back(node->Volume());
+            }
+        }
+        return volumes;
+    };
+    DailyBonusView::Present(2);
+    driver.WaitFor("DailyBonusDialog");
+    driver.Step(20);
+    EXPECT_EQ(openingSounds(), std::vector<float>{0.75f});
 }
 
 } // namespace

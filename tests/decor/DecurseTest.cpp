@@ -9,26 +9,21 @@
 #include "engine/input/Input.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
-#include "support/GameFixture.h"
+#include "support/NewPlayerHome.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kTidyUp = 462001;
-
 /// The real game at home with the drag dialog of the parlour's first cell open.
-class Decurse : public GameFixture {
+class Decurse : public NewPlayerHome {
 protected:
     void SetUp() override {
-        // These begin where a new player does, before the first cell.
-        skipHomeIntroductions = false;
-        GameFixture::SetUp();
+        NewPlayerHome::SetUp();
         Player().SetCoins(100000);
         driver.Run("cell 462001");
         driver.Advance(0.5);
         ASSERT_TRUE(View());
     }
-    static HomeController& Home() { return *HomeController::Instance(); }
     static Ref<SingleDragActionView> View() {
         const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
         return dialog ? dialog->View() : Ref<SingleDragActionView>();

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "driver/Driver.h"
 #include "events/EventManager.h"
@@ -7,10 +6,15 @@
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "events/chest/ChestEvent.h"
+#include "events/chest/ChestManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "lte/LTEUnlockEvents.h"
 #include "messages/base/Json.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChainRewardsMessages.h"
@@ -21,6 +25,7 @@
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
+#include "piggybank/PiggyBankManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
 
@@ -32,6 +37,8 @@ namespace {
 struct EventLine {
     std::string kind;
     int id = 0;
+    /// The event's own name, for the kinds that name their events.
+    std::string name;
     int64_t start = 0;
     int64_t end = 0;
     bool joined = false;
@@ -42,14 +49,18 @@ struct EventLine {
 Json ToJson(const EventLine& line) {
     const bool active = EventManager::IsActive(line.start, line.end);
     const char* state = active ? "active" : EventManager::IsCompleted(line.end) ? "ended" : "scheduled";
-    return Json::Object({{"kind", line.kind},
-                         {"id", line.id},
-                         {"start", line.start},
-                         {"end", line.end},
-                         {"state", state},
-                         {"joined", line.joined},
-                         {"progress", line.progress},
-                         {"rewardsDue", line.rewardsDue}});
+    Json json = Json::Object({{"kind", line.kind},
+                              {"id", line.id},
+                              {"start", line.start},
+                              {"end", line.end},
+                              {"state", state},
+                              {"joined", line.joined},
+                              {"progress", line.progress},
+                              {"rewardsDue", line.rewardsDue}});
+    if (!line.name.empty()) {
+        json.Set("name", line.name);
+    }
+    return json;
 }
 
 template <class Event>
@@ -70,30 +81,32 @@ void AddGlobal(std::vector<EventLine>& lines, const char* kind, const std::vecto
 }
 
 /// "events": every event of the schedule in one line of JSON, with the events tab's running events and whether the
-/// first-win coin bonus is always on. A bonus that runs applies by itself, so a running one counts as joined; a chest
-/// is joined once the player follows it, and its progress is the wins that it has counted. Its stages pay at once,
-/// so nothing is ever due. A boost streak's progress is its stage, the permanent one listed when it runs; a streak
-/// chest's is its reward levels, all of them due once the chest can be bought; a survival streak's is its rounds
-/// survived. A gem sale counts as joined for a player whom it reaches.
+/// first-win coin bonus is always on; the kinds that name their events give the name. A bonus that runs applies by
+/// itself, so a running one counts as joined; a chest is joined once the player follows it, and its progress is the
+/// wins that it has counted. Its stages pay at once, so nothing is ever due. A boost streak's progress is its stage,
+/// the permanent one listed when it runs; a streak chest's is its reward levels, all of them due once the chest can be
+/// bought; a survival streak's is its rounds survived. A gem sale counts as joined for a player whom it reaches.
 void EventsCommand(Driver& driver, const Driver::Words&) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
-    const Ptr<AppContext> context = App::Context();
     std::vector<EventLine> lines;
-    AddLocal(lines, "chest", context->chestEvents);
-    for (size_t i = 0; i < context->chestEvents.size(); ++i) {
-        const ChestEventMessage& chest = *context->chestEvents[i];
+    const auto& chests = ChestManager::ChestEvents();
+    AddLocal(lines, "chest", chests);
+    for (size_t i = 0; i < chests.size(); ++i) {
+        const ChestEventMessage& chest = *chests[i];
         lines[i].start = ChestEvent::StartTime(chest);
         lines[i].end = ChestEvent::EndTime(chest);
         lines[i].joined = ChestEvent::UserEvent(chest) != nullptr;
         lines[i].progress = ChestEvent::Level(chest);
     }
     const size_t firstStreak = lines.size();
-    AddLocal(lines, "boost streak", context->boostStreakEvents);
-    for (size_t i = 0; i < context->boostStreakEvents.size(); ++i) {
-        const BoostStreakEventMessage& streak = *context->boostStreakEvents[i];
+    const auto& streaks = BoostStreakManager::BoostStreakEvents();
+    AddLocal(lines, "boost streak", streaks);
+    for (size_t i = 0; i < streaks.size(); ++i) {
+        const BoostStreakEventMessage& streak = *streaks[i];
         EventLine& line = lines[firstStreak + i];
         line.start = BoostStreakEvent::StartTime(streak);
         line.end = BoostStreakEvent::EndTime(streak);
+        line.name = BoostStreakEvent::Name(streak);
         line.joined = BoostStreakEvent::UserEvent(streak) != nullptr;
         line.progress = BoostStreakEvent::Level(streak);
     }
@@ -101,32 +114,41 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
         always && BoostStreakEvent::IsAlwaysOn(*always)) {
         lines.push_back({.kind = "boost streak",
                          .id = always->id,
+                         .name = BoostStreakEvent::Name(*always),
                          .start = BoostStreakEvent::StartTime(*always),
                          .end = BoostStreakEvent::EndTime(*always),
                          .joined = true,
                          .progress = BoostStreakEvent::Level(*always)});
     }
-    AddGlobal(lines, "leaderboard", context->leaderboardEvents);
-    AddLocal(lines, "team chest", context->teamChestEvents);
+    AddGlobal(lines, "leaderboard", LeaderboardManager::LeaderboardEvents());
+    AddLocal(lines, "team chest", TeamChestManager::TeamChestEvents());
     const size_t firstStreakChest = lines.size();
-    AddGlobal(lines, "streak chest", context->streakChestEvents);
+    const auto& streakChests = StreakChestManager::StreakChestEvents();
+    AddGlobal(lines, "streak chest", streakChests);
     // A streak chest's rewards are due once it can be bought: every level reached.
-    for (size_t i = 0; i < context->streakChestEvents.size(); ++i) {
-        const StreakChestEventMessage& chest = *context->streakChestEvents[i];
+    for (size_t i = 0; i < streakChests.size(); ++i) {
+        const StreakChestEventMessage& chest = *streakChests[i];
         EventLine& line = lines[firstStreakChest + i];
+        line.name = StreakChest::Name(chest);
         if (const Ptr<UserStreakChestMessage> record = StreakChest::UserStreakChest(chest)) {
             line.joined = true;
             line.progress = record->streakWins;
             line.rewardsDue = StreakChest::ReadyToRedeem(*record, chest) ? record->streakWins : 0;
         }
     }
-    AddGlobal(lines, "first win coin bonus", context->firstWinCoinBonusEvents);
+    const size_t firstBonus = lines.size();
+    const auto& bonuses = FirstWinCoinBonusManager::FirstWinCoinBonusEvents();
+    AddGlobal(lines, "first win coin bonus", bonuses);
+    for (size_t i = 0; i < bonuses.size(); ++i) {
+        lines[firstBonus + i].name = Name(*bonuses[i]);
+    }
     const size_t firstSurvival = lines.size();
-    AddLocal(lines, "survival streak", context->survivalStreakEvents);
+    const auto& survivalStreaks = SurvivalStreakManager::SurvivalStreakEvents();
+    AddLocal(lines, "survival streak", survivalStreaks);
     // A survival streak is joined by a start; its progress is the rounds survived, and a won streak's share is due
     // until the player collects it.
     const SurvivalStreakManager& survival = SurvivalStreakManager::Instance();
-    for (size_t i = 0; i < context->survivalStreakEvents.size(); ++i) {
+    for (size_t i = 0; i < survivalStreaks.size(); ++i) {
         const Ptr<UserSurvivalStreakEventMessage> streak = survival.UserEvent();
         EventLine& line = lines[firstSurvival + i];
         if (streak && streak->id == line.id) {
@@ -135,7 +157,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
             line.rewardsDue = streak->wins >= SurvivalStreakManager::kLevels && !streak->endDialogSeen ? 1 : 0;
         }
     }
-    AddLocal(lines, "unlock weekend", context->lteUnlockEvents);
+    AddLocal(lines, "unlock weekend", LTEUnlockEvents());
     // The chain of rewards is the player's own: its progress is the nodes claimed, and its bought nodes not yet
     // claimed are due.
     if (const Ptr<UserChainRewardsEventMessage> chain = ChainRewardsManager::Instance().UserEvent()) {
@@ -171,7 +193,7 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
                                         {"events", events},
                                         {"tab", tab},
                                         {"coinBonusAlwaysOn", FirstWinCoinBonusManager::AlwaysOn()},
-                                        {"piggyBanks", static_cast<int>(context->piggyBankEvents.size())}});
+                                        {"piggyBanks", static_cast<int>(PiggyBankManager::PiggyBankEvents().size())}});
     driver.Out() << document.ToString() << '\n';
 }
 

@@ -6,6 +6,7 @@
 #include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -13,6 +14,7 @@
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -77,6 +79,65 @@ void PassSuperRainbowTutorial(Driver& driver) {
     driver.Advance(kSettleSeconds);
     driver.Tap("SuperRainbowDialog/Panel/Close");
     driver.WaitGone("SuperRainbowDialog");
+}
+
+/// The tutorials over a feature's button on the rails hold the rest of the HUD until the button is pressed; the
+/// explanation that the press may bring first is read, and the feature's dialog closed again.
+struct ButtonTutorial {
+    const char* note;
+    const char* button;
+    const char* explanation;
+    const char* dialog;
+};
+
+constexpr ButtonTutorial kButtonTutorials[] = {
+    {"DailyGemPackFTUEView/Container", "DailyGemPackHUDButton/Button", "DailyGemPackInfoDialog/Okay",
+     "DailyGemPackDialog"},
+    {"StreakChestFTUEView/Container", "StreakChestHUDButton/Button", nullptr, "StreakChestDialog"},
+};
+
+/// The bottom menu's notes that point at its events button for an event that the tab now holds.
+constexpr const char* kEventsMenuPointers[] = {"Events/StreakChestNote", "Events/BoostStreakNote",
+                                               "Events/LeaderboardNote", "Events/Spotlight"};
+
+bool PassButtonTutorials(Driver& driver) {
+    for (const ButtonTutorial& tutorial : kButtonTutorials) {
+        if (!Driver::Find(tutorial.note)) {
+            continue;
+        }
+        driver.Tap(tutorial.button);
+        if (tutorial.explanation &&
+            driver.TryWaitUntil([&] { return Driver::Find(tutorial.explanation) != nullptr; }, kHUDPatience)) {
+            driver.Advance(kSettleSeconds);
+            driver.Tap(tutorial.explanation);
+        }
+        if (driver.TryWaitUntil([&] { return Driver::Find(tutorial.dialog) != nullptr; }, kHUDPatience)) {
+            driver.Advance(kSettleSeconds);
+            driver.Tap(Concat(tutorial.dialog, "/Panel/Close"));
+            driver.WaitGone(tutorial.dialog);
+        }
+        return true;
+    }
+    return false;
+}
+
+/// Opens the events tab that the bottom menu points at; the tab then points at the event's entry, whose button is
+/// pressed (the back key does nothing meanwhile). What the entry opens is left to the popups' handling.
+bool PassEventsMenuPointer(Driver& driver) {
+    if (std::ranges::none_of(kEventsMenuPointers, [](const char* name) { return Driver::Find(name) != nullptr; })) {
+        return false;
+    }
+    driver.Tap("Tabs/Events");
+    driver.WaitFor("EventsView");
+    driver.Advance(kSettleSeconds);
+    const Ref<GameObject> spotlight = Driver::Find("EventsView/Spotlight");
+    const Ref<FollowRectTransformUIObject> follow =
+        spotlight ? spotlight->GetComponent<FollowRectTransformUIObject>() : nullptr;
+    const Ref<Transform> entry = follow ? follow->TargetTransform() : nullptr;
+    if (const Ref<GameObject> enter = entry ? FindRecursively(entry->GetGameObject(), "Enter") : nullptr) {
+        driver.TapAt(Driver::ScreenCentre(*enter));
+    }
+    return true;
 }
 
 bool IsAtHome() {
@@ -218,6 +279,8 @@ void PressPlay(Driver& driver) {
             PassChainRewardsTutorial(driver);
         } else if (ShowsSuperRainbowTutorial()) {
             PassSuperRainbowTutorial(driver);
+        } else if (PassButtonTutorials(driver) || PassEventsMenuPointer(driver)) {
+            driver.Advance(kSettleSeconds);
         } else if (const Ref<GameObject> race = SpotlitIcon()) {
             driver.TapAt(Driver::ScreenCentre(*race));
             driver.Advance(kSettleSeconds * 2);
@@ -276,6 +339,7 @@ void PassHomePopups(Driver& driver) {
         driver.WaitGone("EventRewardView");
     }
     PassChainRewardsTutorial(driver);
+    PassButtonTutorials(driver);
     // The offers that open by themselves are closed unanswered.
     for (const char* offer : {"GemSaleDialog", "ChainRewardsDialog"}) {
         if (Driver::Find(offer)) {

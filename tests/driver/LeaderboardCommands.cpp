@@ -44,7 +44,7 @@ Ptr<LeaderboardEventMessage> FindEvent(const std::string& name) {
         }
     }
     Ptr<LeaderboardEventMessage> found;
-    for (const Ptr<LeaderboardEventMessage>& event : App::Context()->leaderboardEvents) {
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
         if (ofKind(*event) && EventManager::IsActive(event->globalStartTime, event->globalEndTime) &&
             (!found ||
              (LeaderboardEvent::IsExperimentEnabled(*event) && !LeaderboardEvent::IsExperimentEnabled(*found)))) {

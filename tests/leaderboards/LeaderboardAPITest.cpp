@@ -35,7 +35,7 @@ protected:
         event->globalStartTime = static_cast<int>(start);
         event->globalEndTime = static_cast<int>(start + length);
         event->qualification = New<LevelRewardMessage>(0, std::vector<Ptr<RewardItemMessage>>{});
-        App::Context()->leaderboardEvents.push_back(event);
+        LeaderboardManager::LeaderboardEvents().push_back(event);
         return event;
     }
 
@@ -143,7 +143,8 @@ TEST_F(LeaderboardAPITest, RivalsScoreOverTimeAndTheirPushesReRankTheJoinedBoard
     int updates = 0;
     listener->Updated += [&] { ++updates; };
 
-    Clock::Simulate(Clock::UnixSeconds() + 2 * kHour);
+    const int64_t pushedAt = Clock::UnixSeconds() + 2 * kHour;
+    Clock::Simulate(pushedAt);
     server.RunTimedWork();
     ASSERT_TRUE(test::StepUntil([&] { return updates > 0; }));
     const auto& entries = listener->Leaderboard()->entries;
@@ -157,6 +158,8 @@ TEST_F(LeaderboardAPITest, RivalsScoreOverTimeAndTheirPushesReRankTheJoinedBoard
         pushed.emplace_back(entry->userID, entry->score);
     }
     LeaderboardAPI::Instance().RemoveListener(event->id);
+    // Loaded as of the push: rivals whose next turn fell in the seconds since (a slow machine) have not played yet.
+    Clock::Simulate(pushedAt);
     std::vector<std::pair<std::string, int>> loaded;
     for (const auto& entry : get<1>(Reload(*event))->entries) {
         loaded.emplace_back(entry->userID, entry->score);

@@ -48,7 +48,7 @@ protected:
             event->rankRewards.push_back(
                 New<LevelRewardMessage>(0, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, coins)}));
         }
-        context->leaderboardEvents.push_back(event);
+        LeaderboardManager::LeaderboardEvents().push_back(event);
         return event;
     }
 

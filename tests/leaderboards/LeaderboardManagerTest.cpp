@@ -1,3 +1,5 @@
+#include "leaderboards/LeaderboardManager.h"
+#include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardFixture.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
@@ -31,7 +33,7 @@ TEST_F(LeaderboardManagerTest, BelowTheMinimumLevelNoLeaderboardIsActiveSchedule
         EXPECT_EQ(Manager().ActiveEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().RecentlyCompletedEvents().size(), c.open ? 1u : 0u) << c.level;
         EXPECT_EQ(Manager().ScheduledEvent() != nullptr, c.open) << c.level;
-        context->leaderboardEvents.pop_back();
+        LeaderboardManager::LeaderboardEvents().pop_back();
     }
 }
 
@@ -228,6 +230,21 @@ TEST_F(LeaderboardManagerTest, PruningForgetsSeenRecordsAfterSixtyDaysAndRoundsP
     }
     EXPECT_EQ(kept, (std::vector<int>{2, 3}));
     EXPECT_EQ(saved->leagueLookup["leaderboard_round_streak"], 0);
+}
+
+TEST_F(LeaderboardManagerTest, AnUpcomingCellTakesTheLookOfItsBoardsKind) {
+    struct Case {
+        const char* type;
+        UpcomingLook look;
+    };
+    int id = 0;
+    for (const Case& c : {Case{kColour, UpcomingLook::Color}, Case{"leaderboard_drop_v1", UpcomingLook::Drops},
+                          Case{"leaderboard_tickets_v1", UpcomingLook::Template},
+                          Case{"leaderboard_infinite_energy_boost_v2", UpcomingLook::Engine},
+                          Case{kRoundStreak, UpcomingLook::Template}}) {
+        const auto event = AddEvent(++id, c.type, kMarch1 + 2 * kDay, kMarch1 + 4 * kDay);
+        EXPECT_EQ(LeaderboardEvent::AsTabEvent(event)->GetUpcomingLook(), c.look) << c.type;
+    }
 }
 
 } // namespace

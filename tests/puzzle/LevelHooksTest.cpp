@@ -1,5 +1,6 @@
 #include "puzzle/control/LevelHooks.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -58,6 +59,13 @@ TEST_F(LevelHooksTest, TheEventsHearOfALevelInTheOrderTheyAlwaysHave) {
     EXPECT_EQ(KnownInOrder<FeatureLoseWarnings>(warnings), warnings);
     const std::vector<std::string> tracking{"boost streak", "lte", "colour leaderboards"};
     EXPECT_EQ(KnownInOrder<ForfeitTracking>(tracking), tracking);
+    std::vector<std::string> afterPickups;
+    for (const auto& item : Contributions<LevelWinSteps>::All()) {
+        if (item.entry.afterPickups) {
+            afterPickups.push_back(item.name);
+        }
+    }
+    EXPECT_EQ(afterPickups, (std::vector<std::string>{"event popups", "super rainbow"}));
 }
 
 TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamContestCostsNone) {

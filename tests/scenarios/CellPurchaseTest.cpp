@@ -6,27 +6,15 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
-#include "support/GameFixture.h"
+#include "support/NewPlayerHome.h"
 #include "support/ServiceFixture.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kTidyUp = 462001;
-constexpr int64_t kWalls = 462002;
-constexpr int64_t kFloor = 462003;
-
 /// The real game at home in the tutorial room, before its first cell.
-class CellPurchase : public GameFixture {
+class CellPurchase : public NewPlayerHome {
 protected:
-    /// These begin where a new player does, before the first cell.
-    void SetUp() override {
-        skipHomeIntroductions = false;
-        GameFixture::SetUp();
-    }
-
-    static HomeController& Home() { return *HomeController::Instance(); }
-    static Ref<CellBehaviour> Cell(int64_t id) { return Home().GetCellForId(id); }
     static int Cost(int64_t id) { return Cell(id)->GetCellCost(); }
 };
 

@@ -1,6 +1,10 @@
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "events/EventManager.h"
+#include "events/booststreak/BoostStreakManager.h"
+#include "events/chest/ChestManager.h"
+#include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/ScheduleMessages.h"
@@ -30,7 +34,7 @@ protected:
 
     /// Whether the schedule's boost streaks reach a month past `from`.
     static bool Covers(int64_t from) {
-        const auto& streaks = App::Context()->boostStreakEvents;
+        const auto& streaks = BoostStreakManager::BoostStreakEvents();
         return std::ranges::any_of(streaks, [&](const Ptr<BoostStreakEventMessage>& event) {
             return EventManager::GetEndDate(event->localStartDate, event->localDays) >= from + kMonth;
         });
@@ -68,19 +72,21 @@ TEST_F(DailySchedule, AMonthOfEventsLiesAheadOnAnyStartingDay) {
     for (const int64_t start : {kFirstDay, kFirstDay + 140 * kDay, kFirstDay + 365 * kDay}) {
         SCOPED_TRACE(start);
         StartOn(start);
-        const AppContext& content = *App::Context();
         const auto localRuns = [](const auto& event, int64_t time) {
             const int64_t begins = EventManager::GetStartDate(event.localStartDate);
             return begins <= time && time < LocalEnd(event.localStartDate, event.localDays);
         };
-        EXPECT_TRUE(Gaps(content.boostStreakEvents, start, localRuns).empty());
-        EXPECT_TRUE(Gaps(content.survivalStreakEvents, start, localRuns).empty());
-        EXPECT_TRUE(Gaps(content.streakChestEvents, start, [](const StreakChestEventMessage& event, int64_t time) {
-                        return event.globalStartTime <= time && time < event.globalEndTime;
-                    }).empty());
-        EXPECT_GE(LastEnd(content.chestEvents, [](auto& e) { return LocalEnd(e.localStartDate, e.localDays); }),
+        EXPECT_TRUE(Gaps(BoostStreakManager::BoostStreakEvents(), start, localRuns).empty());
+        EXPECT_TRUE(Gaps(SurvivalStreakManager::SurvivalStreakEvents(), start, localRuns).empty());
+        EXPECT_TRUE(Gaps(StreakChestManager::StreakChestEvents(), start,
+                         [](const StreakChestEventMessage& event, int64_t time) {
+                             return event.globalStartTime <= time && time < event.globalEndTime;
+                         })
+                        .empty());
+        EXPECT_GE(LastEnd(ChestManager::ChestEvents(), [](auto& e) { return LocalEnd(e.localStartDate, e.localDays); }),
                   start + kMonth - 7 * kDay);
-        EXPECT_GE(LastEnd(content.firstWinCoinBonusEvents, [](auto& e) { return int64_t(e.globalEndTime); }),
+        EXPECT_GE(LastEnd(FirstWinCoinBonusManager::FirstWinCoinBonusEvents(),
+                          [](auto& e) { return int64_t(e.globalEndTime); }),
                   start + kMonth - 7 * kDay);
     }
 }

@@ -6,9 +6,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scene.h"
 #include "home/HomeController.h"
 #include "home/camera/UniversalCameraController.h"
@@ -19,25 +21,14 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "support/GameFixture.h"
+#include "support/NewPlayerHome.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kParlour = 462;
-constexpr int64_t kKitchen = 463;
-
 /// The real game at home, in the tutorial room.
-class HomeRooms : public GameFixture {
+class HomeRooms : public NewPlayerHome {
 protected:
-    /// These begin where a new player does, before the first cell.
-    void SetUp() override {
-        skipHomeIntroductions = false;
-        GameFixture::SetUp();
-    }
-
-    static HomeController& Home() { return *HomeController::Instance(); }
-
     void WaitForBuild() {
         driver.WaitUntil([] { return !Home().Loading(); }, "the build to end");
     }
@@ -259,9 +250,17 @@ TEST_F(HomeRooms, TheRoomsThumbnailsAreFoundByPrefixAndThreeDigitsInAnyCase) {
     EXPECT_TRUE(Logged("Unable to find thumbnail sofa_1234"));
 }
 
-TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCells) {
+TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCellsAndLetsGoOfTheParlour) {
     HoldKitchen();
     WaitForBuild();
+    // A picture of the parlour's, which is gone once the kitchen is built.
+    Ref<Sprite> parlourPicture;
+    for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>()) {
+        if (!parlourPicture && renderer->GetGameObject()->GetScene()->Name() == "SunnyParlour") {
+            parlourPicture = renderer->GetSprite();
+        }
+    }
+    ASSERT_TRUE(parlourPicture);
     bool answered = false;
     Home().SwitchToExpansion(kKitchen, false, nullptr, false, BindOwning(New<Object>(), [&](bool) { answered = true; }),
                              true);
@@ -271,6 +270,7 @@ TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCells) {
     EXPECT_EQ(Home().Cells().size(), 8u);
     EXPECT_EQ(OpenCopies("SunnyParlour"), 0);
     EXPECT_EQ(Home().GetHomeCamera()->GetGameObject()->Tag(), "MainCamera");
+    EXPECT_FALSE(parlourPicture);
 }
 
 } // namespace

@@ -32,9 +32,10 @@ protected:
     }
 
     static bool ColourBoardRunning() {
-        return std::ranges::any_of(App::Context()->leaderboardEvents, [](const Ptr<LeaderboardEventMessage>& event) {
-            return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
-        });
+        return std::ranges::any_of(
+            LeaderboardManager::LeaderboardEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
+                return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+            });
     }
 
     static Ptr<LeaderboardEventMessage> ColourBoard() {

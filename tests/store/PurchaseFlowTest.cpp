@@ -14,6 +14,7 @@
 #include "store/SandboxSheet.h"
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
+#include "store/StoreProduct.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -231,6 +232,36 @@ TEST_F(PurchaseFlowTest, TheNewGemEconomyGivesTenTimesTheGems) {
     BuyGems(kBuy);
     EXPECT_EQ(outcome.successes, std::vector<std::string>{"5,500"});
     EXPECT_EQ(Player().Gems(), gems + 5500);
+}
+
+TEST_F(PurchaseFlowTest, AFinishedPurchaseIsThankedAsItsKindIsAndNeverWithADialogOfNoGems) {
+    struct Case {
+        std::string productId;
+        StoreProductType kind;
+        bool gemsDialog;
+    };
+    const std::vector<Case> cases{
+        // None: a package of gems, whatever its own kind.
+        {kGems, StoreProductType::None, true},
+        {AppConfig::PersistentPiggyBankProductId(), StoreProductType::PiggyBank, false},
+        {AppConfig::SeasonPassEventPremiumProductId(), StoreProductType::SeasonPass, false},
+    };
+    for (const Case& c : cases) {
+        const Ptr<StoreProduct> product = App::Store().GetProduct(c.productId);
+        ASSERT_TRUE(product) << c.productId;
+        if (c.kind != StoreProductType::None) {
+            ASSERT_EQ(product->ProductType(), c.kind) << c.productId;
+        }
+        AppController::HandlePurchase(true, c.productId, "", "test");
+        if (c.gemsDialog) {
+            ASSERT_TRUE(driver.WaitFor("GemsPurchasedDialog")) << c.productId;
+            driver.Tap("GemsPurchasedDialog/Positive");
+            driver.WaitGone("GemsPurchasedDialog");
+        } else {
+            driver.Advance(2);
+            EXPECT_FALSE(Driver::Find("GemsPurchasedDialog")) << c.productId;
+        }
+    }
 }
 
 TEST_F(PurchaseFlowTest, NothingPendingCallsNobodyBack) {

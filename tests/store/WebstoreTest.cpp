@@ -1,6 +1,7 @@
 #include "app/backend/BackendAddress.h"
 #include "app/control/AppController.h"
 #include "backend/store/Database.h"
+#include "config/game/AppConfig.h"
 #include "core/events/LifecycleHelper.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -80,6 +81,41 @@ TEST_F(WebstoreTest, TheCatalogueNamesWebProductsAfterTheirRowsWithTheWebBonus) 
     EXPECT_FALSE(App::Store().GetProduct(" "));
     // Kept for a start without a connection.
     EXPECT_FALSE(App::State()->webstore->products.empty());
+}
+
+// Each node is sold at its tier in either store, whichever id the chain carries; the top node's id says 60 where its
+// tier is 100.
+TEST_F(WebstoreTest, EveryPaidNodeOfTheChainIsSoldInBothStoresAtItsTier) {
+    struct Node {
+        std::string (*productId)();
+        int tier;
+        /// The tier of the copy that the platform store sells while the web store is shown.
+        int tierBesideTheWebStore;
+    };
+    const Node nodes[] = {
+        {&AppConfig::ChainRewardsTier3ProductId, 3, 4},    {&AppConfig::ChainRewardsTier5ProductId, 5, 6},
+        {&AppConfig::ChainRewardsTier8ProductId, 8, 9},    {&AppConfig::ChainRewardsTier15ProductId, 15, 17},
+        {&AppConfig::ChainRewardsTier20ProductId, 20, 22}, {&AppConfig::ChainRewardsTier30ProductId, 30, 33},
+        {&AppConfig::ChainRewardsTier50ProductId, 50, 55}, {&AppConfig::ChainRewardsTier100ProductId, 100, 110},
+    };
+    for (const int flow : {0, 1}) {
+        App::State()->webstore->purchaseFlow = static_cast<WebstorePurchaseFlow>(flow);
+        for (const auto& [productId, tier, tierBesideTheWebStore] : nodes) {
+            const std::string id = productId();
+            SCOPED_TRACE(id);
+            EXPECT_EQ(id.find(".wsinf.") != std::string::npos, flow != 0);
+            const Ptr<Product> platform = StoreManager::Instance().GetProduct(id);
+            ASSERT_TRUE(platform);
+            EXPECT_TRUE(platform->IsChainRewards());
+            EXPECT_EQ(platform->Amount(), 0);
+            EXPECT_EQ(platform->PriceTier, flow == 0 ? tier : tierBesideTheWebStore);
+            EXPECT_EQ(platform->PriceAmountMicros, (platform->PriceTier * 100 - 1) * 10'000);
+            const Ptr<WebProduct> web = Web().GetProduct(platform->WebstoreProductId);
+            ASSERT_TRUE(web);
+            EXPECT_TRUE(web->IsChainRewards());
+            EXPECT_EQ(web->Price, Format("{0}.99", tier - 1));
+        }
+    }
 }
 
 TEST_F(WebstoreTest, APaidCheckoutIsCreditedOnReturnAndConsumedAtTheBackend) {

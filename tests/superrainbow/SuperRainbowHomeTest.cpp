@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationManager.h"
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
@@ -8,6 +9,7 @@
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -64,9 +66,10 @@ protected:
 
 TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) {
     Player().DebugSetLevel(120, false, true);
-    // A player of that level has long had the home's first gift of boosts.
+    // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack.
     Player().CompleteTutorial(Tutorials::InitialBoostBundle);
     Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    Player().CompleteTutorial(Tutorials::DailyGemPack);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
     driver.WaitFor("SuperRainbowFTUEView");
@@ -131,6 +134,12 @@ TEST_F(SuperRainbowAtHome, ALossWhileChargedWarnsThenEmptiesTheMeterForANewCharg
     driver.Advance(1.5);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.WaitFor("LevelLoseUpsellDialog/PageThree");
+    std::vector<std::string> texts;
+    for (const Ref<FontController>& label :
+         Driver::Find("LevelLoseUpsellDialog/PageThree")->GetComponentsInChildren<FontController>()) {
+        texts.push_back(label->GetText());
+    }
+    EXPECT_THAT(texts, testing::Contains(Localize("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", 10)));
     driver.Advance(1.5);
     driver.Tap("LevelLoseUpsellDialog/Close");
     driver.WaitFor("LevelStartDialogLandscape/Close");

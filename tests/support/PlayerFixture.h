@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/content/ExpansionMessage.h"
@@ -22,6 +23,7 @@ inline Ptr<AppStateMessage> InstallBlankPlayer() {
     EXPECT_TRUE(StepUntil(GameState::IsInitialized));
 
     game.Context = New<AppContext>();
+    EventSchedulerManager::ForgetSchedule();
     game.State = New<AppStateMessage>();
     const auto user = game.State->user = New<UserStateMessage>();
     user->level = 1;

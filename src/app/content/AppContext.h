@@ -12,50 +12,22 @@
 namespace velmora {
 
 class AvatarMessage;
-class BoostStreakEventMessage;
 class CellMessage;
-class ChestEventMessage;
 class ConversationMessage;
 class DIYItemMessage;
 class DIYWorkshopMessage;
 class ExpansionMessage;
 class ExpansionRoomMessage;
-class FirstWinCoinBonusEventMessage;
-class GDTEventMessage;
 class LTEMessage;
-class LTEUnlockEventMessage;
-class LeaderboardEventMessage;
 class LevelNodeMessage;
 class LocalizableStringMessage;
-class PVPEventMessage;
-class PiggyBankEventMessage;
 class PuzzleItemMessage;
 class QuestMessage;
 class RemoteContextAutoMessage;
 class RemoteContextMessage;
-class SeasonPassEventMessage;
-class StreakChestEventMessage;
-class SurvivalStreakEventMessage;
-class TeamChestEventMessage;
-
-/// The scheduled live events, which the event scheduler fills in after every rebuild.
-struct LiveEventContent {
-    std::vector<Ptr<ChestEventMessage>> chestEvents;
-    std::vector<Ptr<LeaderboardEventMessage>> leaderboardEvents;
-    std::vector<Ptr<BoostStreakEventMessage>> boostStreakEvents;
-    std::vector<Ptr<PiggyBankEventMessage>> piggyBankEvents;
-    std::vector<Ptr<SeasonPassEventMessage>> seasonPassEvents;
-    std::vector<Ptr<PVPEventMessage>> pvpEvents;
-    std::vector<Ptr<GDTEventMessage>> gdtEvents;
-    std::vector<Ptr<LTEUnlockEventMessage>> lteUnlockEvents;
-    std::vector<Ptr<SurvivalStreakEventMessage>> survivalStreakEvents;
-    std::vector<Ptr<TeamChestEventMessage>> teamChestEvents;
-    std::vector<Ptr<StreakChestEventMessage>> streakChestEvents;
-    std::vector<Ptr<FirstWinCoinBonusEventMessage>> firstWinCoinBonusEvents;
-};
 
 /// What every rebuild gathers afresh from the content files. The messages are shared with those files.
-struct MergedContent : LiveEventContent {
+struct MergedContent {
     OrderedMap<int, Bytes> puzzleBytes;
     OrderedMap<int, Ptr<LevelNodeMessage>> levelNodes;
     OrderedMap<int, std::string> puzzleMinVersions;

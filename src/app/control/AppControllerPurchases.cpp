@@ -1,17 +1,11 @@
 #include "app/control/AppController.h"
 
 #include "app/App.h"
-#include "config/game/AppConfig.h"
-#include "events/chainrewards/ChainRewardsManager.h"
-#include "messages/store/BundlePackMessages.h"
 #include "services/audio/AudioController.h"
 #include "services/haptics/HapticsManager.h"
+#include "store/OrderCredits.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
-#include "store/offers/DailyGemPackManager.h"
-#include "store/offers/DailyGemPackView.h"
-#include "store/offers/NoForcedAdsManager.h"
-#include "store/views/BundlePackPurchasedViewController.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
@@ -53,36 +47,9 @@ void AppController::HandlePurchase(bool success, const std::string& productId, c
     if (!product) {
         return;
     }
-    if (product->IsBundle()) {
-        const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(productId);
-        if (pack) {
-            New<BundlePackPurchasedViewController>(pack, [] { CheckPendingPurchases(); }, false)->Present();
-            return;
-        }
-        return CheckPendingPurchases();
-    }
-    if (product->IsDailyGemPack()) {
-        if (const Ptr<UserDailyGemPackMessage> record = DailyGemPackManager::Instance().GetUserDailyGemPack()) {
-            DailyGemPackView::Present(record, true);
-            return;
-        }
-        return CheckPendingPurchases();
-    }
-    if (product->IsNoForcedAds()) {
-        if (!NoForcedAdsManager::Instance().HandlePurchase(productId, origin, [] { CheckPendingPurchases(); })) {
-            CheckPendingPurchases();
-        }
+    if (const OrderCredits::Entry* kind = OrderCredits::Of(product->ProductType()); kind && kind->thank) {
+        kind->thank(productId, origin, [] { CheckPendingPurchases(); });
         return;
-    }
-    if (product->IsChainRewards()) {
-        // The credit has already marked the node bought; an open chain shows it.
-        ChainRewardsManager::Instance().PurchaseCompleted();
-        return CheckPendingPurchases();
-    }
-    // TODO(store): the thanks for a piggy bank and a season pass; until their views are built they show nothing, and
-    // never a dialog of no gems.
-    if (product->IsPiggyBank() || product->IsSeasonPass()) {
-        return CheckPendingPurchases();
     }
     ShowGemsPurchased(product->Amount());
 }

@@ -12,6 +12,10 @@ namespace {
 constexpr size_t kBasketIdLength = 24;
 constexpr int kMaxCatalogueProducts = 500;
 constexpr int kCentsPerTier = 100;
+/// The top step of each ladder of products is named 60 and costs the tier 100, as "in.dovo.velmoraplus.favor.60" and
+/// "in.dovo.velmoraplus.chainrewards.60" do in the game's catalogue.
+constexpr int kTopStepName = 60;
+constexpr int kTopStepTier = 100;
 /// The web store gives a tenth more gems than the platform store.
 constexpr float kBonusPercent = 1.1f;
 
@@ -65,8 +69,8 @@ std::optional<std::vector<std::string>> ProductWords(std::string_view productId)
     return words;
 }
 
-/// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent. Nothing else has a
-/// price.
+/// "in.dovo.velmoraplus.favor.20.d30" costs a dollar less one cent for each tier, less 30 percent; the tier is the
+/// number after the family, but for the top step. Nothing else has a price.
 std::optional<int> PriceInCents(std::string_view productId) {
     const std::optional<std::vector<std::string>> words = ProductWords(productId);
     if (!words) {
@@ -77,6 +81,9 @@ std::optional<int> PriceInCents(std::string_view productId) {
     for (const std::string& part : *words) {
         if (!tier) {
             tier = ParseInt(part);
+            if (tier == kTopStepName) {
+                tier = kTopStepTier;
+            }
         } else if (part.starts_with('d')) {
             discount = ParseInt(part.substr(1)).value_or(0);
         }

@@ -11,6 +11,7 @@
 #include "events/rewards/Rewards.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "services/audio/AudioController.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -18,6 +19,8 @@
 namespace velmora {
 
 namespace {
+
+constexpr float kOpenSoundVolume = 0.75f;
 
 void Grant(int day, const std::vector<Ptr<RewardItemMessage>>& rewards) {
     AwardUser(rewards, "DailyBonus", true);
@@ -58,6 +61,12 @@ void DailyBonusView::Animate() {
     }
 }
 
+void DailyBonusView::PlayDailyBonusDialogOpenSfx() {
+    if (!dialogOpenSfx.empty()) {
+        AudioController::Instance().PlaySFX(dialogOpenSfx, kOpenSoundVolume);
+    }
+}
+
 void DailyBonusView::CollectReward() {
     if (std::exchange(_collected, true)) {
         return;
@@ -79,7 +88,9 @@ DESCRIBE(DailyBonusView) {
     FIELD(checkmarks);
     FIELD(dayText);
     OPTIONAL_FIELD(_dayAnimator);
+    OPTIONAL_FIELD(dialogOpenSfx);
     HANDLER(OnCollectButtonTapped);
+    HANDLER(PlayDailyBonusDialogOpenSfx);
 }
 
 } // namespace velmora

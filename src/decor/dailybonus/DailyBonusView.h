@@ -10,7 +10,7 @@ class FontController;
 class RewardListView;
 
 /// The daily bonus dialog: the week's seven tiles, those collected this week ticked, and today's collected from it.
-/// The animator that marks today's tile also plays the dialog's opening sound.
+/// The animator that marks today's tile also calls for the dialog's opening sound, which the template names.
 class DailyBonusView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(DailyBonusView, Component)
 public:
@@ -24,12 +24,15 @@ public:
     void CollectReward();
     void OnCollectButtonTapped() { CollectReward(); }
     void Invoke() override { CollectReward(); }
+    void PlayDailyBonusDialogOpenSfx();
     int Day() const { return _day; }
 
 private:
     std::vector<Ref<RewardListView>> dailyTiles;
     std::vector<Ref<GameObject>> checkmarks;
     std::vector<Ref<FontController>> dayText;
+    /// The sound of the dialog's opening; none when empty.
+    std::string dialogOpenSfx;
     /// The animator that marks today's tile; the dialog's own when the template names none.
     Ref<Animator> _dayAnimator;
     int _day = 0;

@@ -20,6 +20,8 @@ namespace velmora {
 // (BottomMenuScreens); the list of rooms: the workshop's cell with its locked and coming-soon looks and the season
 // pass's furniture (EpisodeView::ReloadDIY), the scroll bar following the workshop's items (EpisodeViewScrolling), the
 // home's queued furniture room and the last placement's room (EpisodeViewScreens).
+// TODO(diy): a furniture room counts the cells that can be completed in its own way
+// (CTAUtils::ComputeNotificationCount).
 // TODO(diy): the home: the room's furniture models under a "DIYHolder" as it loads, their bundles (RoomQueries'
 // DiyBundleNames), the room's custom rotation limit as it builds, the furniture event's thumbnail rendered again as a
 // cell changes (HomeController::CellChanged), the options of the cell's custom categories with their template material

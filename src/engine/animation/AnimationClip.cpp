@@ -123,9 +123,10 @@ GameObject* FindAnimationTarget(GameObject& root, std::string_view nameOrPath) {
     if (nameOrPath.empty()) {
         return &root;
     }
-    if (nameOrPath == "..") {
+    if (nameOrPath == ".." || nameOrPath.starts_with("../")) {
         const Ref<Transform> parent = root.GetTransform()->Parent();
-        return parent ? parent->GetGameObject() : nullptr;
+        GameObject* above = parent ? parent->GetGameObject() : nullptr;
+        return above && nameOrPath.size() > 3 ? FindAnimationTarget(*above, nameOrPath.substr(3)) : above;
     }
     std::vector<const GameObject*> scopes{&root};
     for (size_t i = 0; i < scopes.size(); ++i) {

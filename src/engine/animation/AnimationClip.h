@@ -48,7 +48,7 @@ struct AnimationClip {
 };
 
 /// The object that a clip means: the root for an empty name, else the nearest descendant that has the name or begins
-/// the path. Null when there is none.
+/// the path; each "../" before it starts one object further up, and ".." alone is the parent. Null when there is none.
 GameObject* FindAnimationTarget(GameObject& root, std::string_view nameOrPath);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Atlas.h"
 
 #include <unordered_map>
 
@@ -117,6 +118,8 @@ size_t Assets::UnloadUnused() {
             }
         }
     }
+    // The pictures of the assets that went may have been the last that an atlas page held.
+    Atlas::HandBackUnheldPages();
     for (const Ptr<Package>& package : {library->resources, library->fallback}) {
         if (package) {
             package->ReleaseResidentPages();

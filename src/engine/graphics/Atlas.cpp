@@ -3,27 +3,29 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Texture.h"
 
+#include <list>
 #include <stb/stb_rect_pack.h>
 
 namespace velmora::Atlas {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kLargestSharedSide = 1032;
 constexpr int kLargestSharedArea = 640 * 640;
 // One pixel of the deepest mipmap level: pictures start on this grid, and have a margin as wide.
 constexpr int kCell = 4;
-constexpr int kPageCells = kPageSize / kCell;
+
+int CellsFor(int pixels) {
+    return (pixels + kCell - 1) / kCell + 2;
+}
 
 class Page {
 public:
-    Page() {
-        stbrp_init_target(&_packer, kPageCells, kPageCells, _nodes.data(), kPageCells);
+    explicit Page(int size) : _texture(New<Texture>(size, size)), _nodes(static_cast<size_t>(size / kCell)) {
+        stbrp_init_target(&_packer, size / kCell, size / kCell, _nodes.data(), static_cast<int>(_nodes.size()));
         _texture->SetFilter(TextureFilter::Mipmapped);
     }
     Page(const Page&) = delete;
 
-    std::optional<Sprite::Placement> Place(int width, int height, const std::function<Bitmap()>& produce) {
+    std::optional<Rect> Place(int width, int height, const std::function<Bitmap()>& produce) {
         stbrp_rect cells{.w = CellsFor(width), .h = CellsFor(height)};
         if (!stbrp_pack_rects(&_packer, &cells, 1)) {
             return std::nullopt;
@@ -31,21 +33,35 @@ public:
         const glm::ivec2 corner(cells.x * kCell, cells.y * kCell);
         _texture->PasteLater(corner.x, corner.y, [produce] { return produce().Extruded(kCell); });
         const Vec2 min = corner + kCell;
-        return Sprite::Placement{
-            _texture, Rect::FromMinMax(min / _texture->Size(), (min + Vec2(width, height)) / _texture->Size())};
+        return Rect::FromMinMax(min / _texture->Size(), (min + Vec2(width, height)) / _texture->Size());
     }
 
-private:
-    static int CellsFor(int pixels) { return (pixels + kCell - 1) / kCell + 2; }
+    const Ptr<Texture>& GetTexture() const { return _texture; }
+    /// Whether anything outside the atlas still draws with it.
+    bool IsHeld() const { return _texture->Owners() > 1; }
+    std::vector<std::string>& Keys() { return _keys; }
 
-    Ptr<Texture> _texture = New<Texture>(kPageSize, kPageSize);
+private:
+    Ptr<Texture> _texture;
+    std::vector<stbrp_node> _nodes;
     stbrp_context _packer{};
-    std::array<stbrp_node, kPageCells> _nodes{};
+    /// The pictures placed on it, so that they are placed again once it is handed back.
+    std::vector<std::string> _keys;
 };
 
+/// Where a picture lies. The atlas holds its pages' textures only through the pages, so that a page that no sprite,
+/// mesh or material holds any more can be told apart.
+struct Spot {
+    Page* page = nullptr;
+    Rect uv;
+};
+
+/// A list, so that a page handed back leaves the others where they are.
+using Pages = std::list<Page>;
+
 struct Atlases {
-    std::map<std::string, std::deque<Page>> pages;
-    std::map<std::string, Sprite::Placement> placed;
+    std::map<std::string, Pages> groups;
+    std::map<std::string, Spot> placed;
 };
 
 Global<Atlases> atlases;
@@ -57,28 +73,62 @@ Sprite::Placement PlaceAlone(int width, int height, std::function<Bitmap()> prod
     return {texture};
 }
 
-Sprite::Placement PlaceOnPage(std::deque<Page>& pages, int width, int height, const std::function<Bitmap()>& produce) {
+Spot PlaceOnPage(Pages& pages, int pageSize, int width, int height, const std::function<Bitmap()>& produce) {
     // The newest page first: what is needed at the same time is likely to be drawn together.
     for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
-        if (std::optional<Sprite::Placement> placement = page->Place(width, height, produce)) {
-            return *placement;
+        if (const std::optional<Rect> uv = page->Place(width, height, produce)) {
+            return {&*page, *uv};
         }
     }
-    return pages.emplace_back().Place(width, height, produce).value();
+    Page& page = pages.emplace_back(pageSize);
+    return {&page, page.Place(width, height, produce).value()};
+}
+
+/// A picture wider than about half a page would leave the rest of its band empty: it gets a texture of its own, which
+/// goes with its sprite.
+bool FitsPage(int pageSize, int width, int height) {
+    return std::max(width, height) <= pageSize / 2 + 2 * kCell && width * height <= kLargestSharedArea;
 }
 
 } // namespace
 
 Sprite::Placement Place(const std::string& group, const std::string& key, int width, int height,
-                        std::function<Bitmap()> produce) {
-    if (std::max(width, height) > kLargestSharedSide || width * height > kLargestSharedArea) {
+                        std::function<Bitmap()> produce, int pageSize) {
+    if (!FitsPage(pageSize, width, height)) {
         return PlaceAlone(width, height, std::move(produce));
     }
-    Sprite::Placement& placement = atlases->placed[key];
-    if (!placement.texture) {
-        placement = PlaceOnPage(atlases->pages[group], width, height, produce);
+    Spot& spot = atlases->placed[key];
+    if (!spot.page) {
+        spot = PlaceOnPage(atlases->groups[group], pageSize, width, height, produce);
+        spot.page->Keys().push_back(key);
     }
-    return placement;
+    return {spot.page->GetTexture(), spot.uv};
+}
+
+int HandBackUnheldPages() {
+    int handedBack = 0;
+    for (auto& [name, pages] : atlases->groups) {
+        for (auto page = pages.begin(); page != pages.end();) {
+            if (page->IsHeld()) {
+                ++page;
+                continue;
+            }
+            for (const std::string& key : page->Keys()) {
+                atlases->placed.erase(key);
+            }
+            page = pages.erase(page);
+            ++handedBack;
+        }
+    }
+    return handedBack;
+}
+
+int PageCount() {
+    int count = 0;
+    for (const auto& [name, pages] : atlases->groups) {
+        count += static_cast<int>(pages.size());
+    }
+    return count;
 }
 
 } // namespace velmora::Atlas

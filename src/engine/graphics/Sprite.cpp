@@ -12,6 +12,19 @@ namespace {
 
 constexpr char kContentAtlas[] = "content";
 
+/// The atlas group of a picture of content/art. Most art shares one group: pages fill in the order that pictures are
+/// first drawn, so a screen's pictures share a page whatever folders they come from. A room's art and the board's
+/// come and go with their screens, so each has pages of its own, which can be handed back once nothing shows them.
+std::string AtlasGroupOf(std::string_view path) {
+    if (path.starts_with("rooms/")) {
+        return std::string(path.substr(0, path.find('/', std::string_view("rooms/").size())));
+    }
+    if (path.starts_with("puzzle/")) {
+        return "puzzle";
+    }
+    return kContentAtlas;
+}
+
 /// The four places at which one axis of a sliced sprite is cut.
 using Cuts = std::array<float, 4>;
 
@@ -25,11 +38,9 @@ Cuts CutAt(float start, float length, float before, float after) {
 Ptr<Sprite> Sprite::Load(const AssetSource& source) {
     const PackedPicture picture = PackedPicture::Read(source.bytes);
     Ptr<Sprite> sprite = New<Sprite>(picture.layout, [picture, package = source.package] {
-        // One group for all of the content's art: pages fill in the order that pictures are first drawn, so a screen's
-        // pictures share a page whatever folders they come from, and no folder holds a page that it leaves mostly
-        // empty.
-        return Atlas::Place(kContentAtlas, Concat(package->File().native(), ":", Assets::Key(picture.path)),
-                            picture.width, picture.height, picture.Producer(package));
+        const std::string key = Assets::Key(picture.path);
+        return Atlas::Place(AtlasGroupOf(key), Concat(package->File().native(), ":", key), picture.width,
+                            picture.height, picture.Producer(package), Atlas::kSmallPageSize);
     });
     sprite->SetName(source.Name());
     return sprite;

@@ -1,7 +1,6 @@
 #include "events/booststreak/BoostStreakManager.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -11,8 +10,12 @@
 #include "events/booststreak/BoostStreakEvent.h"
 #include "events/booststreak/BoostStreakIntroView.h"
 #include "events/booststreak/BoostStreakProgressView.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr int64_t kMinSecondsLeft = 3600;
 
 Global<BoostStreakManager> instance;
+Global<std::vector<Ptr<BoostStreakEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
     return result.puzzle->level >= 1 && App::Config().IsBoostStreak() && App::User().ActiveBoostStreakEvent();
@@ -56,27 +60,6 @@ void LevelLost(const LevelResult& result) {
     }
 }
 
-/// Joins the streak that is due on the way home, and introduces it; while the events tab is new to the player, the
-/// tab's tutorial introduces it instead.
-bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
-    if (portrait || !App::Config().IsBoostStreak()) {
-        return false;
-    }
-    BoostStreakManager& streaks = BoostStreakManager::Instance();
-    const Ptr<BoostStreakEventMessage> event = streaks.StartNextEvent();
-    if (!event) {
-        return false;
-    }
-    if (!App::Config().IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
-        BoostStreakManager::AlwaysOn()) {
-        streaks.PresentInfoDialog(event, false, completionHandler);
-        App::User().CompleteTutorial(Tutorials::BoostStreak);
-        return true;
-    }
-    // TODO(events-tab): the bottom menu's boost streak tutorial, once the bottom menu offers one.
-    return false;
-}
-
 /// The boost streak in the events tab; the permanent one has no cell.
 class BoostStreakTabEvent : public IEventsTabEvent {
 public:
@@ -93,6 +76,33 @@ private:
     Ptr<BoostStreakEventMessage> _event;
 };
 
+/// Joins the streak that is due on the way home, and introduces it; while the streak is new to a player with the events
+/// tab, the bottom menu points at the tab instead, which opens on the streak.
+bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
+    if (portrait || !App::Config().IsBoostStreak()) {
+        return false;
+    }
+    BoostStreakManager& streaks = BoostStreakManager::Instance();
+    const Ptr<BoostStreakEventMessage> event = streaks.StartNextEvent();
+    if (!event) {
+        return false;
+    }
+    if (!App::Config().IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
+        BoostStreakManager::AlwaysOn()) {
+        streaks.PresentInfoDialog(event, false, completionHandler);
+        App::User().CompleteTutorial(Tutorials::BoostStreak);
+        return true;
+    }
+    const Ref<HUDView> hud = EventsView::HomeHUD();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    menu->ShowBoostStreakFTUE(New<BoostStreakTabEvent>(event));
+    completionHandler.InvokeIfSet();
+    return true;
+}
+
 Ptr<IEventsTabEvent> ActiveTabEvent() {
     if (BoostStreakManager::AlwaysOn()) {
         return nullptr;
@@ -103,8 +113,8 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn() && App::Context()) {
-        for (const Ptr<BoostStreakEventMessage>& event : App::Context()->boostStreakEvents) {
+    if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn()) {
+        for (const Ptr<BoostStreakEventMessage>& event : BoostStreakManager::BoostStreakEvents()) {
             if (event) {
                 group.push_back(New<BoostStreakTabEvent>(event));
             }
@@ -178,15 +188,15 @@ const Ptr<BoostStreakEventMessage>& BoostStreakManager::AlwaysOnEvent() {
     return event;
 }
 
+std::vector<Ptr<BoostStreakEventMessage>>& BoostStreakManager::BoostStreakEvents() {
+    return *scheduled;
+}
+
 Ptr<BoostStreakEventMessage> BoostStreakManager::GetEvent(int id) const {
     if (id == AlwaysOnEvent()->id) {
         return AlwaysOnEvent();
     }
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return nullptr;
-    }
-    for (const Ptr<BoostStreakEventMessage>& event : context->boostStreakEvents) {
+    for (const Ptr<BoostStreakEventMessage>& event : BoostStreakEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -219,7 +229,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
         chosen = AlwaysOnEvent();
     } else {
         const int64_t now = TimeUtils::ServerTimeNow();
-        for (const Ptr<BoostStreakEventMessage>& event : App::Context()->boostStreakEvents) {
+        for (const Ptr<BoostStreakEventMessage>& event : BoostStreakEvents()) {
             if (event && BoostStreakEvent::IsActive(*event) &&
                 BoostStreakEvent::EndTime(*event) >= now + kMinSecondsLeft &&
                 (!last || event->localStartDate > last->localStartDate)) {
@@ -274,6 +284,24 @@ void BoostStreakManager::InstantiateProgressView(const Ref<GameObject>& containe
     completionHandler.InvokeIfSet(view->GetComponent<BoostStreakProgressView>());
 }
 
+namespace {
+
+/// The debug events tab joins its made-up streak once the streak's tutorial is behind the player.
+void ScheduleRead(bool debugEvents) {
+    if (debugEvents && App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
+        BoostStreakManager::Instance().StartNextEvent();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(ScheduledEventKinds, 200, "boost streak",
+           {.prefix = "boost", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(BoostStreakManager::BoostStreakEvents(),
+                              EventSchedulerManager::ProcessBoostStreakEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 400, "boost streak",
+           {.reset = [] { BoostStreakManager::BoostStreakEvents().clear(); }, .read = &ScheduleRead});
 CONTRIBUTE(LevelHooks, 600, "boost streak", {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost});
 CONTRIBUTE(EventPopups, 200, "boost streak", {.showHighPriority = &StartDueStreak});
 CONTRIBUTE(EventsTabEvents, 200, "boost streak", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

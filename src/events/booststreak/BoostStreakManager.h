@@ -3,6 +3,8 @@
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
 
+#include <vector>
+
 namespace velmora {
 
 class BoostStreakEventMessage;
@@ -22,6 +24,8 @@ public:
     static bool AlwaysOn();
     /// The event of id -1 that the new puzzle engine keeps running.
     static const Ptr<BoostStreakEventMessage>& AlwaysOnEvent();
+    /// The streaks of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<BoostStreakEventMessage>>& BoostStreakEvents();
 
     Ptr<BoostStreakEventMessage> GetEvent(int id) const;
     /// The running event that the player has joined, or none.

@@ -329,7 +329,18 @@ void ChainRewardsManager::GrantUnclaimedRewards(const std::vector<Ptr<RewardItem
     SaveNow();
 }
 
-CONTRIBUTE(OrderCredits, 700, "chain rewards", {.kind = StoreProductType::ChainRewards, .credit = &CreditChainRewards});
+namespace {
+
+/// The credit has already marked the node bought; an open chain shows it.
+void ThankForNode(const std::string&, const std::string&, const Action<>& next) {
+    ChainRewardsManager::Instance().PurchaseCompleted();
+    next.InvokeIfSet();
+}
+
+} // namespace
+
+CONTRIBUTE(OrderCredits, 700, "chain rewards",
+           {.kind = StoreProductType::ChainRewards, .credit = &CreditChainRewards, .thank = &ThankForNode});
 CONTRIBUTE(HomePopups, 900, "chain rewards", {.stage = HomePopups::Stage::High, .show = &ShowPopup});
 CONTRIBUTE(ContextSteps, 200, "chain rewards", {.cacheReset = &ResetTrack});
 CONTRIBUTE(EventScheduleResets, 100, "chain rewards", {.reset = &ResetTrack});

@@ -1,7 +1,6 @@
 #include "events/chest/ChestManager.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
@@ -13,6 +12,7 @@
 #include "events/chest/ChestProgressView.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/events/ChestMessages.h"
@@ -31,6 +31,7 @@ namespace {
 constexpr int64_t kMinSecondsLeft = 3600;
 
 Global<ChestManager> instance;
+Global<std::vector<Ptr<ChestEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
     return result.puzzle->level >= 1 && App::Config().IsChestEvent() && App::User().ActiveChestEvent();
@@ -89,8 +90,8 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsChestEvent() && App::Context()) {
-        for (const Ptr<ChestEventMessage>& event : App::Context()->chestEvents) {
+    if (App::Config().IsChestEvent()) {
+        for (const Ptr<ChestEventMessage>& event : ChestManager::ChestEvents()) {
             if (event && ChestManager::ValidateExperiment(event)) {
                 group.push_back(New<ChestTabEvent>(event));
             }
@@ -179,12 +180,12 @@ ChestManager& ChestManager::Instance() {
     return *instance;
 }
 
+std::vector<Ptr<ChestEventMessage>>& ChestManager::ChestEvents() {
+    return *scheduled;
+}
+
 Ptr<ChestEventMessage> ChestManager::GetEvent(int id) const {
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return nullptr;
-    }
-    for (const Ptr<ChestEventMessage>& event : context->chestEvents) {
+    for (const Ptr<ChestEventMessage>& event : ChestEvents()) {
         if (event && event->id == id) {
             return event;
         }
@@ -208,7 +209,7 @@ Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     }
     const Ptr<ChestEventMessage> last = user->chest ? GetEvent(user->chest->id) : nullptr;
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<ChestEventMessage>& event : App::Context()->chestEvents) {
+    for (const Ptr<ChestEventMessage>& event : ChestEvents()) {
         if (!event || !ChestEvent::IsActive(*event) || ChestEvent::EndTime(*event) < now + kMinSecondsLeft ||
             (last && event->localStartDate <= last->localStartDate) || !ValidateExperiment(event)) {
             continue;
@@ -258,6 +259,11 @@ void ChestManager::AdvanceLevel() {
     App::User().SaveSoon();
 }
 
+CONTRIBUTE(ScheduledEventKinds, 100, "chest", {.prefix = "chest", .scheduled = [](const EventSchedulerMessage& entry) {
+                                                   KeepScheduled(ChestManager::ChestEvents(),
+                                                                 EventSchedulerManager::ProcessChestEvent(entry));
+                                               }});
+CONTRIBUTE(EventScheduleResets, 200, "chest", {.reset = [] { ChestManager::ChestEvents().clear(); }});
 CONTRIBUTE(LevelHooks, 500, "chest", {.started = &LevelStarted, .won = &LevelWon});
 CONTRIBUTE(EventPopups, 100, "chest", {.showHighPriority = &StartDueChest});
 CONTRIBUTE(EventsTabEvents, 500, "chest", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

@@ -3,6 +3,8 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
 
+#include <vector>
+
 namespace velmora {
 
 class ChestEventMessage;
@@ -14,6 +16,9 @@ public:
     static ChestManager& Instance();
 
     static constexpr int MinLevel = 30;
+
+    /// The chests of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<ChestEventMessage>>& ChestEvents();
 
     /// The chest that the player follows while it runs, or none.
     Ptr<ChestEventMessage> ActiveEvent() const;

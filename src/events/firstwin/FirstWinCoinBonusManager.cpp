@@ -1,12 +1,13 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 #include "events/EventManager.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
@@ -23,6 +24,7 @@ constexpr int kMinRevenueOfBigSpenders = 1000;
 constexpr const char* kUpcomingCell = "events/coinbonus/CoinBonusEventUpcomingItemView";
 
 Global<FirstWinCoinBonusManager> instance;
+Global<std::vector<Ptr<FirstWinCoinBonusEventMessage>>> scheduled;
 
 bool BonusAtStake(const LevelResult& level) {
     return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(level.puzzle, false);
@@ -55,9 +57,8 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    const Ptr<AppContext> context = App::Context();
-    if (App::Config().IsFirstWinCoinBonus() && !FirstWinCoinBonusManager::AlwaysOn() && context) {
-        for (const Ptr<FirstWinCoinBonusEventMessage>& event : context->firstWinCoinBonusEvents) {
+    if (App::Config().IsFirstWinCoinBonus() && !FirstWinCoinBonusManager::AlwaysOn()) {
+        for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusManager::FirstWinCoinBonusEvents()) {
             if (event) {
                 group.push_back(New<CoinBonusTabEvent>(event));
             }
@@ -78,12 +79,15 @@ bool FirstWinCoinBonusManager::AlwaysOn() {
            (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
 }
 
+std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusManager::FirstWinCoinBonusEvents() {
+    return *scheduled;
+}
+
 Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::GetActiveFirstWinCoinBonusEvent() const {
-    const Ptr<AppContext> context = App::Context();
-    if (!App::Config().IsFirstWinCoinBonus() || !context) {
+    if (!App::Config().IsFirstWinCoinBonus()) {
         return nullptr;
     }
-    for (const Ptr<FirstWinCoinBonusEventMessage>& event : context->firstWinCoinBonusEvents) {
+    for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusEvents()) {
         if (event && IsActive(*event)) {
             return event;
         }
@@ -95,6 +99,17 @@ bool IsActive(const FirstWinCoinBonusEventMessage& event) {
     return !FirstWinCoinBonusManager::AlwaysOn() && EventManager::IsActive(event.globalStartTime, event.globalEndTime);
 }
 
+std::string Name(const FirstWinCoinBonusEventMessage& event) {
+    return Concat("First Win Coin Bonus ", event.id);
+}
+
+CONTRIBUTE(ScheduledEventKinds, 600, "first win coin bonus",
+           {.prefix = "firstwin_coinbonus", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(FirstWinCoinBonusManager::FirstWinCoinBonusEvents(),
+                              EventSchedulerManager::ProcessFirstWinCoinBonusEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 700, "first win coin bonus",
+           {.reset = [] { FirstWinCoinBonusManager::FirstWinCoinBonusEvents().clear(); }});
 CONTRIBUTE(FeatureLoseWarnings, 400, "first win coin bonus", {.applies = &BonusAtStake, .setUp = &WarnOfBonus});
 CONTRIBUTE(EventsTabEvents, 700, "first win coin bonus", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 

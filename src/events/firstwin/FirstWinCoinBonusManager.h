@@ -2,6 +2,9 @@
 
 #include "engine/core/Ptr.h"
 
+#include <string>
+#include <vector>
+
 namespace velmora {
 
 class FirstWinCoinBonusEventMessage;
@@ -16,11 +19,15 @@ public:
     static FirstWinCoinBonusManager& Instance();
 
     static bool AlwaysOn();
+    /// The bonuses of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusEvents();
     /// The first scheduled bonus that is running, or none; none as well while the bonus is always on.
     Ptr<FirstWinCoinBonusEventMessage> GetActiveFirstWinCoinBonusEvent() const;
 };
 
 /// Whether a scheduled bonus runs now; never while the bonus is always on, so that no event is shown for it.
 bool IsActive(const FirstWinCoinBonusEventMessage& event);
+/// The event's name, as the tools show it: "First Win Coin Bonus " and the id.
+std::string Name(const FirstWinCoinBonusEventMessage& event);
 
 } // namespace velmora

@@ -4,24 +4,17 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/game/DeveloperSettings.h"
-#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
-#include "events/booststreak/BoostStreakManager.h"
-#include "events/streakchest/StreakChestManager.h"
-#include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/teamchest/TeamChestManager.h"
-#include "leaderboards/LeaderboardManager.h"
-#include "lte/LTEUnlockEvents.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/events/StreakChestMessages.h"
-#include "messages/events/SurvivalStreakMessages.h"
 #include "messages/events/TeamChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
@@ -38,7 +31,6 @@ using Rewards = std::vector<Ptr<LevelRewardMessage>>;
 constexpr int kStreakChestGemCost = 500;
 constexpr int kStreakChestMaxLosses = 10;
 constexpr int kDebugEventDays = 2;
-constexpr std::string_view kColourBoardPrefix = "leaderboard_color";
 
 Global<EventSchedulerManager> instance;
 
@@ -55,52 +47,6 @@ Rewards CopyOf(const Rewards& rewards) {
 int VersionOf(const std::string& type, std::string_view firstType, std::string_view secondType) {
     return type == firstType ? 1 : type == secondType ? 2 : 0;
 }
-
-template <class Event>
-void AppendIf(std::vector<Ptr<Event>>& list, Ptr<Event> event) {
-    if (event) {
-        list.push_back(std::move(event));
-    }
-}
-
-using Handler = void (*)(const Entry&, LiveEventContent&);
-
-struct Route {
-    std::string_view prefix;
-    Handler handler;
-};
-
-/// The first prefix that a type starts with decides; a type that starts with none is not an event of this app.
-const Route kRoutes[] = {
-    {"chest",
-     [](const Entry& e, LiveEventContent& c) { AppendIf(c.chestEvents, EventSchedulerManager::ProcessChestEvent(e)); }},
-    {"boost",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.boostStreakEvents, EventSchedulerManager::ProcessBoostStreakEvent(e));
-     }},
-    {"leaderboard",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.leaderboardEvents, EventSchedulerManager::ProcessLeaderboardEvent(e));
-     }},
-    {"team_chest",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.teamChestEvents, EventSchedulerManager::ProcessTeamChestEvent(e));
-     }},
-    {"streak_chest",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.streakChestEvents, EventSchedulerManager::ProcessStreakChestEvent(e));
-     }},
-    {"firstwin_coinbonus",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.firstWinCoinBonusEvents, EventSchedulerManager::ProcessFirstWinCoinBonusEvent(e));
-     }},
-    {"lte_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessLTEUnlockEvent(e)); }},
-    {"diy_unlock", [](const Entry& e, LiveEventContent& c) { AppendIf(c.lteUnlockEvents, ProcessDIYUnlockEvent(e)); }},
-    {"survival_streak",
-     [](const Entry& e, LiveEventContent& c) {
-         AppendIf(c.survivalStreakEvents, SurvivalStreakManager::ProcessSurvivalStreakEvent(e));
-     }},
-};
 
 void CopyGlobalTimesFromLocalDates(const Entry& entry, int& start, int& end) {
     start = static_cast<int>(EventManager::GetStartDate(entry.localStartDate));
@@ -152,17 +98,16 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardDrop(const Entry& entry) {
     return event;
 }
 
-/// "leaderboard_color1" to "leaderboard_color6", whatever follows the digit.
-Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry) {
-    const std::string& type = entry.eventType;
-    const char digit = type.size() > kColourBoardPrefix.size() ? type[kColourBoardPrefix.size()] : '\0';
-    if (digit < '1' || digit > '6') {
-        return nullptr;
-    }
+Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry, int collectColor) {
     Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
-    event->collectColor = digit - '0';
+    event->collectColor = collectColor;
     event->qualification = AppConfig::LeaderboardColoredTilesQualificationReward();
     return event;
+}
+
+template <int collectColor>
+Ptr<LeaderboardEventMessage> ProcessLeaderboardColor(const Entry& entry) {
+    return ProcessLeaderboardColoredTiles(entry, collectColor);
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardTotalWins(const Entry& entry) {
@@ -180,10 +125,8 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardInfiniteEnergyBoost(const Entry& 
 }
 
 std::string DebugDate(bool active) {
-    using namespace std::chrono;
-    const sys_days today = floor<days>(sys_seconds(seconds(TimeUtils::ServerTimeNow())));
-    const year_month_day date(today + days(active ? -1 : 1));
-    return Format("LD:{0:D4}-{1:D2}-{2:D2}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    const DateTime now = TimeUtils::GetDateFromUnixTime(TimeUtils::ServerTimeNow());
+    return TimeUtils::FormatDate(now + std::chrono::days(active ? -1 : 1), "LD:yyyy-MM-dd");
 }
 
 } // namespace
@@ -192,44 +135,33 @@ EventSchedulerManager& EventSchedulerManager::Instance() {
     return *instance;
 }
 
-void EventSchedulerManager::Populate(LiveEventContent& content,
-                                     std::vector<Ptr<EventSchedulerMessage>> eventSchedulers) {
+void EventSchedulerManager::ForgetSchedule() {
     for (const auto& item : Contributions<EventScheduleResets>::All()) {
         if (item.entry.reset) {
             item.entry.reset();
         }
     }
+}
+
+void EventSchedulerManager::Populate(std::vector<Ptr<EventSchedulerMessage>> eventSchedulers) {
+    ForgetSchedule();
     const bool fake = DeveloperSettings::DEBUG_FAKE_EVENTS_TAB();
     if (fake) {
         AddDebugEvents(eventSchedulers);
     }
     for (const Ptr<EventSchedulerMessage>& entry : eventSchedulers) {
         if (entry && EventManager::IsVersionSupported(entry->minVersion)) {
-            Dispatch(*entry, content);
+            Dispatch(*entry);
         }
     }
-    if (fake) {
-        StreakChestManager::Instance().GetActiveStreakChestEvent();
-        if (App::User().IsTutorialCompleted(Tutorials::BoostStreak)) {
-            BoostStreakManager::Instance().StartNextEvent();
+    for (const auto& item : Contributions<EventScheduleResets>::All()) {
+        if (item.entry.read) {
+            item.entry.read(fake);
         }
-        if (App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
-            LeaderboardManager::Instance().StartNextEvent();
-        }
-        return;
-    }
-    for (Ptr<PiggyBankEventMessage>& bank : ProcessPiggyBankEvents()) {
-        content.piggyBankEvents.push_back(std::move(bank));
     }
 }
 
-void EventSchedulerManager::Dispatch(const EventSchedulerMessage& entry, LiveEventContent& content) {
-    for (const Route& route : kRoutes) {
-        if (entry.eventType.starts_with(route.prefix)) {
-            route.handler(entry, content);
-            return;
-        }
-    }
+void EventSchedulerManager::Dispatch(const EventSchedulerMessage& entry) {
     for (const auto& kind : Contributions<ScheduledEventKinds>::All()) {
         if (kind.entry.prefix && kind.entry.scheduled && entry.eventType.starts_with(kind.entry.prefix)) {
             kind.entry.scheduled(entry);
@@ -282,9 +214,10 @@ void EventSchedulerManager::AddDebugEvents(std::vector<Ptr<EventSchedulerMessage
 }
 
 Ptr<ChestEventMessage> EventSchedulerManager::ProcessChestEvent(const EventSchedulerMessage& entry) {
-    if (entry.eventType != "chest_3stages_v2") {
-        return nullptr;
-    }
+    return entry.eventType == "chest_3stages_v2" ? ProcessChest3(entry) : nullptr;
+}
+
+Ptr<ChestEventMessage> EventSchedulerManager::ProcessChest3(const EventSchedulerMessage& entry) {
     auto event = New<ChestEventMessage>();
     event->id = entry.id;
     event->localStartDate = entry.localStartDate;
@@ -295,9 +228,10 @@ Ptr<ChestEventMessage> EventSchedulerManager::ProcessChestEvent(const EventSched
 }
 
 Ptr<BoostStreakEventMessage> EventSchedulerManager::ProcessBoostStreakEvent(const EventSchedulerMessage& entry) {
-    if (entry.eventType != "boost_3stages_v1") {
-        return nullptr;
-    }
+    return entry.eventType == "boost_3stages_v1" ? ProcessBoost3(entry) : nullptr;
+}
+
+Ptr<BoostStreakEventMessage> EventSchedulerManager::ProcessBoost3(const EventSchedulerMessage& entry) {
     auto event = New<BoostStreakEventMessage>();
     event->id = entry.id;
     event->localStartDate = entry.localStartDate;
@@ -314,7 +248,12 @@ Ptr<LeaderboardEventMessage> EventSchedulerManager::ProcessLeaderboardEvent(cons
     static constexpr Kind kKinds[] = {
         {"leaderboard_tickets", &ProcessLeaderboardTickets},
         {"leaderboard_drop", &ProcessLeaderboardDrop},
-        {kColourBoardPrefix, &ProcessLeaderboardColoredTiles},
+        {"leaderboard_color1", &ProcessLeaderboardColor<1>},
+        {"leaderboard_color2", &ProcessLeaderboardColor<2>},
+        {"leaderboard_color3", &ProcessLeaderboardColor<3>},
+        {"leaderboard_color4", &ProcessLeaderboardColor<4>},
+        {"leaderboard_color5", &ProcessLeaderboardColor<5>},
+        {"leaderboard_color6", &ProcessLeaderboardColor<6>},
         {"leaderboard_total_wins", &ProcessLeaderboardTotalWins},
         {"leaderboard_round_streak", &ProcessLeaderboardRoundStreak},
         {"leaderboard_infinite_energy_boost", &ProcessLeaderboardInfiniteEnergyBoost},
@@ -410,14 +349,14 @@ int EventsTabComparer::Compare(const IEventsTabEvent& x, const IEventsTabEvent& 
 namespace {
 
 /// The schedule of the last part that has one.
-void ScheduleMerged(MergedContent& content, const std::vector<Ptr<RemoteContextMessage>>& parts) {
+void ScheduleMerged(MergedContent&, const std::vector<Ptr<RemoteContextMessage>>& parts) {
     std::vector<Ptr<EventSchedulerMessage>> schedule;
     for (const Ptr<RemoteContextMessage>& part : parts) {
         if (part && !part->eventSchedulers.empty()) {
             schedule = part->eventSchedulers;
         }
     }
-    EventSchedulerManager::Instance().Populate(content, std::move(schedule));
+    EventSchedulerManager::Instance().Populate(std::move(schedule));
 }
 
 } // namespace

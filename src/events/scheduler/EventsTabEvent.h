@@ -23,6 +23,18 @@ enum class EventTabEventType {
     Chest = 9,
 };
 
+/// Which look the tab's cell of an event to come takes.
+enum class UpcomingLook {
+    /// The template's own.
+    Template,
+    /// That of the player's puzzle engine.
+    Engine,
+    /// That of a board of paint drops.
+    Drops,
+    /// That of a board of pieces of one colour.
+    Color,
+};
+
 /// What an event offers to appear in the events tab.
 class IEventsTabEvent : public Object {
 public:
@@ -33,6 +45,7 @@ public:
     virtual std::string UpcomingTemplatePath() const = 0;
     virtual int BadgeCount() const = 0;
     virtual EventTabEventType EventTabType() const = 0;
+    virtual UpcomingLook GetUpcomingLook() const { return UpcomingLook::Engine; }
 };
 
 /// The events that the events tab lists, each feature adding its running event in the order of its key.

@@ -3,12 +3,12 @@
 #include "app/App.h"
 #include "app/backend/AnalyticsEntries.h"
 #include "app/backend/Tracker.h"
-#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "events/EventManager.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestDialogView.h"
@@ -31,6 +31,7 @@ constexpr int64_t kReminderInterval = 43'200;
 constexpr int64_t kLastDayReminderInterval = 14'400;
 
 Global<StreakChestManager> instance;
+Global<std::vector<Ptr<StreakChestEventMessage>>> scheduled;
 
 void LevelStarted(const LevelResult& result) {
     if (result.puzzle->IsTeamContestLevel()) {
@@ -134,14 +135,13 @@ private:
 };
 
 Ptr<IEventsTabEvent> ActiveTabEvent() {
-    Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
-    return event ? New<StreakChestTabEvent>(std::move(event)) : nullptr;
+    return StreakChestManager::AsTabEvent(StreakChestManager::Instance().GetActiveStreakChestEvent());
 }
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsStreakChest() && App::Context()) {
-        for (const Ptr<StreakChestEventMessage>& event : App::Context()->streakChestEvents) {
+    if (App::Config().IsStreakChest()) {
+        for (const Ptr<StreakChestEventMessage>& event : StreakChestManager::StreakChestEvents()) {
             if (StreakChestManager::ValidateExperiment(event)) {
                 group.push_back(New<StreakChestTabEvent>(event));
             }
@@ -156,12 +156,12 @@ StreakChestManager& StreakChestManager::Instance() {
     return *instance;
 }
 
+std::vector<Ptr<StreakChestEventMessage>>& StreakChestManager::StreakChestEvents() {
+    return *scheduled;
+}
+
 Ptr<StreakChestEventMessage> StreakChestManager::GetStreakChestEvent(int eventId) const {
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return nullptr;
-    }
-    for (const Ptr<StreakChestEventMessage>& event : context->streakChestEvents) {
+    for (const Ptr<StreakChestEventMessage>& event : StreakChestEvents()) {
         if (event && event->id == eventId) {
             return event;
         }
@@ -170,12 +170,11 @@ Ptr<StreakChestEventMessage> StreakChestManager::GetStreakChestEvent(int eventId
 }
 
 Ptr<StreakChestEventMessage> StreakChestManager::GetActiveStreakChestEvent() {
-    const Ptr<AppContext> context = App::Context();
-    if (!App::Config().IsStreakChest() || !context) {
+    if (!App::Config().IsStreakChest()) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
-    for (const Ptr<StreakChestEventMessage>& event : context->streakChestEvents) {
+    for (const Ptr<StreakChestEventMessage>& event : StreakChestEvents()) {
         if (!ValidateExperiment(event)) {
             continue;
         }
@@ -257,6 +256,24 @@ std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
     return {row};
 }
 
+Ptr<IEventsTabEvent> StreakChestManager::AsTabEvent(const Ptr<StreakChestEventMessage>& event) {
+    return event ? New<StreakChestTabEvent>(event) : nullptr;
+}
+
+CONTRIBUTE(ScheduledEventKinds, 500, "streak chest",
+           {.prefix = "streak_chest", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(StreakChestManager::StreakChestEvents(),
+                              EventSchedulerManager::ProcessStreakChestEvent(entry));
+            }});
+// The debug events tab's made-up streak chest is looked up once it is read, as a running one is.
+CONTRIBUTE(EventScheduleResets, 300, "streak chest",
+           {.reset = [] { StreakChestManager::StreakChestEvents().clear(); },
+            .read =
+                [](bool debugEvents) {
+                    if (debugEvents) {
+                        StreakChestManager::Instance().GetActiveStreakChestEvent();
+                    }
+                }});
 CONTRIBUTE(LevelHooks, 200, "streak chest",
            {.started = &LevelStarted, .won = &LevelWon, .exitedEarly = &LevelExitedEarly});
 CONTRIBUTE(AnalyticsRows, 300, "streak chest", {.add = &AddRows});
@@ -265,7 +282,5 @@ CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 CONTRIBUTE(HomePopups, 400, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
-
-// TODO(streak-chest): the chest's button on the HUD, and its tutorial over it (StreakChestFTUEView).
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class EntryJson;
+class IEventsTabEvent;
 class StreakChestEventMessage;
 class UserStreakChestMessage;
 
@@ -20,6 +21,8 @@ public:
     static constexpr int timeToBuyChest = 86'400;
 
     static StreakChestManager& Instance();
+    /// The streak chests of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<StreakChestEventMessage>>& StreakChestEvents();
 
     Ptr<StreakChestEventMessage> GetStreakChestEvent(int eventId) const;
     /// The chest in force for the player, joining the one whose window is open when the last is over. It writes the
@@ -31,6 +34,8 @@ public:
     bool ShowStreakChestDialogIfNeeded();
     Ptr<UserStreakChestMessage> UserStreakChest(int streakChestId) const;
     std::vector<Ptr<EntryJson>> EncodeEntries() const;
+    /// The chest as the events tab lists it.
+    static Ptr<IEventsTabEvent> AsTabEvent(const Ptr<StreakChestEventMessage>& event);
 };
 
 } // namespace velmora

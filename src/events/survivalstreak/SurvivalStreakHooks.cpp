@@ -1,6 +1,7 @@
 #include "app/content/AppContext.h"
 #include "app/control/AppSteps.h"
 #include "core/collections/Contributions.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "events/survivalstreak/SurvivalStreakAPI.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -65,6 +66,13 @@ void ResetActiveEvent() {
 
 } // namespace
 
+CONTRIBUTE(ScheduledEventKinds, 900, "survival streak",
+           {.prefix = "survival_streak", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(SurvivalStreakManager::SurvivalStreakEvents(),
+                              SurvivalStreakManager::ProcessSurvivalStreakEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 900, "survival streak",
+           {.reset = [] { SurvivalStreakManager::SurvivalStreakEvents().clear(); }});
 CONTRIBUTE(LevelHooks, 1500, "survival streak",
            {.started = &LevelStarted, .won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost});
 

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
-#include "app/content/AppContext.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -38,10 +37,7 @@ Ptr<UserSurvivalStreakEventMessage> RawUserEvent() {
     return user ? user->survivalStreakEvent : nullptr;
 }
 
-const std::vector<Ptr<SurvivalStreakEventMessage>>* ScheduledEvents() {
-    const Ptr<AppContext> context = App::Context();
-    return context ? &context->survivalStreakEvents : nullptr;
-}
+Global<std::vector<Ptr<SurvivalStreakEventMessage>>> scheduled;
 
 bool Belongs(const Ptr<UserSurvivalStreakEventMessage>& userEvent, const Ptr<SurvivalStreakEventMessage>& event) {
     return userEvent && event && userEvent->id == event->id;
@@ -108,8 +104,12 @@ Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::ActiveEvent() const {
     return FindActiveEvent();
 }
 
+std::vector<Ptr<SurvivalStreakEventMessage>>& SurvivalStreakManager::SurvivalStreakEvents() {
+    return *scheduled;
+}
+
 Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::FindActiveEvent() const {
-    const auto* events = ScheduledEvents();
+    const auto* events = &SurvivalStreakEvents();
     if (!App::State() || !App::User().User() || !events || events->empty()) {
         return nullptr;
     }
@@ -149,7 +149,7 @@ Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::FindActiveEvent() const {
 
 Ptr<UserSurvivalStreakEventMessage> SurvivalStreakManager::UserEvent() const {
     const Ptr<UserSurvivalStreakEventMessage> userEvent = RawUserEvent();
-    const auto* events = ScheduledEvents();
+    const auto* events = &SurvivalStreakEvents();
     if (!userEvent || !events) {
         return nullptr;
     }

@@ -4,6 +4,8 @@
 #include "engine/core/Global.h"
 #include "engine/core/Signal.h"
 
+#include <vector>
+
 namespace velmora {
 
 class EventSchedulerMessage;
@@ -30,6 +32,8 @@ public:
     /// The event of a row of the schedule: a hundred players, seven levels, and a pool of gems or, for the players
     /// of the first reward, coins.
     static Ptr<SurvivalStreakEventMessage> ProcessSurvivalStreakEvent(const EventSchedulerMessage& entry);
+    /// The events of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<SurvivalStreakEventMessage>>& SurvivalStreakEvents();
 
     /// The event that the player sees now: the one of the player's streak while it runs or its end waits to be
     /// shown, else the first running one; none once the player is done with the event.

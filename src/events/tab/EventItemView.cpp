@@ -187,8 +187,12 @@ void EventUpcomingItemView::Configure(int64_t startTime, const Ptr<IEventsTabEve
         _timerText->SetupCountdown(remaining, Delegate<std::string(int)>(&TimeUtils::FormatShortTimeString), nullptr,
                                    nullptr);
     }
-    // TODO(leaderboards): the themes of the leaderboards' kinds, once they are listed here.
-    ApplyEngineTheme(themedObject, newPuzzleEngineTheme, oldPuzzleEngineTheme);
+    switch (eventsTabEvent ? eventsTabEvent->GetUpcomingLook() : UpcomingLook::Engine) {
+    case UpcomingLook::Template: break;
+    case UpcomingLook::Engine: ApplyEngineTheme(themedObject, newPuzzleEngineTheme, oldPuzzleEngineTheme); break;
+    case UpcomingLook::Drops: ApplyThemeIfNotNull(themedObject, diyEventTheme); break;
+    case UpcomingLook::Color: ApplyThemeIfNotNull(themedObject, colorEventTheme); break;
+    }
 }
 
 DESCRIBE(EventItemView) {
@@ -221,6 +225,8 @@ DESCRIBE(StreakChestEventItemView) {
 DESCRIBE(EventUpcomingItemView) {
     FIELD(_timerText);
     OPTIONAL_FIELD(themedObject);
+    OPTIONAL_FIELD(colorEventTheme);
+    OPTIONAL_FIELD(diyEventTheme);
     OPTIONAL_FIELD(newPuzzleEngineTheme);
     OPTIONAL_FIELD(oldPuzzleEngineTheme);
 }

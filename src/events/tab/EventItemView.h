@@ -102,6 +102,8 @@ public:
 private:
     Ref<CountdownLabel> _timerText;
     Ref<ThemedObject> themedObject;
+    Ptr<Theme> colorEventTheme;
+    Ptr<Theme> diyEventTheme;
     Ptr<Theme> newPuzzleEngineTheme;
     Ptr<Theme> oldPuzzleEngineTheme;
     Ptr<IEventsTabEvent> _eventsTabEvent;

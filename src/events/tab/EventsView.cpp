@@ -63,6 +63,13 @@ Ref<HUDView> EventsView::HomeHUD() {
     return huds.HasObject(HUDView::RegistryKey) ? huds.NamedObject(HUDView::RegistryKey) : nullptr;
 }
 
+void EventsView::PointAtFromHome() {
+    const Ref<HUDView> hud = HomeHUD();
+    if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
+        menu->ShowEventsTabFTUE();
+    }
+}
+
 bool EventsView::CanShow() {
     return App::Config().IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
 }
@@ -293,6 +300,7 @@ CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
            {.isOpen = &EventsView::IsOpen,
             .canShow = [](EpisodeViewState) { return EventsView::CanShow(); },
             .open = [](int64_t, EpisodeViewState, bool) { EventsView::Present(nullptr); },
+            .openOnEvent = [](const Ptr<IEventsTabEvent>& event) { EventsView::Present(event); },
             .close = [](bool) { EventsView::CloseOpen(); },
             .badge = &Badge});
 

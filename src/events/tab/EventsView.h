@@ -27,6 +27,8 @@ public:
     static void CloseOpen();
     /// The home's HUD, whose bottom menu opens the tab; none away from home.
     static Ref<HUDView> HomeHUD();
+    /// Lights the tab's button in the home's bottom menu, whose tap then opens it; nothing away from home.
+    static void PointAtFromHome();
     /// The next of each kind of event to come: the earliest of a group that has not begun, or runs, within 30 days.
     static std::vector<Ptr<IEventsTabEvent>> GetUpcomingEvents();
 

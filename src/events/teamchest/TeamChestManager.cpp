@@ -1,6 +1,7 @@
 #include "events/teamchest/TeamChestManager.h"
 
 #include "core/collections/Contributions.h"
+#include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -12,6 +13,7 @@ namespace velmora {
 namespace {
 
 Global<TeamChestManager> instance;
+Global<std::vector<Ptr<TeamChestEventMessage>>> scheduled;
 
 /// Every won team contest level feeds the chest, and every won numbered level.
 void LevelWon(const LevelResult& result) {
@@ -34,6 +36,16 @@ int WonKeys(const LevelResult& level) {
 TeamChestManager& TeamChestManager::Instance() {
     return *instance;
 }
+
+std::vector<Ptr<TeamChestEventMessage>>& TeamChestManager::TeamChestEvents() {
+    return *scheduled;
+}
+
+CONTRIBUTE(ScheduledEventKinds, 400, "team chest",
+           {.prefix = "team_chest", .scheduled = [](const EventSchedulerMessage& entry) {
+                KeepScheduled(TeamChestManager::TeamChestEvents(), EventSchedulerManager::ProcessTeamChestEvent(entry));
+            }});
+CONTRIBUTE(EventScheduleResets, 800, "team chest", {.reset = [] { TeamChestManager::TeamChestEvents().clear(); }});
 
 CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .teamContestLevels = true});
 

@@ -16,6 +16,8 @@ class TeamChestLevelMessage;
 class TeamChestManager {
 public:
     static TeamChestManager& Instance();
+    /// The team chests of the schedule, as the scheduler last read it.
+    static std::vector<Ptr<TeamChestEventMessage>>& TeamChestEvents();
 
     Ptr<TeamChestEventMessage> GetCurrentOrStartNextEvent() { return nullptr; }
     void IncrementScore(int /*score*/) {}

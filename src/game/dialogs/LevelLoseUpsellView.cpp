@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "game/dialogs/ILevelLoseOffer.h"
+#include "game/dialogs/InterstitialFollowUps.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -27,8 +28,6 @@
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
 #include "services/telemetry/Breadcrumbs.h"
-#include "store/offers/NoForcedAdsManager.h"
-#include "superrainbow/SuperRainbowManager.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -38,7 +37,6 @@ namespace {
 
 namespace Warnings = MultiWarningUpsellWarningViewUtil;
 
-constexpr int kSuperRainbowWins = 10;
 constexpr int kCombinedCurrencyKinds = 3;
 
 /// The slots of a page, each filled at most once, in order.
@@ -91,9 +89,6 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
     }
     RefreshWatchToEarn();
     ConfigureOffers();
-    if (_superRainbowWinCountText) {
-        _superRainbowWinCountText->SetText(Localize("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", kSuperRainbowWins));
-    }
     if (puzzle.lteID > 0 && _lifeIcon) {
         LoadSprite(_lifeIcon, "art/icon_live_large");
     }
@@ -247,8 +242,7 @@ void LevelLoseUpsellView::GiveUpButtonPressed() {
         if (kind->beforeGivingUp) {
             kind->beforeGivingUp(*_controller->puzzle);
         }
-    } else if ((_warnStep < 1 && ShowCurrencyUpsell()) || (_warnStep < 2 && ShowFeatureUpsell()) ||
-               ShowSuperRainbowUpsell()) {
+    } else if ((_warnStep < 1 && ShowCurrencyUpsell()) || (_warnStep < 2 && ShowFeatureUpsell()) || ShowLastWarning()) {
         return;
     }
     PuzzleManager::Instance().DeleteSavedPuzzleFromCache();
@@ -316,10 +310,16 @@ bool LevelLoseUpsellView::ShowFeatureUpsell() {
     return true;
 }
 
-bool LevelLoseUpsellView::ShowSuperRainbowUpsell() {
+bool LevelLoseUpsellView::ShowLastWarning() {
     _warnStep = 3;
-    if (!_pageThreeWarningContainer || !SuperRainbowManager::IsSuperRainbowActive()) {
+    const auto& warnings = Contributions<LastLoseWarnings>::All();
+    const auto warning =
+        std::ranges::find_if(warnings, [](const auto& item) { return item.entry.applies && item.entry.applies(); });
+    if (!_pageThreeWarningContainer || warning == warnings.end()) {
         return false;
+    }
+    if (_pageThreeText && warning->entry.text) {
+        _pageThreeText->SetText(warning->entry.text());
     }
     SetActiveIfNotNull(_pageOneWarningContainer, false);
     SetActiveIfNotNull(_pageTwoWarningContainer, false);
@@ -344,7 +344,7 @@ void LevelLoseUpsellView::GiveUp() {
 }
 
 void LevelLoseUpsellView::AfterInterstitial() {
-    NoForcedAdsManager::Instance().ShowPopupIfNeeded(true, Bind(this, &LevelLoseUpsellView::ExitToLoseLife));
+    InterstitialFollowUps::Run(true, Bind(this, &LevelLoseUpsellView::ExitToLoseLife));
 }
 
 void LevelLoseUpsellView::ExitToLoseLife() {
@@ -407,7 +407,7 @@ DESCRIBE(LevelLoseUpsellView) {
     OPTIONAL_FIELD(_pageTwoWarningContainer);
     OPTIONAL_FIELD(_pageTwoWarningItems);
     OPTIONAL_FIELD(_pageThreeWarningContainer);
-    OPTIONAL_FIELD(_superRainbowWinCountText);
+    OPTIONAL_FIELD(_pageThreeText);
     OPTIONAL_FIELD(_lifeIcon);
     OPTIONAL_FIELD(_teamContestAvatarImages);
     HANDLER(BuyButtonPressed);

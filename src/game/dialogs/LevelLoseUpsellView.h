@@ -66,7 +66,7 @@ private:
     bool ShowLevelKindPageOne(const LoseDialogLevelKinds::Entry& kind);
     bool ShowCurrencyUpsell();
     bool ShowFeatureUpsell();
-    bool ShowSuperRainbowUpsell();
+    bool ShowLastWarning();
     void GiveUp();
     void AfterInterstitial();
     void ExitToLoseLife();
@@ -98,7 +98,7 @@ private:
     Ref<GameObject> _pageTwoWarningContainer;
     std::vector<Ref<GameObject>> _pageTwoWarningItems;
     Ref<GameObject> _pageThreeWarningContainer;
-    Ref<FontController> _superRainbowWinCountText;
+    Ref<FontController> _pageThreeText;
     Ref<Image> _lifeIcon;
     std::vector<Ref<GameObject>> _teamContestAvatarImages;
     std::vector<Ref<ILevelLoseOffer>> _offers;

@@ -45,11 +45,13 @@ struct LevelStartStrips {
     };
 };
 
-/// The live events' dialogs after a won level, before its pickups fly home, each in the order of its key.
+/// The live events' dialogs after a won level, each in the order of its key: before its pickups fly home, or after
+/// them in the layout that shows them over the board.
 struct LevelWinSteps {
     struct Entry {
         /// Shows the event's dialog if it has one, then runs `then`.
         void (*show)(const LevelResult& level, const Action<>& then) = nullptr;
+        bool afterPickups = false;
     };
 };
 

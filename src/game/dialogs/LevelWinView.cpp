@@ -14,14 +14,13 @@
 #include "core/routines/Sequence.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
-#include "events/EventManager.h"
+#include "game/dialogs/InterstitialFollowUps.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "game/levels/PuzzleManager.h"
-#include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -30,12 +29,11 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "puzzle/control/LevelScreens.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
-#include "store/offers/NoForcedAdsManager.h"
-#include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -317,9 +315,7 @@ void LevelWinView::NextStep() {
         return;
     }
     const auto steps = New<Sequence<>>();
-    steps
-        ->Then(Bind(this,
-                    [this](Steps s) { NoForcedAdsManager::Instance().ShowPopupIfNeeded(_adShown, s->Continuation()); }))
+    steps->Then(Bind(this, [this](Steps s) { InterstitialFollowUps::Run(_adShown, s->Continuation()); }))
         .Then(Bind(this, [this](Steps s) {
             if (_controller->puzzle->IsTeamContestLevel()) {
                 s->Abort();
@@ -328,52 +324,30 @@ void LevelWinView::NextStep() {
                 s->Continue();
             }
         }));
-    for (const auto& item : Contributions<LevelWinSteps>::All()) {
-        steps->Then(Bind(this, [this, show = item.entry.show](Steps s) {
-            show({_controller->puzzle, GameController::Instance().State()}, s->Continuation());
-        }));
-    }
-    steps
-        ->Then(Bind(this,
-                    [this](Steps s) {
-                        if (App::Config().GetPortraitMode() == PortraitMode::V1) {
-                            s->Continue();
-                        } else {
-                            s->Abort();
-                            LeaveToMap();
-                        }
-                    }))
-        .Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }))
-        .Then(Bind(this, [this](Steps s) { ShowHighPriorityPopups(s); }))
-        .Then(Bind(this,
-                   [this](Steps s) {
-                       SuperRainbowManager::PresentIfNecessary(Bind(this, [this, s](bool) {
-                           LeaveWinView();
-                           s->Continue();
-                       }));
-                   }))
-        .Execute();
+    AddEventSteps(steps, false);
+    steps->Then(Bind(this, [this](Steps s) {
+        if (App::Config().GetPortraitMode() == PortraitMode::V1) {
+            s->Continue();
+        } else {
+            s->Abort();
+            LeaveToMap();
+        }
+    }));
+    steps->Then(Bind(this, [](Steps s) { LevelWinDooberView::Present(s->Continuation()); }));
+    AddEventSteps(steps, true);
+    steps->Then(Bind(this, [this](Steps s) {
+        LeaveWinView();
+        s->Continue();
+    }));
+    steps->Execute();
 }
 
-void LevelWinView::ShowHighPriorityPopups(Steps steps) {
-    // A popup that closes within the call asks for the next one from this loop, not from inside the call.
-    for (;;) {
-        _popupCallReturned = _popupClosedInCall = false;
-        const Action<> closed = Bind(this, [this, steps] {
-            if (_popupCallReturned) {
-                ShowHighPriorityPopups(steps);
-            } else {
-                _popupClosedInCall = true;
-            }
-        });
-        const bool shown = EventManager::Instance().ShowHighPriorityPopupsIfNeeded(closed, true);
-        _popupCallReturned = true;
-        if (!shown) {
-            steps->Continue();
-            return;
-        }
-        if (!_popupClosedInCall) {
-            return;
+void LevelWinView::AddEventSteps(const Steps& steps, bool afterPickups) {
+    for (const auto& item : Contributions<LevelWinSteps>::All()) {
+        if (item.entry.show && item.entry.afterPickups == afterPickups) {
+            steps->Then(Bind(this, [this, show = item.entry.show](Steps s) {
+                show({_controller->puzzle, GameController::Instance().State()}, s->Continuation());
+            }));
         }
     }
 }
@@ -391,9 +365,7 @@ void LevelWinView::LeaveWinView() {
 }
 
 void LevelWinView::LeaveToMap() {
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->QueuedQuestToaster = true;
-    }
+    LevelScreens::Current().QueueHomeQuestToaster();
     _controller->ExitToMap();
 }
 

@@ -51,7 +51,8 @@ private:
     bool StartStoreReviewIfNeeded();
     void HandleNext();
     void NextStep();
-    void ShowHighPriorityPopups(Steps steps);
+    /// The events' steps of the one side of the pickups.
+    void AddEventSteps(const Steps& steps, bool afterPickups);
     void LeaveWinView();
     void LeaveToMap();
 
@@ -79,8 +80,6 @@ private:
     bool _adShown = false;
     bool _skipTapped = false;
     bool _nextClicked = false;
-    bool _popupCallReturned = false;
-    bool _popupClosedInCall = false;
 };
 
 } // namespace velmora

@@ -8,7 +8,7 @@
 
 namespace velmora::CTAUtils {
 
-// TODO(events): the VIP, match, tournament, limited-time and DIY rooms count with their own managers.
+/// The cells that the player's coins can complete; the rooms of the events have no count of their own yet.
 int ComputeNotificationCount(int64_t expansionId) {
     const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(expansionId) : nullptr;
     return room ? GetNumCellsCanBeCompleted(*room, App::User().Coins()) : 0;

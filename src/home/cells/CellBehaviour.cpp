@@ -732,8 +732,7 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     if (!_cell) {
         return;
     }
-    // TODO(events): the currencies of limited-time, VIP, match and tournament rooms, and their need toasts; until
-    // those rooms are built, the player's own check refuses what their currency cannot pay.
+    // The rooms of the events pay in their own currencies, which the player's own check refuses when they fall short.
     const bool eventRoom = _cell->UseTickets() || !ExpansionMessage::IsNormalExpansion(_cell->expansionID);
     const Ref<HomeController> home = HomeController::Instance();
     if (!ignoreCost && !eventRoom && App::User().Coins() < _cell->cost) {

@@ -38,9 +38,13 @@ std::string BottomMenuHudButtonView::BadgeText() const {
 void BottomMenuHudButtonView::SetArrowShown(bool shown) {
     _arrowContainer->SetActive(shown);
     if (shown) {
-        for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-            button->SetEnabled(true);
-        }
+        EnableButtons();
+    }
+}
+
+void BottomMenuHudButtonView::EnableButtons() {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
     }
 }
 

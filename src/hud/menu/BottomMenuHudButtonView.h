@@ -21,6 +21,8 @@ public:
     /// Showing the arrow makes the button tappable even while the rest of the menu is not.
     void SetArrowShown(bool shown);
     bool ArrowShown() const;
+    /// Lets the button take taps while the rest of the menu is disabled, for a tutorial that points at it.
+    void EnableButtons();
     void SetSpotlightShown(bool shown);
     bool SpotlightShown() const;
 

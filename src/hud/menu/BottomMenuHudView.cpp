@@ -5,9 +5,11 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
 #include "events/EventManager.h"
+#include "events/scheduler/EventsTabEvent.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
@@ -156,6 +158,18 @@ void BottomMenuHudView::RefreshEnabled() {
             button->SetArrowShown(false);
         }
     }
+    KeepEventsButtonTappable();
+}
+
+bool BottomMenuHudView::PointsAtEvents() const {
+    return EventsTabTutorialActive() ||
+           std::ranges::any_of(FTUEs(), [](const auto& ftue) { return ftue->ActiveSelf(); });
+}
+
+void BottomMenuHudView::KeepEventsButtonTappable() {
+    if (_eventsButton && PointsAtEvents()) {
+        _eventsButton->EnableButtons();
+    }
 }
 
 void BottomMenuHudView::Refresh() {
@@ -170,11 +184,12 @@ void BottomMenuHudView::Refresh() {
     SetVisible(_vipButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::VIP));
     SetVisible(_profileButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Profile));
     const bool events = CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career);
-    SetVisible(_eventsButton, events || EventManager::Instance().EventsTabFTUEActive());
+    SetVisible(_eventsButton, events || EventManager::Instance().EventsTabFTUEActive() || PointsAtEvents());
     if (events && _eventsButton) {
         const auto* screen = Screen(BottomMenuScreens::kEvents);
         _eventsButton->SetBadgeText(screen->badge ? screen->badge() : "");
     }
+    KeepEventsButtonTappable();
 }
 
 void BottomMenuHudView::ToggleActive(const Ref<BottomMenuHudButtonView>& active) {
@@ -314,17 +329,70 @@ void BottomMenuHudView::OnEventsTabTapped() {
     }
     CloseOthers(true);
     Close(BottomMenuScreens::kEpisodes, true);
-    for (const Ref<GameObject>& ftue : _ftues) {
-        if (ftue) {
-            ftue->SetActive(false);
-        }
-    }
-    if (_eventsButton) {
-        _eventsButton->SetSpotlightShown(false);
+    HideEventsTabFTUE();
+    for (const Ref<GameObject>& ftue : FTUEs()) {
+        ftue->SetActive(false);
     }
     ToggleActive(_eventsButton);
     _eventsButtonActive = true;
-    events->open(0, EpisodeViewState::Career, false);
+    const Ptr<IEventsTabEvent> focus = std::exchange(_eventsTabEvent, nullptr);
+    if (events->openOnEvent) {
+        events->openOnEvent(focus);
+    } else {
+        events->open(0, EpisodeViewState::Career, false);
+    }
+}
+
+std::vector<Ref<GameObject>> BottomMenuHudView::FTUEs() const {
+    std::vector<Ref<GameObject>> ftues;
+    for (const Ref<GameObject>& ftue : {_streakChestFTUE, _streakChestFTUECanvas, _boostStreakFTUE,
+                                        _boostStreakFTUECanvas, _leaderboardFTUE, _leaderboardFTUECanvas}) {
+        if (ftue) {
+            ftues.push_back(ftue);
+        }
+    }
+    return ftues;
+}
+
+void BottomMenuHudView::ShowEventFTUE(const Ref<GameObject>& spotlight, const Ref<GameObject>& canvas,
+                                      const Ptr<IEventsTabEvent>& event) {
+    _eventsTabEvent = event;
+    // The event has just moved into the tab, which may not have shown its button yet.
+    SetVisible(_eventsButton, true);
+    SetActiveIfNotNull(spotlight, true);
+    SetActiveIfNotNull(canvas, true);
+    KeepEventsButtonTappable();
+}
+
+void BottomMenuHudView::ShowStreakChestFTUE(const Ptr<IEventsTabEvent>& event) {
+    ShowEventFTUE(_streakChestFTUE, _streakChestFTUECanvas, event);
+}
+
+void BottomMenuHudView::ShowBoostStreakFTUE(const Ptr<IEventsTabEvent>& event) {
+    ShowEventFTUE(_boostStreakFTUE, _boostStreakFTUECanvas, event);
+}
+
+void BottomMenuHudView::ShowLeaderboardFTUE(const Ptr<IEventsTabEvent>& event) {
+    ShowEventFTUE(_leaderboardFTUE, _leaderboardFTUECanvas, event);
+}
+
+void BottomMenuHudView::ShowEventsTabFTUE() {
+    if (!_eventsButton) {
+        return;
+    }
+    SetVisible(_eventsButton, true);
+    _eventsButton->SetSpotlightShown(true);
+    KeepEventsButtonTappable();
+}
+
+void BottomMenuHudView::HideEventsTabFTUE() {
+    if (_eventsButton) {
+        _eventsButton->SetSpotlightShown(false);
+    }
+}
+
+bool BottomMenuHudView::EventsTabTutorialActive() const {
+    return _eventsButton && _eventsButton->SpotlightShown();
 }
 
 void BottomMenuHudView::ShowLTETooltip() {
@@ -353,11 +421,8 @@ void BottomMenuHudView::HideLTETooltip() {
 }
 
 bool BottomMenuHudView::TutorialActive() const {
-    const auto active = [](const Ref<GameObject>& object) { return object && object->ActiveSelf(); };
-    if (std::ranges::any_of(_ftues, active)) {
-        return true;
-    }
-    return std::ranges::any_of(ButtonViews(), [](const auto& button) { return button->SpotlightShown(); });
+    return PointsAtEvents() ||
+           std::ranges::any_of(ButtonViews(), [](const auto& button) { return button->SpotlightShown(); });
 }
 
 std::string BottomMenuHudView::SelectedTab() const {
@@ -393,7 +458,12 @@ DESCRIBE(BottomMenuHudView) {
     OPTIONAL_FIELD(_lteTooltip);
     OPTIONAL_FIELD(_lteTooltipText);
     FIELD(_lteTooltipHideDelay);
-    OPTIONAL_FIELD(_ftues);
+    OPTIONAL_FIELD(_streakChestFTUE);
+    OPTIONAL_FIELD(_streakChestFTUECanvas);
+    OPTIONAL_FIELD(_boostStreakFTUE);
+    OPTIONAL_FIELD(_boostStreakFTUECanvas);
+    OPTIONAL_FIELD(_leaderboardFTUE);
+    OPTIONAL_FIELD(_leaderboardFTUECanvas);
     HANDLER(OnCareerTapped);
     HANDLER(OnLTETapped);
     HANDLER(OnDiyTapped);

@@ -7,6 +7,7 @@ namespace velmora {
 class Animator;
 class BottomMenuHudButtonView;
 class FontController;
+class IEventsTabEvent;
 
 /// The tab bar along the bottom of the home: career, challenges, furniture, profile, head-to-head, teams, VIP and
 /// events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes straight into
@@ -50,6 +51,16 @@ public:
     void ShowLTETooltip();
     void HideLTETooltip();
 
+    // The tutorials that point at the events button for an event that lives in the events tab. Each remembers its
+    // event, so that the tab opens on that event's entry at the next tap.
+    void ShowStreakChestFTUE(const Ptr<IEventsTabEvent>& event);
+    void ShowBoostStreakFTUE(const Ptr<IEventsTabEvent>& event);
+    void ShowLeaderboardFTUE(const Ptr<IEventsTabEvent>& event);
+    /// Shows the events button with its spotlight.
+    void ShowEventsTabFTUE();
+    void HideEventsTabFTUE();
+    bool EventsTabTutorialActive() const;
+
     bool TutorialActive() const;
     bool EventsButtonActive() const { return _eventsButtonActive; }
     void SetEventsButtonActive(bool active) { _eventsButtonActive = active; }
@@ -69,6 +80,14 @@ private:
     void CloseOthers(bool keepEvents);
     Routine HideTooltipAfterDelay();
     std::vector<Ref<BottomMenuHudButtonView>> ButtonViews() const;
+    /// The tutorials' objects that are in the template.
+    std::vector<Ref<GameObject>> FTUEs() const;
+    void ShowEventFTUE(const Ref<GameObject>& spotlight, const Ref<GameObject>& canvas,
+                       const Ptr<IEventsTabEvent>& event);
+    /// A tutorial points at the events button.
+    bool PointsAtEvents() const;
+    /// The events button is tappable while a tutorial points at it, whatever holds the rest of the menu.
+    void KeepEventsButtonTappable();
 
     Ref<Animator> _animator;
     Ref<BottomMenuHudButtonView> _careerButton;
@@ -82,7 +101,16 @@ private:
     Ref<GameObject> _lteTooltip;
     Ref<FontController> _lteTooltipText;
     float _lteTooltipHideDelay = 3;
-    std::vector<Ref<GameObject>> _ftues;
+    // TODO(tournament): its spotlight and canvas for ShowGDTFTUE, pointing at the events button like these.
+    // TODO(diy): the furniture tab's season pass spotlights for ShowDIYFTUE.
+    Ref<GameObject> _streakChestFTUE;
+    Ref<GameObject> _streakChestFTUECanvas;
+    Ref<GameObject> _boostStreakFTUE;
+    Ref<GameObject> _boostStreakFTUECanvas;
+    Ref<GameObject> _leaderboardFTUE;
+    Ref<GameObject> _leaderboardFTUECanvas;
+    /// The event that the events tab opens on at the next tap of its button.
+    Ptr<IEventsTabEvent> _eventsTabEvent;
     Routine _hideTooltipRoutine;
     bool _shouldBeHidden = false;
     bool _shouldBeEnabled = true;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Ptr.h"
 #include "hud/menu/EpisodeViewState.h"
 
 #include <cstdint>
 #include <string>
 
 namespace velmora {
+
+class IEventsTabEvent;
 
 /// The screens that the bottom menu opens over the home, which add themselves by name: "episodes" (the list of rooms)
 /// and "events" (the events tab). A screen that has not been added is never open and cannot be shown.
@@ -18,6 +21,8 @@ struct BottomMenuScreens {
         /// Whether the screen, or that tab of it, has something for the player now.
         bool (*canShow)(EpisodeViewState state) = nullptr;
         void (*open)(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) = nullptr;
+        /// Opens the screen pointing at an event's entry; a screen without one opens as by `open`.
+        void (*openOnEvent)(const Ptr<IEventsTabEvent>& event) = nullptr;
         /// Switches the open screen to another tab.
         void (*select)(EpisodeViewState state) = nullptr;
         void (*close)(bool showHUD) = nullptr;

@@ -44,14 +44,9 @@ public:
     bool Ready() const { return _ready; }
     const Ptr<ScoreLeaderboard>& Leaderboard() const { return _leaderboard; }
     int Version() const { return _version; }
-    int EventId() const { return _eventId; }
-    int League() const { return _league; }
     void SetLeague(int league) { _league = league; }
-    int Bucket() const { return _bucket; }
     void SetBucket(int bucket) { _bucket = bucket; }
-    int Score() const { return _score; }
     void SetScore(int score) { _score = score; }
-    const std::string& EventType() const { return _eventType; }
 
     /// After each load attempt and each change that the socket brings.
     Signal<> Updated;

@@ -80,6 +80,12 @@ void CleanSavedLevel(PuzzleMessage&, AppBoardLevelState& state) {
 
 } // namespace
 
+InfiniteEnergyBoostManager::InfiniteEnergyBoostManager()
+    : RaceManager({.groupKey = kGroupKey,
+                   .tutorial = Tutorials::InfiniteEnergyBoost,
+                   .joinOrClaimPanel = &InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display,
+                   .leaderboardPanel = &InfiniteEnergyBoostViewLevelStartPanel::Display}) {}
+
 InfiniteEnergyBoostManager& InfiniteEnergyBoostManager::Instance() {
     return *instance;
 }
@@ -179,16 +185,6 @@ std::optional<RaceManager::Prize> InfiniteEnergyBoostManager::PrizeFor(const Lea
     const EventRewardBoxType box =
         index < std::ssize(PlacingRewardBoxTypes) ? PlacingRewardBoxTypes[index] : EventRewardBoxType::None;
     return Prize{event.rankRewards[index], box, Concat(kGroupKey, "_Rank", index + 1)};
-}
-
-void InfiniteEnergyBoostManager::DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                                         const Ptr<LeaderboardEventMessage>& event) const {
-    InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display(container, event);
-}
-
-void InfiniteEnergyBoostManager::DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                                         const Ptr<LeaderboardEventMessage>& event) const {
-    InfiniteEnergyBoostViewLevelStartPanel::Display(container, event);
 }
 
 bool InfiniteEnergyBoostManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) {

@@ -10,6 +10,8 @@ class Transform;
 
 /// Runs the race that is played with unlimited lives: what a rainbow clears in a won level scores, joining gives an
 /// hour of endless lives, and first place wins boosts. The race ends by time, not by a winning score.
+// TODO(races): a boost strike's match scores its count of slots at the slot while the race collects
+// (BoardAnimationBoostStrike::StrikeTypeDestroyer, through BoardProgress).
 class InfiniteEnergyBoostManager : public RaceManager {
 public:
     static constexpr int DurationHours = 1;
@@ -18,11 +20,12 @@ public:
     static constexpr std::array<EventRewardBoxType, 1> PlacingRewardBoxTypes = {
         EventRewardBoxType::InfiniteEnergyBoost1};
 
+    InfiniteEnergyBoostManager();
+
     static InfiniteEnergyBoostManager& Instance();
 
     static int MinLevel();
 
-    std::string_view GroupKey() const override { return kGroupKey; }
     bool IsEnabled() const override;
     int MaxScore(const UserLeaderboardEventMessage*) const override { return std::numeric_limits<int>::max(); }
 
@@ -39,15 +42,10 @@ public:
     using RaceManager::GrantRewardsIfNeeded;
 
 protected:
-    Tutorials Tutorial() const override { return Tutorials::InfiniteEnergyBoost; }
     std::vector<Experiment*> Experiments() const override;
     bool AutoMarksEndedRaces() const override;
     std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
                                   const Entries& entries, int index) const override;
-    void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
-    void DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
 };
 
 } // namespace velmora

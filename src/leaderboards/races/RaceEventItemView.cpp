@@ -1,11 +1,11 @@
 #include "leaderboards/races/RaceEventItemView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -16,6 +16,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "profile/UpdateProfileView.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -64,9 +65,8 @@ Ptr<LeaderboardEventMessage> RaceEventItemView::ChooseEvent(const RaceManager& r
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> RaceEventItemView::UpcomingEvents(const RaceManager& race) {
     std::vector<Ptr<IEventsTabEvent>> group;
-    const Ptr<AppContext> context = App::Context();
-    if (context && race.IsEnabled()) {
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+    if (race.IsEnabled()) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
             if (event && race.IsRace(*event) && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }
@@ -104,9 +104,12 @@ bool RaceEventItemView::ConfigureRaceCell() {
     const int rank = LeaderboardAPI::Instance().GetRankForScore(*_event);
     SetActiveIfNotNull(_rankContainer, rank > 0 && IsJoined(record.Get()));
     if (_rankText) {
-        _rankText->SetText(Concat(rank));
+        _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
     }
     SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
+    if (_currencyImage) {
+        LoadSprite(_currencyImage, CurrencyImagePath(*_event));
+    }
     return true;
 }
 
@@ -130,7 +133,7 @@ void RaceEventItemView::OnEnterPressed() {
         if (IsCompleted(*event)) {
             LeaderboardManager::Instance().ShowResult(event->id, false, {});
         } else {
-            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, true);
+            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, BoardGoesToLevelStart(), !BoardGoesToLevelStart());
         }
         return;
     }
@@ -174,6 +177,7 @@ void RaceEventItemView::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& even
 
 DESCRIBE(RaceEventItemView) {
     OPTIONAL_FIELD(_buttonText);
+    OPTIONAL_FIELD(_currencyImage);
     OPTIONAL_FIELD(_rankContainer);
     OPTIONAL_FIELD(_rankText);
     OPTIONAL_FIELD(_badge);

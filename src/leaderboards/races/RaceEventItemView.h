@@ -9,6 +9,7 @@ namespace velmora {
 
 class GameObject;
 class IEventsTabEvent;
+class Image;
 class LeaderboardEventMessage;
 class RaceManager;
 class UserLeaderboardEventMessage;
@@ -36,11 +37,14 @@ protected:
     virtual void CreateUserLeaderboardEventMessageIfNeeded(const Ptr<LeaderboardEventMessage>& event) = 0;
     /// Whether the timer keeps counting to the end after the race is over for the player.
     virtual bool CountsDownWhenCompleted(const LeaderboardEventMessage& event) const = 0;
+    /// Whether the board that a tap opens leads back to the level's start when it closes, rather than to the tab.
+    virtual bool BoardGoesToLevelStart() const { return false; }
 
     /// Sets up what every race's cell shows; false when the race has gone and the cell with it.
     bool ConfigureRaceCell();
 
     Ref<FontController> _buttonText;
+    Ref<Image> _currencyImage;
     Ptr<LeaderboardEventMessage> _event;
 
 private:

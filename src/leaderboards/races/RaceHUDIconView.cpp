@@ -11,11 +11,8 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
-#include "leaderboards/views/ScoreLeaderboardIntroView.h"
-#include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "profile/UpdateProfileView.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -38,10 +35,7 @@ bool RaceHUDIconView::Refresh(bool shouldShow) {
         _activeEvent = nullptr;
     }
     if (!_activeEvent) {
-        _activeEvent = EventFromRecords();
-    }
-    if (!_activeEvent) {
-        _activeEvent = EarliestOpenRace();
+        _activeEvent = ChooseEvent(Race(), Rules());
     }
     if (!_activeEvent) {
         GetGameObject()->SetActive(false);
@@ -53,7 +47,11 @@ bool RaceHUDIconView::Refresh(bool shouldShow) {
     return true;
 }
 
-bool RaceHUDIconView::JoinWindowClosed(const LeaderboardEventMessage& event) const {
+void RaceHUDIconView::OnDisable() {
+    _currencyAnimationInProgress = false;
+}
+
+bool RaceHUDIconView::JoinWindowClosed(const LeaderboardEventMessage& event) {
     return EventManager::IsCompleted(event.globalEndTime -
                                      LeaderboardEvent::MetaData(event).MinimumTimeRemainingToStart);
 }
@@ -71,10 +69,17 @@ bool RaceHUDIconView::KeepsHeldEvent() const {
         return false;
     }
     // In the last hour the event is let go; a record whose end is still to be seen picks it up again.
-    return !JoinWindowClosed(event);
+    return !Rules().letsGoWhenJoinCloses || !JoinWindowClosed(event);
 }
 
-Ptr<LeaderboardEventMessage> RaceHUDIconView::EventFromRecords() const {
+Ptr<LeaderboardEventMessage> RaceHUDIconView::ChooseEvent(const RaceManager& race, const RaceIconRules& rules) {
+    if (const Ptr<LeaderboardEventMessage> held = EventFromRecords(race, rules)) {
+        return held;
+    }
+    return EarliestOpenRace(race, rules);
+}
+
+Ptr<LeaderboardEventMessage> RaceHUDIconView::EventFromRecords(const RaceManager& race, const RaceIconRules& rules) {
     Ptr<LeaderboardEventMessage> held;
     const Ptr<UserStateMessage> user = LeaderboardManager::User();
     if (!user) {
@@ -82,21 +87,23 @@ Ptr<LeaderboardEventMessage> RaceHUDIconView::EventFromRecords() const {
     }
     for (const auto& [id, record] : OrderedMap<int, Ptr<UserLeaderboardEventMessage>>(user->leaderboardsById)) {
         const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(id);
-        if (!event || !record || !Race().IsRace(*event) || record->seenCompleteFlow) {
+        if (!event || !record || !race.IsRace(*event)) {
             continue;
         }
-        if (RecordsHoldOnlyRunningEvents() && !LeaderboardEvent::IsActive(*event)) {
-            continue;
+        const bool running = LeaderboardEvent::IsActive(*event);
+        const bool endUnseen = !record->seenCompleteFlow && (running || !rules.recordsHoldOnlyRunningEvents);
+        if (endUnseen || (running && rules.seenRecordsHoldRunningEvents)) {
+            held = event;
         }
-        held = event;
     }
     return held;
 }
 
-Ptr<LeaderboardEventMessage> RaceHUDIconView::EarliestOpenRace() const {
+Ptr<LeaderboardEventMessage> RaceHUDIconView::EarliestOpenRace(const RaceManager& race, const RaceIconRules& rules) {
     Ptr<LeaderboardEventMessage> earliest;
-    for (const Ptr<LeaderboardEventMessage>& event : Race().ActiveRaces()) {
-        if (!LeaderboardEvent::IsActive(*event) || LeaderboardEvent::IsCompleted(*event) || JoinWindowClosed(*event)) {
+    for (const Ptr<LeaderboardEventMessage>& event : race.ActiveRaces()) {
+        if (!LeaderboardEvent::IsActive(*event) || LeaderboardEvent::IsCompleted(*event) ||
+            (rules.letsGoWhenJoinCloses && JoinWindowClosed(*event))) {
             continue;
         }
         if (!earliest || LeaderboardEvent::EndTime(*event) < LeaderboardEvent::EndTime(*earliest)) {
@@ -116,12 +123,12 @@ void RaceHUDIconView::RefreshView() {
     const int rank = LeaderboardAPI::Instance().GetRankForScore(event);
     if (_rankContainer) {
         if (_rankText) {
-            _rankText->SetText(Concat(rank));
+            _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
         }
         _rankContainer->SetActive(rank > 0 && joined);
     }
-    if (QueuedWins() > 0) {
-        AddScore(_activeEvent, QueuedWins());
+    if (const int queued = QueuedWins(); queued > 0) {
+        AddScore(_activeEvent, queued);
         ClearQueuedWins();
     }
     const int secondsLeft =
@@ -130,7 +137,10 @@ void RaceHUDIconView::RefreshView() {
     if (!joined) {
         ShowTimer(Localize("GENERIC_WORD:START"));
     } else if (!LeaderboardEvent::IsCompleted(event)) {
-        ShowTimer(countdown);
+        // With no time left the last countdown stays until the race is seen to end.
+        if (secondsLeft > 0) {
+            ShowTimer(countdown);
+        }
     } else {
         switch (TimerOfCompletedRace(rank, *record)) {
         case JoinedTimer::Countdown: ShowTimer(countdown); break;
@@ -141,9 +151,7 @@ void RaceHUDIconView::RefreshView() {
             break;
         }
     }
-    if (_badge) {
-        _badge->SetActive(secondsLeft <= 0 || rank == 0 || (record && record->bucketID == 0));
-    }
+    SetActiveIfNotNull(_badge, secondsLeft <= 0 || rank == 0 || (record && record->bucketID == 0));
     if (!(rank != 0 && record && record->bucketID != 0)) {
         ApplyThemeIfNotNull(_theme, _nonWinningTheme);
     }
@@ -155,7 +163,10 @@ void RaceHUDIconView::ShowTimer(const std::string& text) {
     }
 }
 
-void RaceHUDIconView::AddScore(const Ptr<LeaderboardEventMessage>&, int) {
+void RaceHUDIconView::AddScore(const Ptr<LeaderboardEventMessage>&, int score) {
+    if (_currencyText) {
+        _currencyText->SetText(Concat("+", LocalizationManager::Instance().GetStringForNumber(score)));
+    }
     StartCoroutine(FlyIn());
 }
 
@@ -163,7 +174,7 @@ Routine RaceHUDIconView::FlyIn() {
     _currencyAnimationInProgress = true;
     co_yield WaitForSeconds(kFlyInSeconds);
     if (_animator) {
-        _animator->SetTrigger(kAddCurrencyTrigger);
+        _animator->SetTrigger(AddCurrencyHash);
     } else {
         AddCurrencyAnimationComplete();
     }
@@ -200,36 +211,7 @@ void RaceHUDIconView::OnTap() {
     }
     SetActiveIfNotNull(_ftueSpotlight, false);
     HideTutorialOverlay();
-    RaceManager& race = Race();
-    if (race.CompleteFTUEIfNeeded()) {
-        const Ref<RaceHUDIconView> self = this;
-        PresentInfo([self, event] {
-            if (self) {
-                self->CreateRecord(event, false);
-            }
-            ScoreLeaderboardIntroView::Present(event, {});
-        });
-        return;
-    }
-    if (!RaceManager::HasProfileName()) {
-        UpdateProfileView::Present(Bind(this, [this] {
-            if (RaceManager::HasProfileName()) {
-                OnTap();
-            }
-        }));
-        return;
-    }
-    const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(*event);
-    if (record && record->bucketID > 0) {
-        if (LeaderboardEvent::IsCompleted(*event)) {
-            LeaderboardManager::Instance().ShowResult(event->id, true, {});
-        } else {
-            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, false, {});
-        }
-        return;
-    }
-    CreateRecord(event, true);
-    ScoreLeaderboardIntroView::Present(event, {});
+    Enter(event);
 }
 
 DESCRIBE(RaceHUDIconView) {
@@ -242,6 +224,7 @@ DESCRIBE(RaceHUDIconView) {
     OPTIONAL_FIELD(_theme);
     OPTIONAL_FIELD(_winningTheme);
     OPTIONAL_FIELD(_nonWinningTheme);
+    OPTIONAL_FIELD(_currencyText);
     OPTIONAL_FIELD(_delayBeforeShowingWinningLeaderboard);
     HANDLER(OnTap);
     HANDLER(AddCurrencyAnimationComplete);

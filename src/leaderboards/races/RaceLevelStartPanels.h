@@ -91,4 +91,41 @@ protected:
     Ptr<LeaderboardEventMessage> _activeEvent;
 };
 
+/// A race's join-or-claim panel over its race's manager, made from the panel's `kTemplatePath`; one is shown at a
+/// time.
+template <class Panel, class Manager>
+class RaceJoinOrClaimPanelOf : public RaceJoinOrClaimLevelStartPanel {
+public:
+    static void Display(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event) {
+        shown = {event, container};
+        RaceJoinOrClaimLevelStartPanel::Display(shown, Panel::kTemplatePath);
+    }
+
+protected:
+    RaceManager& Race() const override { return Manager::Instance(); }
+    Shown& Statics() const override { return shown; }
+
+private:
+    static inline Shown shown;
+};
+
+/// A race's standings panel over its race's manager, made from the panel's `kTemplatePath` with rows of its
+/// `kRowTemplatePath`; one is shown at a time.
+template <class Panel, class Manager>
+class RaceLeaderboardPanelOf : public RaceLeaderboardLevelStartPanel {
+public:
+    static void Display(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event) {
+        shown = {container, nullptr};
+        RaceLeaderboardLevelStartPanel::Display(shown, event, Panel::kTemplatePath);
+    }
+
+protected:
+    RaceManager& Race() const override { return Manager::Instance(); }
+    Shown& Statics() const override { return shown; }
+    std::string RowTemplatePath() const override { return Panel::kRowTemplatePath; }
+
+private:
+    static inline Shown shown;
+};
+
 } // namespace velmora

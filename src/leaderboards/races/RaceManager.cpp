@@ -80,12 +80,16 @@ bool RaceManager::IsRewardedFinisher(const LeaderboardEventMessage& event, const
         .has_value();
 }
 
+bool RaceManager::IsTutorialCompleted() const {
+    return App::User().IsTutorialCompleted(_kind.tutorial);
+}
+
 bool RaceManager::CompleteFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (!IsEnabled() || !App::Config().IsLeaderboard() || user.IsTutorialCompleted(Tutorial())) {
+    if (!IsEnabled() || !App::Config().IsLeaderboard() || user.IsTutorialCompleted(_kind.tutorial)) {
         return false;
     }
-    user.CompleteTutorial(Tutorial());
+    user.CompleteTutorial(_kind.tutorial);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         if (const Ref<HUDView> hud = home->HUD()) {
             hud->EnableHUD();
@@ -114,7 +118,7 @@ void RaceManager::InteractWithExperiments() {
 }
 
 bool RaceManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& container) {
-    if (!IsEnabled() || (NeedsProfileName() && !HasProfileName()) || !App::User().IsTutorialCompleted(Tutorial())) {
+    if (!IsEnabled() || (NeedsProfileName() && !HasProfileName()) || !App::User().IsTutorialCompleted(_kind.tutorial)) {
         return false;
     }
     // An ended race is claimed before a new one is offered.
@@ -137,7 +141,7 @@ bool RaceManager::ShowJoinLevelStartToasterIfNeeded(const Ref<GameObject>& conta
     if (!candidate) {
         return false;
     }
-    DisplayJoinOrClaimPanel(container, candidate);
+    _kind.joinOrClaimPanel(container, candidate);
     return true;
 }
 
@@ -168,7 +172,7 @@ bool RaceManager::ShowClaimToasterIfNeeded(const Ref<GameObject>& container) {
 bool RaceManager::OfferClaim(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event,
                              bool autoMark) const {
     if (!autoMark || LeaderboardEvent::HasPendingRewards(*event)) {
-        DisplayJoinOrClaimPanel(container, event);
+        _kind.joinOrClaimPanel(container, event);
         return true;
     }
     LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
@@ -182,7 +186,7 @@ bool RaceManager::ShowInProgressLevelStartToasterIfNeeded(const Ref<GameObject>&
     for (const Ptr<LeaderboardEventMessage>& event : ActiveRaces()) {
         const Ptr<UserLeaderboardEventMessage> record = Record(*event);
         if (record && record->bucketID != 0 && !LeaderboardEvent::IsCompleted(*event)) {
-            DisplayLeaderboardPanel(container, event);
+            _kind.leaderboardPanel(container, event);
             return true;
         }
     }

@@ -22,11 +22,23 @@ class RaceManager {
 public:
     using BoardHandler = Action<Ptr<ScoreLeaderboard>>;
     using Entries = std::vector<Ptr<ScoreLeaderboardEntry>>;
+    /// Shows one of the race's panels under the level-start dialog's container.
+    using PanelDisplay = void (*)(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event);
 
+    /// What tells the races apart by value alone.
+    struct Kind {
+        /// The leaderboards' group key of the race's events.
+        std::string_view groupKey;
+        Tutorials tutorial;
+        /// The level-start panels: the offer to join or claim, and the standings while the player races.
+        PanelDisplay joinOrClaimPanel;
+        PanelDisplay leaderboardPanel;
+    };
+
+    explicit RaceManager(const Kind& kind) : _kind(kind) {}
     virtual ~RaceManager() = default;
 
-    /// The leaderboards' group key of the race's kind.
-    virtual std::string_view GroupKey() const = 0;
+    std::string_view GroupKey() const { return _kind.groupKey; }
     /// The race's feature gate.
     virtual bool IsEnabled() const = 0;
     /// The wins that finish the race for the player's record, or for a player without one.
@@ -48,6 +60,7 @@ public:
                               const BoardHandler& completionHandler);
 
     bool CompleteFTUEIfNeeded();
+    bool IsTutorialCompleted() const;
     void StartTrackingExperiments();
     void EnrollInExperiments();
     void InteractWithExperiments();
@@ -65,7 +78,6 @@ protected:
         std::string category;
     };
 
-    virtual Tutorials Tutorial() const = 0;
     virtual std::vector<Experiment*> Experiments() const = 0;
     /// Whether an ended race is closed without its claim panel, in the layouts that have no room for it.
     virtual bool AutoMarksEndedRaces() const = 0;
@@ -73,10 +85,6 @@ protected:
     virtual std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event,
                                           const UserLeaderboardEventMessage& record, const Entries& entries,
                                           int index) const = 0;
-    virtual void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                         const Ptr<LeaderboardEventMessage>& event) const = 0;
-    virtual void DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                         const Ptr<LeaderboardEventMessage>& event) const = 0;
 
     /// Whether a record may be made for the event; logs `existsMessage` with the id over a joined one.
     bool MayCreateRecord(const LeaderboardEventMessage& event, std::string_view existsMessage);
@@ -86,6 +94,8 @@ protected:
     int CountWin() const;
 
 private:
+    const Kind _kind;
+
     /// The panel to claim an ended race, or its record closed where the layout leaves it out; true when shown.
     bool OfferClaim(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event, bool autoMark) const;
 };

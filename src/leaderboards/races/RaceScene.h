@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace velmora {
 
 class CachedLeaderboardMessage;
@@ -47,6 +49,12 @@ struct RaceRacer {
         int previousRank = 0;
         int newRank = 0;
     };
+
+    RacerNameLabel nameLabel;
+    RacerToken token;
+    RacerTrack track;
+    /// Made when the racer is shown, never on the template.
+    std::optional<RacerPerformance> Performance;
 };
 
 /// The rules that the race scenes share: which board entry each track shows, whether anything moved since the player

@@ -30,15 +30,16 @@ void RaceSceneView::ConfigureRacers(bool live) {
     }
     for (int i = 0; i < RacerCount(); ++i) {
         const RaceScene::Row& row = rows[static_cast<size_t>(i)];
+        RaceRacer& racer = RacerAt(i);
         if (!row.entry) {
-            Performance(i).reset();
-            RaceScene::DisableParts(NameLabel(i), Token(i));
+            racer.Performance.reset();
+            RaceScene::DisableParts(racer.nameLabel, racer.token);
             DisableRacer(i, live);
             continue;
         }
-        Performance(i) =
+        racer.Performance =
             RaceRacer::RacerPerformance{row.previousScore, row.entry->score, row.previousRank, row.entry->rank};
-        RaceScene::InitializeParts(NameLabel(i), Token(i), row, i == 0);
+        RaceScene::InitializeParts(racer.nameLabel, racer.token, row, i == 0);
         InitializeRacer(i, row);
     }
     RaceScene::RememberShown(cached, rows);
@@ -50,8 +51,9 @@ void RaceSceneView::ConfigureRacers(bool live) {
 
 void RaceSceneView::AnimateScene() {
     for (int i = 0; i < RacerCount(); ++i) {
-        if (const std::optional<RaceRacer::RacerPerformance>& performance = Performance(i)) {
-            RaceScene::PlaceAnchors(Track(i), *performance, MaxScore());
+        const RaceRacer& racer = RacerAt(i);
+        if (racer.Performance) {
+            RaceScene::PlaceAnchors(racer.track, *racer.Performance, MaxScore());
         }
     }
     SetRanks(true, false);
@@ -75,9 +77,9 @@ void RaceSceneView::OnDisable() {
 void RaceSceneView::UpdateScores() {
     const float progress = _scoresTweenController ? _scoresTweenController->ClipTime() : 1.f;
     for (int i = 0; i < RacerCount(); ++i) {
-        const std::optional<RaceRacer::RacerPerformance>& performance = Performance(i);
-        if (performance && Token(i).scoreText) {
-            Token(i).scoreText->SetText(Concat(RaceScene::ScoreAt(*performance, progress)));
+        const RaceRacer& racer = RacerAt(i);
+        if (racer.Performance && racer.token.scoreText) {
+            racer.token.scoreText->SetText(Concat(RaceScene::ScoreAt(*racer.Performance, progress)));
         }
     }
 }

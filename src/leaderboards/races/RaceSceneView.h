@@ -28,10 +28,7 @@ protected:
     void OnDisable() override;
 
     virtual int RacerCount() const = 0;
-    virtual RaceRacer::RacerNameLabel& NameLabel(int racer) = 0;
-    virtual RaceRacer::RacerToken& Token(int racer) = 0;
-    virtual const RaceRacer::RacerTrack& Track(int racer) const = 0;
-    virtual std::optional<RaceRacer::RacerPerformance>& Performance(int racer) = 0;
+    virtual RaceRacer& RacerAt(int racer) = 0;
     /// The tooltip that a tap on the racer opens, when it is showing.
     virtual Ref<RewardTooltipView> TooltipOf(int racer) const = 0;
     /// The wins that finish the race shown.
@@ -64,6 +61,17 @@ protected:
 
 private:
     void AnimateScene();
+};
+
+/// A race board over its race's own racer, which the template lays out a track each.
+template <class RacerType>
+class RaceSceneViewOf : public RaceSceneView {
+protected:
+    int RacerCount() const override { return static_cast<int>(racers.size()); }
+    RaceRacer& RacerAt(int racer) override { return At(racer); }
+    RacerType& At(int racer) { return racers[static_cast<size_t>(racer)]; }
+
+    std::vector<RacerType> racers;
 };
 
 } // namespace velmora

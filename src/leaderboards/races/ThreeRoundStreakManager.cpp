@@ -43,6 +43,12 @@ void ExperimentsUpdated(bool) {
 
 } // namespace
 
+ThreeRoundStreakManager::ThreeRoundStreakManager()
+    : RaceManager({.groupKey = kGroupKey,
+                   .tutorial = Tutorials::ThreeRoundStreak,
+                   .joinOrClaimPanel = &ThreeRoundStreakJoinOrClaimLevelStartPanel::Display,
+                   .leaderboardPanel = &ThreeRoundStreakLeaderboardViewLevelStartPanel::Display}) {}
+
 ThreeRoundStreakManager& ThreeRoundStreakManager::Instance() {
     return *instance;
 }
@@ -129,16 +135,6 @@ std::optional<RaceManager::Prize> ThreeRoundStreakManager::PrizeFor(const Leader
     }
     return Prize{event.rankRewards[static_cast<size_t>(round)], GetRewardBoxType(round),
                  Concat(GroupKey(), "_Round", round, "_Rank", index + 1)};
-}
-
-void ThreeRoundStreakManager::DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                                      const Ptr<LeaderboardEventMessage>& event) const {
-    ThreeRoundStreakJoinOrClaimLevelStartPanel::Display(container, event);
-}
-
-void ThreeRoundStreakManager::DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                                      const Ptr<LeaderboardEventMessage>& event) const {
-    ThreeRoundStreakLeaderboardViewLevelStartPanel::Display(container, event);
 }
 
 CONTRIBUTE(LevelHooks, 1800, "three round streak",

@@ -19,6 +19,8 @@ public:
                                                                              EventRewardBoxType::ThreeRoundStreak2,
                                                                              EventRewardBoxType::ThreeRoundStreak3};
 
+    ThreeRoundStreakManager();
+
     static ThreeRoundStreakManager& Instance();
 
     static int MinLevel();
@@ -28,7 +30,6 @@ public:
     /// `None` outside the three rounds.
     static EventRewardBoxType GetRewardBoxType(int round);
 
-    std::string_view GroupKey() const override { return kGroupKey; }
     bool IsEnabled() const override;
     int MaxScore(const UserLeaderboardEventMessage* record) const override;
 
@@ -40,15 +41,10 @@ public:
     void HandleGameLost();
 
 protected:
-    Tutorials Tutorial() const override { return Tutorials::ThreeRoundStreak; }
     std::vector<Experiment*> Experiments() const override;
     bool AutoMarksEndedRaces() const override;
     std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
                                   const Entries& entries, int index) const override;
-    void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
-    void DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
 };
 
 } // namespace velmora

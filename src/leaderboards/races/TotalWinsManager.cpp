@@ -35,6 +35,12 @@ void ExperimentsUpdated(bool online) {
 
 } // namespace
 
+TotalWinsManager::TotalWinsManager()
+    : RaceManager({.groupKey = kGroupKey,
+                   .tutorial = Tutorials::TotalWins,
+                   .joinOrClaimPanel = &TotalWinsJoinOrClaimLevelStartPanel::Display,
+                   .leaderboardPanel = &TotalWinsLeaderboardViewLevelStartPanel::Display}) {}
+
 TotalWinsManager& TotalWinsManager::Instance() {
     return *instance;
 }
@@ -82,16 +88,6 @@ std::optional<RaceManager::Prize> TotalWinsManager::PrizeFor(const LeaderboardEv
                                        ? PlacingRewardBoxTypes[static_cast<size_t>(index)]
                                        : EventRewardBoxType::None;
     return Prize{event.rankRewards[static_cast<size_t>(index)], box, Concat(GroupKey(), "_Rank", index + 1)};
-}
-
-void TotalWinsManager::DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                               const Ptr<LeaderboardEventMessage>& event) const {
-    TotalWinsJoinOrClaimLevelStartPanel::Display(container, event);
-}
-
-void TotalWinsManager::DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                               const Ptr<LeaderboardEventMessage>& event) const {
-    TotalWinsLeaderboardViewLevelStartPanel::Display(container, event);
 }
 
 CONTRIBUTE(LevelHooks, 1600, "total wins", {.won = &LevelWon, .ended = &LevelEnded});

@@ -17,11 +17,12 @@ public:
     static constexpr std::array<EventRewardBoxType, 3> PlacingRewardBoxTypes{
         EventRewardBoxType::TotalWins3, EventRewardBoxType::TotalWins2, EventRewardBoxType::TotalWins1};
 
+    TotalWinsManager();
+
     static TotalWinsManager& Instance();
 
     static int MinLevel();
 
-    std::string_view GroupKey() const override { return kGroupKey; }
     bool IsEnabled() const override;
     int MaxScore(const UserLeaderboardEventMessage*) const override { return kMaxScore; }
 
@@ -30,15 +31,10 @@ public:
     void HandleGameWon();
 
 protected:
-    Tutorials Tutorial() const override { return Tutorials::TotalWins; }
     std::vector<Experiment*> Experiments() const override;
     bool AutoMarksEndedRaces() const override;
     std::optional<Prize> PrizeFor(const LeaderboardEventMessage& event, const UserLeaderboardEventMessage& record,
                                   const Entries& entries, int index) const override;
-    void DisplayJoinOrClaimPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
-    void DisplayLeaderboardPanel(const Ref<GameObject>& container,
-                                 const Ptr<LeaderboardEventMessage>& event) const override;
 };
 
 } // namespace velmora

@@ -1,9 +1,11 @@
 #include "leaderboards/views/LeaderboardEventItemView.h"
 
 #include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
+#include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -12,6 +14,7 @@
 #include "leaderboards/views/LeaderboardHUDView.h"
 #include "leaderboards/views/LegacyBoardLook.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -27,16 +30,12 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 /// Each legacy kind's scheduled boards, for the tab to name the next of each.
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<std::vector<Ptr<IEventsTabEvent>>> groups;
-    const Ptr<AppContext> context = App::Context();
-    if (!context) {
-        return groups;
-    }
     for (const LeaderboardMetaData& kind : LeaderboardMetaData::LookUp()) {
         if (!kind.UsesLegacyAutoJoin) {
             continue;
         }
         std::vector<Ptr<IEventsTabEvent>> group;
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
+        for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
             if (event && MetaData(*event).GroupKey == kind.GroupKey && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
             }
@@ -53,7 +52,7 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
 void LeaderboardEventItemView::Configure() {
     _event = LeaderboardHUDView::ChooseEvent();
     if (!_event) {
-        RemoveMissing("LeaderboardHUDView.ChooseEvent() is null");
+        RemoveMissing("LeaderboardManager.Instance.ActiveEvent is null");
         return;
     }
     if (_titleText) {
@@ -61,12 +60,39 @@ void LeaderboardEventItemView::Configure() {
     }
     const Ptr<UserLeaderboardEventMessage> record = UserEvent(*_event);
     const int rank = LeaderboardAPI::Instance().GetRankForScore(*_event);
-    if (_progressText) {
-        _progressText->SetText(record && record->bucketID > 0 && rank > 0
-                                   ? Localize("LEADERBOARD:PLACE", rank)
-                                   : Concat(Score(*_event), " / ", QualifyScore(*_event)));
+    if (_currencyImage) {
+        LoadSprite(_currencyImage, CurrencyImagePath(*_event));
+    }
+    SetActiveIfNotNull(_rankContainer, rank > 0 && record && record->bucketID > 0);
+    if (_rankText) {
+        _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+    }
+    SetActiveIfNotNull(_badge, BadgeCount(*_event) > 0);
+    const std::string group = MetaData(*_event).GroupKey;
+    if (group == "leaderboard_color" || group == "leaderboard_tiles") {
+        ConfigureColorEvent();
+    } else {
+        // TODO(lte): a drop-currency board of a limited-time room takes the paint drops' look and body instead.
+        ConfigureGenericEvent();
     }
     SetupCountdown(EndTime(*_event));
+}
+
+void LeaderboardEventItemView::ConfigureColorEvent() {
+    if (_event->collectColor == 0) {
+        return;
+    }
+    ApplyThemeIfNotNull(themedObject, colorEventTheme);
+    if (_bodyText) {
+        _bodyText->SetText(
+            Localize("LEADERBOARD_COLOR_EVENT_ITEM_VIEW:BODY", LegacyBoardLook::ColorName(_event->collectColor)));
+    }
+}
+
+void LeaderboardEventItemView::ConfigureGenericEvent() {
+    if (_bodyText) {
+        _bodyText->SetText(Localize("LEADERBOARD_EVENT_ITEM_VIEW:BODY"));
+    }
 }
 
 void LeaderboardEventItemView::OnEnterPressed() {
@@ -76,7 +102,12 @@ void LeaderboardEventItemView::OnEnterPressed() {
 
 DESCRIBE(LeaderboardEventItemView) {
     OPTIONAL_FIELD(_titleText);
-    OPTIONAL_FIELD(_progressText);
+    OPTIONAL_FIELD(_currencyImage);
+    OPTIONAL_FIELD(_rankContainer);
+    OPTIONAL_FIELD(_rankText);
+    OPTIONAL_FIELD(_badge);
+    OPTIONAL_FIELD(themedObject);
+    OPTIONAL_FIELD(colorEventTheme);
 }
 
 CONTRIBUTE(EventsTabEvents, 300, "leaderboards", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

@@ -4,10 +4,11 @@
 
 namespace velmora {
 
+class Image;
 class LeaderboardEventMessage;
 
-/// A legacy board's cell in the events tab: what it collects, the player's place or progress towards joining, and
-/// the way into the board.
+/// A legacy board's cell in the events tab: its name, what it collects and how, the player's place, a badge while
+/// there is something to claim, and the way into the board.
 class LeaderboardEventItemView : public EventItemView {
     DESCRIBED(LeaderboardEventItemView, EventItemView)
 public:
@@ -15,8 +16,17 @@ public:
     void OnEnterPressed() override;
 
 private:
+    /// The look and the body of a board of pieces of one colour.
+    void ConfigureColorEvent();
+    void ConfigureGenericEvent();
+
     Ref<FontController> _titleText;
-    Ref<FontController> _progressText;
+    Ref<Image> _currencyImage;
+    Ref<GameObject> _rankContainer;
+    Ref<FontController> _rankText;
+    Ref<GameObject> _badge;
+    Ref<ThemedObject> themedObject;
+    Ptr<Theme> colorEventTheme;
     Ptr<LeaderboardEventMessage> _event;
 };
 

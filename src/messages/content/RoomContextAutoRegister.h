@@ -46,4 +46,14 @@ private:
     void CopyColumnsTo(Record& message) const;
 };
 
+/// Opens an authored row's class: its record, the name of its table and the message that it becomes, which the
+/// row's source file defines.
+#define AUTHORING_ROW(Class, category)                                                                                 \
+    RECORD(Class);                                                                                                     \
+    static constexpr std::string_view kCategoryName = category;                                                        \
+    std::string_view CategoryName() const override {                                                                   \
+        return kCategoryName;                                                                                          \
+    }                                                                                                                  \
+    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override
+
 } // namespace velmora

@@ -6,12 +6,7 @@ namespace velmora {
 
 /// The authored form of a GDTEventInfoMessage.
 class GDTEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(GDTEventInfoAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "gdtEventInfo";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(GDTEventInfoAutoRegisterJson, "gdtEventInfo");
 
     int id = 0;
     int gdtEventId = 0;
@@ -21,12 +16,7 @@ class GDTEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a GDTExpansionScheduleMessage.
 class GDTExpansionScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(GDTExpansionScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "gdtExpansionSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(GDTExpansionScheduleAutoRegisterJson, "gdtExpansionSchedule");
 
     int id = 0;
     int64_t expansionId = 0;
@@ -36,12 +26,7 @@ class GDTExpansionScheduleAutoRegisterJson : public RoomContextAutoRegisterJson 
 
 /// The authored form of a GDTRewardScheduleMessage.
 class GDTRewardScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(GDTRewardScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "gdtRewardSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(GDTRewardScheduleAutoRegisterJson, "gdtRewardSchedule");
 
     int id = 0;
     int bracket = 0;

@@ -6,12 +6,7 @@ namespace velmora {
 
 /// The authored form of a PVPEventInfoMessage.
 class PVPEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(PVPEventInfoAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "pvpEventInfo";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(PVPEventInfoAutoRegisterJson, "pvpEventInfo");
 
     int id = 0;
     int pvpEventId = 0;
@@ -23,12 +18,7 @@ class PVPEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a PVPExpansionScheduleMessage.
 class PVPExpansionScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(PVPExpansionScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "pvpExpansionSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(PVPExpansionScheduleAutoRegisterJson, "pvpExpansionSchedule");
 
     int id = 0;
     int64_t expansionId = 0;
@@ -38,12 +28,7 @@ class PVPExpansionScheduleAutoRegisterJson : public RoomContextAutoRegisterJson 
 
 /// The authored form of a PVPItemCostScheduleMessage.
 class PVPItemCostScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(PVPItemCostScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "pvpItemCostSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(PVPItemCostScheduleAutoRegisterJson, "pvpItemCostSchedule");
 
     int id = 0;
     int cost = 0;
@@ -51,12 +36,7 @@ class PVPItemCostScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a PVPRewardScheduleMessage.
 class PVPRewardScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(PVPRewardScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "pvpRewardSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(PVPRewardScheduleAutoRegisterJson, "pvpRewardSchedule");
 
     int id = 0;
     int points = 0;

@@ -6,12 +6,7 @@ namespace velmora {
 
 /// The authored form of a SeasonPassEventInfoMessage.
 class SeasonPassEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(SeasonPassEventInfoAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "seasonPassEventInfo";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(SeasonPassEventInfoAutoRegisterJson, "seasonPassEventInfo");
 
     int id = 0;
     int seasonId = 0;
@@ -28,12 +23,7 @@ class SeasonPassEventInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a SeasonPassRewardScheduleItemMessage.
 class SeasonPassRewardScheduleItemAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(SeasonPassRewardScheduleItemAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "seasonPassRewardScheduleItems";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(SeasonPassRewardScheduleItemAutoRegisterJson, "seasonPassRewardScheduleItems");
 
     int id = 0;
     int points = 0;

@@ -6,12 +6,7 @@ namespace velmora {
 
 /// The authored form of a SweepstakesMeterRewardMessage.
 class SweepstakesMeterRewardsJson : public RoomContextAutoRegisterJson {
-    RECORD(SweepstakesMeterRewardsJson);
-
-    static constexpr std::string_view kCategoryName = "sweepstakesMeterRewards";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(SweepstakesMeterRewardsJson, "sweepstakesMeterRewards");
 
     int level = 0;
     int tickets = 0;
@@ -20,12 +15,7 @@ class SweepstakesMeterRewardsJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a SweepstakesLeaderboardRewardMessage.
 class SweepstakesLeaderboardRewardsJson : public RoomContextAutoRegisterJson {
-    RECORD(SweepstakesLeaderboardRewardsJson);
-
-    static constexpr std::string_view kCategoryName = "sweepstakesLeaderboardRewards";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(SweepstakesLeaderboardRewardsJson, "sweepstakesLeaderboardRewards");
 
     int level = 0;
     int coins = 0;

@@ -6,12 +6,7 @@ namespace velmora {
 
 /// The authored form of a WheelInfoMessage.
 class WheelInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(WheelInfoAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "wheelInfo";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(WheelInfoAutoRegisterJson, "wheelInfo");
 
     int id = 0;
     int spinCurrencyId = 0;
@@ -22,12 +17,7 @@ class WheelInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a WheelWedgeInfoMessage.
 class WheelWedgeInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(WheelWedgeInfoAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "wheelWedgeInfo";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(WheelWedgeInfoAutoRegisterJson, "wheelWedgeInfo");
 
     int id = 0;
     int wedgeId = 0;
@@ -39,12 +29,7 @@ class WheelWedgeInfoAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a VIPEpisodeMessage.
 class VIPEpisodeAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(VIPEpisodeAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "vipEpisodes";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(VIPEpisodeAutoRegisterJson, "vipEpisodes");
 
     int id = 0;
     int ticketCost = 0;
@@ -58,24 +43,14 @@ class VIPEpisodeAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a LegacyVIPChapterScheduleMessage.
 class LegacyVIPChapterScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(LegacyVIPChapterScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "legacyVipChapterSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(LegacyVIPChapterScheduleAutoRegisterJson, "legacyVipChapterSchedule");
 
     int id = 0;
 };
 
 /// The authored form of a VIPItemCostScheduleMessage.
 class VIPItemCostScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(VIPItemCostScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "vipItemCostSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(VIPItemCostScheduleAutoRegisterJson, "vipItemCostSchedule");
 
     int id = 0;
     int cost = 0;
@@ -83,12 +58,7 @@ class VIPItemCostScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
 
 /// The authored form of a VIPChapterScheduleMessage.
 class VIPChapterScheduleAutoRegisterJson : public RoomContextAutoRegisterJson {
-    RECORD(VIPChapterScheduleAutoRegisterJson);
-
-    static constexpr std::string_view kCategoryName = "vipChapterSchedule";
-
-    std::string_view CategoryName() const override { return kCategoryName; }
-    Ptr<RoomContextAutoRegisterMessage> GetProtobuf() const override;
+    AUTHORING_ROW(VIPChapterScheduleAutoRegisterJson, "vipChapterSchedule");
 
     int id = 0;
     bool readyToGo = false;

@@ -3,46 +3,47 @@
 #include "core/collections/Contributions.h"
 #include "messages/puzzle/PuzzleMessage.h"
 
+#include <stdexcept>
+
 namespace velmora {
 
-namespace {
-
-using Hook = void (*LevelHooks::Entry::*)(const LevelResult&);
-
-bool Hears(const LevelHooks::Entry& entry, const LevelResult& result) {
-    return entry.teamContestLevels || !result.puzzle->IsTeamContestLevel();
+bool LevelHooks::Entry::Hears(const LevelResult& result) const {
+    return teamContestLevels || !result.puzzle->IsTeamContestLevel();
 }
 
-void Tell(const LevelResult& result, Hook hook) {
+void LevelHooks::Tell(const LevelResult& result, void (*Entry::*hook)(const LevelResult&)) {
     for (const auto& item : Contributions<LevelHooks>::All()) {
-        if (Hears(item.entry, result) && item.entry.*hook) {
+        if (item.entry.Hears(result) && item.entry.*hook) {
             (item.entry.*hook)(result);
         }
     }
 }
 
-void TellOutcome(const LevelResult& result, LevelOutcome outcome) {
-    switch (outcome) {
-    case LevelOutcome::Win: Tell(result, &LevelHooks::Entry::won); return;
-    case LevelOutcome::EarlyExit: Tell(result, &LevelHooks::Entry::exitedEarly); return;
-    default: Tell(result, &LevelHooks::Entry::lost); return;
-    }
-}
-
-} // namespace
-
 void LevelHooks::Started(const LevelResult& result) {
-    Tell(result, &Entry::started);
+    LevelEvents::Current().OnPuzzleGameStart(result);
 }
 
 void LevelHooks::Ended(const LevelResult& result, LevelOutcome outcome) {
     Tell(result, &Entry::ending);
-    TellOutcome(result, outcome);
+    LevelEvents& events = LevelEvents::Current();
+    switch (outcome) {
+    case LevelOutcome::Win: events.OnPuzzleGameWin(result); break;
+    case LevelOutcome::EarlyExit: events.OnPuzzleGameEarlyExit(result); break;
+    default: events.OnPuzzleGameLose(result); break;
+    }
     for (const auto& item : Contributions<LevelHooks>::All()) {
-        if (Hears(item.entry, result) && item.entry.ended) {
+        if (item.entry.Hears(result) && item.entry.ended) {
             item.entry.ended(result, outcome);
         }
     }
+}
+
+LevelEvents& LevelEvents::Current() {
+    const auto& hubs = Contributions<LevelEventHubs>::All();
+    if (hubs.empty() || !hubs.front().entry.instance) {
+        throw std::logic_error("No level events are installed for the board");
+    }
+    return hubs.front().entry.instance();
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
 #include "messages/puzzle/LevelEnums.h"
 
@@ -27,11 +28,38 @@ struct LevelHooks {
         void (*ending)(const LevelResult&) = nullptr;
         void (*ended)(const LevelResult&, LevelOutcome outcome) = nullptr;
         bool teamContestLevels = false;
+
+        bool Hears(const LevelResult& result) const;
     };
 
+    /// Runs one kind of hook of every contribution that hears of the level, in the order of the keys.
+    static void Tell(const LevelResult& result, void (*Entry::*hook)(const LevelResult&));
+
     static void Started(const LevelResult& result);
-    /// Passes a finished level to the hooks of its outcome: a quit counts as a loss.
+    /// Passes a finished level to the hooks of its outcome, through the level's events: a quit counts as a loss.
     static void Ended(const LevelResult& result, LevelOutcome outcome);
+};
+
+/// The hub between the board and the live events, which tells the level hooks of each level's start and of its end,
+/// one call to an outcome. The event manager installs itself as a contribution (`LevelEventHubs`).
+class LevelEvents : public Interface {
+public:
+    /// The event manager's, which is always installed in the game and its tests.
+    static LevelEvents& Current();
+
+    virtual void OnPuzzleGameStart(const LevelResult& level) = 0;
+    virtual void OnPuzzleGameWin(const LevelResult& level) = 0;
+    /// The level was left before its first move.
+    virtual void OnPuzzleGameEarlyExit(const LevelResult& level) = 0;
+    /// The level was lost, or left after a move.
+    virtual void OnPuzzleGameLose(const LevelResult& level) = 0;
+};
+
+/// The level events that the board tells: the first contribution's.
+struct LevelEventHubs {
+    struct Entry {
+        LevelEvents& (*instance)() = nullptr;
+    };
 };
 
 } // namespace velmora

@@ -24,6 +24,8 @@ class PVPStateMessage;
 // the drag dialog shows the match's currency (DecurseViewController).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
+// TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
+// rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
 // TODO(pvp): its ScheduledEventKinds contribution reads the "pvp" entries of the schedule.
 class PVPManager {
 public:

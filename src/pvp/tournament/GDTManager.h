@@ -20,7 +20,11 @@ class GDTStateMessage;
 // drag dialog shows its currency (DecurseViewController).
 // TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
+// TODO(tournament): a round's room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and
+// its rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
 // TODO(tournament): its ScheduledEventKinds contribution reads the "gdt" entries of the schedule.
+// TODO(tournament): its EventsTabEvents contribution: the running tournament in the cell
+// "events/gdt/GDTEventItemView" while it may show in the tab, the next in "events/gdt/GDTEventUpcomingItemView".
 class GDTManager {
 public:
     static GDTManager& Instance();

@@ -148,11 +148,6 @@ LightMapCameraController* RenderSystem::GetLightMapCameraController() {
     return FindController<LightMapCameraController>(_lightMapCameraController);
 }
 
-void RenderSystem::ForgetControllers() {
-    _shadowCameraController = nullptr;
-    _lightMapCameraController = nullptr;
-}
-
 void RenderSystem::Initialize() {
     for (const RenderSettings::PostEffectReference& entry : GetRenderSettings()->postEffects) {
         if (!entry.postEffect) {

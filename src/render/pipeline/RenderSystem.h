@@ -55,8 +55,6 @@ public:
 
     ShadowCameraController* GetShadowCameraController();
     LightMapCameraController* GetLightMapCameraController();
-    /// Forgets the controllers found, when their scene goes.
-    void ForgetControllers();
 
     void Initialize();
     void ReleaseResources();

@@ -25,6 +25,24 @@ std::string Digits(std::string_view name) {
     return digits;
 }
 
+/// The first object at the scene's root whose lower-case name `matches` the "cell" and digits of the object's name,
+/// else the object itself.
+template <class Matches>
+Ref<GameObject> FindOfSameCell(const Ref<GameObject>& object, Matches matches) {
+    if (!object) {
+        return {};
+    }
+    const std::string cell = Concat("cell", Digits(object->Name()));
+    if (const Ref<GameObject> root = TechArtUtility::SceneRootObject()) {
+        for (const Ptr<GameObject>& child : root->ChildObjects()) {
+            if (matches(ToLower(child->Name()), cell)) {
+                return Ref<GameObject>(child);
+            }
+        }
+    }
+    return object;
+}
+
 bool EndsWithCompleteName(std::string_view path) {
     return path.ends_with("demolition") || path.ends_with("clean_up") || path.ends_with("sand");
 }
@@ -95,35 +113,15 @@ std::string GetPlacementParticlePath(const Ref<GameObject>& object) {
 }
 
 Ref<GameObject> GetRelatedCellGameObject(const Ref<GameObject>& object) {
-    if (!object) {
-        return {};
-    }
-    const std::string wanted = Concat("cell", Digits(object->Name()));
-    if (const Ref<GameObject> root = TechArtUtility::SceneRootObject()) {
-        for (const Ptr<GameObject>& child : root->ChildObjects()) {
-            const std::string name = ToLower(child->Name());
-            if (name.find(wanted) != std::string::npos && !name.ends_with("_particles") && !name.ends_with("_cta")) {
-                return Ref<GameObject>(child);
-            }
-        }
-    }
-    return object;
+    return FindOfSameCell(object, [](std::string_view name, std::string_view cell) {
+        return name.find(cell) != std::string_view::npos && !name.ends_with("_particles") && !name.ends_with("_cta");
+    });
 }
 
 Ref<GameObject> GetRelatedParticlePlacementGameObject(const Ref<GameObject>& object) {
-    if (!object) {
-        return {};
-    }
-    const std::string wanted = Concat("cell", Digits(object->Name()));
-    if (const Ref<GameObject> root = TechArtUtility::SceneRootObject()) {
-        for (const Ptr<GameObject>& child : root->ChildObjects()) {
-            const std::string name = ToLower(child->Name());
-            if (name.starts_with(wanted) && name.ends_with("_particles")) {
-                return Ref<GameObject>(child);
-            }
-        }
-    }
-    return object;
+    return FindOfSameCell(object, [](std::string_view name, std::string_view cell) {
+        return name.starts_with(cell) && name.ends_with("_particles");
+    });
 }
 
 void PlayPlacementParticles(const CellBehaviour& cell, const std::string& particleTypeString) {

@@ -1,6 +1,7 @@
 #include "services/time/TimeUtils.h"
 
 #include "core/maths/Wrapping.h"
+#include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -170,6 +171,27 @@ DateTime ParseLDStringToUTC(std::string_view text) {
 
 bool IsValidLDString(std::string_view text) {
     return ParseLDStringToUTC(text) != MinDate;
+}
+
+std::string FormatDate(DateTime date, std::string_view pattern) {
+    const std::chrono::year_month_day day(floor<days>(date));
+    std::string text;
+    while (!pattern.empty()) {
+        if (pattern.starts_with("yyyy")) {
+            text += Format("{0:D4}", int(day.year()));
+            pattern.remove_prefix(4);
+        } else if (pattern.starts_with("MM")) {
+            text += Format("{0:D2}", unsigned(day.month()));
+            pattern.remove_prefix(2);
+        } else if (pattern.starts_with("dd")) {
+            text += Format("{0:D2}", unsigned(day.day()));
+            pattern.remove_prefix(2);
+        } else {
+            text += pattern.front();
+            pattern.remove_prefix(1);
+        }
+    }
+    return text;
 }
 
 DivisionResult TimePeriodsBetweenTimes(int time1, int time2, int timePeriod) {

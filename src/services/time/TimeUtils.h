@@ -65,6 +65,9 @@ bool SyncedWithServer();
 /// Reads a day of the player's own calendar, written as "LD:2024-03-09". Anything else gives `MinDate`.
 DateTime ParseLDStringToUTC(std::string_view text);
 bool IsValidLDString(std::string_view text);
+/// The calendar day of `date` written by `pattern`, in which "yyyy", "MM" and "dd" stand for the year, the month and
+/// the day and anything else stands for itself: "LD:yyyy-MM-dd" writes the day as the schedule does.
+std::string FormatDate(DateTime date, std::string_view pattern);
 
 /// The whole periods from `time2` to `time1`, and the seconds left over.
 DivisionResult TimePeriodsBetweenTimes(int time1, int time2, int timePeriod);

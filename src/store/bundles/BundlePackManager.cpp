@@ -15,6 +15,7 @@
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/StoreProduct.h"
+#include "store/views/BundlePackPurchasedViewController.h"
 #include "store/views/BundlePackViewController.h"
 
 namespace velmora {
@@ -194,6 +195,20 @@ bool IsWebstoreExclusive(const Ptr<BundlePackMessage>& pack) {
     return BundlePackManager::Instance().IsWebstoreExclusiveBundlePack(pack);
 }
 
-CONTRIBUTE(OrderCredits, 100, "bundle", {.kind = StoreProductType::Bundle, .credit = &CreditBundle});
+namespace {
+
+/// The pack's contents, when the configuration still knows the pack.
+void ThankForBundle(const std::string& productId, const std::string&, const Action<>& next) {
+    if (const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(productId)) {
+        New<BundlePackPurchasedViewController>(pack, next, false)->Present();
+        return;
+    }
+    next.InvokeIfSet();
+}
+
+} // namespace
+
+CONTRIBUTE(OrderCredits, 100, "bundle",
+           {.kind = StoreProductType::Bundle, .credit = &CreditBundle, .thank = &ThankForBundle});
 
 } // namespace velmora

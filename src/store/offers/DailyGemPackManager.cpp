@@ -225,8 +225,21 @@ std::vector<Ptr<EntryJson>> DailyGemPackManager::EncodeEntries() {
     return rows;
 }
 
+namespace {
+
+/// The pack's dialog opens on its days of gems, and the pending purchases wait until it is closed.
+void ThankForDailyGemPack(const std::string&, const std::string&, const Action<>& next) {
+    if (const Ptr<UserDailyGemPackMessage> record = DailyGemPackManager::Instance().GetUserDailyGemPack()) {
+        DailyGemPackView::Present(record, true);
+        return;
+    }
+    next.InvokeIfSet();
+}
+
+} // namespace
+
 CONTRIBUTE(OrderCredits, 400, "daily gem pack",
-           {.kind = StoreProductType::DailyGemPack, .credit = &CreditDailyGemPack});
+           {.kind = StoreProductType::DailyGemPack, .credit = &CreditDailyGemPack, .thank = &ThankForDailyGemPack});
 CONTRIBUTE(AnalyticsRows, 400, "daily gem pack", {.add = &AddRows});
 CONTRIBUTE(HomePopups, 1000, "daily gem pack", {.stage = HomePopups::Stage::Low, .show = &ShowDialogIfNeeded});
 

@@ -1,8 +1,10 @@
 #include "store/offers/DailyGemPackView.h"
 
 #include "app/App.h"
+#include "app/backend/WebstoreClient.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/themes/ThemeHelpers.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -20,6 +22,8 @@
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/offers/DailyGemPackManager.h"
+#include "store/views/WebStorePurchaseDialogView.h"
+#include "store/views/WebstoreFreeGiftRowButton.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -29,6 +33,8 @@
 namespace velmora {
 
 namespace {
+
+using Flow = WebstoreClient::StorePurchaseFlow;
 
 /// The content's top edge sits this far below the rows it scrolls past.
 constexpr float kScrollTop = 180;
@@ -86,9 +92,17 @@ void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {
     UpdateEnergyTexts();
     SetTextIfNotNull(_coinsText, Number(App::User().Coins()));
     SetTextIfNotNull(_gemsText, Number(App::User().Gems()));
-    if (const Ptr<FavorPackage> package = PackageOf(pack)) {
+    const Ptr<FavorPackage> package = PackageOf(pack);
+    if (package) {
         SetTextIfNotNull(_priceTextList, package->PriceString());
+        if (package->SupportsWebPurchase()) {
+            SetTextIfNotNull(_webstorePriceText, package->webProduct()->PriceString());
+        }
     }
+    const bool web = package && package->SupportsWebPurchase();
+    ConfigureIfNotNull(GetComponent<WebstorePurchaseFlowThemeHelper>(), web);
+    SetActiveIfNotNull(_webstoreBuyButton, web && WebstoreClient::Instance().PurchaseFlow() == Flow::TwoButtons);
+    WebshopFreeGiftRowButtonHelper::ConfigureIfNotNull(_webstoreFreeGiftRowButton);
 
     const int days = int(pack.rewards.size());
     const int average = days > 0 ? pack.TotalGemReward() / days : 0;
@@ -168,39 +182,80 @@ void DailyGemPackView::HideDialog(bool checkPendingPurchases) {
     }
 }
 
-void DailyGemPackView::OnBuyButtonTapped() {
-    if (!_userGemPack || !_gemPackEvent || DailyGemPackManager::IsCollectionActive(*_userGemPack) ||
-        _gemPackEvent->productId.empty()) {
-        return;
-    }
+bool DailyGemPackView::CanStartPurchase() const {
+    return _userGemPack && _gemPackEvent && !DailyGemPackManager::IsCollectionActive(*_userGemPack) &&
+           !_gemPackEvent->productId.empty();
+}
+
+bool DailyGemPackView::ReadyForNewPurchase() {
     if (!App::Config().IsIAPEnabled()) {
-        return ShowErrorDialogIfNeeded();
+        ShowErrorDialogIfNeeded();
+        return false;
     }
-    if (App::Store().HasPendingDailyGemPackPurchase()) {
-        ProcessingViewController::Present();
-        const Ref<DailyGemPackView> self(this);
-        App::Store().ProcessOnePendingPurchase([self](bool success, std::string productId, std::string error) {
-            ProcessingViewController::Dismiss();
-            if (!success) {
-                return ShowErrorDialogIfNeeded();
-            }
-            if (!IsDailyGemPackProduct(productId)) {
-                // The oldest pending order was of another kind: credited, it still needs its own thanks.
-                return AppController::HandlePurchase(success, productId, error, "dailyGemPack");
-            }
-            if (self) {
-                self->Purchased();
-            }
-        });
+    if (!App::Store().HasPendingDailyGemPackPurchase()) {
+        return true;
+    }
+    ProcessingViewController::Present();
+    const Ref<DailyGemPackView> self(this);
+    App::Store().ProcessOnePendingPurchase([self](bool success, std::string productId, std::string error) {
+        ProcessingViewController::Dismiss();
+        if (!success) {
+            return ShowErrorDialogIfNeeded();
+        }
+        if (!IsDailyGemPackProduct(productId)) {
+            // The oldest pending order was of another kind: credited, it still needs its own thanks.
+            return AppController::HandlePurchase(success, productId, error, "dailyGemPack");
+        }
+        if (self) {
+            self->Purchased();
+        }
+    });
+    return false;
+}
+
+void DailyGemPackView::OnBuyButtonTapped() {
+    if (!CanStartPurchase() || !ReadyForNewPurchase()) {
         return;
     }
     const Ptr<FavorPackage> package = PackageOf(*_gemPackEvent);
     if (!package) {
         return ShowErrorDialogIfNeeded();
     }
+    if (package->SupportsWebPurchase() && WebstoreClient::Instance().PurchaseFlow() == Flow::Intercept) {
+        const Ref<DailyGemPackView> self(this);
+        return WebStorePurchaseDialogView::Present(
+            package->storeProduct(), package->webProduct(),
+            [self, package] {
+                if (self) {
+                    ProcessingViewController::Present();
+                    self->Purchase(package, false);
+                }
+            },
+            [self, package] {
+                if (self) {
+                    self->Purchase(package, true);
+                }
+            },
+            nullptr);
+    }
     ProcessingViewController::Present();
+    Purchase(package, false);
+}
+
+void DailyGemPackView::OnWebstoreBuyButtonTapped() {
+    if (!CanStartPurchase() || !ReadyForNewPurchase()) {
+        return;
+    }
+    const Ptr<FavorPackage> package = PackageOf(*_gemPackEvent);
+    if (!package || !package->SupportsWebPurchase() || WebstoreClient::Instance().PurchaseFlow() != Flow::TwoButtons) {
+        return ShowErrorDialogIfNeeded();
+    }
+    Purchase(package, true);
+}
+
+void DailyGemPackView::Purchase(const Ptr<FavorPackage>& package, bool web) {
     package->Purchase(
-        false,
+        web,
         Bind(this,
              [this](std::string) {
                  ProcessingViewController::Dismiss();
@@ -302,6 +357,9 @@ DESCRIBE(DailyGemPackView) {
     OPTIONAL_FIELD(_introText);
     OPTIONAL_FIELD(_priceText);
     OPTIONAL_FIELD(_priceTextList);
+    OPTIONAL_FIELD(_webstorePriceText);
+    OPTIONAL_FIELD(_webstoreBuyButton);
+    OPTIONAL_FIELD(_webstoreFreeGiftRowButton);
     FIELD(_intro);
     FIELD(_daysContainer);
     OPTIONAL_FIELD(_daysScrollRect);
@@ -313,6 +371,7 @@ DESCRIBE(DailyGemPackView) {
     OPTIONAL_FIELD(maxRows);
     OPTIONAL_FIELD(heightPerRow);
     HANDLER(OnBuyButtonTapped);
+    HANDLER(OnWebstoreBuyButtonTapped);
     HANDLER(OnCloseButtonTapped);
     HANDLER(OnInfoButtoTapped);
 }

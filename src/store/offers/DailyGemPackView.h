@@ -5,14 +5,16 @@
 namespace velmora {
 
 class DailyGemPackCellView;
+class FavorPackage;
 class DailyGemPackMessage;
 class FontController;
 class ScrollRect;
 class UserDailyGemPackMessage;
+class WebstoreFreeGiftRowButton;
+class WebstorePurchaseFlowThemeHelper;
 
 /// The daily gem pack's dialog: the offer with its price before it is bought, its thirty days after. It switches from
 /// one to the other by itself once the store has credited the purchase.
-// TODO(daily-gem-pack): the web store's own buy button and the home's tutorial.
 class DailyGemPackView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(DailyGemPackView, Component)
 public:
@@ -27,6 +29,8 @@ public:
     void Configure(const Ptr<UserDailyGemPackMessage>& record);
     void HideDialog(bool checkPendingPurchases);
     void OnBuyButtonTapped();
+    /// The web store's own button, where the web store shows one beside the platform's.
+    void OnWebstoreBuyButtonTapped();
     /// Explains the offer, and opens it again once the explanation is closed.
     void OnInfoButtoTapped();
     void OnCloseButtonTapped() { HideDialog(true); }
@@ -42,12 +46,21 @@ public:
 private:
     void UpdateEnergyTexts();
     void Purchased();
+    /// The pack can be bought now: a record not yet collecting, of a pack with a product.
+    bool CanStartPurchase() const;
+    /// False, after telling the player, when a pending purchase of the pack is finished first or purchases are off.
+    bool ReadyForNewPurchase();
+    void Purchase(const Ptr<FavorPackage>& package, bool web);
 
     static inline bool _currentlyShowing = false;
 
     Ref<FontController> _introText;
     Ref<FontController> _priceText;
     std::vector<Ref<FontController>> _priceTextList;
+    Ref<FontController> _webstorePriceText;
+    /// Shown where the web store offers a button of its own beside the platform's.
+    Ref<GameObject> _webstoreBuyButton;
+    Ref<WebstoreFreeGiftRowButton> _webstoreFreeGiftRowButton;
     Ref<GameObject> _intro;
     Ref<GameObject> _daysContainer;
     Ref<ScrollRect> _daysScrollRect;

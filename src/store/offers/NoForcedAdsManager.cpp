@@ -10,6 +10,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "game/dialogs/InterstitialFollowUps.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
@@ -240,6 +241,21 @@ void ShowPopup(UserNoForcedAdsMessage& record, const Action<>& completion) {
 
 } // namespace UserNoForcedAds
 
-CONTRIBUTE(OrderCredits, 600, "no forced ads", {.kind = StoreProductType::NoForcedAds, .credit = &CreditNoForcedAds});
+namespace {
+
+/// The thanks of a purchase not thanked before; the pending purchases go on after it, or at once without it.
+void ThankForNoForcedAds(const std::string& productId, const std::string& origin, const Action<>& next) {
+    if (!NoForcedAdsManager::Instance().HandlePurchase(productId, origin, next)) {
+        next.InvokeIfSet();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(InterstitialFollowUps, 100, "no forced ads", {.follow = [](bool adShown, const Action<>& then) {
+               NoForcedAdsManager::Instance().ShowPopupIfNeeded(adShown, then);
+           }});
+CONTRIBUTE(OrderCredits, 600, "no forced ads",
+           {.kind = StoreProductType::NoForcedAds, .credit = &CreditNoForcedAds, .thank = &ThankForNoForcedAds});
 
 } // namespace velmora

@@ -26,4 +26,13 @@ private:
     Ref<CountdownLabel> countdownTimerLabel;
 };
 
+/// For views whose template may or may not hold the gift's row.
+struct WebshopFreeGiftRowButtonHelper {
+    static void ConfigureIfNotNull(const Ref<WebstoreFreeGiftRowButton>& giftRowButton) {
+        if (giftRowButton) {
+            giftRowButton->Configure();
+        }
+    }
+};
+
 } // namespace velmora

@@ -86,8 +86,7 @@ int DayNumber(sys_seconds date) {
 }
 
 std::string LocalDate(sys_days day) {
-    year_month_day date(day);
-    return Format("LD:{0:D4}-{1:D2}-{2:D2}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    return TimeUtils::FormatDate(day, "LD:yyyy-MM-dd");
 }
 
 Ptr<Event> Append(Events& events, int id, std::string type, std::string minVersion, std::string experiment) {

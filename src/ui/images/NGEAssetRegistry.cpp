@@ -1,10 +1,10 @@
 #include "ui/images/NGEAssetRegistry.h"
 
-#include "config/experiments/Experiments.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "services/Hooks.h"
 
 namespace velmora {
 
@@ -44,7 +44,7 @@ bool Replace(Picture& picture) {
 } // namespace
 
 bool NGEAssetRegistry::IsNGEEnabled() {
-    return Experiment809_NewGemEconomy::Enabled();
+    return Hooks().newGemEconomyEnabled();
 }
 
 bool NGEAssetRegistry::HasNGEReplacement(const std::string& spriteName) {

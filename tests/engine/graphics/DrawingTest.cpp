@@ -42,9 +42,9 @@ void AddRect(DrawList& list, Rect area, Color color) {
     list.AddQuads({}, quad);
 }
 
-Ptr<Sprite> AtlasSprite(Color color, const std::string& key, int side = 10) {
+Ptr<Sprite> AtlasSprite(Color color, const std::string& key, int side = 10, const std::string& group = "test") {
     return New<Sprite>(Sprite::Layout{.size = Vec2(side), .pixelsPerUnit = static_cast<float>(side)}, [=] {
-        return Atlas::Place("test", key, side, side, [=] {
+        return Atlas::Place(group, key, side, side, [=] {
             Texture picture(side, side);
             picture.Fill(color);
             return picture.Pixels();
@@ -149,6 +149,29 @@ TEST_F(Drawing, FiveHundredAtlasPicturesTakeOneCallAndDoNotBleed) {
     }
     EXPECT_EQ(Graphics::Statistics().triangles, 1000);
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+// A board's pictures leave with the board: their page goes once nothing draws with it, and a picture asked for again is
+// placed anew.
+TEST_F(Drawing, APageThatNothingDrawsWithIsHandedBackAndItsPicturesArePlacedAgain) {
+    const int pages = Atlas::PageCount();
+    const Ref<SpriteRenderer> kept = Add<SpriteRenderer>({-2, 0, 0});
+    kept->SetSprite(AtlasSprite(kRed, "kept", 10, "menu"));
+    const Ref<SpriteRenderer> board = Add<SpriteRenderer>({});
+    board->SetSprite(AtlasSprite(kGreen, "piece", 10, "board"));
+    EXPECT_TRUE(Shows(kGreen));
+    EXPECT_EQ(Atlas::PageCount(), pages + 2);
+    EXPECT_EQ(Atlas::HandBackUnheldPages(), 0);
+
+    Destroy(board->GetGameObject());
+    test::StepFrames();
+    EXPECT_EQ(Atlas::HandBackUnheldPages(), 1);
+    EXPECT_EQ(Atlas::PageCount(), pages + 1);
+    EXPECT_TRUE(Shows(kRed, {-2, 0}));
+
+    Add<SpriteRenderer>({})->SetSprite(AtlasSprite(kBlue, "piece", 10, "board"));
+    EXPECT_TRUE(Shows(kBlue));
+    EXPECT_EQ(Atlas::PageCount(), pages + 2);
 }
 
 TEST_F(Drawing, ABlockOrAnOwnMaterialLeavesTheSharedOneAlone) {

@@ -37,7 +37,7 @@ protected:
         event->id = id;
         event->localStartDate = std::move(date);
         event->localDays = days;
-        context->boostStreakEvents.push_back(event);
+        BoostStreakManager::BoostStreakEvents().push_back(event);
         return event;
     }
 
@@ -92,7 +92,7 @@ TEST_F(BoostStreakManagerTest, TheGateFollowsTheEngine) {
     saved->level = 31;
     EXPECT_FALSE(Streaks().StartNextEvent()) << "31 wins at level 31";
     saved->level = 32;
-    context->boostStreakEvents.clear();
+    BoostStreakManager::BoostStreakEvents().clear();
     const Ptr<BoostStreakEventMessage> joined = Streaks().StartNextEvent();
     ASSERT_TRUE(joined) << "the new engine's streak runs without a schedule";
     EXPECT_EQ(joined->id, -1);

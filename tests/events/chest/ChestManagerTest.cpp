@@ -41,7 +41,7 @@ protected:
             event->rewards.push_back(New<LevelRewardMessage>(
                 level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100 * level)}));
         }
-        context->chestEvents.push_back(event);
+        ChestManager::ChestEvents().push_back(event);
         return event;
     }
 
@@ -91,7 +91,7 @@ TEST_F(ChestManagerTest, EachStagePaysOnceOnTheWinThatReachesIt) {
 TEST_F(ChestManagerTest, OnlyAChestOfOneOrThreeStagesRuns) {
     for (const auto& [stages, runs] :
          std::vector<std::pair<std::vector<int>, bool>>{{{5}, true}, {{2, 4}, false}, {{2, 4, 6}, true}, {{}, false}}) {
-        context->chestEvents.clear();
+        ChestManager::ChestEvents().clear();
         saved->chest = nullptr;
         chest = AddChest(9, "LD:2027-03-01", 3, stages);
         Chests().StartNextEvent();

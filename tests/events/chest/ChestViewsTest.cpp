@@ -1,7 +1,7 @@
-#include "app/content/AppContext.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "events/chest/ChestInfoView.h"
+#include "events/chest/ChestManager.h"
 #include "events/chest/ChestProgressView.h"
 #include "events/rewards/RewardTooltipView.h"
 #include "messages/events/ChestMessages.h"
@@ -39,7 +39,7 @@ protected:
             event->rewards.push_back(New<LevelRewardMessage>(
                 level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100 * level)}));
         }
-        App::Context()->chestEvents = {event};
+        ChestManager::ChestEvents() = {event};
         auto record = Saved().chest = New<UserChestEventMessage>();
         record->id = event->id;
         record->startTime = static_cast<int>(kMarch1);

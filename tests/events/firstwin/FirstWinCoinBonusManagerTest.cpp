@@ -29,7 +29,7 @@ protected:
         event->globalStartTime = static_cast<int>(kStart);
         event->globalEndTime = static_cast<int>(kEnd);
         event->version = 2;
-        context->firstWinCoinBonusEvents = {event};
+        FirstWinCoinBonusManager::FirstWinCoinBonusEvents() = {event};
     }
 
     void At(int64_t now) {

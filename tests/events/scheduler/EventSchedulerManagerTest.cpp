@@ -1,5 +1,13 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/EventManager.h"
+#include "events/booststreak/BoostStreakManager.h"
+#include "events/chest/ChestManager.h"
+#include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "lte/LTEUnlockEvents.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
@@ -10,6 +18,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/piggybank/PiggyBankMessages.h"
+#include "piggybank/PiggyBankManager.h"
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"
@@ -34,26 +43,21 @@ protected:
         Clock::SetTimeZone("UTC");
     }
 
-    LiveEventContent Populate(std::vector<Ptr<EventSchedulerMessage>> rows) {
-        LiveEventContent content;
-        EventSchedulerManager::Instance().Populate(content, std::move(rows));
-        return content;
+    static void Populate(std::vector<Ptr<EventSchedulerMessage>> rows) {
+        EventSchedulerManager::Instance().Populate(std::move(rows));
     }
 
-    /// The lists that hold events, but the piggy banks, and how many each holds.
-    static std::map<std::string, size_t> ListsOf(const LiveEventContent& c) {
+    /// The features' lists that hold events, but the piggy banks, and how many each holds.
+    static std::map<std::string, size_t> Lists() {
         const std::map<std::string, size_t> all{
-            {"chest", c.chestEvents.size()},
-            {"boost", c.boostStreakEvents.size()},
-            {"board", c.leaderboardEvents.size()},
-            {"team", c.teamChestEvents.size()},
-            {"streak", c.streakChestEvents.size()},
-            {"bonus", c.firstWinCoinBonusEvents.size()},
-            {"pass", c.seasonPassEvents.size()},
-            {"pvp", c.pvpEvents.size()},
-            {"gdt", c.gdtEvents.size()},
-            {"unlock", c.lteUnlockEvents.size()},
-            {"survival", c.survivalStreakEvents.size()},
+            {"chest", ChestManager::ChestEvents().size()},
+            {"boost", BoostStreakManager::BoostStreakEvents().size()},
+            {"board", LeaderboardManager::LeaderboardEvents().size()},
+            {"team", TeamChestManager::TeamChestEvents().size()},
+            {"streak", StreakChestManager::StreakChestEvents().size()},
+            {"bonus", FirstWinCoinBonusManager::FirstWinCoinBonusEvents().size()},
+            {"unlock", LTEUnlockEvents().size()},
+            {"survival", SurvivalStreakManager::SurvivalStreakEvents().size()},
         };
         std::map<std::string, size_t> filled;
         for (const auto& [list, size] : all) {
@@ -78,34 +82,34 @@ TEST_F(EventSchedulerManagerTest, EachTypeMakesItsOwnEventAndOnlyTheKnownVersion
     for (const auto& [type, list] : cases) {
         const std::map<std::string, size_t> expected =
             list.empty() ? std::map<std::string, size_t>{} : std::map<std::string, size_t>{{list, 1}};
-        EXPECT_EQ(ListsOf(Populate({Row(type)})), expected) << type;
+        Populate({Row(type)});
+        EXPECT_EQ(Lists(), expected) << type;
     }
 }
 
 TEST_F(EventSchedulerManagerTest, AnEventTakesItsRowsDatesAndTheVersionOfItsType) {
-    const LiveEventContent content =
-        Populate({Row("streak_chest_v1"), Row("streak_chest_v2"), Row("firstwin_coinbonus_v2"), Row("chest_3stages_v2"),
-                  Row("leaderboard_color3_weekend"), Row("diy_unlock_v1")});
+    Populate({Row("streak_chest_v1"), Row("streak_chest_v2"), Row("firstwin_coinbonus_v2"), Row("chest_3stages_v2"),
+              Row("leaderboard_color3_weekend"), Row("diy_unlock_v1")});
     const int start = 1'803'859'200; // midnight of 1 March 2027, UTC
-    ASSERT_EQ(content.streakChestEvents.size(), 2u);
-    EXPECT_EQ(content.streakChestEvents[0]->version, 1);
-    EXPECT_EQ(content.streakChestEvents[1]->version, 2);
-    const StreakChestEventMessage& streak = *content.streakChestEvents[1];
+    ASSERT_EQ(StreakChestManager::StreakChestEvents().size(), 2u);
+    EXPECT_EQ(StreakChestManager::StreakChestEvents()[0]->version, 1);
+    EXPECT_EQ(StreakChestManager::StreakChestEvents()[1]->version, 2);
+    const StreakChestEventMessage& streak = *StreakChestManager::StreakChestEvents()[1];
     EXPECT_EQ(streak.globalStartTime, start);
     EXPECT_EQ(streak.globalEndTime, start + 3 * 86'400);
     EXPECT_EQ(streak.gemCost, 500);
     EXPECT_EQ(streak.maxLosses, 10);
     EXPECT_EQ(streak.experiment, "exp_reward2");
-    const FirstWinCoinBonusEventMessage& bonus = *content.firstWinCoinBonusEvents.at(0);
+    const FirstWinCoinBonusEventMessage& bonus = *FirstWinCoinBonusManager::FirstWinCoinBonusEvents().at(0);
     EXPECT_EQ(bonus.id, 7);
     EXPECT_EQ(bonus.version, 2);
     EXPECT_EQ(bonus.globalStartTime, start);
     EXPECT_EQ(bonus.globalEndTime, start + 3 * 86'400);
-    EXPECT_EQ(content.chestEvents.at(0)->localStartDate, "LD:2027-03-01");
-    EXPECT_EQ(content.chestEvents.at(0)->localDays, 3);
-    EXPECT_EQ(content.leaderboardEvents.at(0)->collectColor, 3);
-    EXPECT_EQ(content.leaderboardEvents.at(0)->scheduledEventType, "leaderboard_color3_weekend");
-    EXPECT_EQ(content.lteUnlockEvents.at(0)->eventType, "DIY");
+    EXPECT_EQ(ChestManager::ChestEvents().at(0)->localStartDate, "LD:2027-03-01");
+    EXPECT_EQ(ChestManager::ChestEvents().at(0)->localDays, 3);
+    EXPECT_EQ(LeaderboardManager::LeaderboardEvents().at(0)->collectColor, 3);
+    EXPECT_EQ(LeaderboardManager::LeaderboardEvents().at(0)->scheduledEventType, "leaderboard_color3_weekend");
+    EXPECT_EQ(LTEUnlockEvents().at(0)->eventType, "DIY");
 }
 
 TEST_F(EventSchedulerManagerTest, ALeaderboardWithoutALocalDateKeepsItsGlobalTimes) {
@@ -113,8 +117,8 @@ TEST_F(EventSchedulerManagerTest, ALeaderboardWithoutALocalDateKeepsItsGlobalTim
     blank->globalStartTime = 1'800'000'000;
     blank->globalEndTime = 1'800'086'400;
     blank->lteID = 42;
-    const LiveEventContent content = Populate({blank});
-    const LeaderboardEventMessage& board = *content.leaderboardEvents.at(0);
+    Populate({blank});
+    const LeaderboardEventMessage& board = *LeaderboardManager::LeaderboardEvents().at(0);
     EXPECT_EQ(board.globalStartTime, 1'800'000'000);
     EXPECT_EQ(board.globalEndTime, 1'800'086'400);
     EXPECT_EQ(board.lteID, 42);
@@ -127,32 +131,32 @@ TEST_F(EventSchedulerManagerTest, ARowForALaterAppIsSkippedAndTheRestStillCount)
     Ptr<EventSchedulerMessage> any = Row("chest_3stages_v2");
     any->id = 8;
     any->minVersion = "";
-    const LiveEventContent content = Populate({later, nullptr, Row("no_such_event"), any});
-    ASSERT_EQ(content.chestEvents.size(), 1u);
-    EXPECT_EQ(content.chestEvents[0]->id, 8);
+    Populate({later, nullptr, Row("no_such_event"), any});
+    ASSERT_EQ(ChestManager::ChestEvents().size(), 1u);
+    EXPECT_EQ(ChestManager::ChestEvents()[0]->id, 8);
 }
 
 TEST_F(EventSchedulerManagerTest, EveryChestHasStagesOfItsOwn) {
-    const LiveEventContent content = Populate({Row("chest_3stages_v2"), Row("chest_3stages_v2")});
-    ASSERT_EQ(content.chestEvents.size(), 2u);
-    const auto& first = content.chestEvents[0]->rewards;
+    Populate({Row("chest_3stages_v2"), Row("chest_3stages_v2")});
+    ASSERT_EQ(ChestManager::ChestEvents().size(), 2u);
+    const auto& first = ChestManager::ChestEvents()[0]->rewards;
     const auto& configured = AppConfig::Chest3Rewards();
     ASSERT_EQ(first.size(), configured.size());
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first[0], configured[0]);
-    EXPECT_NE(first[0], content.chestEvents[1]->rewards[0]);
+    EXPECT_NE(first[0], ChestManager::ChestEvents()[1]->rewards[0]);
     const int level = configured[0]->level;
     first[0]->level = level + 5;
     EXPECT_EQ(configured[0]->level, level);
 }
 
 TEST_F(EventSchedulerManagerTest, TheThreePersistentPiggyBanksComeWithEverySchedule) {
-    const LiveEventContent content = Populate({});
-    ASSERT_EQ(content.piggyBankEvents.size(), 3u);
+    Populate({});
+    ASSERT_EQ(PiggyBankManager::PiggyBankEvents().size(), 3u);
     const std::vector<std::tuple<int, int, int, float>> expected{
         {1, 400, 600, 1.0f}, {2, 800, 1200, 2.0f}, {3, 1200, 1800, 3.0f}};
     for (size_t i = 0; i < expected.size(); ++i) {
-        const PiggyBankEventMessage& bank = *content.piggyBankEvents[i];
+        const PiggyBankEventMessage& bank = *PiggyBankManager::PiggyBankEvents()[i];
         EXPECT_EQ(std::tuple(bank.id, bank.minGems, bank.maxGems, bank.rewardsMultiplier), expected[i]);
         EXPECT_EQ(bank.type, PiggyBankType::Persistent);
         EXPECT_FALSE(bank.productId.empty());
@@ -162,17 +166,17 @@ TEST_F(EventSchedulerManagerTest, TheThreePersistentPiggyBanksComeWithEverySched
 TEST_F(EventSchedulerManagerTest, TheFakeEventsTabAddsItsEventsAroundTodayAndNoPiggyBanks) {
     Clock::Simulate(1'803'900'000); // 1 March 2027
     AppConfig::DEBUG_FAKE_EVENTS_TAB.Set(true);
-    const LiveEventContent content = Populate({});
+    Populate({});
     AppConfig::DEBUG_FAKE_EVENTS_TAB.Set(false);
-    EXPECT_TRUE(content.piggyBankEvents.empty());
-    EXPECT_EQ(content.streakChestEvents.size(), 2u);
-    EXPECT_EQ(content.boostStreakEvents.size(), 2u);
-    EXPECT_EQ(content.leaderboardEvents.size(), 2u);
-    EXPECT_EQ(content.firstWinCoinBonusEvents.size(), 1u);
-    EXPECT_EQ(content.lteUnlockEvents.size(), 2u);
-    EXPECT_EQ(content.boostStreakEvents[0]->localStartDate, "LD:2027-02-28");
-    EXPECT_EQ(content.boostStreakEvents[1]->localStartDate, "LD:2027-03-02");
-    EXPECT_EQ(content.boostStreakEvents[1]->localDays, 2);
+    EXPECT_TRUE(PiggyBankManager::PiggyBankEvents().empty());
+    EXPECT_EQ(StreakChestManager::StreakChestEvents().size(), 2u);
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents().size(), 2u);
+    EXPECT_EQ(LeaderboardManager::LeaderboardEvents().size(), 2u);
+    EXPECT_EQ(FirstWinCoinBonusManager::FirstWinCoinBonusEvents().size(), 1u);
+    EXPECT_EQ(LTEUnlockEvents().size(), 2u);
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents()[0]->localStartDate, "LD:2027-02-28");
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents()[1]->localStartDate, "LD:2027-03-02");
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents()[1]->localDays, 2);
 }
 
 TEST_F(EventSchedulerManagerTest, TheRebuildTakesTheScheduleOfTheLastPartThatHasOne) {
@@ -182,11 +186,11 @@ TEST_F(EventSchedulerManagerTest, TheRebuildTakesTheScheduleOfTheLastPartThatHas
     second->eventSchedulers = {Row("boost_3stages_v1")};
     const auto third = New<RemoteContextMessage>();
     context->Rebuild({first, second, third});
-    EXPECT_TRUE(context->chestEvents.empty());
-    EXPECT_EQ(context->boostStreakEvents.size(), 1u);
-    EXPECT_EQ(context->piggyBankEvents.size(), 3u);
+    EXPECT_TRUE(ChestManager::ChestEvents().empty());
+    EXPECT_EQ(BoostStreakManager::BoostStreakEvents().size(), 1u);
+    EXPECT_EQ(PiggyBankManager::PiggyBankEvents().size(), 3u);
     context->Rebuild({third});
-    EXPECT_TRUE(context->boostStreakEvents.empty());
+    EXPECT_TRUE(BoostStreakManager::BoostStreakEvents().empty());
 }
 
 TEST_F(EventSchedulerManagerTest, TheTabIsOrderedByStartAndHoldsNoGaps) {

@@ -35,7 +35,7 @@ protected:
             chest->rewards.push_back(
                 New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
         }
-        context->streakChestEvents = {chest};
+        StreakChestManager::StreakChestEvents() = {chest};
     }
 
     void At(int64_t now) {

@@ -27,7 +27,7 @@ protected:
         saved->level = SurvivalStreakManager::kMinLevel;
         // A phone player of today's portrait layout, in which the event is open.
         saved->SetFlag(UserFlags::PortraitModeEnabled, true);
-        context->survivalStreakEvents = {Scheduled(40, "exp_reward1")};
+        SurvivalStreakManager::SurvivalStreakEvents() = {Scheduled(40, "exp_reward1")};
     }
 
     static void At(int64_t now) {
@@ -111,8 +111,9 @@ TEST_F(SurvivalStreakManagerTest, ALossOnTheFirstLevelEndsTheStreakAndTheCooldow
 }
 
 TEST_F(SurvivalStreakManagerTest, TheEventOpensAtLevel65ForTheFirstRunningEventOfThePlayersPool) {
-    context->survivalStreakEvents = {Scheduled(30, "exp_reward1", "LD:2027-02-28"), Scheduled(41, "exp_reward2"),
-                                     Scheduled(40, "exp_reward1"), Scheduled(42, "")};
+    SurvivalStreakManager::SurvivalStreakEvents() = {Scheduled(30, "exp_reward1", "LD:2027-02-28"),
+                                                     Scheduled(41, "exp_reward2"), Scheduled(40, "exp_reward1"),
+                                                     Scheduled(42, "")};
     saved->level = 64;
     At(kNoon + 1);
     EXPECT_FALSE(Manager().ActiveEvent());
@@ -159,7 +160,7 @@ TEST_F(SurvivalStreakManagerTest, TheSurvivorsShareThePoolRoundedHalfToEven) {
                           {1300, 1000, 6, 167},
                           {1301, 100'000, 7, 14'286},
                           {1300, 1000, 0, 1000}}) {
-        context->survivalStreakEvents.front()->reward = New<RewardItemMessage>(c.item, c.pool);
+        SurvivalStreakManager::SurvivalStreakEvents().front()->reward = New<RewardItemMessage>(c.item, c.pool);
         Streak()->playersRemaining.back() = c.survivors;
         const Ptr<RewardItemMessage> share = Manager().GetIndividualReward();
         ASSERT_TRUE(share);

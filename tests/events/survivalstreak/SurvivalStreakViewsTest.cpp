@@ -3,6 +3,7 @@
 #include "config/player/Tutorials.h"
 #include "engine/canvas/Image.h"
 #include "events/EventManager.h"
+#include "events/survivalstreak/SurvivalStreakDebugActionsView.h"
 #include "events/survivalstreak/SurvivalStreakHUDIconView.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
 #include "events/survivalstreak/SurvivalStreakPopupView.h"
@@ -26,12 +27,15 @@ protected:
         LaunchOptions options = DefaultOptions();
         options.backend = "local";
         options.now = kNoon;
+        if (WithDebugTools()) {
+            options.settings["DEBUG_TOOLS"] = "1";
+        }
         Launch(options);
         Saved().level = SurvivalStreakManager::kMinLevel;
         // The backend's schedule of the day replaces the one that came with the game.
         driver.WaitUntil(
             [] {
-                const auto& events = App::Context()->survivalStreakEvents;
+                const auto& events = SurvivalStreakManager::SurvivalStreakEvents();
                 return std::ranges::any_of(events, [](const Ptr<SurvivalStreakEventMessage>& event) {
                     return EventManager::GetStartDate(event->localStartDate) >= kNoon + 20 * 86'400;
                 });
@@ -42,6 +46,8 @@ protected:
         event = Manager().ActiveEvent();
         ASSERT_TRUE(event);
     }
+
+    virtual bool WithDebugTools() const { return false; }
 
     void At(int64_t now) {
         App::State()->timeSkew = 0;
@@ -123,6 +129,42 @@ TEST_F(SurvivalStreakViews, AWinIsShownOnceAndThinsTheFieldAsTheSurvivorsFall) {
     OpenStreakView();
     EXPECT_FALSE(Shown("SurvivalStreakView/Next")) << "nothing new to show a second time";
     EXPECT_TRUE(Shown("SurvivalStreakView/Close"));
+}
+
+TEST_F(SurvivalStreakViews, APlayerNeverMeetsTheDevelopersStrip) {
+    StartStreak();
+    OpenStreakView();
+    const Ref<SurvivalStreakDebugActionsView> strip =
+        Driver::Find("SurvivalStreakView")->GetComponentInChildren<SurvivalStreakDebugActionsView>(true);
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->GetGameObject()->ActiveSelf());
+    for (const char* part : {"Win", "Lose", "Stats"}) {
+        EXPECT_FALSE(strip->GetTransform()->Find(part)->GetGameObject()->ActiveSelf()) << part;
+    }
+}
+
+class SurvivalStreakDebugStrip : public SurvivalStreakViews {
+protected:
+    bool WithDebugTools() const override { return true; }
+};
+
+TEST_F(SurvivalStreakDebugStrip, ItsButtonsPlayTheLevelAtStakeAndTheViewShowsWhatChanged) {
+    StartStreak();
+    Saved().survivalStreakEvent->playersRemaining = {75, 54, 38, 27, 20, 14, 10};
+    OpenStreakView();
+    ASSERT_TRUE(Shown("SurvivalStreakView/DebugActions/Win"));
+    EXPECT_THAT(Text("SurvivalStreakView/DebugActions/Stats/Text"),
+                testing::StartsWith("0/7 won, 0 seen, 100 standing"));
+    driver.Tap("SurvivalStreakView/DebugActions/Win");
+    driver.Advance(3);
+    EXPECT_EQ(Saved().survivalStreakEvent->wins, 1);
+    EXPECT_EQ(Text("SurvivalStreakView/LevelsCount"), "1/7 levels");
+    EXPECT_THAT(Text("SurvivalStreakView/DebugActions/Stats/Text"),
+                testing::StartsWith("1/7 won, 1 seen, 75 standing"));
+    driver.Tap("SurvivalStreakView/DebugActions/Lose");
+    driver.Advance(3);
+    EXPECT_FALSE(Manager().InStreak());
+    EXPECT_TRUE(Shown("SurvivalStreakView/Next")) << "the loss is shown as after a level";
 }
 
 TEST_F(SurvivalStreakViews, ALossShowsThePlayerOutAndItsButtonCountsTheFailOnce) {

@@ -1,7 +1,9 @@
 #include "events/tab/EventsView.h"
-#include "app/content/AppContext.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
+#include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "events/streakchest/StreakChestManager.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
@@ -24,11 +26,10 @@ protected:
         App::State()->lastKnownServerTime = kMarch1 + kDay;
         Clock::Simulate(kMarch1 + kDay);
         Saved().level = 40;
-        AppContext& content = *App::Context();
-        content.chestEvents.clear();
-        content.boostStreakEvents.clear();
-        content.streakChestEvents.clear();
-        content.firstWinCoinBonusEvents.clear();
+        ChestManager::ChestEvents().clear();
+        BoostStreakManager::BoostStreakEvents().clear();
+        StreakChestManager::StreakChestEvents().clear();
+        FirstWinCoinBonusManager::FirstWinCoinBonusEvents().clear();
         Saved().chest = nullptr;
         Saved().streakChest = nullptr;
     }
@@ -42,7 +43,7 @@ protected:
             event->rewards.push_back(
                 New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
         }
-        App::Context()->chestEvents.push_back(event);
+        ChestManager::ChestEvents().push_back(event);
         return event;
     }
 
@@ -53,7 +54,7 @@ protected:
         event->globalEndTime = static_cast<int>(start + 7 * kDay);
         event->maxLosses = 10;
         event->rewards.push_back(New<LevelRewardMessage>(1, std::vector<Ptr<RewardItemMessage>>{}));
-        App::Context()->streakChestEvents.push_back(event);
+        StreakChestManager::StreakChestEvents().push_back(event);
         return event;
     }
 
@@ -82,7 +83,7 @@ TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDa
     AddStreakChest(4, now + EventsView::kUpcomingHorizon - 1);
     EXPECT_EQ(EventsView::GetUpcomingEvents().size(), 2u);
 
-    App::Context()->streakChestEvents.clear();
+    StreakChestManager::StreakChestEvents().clear();
     AddStreakChest(5, now + 3 * kDay);
     ChestManager::Instance().StartNextEvent();
     Open();

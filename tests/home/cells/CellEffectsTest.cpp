@@ -4,25 +4,14 @@
 #include "home/rooms/Undoables.h"
 #include "messages/content/CellMessage.h"
 #include "render/techart/WipeTransitionManager.h"
-#include "support/GameFixture.h"
+#include "support/NewPlayerHome.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kTidyUp = 462001;
-constexpr int64_t kWalls = 462002;
-constexpr int64_t kFloor = 462003;
-
 /// The real game at home in the parlour, whose cells are renamed to try the rules that names decide.
-class CellEffects : public GameFixture {
+class CellEffects : public NewPlayerHome {
 protected:
-    /// These begin where a new player does, before the first cell.
-    void SetUp() override {
-        skipHomeIntroductions = false;
-        GameFixture::SetUp();
-    }
-
-    static Ref<CellBehaviour> Cell(int64_t id) { return HomeController::Instance()->GetCellForId(id); }
     static int EffectsUnder(const Ref<CellBehaviour>& cell, std::string_view prefix) {
         int count = 0;
         for (const Ptr<GameObject>& child : cell->GetGameObject()->ChildObjects()) {

@@ -1,6 +1,10 @@
+#include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/RaceEventItemView.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
+#include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
+#include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"
+#include "leaderboards/races/totalwins/TotalWinsHUDIconView.h"
 
 #include "app/startup/AppHooks.h"
 #include "engine/core/Time.h"
@@ -39,7 +43,7 @@ protected:
         Clock::Simulate(kMarch1 + kDay);
         streak = Race(1, "leaderboard_round_streak_v2", {{3, "Round1"}, {5, "Round2"}, {7, "Round3"}});
         wins = Race(2, "leaderboard_total_wins_v2", {{1, "First"}, {2, "Second"}, {3, "Third"}});
-        context->leaderboardEvents = {streak, wins};
+        LeaderboardManager::LeaderboardEvents() = {streak, wins};
     }
 
     static Ptr<LeaderboardEventMessage> Race(int id, const std::string& type,
@@ -188,7 +192,7 @@ TEST_F(RaceManagersTest, TheJoinOfferWaitsForAnEndedRaceToBeClaimedAndForAJoined
     const auto ended = Race(3, "leaderboard_total_wins_v2", {{1, "First"}});
     ended->globalStartTime = static_cast<int>(kMarch1 - 9 * kDay);
     ended->globalEndTime = static_cast<int>(kMarch1 - 2 * kDay);
-    context->leaderboardEvents.push_back(ended);
+    LeaderboardManager::LeaderboardEvents().push_back(ended);
     saved->leaderboardsById.erase(wins->id);
     Record(ended, 15);
     EXPECT_FALSE(Wins().ShowJoinLevelStartToasterIfNeeded(container)) << "an ended race is claimed first";
@@ -212,6 +216,43 @@ TEST_F(RaceManagersTest, TheEventsTabsButtonSaysWhatATapOnTheRaceWillDo) {
     EXPECT_EQ(key(streak, RaceManager::Record(*streak)), "GENERIC_WORD:OPEN");
     Record(streak, 1, 3, {Entry(5, 3), Entry(kPlayer, 1)})->league = 0;
     EXPECT_EQ(key(streak, RaceManager::Record(*streak)), "GENERIC_WORD:VIEW") << "a rival took the round";
+}
+
+TEST_F(RaceManagersTest, EachRacesIconHoldsTheEventThatItsRulesSay) {
+    // The joined race ends last; the other round-streak race ends two days sooner.
+    const auto sooner = Race(3, "leaderboard_round_streak_v2", {{3, "Round1"}});
+    sooner->globalEndTime = static_cast<int>(kMarch1 + 4 * kDay);
+    LeaderboardManager::LeaderboardEvents().push_back(sooner);
+    const std::vector<std::pair<std::string, RaceIconRules>> races{
+        {"round streak", ThreeRoundStreakIconParts::kRules},
+        {"total wins", TotalWinsIconParts::kRules},
+        {"endless lives", InfiniteEnergyBoostIconParts::kRules}};
+    struct Case {
+        std::string what;
+        bool seen;
+        bool ended;
+        std::array<int, 3> held;
+    };
+    for (const Case& c : std::vector<Case>{{"a running race's record", false, false, {1, 1, 1}},
+                                           {"a running race whose end was seen", true, false, {3, 3, 1}},
+                                           {"an ended race whose end is unseen", false, true, {1, 3, 1}}}) {
+        const Ptr<UserLeaderboardEventMessage> record = Record(streak, 2);
+        record->seenCompleteFlow = c.seen;
+        if (c.ended) {
+            record->endTime = static_cast<int>(kMarch1 + kDay / 2);
+        }
+        for (size_t i = 0; i < races.size(); ++i) {
+            const Ptr<LeaderboardEventMessage> held = RaceHUDIconView::ChooseEvent(Streak(), races[i].second);
+            EXPECT_EQ(held ? held->id : 0, c.held[i]) << races[i].first << ": " << c.what;
+        }
+    }
+
+    saved->leaderboardsById.clear();
+    sooner->globalEndTime = static_cast<int>(kMarch1 + kDay + kDay / 48);
+    for (size_t i = 0; i < races.size(); ++i) {
+        const Ptr<LeaderboardEventMessage> held = RaceHUDIconView::ChooseEvent(Streak(), races[i].second);
+        EXPECT_EQ(held ? held->id : 0, i == 2 ? 3 : 1) << races[i].first << ": a race in its last half hour";
+    }
 }
 
 } // namespace

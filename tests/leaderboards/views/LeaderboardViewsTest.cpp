@@ -49,7 +49,7 @@ protected:
         event->globalStartTime = static_cast<int>(now - 3600);
         event->globalEndTime = static_cast<int>(now + 86'400);
         event->qualification = New<LevelRewardMessage>(100, std::vector<Ptr<RewardItemMessage>>{});
-        App::Context()->leaderboardEvents.push_back(event);
+        LeaderboardManager::LeaderboardEvents().push_back(event);
         record = LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
     }
 

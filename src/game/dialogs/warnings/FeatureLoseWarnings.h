@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <string>
+
 namespace velmora {
 
 struct LevelResult;
@@ -12,6 +14,15 @@ struct FeatureLoseWarnings {
     struct Entry {
         bool (*applies)(const LevelResult& level) = nullptr;
         void (*setUp)(const LevelResult& level, const Ref<GameObject>& slot) = nullptr;
+    };
+};
+
+/// The lose dialog's third and last page of warnings, before the level is given up: the first feature that applies
+/// gives the page its line of text.
+struct LastLoseWarnings {
+    struct Entry {
+        bool (*applies)() = nullptr;
+        std::string (*text)() = nullptr;
     };
 };
 

@@ -1,67 +1,73 @@
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostEventItemView.h"
 
-#include "app/App.h"
-#include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
-#include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
-#include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
-using namespace LeaderboardEvent;
-
 namespace {
 
 Ptr<IEventsTabEvent> ActiveTabEvent() {
-    return InfiniteEnergyBoostManager::Instance().IsEnabled()
-               ? AsTabEvent(InfiniteEnergyBoostHUDIconView::ChooseEvent())
-               : nullptr;
+    return LeaderboardEvent::AsTabEvent(RaceEventItemView::ChooseEvent(InfiniteEnergyBoostManager::Instance()));
 }
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
-    std::vector<Ptr<IEventsTabEvent>> group;
-    const Ptr<AppContext> context = App::Context();
-    if (context && InfiniteEnergyBoostManager::Instance().IsEnabled()) {
-        for (const Ptr<LeaderboardEventMessage>& event : context->leaderboardEvents) {
-            if (event && InfiniteEnergyBoostManager::Instance().IsRace(*event) && IsExperimentEnabled(*event)) {
-                group.push_back(AsTabEvent(event));
-            }
-        }
-    }
-    return group.empty() ? std::vector<std::vector<Ptr<IEventsTabEvent>>>{}
-                         : std::vector<std::vector<Ptr<IEventsTabEvent>>>{group};
+    return RaceEventItemView::UpcomingEvents(InfiniteEnergyBoostManager::Instance());
+}
+
+bool JoinedWithGift(const UserLeaderboardEventMessage* record) {
+    return record && record->receivedQualifyGift && record->bucketID != 0;
 }
 
 } // namespace
 
-void InfiniteEnergyBoostEventItemView::Configure() {
-    _event = InfiniteEnergyBoostHUDIconView::ChooseEvent();
-    if (!_event) {
-        RemoveMissing("InfiniteEnergyBoostHUDIconView.ChooseEvent() is null");
-        return;
-    }
-    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*_event);
-    const int rank = LeaderboardAPI::Instance().GetRankForScore(*_event);
-    if (_progressText) {
-        _progressText->SetText(record && record->bucketID > 0 && rank > 0 ? Localize("LEADERBOARD:PLACE", rank)
-                                                                          : Localize("INF_ENERGY_BOOST:PROMPT_JOIN"));
-    }
-    SetupCountdown(EndTime(*_event));
+RaceManager& InfiniteEnergyBoostEventItemView::Race() const {
+    return InfiniteEnergyBoostManager::Instance();
 }
 
-void InfiniteEnergyBoostEventItemView::OnEnterPressed() {
-    CloseTab();
-    InfiniteEnergyBoostHUDIconView::Open(_event);
+void InfiniteEnergyBoostEventItemView::CreateUserLeaderboardEventMessageIfNeeded(
+    const Ptr<LeaderboardEventMessage>& event) {
+    if (!RaceManager::Record(*event)) {
+        InfiniteEnergyBoostManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
+    }
+}
+
+std::string InfiniteEnergyBoostEventItemView::ButtonKey(const LeaderboardEventMessage& event,
+                                                        const UserLeaderboardEventMessage* record) {
+    return JoinedWithGift(record) ? RaceEventItemView::ButtonKey(event, record, true) : "GENERIC_WORD:START";
+}
+
+void InfiniteEnergyBoostEventItemView::Configure() {
+    if (ConfigureRaceCell()) {
+        ConfigureInfiniteEnergyBoost(*_event, LeaderboardEvent::UserEvent(*_event).Get());
+    }
+}
+
+void InfiniteEnergyBoostEventItemView::ConfigureInfiniteEnergyBoost(const LeaderboardEventMessage& event,
+                                                                    const UserLeaderboardEventMessage* record) {
+    if (_buttonText) {
+        _buttonText->SetText(Localize(ButtonKey(event, record)));
+    }
+    if (_bodyText) {
+        _bodyText->SetText(
+            Localize("INF_ENERGY_BOOST_RAINBOW_EVENT_ITEM_VIEW:BODY",
+                     LocalizationManager::Instance().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours)));
+    }
+    if (_currencyImage) {
+        _currencyImage->GetGameObject()->SetActive(!LeaderboardEvent::IsCompleted(event));
+    }
+    SetActiveIfNotNull(_buttonIconContainer, !JoinedWithGift(record));
 }
 
 DESCRIBE(InfiniteEnergyBoostEventItemView) {
-    OPTIONAL_FIELD(_progressText);
+    OPTIONAL_FIELD(_buttonIconContainer);
 }
 
 CONTRIBUTE(EventsTabEvents, 400, "infinite energy boost", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

@@ -1,77 +1,45 @@
 #pragma once
 
-#include "hud/IHUDIconView.h"
+#include "hud/RewardsQueue.h"
+#include "leaderboards/races/RaceDialogs.h"
+#include "leaderboards/races/RaceHUDIconView.h"
 
 namespace velmora {
 
-class Animator;
-class FontController;
-class HUDView;
-class LeaderboardEventMessage;
-class Theme;
-class ThemedObject;
-
-/// The home's icon of the endless-lives race: the player's place and the time left, "Start" before joining and "Open"
-/// for a race the player has won; a tap leads into the race by its state.
-class InfiniteEnergyBoostHUDIconView : public Component, public IHUDIconView {
-    DESCRIBED(InfiniteEnergyBoostHUDIconView, Component)
-public:
-    static constexpr const char* kTemplate = "events/infenergyboostlb/InfEnergyBoostLBHUDIcon";
-    static constexpr const char* AddCurrencyHash = "AddCurrency";
-    static constexpr float kAddScoreDelay = 3;
-
-    /// The icon on the HUD, or none.
-    static Ref<InfiniteEnergyBoostHUDIconView> Current();
-
-    int Priority() const override { return High; }
-    bool Refresh(bool shouldShow) override;
-    void RefreshView();
-    void AddScore(const Ptr<LeaderboardEventMessage>& activeEvent, int score);
-    void AddCurrencyAnimationComplete();
-    void OnTap();
-    /// Leads into the race by its state: the tutorial's information, the profile name, the result, the board or the
-    /// intro.
-    static void Open(const Ptr<LeaderboardEventMessage>& event);
-    void ShowFTUESpotlight();
-    /// The race of the player's record, else the running race that ends first.
-    static Ptr<LeaderboardEventMessage> ChooseEvent();
-
-    const Ptr<LeaderboardEventMessage>& ActiveEvent() const { return _activeEvent; }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    bool ShouldDropActiveEvent() const;
-    void Hide();
-    Routine AddCurrencyLater();
-    Routine ShowWinningBoardLater();
-
-    Ref<GameObject> _rankContainer;
-    Ref<FontController> _rankText;
-    Ref<FontController> _timer;
-    Ref<Animator> _animator;
-    Ref<GameObject> _ftueSpotlight;
-    Ref<GameObject> _badge;
-    Ref<ThemedObject> _theme;
-    Ptr<Theme> _winningTheme;
-    Ptr<Theme> _nonWinningTheme;
-    Ref<FontController> _currencyText;
-    float _delayBeforeShowingWinningLeaderboard = 1;
-
-    Ptr<LeaderboardEventMessage> _activeEvent;
-    bool _currencyAnimationInProgress = false;
-};
+class InfiniteEnergyBoostInfoView;
+class InfiniteEnergyBoostManager;
 
 /// The tutorial over the HUD that points at the race's icon.
-class InfiniteEnergyBoostFTUEView : public Component {
-    DESCRIBED(InfiniteEnergyBoostFTUEView, Component)
+class InfiniteEnergyBoostFTUEView : public RaceFTUEView {
+    DESCRIBED(InfiniteEnergyBoostFTUEView, RaceFTUEView)
 public:
-    static constexpr const char* kTemplate = "events/infenergyboostlb/InfEnergyBoostLBFTUEView";
+    static constexpr const char* kTemplatePath = "events/infenergyboostlb/InfEnergyBoostLBFTUEView";
+};
 
-    void Config(const Ref<HUDView>& hud);
+/// The endless-lives race's parts that its icon needs. The race ends by time alone, so the icon keeps it to the end,
+/// and a running race holds the icon even after its end has been seen; the intro makes the record anew, keeping its
+/// joining gift.
+struct InfiniteEnergyBoostIconParts {
+    using Manager = InfiniteEnergyBoostManager;
+    using Tutorial = InfiniteEnergyBoostFTUEView;
+    using Info = InfiniteEnergyBoostInfoView;
+    static constexpr RewardsQueue::Kind kQueuedWins = RewardsQueue::Kind::InfiniteEnergyScore;
+    static constexpr RaceIconRules kRules{
+        .seenRecordsHoldRunningEvents = true, .letsGoWhenJoinCloses = false, .keepsUnjoinedRecord = false};
+    static void MakeRecord(const LeaderboardEventMessage& event);
+};
 
-private:
-    Ref<HUDView> _hud;
+/// The home's icon of the endless-lives race: the player's place and the time left, "Start" before joining and "Open"
+/// for a race the player has won, with the score that flies in after a level.
+class InfiniteEnergyBoostHUDIconView
+    : public RaceHUDIcon<InfiniteEnergyBoostHUDIconView, InfiniteEnergyBoostIconParts> {
+    DESCRIBED(InfiniteEnergyBoostHUDIconView, RaceHUDIconView)
+public:
+    static constexpr const char* kTemplate = "events/infenergyboostlb/InfEnergyBoostLBHUDIcon";
+
+protected:
+    JoinedTimer TimerOfCompletedRace(int rank, const UserLeaderboardEventMessage& record) const override;
+    void FlyInLanded(const UserLeaderboardEventMessage& record) override;
 };
 
 } // namespace velmora

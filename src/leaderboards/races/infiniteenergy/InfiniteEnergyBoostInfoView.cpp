@@ -9,7 +9,6 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
-#include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -31,17 +30,8 @@ void InfiniteEnergyBoostInfoView::Present(const Action<>& callback) {
 }
 
 void InfiniteEnergyBoostInfoView::Configure(const Action<>& callback) {
-    CallBack = callback;
+    RaceInfoView::Configure(callback);
     bodyText->SetText(Localize("INF_ENERGY_BOOST_RAINBOW_DIALOG:BODY", Hours()));
-    ApplyPuzzleEngineTheme(_themedObject, newPuzzleEngineTheme, oldPuzzleEngineTheme);
-}
-
-void InfiniteEnergyBoostInfoView::HideDialog() {
-    if (std::exchange(_closed, true)) {
-        return;
-    }
-    std::exchange(CallBack, {}).InvokeIfSet();
-    DialogUtil::FadeOutAndHide(this);
 }
 
 void InfiniteEnergyBoostIntroView::Configure() {
@@ -64,10 +54,6 @@ void InfiniteEnergyBoostIntroView::Start() {
 
 DESCRIBE(InfiniteEnergyBoostInfoView) {
     FIELD(bodyText);
-    OPTIONAL_FIELD(_themedObject);
-    OPTIONAL_FIELD(newPuzzleEngineTheme);
-    OPTIONAL_FIELD(oldPuzzleEngineTheme);
-    HANDLER(HideDialog);
 }
 
 DESCRIBE(InfiniteEnergyBoostIntroView) {

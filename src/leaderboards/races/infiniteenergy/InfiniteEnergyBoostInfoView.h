@@ -1,6 +1,6 @@
 #pragma once
 
-#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/races/RaceDialogs.h"
 
 namespace velmora {
 
@@ -9,25 +9,17 @@ class Theme;
 class ThemedObject;
 
 /// What the endless-lives race is: how a rainbow scores and the hour of endless lives that joining gives.
-class InfiniteEnergyBoostInfoView : public Component, public IAndroidBackButtonCallbackHandler {
-    DESCRIBED(InfiniteEnergyBoostInfoView, Component)
+class InfiniteEnergyBoostInfoView : public RaceInfoView {
+    DESCRIBED(InfiniteEnergyBoostInfoView, RaceInfoView)
 public:
     static constexpr const char* kTemplate = "events/infenergyboostlb/InfEnergyBoostLBInfoDialog";
 
     /// Only while leaderboards are on.
     static void Present(const Action<>& callback = {});
-    void Configure(const Action<>& callback);
-    void HideDialog();
-    void Invoke() override { HideDialog(); }
-
-    Action<> CallBack;
+    void Configure(const Action<>& callback) override;
 
 private:
     Ref<FontController> bodyText;
-    Ref<ThemedObject> _themedObject;
-    Ptr<Theme> newPuzzleEngineTheme;
-    Ptr<Theme> oldPuzzleEngineTheme;
-    bool _closed = false;
 };
 
 /// The race's intro: the race against others with an hour of endless lives, counted down to the race's own end.

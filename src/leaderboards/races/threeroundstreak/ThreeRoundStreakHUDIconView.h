@@ -1,37 +1,41 @@
 #pragma once
 
+#include "hud/RewardsQueue.h"
 #include "leaderboards/races/RaceDialogs.h"
 #include "leaderboards/races/RaceHUDIconView.h"
 
 namespace velmora {
 
-/// The round streak race's icon at home: a balloon with the player's place in the round and the round's time.
-class ThreeRoundStreakHUDIconView : public RaceHUDIconView {
-    DESCRIBED(ThreeRoundStreakHUDIconView, RaceHUDIconView)
-public:
-    static constexpr const char* kTemplatePath = "events/3roundstreakrace/3RoundStreakRaceHUDIcon";
-
-    /// The icon on the HUD, while there is one.
-    static Ref<ThreeRoundStreakHUDIconView> Shown();
-
-protected:
-    void Awake() override;
-    RaceManager& Race() const override;
-    void HideTutorialOverlay() override;
-    void PresentInfo(const Action<>& closed) override;
-    void CreateRecord(const Ptr<LeaderboardEventMessage>& event, bool onlyWhenMissing) override;
-    bool RecordsHoldOnlyRunningEvents() const override { return false; }
-    JoinedTimer TimerOfCompletedRace(int rank, const UserLeaderboardEventMessage& record) const override;
-    int QueuedWins() const override;
-    void ClearQueuedWins() override;
-    bool FlyInLanded(const UserLeaderboardEventMessage& record) override;
-};
+class ThreeRoundStreakInfoView;
+class ThreeRoundStreakManager;
 
 /// The first look at the round streak race at home.
 class ThreeRoundStreakFTUEView : public RaceFTUEView {
     DESCRIBED(ThreeRoundStreakFTUEView, RaceFTUEView)
 public:
     static constexpr const char* kTemplatePath = "events/3roundstreakrace/3RoundStreakRaceFTUEView";
+};
+
+/// The round streak race's parts that its icon needs.
+struct ThreeRoundStreakIconParts {
+    using Manager = ThreeRoundStreakManager;
+    using Tutorial = ThreeRoundStreakFTUEView;
+    using Info = ThreeRoundStreakInfoView;
+    static constexpr RewardsQueue::Kind kQueuedWins = RewardsQueue::Kind::ThreeWinStreakRace;
+    static constexpr RaceIconRules kRules{};
+    /// The first round's record.
+    static void MakeRecord(const LeaderboardEventMessage& event);
+};
+
+/// The round streak race's icon at home: a balloon with the player's place in the round and the round's time.
+class ThreeRoundStreakHUDIconView : public RaceHUDIcon<ThreeRoundStreakHUDIconView, ThreeRoundStreakIconParts> {
+    DESCRIBED(ThreeRoundStreakHUDIconView, RaceHUDIconView)
+public:
+    static constexpr const char* kTemplatePath = "events/3roundstreakrace/3RoundStreakRaceHUDIcon";
+
+protected:
+    JoinedTimer TimerOfCompletedRace(int rank, const UserLeaderboardEventMessage& record) const override;
+    void FlyInLanded(const UserLeaderboardEventMessage& record) override;
 };
 
 } // namespace velmora

@@ -16,9 +16,6 @@ namespace {
 
 constexpr const char* kRoundLabel = "3_ROUND_STREAK_RACE:ROUND_LABEL";
 
-RaceJoinOrClaimLevelStartPanel::Shown joinOrClaimShown;
-RaceLeaderboardLevelStartPanel::Shown leaderboardShown;
-
 int RoundOf(const LeaderboardEventMessage& event) {
     const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(event);
     return record ? record->league : 0;
@@ -29,20 +26,6 @@ Ptr<Theme> ThemeAt(const std::vector<Ptr<Theme>>& themes, int index) {
 }
 
 } // namespace
-
-void ThreeRoundStreakJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                         const Ptr<LeaderboardEventMessage>& event) {
-    joinOrClaimShown = {event, container};
-    RaceJoinOrClaimLevelStartPanel::Display(joinOrClaimShown, kTemplatePath);
-}
-
-RaceManager& ThreeRoundStreakJoinOrClaimLevelStartPanel::Race() const {
-    return ThreeRoundStreakManager::Instance();
-}
-
-RaceJoinOrClaimLevelStartPanel::Shown& ThreeRoundStreakJoinOrClaimLevelStartPanel::Statics() const {
-    return joinOrClaimShown;
-}
 
 std::function<void(const Ptr<LeaderboardEventMessage>&)>
 ThreeRoundStreakJoinOrClaimLevelStartPanel::RecordMaker() const {
@@ -74,20 +57,6 @@ void ThreeRoundStreakJoinOrClaimLevelStartPanel::ShowRound(int round) {
 
 DESCRIBE(ThreeRoundStreakJoinOrClaimLevelStartPanel) {
     OPTIONAL_FIELD(roundLabel);
-}
-
-void ThreeRoundStreakLeaderboardViewLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                             const Ptr<LeaderboardEventMessage>& event) {
-    leaderboardShown = {container, nullptr};
-    RaceLeaderboardLevelStartPanel::Display(leaderboardShown, event, kTemplatePath);
-}
-
-RaceManager& ThreeRoundStreakLeaderboardViewLevelStartPanel::Race() const {
-    return ThreeRoundStreakManager::Instance();
-}
-
-RaceLeaderboardLevelStartPanel::Shown& ThreeRoundStreakLeaderboardViewLevelStartPanel::Statics() const {
-    return leaderboardShown;
 }
 
 void ThreeRoundStreakLeaderboardViewLevelStartPanel::ShowRace(const LeaderboardEventMessage& event) {

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "leaderboards/races/RaceLevelStartPanels.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/views/SmallLeaderboardItemView.h"
 
 namespace velmora {
 
 /// The round streak race's offer in the level-start dialog: to join the next round, or to claim a round won.
-class ThreeRoundStreakJoinOrClaimLevelStartPanel : public RaceJoinOrClaimLevelStartPanel {
+class ThreeRoundStreakJoinOrClaimLevelStartPanel
+    : public RaceJoinOrClaimPanelOf<ThreeRoundStreakJoinOrClaimLevelStartPanel, ThreeRoundStreakManager> {
     DESCRIBED(ThreeRoundStreakJoinOrClaimLevelStartPanel, RaceJoinOrClaimLevelStartPanel)
 public:
     static constexpr const char* kTemplatePath = "events/3roundstreakrace/3RoundStreakRacePromptView";
 
-    static void Display(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event);
-
 protected:
-    RaceManager& Race() const override;
-    Shown& Statics() const override;
     std::function<void(const Ptr<LeaderboardEventMessage>&)> RecordMaker() const override;
     void ShowStart(const LeaderboardEventMessage& event) override;
     bool ShowClaim(const LeaderboardEventMessage& event, const RaceManager::Entries& entries, int index) override;
@@ -29,7 +27,8 @@ private:
 
 /// The round's small board in the level-start dialog: the racers of the bucket, and an empty row for each place that
 /// nobody holds yet.
-class ThreeRoundStreakLeaderboardViewLevelStartPanel : public RaceLeaderboardLevelStartPanel {
+class ThreeRoundStreakLeaderboardViewLevelStartPanel
+    : public RaceLeaderboardPanelOf<ThreeRoundStreakLeaderboardViewLevelStartPanel, ThreeRoundStreakManager> {
     DESCRIBED(ThreeRoundStreakLeaderboardViewLevelStartPanel, RaceLeaderboardLevelStartPanel)
 public:
     static constexpr const char* kTemplatePath = "events/3roundstreakrace/3RoundStreakRaceSmallLeaderboardView";
@@ -37,12 +36,7 @@ public:
     static constexpr const char* kEmptyRowTemplatePath =
         "events/3roundstreakrace/3RoundStreakRaceSmallLeaderboardEmptyItemView";
 
-    static void Display(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event);
-
 protected:
-    RaceManager& Race() const override;
-    Shown& Statics() const override;
-    std::string RowTemplatePath() const override { return kRowTemplatePath; }
     void ShowRace(const LeaderboardEventMessage& event) override;
     void AllRowsMade(const LeaderboardEventMessage& event, int rowCount) override;
 

@@ -29,12 +29,7 @@ struct ThreeRoundRacer : RaceRacer {
     };
 
     RacerLane lane;
-    RacerNameLabel nameLabel;
-    RacerToken token;
     RacerRankLabel rankLabel;
-    RacerTrack track;
-    /// Made when the racer is shown, never on the template.
-    std::optional<RacerPerformance> Performance;
 };
 
 /// The round streak race's own parts of a balloon.
@@ -50,7 +45,7 @@ public:
 
 /// The board of the round streak race: a balloon a racer rising towards the bunting as the streak grows, the player's
 /// first. The round's first to the line wins the prize that the leader's tooltip shows.
-class ThreeRoundStreakRaceView : public RaceSceneView {
+class ThreeRoundStreakRaceView : public RaceSceneViewOf<ThreeRoundRacer> {
     DESCRIBED(ThreeRoundStreakRaceView, RaceSceneView)
 public:
     static constexpr const char* LocPrefix = "3_ROUND_STREAK_RACE_VIEW_";
@@ -68,11 +63,6 @@ public:
     void LargeRewardsTooltipClicked();
 
 protected:
-    int RacerCount() const override { return static_cast<int>(racers.size()); }
-    RaceRacer::RacerNameLabel& NameLabel(int racer) override { return At(racer).nameLabel; }
-    RaceRacer::RacerToken& Token(int racer) override { return At(racer).token; }
-    const RaceRacer::RacerTrack& Track(int racer) const override { return racers[static_cast<size_t>(racer)].track; }
-    std::optional<RaceRacer::RacerPerformance>& Performance(int racer) override { return At(racer).Performance; }
     Ref<RewardTooltipView> TooltipOf(int racer) const override;
     int MaxScore() const override;
     void InitializeRacer(int racer, const RaceScene::Row& row) override;
@@ -81,12 +71,10 @@ protected:
     void PlayScene(bool changed) override;
 
 private:
-    ThreeRoundRacer& At(int racer) { return racers[static_cast<size_t>(racer)]; }
     int Round() const;
     Ptr<Theme> RoundTheme() const;
     void ShowRoundState(const RaceScene::Entries& entries);
 
-    std::vector<ThreeRoundRacer> racers;
     std::vector<Ptr<Theme>> rankThemes;
     std::vector<Ptr<Theme>> roundThemes;
     Ref<FontController> stageText;

@@ -1,20 +1,14 @@
 #include "leaderboards/races/totalwins/TotalWinsHUDIconView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/game/AppConfig.h"
-#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/animation/Animator.h"
-#include "home/HomeController.h"
 #include "hud/HUDIcons.h"
-#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
-#include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/races/RaceHUDIconParts.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/races/totalwins/TotalWinsViews.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -27,65 +21,12 @@ constexpr int kPlaces = 3;
 constexpr int kWinsCountedDown = 3;
 constexpr float kMessageSeconds = 3;
 
-struct ShownParts {
-    Ref<TotalWinsHUDIconView> icon;
-    Ref<TotalWinsFTUEView> tutorial;
-};
-
-Global<ShownParts> shown;
-
-bool ShowTutorial() {
-    TotalWinsManager& race = TotalWinsManager::Instance();
-    const Ref<TotalWinsHUDIconView> icon = TotalWinsHUDIconView::Shown();
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!race.IsEnabled() || !App::Config().IsLeaderboard() || App::User().IsTutorialCompleted(Tutorials::TotalWins) ||
-        !icon || !icon->ActiveEvent() || !hud || shown->tutorial) {
-        return false;
-    }
-    shown->tutorial = hud->LoadHUDPrefab<TotalWinsFTUEView>(TotalWinsFTUEView::kTemplatePath);
-    if (!shown->tutorial) {
-        return false;
-    }
-    shown->tutorial->Config(hud, icon->GetTransform());
-    icon->ShowFTUESpotlight();
-    return true;
-}
-
-bool TutorialActive() {
-    return shown->tutorial && shown->tutorial->GetGameObject()->ActiveInHierarchy();
-}
-
 } // namespace
 
-Ref<TotalWinsHUDIconView> TotalWinsHUDIconView::Shown() {
-    return shown->icon;
-}
+template class RaceHUDIcon<TotalWinsHUDIconView, TotalWinsIconParts>;
 
-void TotalWinsHUDIconView::Awake() {
-    shown->icon = this;
-}
-
-RaceManager& TotalWinsHUDIconView::Race() const {
-    return TotalWinsManager::Instance();
-}
-
-void TotalWinsHUDIconView::HideTutorialOverlay() {
-    if (shown->tutorial) {
-        Destroy(shown->tutorial->GetGameObject());
-        shown->tutorial = nullptr;
-    }
-}
-
-void TotalWinsHUDIconView::PresentInfo(const Action<>& closed) {
-    TotalWinsInfoView::Present(closed);
-}
-
-void TotalWinsHUDIconView::CreateRecord(const Ptr<LeaderboardEventMessage>& event, bool onlyWhenMissing) {
-    if (onlyWhenMissing && RaceManager::Record(*event)) {
-        return;
-    }
-    TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0);
+void TotalWinsIconParts::MakeRecord(const LeaderboardEventMessage& event) {
+    TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(event, 0);
 }
 
 RaceHUDIconView::JoinedTimer
@@ -96,15 +37,7 @@ TotalWinsHUDIconView::TimerOfCompletedRace(int rank, const UserLeaderboardEventM
     return _currencyAnimationInProgress ? JoinedTimer::Countdown : JoinedTimer::Open;
 }
 
-int TotalWinsHUDIconView::QueuedWins() const {
-    return RewardsQueue::Instance().TotalQueuedTotalWinsRace();
-}
-
-void TotalWinsHUDIconView::ClearQueuedWins() {
-    RewardsQueue::Instance().ClearTotalWinsRace();
-}
-
-bool TotalWinsHUDIconView::FlyInLanded(const UserLeaderboardEventMessage& record) {
+void TotalWinsHUDIconView::FlyInLanded(const UserLeaderboardEventMessage& record) {
     const int toGo = TotalWinsManager::kMaxScore - record.score;
     if (toGo >= 1 && toGo <= kWinsCountedDown) {
         if (_messageAnimator) {
@@ -114,13 +47,11 @@ bool TotalWinsHUDIconView::FlyInLanded(const UserLeaderboardEventMessage& record
             _messageText->SetText(Localize("TOTAL_WINS_RACE_HUD_ICON:MESSAGE", toGo));
         }
         StartCoroutine(HideMessageSoon());
-        return false;
+        return;
     }
     if (toGo <= 0 && LeaderboardEvent::IsCompleted(*_activeEvent)) {
         ShowResultSoon();
-        return true;
     }
-    return false;
 }
 
 Routine TotalWinsHUDIconView::HideMessageSoon() {
@@ -138,7 +69,8 @@ DESCRIBE(TotalWinsHUDIconView) {
 DESCRIBE(TotalWinsFTUEView) {}
 
 CONTRIBUTE(HUDIcons, 1600, "total wins", {.templatePath = TotalWinsHUDIconView::kTemplatePath});
-CONTRIBUTE(HomePopups, 1500, "total wins", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorial});
-CONTRIBUTE(HUDTutorials, 1500, "total wins", {.active = &TutorialActive});
+CONTRIBUTE(HomePopups, 1500, "total wins",
+           {.stage = HomePopups::Stage::Tutorial, .show = &TotalWinsHUDIconView::ShowTutorial});
+CONTRIBUTE(HUDTutorials, 1500, "total wins", {.active = &TotalWinsHUDIconView::TutorialActive});
 
 } // namespace velmora

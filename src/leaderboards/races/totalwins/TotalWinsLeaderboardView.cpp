@@ -27,13 +27,13 @@ constexpr int kPlacesWithLabels = 3;
 
 } // namespace
 
-void RacerUtils::InitializeRacerIfNotNull(TotalWinsLeaderboardView::Racer* racer,
-                                          const std::vector<Ptr<RewardItemMessage>>& rewards, int previousSeenRank,
-                                          const std::string& tooltipHeader, const Ptr<Theme>& theme) {
+void RacerUtils::InitializeRacerIfNotNull(Racer* racer, const std::vector<Ptr<RewardItemMessage>>& rewards,
+                                          int previousSeenRank, const std::string& tooltipHeader,
+                                          const Ptr<Theme>& theme) {
     if (!racer) {
         return;
     }
-    TotalWinsLeaderboardView::Racer::RacerRankLabel& label = racer->rankLabel;
+    Racer::RacerRankLabel& label = racer->rankLabel;
     if (theme) {
         ApplyThemeIfNotNull(label.theme, theme);
         ApplyThemeIfNotNull(label.toolTipTheme, theme);
@@ -48,7 +48,7 @@ void RacerUtils::InitializeRacerIfNotNull(TotalWinsLeaderboardView::Racer* racer
     }
 }
 
-void RacerUtils::DisableRacerIfNotNull(TotalWinsLeaderboardView::Racer* racer) {
+void RacerUtils::DisableRacerIfNotNull(Racer* racer) {
     if (racer) {
         RaceScene::DisableParts(racer->nameLabel, racer->token);
         SetActiveIfNotNull(racer->rankLabel.container, false);
@@ -249,7 +249,7 @@ EventRewardBoxType TotalWinsLeaderboardView::GetRewardBoxType(int rankIndex) con
                : EventRewardBoxType::None;
 }
 
-DESCRIBE(TotalWinsLeaderboardView::Racer::RacerRankLabel) {
+DESCRIBE(Racer::RacerRankLabel) {
     OPTIONAL_FIELD(container);
     OPTIONAL_FIELD(theme);
     OPTIONAL_FIELD(rewardsTooltipView);
@@ -257,7 +257,7 @@ DESCRIBE(TotalWinsLeaderboardView::Racer::RacerRankLabel) {
     OPTIONAL_FIELD(rankContainers);
 }
 
-DESCRIBE(TotalWinsLeaderboardView::Racer) {
+DESCRIBE(Racer) {
     OPTIONAL_FIELD(nameLabel);
     OPTIONAL_FIELD(token);
     OPTIONAL_FIELD(rankLabel);

@@ -7,33 +7,28 @@ namespace velmora {
 class RewardItemMessage;
 class Theme;
 
-/// The board of the total-wins race: lawn mowers down a garden, the player's on the first track, each a racer's wins
-/// of the fifteen along the way, and the finishers parked on the winning spot past the line.
-class TotalWinsLeaderboardView : public RaceSceneView {
-    DESCRIBED(TotalWinsLeaderboardView, RaceSceneView)
-public:
-    /// One mower's track, with the medal of its place besides the parts that every racer has.
-    struct Racer : RaceRacer {
-        DESCRIBED_RECORD(Racer)
+/// One mower's track, with the medal of its place besides the parts that every racer has.
+struct Racer : RaceRacer {
+    DESCRIBED_RECORD(Racer)
 
-        struct RacerRankLabel {
-            DESCRIBED_RECORD(RacerRankLabel)
-            Ref<GameObject> container;
-            /// Its object's animator plays the place's state.
-            Ref<ThemedObject> theme;
-            Ref<RewardTooltipView> rewardsTooltipView;
-            Ref<ThemedObject> toolTipTheme;
-            std::vector<Ref<GameObject>> rankContainers;
-        };
-
-        RacerNameLabel nameLabel;
-        RacerToken token;
-        RacerRankLabel rankLabel;
-        RacerTrack track;
-        /// Made when the racer is shown, never on the template.
-        std::optional<RacerPerformance> Performance;
+    struct RacerRankLabel {
+        DESCRIBED_RECORD(RacerRankLabel)
+        Ref<GameObject> container;
+        /// Its object's animator plays the place's state.
+        Ref<ThemedObject> theme;
+        Ref<RewardTooltipView> rewardsTooltipView;
+        Ref<ThemedObject> toolTipTheme;
+        std::vector<Ref<GameObject>> rankContainers;
     };
 
+    RacerRankLabel rankLabel;
+};
+
+/// The board of the total-wins race: lawn mowers down a garden, the player's on the first track, each a racer's wins
+/// of the fifteen along the way, and the finishers parked on the winning spot past the line.
+class TotalWinsLeaderboardView : public RaceSceneViewOf<Racer> {
+    DESCRIBED(TotalWinsLeaderboardView, RaceSceneView)
+public:
     static constexpr const char* LocPrefix = "TOTAL_WINS_RACE_VIEW_";
     static constexpr std::array<const char*, 3> PlacingStringKeys{"TOTAL_WINS_RACE_VIEW:TOOLTIP_FIRST",
                                                                   "TOTAL_WINS_RACE_VIEW:TOOLTIP_SECOND",
@@ -53,11 +48,6 @@ public:
     void InfoClicked();
 
 protected:
-    int RacerCount() const override { return static_cast<int>(racers.size()); }
-    RaceRacer::RacerNameLabel& NameLabel(int racer) override { return At(racer).nameLabel; }
-    RaceRacer::RacerToken& Token(int racer) override { return At(racer).token; }
-    const RaceRacer::RacerTrack& Track(int racer) const override { return racers[static_cast<size_t>(racer)].track; }
-    std::optional<RaceRacer::RacerPerformance>& Performance(int racer) override { return At(racer).Performance; }
     Ref<RewardTooltipView> TooltipOf(int racer) const override;
     int MaxScore() const override;
     void InitializeRacer(int racer, const RaceScene::Row& row) override;
@@ -66,12 +56,10 @@ protected:
     void PlayScene(bool changed) override;
 
 private:
-    Racer& At(int racer) { return racers[static_cast<size_t>(racer)]; }
     Ptr<Theme> PlaceTheme(int rank) const;
     void ShowState(const RaceScene::Entries& entries);
     bool IsRewardedFinisher(const RaceScene::Entries& entries) const;
 
-    std::vector<Racer> racers;
     std::vector<Ptr<Theme>> rewardsTooltipRankWinningThemes;
     Ptr<Theme> rewardsTooltipRankNonWinningTheme;
     Ref<FontController> _endStateButtonText;
@@ -81,10 +69,10 @@ private:
 /// The total-wins race's own parts of a mower.
 class RacerUtils {
 public:
-    static void InitializeRacerIfNotNull(TotalWinsLeaderboardView::Racer* racer,
-                                         const std::vector<Ptr<RewardItemMessage>>& rewards, int previousSeenRank,
-                                         const std::string& tooltipHeader, const Ptr<Theme>& theme);
-    static void DisableRacerIfNotNull(TotalWinsLeaderboardView::Racer* racer);
+    static void InitializeRacerIfNotNull(Racer* racer, const std::vector<Ptr<RewardItemMessage>>& rewards,
+                                         int previousSeenRank, const std::string& tooltipHeader,
+                                         const Ptr<Theme>& theme);
+    static void DisableRacerIfNotNull(Racer* racer);
 };
 
 } // namespace velmora

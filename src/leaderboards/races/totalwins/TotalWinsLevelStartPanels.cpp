@@ -10,26 +10,7 @@
 
 namespace velmora {
 
-namespace {
-
-RaceJoinOrClaimLevelStartPanel::Shown joinOrClaimShown;
-RaceLeaderboardLevelStartPanel::Shown leaderboardShown;
-
-} // namespace
-
-void TotalWinsJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                  const Ptr<LeaderboardEventMessage>& event) {
-    joinOrClaimShown = {event, container};
-    RaceJoinOrClaimLevelStartPanel::Display(joinOrClaimShown, kTemplatePath);
-}
-
-RaceManager& TotalWinsJoinOrClaimLevelStartPanel::Race() const {
-    return TotalWinsManager::Instance();
-}
-
-RaceJoinOrClaimLevelStartPanel::Shown& TotalWinsJoinOrClaimLevelStartPanel::Statics() const {
-    return joinOrClaimShown;
-}
+namespace {} // namespace
 
 std::function<void(const Ptr<LeaderboardEventMessage>&)> TotalWinsJoinOrClaimLevelStartPanel::RecordMaker() const {
     return [](const Ptr<LeaderboardEventMessage>& event) {
@@ -56,20 +37,6 @@ bool TotalWinsJoinOrClaimLevelStartPanel::ShowClaim(const LeaderboardEventMessag
 }
 
 DESCRIBE(TotalWinsJoinOrClaimLevelStartPanel) {}
-
-void TotalWinsLeaderboardViewLevelStartPanel::Display(const Ref<GameObject>& container,
-                                                      const Ptr<LeaderboardEventMessage>& event) {
-    leaderboardShown = {container, nullptr};
-    RaceLeaderboardLevelStartPanel::Display(leaderboardShown, event, kTemplatePath);
-}
-
-RaceManager& TotalWinsLeaderboardViewLevelStartPanel::Race() const {
-    return TotalWinsManager::Instance();
-}
-
-RaceLeaderboardLevelStartPanel::Shown& TotalWinsLeaderboardViewLevelStartPanel::Statics() const {
-    return leaderboardShown;
-}
 
 void TotalWinsLeaderboardViewLevelStartPanel::RowMade(const ScoreLeaderboardEntry& entry) {
     // The rows are made from the last place up, so the line ends just past the best racer still going.

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "leaderboards/races/RaceLevelStartPanels.h"
+#include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/views/SmallLeaderboardItemView.h"
 
 namespace velmora {
 
 /// The total-wins race's offer in the level-start dialog: to start a race, or to claim a place won.
-class TotalWinsJoinOrClaimLevelStartPanel : public RaceJoinOrClaimLevelStartPanel {
+class TotalWinsJoinOrClaimLevelStartPanel
+    : public RaceJoinOrClaimPanelOf<TotalWinsJoinOrClaimLevelStartPanel, TotalWinsManager> {
     DESCRIBED(TotalWinsJoinOrClaimLevelStartPanel, RaceJoinOrClaimLevelStartPanel)
 public:
     static constexpr const char* kTemplatePath = "events/totalwinsrace/TotalWinsRacePromptView";
 
-    static void Display(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event);
-
 protected:
-    RaceManager& Race() const override;
-    Shown& Statics() const override;
     std::function<void(const Ptr<LeaderboardEventMessage>&)> RecordMaker() const override;
     /// The last of `themes` is the start's.
     void ShowStart(const LeaderboardEventMessage& event) override;
@@ -25,18 +23,14 @@ protected:
 
 /// The race's standings in the level-start dialog: the first five, with the finish line drawn between those who have
 /// finished and those still racing.
-class TotalWinsLeaderboardViewLevelStartPanel : public RaceLeaderboardLevelStartPanel {
+class TotalWinsLeaderboardViewLevelStartPanel
+    : public RaceLeaderboardPanelOf<TotalWinsLeaderboardViewLevelStartPanel, TotalWinsManager> {
     DESCRIBED(TotalWinsLeaderboardViewLevelStartPanel, RaceLeaderboardLevelStartPanel)
 public:
     static constexpr const char* kTemplatePath = "events/totalwinsrace/TotalWinsRaceSmallLeaderboardView";
     static constexpr const char* kRowTemplatePath = "events/totalwinsrace/TotalWinsRaceSmallLeaderboardItemView";
 
-    static void Display(const Ref<GameObject>& container, const Ptr<LeaderboardEventMessage>& event);
-
 protected:
-    RaceManager& Race() const override;
-    Shown& Statics() const override;
-    std::string RowTemplatePath() const override { return kRowTemplatePath; }
     void RowMade(const ScoreLeaderboardEntry& entry) override;
 
 private:

@@ -319,7 +319,6 @@ void BoardAnimationBoostStrike::StrikeTypeDestroyer() {
         Board().AddAdjacentTilesToBlast(match);
     }
     game.IncrementTypeDestroyerUsed(1);
-    // TODO(races): award the match's slot count at the slot while the unlimited-lives race collects.
     game.AddMatchToBoardState(match);
 }
 

@@ -1,0 +1,225 @@
+#include "events/streakchest/StreakChestButton.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+#include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "events/tab/EventsView.h"
+#include "home/HomeController.h"
+#include "hud/HUDIcons.h"
+#include "messages/events/StreakChestMessages.h"
+#include "services/time/TimeUtils.h"
+#include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewPresentationManager.h"
+
+namespace velmora {
+
+namespace {
+
+Global<Ref<StreakChestButton>> current;
+
+const char* StateTrigger(StreakChestTransitionState state) {
+    switch (state) {
+    case StreakChestTransitionState::InProgress: return "State_Active_InProgress";
+    case StreakChestTransitionState::CanPurchase: return "State_Purchase";
+    default: return "State_Active_Empty";
+    }
+}
+
+const char* ChangeTrigger(StreakChestTransitionState state) {
+    switch (state) {
+    case StreakChestTransitionState::FirstAdd: return "Anim_FirstAdd";
+    case StreakChestTransitionState::InProgress: return "Anim_InProgress";
+    case StreakChestTransitionState::CanPurchase: return "Anim_ReachPurchase";
+    default: return nullptr;
+    }
+}
+
+Ptr<UserStreakChestMessage> RecordOf(const Ptr<StreakChestEventMessage>& event) {
+    return event ? StreakChest::UserStreakChest(*event) : nullptr;
+}
+
+} // namespace
+
+Ref<StreakChestButton> StreakChestButton::Current() {
+    return *current;
+}
+
+void StreakChestButton::Awake() {
+    *current = this;
+}
+
+void StreakChestButton::OnDestroy() {
+    if (*current == Ref<StreakChestButton>(this)) {
+        *current = nullptr;
+    }
+}
+
+void StreakChestButton::Start() {
+    SetActiveIfNotNull(_buttonObject, false);
+    Setup();
+}
+
+void StreakChestButton::OnEnable() {
+    if (_initialized) {
+        Setup();
+    }
+}
+
+void StreakChestButton::OnDisable() {
+    // The timer stops with the object; it starts again when the icon next shows.
+    _saleTimerRunning = false;
+}
+
+bool StreakChestButton::CanShow() const {
+    return _streakChestEvent && !EventsView::CanShow();
+}
+
+bool StreakChestButton::Refresh(bool shouldShow) {
+    _streakChestEvent =
+        App::Config().IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
+    const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
+    if (!shouldShow || !record || !CanShow()) {
+        SetActiveIfNotNull(_buttonObject, false);
+        return false;
+    }
+    if (_buttonObject && _buttonObject->ActiveSelf() && _initialized) {
+        AnimateIfNecessary();
+    } else {
+        Setup();
+        UpdateWinsAmount();
+    }
+    const bool ready = StreakChest::ReadyToRedeem(*record, *_streakChestEvent);
+    if (ready) {
+        StartSaleTimer();
+    }
+    SetActiveIfNotNull(_saleTimerContainer, ready);
+    SetActiveIfNotNull(_progressContainer, !ready);
+    ShowParticles();
+    if (_FTUESpotlight && _FTUESpotlight->ActiveSelf()) {
+        // The HUD takes its buttons away whenever it hides; this one stays for the tutorial that points at it.
+        EnableButtons();
+    }
+    return true;
+}
+
+void StreakChestButton::EnableButtons() {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
+    }
+}
+
+void StreakChestButton::Setup() {
+    _streakChestEvent =
+        App::Config().IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
+    const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
+    _initialized = true;
+    if (!record || !CanShow()) {
+        SetActiveIfNotNull(_buttonObject, false);
+        return;
+    }
+    SetActiveIfNotNull(_buttonObject, true);
+    if (_animator) {
+        const bool ready = StreakChest::ReadyToRedeem(*record, *_streakChestEvent);
+        if (ready) {
+            StartSaleTimer();
+        } else {
+            ShowProgress(_pauseAnimation && record->streakWins > 0 ? _wins : record->streakWins);
+        }
+        _animator->SetTrigger(StateTrigger(StreakChest::TransitionState(*record, *_streakChestEvent)));
+    }
+    ShowParticles();
+}
+
+void StreakChestButton::ShowProgress(int wins) {
+    if (_streakChestEvent) {
+        SetTextIfNotNull(_progress, Format("{0}/{1}", wins, StreakChest::MaxRewardLevel(*_streakChestEvent)));
+    }
+}
+
+void StreakChestButton::ShowParticles() {
+    SetActiveIfNotNull(_particleEffects, !ViewPresentationManager::Instance().IsPresenting());
+}
+
+void StreakChestButton::UpdateWinsAmount() {
+    if (const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent)) {
+        ShowProgress(record->streakWins);
+    }
+}
+
+void StreakChestButton::AnimateIfNecessary() {
+    const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
+    if (_pauseAnimation || !record || !_animator || !GetGameObject()->ActiveInHierarchy()) {
+        return;
+    }
+    const StreakChestTransitionState state = StreakChest::TransitionState(*record, *_streakChestEvent);
+    if (record->streakWins == _wins) {
+        if (state == StreakChestTransitionState::CanPurchase) {
+            _animator->SetTrigger("Anim_Purchase");
+        }
+        return;
+    }
+    _wins = record->streakWins;
+    UpdateWinsAmount();
+    if (const char* trigger = ChangeTrigger(state)) {
+        _animator->SetTrigger(trigger);
+    }
+}
+
+void StreakChestButton::StartSaleTimer() {
+    if (_saleTimerRunning || !GetGameObject()->ActiveInHierarchy()) {
+        return;
+    }
+    _saleTimerRunning = true;
+    StartCoroutine(SaleTimer());
+}
+
+Routine StreakChestButton::SaleTimer() {
+    while (true) {
+        const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
+        const int64_t left = record ? record->purchaseEndTime - TimeUtils::ServerTimeNow() : -1;
+        if (left < 0) {
+            SetActiveIfNotNull(_buttonObject, false);
+            co_return;
+        }
+        SetTextIfNotNull(_saleTimer, TimeUtils::FormatTwoDigitDHMSString(left));
+        co_yield WaitForSeconds(1);
+    }
+}
+
+void StreakChestButton::OnButtonPressed() {
+    if (!App::Config().IsStreakChest()) {
+        return;
+    }
+    if (!App::User().IsTutorialCompleted(Tutorials::StreakChestButton)) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->CompleteStreakChestTutorial(_streakChestEvent);
+        }
+    }
+    StreakChestDialogView::Present(StreakChestManager::Instance().GetActiveStreakChestEvent(), {});
+}
+
+DESCRIBE(StreakChestButton) {
+    FIELD(_buttonObject);
+    OPTIONAL_FIELD(_particleEffects);
+    OPTIONAL_FIELD(_animator);
+    FIELD(_progress);
+    OPTIONAL_FIELD(_progressContainer);
+    FIELD(_saleTimer);
+    OPTIONAL_FIELD(_saleTimerContainer);
+    FIELD(_FTUESpotlight);
+    HANDLER(OnButtonPressed);
+}
+
+CONTRIBUTE(HUDIcons, 1200, "streak chest", {.templatePath = StreakChestButton::kTemplatePath, .rightRail = true});
+
+} // namespace velmora

@@ -1,0 +1,187 @@
+#include "events/streakchest/StreakChestFTUEView.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Global.h"
+#include "events/streakchest/StreakChestButton.h"
+#include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "messages/events/StreakChestMessages.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+
+namespace velmora {
+
+namespace {
+
+Global<Ref<StreakChestFTUEView>> tutorial;
+
+Ref<HUDView> HomeHUD() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : nullptr;
+}
+
+void RefreshHome() {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
+    const AppUser& user = App::User();
+    const Ref<StreakChestButton> button = StreakChestButton::Current();
+    const Ref<HUDView> hud = HomeHUD();
+    if ((user.IsTutorialCompleted(Tutorials::StreakChestButton) &&
+         user.IsTutorialCompleted(Tutorials::StreakChestInfo)) ||
+        !button || !button->GetGameObject()->ActiveInHierarchy() || !event || !hud) {
+        return false;
+    }
+    if (!IsStreakChestFTUEActive()) {
+        hud->DisableHUD();
+        button->EnableButtons();
+        if (const Ref<StreakChestFTUEView> view = GetStreakChestFTUE(event)) {
+            view->ShowStreakChestTutorial();
+        }
+    }
+    return true;
+}
+
+bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
+    if (App::User().IsTutorialCompleted(Tutorials::StreakChestInfo) || !event) {
+        return false;
+    }
+    const Ref<HUDView> hud = HomeHUD();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    menu->ShowStreakChestFTUE(StreakChestManager::AsTabEvent(event));
+    return true;
+}
+
+} // namespace
+
+Ref<StreakChestFTUEView> GetStreakChestFTUE(const Ptr<StreakChestEventMessage>& streakChestEvent) {
+    if (!*tutorial) {
+        const Ref<HUDView> hud = HomeHUD();
+        *tutorial = hud ? hud->LoadHUDPrefab<StreakChestFTUEView>(StreakChestFTUEView::kTemplatePath) : nullptr;
+        if (!*tutorial) {
+            return nullptr;
+        }
+        (*tutorial)->Config(hud, streakChestEvent);
+    }
+    (*tutorial)->GetGameObject()->SetActive(true);
+    return *tutorial;
+}
+
+bool IsStreakChestFTUEActive() {
+    return *tutorial && (*tutorial)->IsFTUEActive();
+}
+
+bool ShowStreakChestTutorialIfNeeded() {
+    if (App::Config().IsArtTestingBuild() || !App::Config().IsStreakChest()) {
+        return false;
+    }
+    const Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
+    return App::Config().IsEventTab() ? ShowInTheEventsTab(event) : ShowOnTheButton(event);
+}
+
+void ShowStreakChest() {
+    if (!App::Config().IsStreakChest()) {
+        return;
+    }
+    if (const Ref<StreakChestButton> button = StreakChestButton::Current()) {
+        button->OnButtonPressed();
+    }
+}
+
+Ref<GameObject> StreakChestFTUESpotlight() {
+    const Ref<StreakChestButton> button = StreakChestButton::Current();
+    return button ? button->FTUESpotlight() : nullptr;
+}
+
+void StreakChestFTUEView::Config(const Ref<HUDView>& hud, const Ptr<StreakChestEventMessage>& streakChestEvent) {
+    _hud = hud;
+    _streakChestEvent = streakChestEvent;
+    SetActiveIfNotNull(_streakChestTutorialContainer, false);
+    // The note pins itself to the chest's button wherever the rail has put it, below the piggy bank's and the bundle
+    // pack's buttons or not.
+    const Ref<StreakChestButton> button = StreakChestButton::Current();
+    const Ref<FollowRectTransformUIObject> pointer =
+        _streakChestTutorialContainer
+            ? _streakChestTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
+            : nullptr;
+    if (button && pointer) {
+        pointer->SetTargetTransform(button->GetTransform());
+    }
+}
+
+void StreakChestFTUEView::ShowStreakChestTutorial() {
+    if (std::exchange(_inTutorial, true)) {
+        return;
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+    if (App::User().IsTutorialCompleted(Tutorials::StreakChestInfo)) {
+        SetActiveIfNotNull(_streakChestTutorialContainer, true);
+        SetActiveIfNotNull(StreakChestFTUESpotlight(), true);
+        return;
+    }
+    StreakChestInfoView::Present(_streakChestEvent, Bind(this, &StreakChestFTUEView::FinishStreakChestInfoTutorial));
+}
+
+void StreakChestFTUEView::FinishStreakChestInfoTutorial() {
+    App::User().CompleteTutorial(Tutorials::StreakChestInfo);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+    RefreshHome();
+    _inTutorial = false;
+}
+
+void StreakChestFTUEView::FinishStreakChestTutorial() {
+    if (!IsFTUEActive()) {
+        return;
+    }
+    _streakChestTutorialContainer->SetActive(false);
+    App::User().CompleteTutorial(Tutorials::StreakChestButton);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+    RefreshHome();
+    SetActiveIfNotNull(StreakChestFTUESpotlight(), false);
+    _inTutorial = false;
+}
+
+bool StreakChestFTUEView::IsFTUEActive() const {
+    return _streakChestTutorialContainer && _streakChestTutorialContainer->ActiveSelf();
+}
+
+void StreakChestFTUEView::OnTap() {
+    ShowStreakChest();
+}
+
+void HomeController::CompleteStreakChestTutorial(const Ptr<StreakChestEventMessage>& streakChestEvent) {
+    if (*tutorial && streakChestEvent) {
+        GetStreakChestFTUE(streakChestEvent)->FinishStreakChestTutorial();
+    }
+}
+
+DESCRIBE(StreakChestFTUEView) {
+    FIELD(_streakChestTutorialContainer);
+    HANDLER(OnTap);
+}
+
+CONTRIBUTE(HomePopups, 340, "streak chest tutorial",
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowStreakChestTutorialIfNeeded});
+CONTRIBUTE(HUDTutorials, 340, "streak chest", {.active = &IsStreakChestFTUEActive});
+
+} // namespace velmora

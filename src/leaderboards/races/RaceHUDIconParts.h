@@ -1,0 +1,136 @@
+#pragma once
+
+// The definitions of `RaceHUDIcon`, for the one source file of each race that instantiates it.
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/RewardsQueue.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/RaceHUDIconView.h"
+#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "profile/UpdateProfileView.h"
+
+namespace velmora {
+
+namespace detail {
+
+/// The race's icon and first look on the HUD, one of each.
+template <class Icon, class Tutorial>
+struct ShownRaceIcon {
+    Ref<Icon> icon;
+    Ref<Tutorial> tutorial;
+};
+
+template <class Icon, class Parts>
+ShownRaceIcon<Icon, typename Parts::Tutorial>& ShownOnHUD() {
+    static Global<ShownRaceIcon<Icon, typename Parts::Tutorial>> shown;
+    return *shown;
+}
+
+} // namespace detail
+
+template <class Icon, class Parts>
+Ref<Icon> RaceHUDIcon<Icon, Parts>::Shown() {
+    return detail::ShownOnHUD<Icon, Parts>().icon;
+}
+
+template <class Icon, class Parts>
+void RaceHUDIcon<Icon, Parts>::Awake() {
+    detail::ShownOnHUD<Icon, Parts>().icon = static_cast<Icon*>(this);
+}
+
+template <class Icon, class Parts>
+RaceManager& RaceHUDIcon<Icon, Parts>::Race() const {
+    return Parts::Manager::Instance();
+}
+
+template <class Icon, class Parts>
+Ptr<LeaderboardEventMessage> RaceHUDIcon<Icon, Parts>::ChooseEvent() {
+    return RaceHUDIconView::ChooseEvent(Parts::Manager::Instance(), Parts::kRules);
+}
+
+template <class Icon, class Parts>
+void RaceHUDIcon<Icon, Parts>::HideTutorialOverlay() {
+    auto& shown = detail::ShownOnHUD<Icon, Parts>();
+    if (const auto tutorial = std::exchange(shown.tutorial, nullptr)) {
+        Destroy(tutorial->GetGameObject());
+    }
+}
+
+template <class Icon, class Parts>
+int RaceHUDIcon<Icon, Parts>::QueuedWins() const {
+    return RewardsQueue::Instance().TotalQueued(Parts::kQueuedWins);
+}
+
+template <class Icon, class Parts>
+void RaceHUDIcon<Icon, Parts>::ClearQueuedWins() {
+    RewardsQueue::Instance().Clear(Parts::kQueuedWins);
+}
+
+template <class Icon, class Parts>
+void RaceHUDIcon<Icon, Parts>::Open(const Ptr<LeaderboardEventMessage>& event) {
+    if (!event) {
+        return;
+    }
+    if (Parts::Manager::Instance().CompleteFTUEIfNeeded()) {
+        Parts::Info::Present([event] {
+            Parts::MakeRecord(*event);
+            ScoreLeaderboardIntroView::Present(event, {});
+        });
+        return;
+    }
+    if (!RaceManager::HasProfileName()) {
+        UpdateProfileView::Present([event] {
+            if (RaceManager::HasProfileName()) {
+                Open(event);
+            }
+        });
+        return;
+    }
+    const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(*event);
+    if (record && record->bucketID > 0) {
+        if (LeaderboardEvent::IsCompleted(*event)) {
+            LeaderboardManager::Instance().ShowResult(event->id, true, {});
+        } else {
+            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, false, {});
+        }
+        return;
+    }
+    if (!record || !Parts::kRules.keepsUnjoinedRecord) {
+        Parts::MakeRecord(*event);
+    }
+    ScoreLeaderboardIntroView::Present(event, {});
+}
+
+template <class Icon, class Parts>
+bool RaceHUDIcon<Icon, Parts>::ShowTutorial() {
+    auto& shown = detail::ShownOnHUD<Icon, Parts>();
+    RaceManager& race = Parts::Manager::Instance();
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    if (!race.IsEnabled() || !App::Config().IsLeaderboard() || race.IsTutorialCompleted() || !shown.icon ||
+        !shown.icon->ActiveEvent() || !shown.icon->GetGameObject()->ActiveInHierarchy() || !hud || shown.tutorial) {
+        return false;
+    }
+    shown.tutorial = hud->template LoadHUDPrefab<typename Parts::Tutorial>(Parts::Tutorial::kTemplatePath);
+    if (!shown.tutorial) {
+        return false;
+    }
+    shown.tutorial->Config(hud, shown.icon->GetTransform());
+    shown.icon->ShowFTUESpotlight();
+    return true;
+}
+
+template <class Icon, class Parts>
+bool RaceHUDIcon<Icon, Parts>::TutorialActive() {
+    const auto& tutorial = detail::ShownOnHUD<Icon, Parts>().tutorial;
+    return tutorial && tutorial->GetGameObject()->ActiveInHierarchy();
+}
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+#include "store/offers/DailyGemPackFTUEView.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "messages/store/OfferMessages.h"
+#include "store/offers/DailyGemPackButton.h"
+#include "store/offers/DailyGemPackManager.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+
+namespace velmora {
+
+namespace {
+
+Global<Ref<DailyGemPackFTUEView>> tutorial;
+
+Ref<HUDView> HomeHUD() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : nullptr;
+}
+
+bool CanBeBought() {
+    const Ptr<UserDailyGemPackMessage> pack = DailyGemPackManager::Instance().GetUserDailyGemPack();
+    const Ptr<DailyGemPackMessage> offer = pack ? DailyGemPackManager::GDP(*pack) : nullptr;
+    return offer && DailyGemPackManager::CanBePurchased(*offer);
+}
+
+} // namespace
+
+Ref<DailyGemPackFTUEView> GetDailyGemPackFTUE() {
+    if (!*tutorial) {
+        const Ref<HUDView> hud = HomeHUD();
+        *tutorial = hud ? hud->LoadHUDPrefab<DailyGemPackFTUEView>(DailyGemPackFTUEView::kTemplatePath) : nullptr;
+        if (!*tutorial) {
+            return nullptr;
+        }
+        (*tutorial)->Config(hud);
+    }
+    (*tutorial)->GetGameObject()->SetActive(true);
+    return *tutorial;
+}
+
+bool IsDailyGemPackFTUEActive() {
+    return *tutorial && (*tutorial)->IsFTUEActive();
+}
+
+bool ShowDailyGemPackTutorialIfNeeded() {
+    const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
+    const Ref<HUDView> hud = HomeHUD();
+    if (App::Config().IsArtTestingBuild() || !App::Config().IsDailyGemPack() ||
+        App::User().IsTutorialCompleted(Tutorials::DailyGemPack) || !button || !button->ButtonObject() ||
+        !button->ButtonObject()->ActiveInHierarchy() || !hud || !CanBeBought() || IsDailyGemPackFTUEActive()) {
+        return false;
+    }
+    const Ref<DailyGemPackFTUEView> view = GetDailyGemPackFTUE();
+    if (!view) {
+        return false;
+    }
+    hud->DisableHUD();
+    button->EnableButtons();
+    view->ShowDailyGemPackTutorial();
+    // The button shows its spotlight at once, not at the HUD's next refresh.
+    button->Refresh(true);
+    return true;
+}
+
+void ShowDailyGemPack() {
+    if (!App::Config().IsDailyGemPack()) {
+        return;
+    }
+    if (const Ref<DailyGemPackButton> button = DailyGemPackButton::Current()) {
+        button->OnButtonPressed();
+    }
+}
+
+void DailyGemPackFTUEView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    SetActiveIfNotNull(_dailyGemPackTutorialContainer, false);
+    const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
+    const Ref<FollowRectTransformUIObject> pointer =
+        _dailyGemPackTutorialContainer
+            ? _dailyGemPackTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
+            : nullptr;
+    if (button && pointer) {
+        pointer->SetTargetTransform(button->GetTransform());
+    }
+}
+
+void DailyGemPackFTUEView::ShowDailyGemPackTutorial() {
+    if (std::exchange(_inTutorial, true)) {
+        return;
+    }
+    SetActiveIfNotNull(_dailyGemPackTutorialContainer, true);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void DailyGemPackFTUEView::FinishDailyGemPackTutorial() {
+    if (!IsFTUEActive()) {
+        return;
+    }
+    _dailyGemPackTutorialContainer->SetActive(false);
+    App::User().CompleteTutorial(Tutorials::DailyGemPack);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+bool DailyGemPackFTUEView::IsFTUEActive() const {
+    return _dailyGemPackTutorialContainer && _dailyGemPackTutorialContainer->ActiveSelf();
+}
+
+void DailyGemPackFTUEView::OnTap() {
+    ShowDailyGemPack();
+}
+
+void HomeController::CompleteDailyGemPackTutorial() {
+    if (*tutorial) {
+        (*tutorial)->FinishDailyGemPackTutorial();
+    }
+}
+
+bool HomeController::IsDailyGemPackTutorialActive() const {
+    return IsDailyGemPackFTUEActive();
+}
+
+DESCRIBE(DailyGemPackFTUEView) {
+    FIELD(_dailyGemPackTutorialContainer);
+    HANDLER(OnTap);
+}
+
+CONTRIBUTE(HomePopups, 360, "daily gem pack tutorial",
+           {.stage = HomePopups::Stage::Tutorial, .show = &ShowDailyGemPackTutorialIfNeeded});
+CONTRIBUTE(HUDTutorials, 360, "daily gem pack", {.active = &IsDailyGemPackFTUEActive});
+
+} // namespace velmora

@@ -1,0 +1,124 @@
+#include "events/streakchest/StreakChestFTUEView.h"
+
+#include "app/App.h"
+#include "config/game/DeveloperSettings.h"
+#include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/scene/GameObject.h"
+#include "events/streakchest/StreakChestButton.h"
+#include "events/streakchest/StreakChestManager.h"
+#include "events/tab/EventsView.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/events/StreakChestMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kDay = 86'400;
+constexpr char kInfo[] = "StreakChestInfoDialog";
+constexpr char kDialog[] = "StreakChestDialog";
+
+/// A player at level 35, at home, with a streak chest that runs from yesterday for a week.
+class StreakChestTutorialTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Saved().level = 35;
+        auto chest = New<StreakChestEventMessage>();
+        chest->id = 7;
+        chest->globalStartTime = static_cast<int>(Clock::UnixSeconds() - kDay);
+        chest->globalEndTime = static_cast<int>(Clock::UnixSeconds() + 6 * kDay);
+        chest->gemCost = 500;
+        chest->maxLosses = 10;
+        for (int level = 1; level <= 12; ++level) {
+            chest->rewards.push_back(
+                New<LevelRewardMessage>(level, std::vector<Ptr<RewardItemMessage>>{New<RewardItemMessage>(1301, 100)}));
+        }
+        StreakChestManager::StreakChestEvents() = {chest};
+        // The home's other introductions at this level are not what is tested here.
+        for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
+            Player().CompleteTutorial(done);
+        }
+    }
+
+    void AtHome() {
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+    }
+
+    static Ref<HUDView> HUD() { return HomeController::Instance()->HUD(); }
+    static Ref<BottomMenuHudView> Menu() { return HUD()->BottomMenuHUD(); }
+
+    static bool Shown(const std::string& path) {
+        const Ref<GameObject> object = Driver::Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+
+    void CloseDialog(const char* dialog) {
+        driver.WaitFor(dialog);
+        driver.Advance(1);
+        driver.Tap(Concat(dialog, "/Panel/Close"));
+        driver.WaitGone(dialog);
+    }
+};
+
+TEST_F(StreakChestTutorialTest, WithTheEventsTabTheMenuPointsAtTheTabWhichOpensOnTheChest) {
+    AtHome();
+    ASSERT_TRUE(ShowStreakChestTutorialIfNeeded());
+    driver.Advance(2);
+    EXPECT_TRUE(Shown("Events/StreakChestNote"));
+    EXPECT_TRUE(Shown("Events/StreakChestSpotlight"));
+    EXPECT_TRUE(HUD()->TutorialActive());
+    EXPECT_FALSE(IsStreakChestFTUEActive()) << "the HUD's own note is for a player without the tab";
+
+    driver.Tap("Tabs/Events");
+    driver.WaitFor("EventsView");
+    driver.Advance(1);
+    EXPECT_FALSE(Shown("Events/StreakChestNote"));
+    EXPECT_FALSE(Menu()->TutorialActive());
+    EXPECT_TRUE(Shown("EventsView/Spotlight")) << "on the chest's entry";
+    driver.Tap("StreakChestEventItemView/Enter");
+    CloseDialog(kInfo);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo));
+    CloseDialog(kDialog);
+    EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "done";
+}
+
+TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButtonIsPointedAtUntilItIsPressed) {
+    DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(true);
+    AtHome();
+    ASSERT_TRUE(StreakChestButton::Current());
+    ASSERT_TRUE(Shown("StreakChestHUDButton")) << "on the rail while the tab does not hold the chest";
+
+    ASSERT_TRUE(ShowStreakChestTutorialIfNeeded());
+    driver.WaitFor(kInfo);
+    driver.Advance(1);
+    driver.Tap(Concat(kInfo, "/Panel/Okay"));
+    driver.WaitGone(kInfo);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo));
+    EXPECT_TRUE(HUD()->PuzzleButton()->Enabled()) << "the rules give the HUD back";
+
+    ASSERT_TRUE(ShowStreakChestTutorialIfNeeded());
+    driver.Advance(2);
+    EXPECT_TRUE(IsStreakChestFTUEActive());
+    EXPECT_TRUE(Shown("StreakChestHUDButton/Spotlight"));
+    EXPECT_FALSE(HUD()->PuzzleButton()->Enabled()) << "the rest of the HUD waits";
+    driver.Tap("StreakChestHUDButton/Button");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestButton));
+    EXPECT_FALSE(IsStreakChestFTUEActive());
+    EXPECT_FALSE(Shown("StreakChestHUDButton/Spotlight"));
+    EXPECT_TRUE(HUD()->PuzzleButton()->Enabled());
+    CloseDialog(kDialog);
+    EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "done";
+    DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(false);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,87 @@
+#include "hud/menu/BottomMenuHudView.h"
+
+#include "app/App.h"
+#include "config/player/Tutorials.h"
+#include "engine/scene/GameObject.h"
+#include "events/booststreak/BoostStreakManager.h"
+#include "events/chest/ChestManager.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/events/BoostStreakMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "support/GameFixture.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// A classic player at level 120, at home with the events tab known, on the first day of a boost streak.
+class BottomMenuTutorialsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        Saved().level = 120;
+        for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
+            Player().CompleteTutorial(done);
+        }
+        const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(
+            std::chrono::sys_seconds(std::chrono::seconds(Clock::UnixSeconds())))};
+        auto streak = New<BoostStreakEventMessage>();
+        streak->id = 3;
+        std::array<char, 16> date{};
+        std::snprintf(date.data(), date.size(), "LD:%04d-%02u-%02u", int(today.year()), unsigned(today.month()),
+                      unsigned(today.day()));
+        streak->localStartDate = date.data();
+        streak->localDays = 7;
+        BoostStreakManager::BoostStreakEvents() = {streak};
+        // Scheduled events start only once the server's clock is known.
+        App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
+        ChestManager::ChestEvents().clear();
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+    }
+
+    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+
+    static bool Shown(const std::string& path) {
+        const Ref<GameObject> object = Driver::Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+};
+
+TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpensOnTheStreak) {
+    // The home's popup chain joins the streak on its way.
+    driver.WaitFor("Events/BoostStreakNote");
+    ASSERT_TRUE(BoostStreakManager::Instance().ActiveEvent());
+    EXPECT_TRUE(Shown("Events/BoostStreakSpotlight"));
+    EXPECT_TRUE(Menu()->TutorialActive());
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::BoostStreak));
+
+    driver.Tap("Tabs/Events");
+    driver.WaitFor("EventsView");
+    driver.Advance(1);
+    EXPECT_FALSE(Menu()->TutorialActive());
+    EXPECT_TRUE(Shown("EventsView/Spotlight"));
+    driver.Tap("BoostStreakEventItemView/Enter");
+    driver.Advance(1);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::BoostStreak));
+}
+
+TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpensTheTabWithItsWalkThrough) {
+    Menu()->ShowEventsTabFTUE();
+    EXPECT_TRUE(Menu()->EventsTabTutorialActive());
+    EXPECT_TRUE(HomeController::Instance()->HUD()->TutorialActive());
+    driver.Tap("Tabs/Events");
+    driver.WaitFor("EventsView");
+    EXPECT_FALSE(Menu()->EventsTabTutorialActive());
+    EXPECT_FALSE(Shown("EventsView/Spotlight")) << "no event to point at";
+}
+
+} // namespace
+} // namespace velmora::test

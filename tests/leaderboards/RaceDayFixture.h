@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/App.h"
+#include "config/player/Tutorials.h"
+#include "events/EventManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+
+/// The real game on a tablet against its built-in backend at noon on Tuesday 29 December 2026, whose schedule runs a
+/// colour board, a round streak race and an endless-lives race, for a player of level 60 who may race and has nothing
+/// else to see at home.
+class RaceDayFixture : public GameFixture {
+protected:
+    static constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
+
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.device = DeviceShape::Tablet;
+        options.dataFolder /= "races";
+        options.now = kNoonOf29December2026;
+        for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
+            options.settings.emplace(experiment, "2");
+        }
+        // The player reaches home at the level, past the gift of boosts and the tab's tour that it would meet first.
+        Start(options);
+        driver.WaitUntil(GameState::IsInitialized, "the player to load");
+        Saved().level = 60;
+        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+        Player().CompleteTutorial(Tutorials::EventsTab);
+        GoHome(driver);
+        SkipHomeIntroductions(driver);
+        driver.WaitUntil(
+            [] {
+                return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&
+                       !InfiniteEnergyBoostManager::Instance().ActiveRaces().empty() && ColourBoardRunning();
+            },
+            "the day's races and colour board");
+    }
+
+    static bool ColourBoardRunning() {
+        return std::ranges::any_of(
+            LeaderboardManager::LeaderboardEvents(), [](const Ptr<LeaderboardEventMessage>& event) {
+                return event->collectColor > 0 && EventManager::IsActive(event->globalStartTime, event->globalEndTime);
+            });
+    }
+};
+
+} // namespace velmora::test

@@ -1,0 +1,48 @@
+#include "config/player/Tutorials.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/RaceDayFixture.h"
+#include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
+#include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"
+
+namespace velmora::test {
+namespace {
+
+/// The races' icons at home on a day that runs two of them.
+class RaceHUDIcons : public RaceDayFixture {
+protected:
+    /// Taps the icon of a race not yet seen, closes the information that the first tap shows, and tells what the
+    /// intro then offers.
+    template <class Icon>
+    void FirstTapExplainsTheRaceThenOffersItsIntro(Tutorials tutorial, std::string_view infoDialog,
+                                                   std::string_view intro) {
+        const Ref<Icon> icon = Icon::Shown();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(icon->Refresh(true));
+        const Ptr<LeaderboardEventMessage> event = icon->ActiveEvent();
+        ASSERT_TRUE(event);
+        EXPECT_THAT(Driver::Texts(*icon->GetGameObject()), testing::HasSubstr("Start"));
+        EXPECT_FALSE(LeaderboardEvent::UserEvent(*event));
+
+        icon->OnTap();
+        EXPECT_TRUE(Player().IsTutorialCompleted(tutorial));
+        ASSERT_TRUE(driver.WaitFor(infoDialog));
+        EXPECT_FALSE(LeaderboardEvent::UserEvent(*event)) << "the record waits for the information to close";
+        driver.Tap(Concat(infoDialog, "/Close"));
+        ASSERT_TRUE(driver.WaitFor(intro));
+        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->bucketID, 0) << "an intro offers the race; only its start joins it";
+    }
+};
+
+TEST_F(RaceHUDIcons, TheFirstTapOnARacesIconExplainsTheRaceAndThenOffersToJoinIt) {
+    FirstTapExplainsTheRaceThenOffersItsIntro<ThreeRoundStreakHUDIconView>(
+        Tutorials::ThreeRoundStreak, "3RoundStreakRaceInfoDialog", "3RoundStreakRacePopupDialog");
+    driver.Back();
+    driver.Advance(2);
+    FirstTapExplainsTheRaceThenOffersItsIntro<InfiniteEnergyBoostHUDIconView>(
+        Tutorials::InfiniteEnergyBoost, "InfEnergyBoostLBInfoDialog", "InfEnergyBoostLBPopupDialog");
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,97 @@
+#include "store/offers/DailyGemPackFTUEView.h"
+
+#include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "messages/user/UserStateMessage.h"
+#include "store/LoggedInFixture.h"
+#include "store/bundles/BundlePackManager.h"
+#include "store/offers/DailyGemPackButton.h"
+#include "store/offers/DailyGemPackManager.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr char kInfo[] = "DailyGemPackInfoDialog";
+constexpr char kDialog[] = "DailyGemPackDialog";
+
+/// A player at the pack's level, at home with the pack's button on the rail.
+class DailyGemPackTutorialTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = DailyGemPackManager::MinLevel;
+        BundlePackManager::Instance().SetLastPopupTime(static_cast<int>(Clock::UnixSeconds()));
+        HomeController::Instance()->Refresh(true, false);
+        driver.Advance(1);
+        ASSERT_TRUE(DailyGemPackButton::Current());
+        button = DailyGemPackButton::Current();
+    }
+
+    static bool Shown(const std::string& path) {
+        const Ref<GameObject> object = Driver::Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+
+    static bool PlayEnabled() { return HomeController::Instance()->HUD()->PuzzleButton()->Enabled(); }
+
+    /// The explanation, closed with its button, gives way to the offer.
+    void ReadExplanation() {
+        driver.WaitFor(kInfo);
+        driver.Advance(1);
+        driver.Tap(Concat(kInfo, "/Panel/Okay"));
+        driver.WaitFor(kDialog);
+        driver.WaitGone(kInfo);
+    }
+
+    Ref<DailyGemPackButton> button;
+};
+
+TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThenExplainsItOnceAndOpensIt) {
+    ASSERT_TRUE(ShowDailyGemPackTutorialIfNeeded());
+    driver.Advance(1);
+    EXPECT_TRUE(IsDailyGemPackFTUEActive());
+    EXPECT_TRUE(HomeController::Instance()->HUD()->TutorialActive());
+    EXPECT_TRUE(Shown("DailyGemPackHUDButton/Spotlight"));
+    EXPECT_FALSE(PlayEnabled()) << "the rest of the HUD waits";
+    EXPECT_TRUE(button->GetComponentInChildren<Button>()->Enabled()) << "the button it points at takes the tap";
+    EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded()) << "while it runs";
+
+    button->OnButtonPressed();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::DailyGemPack));
+    EXPECT_FALSE(IsDailyGemPackFTUEActive());
+    EXPECT_TRUE(PlayEnabled());
+    ReadExplanation();
+    driver.Tap(Concat(kDialog, "/Panel/Close"));
+    driver.WaitGone(kDialog);
+    EXPECT_FALSE(Shown("DailyGemPackHUDButton/Spotlight"));
+    EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded()) << "done";
+}
+
+TEST_F(DailyGemPackTutorialTest, APressBeforeTheTutorialShowedExplainsThePackOnceAndThenOpensIt) {
+    button->OnButtonPressed();
+    ReadExplanation();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::DailyGemPack));
+    EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded());
+}
+
+TEST_F(DailyGemPackTutorialTest, TheBadgeCountsTheDayThatWaitsOnceThePackIsBought) {
+    const Ptr<UserDailyGemPackMessage> record = DailyGemPackManager::Instance().GetUserDailyGemPack();
+    ASSERT_TRUE(button->Refresh(true));
+    EXPECT_FALSE(Shown("DailyGemPackHUDButton/Badge")) << "not bought";
+    DailyGemPackManager::Instance().Purchase(record);
+    button->Refresh(true);
+    ASSERT_TRUE(Shown("DailyGemPackHUDButton/Badge"));
+    EXPECT_EQ(Driver::Find("DailyGemPackHUDButton/Badge/Count")->GetComponent<FontController>()->GetText(), "1");
+    DailyGemPackManager::Instance().Redeem(record);
+    button->Refresh(true);
+    EXPECT_FALSE(Shown("DailyGemPackHUDButton/Badge")) << "collected for today";
+}
+
+} // namespace
+} // namespace velmora::test
