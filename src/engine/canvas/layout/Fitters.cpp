@@ -9,7 +9,7 @@ namespace {
 constexpr float kMinAspectRatio = 0.001f;
 /// How far a dialog's ribbon and shadow reach beyond its panel, top and bottom together.
 constexpr float kFitOverhang = 110;
-}
+} // namespace
 
 void ContentSizeFitter::Fit(int axis) {
     if (_modes[axis] == FitMode::Unconstrained) {
