@@ -61,6 +61,8 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> RecentlyCompletedEvents() const;
     /// Shows an ended event's result, fetching its board first; `userAction` fetches whatever the throttle says.
     void ShowResult(int id, bool userAction, Action<> completion);
+    /// Whether a result that the player did not ask for may be fetched now: the fetches come at most one in a while.
+    bool MayFetchResult() const;
     /// The player has seen the end of the event: a race's record goes, or its next round starts; any other is marked.
     void MarkSeenCompleteFlow(const Ptr<LeaderboardEventMessage>& event);
     void AwardAndShowQualificationGift(const Ptr<LeaderboardEventMessage>& event, Action<> completion);
