@@ -11,6 +11,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "home/HomeController.h"
@@ -20,6 +21,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
+#include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
 #include "store/views/BundlePackButton.h"
@@ -37,6 +39,9 @@ namespace {
 
 /// The pickups leave once the HUD has come in.
 constexpr float kWaitBeforeRewards = 0.8f;
+/// The row of room buttons along a landscape screen's foot: its height and the gap between its buttons.
+constexpr float kFootRowY = 24;
+constexpr float kFootRowGap = 16;
 
 void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
     if (button) {
@@ -77,6 +82,7 @@ void HUDView::Awake() {
         _superRainbowIcon->Refresh(false);
     }
     AddContributedIcons();
+    ArrangeRoomButtonsForShape();
     BottomMenuHudView::Create(GetGameObject(), Bind(this, [this](Ref<BottomMenuHudView> menu) {
                                   _bottomMenuHUD = menu;
                                   // It comes in with the rest of the HUD.
@@ -84,6 +90,22 @@ void HUDView::Awake() {
                               }));
     // Nothing shows until the first header pass, or the show clip would enable buttons meant to stay off.
     SetActiveIfNotNull(_container, false);
+}
+
+/// A landscape screen is short, and the dock at its foot narrow: the room list's and task list's buttons stand at the
+/// foot, left of the dock, with the room button beside them, so that the left rail keeps the screen's height for its
+/// icons.
+void HUDView::ArrangeRoomButtonsForShape() {
+    if (DeviceUtils::IsGamePortraitOrientation() || !_roomButton || !_roomButtonsColumn) {
+        return;
+    }
+    auto* button = dynamic_cast<RectTransform*>(_roomButton->GetTransform());
+    auto* column = dynamic_cast<RectTransform*>(_roomButtonsColumn->GetTransform());
+    if (!button || !column) {
+        return;
+    }
+    column->SetY(kFootRowY);
+    button->SetAnchoredPosition({column->AnchoredPosition().x + button->GetRect().width + kFootRowGap, kFootRowY});
 }
 
 void HUDView::AddContributedIcons() {
@@ -406,6 +428,7 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_settingsButton);
     OPTIONAL_FIELD(_hideHUDButton);
     OPTIONAL_FIELD(_roomButton);
+    OPTIONAL_FIELD(_roomButtonsColumn);
     OPTIONAL_FIELD(_bluePrintButton);
     OPTIONAL_FIELD(_piggyBankButton);
     OPTIONAL_FIELD(_currencyDropdownButton);

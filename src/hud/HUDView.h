@@ -185,6 +185,7 @@ private:
     Routine FlyQueuedRewards();
     Ref<GameObject> LoadHUDPrefabObject(const std::string& path);
     void AddContributedIcons();
+    void ArrangeRoomButtonsForShape();
     template <class T>
     void AddIconView(const Ref<T>& icon);
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
@@ -216,6 +217,8 @@ private:
     Ref<Button> _settingsButton;
     Ref<Button> _hideHUDButton;
     Ref<GameObject> _roomButton;
+    /// The room task list's button and the room list's, above the room button.
+    Ref<GameObject> _roomButtonsColumn;
     Ref<GameObject> _bluePrintButton;
     Ref<GameObject> _piggyBankButton;
     Ref<GameObject> _currencyDropdownButton;

@@ -23,9 +23,10 @@ namespace {
 
 /// The top bar widens to 800 while an event's currency sits in it.
 constexpr float kTopBarWidth = 600;
-/// The play button's height over the bottom of the screen, with and without the bottom menu under it.
-constexpr float kPlayAboveMenuY = 180;
-constexpr float kPlayY = 130;
+/// The play button's height over the bottom of the screen, with and without the bottom menu under it. Without the menu
+/// the first level's hint hangs under the button, so it stands a little lower only.
+constexpr float kPlayAboveMenuY = 226;
+constexpr float kPlayY = 206;
 
 /// Writes a counter only when what it shows changed: its value, or the language that writes it. A balance below what
 /// is still queued shows 0.

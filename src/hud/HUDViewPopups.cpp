@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
 #include "hud/HomePopups.h"
+#include "hud/RewardsQueue.h"
 #include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -131,6 +132,11 @@ bool HUDView::ShowNavigationFTUEIfNeeded() {
     if (App::Config().GetPortraitMode() < PortraitMode::V2 || user.Level() < 2 ||
         user.IsTutorialCompleted(Tutorials::Navigation)) {
         return false;
+    }
+    // The coins of the won level fly to their counter first: their labels would cover the guide's second line. The
+    // chain waits, as it does for a room being built.
+    if (RewardsQueue::Instance().TotalQueuedCoins() > 0) {
+        return true;
     }
     BasicInfoView::Present("app/Dialogs/NavigationFTUEView");
     EventManager::RecordEventPopup();

@@ -1,5 +1,7 @@
 #include "hud/HUDView.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "home/HomeController.h"
 #include "hud/RewardsQueue.h"
 #include "render/pipeline/CoreRenderer.h"
@@ -94,6 +96,43 @@ TEST_F(HUDViewTest, ANewPlayerSeesOnlyTheTapACellHintUntilTheFirstCellIsDone) {
     EXPECT_FALSE(HUD()->IsShowingTutorialFTUE());
     EXPECT_TRUE(HUDWorks());
     EXPECT_FALSE(Driver::Find("Tabs")) << "no bottom menu at level 1";
+}
+
+TEST_F(HUDViewTest, TheLevelTwoGuideWaitsUntilTheWonCoinsHaveLanded) {
+    skipHomeIntroductions = false;
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "guide";
+    Launch(options);
+    Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
+    Player().DebugSetLevel(2);
+    RewardsQueue::Instance().Queue(RewardsQueue::Kind::Coins, 5);
+    HomeController::Instance()->Refresh(true, true);
+    driver.Advance(HUDView::kHeaderSeconds * 3);
+    EXPECT_FALSE(Driver::Find("NavigationFTUEView")) << "not over the coins' labels";
+    RewardsQueue::Instance().ConsumeAllDoobers();
+    driver.Advance(HUDView::kHeaderSeconds * 3);
+    EXPECT_TRUE(Driver::Find("NavigationFTUEView"));
+}
+
+TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButtonAtEitherShape) {
+    auto bounds = [](const char* name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object ? RectUtility::ScreenBounds(*object->GetComponent<RectTransform>()) : Rect{};
+    };
+    OnEachShape([&](DeviceShape) {
+        ASSERT_TRUE(HUDWorks());
+        ASSERT_EQ(Player().Level(), 1);
+        const Rect hint = bounds("PlayTutorial/Tooltip");
+        ASSERT_GT(hint.height, 0) << "the first level's hint shows";
+        EXPECT_LE(hint.YMax(), bounds("PlayLevel").y + 1) << "the hint hangs under the button";
+        EXPECT_GE(hint.y, 0) << "and stays on the screen";
+
+        Player().DebugSetLevel(2);
+        HUD()->UpdateBottomMenuHUD();
+        driver.Advance(1);
+        ASSERT_GT(bounds("BottomMenuHUDView/Bar/Tabs").height, 0);
+        EXPECT_GE(bounds("PlayLevel").y, bounds("BottomMenuHUDView/Bar/Tabs").YMax()) << "the button stands on the bar";
+    });
 }
 
 } // namespace

@@ -85,7 +85,6 @@ bool SettingsViewController::CanShowProfileButton() {
     if (ShowsProfileOfItsOwn()) {
         return true;
     }
-    // TODO(home): false while the episode list shows the profile itself.
     return App::Config().IsLeaderboard() || IsProfileNameSet();
 }
 

@@ -113,7 +113,6 @@ void InstallScreenHooks(ServiceHooks& hooks) {
     hooks.dismissProcessingDialog = ProcessingViewController::Dismiss;
     hooks.setRenderingPaused = CoreRenderer::SetPaused;
     hooks.shutDownRendering = CoreRenderer::Shutdown;
-    // TODO(home): bundleMissing, which concerns the rooms' bundles.
     hooks.touchBegan = [](Vec2 position) { TooltipManager::Instance().ClearTooltip(position); };
     hooks.homeCamera = [] {
         const Ref<HomeController> home = HomeController::Instance();

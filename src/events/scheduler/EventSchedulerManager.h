@@ -44,8 +44,9 @@ void KeepScheduled(std::vector<Ptr<Event>>& events, Ptr<Event> event) {
     }
 }
 
-/// Turns the backend's schedule into the typed events that each event's manager reads from the content, and lists
-/// the events of the events tab. It keeps no state: the lists are made afresh at every rebuild of the content.
+/// Hands the entries of the backend's schedule to the features that read each kind, at every rebuild of the content,
+/// makes the typed events of the kinds it knows, and lists the events of the events tab. It keeps no state: each
+/// feature keeps its own events of the schedule.
 class EventSchedulerManager {
 public:
     static EventSchedulerManager& Instance();

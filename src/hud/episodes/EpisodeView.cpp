@@ -16,6 +16,8 @@
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "home/HomeController.h"
 #include "home/rooms/ExpansionOrderManager.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
@@ -35,6 +37,12 @@ namespace {
 
 /// The toast of a locked event room, which has no text of its own.
 constexpr char kStartsSoon[] = "Starts Soon!";
+
+Ref<BottomMenuHudView> HomeBottomMenu() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    return hud ? hud->BottomMenuHUD() : nullptr;
+}
 
 void ClearQueuedBundleLoadsIfManaged() {
     if (App::Config().UseBundleManagement()) {
@@ -63,7 +71,11 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         }
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HideHUD();
-            // TODO(bottom-menu): keep the HUD's bottom menu up under the list (ShowDuringEpisodeView).
+        }
+        // TODO(bottom-menu): the menu is up and takes presses, but the list's page covers the screen above it; the
+        // menu needs a place over the page's foot to switch the list's tabs from there.
+        if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+            menu->ShowDuringEpisodeView();
         }
         if (!view->_dialog) {
             view->_dialog = view->GetComponent<Dialog>();
@@ -329,7 +341,7 @@ bool EpisodeView::CanShowPVP() {
 }
 
 bool EpisodeView::CanShowVIP() {
-    return VIPManager::Instance().HasEarnedTicket();
+    return VIPManager::Instance().IsEligibleForPreview();
 }
 
 bool EpisodeView::ShouldShowFeaturePreviews() {
@@ -482,10 +494,12 @@ void EpisodeView::Invoke() {
     }
 }
 
-// TODO(episode-tutorials): nothing but the bottom menu's refresh while the enter-event tutorial shows.
+// TODO(lte): nothing but the bottom menu's refresh while the enter-event tutorial shows.
 void EpisodeView::OnCloseButtonPressed() {
     TappedExit(true);
-    // TODO(bottom-menu): refresh the HUD's bottom menu.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        menu->Refresh();
+    }
 }
 
 void EpisodeView::TappedExit(bool showHUD) {
@@ -519,7 +533,9 @@ void EpisodeView::HideDialog() {
     if (_dialog) {
         DialogUtil::FadeOutAndHide(this);
     }
-    // TODO(bottom-menu): tell the HUD's bottom menu that the list has closed.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        menu->OnDialogClosed();
+    }
     ApplicationController::UnloadUnusedAssets();
     CoreRenderer::SetPaused(false);
 }

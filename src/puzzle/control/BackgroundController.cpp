@@ -26,7 +26,6 @@ void BackgroundController::Setup(const std::string& overrideTexturePath) {
     }
     OnSetGrayScreenOverlayActive(false);
 
-    // TODO(home): without an override, a softened snapshot of the room that the player has left.
     Ptr<Sprite> picture = overrideTexturePath.empty() ? nullptr : Assets::Load<Sprite>(overrideTexturePath);
     if (!picture) {
         picture = Assets::Load<Sprite>("world_map/region01_gameboard_bg_texture");
