@@ -30,6 +30,7 @@ protected:
         // The player reaches home at the level, past the gift of boosts and the tab's tour that it would meet first.
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
+        TakeTodaysDailyBonus();
         Saved().level = 60;
         Player().CompleteTutorial(Tutorials::InitialBoostBundle);
         Player().CompleteTutorial(Tutorials::EventsTab);
