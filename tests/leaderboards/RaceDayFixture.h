@@ -36,6 +36,11 @@ protected:
         Player().CompleteTutorial(Tutorials::EventsTab);
         GoHome(driver);
         SkipHomeIntroductions(driver);
+        // Home starts the day's colour board with its intro, which is put away.
+        if (Driver::Find("LeaderboardIntroDialog")) {
+            driver.Tap("LeaderboardIntroDialog/Close");
+            driver.WaitGone("LeaderboardIntroDialog");
+        }
         driver.WaitUntil(
             [] {
                 return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&
