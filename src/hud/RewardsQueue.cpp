@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "home/doobers/DooberBehaviour.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -66,11 +67,17 @@ void SetUp(DooberBehaviour& doober, Kind kind, int amount, int yOffset) {
     case Kind::PVPCurrency: return doober.SetupWithPVPCurrency(amount, yOffset);
     case Kind::GDTCurrency: return doober.SetupWithGDTCurrency(amount, yOffset);
     case Kind::VIPTickets: return doober.SetupWithVIPTickets(amount, yOffset);
-    case Kind::ThreeWinStreakRace: return doober.SetupWithThreeWinStreakRace(amount, yOffset, "");
-    case Kind::TotalWinsRace: return doober.SetupWithTotalWinsRace(amount, yOffset, "");
-    case Kind::InfiniteEnergyScore: return doober.SetupWithInfiniteEnergyBoost(amount, yOffset, "");
+    case Kind::ThreeWinStreakRace:
+        return doober.SetupWithThreeWinStreakRace(amount, yOffset,
+                                                  CurrencyPictures::Of(CurrencyType::ThreeWinStreakRace));
+    case Kind::TotalWinsRace:
+        return doober.SetupWithTotalWinsRace(amount, yOffset, CurrencyPictures::Of(CurrencyType::TotalWinsRace));
+    case Kind::InfiniteEnergyScore:
+        return doober.SetupWithInfiniteEnergyBoost(amount, yOffset,
+                                                   CurrencyPictures::Of(CurrencyType::InfiniteEnergyScore));
     case Kind::SuperRainbow: return doober.SetupWithSuperRainbow(amount, yOffset, "");
-    case Kind::ColorLeaderboard: return doober.SetupWithColorLeaderboard(amount, yOffset, "");
+    case Kind::ColorLeaderboard:
+        return doober.SetupWithColorLeaderboard(amount, yOffset, CurrencyPictures::Of(CurrencyType::ColorLeaderboard));
     case Kind::LeaderboardScore: return doober.SetupWithLeaderboardScore(amount, yOffset, "");
     default: return;
     }
