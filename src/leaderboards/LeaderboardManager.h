@@ -17,8 +17,6 @@ class UserStateMessage;
 /// The hub of every leaderboard event: which are running, scheduled or just ended, starting the legacy boards, joining
 /// the player to a backend board, the results and qualification gifts, and the removal of finished records. The events
 /// are the content's; the player's part in each is a record in the saved state, keyed by event id.
-// TODO(leaderboards): its CurrencyPictures contribution gives each race's and leaderboard's pickups their picture,
-// which the rewards queue sets up without one until then (RewardsQueue's SetUp).
 class LeaderboardManager {
 public:
     using JoinHandler = Action<bool, Ptr<ScoreLeaderboard>>;
