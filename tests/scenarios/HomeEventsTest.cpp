@@ -82,6 +82,10 @@ TEST_F(HomeEventsTest, AnOldEnginePlayerAtLevelFortyFindsTheStreakChestInTheEven
     EXPECT_TRUE(MenuShows("Events"));
     EXPECT_TRUE(TabHolds(EventTabEventType::StreakChest));
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestInfo)) << "the menu's streak chest tutorial ran";
+    // Its boards open only at 121: the tab does not announce them.
+    EXPECT_TRUE(std::ranges::none_of(EventsView::GetUpcomingEvents(), [](const auto& event) {
+        return event->EventTabType() == EventTabEventType::Leaderboard;
+    }));
 }
 
 } // namespace
