@@ -640,6 +640,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
     const std::set<const UserRewardEventMessage*> grants = Grants();
+    const std::set<std::string> orders = CreditedOrders();
     std::vector<int64_t> openBefore;
     for (const Ref<CellBehaviour>& other : home->Cells()) {
         if (other && other->Cell() && !Completed(*other->Cell())) {
@@ -662,7 +663,8 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         ++_report.counts["cells bought"];
     }
     const int expected = bought ? message->cost : 0;
-    if (paid != expected) {
+    // An order that the store credits meanwhile brings its own coins.
+    if (paid != expected && CreditedSince(orders) == 0) {
         std::vector<std::string> boughtInstead;
         for (const int64_t id : openBefore) {
             const Ref<CellBehaviour> other = home->GetCellForId(id);
