@@ -215,6 +215,13 @@ Ref<GameObject> SpotlitIcon() {
     return nullptr;
 }
 
+Ref<GameObject> PointedEventsTab() {
+    if (std::ranges::none_of(kEventsMenuPointers, [](const char* name) { return Driver::Find(name) != nullptr; })) {
+        return nullptr;
+    }
+    return Driver::Find("Tabs/Events");
+}
+
 bool readsStoriesOnTheWayHome = false;
 
 void SkipStoryIfShowing(Driver& driver) {

@@ -147,7 +147,7 @@ bool IsCloseButton(const GameObject& object) {
 }
 
 /// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
-/// the icon that a first showing points at.
+/// the icon or the events tab that a first showing points at.
 std::vector<Ref<GameObject>> WayOutButtons() {
     std::vector<Ref<GameObject>> tappable = TappableObjects();
     std::vector<Ref<GameObject>> exits;
@@ -159,6 +159,9 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     }
     if (const Ref<GameObject> icon = SpotlitIcon(); exits.empty() && icon) {
         exits.push_back(icon);
+    }
+    if (const Ref<GameObject> tab = PointedEventsTab(); exits.empty() && tab) {
+        exits.push_back(tab);
     }
     return exits;
 }
