@@ -99,7 +99,10 @@ void HomeController::RefreshCellsForCompletionAnimation() {
 }
 
 void HomeController::CellChanged() {
-    // TODO(home-hud): update the HUD's room task list button.
+    // TODO(diy): a furniture event's item is drawn again for its thumbnail here.
+    if (const Ref<HUDView> hud = HUD()) {
+        hud->UpdateRoomTaskListButton();
+    }
 }
 
 } // namespace velmora

@@ -1,5 +1,8 @@
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/assets/Assets.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Skybox.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr float kBlueprintCameraDepth = -0.1f;
 constexpr std::string_view kNonInteractable = "noninteractable";
+constexpr char kBlueprintGridMaterial[] = "Effects/blueprintV2_grid_mat";
 
 Ptr<AOPostEffect> AmbientOcclusion() {
     return RenderSystem::Instance().GetPostEffect<AOPostEffect>();
@@ -30,8 +34,10 @@ void HomeController::SetBlueprintMode(bool showOld) {
             edits.insert(edits.end(), cellEdits.begin(), cellEdits.end());
         }
     }
-    // TODO(render): the grid of "Effects/blueprintV2_grid_mat" as the camera's sky, once cameras have one.
     const Ref<Camera> camera = GetHomeCamera();
+    if (const Ref<Skybox> sky = camera ? camera->GetComponent<Skybox>() : Ref<Skybox>()) {
+        edits.push_back(New<UndoableSetSkyboxMaterial>(sky, Assets::Load<Material>(kBlueprintGridMaterial)));
+    }
     if (camera) {
         edits.push_back(New<UndoableSetCameraDepth>(camera, kBlueprintCameraDepth));
     }

@@ -167,6 +167,8 @@ void HUDView::ConfigureRoomProgression() {}
 // TODO(room-progress): the arrows between the rooms of a set and the bar's "1/3".
 void HUDView::RefreshOnExpansionBuild(bool resetDIYRotation, bool /*isDIYPlacement*/) {
     SetActiveIfNotNull(_secondaryExpansionTutorialContainer, false);
+    // The task list counts the room now built, not the one before it.
+    UpdateRoomTaskListButton();
     if (resetDIYRotation && App::User().Level() >= 2) {
         ResetDIYRotation();
     }

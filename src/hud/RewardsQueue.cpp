@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
 #include "home/doobers/DooberBehaviour.h"
+#include "home/doobers/ImageDooberBehavior.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -37,7 +38,7 @@ struct Spawner {
 constexpr std::array kSpawners{
     Spawner{Kind::Coins, kCoinTemplate, &DooberBehaviour::CoinAmount},
     Spawner{Kind::Gems, kGemTemplate, &DooberBehaviour::GemAmount},
-    // TODO(events): the templates and pictures of the event currencies' pickups.
+    // TODO(teams): the chest key's pickup. TODO(pvp): the match's and the tournament's. TODO(vip): the VIP tickets'.
     Spawner{Kind::Tickets, "home/simple_drag/CouponDooberCollect", &DooberBehaviour::TicketAmount},
     Spawner{Kind::Keys, "features/team/TeamChestKeyDooberCollect", &DooberBehaviour::KeyAmount},
     Spawner{Kind::PVPCurrency, "home/simple_drag/StarDooberCollect", &DooberBehaviour::PVPCurrencyAmount},
@@ -58,6 +59,10 @@ const Spawner* SpawnerOf(Kind kind) {
     return found == kSpawners.end() ? nullptr : &*found;
 }
 
+std::string Picture(CurrencyType type) {
+    return ImageDooberBehavior::GetImagePathForCurrency(type);
+}
+
 void SetUp(DooberBehaviour& doober, Kind kind, int amount, int yOffset) {
     switch (kind) {
     case Kind::Coins: return doober.SetupWithCoin(amount, yOffset);
@@ -66,11 +71,16 @@ void SetUp(DooberBehaviour& doober, Kind kind, int amount, int yOffset) {
     case Kind::PVPCurrency: return doober.SetupWithPVPCurrency(amount, yOffset);
     case Kind::GDTCurrency: return doober.SetupWithGDTCurrency(amount, yOffset);
     case Kind::VIPTickets: return doober.SetupWithVIPTickets(amount, yOffset);
-    case Kind::ThreeWinStreakRace: return doober.SetupWithThreeWinStreakRace(amount, yOffset, "");
-    case Kind::TotalWinsRace: return doober.SetupWithTotalWinsRace(amount, yOffset, "");
-    case Kind::InfiniteEnergyScore: return doober.SetupWithInfiniteEnergyBoost(amount, yOffset, "");
-    case Kind::SuperRainbow: return doober.SetupWithSuperRainbow(amount, yOffset, "");
-    case Kind::ColorLeaderboard: return doober.SetupWithColorLeaderboard(amount, yOffset, "");
+    case Kind::ThreeWinStreakRace:
+        return doober.SetupWithThreeWinStreakRace(amount, yOffset, Picture(CurrencyType::ThreeWinStreakRace));
+    case Kind::TotalWinsRace:
+        return doober.SetupWithTotalWinsRace(amount, yOffset, Picture(CurrencyType::TotalWinsRace));
+    case Kind::InfiniteEnergyScore:
+        return doober.SetupWithInfiniteEnergyBoost(amount, yOffset, Picture(CurrencyType::InfiniteEnergyScore));
+    case Kind::SuperRainbow: return doober.SetupWithSuperRainbow(amount, yOffset, Picture(CurrencyType::SuperRainbow));
+    case Kind::ColorLeaderboard:
+        return doober.SetupWithColorLeaderboard(amount, yOffset, Picture(CurrencyType::ColorLeaderboard));
+    // A board's score is only counted, never shown as a currency.
     case Kind::LeaderboardScore: return doober.SetupWithLeaderboardScore(amount, yOffset, "");
     default: return;
     }

@@ -1,25 +1,30 @@
 #include "core/collections/Contributions.h"
 #include "home/doobers/CurrencyPictures.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
 
 namespace velmora {
 
 namespace {
 
-LeaderboardManager& Manager() {
-    return LeaderboardManager::Instance();
+using CurrencyForEvent = LeaderboardManager::CurrencyForEvent;
+
+std::string EventCurrencyPicture(CurrencyForEvent kind) {
+    return LeaderboardManager::Instance().GetCurrencyImagePathForEventType(kind);
 }
 
-/// The pictures of what the boards and races count, where a screen shows them with an amount, as the win's pickups.
+/// The points of the boards and races, as the level's win shows them.
 std::string LeaderboardPicture(CurrencyType type) {
-    using enum LeaderboardManager::CurrencyForEvent;
     switch (type) {
-    case CurrencyType::TotalWinsRace: return "eventArt/totalwinsrace/mower_player";
-    case CurrencyType::ThreeWinStreakRace: return "eventArt/3roundstreakrace/3roundstreakrace_icon_small_r1";
-    case CurrencyType::InfiniteEnergyScore: return Manager().GetCurrencyImagePathForEventType(InfiniteEnergyBoost);
-    case CurrencyType::ColorLeaderboard: return Manager().GetCurrencyImagePathForEventType(Color);
-    case CurrencyType::Tickets: return Manager().GetCurrencyImagePathForEventType(Lte);
-    default: return "";
+    case CurrencyType::ThreeWinStreakRace: return ThreeRoundStreakManager::kCurrencyImagePath;
+    case CurrencyType::TotalWinsRace: return TotalWinsManager::kCurrencyImagePath;
+    case CurrencyType::InfiniteEnergyScore: return InfiniteEnergyBoostManager::CurrencyIconResourcePath;
+    case CurrencyType::ColorLeaderboard: return EventCurrencyPicture(CurrencyForEvent::Color);
+    case CurrencyType::LTECurrency: return EventCurrencyPicture(CurrencyForEvent::Lte);
+    case CurrencyType::DIYCurrency: return EventCurrencyPicture(CurrencyForEvent::Diy);
+    default: return {};
     }
 }
 

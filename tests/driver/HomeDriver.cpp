@@ -121,22 +121,30 @@ bool PassButtonTutorials(Driver& driver) {
     return false;
 }
 
-/// Opens the events tab that the bottom menu points at; the tab then points at the event's entry, whose button is
-/// pressed (the back key does nothing meanwhile). What the entry opens is left to the popups' handling.
+/// Opens the events tab that the bottom menu points at.
 bool PassEventsMenuPointer(Driver& driver) {
     if (std::ranges::none_of(kEventsMenuPointers, [](const char* name) { return Driver::Find(name) != nullptr; })) {
         return false;
     }
     driver.Tap("Tabs/Events");
     driver.WaitFor("EventsView");
-    driver.Advance(kSettleSeconds);
-    const Ref<GameObject> spotlight = Driver::Find("EventsView/Spotlight");
+    return true;
+}
+
+/// The events tab that opens on an event points at its entry, whose button is pressed; the back key does nothing
+/// meanwhile. What the entry opens is left to the popups' handling.
+bool PassEventsTabPointer(Driver& driver) {
+    // The frame that follows the entry holds the shade, which bears the same name.
+    const Ref<GameObject> shade = Driver::Find("EventsView/Spotlight");
+    const Ref<Transform> frame = shade ? shade->GetTransform()->Parent() : nullptr;
     const Ref<FollowRectTransformUIObject> follow =
-        spotlight ? spotlight->GetComponent<FollowRectTransformUIObject>() : nullptr;
+        frame ? frame->GetGameObject()->GetComponent<FollowRectTransformUIObject>() : nullptr;
     const Ref<Transform> entry = follow ? follow->TargetTransform() : nullptr;
-    if (const Ref<GameObject> enter = entry ? FindRecursively(entry->GetGameObject(), "Enter") : nullptr) {
-        driver.TapAt(Driver::ScreenCentre(*enter));
+    const Ref<GameObject> enter = entry ? FindRecursively(entry->GetGameObject(), "Enter") : nullptr;
+    if (!enter) {
+        return false;
     }
+    driver.TapAt(Driver::ScreenCentre(*enter));
     return true;
 }
 
@@ -290,7 +298,7 @@ void PressPlay(Driver& driver) {
             PassChainRewardsTutorial(driver);
         } else if (ShowsSuperRainbowTutorial()) {
             PassSuperRainbowTutorial(driver);
-        } else if (PassButtonTutorials(driver) || PassEventsMenuPointer(driver)) {
+        } else if (PassButtonTutorials(driver) || PassEventsMenuPointer(driver) || PassEventsTabPointer(driver)) {
             driver.Advance(kSettleSeconds);
         } else if (const Ref<GameObject> race = SpotlitIcon()) {
             driver.TapAt(Driver::ScreenCentre(*race));

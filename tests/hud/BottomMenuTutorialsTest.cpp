@@ -7,6 +7,7 @@
 #include "events/chest/ChestManager.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -20,7 +21,7 @@
 namespace velmora::test {
 namespace {
 
-/// A classic player at level 120, at home with the events tab known, on the first day of a boost streak.
+/// A classic player at level 120, at home with the events tab known, whose events the test schedules.
 class BottomMenuTutorialsTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -30,6 +31,15 @@ protected:
         for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
             Player().CompleteTutorial(done);
         }
+        BoostStreakManager::BoostStreakEvents().clear();
+        ChestManager::ChestEvents().clear();
+        LeaderboardManager::LeaderboardEvents().clear();
+        // Scheduled events start only once the server's clock is known.
+        App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
+    }
+
+    /// A boost streak from today for a week.
+    static void ScheduleBoostStreak() {
         const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(
             std::chrono::sys_seconds(std::chrono::seconds(Clock::UnixSeconds())))};
         auto streak = New<BoostStreakEventMessage>();
@@ -40,9 +50,9 @@ protected:
         streak->localStartDate = date.data();
         streak->localDays = 7;
         BoostStreakManager::BoostStreakEvents() = {streak};
-        // Scheduled events start only once the server's clock is known.
-        App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
-        ChestManager::ChestEvents().clear();
+    }
+
+    void AtHome() {
         HomeController::Instance()->Refresh(true, false);
         driver.Advance(1);
     }
@@ -56,6 +66,8 @@ protected:
 };
 
 TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpensOnTheStreak) {
+    ScheduleBoostStreak();
+    AtHome();
     // The home's popup chain joins the streak on its way.
     driver.WaitFor("Events/BoostStreakNote");
     ASSERT_TRUE(BoostStreakManager::Instance().ActiveEvent());
@@ -74,6 +86,7 @@ TEST_F(BottomMenuTutorialsTest, ANewBoostStreakLightsTheEventsButtonAndTheTabOpe
 }
 
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpensTheTabWithItsWalkThrough) {
+    AtHome();
     Menu()->ShowEventsTabFTUE();
     EXPECT_TRUE(Menu()->EventsTabTutorialActive());
     EXPECT_TRUE(HomeController::Instance()->HUD()->TutorialActive());

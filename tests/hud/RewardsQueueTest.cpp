@@ -1,7 +1,13 @@
 #include "hud/RewardsQueue.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/ComponentSearch.h"
 #include "home/doobers/DooberBehaviour.h"
 #include "hud/HUDView.h"
+#include "leaderboards/races/TotalWinsManager.h"
 #include "support/GameFixture.h"
+#include "ui/text/floating/FloatingTextView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +16,9 @@ namespace velmora::test {
 namespace {
 
 using Kind = RewardsQueue::Kind;
+
+/// Long enough for a floating text to come in, not for it to go.
+constexpr float kToastSeconds = 0.3f;
 
 class RewardsQueueTest : public GameFixture {
 protected:
@@ -52,6 +61,30 @@ TEST_F(RewardsQueueTest, DiscardingDropsWhatIsPendingAndInFlight) {
     driver.Step();
     EXPECT_FALSE(Driver::Find("GemDooberCollect"));
     EXPECT_EQ(Queue().TotalQueuedGems() + Queue().TotalQueuedSeasonPassPoints(), 0);
+}
+
+TEST_F(RewardsQueueTest, ARacesPointsPopUpInTheRacesPictureAndLandWithTheirAmount) {
+    Queue().AddTotalWinsRace(2, 0);
+    driver.Step();
+    ASSERT_EQ(Queue().TotalQueued(Kind::TotalWinsRace), 2) << "the pickup is on its way";
+    const std::string race = Assets::Load<Sprite>(TotalWinsManager::kCurrencyImagePath)->Name();
+    const auto picture = [](const std::string& path) {
+        const Ref<GameObject> icon = Driver::Find(path);
+        const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+        return image && image->IsActiveAndEnabled() && image->GetSprite() ? image->GetSprite()->Name() : "";
+    };
+    EXPECT_EQ(picture("CouponDooberCollect/Pictures/Picture0"), race);
+    EXPECT_EQ(picture("CouponDooberCollect/Pictures/Picture1"), race);
+    EXPECT_EQ(picture("CouponDooberCollect/Pictures/Picture2"), "") << "one picture for each point";
+
+    driver.WaitUntil([this] { return Queue().TotalQueued(Kind::TotalWinsRace) == 0; }, "the race's points to land");
+    driver.Advance(kToastSeconds);
+    const Ref<FloatingTextView> toast = FindObjectOfType<FloatingTextView>();
+    ASSERT_TRUE(toast) << "the landing says what came in";
+    const Ref<Transform> plate = toast->GetTransform()->Find("Plate");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->Find("Text")->GetComponent<FontController>()->GetText(), "+2");
+    EXPECT_EQ(plate->Find("Icon")->GetComponent<Image>()->GetSprite()->Name(), race);
 }
 
 } // namespace

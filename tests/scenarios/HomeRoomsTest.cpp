@@ -5,6 +5,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
@@ -22,6 +23,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/NewPlayerHome.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
@@ -120,6 +122,49 @@ TEST_F(HomeRooms, TappingAnIconFramesItsCellAndATapWhileTheCameraReturnsIsIgnore
     EXPECT_TRUE(Home().GetCellForId(462001)->CTAShowing()) << "the icon is back once the camera rests";
     driver.Run("cell 462001");
     EXPECT_GT(rail->ZoomLevel(), 0) << "the camera takes the next tap";
+}
+
+TEST_F(HomeRooms, NoViewOpensWhileTheCameraFliesToATappedIconNorStaysHeldByAnIconGoneMeanwhile) {
+    const Ref<CellBehaviour> cell = Home().GetCellForId(462001);
+    ASSERT_TRUE(cell && cell->CTA());
+    ViewPresentationManager& views = ViewPresentationManager::Instance();
+    ASSERT_FALSE(views.IsPresenting());
+    bool ran = false;
+    cell->CTA()->OnTap([&ran] { ran = true; });
+    driver.Step();
+    ASSERT_TRUE(Home().GetHomeCameraRig().IsBusy());
+    EXPECT_TRUE(views.IsPresenting()) << "the home's own dialogs wait for the flight";
+    driver.WaitUntil([&ran] { return ran; }, "the flight to end in the tap's action");
+    EXPECT_FALSE(views.IsPresenting());
+
+    // The flight put the icons away.
+    Home().Refresh(true, true);
+    driver.Advance(1);
+    ASSERT_TRUE(cell->CTA());
+    cell->CTA()->OnTap([] {});
+    driver.Step();
+    ASSERT_TRUE(views.IsPresenting());
+    Destroy(cell->CTA()->GetGameObject());
+    driver.Step();
+    EXPECT_FALSE(views.IsPresenting()) << "an icon that goes with its room holds nothing back";
+}
+
+TEST_F(HomeRooms, AnIconHeldAtTheEdgeOfThePhonesScreenFliesTheCameraToItsCell) {
+    HoldKitchen();
+    for (int cell = 1; cell <= 7; ++cell) {
+        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+    }
+    driver.Run(Concat("visit ", kKitchen));
+    const Ref<CellBehaviour> plant = Home().GetCellForId(CellMessage::IdInExpansion(kKitchen, 8));
+    ASSERT_TRUE(plant && plant->CTA());
+    const Ref<Camera> camera = Home().GetHomeCamera();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const Vec3 pot = plant->OldItems().front()->GetComponentInChildren<Renderer>()->WorldBounds().center;
+    ASSERT_FALSE(screen.Contains(Vec2(camera->WorldToScreenPoint(pot)))) << "the plant stands off the phone's screen";
+    bool flown = false;
+    plant->CTA()->OnTap([&flown] { flown = true; });
+    driver.WaitUntil([&flown] { return flown; }, "the flight to the plant");
+    EXPECT_TRUE(screen.Contains(Vec2(camera->WorldToScreenPoint(pot)))) << "the flight brings the plant into view";
 }
 
 TEST_F(HomeRooms, ATapOnAPieceOfFurnitureReachesItsCell) {

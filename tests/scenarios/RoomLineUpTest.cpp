@@ -1,8 +1,12 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/MeshCollider.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -11,6 +15,7 @@
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "render/techart/TapZoneSubject.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -164,6 +169,44 @@ TEST_F(RoomLineUp, EachNewRoomShowsEveryOptionInTheListAndTellsItsStoryWithAnAns
         EXPECT_GE(choices, 2) << room;
         ASSERT_FALSE(steps(CellMessage::IdInExpansion(room, 999)).empty()) << room;
         EXPECT_EQ(steps(CellMessage::IdInExpansion(room, 999)).front()->mode, "post") << room;
+    }
+}
+
+TEST_F(RoomLineUp, WithTapZonesOnEveryCellOnOfferCanBeTappedOnItsZone) {
+    LaunchOptions options = DefaultOptions();
+    options.device = DeviceShape::Tablet;
+    options.settings["TAP_ZONES"] = "1";
+    Launch(options);
+    for (const int64_t room : RoomsWithScenes()) {
+        driver.Run(Concat("visit ", room));
+        Home().HideAllCTA();
+        const Ref<Camera> camera = Home().GetHomeCamera();
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            for (const Ref<CellBehaviour>& other : Home().Cells()) {
+                other->HideTapArea();
+            }
+            cell->ShowTapArea(false, 0);
+            const int64_t id = cell->Cell()->id;
+            const std::vector<Ref<TapZoneSubject>> zones = cell->GetComponentsInChildren<TapZoneSubject>();
+            ASSERT_FALSE(zones.empty()) << id << " shows no tap zone while it is on offer";
+            for (const Ref<TapZoneSubject>& zone : zones) {
+                const Bounds bounds = zone->GetComponent<MeshCollider>()->WorldBounds();
+                // Some part of the zone, its middle or a point towards one of its corners, takes a tap for its own
+                // cell: the rest may lie under what stands on it, or under the HUD.
+                std::string taken;
+                for (const Vec3& towards :
+                     {Vec3(0), Vec3(-1, -1, -1), Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, -1)}) {
+                    const Vec3 point = camera->WorldToScreenPoint(bounds.center + 0.6f * bounds.extents * towards);
+                    const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(Vec2(point)).gameObject;
+                    if (hit && hit->GetComponentInParent<CellBehaviour>() == cell) {
+                        taken.clear();
+                        break;
+                    }
+                    taken += Concat(" ", hit ? GetPath(hit->GetTransform()) : "nothing");
+                }
+                EXPECT_EQ(taken, "") << id << ": its zone's taps are taken by";
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 
 #include "core/extensions/ListExtensions.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
@@ -61,6 +62,12 @@ void SetObjectActiveIfNotNull(const Ref<Component>& component, bool active) {
 void SetEnabledIfNotNull(const Ref<Component>& behaviour, bool enabled) {
     if (behaviour) {
         behaviour->SetEnabled(enabled);
+    }
+}
+
+void SetButtonsEnabled(const Ref<GameObject>& object, bool enabled) {
+    for (const Ref<Button>& button : object->GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(enabled);
     }
 }
 

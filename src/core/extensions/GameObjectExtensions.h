@@ -17,6 +17,8 @@ void SetActiveIfNotNull(const std::vector<Ref<GameObject>>& objects, bool active
 bool GetActiveIfNotNull(const Ref<GameObject>& object);
 void SetObjectActiveIfNotNull(const Ref<Component>& component, bool active);
 void SetEnabledIfNotNull(const Ref<Component>& behaviour, bool enabled);
+/// Every button under the object, inactive ones too.
+void SetButtonsEnabled(const Ref<GameObject>& object, bool enabled);
 
 template <class T>
 void SetObjectActiveIfNotNull(const std::vector<Ref<T>>& components, bool active) {

@@ -10,6 +10,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Skybox.h"
 #include "engine/graphics/gl/DrawPass.h"
 #include "engine/graphics/gl/GpuContext.h"
 
@@ -97,6 +98,7 @@ DrawList Collect(const Mat4& viewProjection, const Camera* camera) {
     DrawList list(viewProjection, camera);
     if (camera) {
         list.SetReplacement(camera->ReplacementShader().Get());
+        Skybox::AddTo(list);
     }
     bool queuedDrawn = camera == nullptr;
     for (Renderer* renderer : RenderersInDrawOrder(camera)) {

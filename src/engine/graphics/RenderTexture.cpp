@@ -1,6 +1,7 @@
 #include "engine/graphics/RenderTexture.h"
 
 #include "engine/assets/Node.h"
+#include "engine/assets/XmlAsset.h"
 
 #include <epoxy/gl.h>
 
@@ -40,6 +41,12 @@ Global<std::vector<Pooled>> pool;
 Global<std::vector<Ptr<Texture>>> pinned;
 
 } // namespace
+
+Ptr<RenderTexture> RenderTexture::Load(const AssetSource& source) {
+    Ptr<RenderTexture> texture = FromNode(*source.Tree());
+    texture->SetName(source.Name());
+    return texture;
+}
 
 Ptr<RenderTexture> RenderTexture::FromNode(const Node& node) {
     node.AllowOnly("width height depthBits antiAliasing");
@@ -206,5 +213,7 @@ void RenderTexture::ReadPixels(Bitmap& into) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, into.At(0, 0));
 }
+
+XML_ASSET(RenderTexture, "RenderTexture");
 
 } // namespace velmora

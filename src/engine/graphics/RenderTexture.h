@@ -12,6 +12,9 @@ class RenderTexture : public Texture {
 public:
     static constexpr int kUsualDepthBits = 24;
 
+    static constexpr std::string_view kKind = "render texture";
+    /// A <RenderTexture> of the content, shared by all who load it.
+    static Ptr<RenderTexture> Load(const AssetSource& source);
     /// Written in place in a template, with `width`, `height`, `depthBits` and `antiAliasing`.
     static Ptr<RenderTexture> FromNode(const Node& node);
 

@@ -7,7 +7,6 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
-#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/streakchest/StreakChest.h"
@@ -113,9 +112,7 @@ bool StreakChestButton::Refresh(bool shouldShow) {
 }
 
 void StreakChestButton::EnableButtons() {
-    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-        button->SetEnabled(true);
-    }
+    SetButtonsEnabled(GetGameObject(), true);
 }
 
 void StreakChestButton::Setup() {

@@ -9,6 +9,7 @@
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderSettings.h"
@@ -188,8 +189,10 @@ void HomeCamera::SmartFocusCTA(const Ref<CellBehaviour>& cell, const Action<>& o
         return;
     }
     const float area = GetSmartFocusTargetArea(Ref<Transform>(cell->GetTransform()));
-    const Ref<Transform> icon = cell->CTATransform();
-    const Vec3 point = icon ? icon->Position() : cell->GetTransform()->Position();
+    // The icon's own place in the room: one held at the screen's edge stands for a cell further off, which the
+    // flight must bring into view.
+    const Ref<CellCTABehaviour> icon = cell->CTA();
+    const Vec3 point = icon ? icon->Anchor() : cell->GetTransform()->Position();
     cameraController->Focus(point, cameraController->GetZoomLevel(area), kFocusSeconds, onComplete);
 }
 

@@ -14,6 +14,7 @@
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "services/input/TappableObject.h"
 #include "ui/tweens/TweenController.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
 constexpr std::string_view kFallbackAction = "build";
 constexpr float kHeldAtEdgeAlpha = 0.5f;
+constexpr float kPVPRoomScale = 3.0f / 7.0f;
+/// How far from its centre, in icon heights, the icon's arrow reaches.
+constexpr float kArrowReach = 0.92f;
 /// Set by the HUD over the part of the screen that its buttons leave free.
 constexpr std::string_view kSafeZoneName = "CTA_DynamicSafeZone_KEEP ON AND INVISIBLE!";
 
@@ -72,6 +76,12 @@ void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMe
         tappable->listener = Ref<GameObject>(GetGameObject());
         tappable->milisecondsBeforeHoldTriggers = 0;
     }
+    // A head-to-head match's room is seen from further off on the tablet: its icons are drawn smaller there.
+    if (message && _bouncingContainerTransform &&
+        ExpansionMessage::IsPVPBaseId(CellMessage::GetExpansionId(message->id)) &&
+        App::Config().GetPortraitMode() <= AppConfig::PortraitMode::V1) {
+        _bouncingContainerTransform->SetLocalScale({kPVPRoomScale, kPVPRoomScale, 1});
+    }
     if (!message || !_icon || message->ctaAction == _ctaAction) {
         return;
     }
@@ -98,8 +108,11 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     const Rect zone = SafeZoneOnScreen().value_or(
         Rect{margin, margin, static_cast<float>(width) - 2 * margin, static_cast<float>(height) - 2 * margin});
     const float side = kScreenShare * static_cast<float>(height);
-    float x = std::clamp(onScreen.x, zone.x, std::max(zone.x, zone.XMax()));
-    float y = std::clamp(onScreen.y, zone.y, std::max(zone.y, zone.YMax()));
+    // The whole icon stays inside, with the arrow that it shows beside it when it is held at a side.
+    const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
+                                         zone.Max() - Vec2(kArrowReach * side, side / 2));
+    float x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
+    float y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
     RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >
@@ -227,7 +240,8 @@ void CellCTABehaviour::OnTap(const Action<>& tapAction) {
     }
     _beenTapped = true;
     _tapAction = tapAction;
-    // TODO(cell-icons): hold the presentation queue with a placeholder during the flight.
+    _holdsPresentation = true;
+    ViewPresentationManager::Instance().Push(Bind(this, &CellCTABehaviour::HoldPresentation));
     home->GetHomeCameraRig().SmartFocusCTA(_cell, Bind(this, &CellCTABehaviour::FocusEnded));
     if (!home->GetHomeCameraRig().IsBusy()) {
         FocusEnded();
@@ -242,10 +256,22 @@ void CellCTABehaviour::FocusEnded() {
         home->HideHUD();
         home->HideAllCTA();
     }
+    ReleasePresentation();
     if (const Action<> action = std::exchange(_tapAction, {})) {
         action();
     }
     _beenTapped = false;
+}
+
+void CellCTABehaviour::ReleasePresentation() {
+    if (std::exchange(_holdsPresentation, false)) {
+        ViewPresentationManager::Instance().Remove(Bind(this, &CellCTABehaviour::HoldPresentation));
+    }
+}
+
+void CellCTABehaviour::OnDestroy() {
+    // An icon that goes with its room during the flight must not hold every later dialog back.
+    ReleasePresentation();
 }
 
 void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
@@ -256,6 +282,7 @@ void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
 
 DESCRIBE(CellCTABehaviour) {
     OPTIONAL_FIELD(_icon);
+    OPTIONAL_FIELD(_bouncingContainerTransform);
     OPTIONAL_FIELD(_leftArrow);
     OPTIONAL_FIELD(_rightArrow);
     HANDLER(OnObjectTapEnded);

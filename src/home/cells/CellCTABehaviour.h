@@ -11,7 +11,9 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(cell-icons): the furniture and season-pass bubbles with their thumbnails, and the VIP room's replay marker.
+// TODO(diy): the furniture bubble with the item's thumbnail, and the bubble each is shown in (ActivateButton).
+// TODO(season-pass): the rewarded furniture's bubble with its thumbnail.
+// TODO(vip): the VIP room's replay marker.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 
@@ -25,6 +27,8 @@ public:
     /// The sprite that the cell's action calls for, such as "home/cta/UI_Icon_clean".
     static std::string IconPath(std::string_view ctaAction);
     const Ref<CellBehaviour>& Cell() const { return _cell; }
+    /// Where the icon stands in the room, wherever the screen holds it meanwhile.
+    Vec3 Anchor() const { return _anchor.value_or(GetTransform()->Position()); }
     /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden or behind the camera.
     Rect ScreenRect() const;
     /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
@@ -45,11 +49,18 @@ public:
 private:
     void LateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnObjectTapEnded(Ref<Object> tapped);
     void FocusEnded();
+    /// Holds the presentation queue during the flight to the icon, so that no other view opens meanwhile.
+    void HoldPresentation() {}
+    void ReleasePresentation();
 
     Ref<CellBehaviour> _cell;
     Ref<SpriteRenderer> _icon;
+    /// The part of the icon that pops up, bobs and scales.
+    Ref<Transform> _bouncingContainerTransform;
+    bool _holdsPresentation = false;
     std::string _ctaAction;
     Action<> _tapAction;
     bool _beenTapped = false;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "home/HomeController.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "ui/tweens/TweenController.h"
 
@@ -10,8 +11,10 @@ namespace velmora {
 
 void CellCTAStartStateMachineBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
     _startTime = Time::Now();
-    // TODO(home-hud): no pause while the home shows a tutorial.
-    _randomTimeOffset = Random::Cosmetic().Range(kShortestDelay, kLongestDelay);
+    // A tutorial points at the icon at once.
+    const Ref<HomeController> home = HomeController::Instance();
+    _randomTimeOffset =
+        home && home->IsShowingTutorialFTUE() ? 0 : Random::Cosmetic().Range(kShortestDelay, kLongestDelay);
     _cta = animator.GetComponentInParent<CellCTABehaviour>().Get();
     if (_cta) {
         _cta->SetImagesEnabled(false);

@@ -6,16 +6,19 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/events/Raycaster.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "home/HomeController.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderCamera.h"
 #include "render/pipeline/RenderSystem.h"
+#include "services/assets/BundleFixer.h"
 #include "services/audio/AudioController.h"
 #include "services/screen/RenderTextureManager.h"
 #include "services/time/TimeUtils.h"
@@ -24,6 +27,8 @@ namespace velmora {
 
 namespace {
 
+constexpr char kCompareTextureOld[] = "Effects/CompareTextureOld";
+constexpr char kCompareTextureNew[] = "Effects/CompareTextureNew";
 constexpr char kWipeSound[] = "sound/sfx/sfx_flythrough_wipe/sfx_flythrough_wipe.wav";
 constexpr char kFastPCF[] = "_UseFastPCF";
 constexpr char kWipe[] = "_Wipe";
@@ -150,9 +155,11 @@ Routine RoomCompleteCameraController::ClosingRoutine() {
 
 void RoomCompleteCameraController::PrepareResources() {
     RenderTextureManager& textures = RenderTextureManager::Instance();
-    const Ptr<RenderTexture> before =
-        textures.GetRenderTexture(kCompleteCompareBeforeTextureKey, CompareTextureConfig());
-    const Ptr<RenderTexture> after = textures.GetRenderTexture(kCompleteCompareAfterTextureKey, CompareTextureConfig());
+    AssignTextures(textures.GetRenderTexture(kCompleteCompareBeforeTextureKey, CompareTextureConfig()),
+                   textures.GetRenderTexture(kCompleteCompareAfterTextureKey, CompareTextureConfig()));
+}
+
+void RoomCompleteCameraController::AssignTextures(const Ptr<RenderTexture>& before, const Ptr<RenderTexture>& after) {
     if (originalAssetsCamera) {
         originalAssetsCamera->targetTexture = before;
     }
@@ -162,20 +169,14 @@ void RoomCompleteCameraController::PrepareResources() {
     if (completeSequenceMaterial) {
         completeSequenceMaterial->SetTexture(kBefore, before);
         completeSequenceMaterial->SetTexture(kAfter, after);
+        if (!before && !after) {
+            completeSequenceMaterial->SetFloat(kWipe, 0);
+        }
     }
 }
 
 void RoomCompleteCameraController::FreeResources() {
-    for (const Ref<Camera>& camera : {originalAssetsCamera, newAssetsCamera}) {
-        if (camera) {
-            camera->targetTexture = nullptr;
-        }
-    }
-    if (completeSequenceMaterial) {
-        completeSequenceMaterial->SetTexture(kBefore, nullptr);
-        completeSequenceMaterial->SetTexture(kAfter, nullptr);
-        completeSequenceMaterial->SetFloat(kWipe, 0);
-    }
+    AssignTextures(nullptr, nullptr);
     RenderTextureManager::Instance().ReleaseRenderTexture(kCompleteCompareAfterTextureKey);
     RenderTextureManager::Instance().ReleaseRenderTexture(kCompleteCompareBeforeTextureKey);
 }
@@ -331,7 +332,83 @@ void RoomCompleteCameraController::PlaySound() {
 }
 
 void RoomCompleteCameraController::RefreshShaders() {
-    // Packaged materials keep their shaders through loading; there is nothing to find again.
+    BundleFixer::RefreshMaterial(completeSequenceMaterial);
+}
+
+void RoomCompleteCameraController::OnValidate() {
+    if (std::exchange(SetUpComparisonView, false)) {
+        PrepareComparisonScreen();
+    }
+    if (std::exchange(RemoveComparisonView, false)) {
+        CleanUpComparisonScreen(false);
+    }
+}
+
+void RoomCompleteCameraController::SetAssetCamerasEnabled(bool enabled) {
+    for (const Ref<Camera>& camera : {originalAssetsCamera, newAssetsCamera}) {
+        if (camera) {
+            camera->SetEnabled(enabled);
+        }
+    }
+}
+
+void RoomCompleteCameraController::PrepareComparisonScreen() {
+    SetAssetCamerasEnabled(true);
+    AssignTextures(Assets::Load<RenderTexture>(kCompareTextureOld), Assets::Load<RenderTexture>(kCompareTextureNew));
+    if (homeCamera) {
+        homeCamera->cullingMask = homeCameraFlyThroughLayer;
+        homeCamera->targetTexture = nullptr;
+    }
+    if (completeCameraScreen) {
+        completeCameraScreen->SetActive(true);
+    }
+    for (const Ref<GameObject>& old : OldObjects()) {
+        old->SetActive(true);
+    }
+}
+
+void RoomCompleteCameraController::CleanUpComparisonScreen(bool autoCleanUp) {
+    SetAssetCamerasEnabled(false);
+    AssignTextures(nullptr, nullptr);
+    if (homeCamera) {
+        homeCamera->cullingMask = homeCameraDefaultLayer;
+    }
+    if (effectCamera) {
+        effectCamera->cullingMask = effectCameraDefaultLayer;
+        effectCamera->SetEnabled(true);
+    }
+    if (completeCameraScreen) {
+        completeCameraScreen->SetActive(false);
+    }
+    if (autoCleanUp) {
+        return;
+    }
+    const auto kept = [](const std::string& name) {
+        return std::ranges::any_of(noninteractNames,
+                                   [&](std::string_view part) { return name.find(part) != std::string::npos; });
+    };
+    for (const Ref<GameObject>& old : OldObjects()) {
+        const Ref<Transform> parent = old->GetTransform()->Parent();
+        if (!kept(old->Name()) && !(parent && kept(parent->GetGameObject()->Name()))) {
+            old->SetActive(false);
+        }
+    }
+}
+
+std::vector<Ref<GameObject>> RoomCompleteCameraController::OldObjects() const {
+    std::vector<Ref<GameObject>> found;
+    const Ref<Transform> parent = GetTransform()->Parent();
+    if (!parent) {
+        return found;
+    }
+    for (const Ref<Transform>& sibling : parent->Children()) {
+        for (const Ref<Transform>& child : sibling->Children()) {
+            if (child->GetGameObject()->Name() == "Old") {
+                found.emplace_back(child->GetGameObject());
+            }
+        }
+    }
+    return found;
 }
 
 /// Marks the first state of the completion animation.

@@ -2,12 +2,15 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+
 namespace velmora {
 
 class AnimatorController;
 class Camera;
 class Material;
 class PhysicsRaycaster;
+class RenderTexture;
 
 /// The room's completion sequence, for rooms without a rail fly-through: an authored camera animation through the
 /// finished room, while a wipe passes from a picture of the room with its old things to one of the room as it is now.
@@ -45,6 +48,19 @@ public:
 
     bool IsRequestingEnd() const { return _isRequestingEndFlythrough; }
 
+    /// Runs when the fields were changed by hand: a toggle set builds or takes down the comparison view, and clears
+    /// itself.
+    void OnValidate();
+    /// The room's author's view of the wipe: the room before, with its old things, and after, side by side through
+    /// the screen's material, with no sequence playing.
+    void PrepareComparisonScreen();
+    /// Takes the comparison view down; the old things go back out of sight unless `autoCleanUp`.
+    void CleanUpComparisonScreen(bool autoCleanUp);
+    /// Parts of a name that mark an object as never hidden by the comparison view.
+    static constexpr std::array<std::string_view, 6> noninteractNames{"noninteractible",  "noninteractable",
+                                                                      "non-interactible", "non-interactable",
+                                                                      "non_interactible", "non_interactable"};
+
     bool SetUpComparisonView = false;
     bool RemoveComparisonView = false;
     Ptr<AnimatorController> completeAnimatorController;
@@ -68,6 +84,10 @@ private:
     Routine RefreshCellsNextFrame();
     void PrepareResources();
     void FreeResources();
+    /// The "Old" objects of the room's cells: the children of this object and of its siblings of that name.
+    std::vector<Ref<GameObject>> OldObjects() const;
+    void SetAssetCamerasEnabled(bool enabled);
+    void AssignTextures(const Ptr<RenderTexture>& before, const Ptr<RenderTexture>& after);
 
     static constexpr float _flyThroughClipAdjustment = 1.5f;
     static constexpr float _homeCameraNearClipFlyThrough = 0.1f;

@@ -8,6 +8,8 @@ enum class CurrencyType {
     Gems = 1,
     Tickets = 2,
     Keys = 3,
+    LTECurrency = 4,
+    DIYCurrency = 5,
     PVPCurrency = 6,
     GDTCurrency = 7,
     VIPTickets = 8,

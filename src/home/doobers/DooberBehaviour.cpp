@@ -3,9 +3,9 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
+#include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
 #include "lte/LTEManager.h"
-#include "messages/events/RewardMessages.h"
 #include "services/audio/AudioController.h"
 #include "ui/images/ImageExtensions.h"
 
@@ -17,6 +17,7 @@ constexpr const char* kFlySound = "sound/sfx/sfx_coin_fly_to_hud/sfx_coin_fly_to
 constexpr float kSoundVolume = 0.75f;
 constexpr float kFallbackSeconds = 1;
 constexpr float kArcHeight = 120;
+constexpr float kUnguidedSeconds = 1;
 
 /// A smooth start and landing.
 float Ease(float t) {
@@ -33,7 +34,7 @@ void DooberBehaviour::Clear() {
     _lte = nullptr;
 }
 
-void DooberBehaviour::Prepare(int& amount, int value, int yOffset, const std::string& imagePath) {
+void DooberBehaviour::SetupWith(int& amount, int value, int yOffset, const std::string& imagePath) {
     Clear();
     amount = value;
     YOffset = yOffset;
@@ -47,35 +48,36 @@ void DooberBehaviour::Prepare(int& amount, int value, int yOffset, const std::st
 }
 
 void DooberBehaviour::SetupWithCoin(int amount, int yOffset) {
-    Prepare(CoinAmount, amount, yOffset);
+    SetupWith(CoinAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithGem(int amount, int yOffset) {
-    Prepare(GemAmount, amount, yOffset);
+    SetupWith(GemAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithKey(int amount, int yOffset) {
-    Prepare(KeyAmount, amount, yOffset);
+    SetupWith(KeyAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithVIPTickets(int amount, int yOffset) {
-    Prepare(VIPTicketAmount, amount, yOffset);
+    SetupWith(VIPTicketAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithPVPCurrency(int amount, int yOffset) {
-    Prepare(PVPCurrencyAmount, amount, yOffset);
+    SetupWith(PVPCurrencyAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithGDTCurrency(int amount, int yOffset) {
-    Prepare(GDTCurrencyAmount, amount, yOffset);
+    SetupWith(GDTCurrencyAmount, amount, yOffset);
 }
 
 void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffset, bool includeAmountInTotal) {
     if (amount < 1) {
         return;
     }
-    Prepare(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
+    SetupWith(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
     _lte = lte;
+    // TODO(lte): a furniture event's ticket that is not a drop currency shows the event's colour instead.
     if (const std::string image = LTEManager::Instance().TicketImagePath(); !image.empty()) {
         for (int i = 0; i < std::ssize(_ticketImages); ++i) {
             LoadSprite(_ticketImages[i], image);
@@ -85,27 +87,27 @@ void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffs
 }
 
 void DooberBehaviour::SetupWithThreeWinStreakRace(int amount, int yOffset, const std::string& imagePath) {
-    Prepare(ThreeWinStreakRaceAmount, amount, yOffset, imagePath);
+    SetupWith(ThreeWinStreakRaceAmount, amount, yOffset, imagePath);
 }
 
 void DooberBehaviour::SetupWithTotalWinsRace(int amount, int yOffset, const std::string& imagePath) {
-    Prepare(TotalWinsRaceAmount, amount, yOffset, imagePath);
+    SetupWith(TotalWinsRaceAmount, amount, yOffset, imagePath);
 }
 
 void DooberBehaviour::SetupWithInfiniteEnergyBoost(int amount, int yOffset, const std::string& imagePath) {
-    Prepare(InfiniteEnergyBoostAmount, amount, yOffset, imagePath);
+    SetupWith(InfiniteEnergyBoostAmount, amount, yOffset, imagePath);
 }
 
 void DooberBehaviour::SetupWithColorLeaderboard(int amount, int yOffset, const std::string& imagePath) {
-    Prepare(ColorLeaderboardAmount, amount, yOffset, imagePath);
+    SetupWith(ColorLeaderboardAmount, amount, yOffset, imagePath);
 }
 
 void DooberBehaviour::SetupWithSuperRainbow(int amount, int yOffset, const std::string& imagePath) {
-    Prepare(SuperRainbowAmount, amount, yOffset, imagePath);
+    SetupWith(SuperRainbowAmount, amount, yOffset, imagePath);
 }
 
 void DooberBehaviour::SetupWithLeaderboardScore(int amount, int yOffset, const std::string& imagePath) {
-    Prepare(LeaderboardScoreAmount, amount, yOffset, imagePath);
+    SetupWith(LeaderboardScoreAmount, amount, yOffset, imagePath);
 }
 
 void DooberBehaviour::Setup() {
@@ -135,6 +137,9 @@ Routine DooberBehaviour::Fly() {
             co_yield NextFrame();
         }
         transform.SetPosition(end);
+    } else {
+        // With no counter to fly to, the pickup's own animation shows it before it lands.
+        co_yield WaitForSeconds(kUnguidedSeconds);
     }
     ConsumeDoober();
 }
@@ -154,15 +159,28 @@ Routine DooberBehaviour::DestroyLater() {
 }
 
 void DooberBehaviour::ShowFloatyText() {
-    const auto show = [this](int amount, const std::string& icon) {
-        ToastManager::PresentIconInfo("+" + LocalizationManager::Instance().GetStringForNumber(amount), icon, YOffset);
+    // The kinds in the order that decides which one a pickup shows, were it to carry more than one.
+    const std::pair<int, CurrencyType> kinds[] = {
+        {CoinAmount, CurrencyType::Coins},
+        {GemAmount, CurrencyType::Gems},
+        {_lte ? TicketAmount : 0, CurrencyType::Tickets},
+        {KeyAmount, CurrencyType::Keys},
+        {PVPCurrencyAmount, CurrencyType::PVPCurrency},
+        {GDTCurrencyAmount, CurrencyType::GDTCurrency},
+        {VIPTicketAmount, CurrencyType::VIPTickets},
+        {ThreeWinStreakRaceAmount, CurrencyType::ThreeWinStreakRace},
+        {TotalWinsRaceAmount, CurrencyType::TotalWinsRace},
+        {InfiniteEnergyBoostAmount, CurrencyType::InfiniteEnergyScore},
+        {ColorLeaderboardAmount, CurrencyType::ColorLeaderboard},
+        {SuperRainbowAmount, CurrencyType::SuperRainbow},
     };
-    if (CoinAmount >= 1) {
-        show(CoinAmount, RewardItemMessage::kCoinIcon);
-    } else if (GemAmount >= 1) {
-        show(GemAmount, RewardItemMessage::kGemIcon);
+    const auto shown = std::ranges::find_if(kinds, [](const auto& kind) { return kind.first >= 1; });
+    if (shown == std::end(kinds)) {
+        return;
     }
-    // TODO(events): the texts of the event currencies, with their pictures.
+    // TODO(teams): after a key's text, the team chest's dialog of the most a member may give, when it is due.
+    ToastManager::PresentIconInfo("+" + LocalizationManager::Instance().GetStringForNumber(shown->first),
+                                  ImageDooberBehavior::GetImagePathForCurrency(shown->second), YOffset);
 }
 
 DESCRIBE(DooberBehaviour) {

@@ -53,7 +53,8 @@ protected:
     virtual void StartFlight();
 
 private:
-    void Prepare(int& amount, int value, int yOffset, const std::string& imagePath = "");
+    /// What every setup shares: only this amount set, then the pictures, then the placement.
+    void SetupWith(int& amount, int value, int yOffset, const std::string& imagePath = "");
     Routine Fly();
     Routine DestroyLater();
 

@@ -3,31 +3,37 @@
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
 #include "home/doobers/CurrencyPictures.h"
+#include "messages/events/RewardMessages.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
-namespace {
-
-std::string ImagePath(CurrencyType type) {
+// TODO(teams): the team chest's key picture comes through CurrencyPictures with the team chest.
+// TODO(pvp): the match's and the tournament round's currency pictures, through CurrencyPictures.
+// TODO(vip): the VIP tickets' picture, through CurrencyPictures.
+// TODO(season-pass): the season pass points' picture, through CurrencyPictures.
+// TODO(sweepstakes): the sweepstakes tickets' picture, through CurrencyPictures.
+std::string ImageDooberBehavior::GetImagePathForCurrency(CurrencyType type) {
     switch (type) {
-    case CurrencyType::Coins: return "ui/icons/coin";
-    case CurrencyType::Gems: return "ui/icons/gem";
-    default: return CurrencyPictures::Of(type);
+    case CurrencyType::Coins: return kDefaultImagePath;
+    case CurrencyType::Gems: return RewardItemMessage::kGemIcon;
+    default: break;
     }
+    std::string picture = CurrencyPictures::Of(type);
+    return picture.empty() ? kDefaultImagePath : picture;
 }
-
-} // namespace
 
 void ImageDooberBehavior::Configure(const std::optional<CurrencyData>& currencyData) {
     if (!currencyData) {
         Hide();
         return;
     }
-    LoadSprite(_image, ImagePath(currencyData->currencyType));
-    _amountText->SetText(LocalizationManager::Instance().GetStringForNumber(currencyData->amount));
     Show();
+    LoadSprite(currencyImage, GetImagePathForCurrency(currencyData->currencyType));
+    if (amountText) {
+        amountText->SetText(LocalizationManager::Instance().GetStringForNumber(currencyData->amount));
+    }
 }
 
 void ImageDooberBehavior::Show() {
@@ -39,8 +45,8 @@ void ImageDooberBehavior::Hide() {
 }
 
 DESCRIBE(ImageDooberBehavior) {
-    FIELD(_image);
-    FIELD(_amountText);
+    FIELD(currencyImage);
+    OPTIONAL_FIELD(amountText);
 }
 
 } // namespace velmora

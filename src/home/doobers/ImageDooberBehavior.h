@@ -14,14 +14,19 @@ class Image;
 class ImageDooberBehavior : public Component {
     DESCRIBED(ImageDooberBehavior, Component)
 public:
+    /// What a currency without a picture of its own shows.
+    static constexpr char kDefaultImagePath[] = "art/coin_icon";
+
     /// Hides the slot for no data.
-    void Configure(const std::optional<CurrencyData>& currencyData);
+    virtual void Configure(const std::optional<CurrencyData>& currencyData);
+    /// The coins' picture for a kind that has none: its feature is not running, or the kind is unknown.
+    static std::string GetImagePathForCurrency(CurrencyType type);
     void Show();
     void Hide();
 
 private:
-    Ref<Image> _image;
-    Ref<FontController> _amountText;
+    Ref<Image> currencyImage;
+    Ref<FontController> amountText;
 };
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "home/lighting/MapCameras.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderSystem.h"
+#include "services/assets/BundleFixer.h"
 
 namespace velmora {
 
@@ -135,10 +136,7 @@ void LightMapCameraController::DirtyLightMap() {
 
 void LightMapCameraController::RefreshShaders() {
     Init();
-    _depthShader = Shader::Find(CoreRenderer::kDepthShader);
-    if (!_depthShader) {
-        Log::Error(Concat("Unable to refresh shader: ", CoreRenderer::kDepthShader));
-    }
+    BundleFixer::RefreshShader(_depthShader);
     SetShaderValues(false);
     RenderLightMap(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "home/lighting/MapCameras.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderSystem.h"
+#include "services/assets/BundleFixer.h"
 
 namespace velmora {
 
@@ -139,6 +140,7 @@ void ShadowCameraController::DirtyShadowMap() {
 
 void ShadowCameraController::RefreshShaders() {
     Init();
+    BundleFixer::RefreshShader(_depthShader);
     RenderShadowMap(nullptr, nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Skybox.h"
 
 namespace velmora {
 
@@ -96,6 +98,18 @@ void UndoableSetRotation::Do() {
 
 void UndoableSetRotation::Undo() {
     _transform->SetRotation(_oldRotation);
+}
+
+UndoableSetSkyboxMaterial::UndoableSetSkyboxMaterial(Ref<Skybox> skybox, Ptr<Material> newMaterial)
+    : _skybox(std::move(skybox)), _newMaterial(std::move(newMaterial)) {}
+
+void UndoableSetSkyboxMaterial::Do() {
+    _oldMaterial = _skybox->material;
+    _skybox->material = _newMaterial;
+}
+
+void UndoableSetSkyboxMaterial::Undo() {
+    _skybox->material = _oldMaterial;
 }
 
 } // namespace velmora

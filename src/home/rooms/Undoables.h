@@ -6,6 +6,8 @@
 namespace velmora {
 
 class Camera;
+class Material;
+class Skybox;
 
 /// A temporary change to the loaded room. `Do` records what it replaces and applies the new value; `Undo` puts the
 /// recorded value back. A list of them is undone in the reverse order of its `Do`s.
@@ -14,8 +16,6 @@ public:
     virtual void Do() = 0;
     virtual void Undo() = 0;
 };
-
-// TODO(render): the sky material's edit, once cameras have a sky.
 
 class UndoableSetAOConfigurationStage : public IUndoable {
 public:
@@ -119,6 +119,18 @@ private:
     Ref<Transform> _transform;
     Quat _newRotation;
     Quat _oldRotation;
+};
+
+class UndoableSetSkyboxMaterial : public IUndoable {
+public:
+    UndoableSetSkyboxMaterial(Ref<Skybox> skybox, Ptr<Material> newMaterial);
+    void Do() override;
+    void Undo() override;
+
+private:
+    Ref<Skybox> _skybox;
+    Ptr<Material> _newMaterial;
+    Ptr<Material> _oldMaterial;
 };
 
 } // namespace velmora

@@ -141,7 +141,14 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     }
     SetActiveIfNotNull(_bottomMenu, false);
     _state = state;
-    // TODO(episode-tutorials): the list's tutorials, in their order, before the cells are built.
+    // The list's tutorials are decided here, in this order, before the cells are built; each belongs to a feature
+    // that is not built yet.
+    // TODO(lte): the event room's episode and enter hints, and the unlock weekend's hint on the challenges tab.
+    // TODO(pvp): the head-to-head cell's hint on its tab.
+    // TODO(vip): the enter-chapter hint once a ticket is earned.
+    // TODO(diy): the workshop's collection hint, and its first placement hint.
+    // TODO(season-pass): the studio collection hints, which queue the rewarded item's room.
+    // TODO(bottom-menu): the back-to-career hint is hidden here, and shown for a finished event room.
     SetActiveIfNotNull(_toggleContainer, false);
     ReloadData();
     SetActiveIfNotNull(_closeButton, true);
@@ -358,7 +365,8 @@ bool EpisodeView::ShouldShowFeaturePreviews() {
            (App::Config().GetPortraitMode() >= PortraitMode::V2 && level >= kPortraitPreviewLevel);
 }
 
-// TODO(episode-tutorials): the list's own tutorials.
+// TODO(lte): a showing hint of the features above counts here, the unlock weekends' excepted, so that the back button
+// leaves the list alone while one shows.
 bool EpisodeView::TutorialActive() const {
     return false;
 }

@@ -115,7 +115,9 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
     }
     Ptr<ExpansionMessage> room = diyRoom ? diyRoom : cell->Expansion();
     const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(room->id);
-    // TODO(episode-tutorials): finish the entry tutorials of the event, furniture and VIP tabs.
+    // TODO(lte): entering from the challenges tab finishes its enter hint.
+    // TODO(diy): entering from the workshop's tab finishes its enter and placement hints.
+    // TODO(vip): entering from the VIP tab finishes its enter hint.
     if (App::Config().UseBundleManagement()) {
         AssetBundleManager::Instance().PrioritizeQueuedLoadRequestsForExpansion(BundleNamesWithDIY(*room));
     }

@@ -1,6 +1,6 @@
 #include "hud/menu/BottomMenuHudButtonView.h"
 
-#include "engine/canvas/widgets/Button.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -43,9 +43,7 @@ void BottomMenuHudButtonView::SetArrowShown(bool shown) {
 }
 
 void BottomMenuHudButtonView::EnableButtons() {
-    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-        button->SetEnabled(true);
-    }
+    SetButtonsEnabled(GetGameObject(), true);
 }
 
 bool BottomMenuHudButtonView::ArrowShown() const {

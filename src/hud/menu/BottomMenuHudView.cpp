@@ -150,9 +150,7 @@ void BottomMenuHudView::RefreshShowHide() {
 
 void BottomMenuHudView::RefreshEnabled() {
     const bool tappable = IsTappable();
-    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-        button->SetEnabled(tappable);
-    }
+    SetButtonsEnabled(GetGameObject(), tappable);
     if (!tappable) {
         for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
             button->SetArrowShown(false);
@@ -382,12 +380,14 @@ void BottomMenuHudView::ShowEventsTabFTUE() {
     }
     SetVisible(_eventsButton, true);
     _eventsButton->SetSpotlightShown(true);
+    _eventsButton->SetArrowShown(true);
     KeepEventsButtonTappable();
 }
 
 void BottomMenuHudView::HideEventsTabFTUE() {
     if (_eventsButton) {
         _eventsButton->SetSpotlightShown(false);
+        _eventsButton->SetArrowShown(false);
     }
 }
 

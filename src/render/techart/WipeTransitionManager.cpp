@@ -9,6 +9,7 @@
 #include "engine/graphics/Shader.h"
 #include "home/HomeController.h"
 #include "render/pipeline/RenderCamera.h"
+#include "services/assets/BundleFixer.h"
 
 namespace velmora {
 
@@ -68,11 +69,7 @@ void WipeTransitionManager::GoFindMaterials() {
 }
 
 void WipeTransitionManager::RefreshShaders() {
-    for (const Ptr<Material>& material : wipeMaterials) {
-        if (material && material->shader) {
-            material->shader = Shader::Find(material->shader->Name());
-        }
-    }
+    BundleFixer::RefreshMaterials(wipeMaterials);
 }
 
 void WipeTransitionManager::Awake() {

@@ -6,7 +6,6 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
@@ -72,9 +71,7 @@ bool DailyGemPackButton::Refresh(bool shouldShow) {
 }
 
 void DailyGemPackButton::EnableButtons() {
-    for (const Ref<Button>& button : GetComponentsInChildren<Button>(true)) {
-        button->SetEnabled(true);
-    }
+    SetButtonsEnabled(GetGameObject(), true);
 }
 
 void DailyGemPackButton::UpdateGemAmount(const Ptr<UserDailyGemPackMessage>& pack) {

@@ -1,6 +1,13 @@
 #include "game/dialogs/LevelWinDooberView.h"
 #include "driver/Driver.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Sprite.h"
+#include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +35,25 @@ TEST_F(LevelWinDooberView, ShowsWhatWaitsForTheHomeInItsOrderEmptiesTheQueueAndC
     driver.Back();
     driver.WaitGone("LevelWinDooberView_Portrait");
     EXPECT_TRUE(dismissed);
+}
+
+TEST_F(LevelWinDooberView, ShowsEachRacesPointsInItsOwnPictureAndCoinsForAKindWithoutOne) {
+    RewardsQueue& queue = RewardsQueue::Instance();
+    queue.QueueThreeWinStreakRace(1);
+    queue.QueueTotalWinsRace(2);
+    queue.QueueKeys(1);
+    velmora::LevelWinDooberView::Present({});
+    driver.WaitFor("LevelWinDooberView_Portrait");
+    const auto picture = [](int slot) {
+        const Ref<GameObject> icon = Driver::Find(Concat("LevelWinDooberView_Portrait/Doober", slot, "/Icon"));
+        const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+    };
+    const auto named = [](std::string_view path) { return Assets::Load<Sprite>(path)->Name(); };
+    EXPECT_EQ(picture(0), named(ThreeRoundStreakManager::kCurrencyImagePath));
+    EXPECT_EQ(picture(1), named(TotalWinsManager::kCurrencyImagePath));
+    // The team chest's keys have no picture of their own until the teams come.
+    EXPECT_EQ(picture(2), named(ImageDooberBehavior::kDefaultImagePath));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Skybox.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
@@ -106,12 +109,19 @@ TEST_F(CellEffects, TheBlueprintModeShowsTheRoomAsADrawingAndItsRevertPutsEveryt
     const Ref<GameObject> old = boxes->OldItems().front();
     ASSERT_TRUE(old->ActiveSelf());
     const Vec3 where = boxes->GetTransform()->Position();
+    const Ref<Skybox> sky = home.GetHomeCamera()->GetComponent<Skybox>();
+    ASSERT_TRUE(sky) << "the room's camera has a sky";
+    ASSERT_FALSE(sky->material) << "which is empty: the camera's clear colour shows behind the room";
     for (const bool showOld : {true, false}) {
         home.SetBlueprintMode(showOld);
+        ASSERT_TRUE(sky->material);
+        EXPECT_EQ(sky->material, Assets::Load<Material>("Effects/blueprintV2_grid_mat"))
+            << "grid paper behind the drawing";
         EXPECT_EQ(old->ActiveSelf(), showOld);
         EXPECT_TRUE(boxes->NewItems()[0]->ActiveSelf()) << "a cell without a blueprint object shows its first option";
         EXPECT_FALSE(boxes->NewItems()[1]->ActiveSelf() || boxes->NewItems()[2]->ActiveSelf());
         home.RevertTemporaryModifications();
+        EXPECT_FALSE(sky->material);
         EXPECT_TRUE(old->ActiveSelf()) << "the revert brings the old boxes back";
         EXPECT_EQ(boxes->GetTransform()->Position(), where);
     }

@@ -1,5 +1,9 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/templates/Template.h"
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteCameraController.h"
@@ -113,6 +117,75 @@ TEST_F(RoomEnding, ACompletionCameraWithoutItsAnimatorGivesTheRoomBack) {
     StepFrames(2);
     EXPECT_TRUE(Logged("Animator was null for Flythrough!"));
     EXPECT_FALSE(home->PlayingCompletionAnimation()) << "the story may move on";
+}
+
+TEST_F(RoomEnding, TheComparisonViewShowsTheRoomBeforeAndAfterAndTakingItDownHidesTheOldThingsButTheKeptOnes) {
+    const Ref<GameObject> room = Instantiate(Template::FromXml(R"(<Object name="Room">
+        <Object name="Sequence">
+            <Object name="Home"><c:Camera/></Object>
+            <Object name="Effect"><c:Camera/></Object>
+            <Object name="Before"><c:Camera/></Object>
+            <Object name="After"><c:Camera/></Object>
+            <Object name="Screen" active="false"/>
+        </Object>
+        <Object name="cell01_Sofa"><Object name="Old" active="false"/><Object name="1"/></Object>
+        <Object name="noninteractable_grp"><Object name="Old" active="false"/></Object>
+        <Object name="cell02_Lamp"><Object name="Old" active="false"><Object name="Shade"><Object name="Old"/></Object></Object></Object>
+    </Object>)"));
+    const auto camera = [&](std::string_view name) {
+        return room->GetTransform()->Find(Concat("Sequence/", name))->GetComponent<Camera>();
+    };
+    const auto object = [&](std::string_view path) { return room->GetTransform()->Find(path)->GetGameObject(); };
+    const Ref<RoomCompleteCameraController> sequence = object("Sequence")->AddComponent<RoomCompleteCameraController>();
+    sequence->homeCamera = camera("Home");
+    sequence->effectCamera = camera("Effect");
+    sequence->originalAssetsCamera = camera("Before");
+    sequence->newAssetsCamera = camera("After");
+    sequence->completeCameraScreen = object("Sequence/Screen");
+    sequence->completeSequenceMaterial = New<Material>();
+    sequence->homeCameraDefaultLayer = 0b0011;
+    sequence->homeCameraFlyThroughLayer = 0b0100;
+    sequence->effectCameraDefaultLayer = 0b1000;
+    camera("Effect")->cullingMask = 0;
+    camera("Before")->SetEnabled(false);
+    camera("After")->SetEnabled(false);
+
+    sequence->SetUpComparisonView = true;
+    sequence->OnValidate();
+    EXPECT_FALSE(sequence->SetUpComparisonView) << "the toggle clears itself";
+    EXPECT_TRUE(camera("Before")->Enabled() && camera("After")->Enabled());
+    const Ptr<RenderTexture> before = Assets::Load<RenderTexture>("Effects/CompareTextureOld");
+    const Ptr<RenderTexture> after = Assets::Load<RenderTexture>("Effects/CompareTextureNew");
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(camera("Before")->targetTexture, before);
+    EXPECT_EQ(camera("After")->targetTexture, after);
+    EXPECT_EQ(sequence->completeSequenceMaterial->GetTexture("_MainTex"), before);
+    EXPECT_EQ(sequence->completeSequenceMaterial->GetTexture("_TargetTex"), after);
+    EXPECT_EQ(camera("Home")->cullingMask, 0b0100u);
+    EXPECT_TRUE(object("Sequence/Screen")->ActiveSelf());
+    for (const char* old : {"cell01_Sofa/Old", "noninteractable_grp/Old", "cell02_Lamp/Old"}) {
+        EXPECT_TRUE(object(old)->ActiveSelf()) << old;
+    }
+    EXPECT_TRUE(object("cell02_Lamp/Old/Shade/Old")->ActiveSelf()) << "only the cells' own old things are touched";
+
+    sequence->completeSequenceMaterial->SetFloat("_Wipe", 0.5f);
+    sequence->RemoveComparisonView = true;
+    sequence->OnValidate();
+    EXPECT_FALSE(sequence->RemoveComparisonView);
+    EXPECT_FALSE(camera("Before")->Enabled() || camera("After")->Enabled());
+    EXPECT_FALSE(camera("Before")->targetTexture || camera("After")->targetTexture);
+    EXPECT_FALSE(sequence->completeSequenceMaterial->GetTexture("_MainTex"));
+    EXPECT_EQ(sequence->completeSequenceMaterial->GetFloat("_Wipe"), 0);
+    EXPECT_EQ(camera("Home")->cullingMask, 0b0011u);
+    EXPECT_EQ(camera("Effect")->cullingMask, 0b1000u);
+    EXPECT_FALSE(object("Sequence/Screen")->ActiveSelf());
+    EXPECT_FALSE(object("cell01_Sofa/Old")->ActiveSelf());
+    EXPECT_FALSE(object("cell02_Lamp/Old")->ActiveSelf());
+    EXPECT_TRUE(object("noninteractable_grp/Old")->ActiveSelf()) << "what never takes a tap stays in sight";
+
+    sequence->PrepareComparisonScreen();
+    sequence->CleanUpComparisonScreen(true);
+    EXPECT_TRUE(object("cell01_Sofa/Old")->ActiveSelf()) << "an automatic clean-up leaves the old things be";
 }
 
 } // namespace
