@@ -2,6 +2,9 @@
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Time.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,9 +20,20 @@ bool CanTap(std::string_view name) {
     return object && Driver::CanBeTapped(*object);
 }
 
-/// The home takes presses: the title and the loading screen are gone, and the level can be started.
+/// Whether the room shows the icon of a cell to tap: what a player who has no finished cell yet, and so no play button,
+/// presses first.
+bool ShowsACellsIcon() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->Loaded() && std::ranges::any_of(home->Cells(), [](const Ref<CellBehaviour>& cell) {
+               return cell && cell->CTAShowing() && cell->CTA() && Driver::CanBeTapped(*cell->CTA()->GetGameObject());
+           });
+}
+
+/// The home takes presses: the title and the loading screen are gone, and the level can be started, a cell's icon
+/// tapped, or, for a new player, whose home opens on the first room's story, the story read on or skipped.
 bool IsHomeInteractive() {
-    return !Driver::Find("PreGame") && !Driver::Find("LoadingFullScreenDialog") && CanTap("PlayLevel");
+    return !Driver::Find("PreGame") && !Driver::Find("LoadingFullScreenDialog") &&
+           (CanTap("PlayLevel") || ShowsACellsIcon() || CanTap("QuestConversationDialog/Chrome/Safe/Skip"));
 }
 
 /// Plays from launch to the home as a player would, and tells how long the game made them wait: from launch until the
