@@ -148,6 +148,43 @@ bool PassEventsTabPointer(Driver& driver) {
     return true;
 }
 
+/// Answers what the home holds up, as a player would: a tutorial is followed, a gift taken and any other popup
+/// closed. False when nothing was up.
+bool AnswerPopup(Driver& driver) {
+    if (ShowsChainRewardsTutorial()) {
+        PassChainRewardsTutorial(driver);
+    } else if (ShowsSuperRainbowTutorial()) {
+        PassSuperRainbowTutorial(driver);
+    } else if (PassButtonTutorials(driver) || PassEventsMenuPointer(driver) || PassEventsTabPointer(driver)) {
+        driver.Advance(kSettleSeconds);
+    } else if (const Ref<GameObject> race = SpotlitIcon()) {
+        driver.TapAt(Driver::ScreenCentre(*race));
+        driver.Advance(kSettleSeconds * 2);
+    } else if (Driver::Find("EventRewardView/Next")) {
+        // A gift is taken with its own button.
+        driver.Tap("EventRewardView/Next");
+        driver.Advance(kSettleSeconds);
+    } else if (ViewPresentationManager::Instance().IsPresenting()) {
+        // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
+        // asks whether to leave the game.
+        driver.Advance(kSettleSeconds);
+        // A gift is taken with its own button; the back key only hurries it.
+        if (Driver::Find("EventRewardView/Next")) {
+            driver.Tap("EventRewardView/Next");
+        } else {
+            driver.Back();
+        }
+        driver.Advance(kSettleSeconds);
+    } else if (const Ref<GameObject> close = CloseButtonOnTop()) {
+        // A view that came in by itself, such as a board that shows the player's climb, is closed.
+        driver.TapAt(Driver::ScreenCentre(*close));
+        driver.Advance(kSettleSeconds);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool IsAtHome() {
     return ApplicationController::IsInstantiated() &&
            ApplicationController::Instance().State() == ApplicationControllerState::Home;
@@ -185,6 +222,7 @@ void OldEngineCommand(Driver& driver, const Driver::Words&) {
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
 DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
+DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) { PassEveryHomePopup(driver); });
 DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
@@ -211,12 +249,23 @@ Ref<GameObject> SpotlitIcon() {
     if (!hud || !hud->TutorialActive()) {
         return nullptr;
     }
-    const Ref<GameObject> spotlight = Driver::Find("Spotlight");
-    const Ref<GameObject> button =
-        spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
-                  : Ref<GameObject>();
-    // The spotlight's ring lies over the icon and passes the press on to it.
-    return button;
+    // An icon on one of the rails; the bottom menu's own pointers are passed elsewhere.
+    for (const char* rail : {"TopLeftSide/Spotlight", "TopRightSide/Spotlight"}) {
+        const Ref<GameObject> spotlight = Driver::Find(rail);
+        const Ref<GameObject> icon = spotlight ? spotlight->GetTransform()->Parent()->GetGameObject() : nullptr;
+        if (const Ref<GameObject> button = icon ? FindRecursively(icon, "Button") : nullptr) {
+            // The spotlight's ring lies over the icon and passes the press on to it.
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+Ref<GameObject> PointedEventsTab() {
+    if (std::ranges::none_of(kEventsMenuPointers, [](const char* name) { return Driver::Find(name) != nullptr; })) {
+        return nullptr;
+    }
+    return Driver::Find("Tabs/Events");
 }
 
 bool readsStoriesOnTheWayHome = false;
@@ -283,35 +332,7 @@ void PressPlay(Driver& driver) {
         if (Driver::Find(kStartDialog)) {
             return;
         }
-        if (ShowsChainRewardsTutorial()) {
-            PassChainRewardsTutorial(driver);
-        } else if (ShowsSuperRainbowTutorial()) {
-            PassSuperRainbowTutorial(driver);
-        } else if (PassButtonTutorials(driver) || PassEventsMenuPointer(driver) || PassEventsTabPointer(driver)) {
-            driver.Advance(kSettleSeconds);
-        } else if (const Ref<GameObject> race = SpotlitIcon()) {
-            driver.TapAt(Driver::ScreenCentre(*race));
-            driver.Advance(kSettleSeconds * 2);
-        } else if (Driver::Find("EventRewardView/Next")) {
-            // A gift is taken with its own button.
-            driver.Tap("EventRewardView/Next");
-            driver.Advance(kSettleSeconds);
-        } else if (ViewPresentationManager::Instance().IsPresenting()) {
-            // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
-            // asks whether to leave the game.
-            driver.Advance(kSettleSeconds);
-            // A gift is taken with its own button; the back key only hurries it.
-            if (Driver::Find("EventRewardView/Next")) {
-                driver.Tap("EventRewardView/Next");
-            } else {
-                driver.Back();
-            }
-            driver.Advance(kSettleSeconds);
-        } else if (const Ref<GameObject> close = CloseButtonOnTop()) {
-            // A view that came in by itself, such as a board that shows the player's climb, is closed.
-            driver.TapAt(Driver::ScreenCentre(*close));
-            driver.Advance(kSettleSeconds);
-        } else {
+        if (!AnswerPopup(driver)) {
             driver.Tap("PlayLevel");
             (void)driver.TryWaitUntil([] { return Driver::Find(kStartDialog) != nullptr; }, kHUDPatience);
         }
@@ -366,6 +387,31 @@ void TakeFirstBoostGift(Driver& driver) {
     driver.WaitGone("EventRewardView");
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitGone("LevelStartDialogLandscape");
+}
+
+void PassEveryHomePopup(Driver& driver) {
+    // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
+    constexpr double kQuietSeconds = 60;
+    constexpr int kPopupsInAChainAtMost = 40;
+    for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
+        if (Driver::Find("LevelStartDialogLandscape/Close")) {
+            driver.Tap("LevelStartDialogLandscape/Close");
+            driver.WaitGone("LevelStartDialogLandscape");
+            continue;
+        }
+        if (AnswerPopup(driver)) {
+            continue;
+        }
+        const auto somethingUp = [] {
+            return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
+                   std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
+                   std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
+        };
+        if (!driver.TryWaitUntil(somethingUp, kQuietSeconds)) {
+            return;
+        }
+    }
+    throw DriverError("the home's popups keep coming");
 }
 
 } // namespace velmora

@@ -9,6 +9,9 @@ namespace velmora {
 void GoHome(Driver& driver);
 /// Answers the home's popups that are up as a player would: the tour is read and the daily bonus collected.
 void PassHomePopups(Driver& driver);
+/// Answers every popup, tutorial and pointer that the home puts up, one after another as the chain paces them, until
+/// the home stays quiet.
+void PassEveryHomePopup(Driver& driver);
 
 /// Takes the home's first gift of boosts when it is up, and closes the level-start dialog that follows it.
 void TakeFirstBoostGift(Driver& driver);
@@ -30,6 +33,8 @@ extern bool readsStoriesOnTheWayHome;
 /// The button of the HUD's icon that a feature's first showing points at, with its spotlight, while it holds the
 /// home's taps until the icon is pressed; absent without.
 Ref<GameObject> SpotlitIcon();
+/// The bottom menu's events tab while a note points at it, for an event that the tab now holds; absent without.
+Ref<GameObject> PointedEventsTab();
 /// The close button of the topmost view over the home or the board that has one the player can press; absent without.
 Ref<GameObject> CloseButtonOnTop();
 

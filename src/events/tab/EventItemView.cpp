@@ -184,8 +184,7 @@ void EventUpcomingItemView::Configure(int64_t startTime, const Ptr<IEventsTabEve
     if (remaining < 1) {
         _timerText->SetStaticText(Localize("EVENT_ITEM_UPCOMING:STARTING_SOON"));
     } else {
-        _timerText->SetupCountdown(remaining, Delegate<std::string(int)>(&TimeUtils::FormatShortTimeString), nullptr,
-                                   nullptr);
+        _timerText->SetupCountdown(remaining, Delegate<std::string(int)>(&TwoDigitTime), nullptr, nullptr);
     }
     switch (eventsTabEvent ? eventsTabEvent->GetUpcomingLook() : UpcomingLook::Engine) {
     case UpcomingLook::Template: break;

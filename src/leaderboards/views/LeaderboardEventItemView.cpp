@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -30,6 +31,10 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 /// Each legacy kind's scheduled boards, for the tab to name the next of each.
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<std::vector<Ptr<IEventsTabEvent>>> groups;
+    // Boards to come are listed only to a player whom the boards are open to.
+    if (!App::Config().IsLeaderboard()) {
+        return groups;
+    }
     for (const LeaderboardMetaData& kind : LeaderboardMetaData::LookUp()) {
         if (!kind.UsesLegacyAutoJoin) {
             continue;

@@ -84,11 +84,13 @@ TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDa
     EXPECT_EQ(EventsView::GetUpcomingEvents().size(), 2u);
 
     StreakChestManager::StreakChestEvents().clear();
-    AddStreakChest(5, now + 3 * kDay);
+    AddStreakChest(5, now + 3 * kDay + 5 * 3600 + 1800);
     ChestManager::Instance().StartNextEvent();
     Open();
     EXPECT_EQ(Cells("Active"), std::vector<std::string>{"ChestEventItemView(Clone)"});
     EXPECT_EQ(Cells("Upcoming"), std::vector<std::string>{"StreakChestEventUpcomingItemView(Clone)"});
+    EXPECT_THAT(Driver::Texts("StreakChestEventUpcomingItemView(Clone)"), testing::HasSubstr("3 days 5h"))
+        << "its start counted down in two units, as a running event's end is";
 }
 
 TEST_F(EventsTab, AChestCellCountsFromThePreviousStage) {
