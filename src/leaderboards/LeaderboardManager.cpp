@@ -231,7 +231,9 @@ bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
         if (!record || record->bucketID == 0) {
             manager.MarkSeenCompleteFlow(event);
         } else if (EventManager::IsCompleted(LeaderboardEvent::EndTime(*event)) &&
-                   LeaderboardEvent::MetaData(*event).AutoShowCompletedLeaderboardView) {
+                   LeaderboardEvent::MetaData(*event).AutoShowCompletedLeaderboardView && manager.MayFetchResult()) {
+            // A result fetched a moment ago waits: shown at once as closed, it would be asked for again and again
+            // within the same frame, and the game would hang after the level.
             manager.ShowResult(event->id, false, closed);
             return true;
         }
@@ -496,11 +498,10 @@ void LeaderboardManager::ShowResult(int id, bool userAction, Action<> completion
         MarkSeenCompleteFlow(event);
         return completion.InvokeIfSet();
     }
-    const int64_t now = TimeUtils::ServerTimeNow();
-    if (!userAction && now - _lastGetLeaderboardCall <= kResultFetchThrottleSeconds) {
+    if (!userAction && !MayFetchResult()) {
         return completion.InvokeIfSet();
     }
-    _lastGetLeaderboardCall = now;
+    _lastGetLeaderboardCall = TimeUtils::ServerTimeNow();
     LeaderboardAPI::Instance().Reload(
         *event, [event, userAction, completion](bool success, Ptr<ScoreLeaderboard> board) {
             LeaderboardManager& manager = Instance();
@@ -521,6 +522,10 @@ void LeaderboardManager::ShowResult(int id, bool userAction, Action<> completion
             }
             manager.PresentResult(event, board, completion);
         });
+}
+
+bool LeaderboardManager::MayFetchResult() const {
+    return TimeUtils::ServerTimeNow() - _lastGetLeaderboardCall > kResultFetchThrottleSeconds;
 }
 
 void LeaderboardManager::SendCompletionStats(const LeaderboardEventMessage& event, UserLeaderboardEventMessage& record,

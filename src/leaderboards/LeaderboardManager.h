@@ -17,8 +17,6 @@ class UserStateMessage;
 /// The hub of every leaderboard event: which are running, scheduled or just ended, starting the legacy boards, joining
 /// the player to a backend board, the results and qualification gifts, and the removal of finished records. The events
 /// are the content's; the player's part in each is a record in the saved state, keyed by event id.
-// TODO(leaderboards): its CurrencyPictures contribution gives each race's and leaderboard's pickups their picture,
-// which the rewards queue sets up without one until then (RewardsQueue's SetUp).
 class LeaderboardManager {
 public:
     using JoinHandler = Action<bool, Ptr<ScoreLeaderboard>>;
@@ -61,6 +59,8 @@ public:
     std::vector<Ptr<LeaderboardEventMessage>> RecentlyCompletedEvents() const;
     /// Shows an ended event's result, fetching its board first; `userAction` fetches whatever the throttle says.
     void ShowResult(int id, bool userAction, Action<> completion);
+    /// Whether a result that the player did not ask for may be fetched now: the fetches come at most one in a while.
+    bool MayFetchResult() const;
     /// The player has seen the end of the event: a race's record goes, or its next round starts; any other is marked.
     void MarkSeenCompleteFlow(const Ptr<LeaderboardEventMessage>& event);
     void AwardAndShowQualificationGift(const Ptr<LeaderboardEventMessage>& event, Action<> completion);

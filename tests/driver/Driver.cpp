@@ -82,6 +82,10 @@ void Driver::Launch() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (_framesBeforeInterrupt && (*_framesBeforeInterrupt)-- <= 0) {
+            _framesBeforeInterrupt.reset();
+            throw DriverInterrupted("interrupted");
+        }
         if (!PendingWork::WaitForAll(kLongestPendingWork)) {
             throw DriverError("a task or request never finished");
         }

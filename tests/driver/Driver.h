@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by the step after the frames that `InterruptAfter` allowed: the process dies there, in the middle of
+/// whatever the script was doing.
+class DriverInterrupted : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Plays the real game in a started engine, without a window, on a stepped clock. What fails throws a DriverError.
 ///
 /// A name finds an active object called so, ignoring a "(Clone)" at the end and a template's folders at the start.
@@ -46,6 +53,8 @@ public:
 
     /// A frame begins only when no task or request is outstanding.
     void Step(int frames = 1);
+    /// After that many more frames, the next step throws DriverInterrupted; without a count, steps go on.
+    void InterruptAfter(std::optional<int> frames) { _framesBeforeInterrupt = frames; }
     void Advance(double seconds);
     /// False when the condition still does not hold after that much time.
     [[nodiscard]] bool TryWaitUntil(const std::function<bool()>& condition, double limitSeconds);
@@ -92,6 +101,7 @@ private:
     std::ostream& _out;
     bool _launched = false;
     bool _killed = false;
+    std::optional<int> _framesBeforeInterrupt;
 };
 
 } // namespace velmora

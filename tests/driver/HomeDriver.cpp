@@ -15,6 +15,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
+#include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
 #include <ostream>
@@ -28,7 +29,7 @@ constexpr double kSettleSeconds = 0.5;
 /// The HUD comes in over a second or so once the home is up.
 constexpr double kHUDPatience = 3;
 /// The home's popups that a press of play may have to close before the level-start dialog comes.
-constexpr int kPopupsAtMost = 6;
+constexpr int kPopupsAtMost = 10;
 
 /// The chain of rewards' tutorial holds the home until its icon is tapped; the chain's dialog that the icon opens is
 /// closed again.
@@ -46,6 +47,38 @@ void PassChainRewardsTutorial(Driver& driver) {
     driver.Advance(kSettleSeconds);
     driver.Tap("ChainRewardsDialog/Panel/Close");
     driver.WaitGone("ChainRewardsDialog");
+}
+
+/// The views over the home, by name, for a message that says why the driver gave up.
+std::vector<std::string> ViewsOnTheHome() {
+    std::vector<std::string> names;
+    if (const Ref<ViewManager> main = ViewManager::Main()) {
+        for (const Ref<GameObject>& view : main->GetAttachedViews()) {
+            names.push_back(ReplaceAll(view->Name(), "(Clone)", ""));
+        }
+    }
+    return names;
+}
+
+/// The super rainbow's first showing points at its icon and holds the home until the icon is tapped; the rainbow's
+/// info and its dialog that follow are put away.
+bool ShowsSuperRainbowTutorial() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    return hud && hud->IsSuperRainbowFTUEActive();
+}
+
+void PassSuperRainbowTutorial(Driver& driver) {
+    if (!ShowsSuperRainbowTutorial()) {
+        return;
+    }
+    driver.Tap("SuperRainbowHUDIcon/Button");
+    driver.Tap("SuperRainbowInfoDialog/GotIt");
+    driver.WaitGone("SuperRainbowInfoDialog");
+    driver.WaitFor("SuperRainbowDialog");
+    driver.Advance(kSettleSeconds);
+    driver.Tap("SuperRainbowDialog/Panel/Close");
+    driver.WaitGone("SuperRainbowDialog");
 }
 
 /// The tutorials over a feature's button on the rails hold the rest of the HUD until the button is pressed; the
@@ -120,7 +153,16 @@ bool PassEventsTabPointer(Driver& driver) {
 bool AnswerPopup(Driver& driver) {
     if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);
+    } else if (ShowsSuperRainbowTutorial()) {
+        PassSuperRainbowTutorial(driver);
     } else if (PassButtonTutorials(driver) || PassEventsMenuPointer(driver) || PassEventsTabPointer(driver)) {
+        driver.Advance(kSettleSeconds);
+    } else if (const Ref<GameObject> race = SpotlitIcon()) {
+        driver.TapAt(Driver::ScreenCentre(*race));
+        driver.Advance(kSettleSeconds * 2);
+    } else if (Driver::Find("EventRewardView/Next")) {
+        // A gift is taken with its own button.
+        driver.Tap("EventRewardView/Next");
         driver.Advance(kSettleSeconds);
     } else if (ViewPresentationManager::Instance().IsPresenting()) {
         // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
@@ -132,6 +174,10 @@ bool AnswerPopup(Driver& driver) {
         } else {
             driver.Back();
         }
+        driver.Advance(kSettleSeconds);
+    } else if (const Ref<GameObject> close = CloseButtonOnTop()) {
+        // A view that came in by itself, such as a board that shows the player's climb, is closed.
+        driver.TapAt(Driver::ScreenCentre(*close));
         driver.Advance(kSettleSeconds);
     } else {
         return false;
@@ -175,10 +221,41 @@ void OldEngineCommand(Driver& driver, const Driver::Words&) {
 
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
 DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) { PassEveryHomePopup(driver); });
+DRIVER_COMMAND("views",
+               [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
 DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
 } // namespace
+
+Ref<GameObject> CloseButtonOnTop() {
+    const Ref<ViewManager> main = ViewManager::Main();
+    const std::vector<Ref<GameObject>> views = main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (ContainsText((*view)->Name(), "WorldMapRoot")) {
+            break;
+        }
+        const Ref<GameObject> close = Driver::Find(Concat(ReplaceAll((*view)->Name(), "(Clone)", ""), "/Close"));
+        if (close && Driver::CanBeTapped(*close)) {
+            return close;
+        }
+    }
+    return nullptr;
+}
+
+Ref<GameObject> SpotlitIcon() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    if (!hud || !hud->TutorialActive()) {
+        return nullptr;
+    }
+    const Ref<GameObject> spotlight = Driver::Find("Spotlight");
+    const Ref<GameObject> button =
+        spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
+                  : Ref<GameObject>();
+    // The spotlight's ring lies over the icon and passes the press on to it.
+    return button;
+}
 
 bool readsStoriesOnTheWayHome = false;
 
@@ -238,8 +315,8 @@ void SkipHomeIntroductions(Driver& driver) {
 void PressPlay(Driver& driver) {
     constexpr const char* kStartDialog = "LevelStartDialogLandscape";
     // A press may bring one of the home's popups in instead; each that is closed may make way for another, or for
-    // the chain of rewards' tutorial, which holds the home's taps and which the back key would not pass (it would ask
-    // whether to leave the game).
+    // the chain of rewards' or the super rainbow's first showing, which hold the home's taps and which the back key
+    // would not pass (it would ask whether to leave the game).
     for (int step = 0; step <= 2 * kPopupsAtMost; ++step) {
         if (Driver::Find(kStartDialog)) {
             return;
@@ -250,7 +327,8 @@ void PressPlay(Driver& driver) {
         }
     }
     if (!Driver::Find(kStartDialog)) {
-        throw DriverError("the level-start dialog does not open: the home's popups keep coming");
+        throw DriverError(Concat("the level-start dialog does not open: the home's popups keep coming (",
+                                 Join(ViewsOnTheHome(), ", "), ")"));
     }
 }
 
@@ -315,6 +393,7 @@ void PassEveryHomePopup(Driver& driver) {
         }
         const auto somethingUp = [] {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
+                   ShowsSuperRainbowTutorial() || SpotlitIcon() ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };
@@ -322,7 +401,7 @@ void PassEveryHomePopup(Driver& driver) {
             return;
         }
     }
-    throw DriverError("the home's popups keep coming");
+    throw DriverError(Concat("the home's popups keep coming (", Join(ViewsOnTheHome(), ", "), ")"));
 }
 
 } // namespace velmora

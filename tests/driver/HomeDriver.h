@@ -30,6 +30,12 @@ void PressStartDialogPlay(Driver& driver);
 /// play at once does.
 extern bool readsStoriesOnTheWayHome;
 
+/// The button of the HUD's icon that a feature's first showing points at, with its spotlight, while it holds the
+/// home's taps until the icon is pressed; absent without.
+Ref<GameObject> SpotlitIcon();
+/// The close button of the topmost view over the home or the board that has one the player can press; absent without.
+Ref<GameObject> CloseButtonOnTop();
+
 /// Taps the skip button of the story on screen, if one shows, and lets the room come back.
 void SkipStoryIfShowing(Driver& driver);
 

@@ -1,14 +1,20 @@
 #include "driver/Monkey.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
 #include "app/state/SaveFile.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Task.h"
@@ -16,18 +22,25 @@
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkFaults.h"
+#include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Scene.h"
 #include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "platform/PlatformScreen.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreProduct.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -55,12 +68,44 @@ constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_J
 /// The names of the buttons that close what they are on, in the kit and in older templates.
 constexpr std::array kCloseButtons{"ViewCloseButton", "CloseButton", "Close", "Exit"};
 /// The buttons of a screen's own that take the player on and out of it, where it has no close button: a reward's
-/// Next, the daily bonus's Collect, a story's Skip.
-constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim"};
+/// Next, the daily bonus's Collect, a story's Skip, a notice's Okay.
+constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim", "Okay"};
 /// The views that the home and a level stand on.
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
+/// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
+/// Claim, the events tab's Enter, the introductions' Start and Play.
+constexpr std::array kJoinButtons{"Join", "Claim", "Enter", "Start", "Play"};
+/// The offers that the monkey buys as a player of the platform's store would, each under the name it counts.
+constexpr std::array<std::pair<const char*, const char*>, 5> kOffers{{
+    {"gem sale", "in.dovo.velmoraplus.favor.10.d30"},
+    {"no forced ads", "in.dovo.velmoraplus.noforcedads.3"},
+    {"chain node", "in.dovo.velmoraplus.chainrewards.3"},
+    {"daily gem pack", "in.dovo.velmoraplus.dailygempack.4"},
+    {"bundle", "in.dovo.velmoraplus.bundlepack.10.d90"},
+}};
+constexpr const char* kSandboxBuy = "SandboxPurchaseSheet/Buy";
+constexpr const char* kSandboxCancel = "SandboxPurchaseSheet/Cancel";
+constexpr int kChangeOfMindPercent = 20;
+constexpr int64_t kDay = 24 * 3600;
+constexpr int kEventsTimeDays = 20;
+/// A kill inside a purchase falls within so many frames of its start; inside a placement, so many of the drag; inside
+/// a room's completion, within its closing story and bonus.
+constexpr int kPurchaseKillFrames = 240;
+constexpr int kPlacementKillFrames = 400;
+constexpr int kCompletionKillFrames = 1500;
+/// The last cell of a room is bought with a kill inside the completion that follows, one time in so many.
+constexpr int kCompletionKillEvery = 2;
+/// After a relaunch, the store credits an order that it took before the kill within this much game time.
+constexpr double kCreditPatience = 30;
+/// What makes a seed's player one whom the races reach: a portrait mode of 2 and the races' experiments.
+constexpr std::array<std::pair<const char*, const char*>, 4> kRacerSettings{{
+    {"DEBUG_PORTRAIT_MODE", "2"},
+    {"EXPERIMENT_798", "2"},
+    {"EXPERIMENT_800", "2"},
+    {"EXPERIMENT_802", "2"},
+}};
 
 bool IsTappable(const GameObject& object) {
     Ref<Selectable> control = object.GetComponent<Selectable>();
@@ -101,7 +146,8 @@ bool IsCloseButton(const GameObject& object) {
     return IsNamedOneOf(object, kCloseButtons);
 }
 
-/// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on.
+/// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
+/// the icon that a first showing points at.
 std::vector<Ref<GameObject>> WayOutButtons() {
     std::vector<Ref<GameObject>> tappable = TappableObjects();
     std::vector<Ref<GameObject>> exits;
@@ -110,6 +156,9 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     if (exits.empty()) {
         std::ranges::copy_if(tappable, std::back_inserter(exits),
                              [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
+    }
+    if (const Ref<GameObject> icon = SpotlitIcon(); exits.empty() && icon) {
+        exits.push_back(icon);
     }
     return exits;
 }
@@ -130,9 +179,13 @@ bool IsVariantOf(const std::string& name, std::string_view base) {
            (name.size() == base.size() || name[base.size()] == '-' || name[base.size()] == '_');
 }
 
-/// The views that the main canvas shows over the home or the board.
+/// The views that the main canvas shows over the home or the board, and the system's screens over the game (an ad, the
+/// store's sheet).
 std::vector<std::string> ViewsOnTop() {
     std::vector<std::string> names;
+    for (const Ref<PlatformScreen>& screen : FindObjectsOfType<PlatformScreen>()) {
+        names.push_back(ReplaceAll(screen->GetGameObject()->Name(), "(Clone)", ""));
+    }
     if (Ref<ViewManager> main = ViewManager::Main()) {
         for (const Ref<GameObject>& view : main->GetAttachedViews()) {
             const std::string name = ReplaceAll(view->Name(), "(Clone)", "");
@@ -155,7 +208,8 @@ bool IsAtRest() {
         return false;
     }
     if (AppState() == ApplicationControllerState::Home) {
-        return ViewsOnTop().empty() &&
+        // A feature's first showing holds the home's taps until its icon is pressed.
+        return ViewsOnTop().empty() && !SpotlitIcon() &&
                !(ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting());
     }
     std::vector<std::string> views = ViewsOnTop();
@@ -182,6 +236,109 @@ std::string Whereabouts() {
     return Concat(AppState(), board, views.empty() ? "" : " under ", Join(views, ", "));
 }
 
+bool SandboxHoldsAnOrder() {
+    return Files::ReadText(Application::DataPath() / "sandbox_purchases.json").value_or("").find("orderId") !=
+           std::string::npos;
+}
+
+/// The orders that the player's record lists as credited; it keeps only the latest.
+std::set<std::string> CreditedOrders() {
+    const std::vector<std::string>& orders = App::State()->user->creditedOrderIds;
+    return {orders.begin(), orders.end()};
+}
+
+size_t CreditedSince(const std::set<std::string>& before) {
+    return std::ranges::count_if(CreditedOrders(), [&](const std::string& order) { return !before.contains(order); });
+}
+
+std::set<int64_t> CellsDone(int64_t room) {
+    std::set<int64_t> done;
+    if (const Ptr<ExpansionMessage> expansion = App::Context()->GetExpansion(room)) {
+        for (const auto& [id, cell] : Cells(*expansion)) {
+            if (cell && Completed(*cell)) {
+                done.insert(id);
+            }
+        }
+    }
+    return done;
+}
+
+bool RoomBonusPaid(int64_t room) {
+    const Ptr<UserExpansionMessage> record = GetValueOrDefault(App::User().Expansions(), room);
+    return record && record->completionBonusPaid;
+}
+
+/// The player's recent grants, each as its time, source, coins and gems, which a relaunch reads back from the save.
+std::multiset<std::tuple<int, std::string, int, int>> SavedGrants() {
+    std::multiset<std::tuple<int, std::string, int, int>> grants;
+    for (const Ptr<UserRewardEventMessage>& grant : App::State()->user->recentRewards) {
+        int coins = 0;
+        int gems = 0;
+        for (const Ptr<RewardItemMessage>& item : grant ? grant->rewards : std::vector<Ptr<RewardItemMessage>>()) {
+            coins += item ? Coins(*item) : 0;
+            gems += item ? Gems(*item) : 0;
+        }
+        if (grant) {
+            grants.emplace(grant->lastKnownServerTime, grant->category, coins, gems);
+        }
+    }
+    return grants;
+}
+
+int JoinedBoards() {
+    int joined = 0;
+    for (const auto& [id, record] : App::State()->user->leaderboardsById) {
+        joined += record && record->bucketID > 0 ? 1 : 0;
+    }
+    return joined;
+}
+
+Ref<HUDView> HomeHUD() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : Ref<HUDView>();
+}
+
+/// The HUD's buttons and the bottom menu's tabs that take a press now.
+std::vector<Ref<GameObject>> HUDButtons() {
+    std::vector<Ref<GameObject>> buttons;
+    const Ref<HUDView> hud = HomeHUD();
+    if (!hud || !hud->IsShowingHUD()) {
+        return buttons;
+    }
+    for (const Ref<Button>& button : hud->GetComponentsInChildren<Button>(false)) {
+        const Ref<GameObject> object = button->GetGameObject();
+        if (object->Name() != "TapACell" && IsTappable(*object)) {
+            buttons.push_back(object);
+        }
+    }
+    return buttons;
+}
+
+Ref<GameObject> EventsTab() {
+    const Ref<GameObject> tab = Driver::Find("BottomMenuHUDView/Events");
+    return tab && IsTappable(*tab) ? tab : Ref<GameObject>();
+}
+
+std::vector<Ref<GameObject>> JoinButtons() {
+    std::vector<Ref<GameObject>> buttons;
+    if (ViewsOnTop().empty()) {
+        return buttons;
+    }
+    std::ranges::copy_if(TappableObjects(), std::back_inserter(buttons),
+                         [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kJoinButtons); });
+    return buttons;
+}
+
+std::vector<std::pair<const char*, const char*>> OffersOnSale() {
+    std::vector<std::pair<const char*, const char*>> offers;
+    if (!GameState::IsInitialized()) {
+        return offers;
+    }
+    std::ranges::copy_if(kOffers, std::back_inserter(offers),
+                         [](const auto& offer) { return static_cast<bool>(App::Store().GetProduct(offer.second)); });
+    return offers;
+}
+
 } // namespace
 
 const std::vector<Monkey::Action>& Monkey::Actions() {
@@ -198,11 +355,17 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
         {"decorate", 12, &Monkey::AtHomeAtRest, &Monkey::Decorate},
         {"next room", 4, &Monkey::InAFinishedRoom, &Monkey::EnterNextRoom},
+        {"HUD button", 6, &Monkey::HUDButtonShows, &Monkey::PressHUDButton},
+        {"events tab", 3, &Monkey::EventsTabShows, &Monkey::OpenEventsTab},
+        {"join", 8, &Monkey::JoinOffered, &Monkey::JoinEvent},
+        {"buy offer", 2, &Monkey::OfferOnSale, &Monkey::BuyOffer},
     };
     return actions;
 }
 
-Monkey::Monkey(Options options) : _options(std::move(options)), _random(_options.seed) {}
+Monkey::Monkey(Options options) : _options(std::move(options)), _random(_options.seed) {
+    _racer = _random.Next(2) == 0;
+}
 
 Monkey::~Monkey() = default;
 
@@ -222,7 +385,7 @@ Monkey::Report Monkey::Run() {
     for (_action = 1; _action <= last; ++_action) {
         try {
             if (std::ranges::binary_search(killPoints, _action)) {
-                Kill();
+                KillInside();
             } else {
                 TakeAction();
             }
@@ -230,9 +393,14 @@ Monkey::Report Monkey::Run() {
             if (_random.Next(kWayOutEvery) == 0) {
                 CheckWayOut();
             }
+        } catch (const DriverInterrupted&) {
+            Kill();
         } catch (const std::exception& error) {
             Note(Concat("the driver gave up: ", error.what()));
-            Kill();
+            // A run stopped here shows the screen that the driver gave up on.
+            if (_options.stopAfter != _action) {
+                Kill();
+            }
         }
         if (_options.progress && _action % kProgressEvery == 0) {
             *_options.progress << Format("seed {0}: {1} of {2} actions, {3} kills, {4} findings\n", _options.seed,
@@ -253,6 +421,14 @@ void Monkey::Launch() {
         launch.device = _random.Next(2) == 0 ? DeviceShape::Phone : DeviceShape::Tablet;
         launch.locale = kLocales[_random.Next(static_cast<int>(kLocales.size()))];
     }
+    if (_options.eventsTime && _random.Next(3) != 0) {
+        launch.now = *_options.eventsTime + _random.Next(kEventsTimeDays * static_cast<int>(kDay / 60)) * 60;
+    }
+    if (_racer) {
+        for (const auto& [name, value] : kRacerSettings) {
+            launch.settings.emplace(name, value);
+        }
+    }
     Engine::Start(launch);
     _driverOutput.str({});
     _driver.emplace(_driverOutput);
@@ -263,6 +439,9 @@ void Monkey::Launch() {
         return;
     }
     const std::optional<SavedPlayer> saved = std::exchange(_savedBeforeKill, std::nullopt);
+    if (const std::optional<CutShort> cut = std::exchange(_cutShort, std::nullopt)) {
+        CheckWhatWasCutShort(*cut);
+    }
     const UserStateMessage& user = *App::State()->user;
     _report.counts["saves compared"] += saved ? 1 : 0;
     if (!saved) {
@@ -278,9 +457,13 @@ void Monkey::Launch() {
 
 void Monkey::Kill() {
     ++_report.counts["kills"];
+    _driver->InterruptAfter(std::nullopt);
     // The writes under way finish, as the file system would finish them.
     TaskBase::JoinAll();
     _savedBeforeKill = ReadSavedPlayer();
+    if (_cutShort && _cutShort->inside == CutShort::Inside::Purchase && GameState::IsInitialized()) {
+        _cutShort->moneyTaken = SandboxHoldsAnOrder() || CreditedSince(_cutShort->creditedOrders) > 0;
+    }
     CountNetworkFaults();
     _driver.reset();
     Engine::Abandon();
@@ -355,6 +538,14 @@ void Monkey::Check() {
             Note(Format("the player holds {0} of item {1}", count, item));
         }
     }
+    if (!user.creditedOrderIds.empty() && user.creditedOrderIds.back() != _lastOrderSeen) {
+        _lastOrderSeen = user.creditedOrderIds.back();
+        std::vector<std::string> orders = user.creditedOrderIds;
+        std::ranges::sort(orders);
+        if (const auto twice = std::ranges::adjacent_find(orders); twice != orders.end()) {
+            Note(Concat("order ", *twice, " was credited twice"));
+        }
+    }
 }
 
 void Monkey::CheckWayOut() {
@@ -399,23 +590,51 @@ bool Monkey::AtHomeAtRest() const {
     return AppState() == ApplicationControllerState::Home && IsAtRest() && home && home->Loaded() && !home->Loading();
 }
 
-/// Buys one of the cells on offer, or swaps the option of a finished one, as a player would, and checks that what
-/// was paid is the cell's cost, or nothing for a swap.
-void Monkey::Decorate() {
-    const Ref<HomeController> home = HomeController::Instance();
+/// The cells on offer, and the finished ones whose option may be swapped.
+std::vector<Ref<CellBehaviour>> Monkey::CellsToDecorate() const {
     std::vector<Ref<CellBehaviour>> choices;
-    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
         if (cell && cell->Cell() &&
             (cell->CTAShowing() ||
              (Completed(*cell->Cell()) && cell->Customizable() && cell->AvailableOptionsCount() > 1))) {
             choices.push_back(cell);
         }
     }
+    return choices;
+}
+
+/// The room's one open cell, when its icon shows and the player can pay for it: buying it finishes the room.
+Ref<CellBehaviour> Monkey::LastCellOfTheRoom() const {
+    Ref<CellBehaviour> last;
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        if (cell && cell->Cell() && !Completed(*cell->Cell())) {
+            if (last) {
+                return nullptr;
+            }
+            last = cell;
+        }
+    }
+    return last && last->CTAShowing() && last->Cell()->cost <= App::User().Coins() ? last : nullptr;
+}
+
+/// Buys one of the cells on offer, or swaps the option of a finished one, as a player would. The room's last cell is
+/// now and then bought with a kill inside the completion that follows.
+void Monkey::Decorate() {
+    if (const Ref<CellBehaviour> last = LastCellOfTheRoom(); last && _random.Next(kCompletionKillEvery) == 0) {
+        return DecorateAndDie(last, CutShort::Inside::RoomCompletion);
+    }
+    const std::vector<Ref<CellBehaviour>> choices = CellsToDecorate();
     if (choices.empty()) {
         _driver->Advance(0.5);
         return;
     }
-    const Ref<CellBehaviour> cell = choices[static_cast<size_t>(_random.Next(static_cast<int>(choices.size())))];
+    DecorateCell(choices[static_cast<size_t>(_random.Next(static_cast<int>(choices.size())))]);
+}
+
+/// Decorates the cell and checks that what was paid is the cell's cost, or nothing for a swap. A popup that comes in
+/// over the home meanwhile takes the player's taps, as it would a player's; it is left for the next actions.
+void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
+    const Ref<HomeController> home = HomeController::Instance();
     const Ptr<CellMessage> message = cell->Cell();
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
@@ -428,7 +647,14 @@ void Monkey::Decorate() {
         }
     }
     ++_report.counts["decorations tried"];
-    _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
+    try {
+        _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
+    } catch (const DriverError&) {
+        if (ViewsOnTop().empty() && !ViewPresentationManager::Instance().IsPresenting()) {
+            throw;
+        }
+        ++_report.counts["popups mid-action"];
+    }
     // On the way the player may collect the day's bonus, and the last cell of a room pays the room's.
     const int paid = coins - App::User().Coins() + CoinsGrantedSince(grants);
     const bool bought = !wasDone && Completed(*message);
@@ -452,6 +678,124 @@ void Monkey::Decorate() {
         _driver->TapAt({2, 2});
     }
     _driver->Advance(_random.Range(0.2f, 1.2f));
+}
+
+/// Decorates the cell and dies somewhere inside: in the purchase and placement, or in the room's completion after it.
+void Monkey::DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside inside) {
+    _cutShort = Before(inside);
+    _driver->InterruptAfter(
+        _random.Next(inside == CutShort::Inside::RoomCompletion ? kCompletionKillFrames : kPlacementKillFrames));
+    ++_report.counts[inside == CutShort::Inside::RoomCompletion ? "kills inside room completions"
+                                                                : "kills inside placements"];
+    try {
+        DecorateCell(cell);
+        // The rest of the completion: its story and the room's bonus.
+        _driver->Advance(kCompletionKillFrames * Driver::kFrame);
+    } catch (const DriverInterrupted&) {
+    }
+    Kill();
+}
+
+Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
+    const Ref<HomeController> home = HomeController::Instance();
+    CutShort before{.inside = inside,
+                    .coins = App::User().Coins(),
+                    .gems = App::User().Gems(),
+                    .room = home ? home->ActiveExpansionID() : 0,
+                    .bonusPaid = false,
+                    .creditedOrders = CreditedOrders()};
+    before.cellsDone = CellsDone(before.room);
+    before.bonusPaid = RoomBonusPaid(before.room);
+    before.grants = SavedGrants();
+    for (const Ref<CellBehaviour>& cell : home ? home->Cells() : std::vector<Ref<CellBehaviour>>()) {
+        if (cell && cell->Cell()) {
+            before.costs[cell->Cell()->id] = cell->GetCellCost();
+        }
+    }
+    return before;
+}
+
+/// At a kill point: a kill between actions, or inside a purchase or a placement when the home offers one.
+void Monkey::KillInside() {
+    const int place = _random.Next(3);
+    if (place == 1 && OfferOnSale()) {
+        _cutShort = Before(CutShort::Inside::Purchase);
+        ++_report.counts["kills inside purchases"];
+        _driver->InterruptAfter(_random.Next(kPurchaseKillFrames));
+        try {
+            BuyOffer();
+            _driver->Advance(kPurchaseKillFrames * Driver::kFrame);
+        } catch (const DriverInterrupted&) {
+        }
+        return Kill();
+    }
+    if (place == 2 && AtHomeAtRest()) {
+        std::vector<Ref<CellBehaviour>> onOffer;
+        std::ranges::copy_if(CellsToDecorate(), std::back_inserter(onOffer), [](const Ref<CellBehaviour>& cell) {
+            return !Completed(*cell->Cell()) && cell->Cell()->cost <= App::User().Coins();
+        });
+        if (!onOffer.empty()) {
+            const Ref<CellBehaviour> cell =
+                onOffer[static_cast<size_t>(_random.Next(static_cast<int>(onOffer.size())))];
+            return DecorateAndDie(cell, cell == LastCellOfTheRoom() ? CutShort::Inside::RoomCompletion
+                                                                    : CutShort::Inside::Placement);
+        }
+    }
+    Kill();
+}
+
+/// After the relaunch: a cell that the kill cut short is paid once, with the room's bonus at most once, or not at all;
+/// an order that the store had taken is credited once, and one that it had not, never.
+void Monkey::CheckWhatWasCutShort(const CutShort& before) {
+    if (before.inside == CutShort::Inside::Purchase) {
+        // The store hands over what it holds at the start, or when the shop opens.
+        if (!_driver->TryWaitUntil([] { return !SandboxHoldsAnOrder(); }, kCreditPatience)) {
+            AppController::CheckPendingPurchases();
+            (void)_driver->TryWaitUntil([] { return !SandboxHoldsAnOrder(); }, kCreditPatience);
+        }
+        const size_t credited = CreditedSince(before.creditedOrders);
+        if (credited != (before.moneyTaken ? 1u : 0u) && !SandboxHoldsAnOrder()) {
+            Note(Format("a purchase killed {0} the store took the money was credited {1} times",
+                        before.moneyTaken ? "after" : "before", credited));
+        }
+        return;
+    }
+    const std::set<int64_t> done = CellsDone(before.room);
+    int due = 0;
+    std::vector<std::string> bought;
+    for (const int64_t id : done) {
+        if (!before.cellsDone.contains(id)) {
+            due += GetValueOrDefault(before.costs, id, 0);
+            bought.push_back(std::to_string(id));
+        }
+    }
+    // What the relaunched save was granted since, the room's bonus and a daily bonus collected on the way among it.
+    int grantedCoins = 0;
+    int grantedGems = 0;
+    int roomBonuses = 0;
+    std::multiset<std::tuple<int, std::string, int, int>> earlier = before.grants;
+    for (const auto& grant : SavedGrants()) {
+        if (const auto seen = earlier.find(grant); seen != earlier.end()) {
+            earlier.erase(seen);
+            continue;
+        }
+        grantedCoins += std::get<2>(grant);
+        grantedGems += std::get<3>(grant);
+        roomBonuses += std::get<1>(grant) == "Room Complete" ? 1 : 0;
+    }
+    const bool bonusNow = RoomBonusPaid(before.room);
+    const int coins = App::User().Coins();
+    const int gems = App::User().Gems();
+    if (roomBonuses > 1 || (bonusNow && !before.bonusPaid && roomBonuses == 0)) {
+        Note(Format("a kill inside the completion of room {0} paid its bonus {1} times", before.room, roomBonuses));
+    }
+    if (coins != before.coins - due + grantedCoins || gems != before.gems + grantedGems) {
+        Note(Format("a kill inside the {0} of room {1} left {2} coins and {3} gems where {4} and {5} were due: {6} and "
+                    "{7} before, cells {8} bought for {9}, {10} coins and {11} gems granted",
+                    before.inside == CutShort::Inside::Placement ? "placement" : "completion", before.room, coins, gems,
+                    before.coins - due + grantedCoins, before.gems + grantedGems, before.coins, before.gems,
+                    bought.empty() ? "none" : Join(bought, ", "), due, grantedCoins, grantedGems));
+    }
 }
 
 /// The grants that the player has been given lately, to tell which come during an action.
@@ -499,6 +843,60 @@ void Monkey::EnterNextRoom() {
     _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
     ++_report.counts["rooms entered"];
     _driver->Advance(_random.Range(0.2f, 1.2f));
+}
+
+bool Monkey::HUDButtonShows() const {
+    return AtHomeAtRest() && !HUDButtons().empty();
+}
+
+/// Presses one of the HUD's buttons or the bottom menu's tabs; what it opens is left to the next actions.
+void Monkey::PressHUDButton() {
+    const std::vector<Ref<GameObject>> buttons = HUDButtons();
+    const Ref<GameObject> button = buttons[static_cast<size_t>(_random.Next(static_cast<int>(buttons.size())))];
+    ++_report.counts[Concat("HUD button ", ReplaceAll(button->Name(), "(Clone)", ""))];
+    _driver->TapAt(Driver::ScreenCentre(*button));
+    _driver->Advance(_random.Range(0.5f, 1.5f));
+}
+
+bool Monkey::EventsTabShows() const {
+    return AtHomeAtRest() && EventsTab();
+}
+
+void Monkey::OpenEventsTab() {
+    _driver->TapAt(Driver::ScreenCentre(*EventsTab()));
+    _driver->Advance(_random.Range(0.5f, 1.5f));
+}
+
+bool Monkey::JoinOffered() const {
+    return GameState::IsInitialized() && !JoinButtons().empty();
+}
+
+/// Presses a button that joins an event or a race, or claims its prize, and counts the boards joined by it.
+void Monkey::JoinEvent() {
+    const std::vector<Ref<GameObject>> buttons = JoinButtons();
+    const Ref<GameObject> button = buttons[static_cast<size_t>(_random.Next(static_cast<int>(buttons.size())))];
+    const int joined = JoinedBoards();
+    _driver->TapAt(Driver::ScreenCentre(*button));
+    _driver->Advance(_random.Range(1.f, 3.f));
+    _report.counts["boards joined"] += std::max(0, JoinedBoards() - joined);
+}
+
+bool Monkey::OfferOnSale() const {
+    return AtHomeAtRest() && !OffersOnSale().empty();
+}
+
+/// Buys one of the offers through the platform's store, whose sheet the player confirms, or now and then cancels.
+void Monkey::BuyOffer() {
+    const std::vector<std::pair<const char*, const char*>> offers = OffersOnSale();
+    const auto& [name, product] = offers[static_cast<size_t>(_random.Next(static_cast<int>(offers.size())))];
+    ++_report.counts[Concat("buy ", name)];
+    _driver->Run(Concat("buy ", product));
+    if (!_driver->TryWaitUntil([] { return static_cast<bool>(Driver::Find(kSandboxBuy)); }, 3)) {
+        return;
+    }
+    _driver->Advance(_random.Range(0.3f, 1.f));
+    _driver->Tap(_random.Next(100) < kChangeOfMindPercent ? kSandboxCancel : kSandboxBuy);
+    _driver->Advance(_random.Range(1.f, 3.f));
 }
 
 void Monkey::TapSomething() {

@@ -8,16 +8,21 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace velmora {
 
+class CellBehaviour;
 class UserRewardEventMessage;
 
 /// A soak run: plays the real game with random but real inputs, from one seed, so that a finding replays exactly.
-/// It taps what is on screen, drags on the board, presses Escape, pauses and resumes the app, jumps the clock, and
-/// kills and relaunches the game on the same data folder. After every action it checks that nothing was logged as an
-/// exception and that no balance is negative; now and then, that Escape and the close buttons lead home or into a
-/// level; and after each kill, that the relaunched player has kept what had been saved.
+/// It taps what is on screen, drags on the board, presses Escape, pauses and resumes the app, jumps the clock,
+/// decorates, presses the HUD's buttons and the events tab, joins events and races, buys the offers, and kills and
+/// relaunches the game on the same data folder, between actions or inside a purchase, a placement or a room's
+/// completion. After every action it checks that nothing was logged as an exception, that no balance is negative and
+/// that no order was credited twice; now and then, that Escape and the close buttons lead home or into a level; and
+/// after each kill, that the relaunched player has kept what had been saved, and that a purchase or a cell that the
+/// kill cut short was paid once or not at all.
 ///
 /// A kill ends the run as the death of the process would (`Engine::Abandon`), after the writes under way.
 class Monkey {
@@ -31,6 +36,9 @@ public:
         int kills = 2;
         /// Each launch draws its device shape and locale, as if the player turned the tablet or changed the language.
         bool varyDevice = true;
+        /// When given, two lives in three start at this time or up to twenty days after it, inside the events'
+        /// schedules; the others at the launch's own time.
+        std::optional<int64_t> eventsTime;
         /// Every launch uses these; its seed is drawn from `seed`. Set the data folder and the backend here.
         LaunchOptions launch;
         /// Answers the exceptions logged since it was last asked.
@@ -70,11 +78,30 @@ private:
         int paidGems = 0;
         OrderedMap<int, int> items;
     };
+    /// What a kill inside a purchase or a placement may leave wrong, as it stood when the action began.
+    struct CutShort {
+        enum class Inside { Purchase, Placement, RoomCompletion };
+        Inside inside = Inside::Placement;
+        int coins = 0;
+        int gems = 0;
+        int64_t room = 0;
+        std::set<int64_t> cellsDone;
+        /// What the room's open cells cost.
+        std::map<int64_t, int> costs;
+        bool bonusPaid = false;
+        /// The grants that the player had been given: each one's time, source, coins and gems.
+        std::multiset<std::tuple<int, std::string, int, int>> grants;
+        std::set<std::string> creditedOrders;
+        /// Whether the store had taken the money when the game died.
+        bool moneyTaken = false;
+    };
 
     static const std::vector<Action>& Actions();
 
     void Launch();
     void Kill();
+    void KillInside();
+    void CheckWhatWasCutShort(const CutShort& before);
     void TakeAction();
     void Check();
     void CheckWayOut();
@@ -86,6 +113,19 @@ private:
     bool InLevel() const;
     bool AtHomeAtRest() const;
     void Decorate();
+    void DecorateCell(const Ref<CellBehaviour>& cell);
+    std::vector<Ref<CellBehaviour>> CellsToDecorate() const;
+    Ref<CellBehaviour> LastCellOfTheRoom() const;
+    void DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside inside);
+    CutShort Before(CutShort::Inside inside) const;
+    bool HUDButtonShows() const;
+    void PressHUDButton();
+    bool EventsTabShows() const;
+    void OpenEventsTab();
+    bool JoinOffered() const;
+    void JoinEvent();
+    bool OfferOnSale() const;
+    void BuyOffer();
     bool InAFinishedRoom() const;
     void EnterNextRoom();
     static std::set<const UserRewardEventMessage*> Grants();
@@ -111,7 +151,12 @@ private:
     int _action = 0;
     int _life = 0;
     bool _keenLife = false;
+    /// Some seeds play as players whom the races reach: a shape and experiments that show them.
+    bool _racer = false;
     std::optional<SavedPlayer> _savedBeforeKill;
+    std::optional<CutShort> _cutShort;
+    /// The last credited order that the checks have looked at.
+    std::string _lastOrderSeen;
 };
 
 } // namespace velmora

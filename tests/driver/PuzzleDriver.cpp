@@ -84,7 +84,38 @@ void BotCommand(Driver& driver, const Driver::Words& words) {
                                                : RoundToInt(Driver::Number(words[0])));
 }
 
+/// Wins the level on the board's suggested moves, with moves to spare as a keen player has them, and leaves by the win
+/// dialog's Next, towards home.
+void WinCommand(Driver& driver, const Driver::Words&) {
+    // The board's suggested move is no plan: levels that bring pieces down need moves to spare.
+    constexpr int kSpareMoves = 60;
+    Game().AddMovesToGame(kSpareMoves);
+    PuzzleDriver(driver).WinWithBot();
+    // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
+    constexpr int kPressesAtMost = 12;
+    constexpr double kPressGap = 1;
+    for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
+        Ref<GameObject> button = CloseButtonOnTop();
+        for (const char* name :
+             {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
+            button = button ? button : Driver::Find(name);
+        }
+        if (button) {
+            driver.TapAt(Driver::ScreenCentre(*button));
+        }
+        driver.Advance(kPressGap);
+    }
+    driver.WaitGone("LevelWinDialogLandscape");
+    // With the board upright the next level's start dialog follows at once; the player goes home instead.
+    constexpr double kNextLevelPatience = 3;
+    if (driver.TryWaitUntil([] { return static_cast<bool>(Driver::Find("LevelStartDialogLandscape/Close")); },
+                            kNextLevelPatience)) {
+        driver.Tap("LevelStartDialogLandscape/Close");
+    }
+}
+
 DRIVER_COMMAND("level NUMBER|FILE [SEED]", LevelCommand);
+DRIVER_COMMAND("win", WinCommand);
 DRIVER_COMMAND("board", [](Driver& driver, const Driver::Words&) { driver.Out() << PuzzleDriver::Describe() << '\n'; });
 DRIVER_COMMAND("swap X1 Y1 X2 Y2", [](Driver& driver, const Driver::Words& words) {
     PuzzleDriver(driver).Swap(CellFrom(words, 0), CellFrom(words, 2));

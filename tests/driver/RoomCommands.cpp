@@ -154,9 +154,11 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Ref<GameObject> hit = reached();
     const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
     const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
-    lastIconTap = Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y),
-                         " reached ", hit ? hit->Name() : std::string("nothing"),
-                         taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps");
+    const GameObject* holder = hit ? hit->ParentObject() : nullptr;
+    lastIconTap =
+        Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
+               hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
+               taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps");
     driver.TapAt(where().Center());
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
 }

@@ -4,6 +4,7 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/content/AppContext.h"
 #include "engine/core/Time.h"
+#include "events/EventManager.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/events/RewardMessages.h"
@@ -183,6 +184,11 @@ TEST_F(LeaderboardAPITest, AnAutomaticResultIsFetchedAtMostEveryTenSecondsAndOne
     Clock::Simulate(Clock::UnixSeconds() + 10);
     EXPECT_FALSE(fetched(false)) << "10 s later";
     EXPECT_EQ(completions, 1);
+    // Meanwhile the popups after a win pass the board by: shown as closed at once, it would be asked for again and
+    // again within the same frame, and the game would hang after the level.
+    int popupsClosed = 0;
+    const bool shown = EventManager::Instance().ShowHighPriorityPopupsIfNeeded([&] { ++popupsClosed; }, true);
+    EXPECT_FALSE(shown && popupsClosed > 0) << "shown and closed within the call";
     EXPECT_TRUE(fetched(true));
     Clock::Simulate(Clock::UnixSeconds() + 11);
     EXPECT_TRUE(fetched(false)) << "11 s later";

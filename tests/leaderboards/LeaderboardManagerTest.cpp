@@ -1,8 +1,11 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "leaderboards/LeaderboardFixture.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora::test {
@@ -245,6 +248,18 @@ TEST_F(LeaderboardManagerTest, AnUpcomingCellTakesTheLookOfItsBoardsKind) {
         const auto event = AddEvent(++id, c.type, kMarch1 + 2 * kDay, kMarch1 + 4 * kDay);
         EXPECT_EQ(LeaderboardEvent::AsTabEvent(event)->GetUpcomingLook(), c.look) << c.type;
     }
+}
+
+TEST_F(LeaderboardManagerTest, TheRacesPointsAndTheRunningColourBoardsPiecesHaveTheirPictures) {
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::ThreeWinStreakRace), ThreeRoundStreakManager::kCurrencyImagePath);
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::TotalWinsRace), TotalWinsManager::kCurrencyImagePath);
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::InfiniteEnergyScore),
+              InfiniteEnergyBoostManager::CurrencyIconResourcePath);
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::ColorLeaderboard), LeaderboardManager::kDefaultCurrencyImagePath)
+        << "no colour board runs";
+    AddEvent(1, kColour, kMarch1, kMarch1 + 2 * kDay);
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::ColorLeaderboard), "puzzle/game_pieces/normal/type3_ui");
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::Keys), "") << "not a leaderboard's";
 }
 
 } // namespace

@@ -30,11 +30,17 @@ protected:
         // The player reaches home at the level, past the gift of boosts and the tab's tour that it would meet first.
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
+        TakeTodaysDailyBonus();
         Saved().level = 60;
         Player().CompleteTutorial(Tutorials::InitialBoostBundle);
         Player().CompleteTutorial(Tutorials::EventsTab);
         GoHome(driver);
         SkipHomeIntroductions(driver);
+        // Home starts the day's colour board with its intro, which is put away.
+        if (Driver::Find("LeaderboardIntroDialog")) {
+            driver.Tap("LeaderboardIntroDialog/Close");
+            driver.WaitGone("LeaderboardIntroDialog");
+        }
         driver.WaitUntil(
             [] {
                 return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&

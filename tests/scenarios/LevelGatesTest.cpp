@@ -12,13 +12,14 @@ using LevelGates = GameFixture;
 
 /// The `level` command from home, at levels where the home brings its own popups and tutorials in first: the first
 /// gift of boosts with its hint over the start dialog, the boost streak's introduction followed by the chain of
-/// rewards' tutorial that holds the home's taps, and, for a player whose rooms are all done, the same past them.
+/// rewards' tutorial that holds the home's taps, the super rainbow's first showing, which holds them too, and, for a
+/// player whose rooms are all done, the same past them.
 TEST_F(LevelGates, ALevelIsEnteredFromHomePastWhatTheHomeShowsFirst) {
     struct Gate {
         int level;
         bool roomsFinished;
     };
-    for (const Gate gate : {Gate{30, true}, Gate{70, true}, Gate{82, false}}) {
+    for (const Gate gate : {Gate{30, true}, Gate{70, true}, Gate{82, false}, Gate{120, false}}) {
         SCOPED_TRACE(Concat("level ", gate.level, gate.roomsFinished ? ", the rooms finished" : ""));
         LaunchOptions options = DefaultOptions();
         options.dataFolder /= Concat("gate", gate.level);

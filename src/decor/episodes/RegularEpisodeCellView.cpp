@@ -223,7 +223,7 @@ void RegularEpisodeCellView::RefreshSize() {
         return;
     }
     const bool selected = _view->SelectedCell() == Ref<EpisodeCellView>(this);
-    GetTransform()->SetLocalScale(Vec3(selected ? 1 : _view->UnselectedCellScale()));
+    GetTransform()->SetLocalScale(Vec3(_view->FitScale() * (selected ? 1 : _view->UnselectedCellScale())));
     SetPreferredSize(selected ? _view->SelectedSize() : _view->DefaultSize());
 }
 

@@ -110,6 +110,12 @@ bool EpisodeView::IsVerticalList() const {
     return App::Config().GetPortraitMode() >= PortraitMode::V2;
 }
 
+float EpisodeView::FitScale() const {
+    constexpr float kMargin = 24;
+    const float height = _viewPortRect && !IsVerticalList() ? _viewPortRect->GetRect().height - kMargin : 0;
+    return height > 0 && _defaultCellHeight > height ? height / _defaultCellHeight : 1;
+}
+
 float EpisodeView::ViewportLength() const {
     if (!_viewPortRect) {
         return 0;

@@ -76,6 +76,9 @@ public:
     Vec2 SelectedSize() const { return {_defaultCellWidth, _defaultCellHeight}; }
     Vec2 DefaultSize() const { return SelectedSize() * _unselectedCellScale; }
     float UnselectedCellScale() const { return _unselectedCellScale; }
+    /// The scale of the selected card: below 1 where the list is too short for it, as on a phone held on its side, so
+    /// that its enter button stays in view. The other cards shrink by as much.
+    float FitScale() const;
     /// The list runs down the screen in the portrait layouts.
     bool IsVerticalList() const;
     float ViewportLength() const;

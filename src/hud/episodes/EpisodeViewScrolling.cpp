@@ -26,10 +26,10 @@ void EpisodeView::SetSelectedCell(const Ref<EpisodeCellView>& cell) {
     }
     const Ref<EpisodeCellView> previous = _selectedCell;
     if (previous) {
-        previous->TweenToSize(DefaultSize(), UnselectedCellScale());
+        previous->TweenToSize(DefaultSize(), UnselectedCellScale() * FitScale());
     }
     if (cell) {
-        cell->TweenToSize(SelectedSize(), 1);
+        cell->TweenToSize(SelectedSize(), FitScale());
     }
     _selectedCell = cell;
     if (previous) {

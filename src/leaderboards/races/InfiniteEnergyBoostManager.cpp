@@ -148,16 +148,11 @@ void InfiniteEnergyBoostManager::AwardScoreAndSpawnPuzzleCounter(const Ref<Trans
 
 Ptr<UserLeaderboardEventMessage>
 InfiniteEnergyBoostManager::CreateUserLeaderboardEventMessage(const LeaderboardEventMessage& e, int score) {
-    if (!IsEnabled()) {
+    if (!IsEnabled() || !MayCreateRecord(e, "Infinite Energy Boost event already exists id={0}")) {
         return nullptr;
     }
     const Ptr<UserLeaderboardEventMessage> existing = UserEvent(e);
-    if (existing && existing->bucketID > 0) {
-        Log::Error("Infinite Energy Boost event already exists id={0}", e.id);
-        return nullptr;
-    }
     const bool receivedQualifyGift = existing && existing->receivedQualifyGift;
-    StartTrackingExperiments();
     const Ptr<UserLeaderboardEventMessage> record =
         LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(e, score);
     if (record) {

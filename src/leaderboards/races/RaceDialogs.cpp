@@ -1,15 +1,25 @@
 #include "leaderboards/races/RaceDialogs.h"
 
 #include "app/App.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/themes/ThemedObject.h"
 #include "home/HomeController.h"
 #include "leaderboards/races/RaceManager.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
+#include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogUnderlay.h"
 
 namespace velmora {
+
+void RaceInfoView::Present(const std::string& templatePath, const Action<>& callback) {
+    if (!App::Config().IsLeaderboard()) {
+        return;
+    }
+    BasicDialogViewController<RaceInfoView>::Present(templatePath,
+                                                     [callback](Ref<RaceInfoView> view) { view->Configure(callback); });
+}
 
 void RaceInfoView::Configure(const Action<>& callback) {
     CallBack = callback;

@@ -21,6 +21,9 @@ public:
     void Invoke() override { HideDialog(); }
 
 protected:
+    /// Presents the race's dialog of that template, only while the leaderboards are on.
+    static void Present(const std::string& templatePath, const Action<>& callback);
+
     Ref<ThemedObject> _themedObject;
     Ptr<Theme> _newPuzzleEngineTheme;
     Ptr<Theme> _oldPuzzleEngineTheme;

@@ -66,6 +66,19 @@ void WhenLevelStartHidden(std::function<void()> action) {
     LevelStartViewController::OnLevelStartHide() += once->handler;
 }
 
+void ShowResultAfterLevelStart(int eventId) {
+    const auto show = [eventId] { LeaderboardManager::Instance().ShowResult(eventId, true, {}); };
+    const Ref<HomeController> home = HomeController::Instance();
+    // Without a level to leave, as when the dialog opened at home, the result follows the dialog.
+    if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
+        home->QueuedQuestToaster = true;
+        home->QueuedShowPopupAction = show;
+        GameController::Instance().TransitionToHome();
+        return;
+    }
+    WhenLevelStartHidden(show);
+}
+
 void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& templatePath) {
     const Ptr<LeaderboardEventMessage> event = shown.event;
     const auto make = [&shown, templatePath, event](bool success, const Ptr<ScoreLeaderboard>& board) {
@@ -168,16 +181,7 @@ void RaceJoinOrClaimLevelStartPanel::ClaimClicked() {
     if (!event) {
         return;
     }
-    const int id = event->id;
-    if (DeviceUtils::IsGamePortraitOrientation()) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            home->QueuedQuestToaster = true;
-            home->QueuedShowPopupAction = [id] { LeaderboardManager::Instance().ShowResult(id, true, {}); };
-        }
-        GameController::Instance().TransitionToHome();
-    } else {
-        WhenLevelStartHidden([id] { LeaderboardManager::Instance().ShowResult(id, true, {}); });
-    }
+    ShowResultAfterLevelStart(event->id);
     LevelStartView::HideLevelStartPanel();
 }
 

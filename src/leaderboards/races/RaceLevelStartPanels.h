@@ -16,6 +16,9 @@ class ThemedObject;
 
 /// Runs an action once, when the level-start dialog has gone.
 void WhenLevelStartHidden(std::function<void()> action);
+/// Shows an ended race's result once the level-start dialog has gone; from a level in the portrait layouts, at home,
+/// where the game goes back to first.
+void ShowResultAfterLevelStart(int eventId);
 
 /// A race's panel in the level-start dialog that offers to join it, or to claim the prize of one that has ended. Each
 /// race says which panel template it has, which prize look a finisher gets and where joining leads.

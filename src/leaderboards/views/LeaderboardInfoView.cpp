@@ -77,7 +77,9 @@ void LeaderboardInfoView::BuildLadder() {
     const Ref<GameObject> cells = _scrollContainer->GetGameObject();
     DestroyAllChildren(cells);
     const int league = _scoreLeaderboard->league;
-    const bool vertical = App::Config().GetPortraitMode() < PortraitMode::V2;
+    // The ladder runs along its well's long side: a flat well shows the leagues side by side, whatever the layout.
+    const RectTransform* well = _scrollContainer->ParentRect();
+    const bool vertical = well && well->Height() > well->Width();
     for (int i = 0; i < LeagueManager::LeagueCount; ++i) {
         const int shown = vertical ? kTopLeague - i : i;
         if (const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(cells, kLeagueCellTemplate)) {

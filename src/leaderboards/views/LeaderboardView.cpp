@@ -41,6 +41,9 @@ constexpr float kFollowBottomPortrait = 13;
 constexpr float kFollowBottom = 5;
 constexpr float kFollowTop = -2;
 constexpr int kFollowRowsWithoutArea = 5;
+/// An ended board shows the player's place and prize under its rows, in place of its trophy and with fewer rows in
+/// sight: the dialog stays on a tablet's screen, its title and close button in view.
+constexpr float kEndedBoardHeight = 250;
 
 Ref<RectTransform> RectOf(const Ref<Component>& component) {
     return component ? component->GetGameObject()->GetComponent<RectTransform>() : nullptr;
@@ -176,12 +179,16 @@ void LeaderboardView::Refresh() {
     }
     SetActiveIfNotNull(_endStateContainer, _isExpired);
     SetActiveIfNotNull(_headerDecorContainer, !_isExpired);
+    SetActiveIfNotNull(_headline, !_isExpired);
     if (_isExpired) {
         ShowEndState();
     }
 }
 
 void LeaderboardView::ShowEndState() {
+    if (_scrollViewRect) {
+        _scrollViewRect->SetHeight(kEndedBoardHeight);
+    }
     if (_endStateRankText) {
         _endStateRankText->SetText(LocalizationManager::Instance().GetStringForNumber(_newRank));
     }
@@ -365,6 +372,7 @@ DESCRIBE(LeaderboardView) {
     FIELD(_headerText);
     OPTIONAL_FIELD(_headerTextShadow);
     OPTIONAL_FIELD(_headerDecorContainer);
+    OPTIONAL_FIELD(_headline);
     OPTIONAL_FIELD(_resultsContainer);
     FIELD(_leaderboardList);
     OPTIONAL_FIELD(_coverImage);

@@ -60,6 +60,7 @@ private:
     Ref<FontController> _headerText;
     Ref<FontController> _headerTextShadow;
     Ref<GameObject> _headerDecorContainer;
+    Ref<GameObject> _headline;
     Ref<GameObject> _resultsContainer;
     Ref<GameObject> _leaderboardList;
     Ref<GameObject> _coverImage;

@@ -186,6 +186,24 @@ TEST_F(CanvasLayout, FittersFollowContentAndParent) {
     ExpectOnScreen(picture, {-50, 0, 200, 100});
 }
 
+/// A dialog's panel keeps a band at the top clear; one taller than the screen shrinks, with the view it stands on,
+/// until it fits, while a short one is left as it is.
+TEST_F(CanvasLayout, APanelTallerThanItsScreenShrinksUntilItFits) {
+    const Vec2 screen = Root().RectSize();
+    RectTransform& tallView = Child(Root(), screen);
+    RectTransform& tall = Child(tallView, {screen.x / 2, screen.y * 1.5f});
+    Add<TopClearanceFitter>(tall);
+    RectTransform& shortView = Child(Root(), screen);
+    RectTransform& small = Child(shortView, {screen.x / 2, screen.y / 2});
+    Add<TopClearanceFitter>(small);
+    StepFrames();
+    const Rect shown = RectUtility::ScreenBounds(tall);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.YMax(), Root().RectSize().y) << "its top, with the title, on screen";
+    EXPECT_LT(tallView.LocalScale().y, 1);
+    EXPECT_EQ(shortView.LocalScale(), Vec3(1));
+}
+
 TEST_F(CanvasLayout, ACameraCanvasFillsTheViewInWorldUnits) {
     Camera& camera = *GameObject::Create("Camera")->AddComponent<Camera>();
     Canvas& canvas = *Canvas::Of(Root());

@@ -1,5 +1,6 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/RaceEventItemView.h"
+#include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
@@ -7,12 +8,14 @@
 #include "leaderboards/races/totalwins/TotalWinsHUDIconView.h"
 
 #include "app/startup/AppHooks.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Time.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "puzzle/control/GameController.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -253,6 +256,12 @@ TEST_F(RaceManagersTest, EachRacesIconHoldsTheEventThatItsRulesSay) {
         const Ptr<LeaderboardEventMessage> held = RaceHUDIconView::ChooseEvent(Streak(), races[i].second);
         EXPECT_EQ(held ? held->id : 0, i == 2 ? 3 : 1) << races[i].first << ": a race in its last half hour";
     }
+}
+
+TEST_F(RaceManagersTest, AClaimFromALevelStartThatOpenedAtHomeInPortraitWaitsForTheDialogToGo) {
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    ASSERT_FALSE(GameController::IsInstantiated()) << "no level to leave";
+    EXPECT_NO_THROW(ShowResultAfterLevelStart(wins->id));
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/views/LeaderboardCellView.h"
@@ -22,6 +26,7 @@
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/views/ViewShowHideHelper.h"
 
 namespace velmora::test {
 namespace {
@@ -184,12 +189,30 @@ TEST_F(LeaderboardViews, TheBoardListsEveryRowAndClimbsThePlayerFromThePlaceLast
     EXPECT_EQ(TextOf(mine, "Content/Score/Amount"), "120");
     EXPECT_EQ(record->rank, 18);
     EXPECT_EQ(record->lastSeenScore, 120);
+    // Its own animation leaves the dialog's, so that the board comes to rest and takes presses.
+    EXPECT_EQ(view->GetComponent<ViewShowHideHelper>()->CurrentState(), ViewState::ViewStateIdle);
 
+    // A tablet's layout lays the ladder out in the same flat well.
+    AppConfig::SetEditorInt("DEBUG_PORTRAIT_MODE", 1);
     view->ShowInfo();
     ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardInfoView>() != nullptr; }));
     const Ref<LeaderboardInfoView> info = FindObjectOfType<LeaderboardInfoView>();
     driver.Advance(0.5);
-    EXPECT_EQ(info->GetTransform()->Find("Panel/Leagues/Ladder/Viewport/Cells")->ChildCount(), 8);
+    EXPECT_EQ(info->GetComponent<ViewShowHideHelper>()->CurrentState(), ViewState::ViewStateIdle);
+    const Ref<Transform> ladder = info->GetTransform()->Find("Panel/Leagues/Ladder/Viewport/Cells");
+    ASSERT_EQ(ladder->ChildCount(), 8);
+    EXPECT_GT(ladder->GetChild(1)->Position().x, ladder->GetChild(0)->Position().x) << "side by side in the flat well";
+}
+
+/// What the boards and races count is shown among a won level's pickups with a picture of its own.
+TEST_F(LeaderboardViews, WhatTheBoardsAndRacesCountHasAPicture) {
+    for (const CurrencyType type : {CurrencyType::TotalWinsRace, CurrencyType::ThreeWinStreakRace,
+                                    CurrencyType::InfiniteEnergyScore, CurrencyType::ColorLeaderboard}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const std::string picture = CurrencyPictures::Of(type);
+        EXPECT_TRUE(Assets::Exists<Sprite>(picture)) << "\"" << picture << "\"";
+    }
+    EXPECT_EQ(CurrencyPictures::Of(CurrencyType::ColorLeaderboard), "puzzle/game_pieces/normal/type3_ui");
 }
 
 TEST_F(LeaderboardViews, TheClaimPanelNamesTheFirstFivePlacesAndThenTheResults) {

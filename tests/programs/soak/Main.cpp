@@ -17,6 +17,8 @@ namespace {
 constexpr int kBadOption = 2;
 constexpr int kFindings = 1;
 constexpr int64_t kDefaultNow = 1790000000;
+/// Inside the events' schedules in the content.
+constexpr int64_t kDefaultEventsTime = 1798502400;
 
 std::mutex exceptionMutex;
 std::vector<std::string> exceptions;
@@ -36,7 +38,7 @@ std::vector<std::string> TakeExceptions() {
 } // namespace
 
 int main(int argc, char** argv) {
-    Monkey::Options options{.launch = {.now = kDefaultNow, .locale = "en_US"}};
+    Monkey::Options options{.eventsTime = kDefaultEventsTime, .launch = {.now = kDefaultNow, .locale = "en_US"}};
     std::string faults = Monkey::kFaults;
     CLI::App commandLine("Soaks Velmora: random real inputs, kills and clock jumps against a misbehaving backend.",
                          "velmora-soak");
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--actions", options.actions, "How many actions to take (default 300)");
     commandLine.add_option("--kills", options.kills, "How many of them kill and relaunch the game (default 2)");
     commandLine.add_option("--faults", faults, Concat("The backend's misbehaviour (default ", faults, ")"));
+    commandLine.add_option("--events-time", options.eventsTime,
+                           "Two lives in three start at this Unix time or up to twenty days after it (default inside "
+                           "the events' schedules)");
     bool sameDevice = false;
     commandLine.add_flag("--same-device", sameDevice, "Keeps --device and the locale en_US in every launch");
     std::string screenshot;

@@ -7,7 +7,9 @@ namespace velmora {
 
 namespace {
 constexpr float kMinAspectRatio = 0.001f;
-}
+/// How far a dialog's ribbon and shadow reach beyond its panel, top and bottom together.
+constexpr float kFitOverhang = 110;
+} // namespace
 
 void ContentSizeFitter::Fit(int axis) {
     if (_modes[axis] == FitMode::Unconstrained) {
@@ -90,9 +92,15 @@ void TopClearanceFitter::Update() {
 
 void TopClearanceFitter::KeepClear() {
     RectTransform& rect = GetRectTransform();
-    const RectTransform* parent = rect.ParentRect();
+    RectTransform* parent = rect.ParentRect();
     if (!parent || rect.IsStretched(kVertical)) {
         return;
+    }
+    // Taller than its parent with the ribbon above it, the object shrinks with its parent about the parent's middle
+    // until it fits, so that its title and its buttons stay on screen.
+    const float fit = std::min(1.0f, parent->Height() / (rect.Height() + kFitOverhang));
+    if (parent->LocalScale().y != fit) {
+        parent->SetLocalScale(Vec3(fit, fit, 1));
     }
     const float anchor = rect.AnchorMin().y;
     const float pivot = rect.Pivot().y;

@@ -1,14 +1,11 @@
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostInfoView.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/themes/ThemeHelpers.h"
-#include "config/game/AppConfig.h"
 #include "core/themes/ThemedObject.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "services/time/TimeUtils.h"
-#include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -22,11 +19,7 @@ std::string Hours() {
 } // namespace
 
 void InfiniteEnergyBoostInfoView::Present(const Action<>& callback) {
-    if (!App::Config().IsLeaderboard()) {
-        return;
-    }
-    BasicDialogViewController<InfiniteEnergyBoostInfoView>::Present(
-        kTemplate, [callback](Ref<InfiniteEnergyBoostInfoView> view) { view->Configure(callback); });
+    RaceInfoView::Present(kTemplate, callback);
 }
 
 void InfiniteEnergyBoostInfoView::Configure(const Action<>& callback) {

@@ -6,7 +6,6 @@
 #include "core/themes/ThemedObject.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
-#include "home/HomeController.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -17,23 +16,13 @@
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
-#include "puzzle/control/GameController.h"
 #include "services/assets/PrefabLoader.h"
-#include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
 using namespace LeaderboardEvent;
-
-namespace {
-
-void ShowResult(int id) {
-    LeaderboardManager::Instance().ShowResult(id, true, {});
-}
-
-} // namespace
 
 void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::Display(const Ref<GameObject>& container,
                                                             const Ptr<LeaderboardEventMessage>& event) {
@@ -96,15 +85,7 @@ void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::ClaimClicked() {
     if (!event) {
         return;
     }
-    const int id = event->id;
-    const Ref<HomeController> home = HomeController::Instance();
-    if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
-        home->QueuedQuestToaster = true;
-        home->QueuedShowPopupAction = [id] { ShowResult(id); };
-        GameController::Instance().TransitionToHome();
-    } else {
-        WhenLevelStartHidden([id] { ShowResult(id); });
-    }
+    ShowResultAfterLevelStart(event->id);
     HideLevelStartView();
 }
 

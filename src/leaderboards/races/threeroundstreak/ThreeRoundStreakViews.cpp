@@ -1,24 +1,17 @@
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/game/AppConfig.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
-#include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
 void ThreeRoundStreakInfoView::Present(const Action<>& callback) {
-    if (!App::Config().IsLeaderboard()) {
-        return;
-    }
-    BasicDialogViewController<ThreeRoundStreakInfoView>::Present(
-        kTemplatePath, [callback](Ref<ThreeRoundStreakInfoView> view) { view->Configure(callback); });
+    RaceInfoView::Present(kTemplatePath, callback);
 }
 
 DESCRIBE(ThreeRoundStreakInfoView) {}

@@ -1,20 +1,13 @@
 #include "leaderboards/races/totalwins/TotalWinsViews.h"
 
-#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
-#include "config/game/AppConfig.h"
 #include "leaderboards/races/TotalWinsManager.h"
-#include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
 void TotalWinsInfoView::Present(const Action<>& callback) {
-    if (!App::Config().IsLeaderboard()) {
-        return;
-    }
-    BasicDialogViewController<TotalWinsInfoView>::Present(
-        kTemplatePath, [callback](Ref<TotalWinsInfoView> view) { view->Configure(callback); });
+    RaceInfoView::Present(kTemplatePath, callback);
 }
 
 void TotalWinsInfoView::Configure(const Action<>& callback) {
