@@ -404,6 +404,7 @@ void PassEveryHomePopup(Driver& driver) {
         }
         const auto somethingUp = [] {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
+                   ShowsSuperRainbowTutorial() || SpotlitIcon() ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };
@@ -411,7 +412,7 @@ void PassEveryHomePopup(Driver& driver) {
             return;
         }
     }
-    throw DriverError("the home's popups keep coming");
+    throw DriverError(Concat("the home's popups keep coming (", Join(ViewsOnTheHome(), ", "), ")"));
 }
 
 } // namespace velmora
