@@ -3,8 +3,6 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "core/extensions/GameObjectExtensions.h"
-#include "engine/canvas/RectTransform.h"
 #include "hud/IHUDIconView.h"
 #include "lte/LTE.h"
 #include "messages/vip/VIPMessages.h"
@@ -24,25 +22,8 @@ constexpr std::string_view kRightRail = "TopRightSide";
 /// The portrait layouts leave room for one more icon a rail.
 constexpr int kIconsPerRail = 5;
 constexpr int kIconsPerPortraitRail = 6;
-/// A rail's icons, each as tall as a race's with the gap after it, stand above the bottom menu's bar.
-constexpr float kIconPitch = 158 + 18;
-constexpr float kRailGap = 18;
-constexpr float kBottomMenuHeight = 190;
 /// The two furniture rooms in which art testing shows the blueprint button.
 constexpr std::array<int64_t, 2> kBlueprintTestRooms{2202, 12202};
-
-/// How many icons the rail holds above the bottom menu, at most `most`: a short screen, such as a phone held on its
-/// side, takes fewer, so that no icon, nor the spotlight of its first showing, hides under the menu.
-int IconsThatFit(const Ref<GameObject>& hud, std::string_view railName, int most) {
-    const Ref<GameObject> rail = FindRecursively(hud, railName);
-    const Ref<RectTransform> rect = rail ? rail->GetComponent<RectTransform>() : Ref<RectTransform>();
-    const RectTransform* area = rect ? rect->ParentRect() : nullptr;
-    if (!area) {
-        return most;
-    }
-    const float room = area->Height() + rect->AnchoredPosition().y - kBottomMenuHeight;
-    return std::clamp(static_cast<int>((room + kRailGap) / kIconPitch), 1, most);
-}
 
 /// Higher priorities first; among equals, the order in which they were offered.
 void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
@@ -108,9 +89,9 @@ void HUDView::UpdateEventHUD() {
     AddIconView(_bundlePackIcon);
     AddIconView(_superRainbowIcon);
     const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerPortraitRail;
-    RefreshIconsViews(_leftIconViews, IconsThatFit(GetGameObject(), kLeftRail, maxCount));
+    RefreshIconsViews(_leftIconViews, maxCount);
     const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();
-    RefreshIconsViews(_rightIconViews, IconsThatFit(GetGameObject(), kRightRail, maxCount) - (piggyBankShows ? 1 : 0));
+    RefreshIconsViews(_rightIconViews, maxCount - (piggyBankShows ? 1 : 0));
 }
 
 std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {

@@ -4,12 +4,14 @@
 #include "decor/options/CellOptionListView.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "support/NewPlayerHome.h"
+#include "ui/behaviours/FollowTransformUIObject.h"
 
 namespace velmora::test {
 namespace {
@@ -85,6 +87,49 @@ TEST_F(Decurse, TheGhostShowsTheWayUntilFourCellsAreDone) {
     Home().GetCellForId(462005)->ShowDecurse();
     driver.Advance(0.5);
     EXPECT_FALSE(Driver::Find("Ghost"));
+}
+
+TEST_F(Decurse, TheCardStaysOnScreenAndClearOfThePieceItSellsAtBothShapes) {
+    OnEachShape([&](DeviceShape) {
+        Player().SetCoins(100000);
+        driver.Run("cell 462001");
+        driver.Advance(0.5);
+        ASSERT_TRUE(View());
+        const Bounds boxes =
+            Home().GetCellForId(kTidyUp)->OldItems().front()->GetComponentInChildren<Renderer>()->WorldBounds();
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                boxes.center + boxes.extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 onScreen(Home().GetHomeCamera()->WorldToScreenPoint(point));
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+        }
+        const Rect piece{low.x, low.y, high.x - low.x, high.y - low.y};
+        const Ref<Transform> panel = View()->GetTransform()->Find("Follow/Panel");
+        ASSERT_TRUE(panel);
+        const Rect card = RectUtility::ScreenBounds(*panel.As<RectTransform>());
+        EXPECT_FALSE(card.Overlaps(piece)) << "the boxes stay in view beside the card";
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.XMax() <= Screen::Size().x && card.YMax() <= Screen::Size().y)
+            << "the card lies wholly on the screen";
+    });
+}
+
+TEST_F(Decurse, ACardThatWouldHangOffTheScreenSlidesBackOntoIt) {
+    const Ref<FollowTransformUIObject> follow =
+        View()->GetTransform()->Find("Follow")->GetGameObject()->GetComponent<FollowTransformUIObject>();
+    ASSERT_TRUE(follow);
+    const Vec2 from = Ring();
+    follow->SetOffset({100, 100, 0});
+    driver.Step(2);
+    const Vec2 pixelsPerUnit = (Ring() - from) / 100.0f;
+    const Vec2 corner = Screen::Size() - Vec2(40);
+    follow->SetOffset(Vec3((corner - from) / pixelsPerUnit, 0));
+    driver.Step(2);
+    ASSERT_LT(glm::distance(Ring(), corner), 2.0f) << "the ring sits in the screen's upper right corner";
+    const Rect card = RectUtility::ScreenBounds(*View()->GetTransform()->Find("Follow/Panel").As<RectTransform>());
+    EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.XMax() <= Screen::Size().x && card.YMax() <= Screen::Size().y);
 }
 
 } // namespace

@@ -220,9 +220,9 @@ void OldEngineCommand(Driver& driver, const Driver::Words&) {
 }
 
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
-DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) { PassEveryHomePopup(driver); });
 DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
+DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) { PassEveryHomePopup(driver); });
 DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 
@@ -249,12 +249,23 @@ Ref<GameObject> SpotlitIcon() {
     if (!hud || !hud->TutorialActive()) {
         return nullptr;
     }
-    const Ref<GameObject> spotlight = Driver::Find("Spotlight");
-    const Ref<GameObject> button =
-        spotlight ? Driver::Find(Concat(ReplaceAll(spotlight->ParentObject()->Name(), "(Clone)", ""), "/Button"))
-                  : Ref<GameObject>();
-    // The spotlight's ring lies over the icon and passes the press on to it.
-    return button;
+    // An icon on one of the rails; the bottom menu's own pointers are passed elsewhere.
+    for (const char* rail : {"TopLeftSide/Spotlight", "TopRightSide/Spotlight"}) {
+        const Ref<GameObject> spotlight = Driver::Find(rail);
+        const Ref<GameObject> icon = spotlight ? spotlight->GetTransform()->Parent()->GetGameObject() : nullptr;
+        if (const Ref<GameObject> button = icon ? FindRecursively(icon, "Button") : nullptr) {
+            // The spotlight's ring lies over the icon and passes the press on to it.
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+Ref<GameObject> PointedEventsTab() {
+    if (std::ranges::none_of(kEventsMenuPointers, [](const char* name) { return Driver::Find(name) != nullptr; })) {
+        return nullptr;
+    }
+    return Driver::Find("Tabs/Events");
 }
 
 bool readsStoriesOnTheWayHome = false;

@@ -33,6 +33,8 @@ extern bool readsStoriesOnTheWayHome;
 /// The button of the HUD's icon that a feature's first showing points at, with its spotlight, while it holds the
 /// home's taps until the icon is pressed; absent without.
 Ref<GameObject> SpotlitIcon();
+/// The bottom menu's events tab while a note points at it, for an event that the tab now holds; absent without.
+Ref<GameObject> PointedEventsTab();
 /// The close button of the topmost view over the home or the board that has one the player can press; absent without.
 Ref<GameObject> CloseButtonOnTop();
 

@@ -147,7 +147,7 @@ bool IsCloseButton(const GameObject& object) {
 }
 
 /// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
-/// the icon that a first showing points at.
+/// the icon or the events tab that a first showing points at.
 std::vector<Ref<GameObject>> WayOutButtons() {
     std::vector<Ref<GameObject>> tappable = TappableObjects();
     std::vector<Ref<GameObject>> exits;
@@ -159,6 +159,9 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     }
     if (const Ref<GameObject> icon = SpotlitIcon(); exits.empty() && icon) {
         exits.push_back(icon);
+    }
+    if (const Ref<GameObject> tab = PointedEventsTab(); exits.empty() && tab) {
+        exits.push_back(tab);
     }
     return exits;
 }
@@ -640,6 +643,7 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
     const std::set<const UserRewardEventMessage*> grants = Grants();
+    const std::set<std::string> orders = CreditedOrders();
     std::vector<int64_t> openBefore;
     for (const Ref<CellBehaviour>& other : home->Cells()) {
         if (other && other->Cell() && !Completed(*other->Cell())) {
@@ -662,7 +666,8 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
         ++_report.counts["cells bought"];
     }
     const int expected = bought ? message->cost : 0;
-    if (paid != expected) {
+    // An order that the store credits meanwhile brings its own coins.
+    if (paid != expected && CreditedSince(orders) == 0) {
         std::vector<std::string> boughtInstead;
         for (const int64_t id : openBefore) {
             const Ref<CellBehaviour> other = home->GetCellForId(id);

@@ -80,13 +80,13 @@ void StoryCommand(Driver& driver, const Driver::Words&) {
     const LocalizationManager& texts = LocalizationManager::Instance();
     const bool right = step->speaker.starts_with("right");
     const std::string speaker = right ? texts.GetRightConversationName(step) : texts.GetLeftConversationName(step);
-    std::string line = ShownText(Child(*view, "Chrome/Bubble/Text"));
+    std::string line = ShownText(Child(*view, "Chrome/Stage/Bubble/Text"));
     if (line.empty()) {
-        line = ShownText(Child(*view, "Chrome/Bubble/ItemText"));
+        line = ShownText(Child(*view, "Chrome/Stage/Bubble/ItemText"));
     }
     driver.Out() << "story " << step->mode << ": " << (speaker.empty() ? "-" : speaker) << ": " << line << '\n';
     for (int i = 0; i < view->ShownChoiceCount(); ++i) {
-        const Ref<GameObject> button = Child(*view, Concat("Chrome/Choices/Choice", i + 1));
+        const Ref<GameObject> button = Child(*view, Concat("Chrome/Stage/Choices/Choice", i + 1));
         driver.Out() << "  " << i + 1 << ") " << Driver::Texts(*button) << '\n';
     }
 }
@@ -98,7 +98,7 @@ void ChooseCommand(Driver& driver, const Driver::Words& words) {
     if (option < 1 || option > view->ShownChoiceCount()) {
         throw DriverError(Concat("the story offers ", view->ShownChoiceCount(), " options, not option ", option));
     }
-    TapWhenReady(driver, Child(*view, Concat("Chrome/Choices/Choice", option)), "option");
+    TapWhenReady(driver, Child(*view, Concat("Chrome/Stage/Choices/Choice", option)), "option");
 }
 
 /// Taps the line on screen, as a player does to read on.
@@ -106,7 +106,7 @@ void NextCommand(Driver& driver, const Driver::Words&) {
     const Ref<QuestConversationView> view = RequireConversation(driver);
     const Ref<GameObject> area = Child(*view, "TapAnywhere");
     if (area && !area->ActiveInHierarchy()) {
-        TapWhenReady(driver, Child(*view, "Chrome/Bubble/Next"), "next button");
+        TapWhenReady(driver, Child(*view, "Chrome/Stage/Bubble/Next"), "next button");
         return;
     }
     if (!driver.TryWaitUntil([&] { return area && Driver::CanBeTapped(*area); }, kStoryPatience)) {

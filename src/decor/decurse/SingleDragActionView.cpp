@@ -22,6 +22,8 @@ constexpr Vec2 kQuantityUnderHeader{10, -20};
 constexpr Vec2 kQuantityAlone{10, 0};
 constexpr float kHeaderWithoutTooltipY = -50;
 constexpr Color kFreeColor{0, 1, 0, 1};
+/// What the card keeps clear at the screen's edges.
+constexpr float kCardMargin = 8;
 
 } // namespace
 
@@ -36,6 +38,9 @@ void SingleDragActionView::Awake() {
         _startingLocalPosition = Vec2(_dragView->GetTransform()->LocalPosition());
     }
     _startingScale = {1, 1};
+    if (_card) {
+        _cardRestingPosition = _card->AnchoredPosition();
+    }
     if (_headerLabel) {
         if (const Ref<RectTransform> rect = _headerLabel->GetGameObject()->GetComponent<RectTransform>()) {
             _startingHeaderLablePosition = Vec3(rect->AnchoredPosition(), 0);
@@ -214,7 +219,28 @@ Rect SingleDragActionView::GetRectRegistryValue() const {
     return rect ? RectUtility::ScreenBounds(*rect) : Rect{};
 }
 
+void SingleDragActionView::KeepCardOnScreen() {
+    const Ref<RectTransform> screen = GetGameObject()->GetComponent<RectTransform>();
+    if (!_card || !screen) {
+        return;
+    }
+    const Rect bounds = RectUtility::BoundsIn(*_card, *screen);
+    const Rect inside = screen->GetRect();
+    const Vec2 resting = bounds.Min() - (_card->AnchoredPosition() - _cardRestingPosition);
+    Vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = inside.Min()[axis] + kCardMargin;
+        const float high = inside.Max()[axis] - kCardMargin;
+        const float size = axis == 0 ? bounds.width : bounds.height;
+        shift[axis] = std::max(0.0f, low - resting[axis]) - std::max(0.0f, resting[axis] + size - high);
+    }
+    if (_cardRestingPosition + shift != _card->AnchoredPosition()) {
+        _card->SetAnchoredPosition(_cardRestingPosition + shift);
+    }
+}
+
 void SingleDragActionView::Update() {
+    KeepCardOnScreen();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<CellBehaviour> cell = _controller ? _controller->Cell() : Ref<CellBehaviour>();
     const bool inRoom = home && home->GetGameObject()->ActiveInHierarchy() && home->Enabled() && cell && cell->Cell() &&
@@ -243,6 +269,7 @@ DESCRIBE(SingleDragActionView) {
     OPTIONAL_FIELD(_pvpRequiredBackground);
     OPTIONAL_FIELD(_pvpNotRequiredBackground);
     OPTIONAL_FIELD(_trail);
+    OPTIONAL_FIELD(_card);
     HANDLER(HideDecurse);
     HANDLER(Exit);
 }

@@ -78,6 +78,8 @@ private:
     void Awake() override;
     void Update() override;
     void ShowTargetParticle(const std::string& prefabName);
+    /// Slides the card back onto the screen when the icon sits so near an edge that it would hang off it.
+    void KeepCardOnScreen();
     void SetActive(const Ref<GameObject>& object, bool active) const;
 
     Ref<Text> _headerLabel;
@@ -95,6 +97,9 @@ private:
     Ref<GameObject> _pvpRequiredBackground;
     Ref<GameObject> _pvpNotRequiredBackground;
     Ref<GameObject> _trail;
+    /// The card beside the ring, and where the template puts it.
+    Ref<RectTransform> _card;
+    Vec2 _cardRestingPosition{0};
 
     Ptr<DecurseViewController> _controller;
     Vec2 _startingLocalPosition{0};

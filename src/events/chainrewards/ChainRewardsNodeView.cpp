@@ -26,6 +26,9 @@ namespace {
 
 using Flow = WebstoreClient::StorePurchaseFlow;
 
+/// Tells the button's animator whether the node can be taken now, so that only that node's button calls for a tap.
+const AnimatorId kOpen("Open");
+
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, const Ref<T>& single) {
     if (single && std::ranges::find(list, single) == list.end()) {
@@ -118,6 +121,7 @@ void ChainRewardsNodeView::Redraw() {
     SetActive(unlockedAnimationList, open && _allowUnlockAnimations);
     for (const Ref<Animator>& animator : buttonAnimatorList) {
         if (animator) {
+            animator->SetBool(kOpen, open);
             animator->Advance(0);
         }
     }

@@ -96,6 +96,8 @@ std::string Location(const ExpansionMessage& room) {
     return LocalizeString(room, "LOCATION");
 }
 
+// TODO(lte): the limited-time rooms bring the title "LTE:TITLE" that stands in for a room's missing name, with the
+// dialogs and the furniture room's cell that show it.
 std::string NameLTE(const ExpansionMessage& room) {
     const LocalizationManager& localization = LocalizationManager::Instance();
     return localization.GetStringWithBackup(GetKey(room, "NAME"), localization.GetStringForKey("LTE:TITLE"), true);

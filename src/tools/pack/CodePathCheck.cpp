@@ -54,20 +54,12 @@ private:
 };
 
 void CheckFile(ContentBuild& build, const KnownPaths& known, const Files::Path& file) {
-    std::string name = file.lexically_relative(build.GetFolders().project);
-    std::vector<std::string> lines = Split(build.ReadSource(name), '\n');
-    bool marked = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string line = Trim(lines[i]);
-        // A mark of unfinished work covers the paths down to the next blank line.
-        marked = !line.empty() && (marked || ContainsText(line, "// TODO("));
-        if (marked || line.starts_with("#include") || line.starts_with("//")) {
-            continue;
-        }
+    const std::string name = file.lexically_relative(build.GetFolders().project);
+    for (const auto& [number, line] : build.CheckedCodeLines(name)) {
         std::vector<std::string> pieces = Split(line, '"');
         for (size_t inside = 1; inside < pieces.size(); inside += 2) {
             if (known.LooksLikeOne(pieces[inside]) && !known.Matches(pieces[inside])) {
-                build.Error(Concat(name, ":", i + 1, ": no asset has the path \"", pieces[inside], "\""));
+                build.Error(Concat(name, ":", number, ": no asset has the path \"", pieces[inside], "\""));
             }
         }
     }

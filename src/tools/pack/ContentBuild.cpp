@@ -25,6 +25,23 @@ void SortAndDropRepeats(std::vector<std::string>& lines) {
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
 }
 
+/// The line without a comment at its end; a "//" inside a text literal, as in a web address, stays.
+std::string_view WithoutEndComment(std::string_view line) {
+    bool inText = false;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (inText && line[i] == '\\') {
+            ++i;
+        } else if (!inText && line[i] == '\'') {
+            i += line[i + 1] == '\\' ? 3 : 2;
+        } else if (line[i] == '"') {
+            inText = !inText;
+        } else if (!inText && line[i] == '/' && line[i + 1] == '/') {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 ContentBuild::Registration::Registration(int order, void (*step)(ContentBuild&)) {
@@ -79,6 +96,21 @@ std::string ContentBuild::ReadSource(std::string_view file) const {
         throw ContentError(file, 1, "cannot be read");
     }
     return *text;
+}
+
+std::vector<std::pair<int, std::string>> ContentBuild::CheckedCodeLines(std::string_view file) const {
+    std::vector<std::pair<int, std::string>> checked;
+    const std::vector<std::string> lines = Split(ReadSource(file), '\n');
+    bool marked = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = Trim(lines[i]);
+        marked = !line.empty() && (marked || ContainsText(line, "// TODO("));
+        if (marked || line.starts_with("#include") || line.starts_with("//")) {
+            continue;
+        }
+        checked.emplace_back(static_cast<int>(i + 1), std::string(WithoutEndComment(line)));
+    }
+    return checked;
 }
 
 void ContentBuild::Add(std::string_view kind, const ContentEntry& origin, const Bytes& bytes) {

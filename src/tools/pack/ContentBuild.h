@@ -56,6 +56,10 @@ public:
     /// The files under content/FOLDER with an extension such as ".level", relative to the project and sorted.
     std::vector<std::string> SourceFiles(std::string_view folder, std::string_view extension) const;
     std::string ReadSource(std::string_view file) const;
+    /// The lines of a source file under src/ that the checks of the code read, each with its number from 1: no
+    /// comment or include, and none that a mark of unfinished work covers, down to the next blank line, since what
+    /// those name comes with the feature that is not built yet.
+    std::vector<std::pair<int, std::string>> CheckedCodeLines(std::string_view file) const;
 
     /// Packs an asset; a path that is taken is a fault at `origin`.
     void Add(std::string_view kind, const ContentEntry& origin, const Bytes& bytes);

@@ -60,9 +60,12 @@ void WarnOfUnknownKeysInCode(ContentBuild& build) {
     const std::vector<Files::Path> files = Files::List(project / "src");
     std::vector<std::vector<std::string>> keysByFile(files.size());
     build.InParallel(files.size(), [&](size_t i) {
-        for (std::string& text : Split(build.ReadSource(files[i].lexically_relative(project).native()), '"')) {
-            if (LooksLikeKey(text) && !build.DeclaredStrings().contains(text)) {
-                keysByFile[i].push_back(std::move(text));
+        for (const auto& [number, line] : build.CheckedCodeLines(files[i].lexically_relative(project).native())) {
+            std::vector<std::string> pieces = Split(line, '"');
+            for (size_t inside = 1; inside < pieces.size(); inside += 2) {
+                if (LooksLikeKey(pieces[inside]) && !build.DeclaredStrings().contains(pieces[inside])) {
+                    keysByFile[i].push_back(std::move(pieces[inside]));
+                }
             }
         }
     });

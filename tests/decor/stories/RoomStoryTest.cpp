@@ -86,7 +86,7 @@ TEST_F(RoomStoryTest, TheRoomOpensWithItsStoryAndItsCellsEndWithTheirs) {
 TEST_F(RoomStoryTest, ATapOnTheBubbleReadsOn) {
     EXPECT_EQ(Run("story"), "story pre: Vadiz: So this is Aunt Mila's house. It has been asleep for years.\n");
     driver.Advance(1);
-    driver.Tap("Chrome/Bubble");
+    driver.Tap("Chrome/Stage/Bubble");
     driver.Advance(1);
     EXPECT_EQ(Run("story"), "story pre: Rerod: Asleep, not gone! Under all this dust hides a lovely parlour.\n");
 }

@@ -62,11 +62,11 @@ TEST_F(StoryContent, EveryLineAndOptionFitsInEveryLanguageAtBothShapes) {
                         driver.Advance(kSettleSeconds);
                         ExpectFits(shown, where);
                         if (!step->choices.empty()) {
-                            shown->GetTransform()->Find("Chrome/Choices")->GetGameObject()->SetActive(true);
+                            shown->GetTransform()->Find("Chrome/Stage/Choices")->GetGameObject()->SetActive(true);
                         }
                         for (size_t i = 0; i < step->choices.size(); ++i) {
                             const Ref<Transform> button =
-                                shown->GetTransform()->Find(Concat("Chrome/Choices/Choice", i + 1));
+                                shown->GetTransform()->Find(Concat("Chrome/Stage/Choices/Choice", i + 1));
                             ASSERT_TRUE(button) << where << " has more options than buttons";
                             button->GetGameObject()->GetComponentInChildren<Text>()->SetText(
                                 GetStringForKey(*room, step->choices[i]->promptKey));

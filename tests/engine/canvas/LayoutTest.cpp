@@ -186,6 +186,27 @@ TEST_F(CanvasLayout, FittersFollowContentAndParent) {
     ExpectOnScreen(picture, {-50, 0, 200, 100});
 }
 
+TEST_F(CanvasLayout, AMaxWidthFitterCentresAStretchedRectangleOnlyWhereItWouldBeWider) {
+    RectTransform& parent = Place(Root(), {0, 0, 1000, 300});
+    RectTransform& bubble = Child(parent);
+    bubble.SetAnchorPreset(AnchorPreset::Parse("bottom-stretch"));
+    bubble.SetInset({16, 0, 16, 22});
+    bubble.SetHeight(100);
+    auto& fitter = Add<MaxWidthFitter>(bubble);
+    fitter.SetMaxWidth(600);
+    StepFrames();
+    ExpectOnScreen(bubble, {200, 22, 600, 100});
+
+    parent.SetWidth(500);
+    StepFrames();
+    ExpectOnScreen(bubble, {16, 22, 468, 100});
+
+    parent.SetWidth(1000);
+    StepFrames();
+    fitter.SetEnabled(false);
+    ExpectOnScreen(bubble, {16, 22, 968, 100});
+}
+
 /// A dialog's panel keeps a band at the top clear; one taller than the screen shrinks, with the view it stands on,
 /// until it fits, while a short one is left as it is.
 TEST_F(CanvasLayout, APanelTallerThanItsScreenShrinksUntilItFits) {

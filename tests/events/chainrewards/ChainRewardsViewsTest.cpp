@@ -56,6 +56,8 @@ TEST_F(ChainRewardsViewsTest, TheWindowShowsTheNodeToClaimFirstAndSlidesOnceForE
     EXPECT_EQ(Label(0), "Free!");
     EXPECT_FALSE(Shown(Slot(0) + "/Card/Locked")) << "the node to claim is open";
     EXPECT_TRUE(Shown(Slot(1) + "/Card/Locked"));
+    EXPECT_FALSE(Shown(Slot(0) + "/Buttons/Main/Locked"));
+    EXPECT_TRUE(Shown(Slot(1) + "/Buttons/Main/Locked")) << "a locked node's button is muted under its padlock";
     EXPECT_EQ(Label(2), App::Store().GetProduct(Chain().Rewards()[kFirstPaid]->productId)->PriceString());
 
     const int coins = Player().Coins();

@@ -59,7 +59,7 @@ DESCRIBE(SampleView) {
 }
 
 /// Builds a project of these files, starts the engine on its content, and answers the faults in those files.
-std::string BuildProject(const std::map<std::string, std::string>& files) {
+std::string BuildProject(const std::map<std::string, std::string>& files, std::string* warnings = nullptr) {
     Files::Path project = test::DefaultOptions().dataFolder / "project";
     std::filesystem::remove_all(project);
     for (const auto& [path, text] : files) {
@@ -67,6 +67,9 @@ std::string BuildProject(const std::map<std::string, std::string>& files) {
     }
     ContentBuild build({project, project / "out", project / "cache"});
     build.Run();
+    if (warnings) {
+        *warnings = Join(build.Warnings(), "\n");
+    }
     LaunchOptions options = test::DefaultOptions();
     options.contentFolder = project / "out";
     Engine::Start(options);
@@ -127,6 +130,24 @@ TEST(ContentBuild, EachFaultNamesItsFileAndLine) {
         EXPECT_THAT(faults, testing::HasSubstr(Concat("content/templates/Case", i, ".xml:2: ", cases[i].second)));
     }
     EXPECT_THAT(faults, testing::HasSubstr("src/View.cpp:2: no asset has the path \"app/Missing\""));
+}
+
+TEST(ContentBuild, TheCodesPathsAndKeysCountUnlessACommentOrAMarkOfUnfinishedWorkHoldsThem) {
+    std::string warnings;
+    const std::string faults = BuildProject({{"src/View.cpp", R"cpp(// Shows "LATER:NOTE" one day.
+// TODO(feature): with it come "FEATURE:BUTTON" and its picture.
+Load("app/Later");
+Localize("FEATURE:TITLE");
+
+Load("app/Missing"); // not "app/Noted"
+Localize("NO:STRING");
+)cpp"}},
+                                            &warnings);
+    EXPECT_THAT(faults, testing::HasSubstr("src/View.cpp:6: no asset has the path \"app/Missing\""));
+    EXPECT_THAT(warnings, testing::HasSubstr("View.cpp (NO:STRING)"));
+    for (const char* held : {"app/Later", "app/Noted", "LATER:NOTE", "FEATURE:BUTTON", "FEATURE:TITLE"}) {
+        EXPECT_THAT(faults + warnings, testing::Not(testing::HasSubstr(held)));
+    }
 }
 
 TEST(ContentBuild, ARoomSceneNeedsItsCellsRowsTheirIconSpotsOptionMeshesAndTheRoomsPostStep) {

@@ -113,6 +113,33 @@ void TopClearanceFitter::KeepClear() {
     }
 }
 
+void MaxWidthFitter::OnEnable() {
+    _restingSizeDelta = GetRectTransform().SizeDelta().x;
+    KeepNarrow();
+}
+
+void MaxWidthFitter::OnDisable() {
+    RectTransform& rect = GetRectTransform();
+    rect.SetSizeDelta({_restingSizeDelta, rect.SizeDelta().y});
+}
+
+void MaxWidthFitter::Update() {
+    KeepNarrow();
+}
+
+void MaxWidthFitter::KeepNarrow() {
+    RectTransform& rect = GetRectTransform();
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent || !rect.IsStretched(kHorizontal) || _maxWidth <= 0) {
+        return;
+    }
+    const float span = parent->Width() * (rect.AnchorMax().x - rect.AnchorMin().x) + _restingSizeDelta;
+    const float sizeDelta = _restingSizeDelta - std::max(0.0f, span - _maxWidth);
+    if (sizeDelta != rect.SizeDelta().x) {
+        rect.SetSizeDelta({sizeDelta, rect.SizeDelta().y});
+    }
+}
+
 DESCRIBE(ContentSizeFitter) {
     NAMED_PROPERTY("horizontal", HorizontalFit, SetHorizontalFit);
     NAMED_PROPERTY("vertical", VerticalFit, SetVerticalFit);
@@ -130,6 +157,10 @@ DESCRIBE(SafeAreaFitter) {
 
 DESCRIBE(TopClearanceFitter) {
     PROPERTY(Top);
+}
+
+DESCRIBE(MaxWidthFitter) {
+    NAMED_PROPERTY("width", MaxWidth, SetMaxWidth);
 }
 
 } // namespace velmora

@@ -84,4 +84,25 @@ private:
     float _restingY = 0;
 };
 
+/// Keeps a horizontally stretched object no wider than `width` units, centred where its anchors and insets would put
+/// it. A wide screen gets a column a reader can follow from line to line; a narrower one sees no change.
+class MaxWidthFitter : public CanvasComponent {
+    DESCRIBED(MaxWidthFitter, CanvasComponent)
+
+public:
+    float MaxWidth() const { return _maxWidth; }
+    void SetMaxWidth(float width) { _maxWidth = width; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void KeepNarrow();
+
+    float _maxWidth = 0;
+    float _restingSizeDelta = 0;
+};
+
 } // namespace velmora
