@@ -205,13 +205,13 @@ void RaceHUDIconView::ShowFTUESpotlight() {
 }
 
 void RaceHUDIconView::OnTap() {
-    const Ptr<LeaderboardEventMessage> event = _activeEvent;
-    if (!event) {
-        return;
-    }
+    // The first showing's spotlight and note go with the tap, even when the race is no longer running: they hold the
+    // rest of the home until then.
     SetActiveIfNotNull(_ftueSpotlight, false);
     HideTutorialOverlay();
-    Enter(event);
+    if (const Ptr<LeaderboardEventMessage> event = _activeEvent) {
+        Enter(event);
+    }
 }
 
 DESCRIBE(RaceHUDIconView) {
