@@ -6,6 +6,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/core/Global.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
@@ -34,6 +35,8 @@ struct OneShot {
     Action<> handler;
 };
 
+Global<std::vector<Ptr<OneShot>>> waitingOneShots;
+
 bool JoinsInPlace() {
     const PortraitMode mode = App::Config().GetPortraitMode();
     return mode == PortraitMode::V1 || mode == PortraitMode::V2_99;
@@ -57,12 +60,21 @@ void WithProfileName(std::function<void()> then) {
 void WhenLevelStartHidden(std::function<void()> action) {
     const Ptr<OneShot> once = New<OneShot>();
     once->action = std::move(action);
-    once->handler = [once] {
-        LevelStartViewController::OnLevelStartHide() -= once->handler;
-        const std::function<void()> run = std::move(once->action);
-        once->handler = nullptr;
+    // The handler finds its action among the waiting ones rather than owning it: an action that owned its own
+    // handler would never be freed if the dialog never hid.
+    once->handler = [shot = once.Get()] {
+        std::vector<Ptr<OneShot>>& waiting = *waitingOneShots;
+        const auto found = std::ranges::find_if(waiting, [shot](const Ptr<OneShot>& one) { return one.Get() == shot; });
+        if (found == waiting.end()) {
+            return;
+        }
+        const Ptr<OneShot> fired = *found;
+        waiting.erase(found);
+        LevelStartViewController::OnLevelStartHide() -= fired->handler;
+        const std::function<void()> run = std::move(fired->action);
         run();
     };
+    waitingOneShots->push_back(once);
     LevelStartViewController::OnLevelStartHide() += once->handler;
 }
 
