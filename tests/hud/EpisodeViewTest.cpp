@@ -13,14 +13,12 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora::test {
 namespace {
-
-constexpr int64_t kParlour = 462;
-constexpr int64_t kKitchen = 463;
 
 class EpisodeList : public GameFixture {
 protected:

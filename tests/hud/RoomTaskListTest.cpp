@@ -7,14 +7,13 @@
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
-
-constexpr int64_t kParlour = 462;
 
 class RoomTaskList : public GameFixture {
 protected:

@@ -15,11 +15,10 @@
 #include "render/techart/GardenCompleteAnimationController.h"
 #include "services/input/TappableObject.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 
 namespace velmora::test {
 namespace {
-
-constexpr int64_t kGarden = 468;
 
 class Garden : public GameFixture {
 protected:

@@ -17,15 +17,11 @@
 #include "messages/user/UserStateMessage.h"
 #include "render/techart/TapZoneSubject.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int64_t kKitchen = 463;
-constexpr int64_t kBedroom = 464;
-constexpr int64_t kBathroom = 465;
-constexpr int64_t kLibrary = 466;
-constexpr int64_t kConservatory = 467;
 constexpr int kOptionsPerCell = 3;
 
 /// The rooms of the content as a player meets them: one after another, each whole once it is built.

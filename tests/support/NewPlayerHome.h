@@ -3,12 +3,11 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 
 namespace velmora::test {
 
-/// The first two rooms, and the first room's first cells in their order.
-constexpr int64_t kParlour = 462;
-constexpr int64_t kKitchen = 463;
+/// The first room's first cells in their order.
 constexpr int64_t kTidyUp = 462001;
 constexpr int64_t kWalls = 462002;
 constexpr int64_t kFloor = 462003;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/IHUDIconView.h"
+#include "hud/RewardsQueue.h"
 #include "leaderboards/races/RaceManager.h"
 
 namespace velmora {
@@ -20,6 +21,17 @@ struct RaceIconRules {
     bool letsGoWhenJoinCloses = true;
     /// Whether the intro keeps an unjoined record that exists, instead of making it again.
     bool keepsUnjoinedRecord = true;
+};
+
+/// The parts of a race that its icon needs (see `RaceHUDIcon`), but for `MakeRecord`, which each race writes.
+template <class RaceManagerType, class TutorialView, class InfoView, RewardsQueue::Kind queuedWins,
+          RaceIconRules rules = RaceIconRules{}>
+struct RaceIconParts {
+    using Manager = RaceManagerType;
+    using Tutorial = TutorialView;
+    using Info = InfoView;
+    static constexpr RewardsQueue::Kind kQueuedWins = queuedWins;
+    static constexpr RaceIconRules kRules = rules;
 };
 
 /// A race's icon at home: the player's place and the time left, a badge while there is something to do, the wins

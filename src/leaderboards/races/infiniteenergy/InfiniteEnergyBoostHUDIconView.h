@@ -19,13 +19,12 @@ public:
 /// The endless-lives race's parts that its icon needs. The race ends by time alone, so the icon keeps it to the end,
 /// and a running race holds the icon even after its end has been seen; the intro makes the record anew, keeping its
 /// joining gift.
-struct InfiniteEnergyBoostIconParts {
-    using Manager = InfiniteEnergyBoostManager;
-    using Tutorial = InfiniteEnergyBoostFTUEView;
-    using Info = InfiniteEnergyBoostInfoView;
-    static constexpr RewardsQueue::Kind kQueuedWins = RewardsQueue::Kind::InfiniteEnergyScore;
-    static constexpr RaceIconRules kRules{
-        .seenRecordsHoldRunningEvents = true, .letsGoWhenJoinCloses = false, .keepsUnjoinedRecord = false};
+struct InfiniteEnergyBoostIconParts
+    : RaceIconParts<InfiniteEnergyBoostManager, InfiniteEnergyBoostFTUEView, InfiniteEnergyBoostInfoView,
+                    RewardsQueue::Kind::InfiniteEnergyScore,
+                    RaceIconRules{.seenRecordsHoldRunningEvents = true,
+                                  .letsGoWhenJoinCloses = false,
+                                  .keepsUnjoinedRecord = false}> {
     static void MakeRecord(const LeaderboardEventMessage& event);
 };
 

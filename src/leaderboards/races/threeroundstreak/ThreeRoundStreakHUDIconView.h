@@ -17,13 +17,8 @@ public:
 };
 
 /// The round streak race's parts that its icon needs.
-struct ThreeRoundStreakIconParts {
-    using Manager = ThreeRoundStreakManager;
-    using Tutorial = ThreeRoundStreakFTUEView;
-    using Info = ThreeRoundStreakInfoView;
-    static constexpr RewardsQueue::Kind kQueuedWins = RewardsQueue::Kind::ThreeWinStreakRace;
-    static constexpr RaceIconRules kRules{};
-    /// The first round's record.
+struct ThreeRoundStreakIconParts : RaceIconParts<ThreeRoundStreakManager, ThreeRoundStreakFTUEView,
+                                                 ThreeRoundStreakInfoView, RewardsQueue::Kind::ThreeWinStreakRace> {
     static void MakeRecord(const LeaderboardEventMessage& event);
 };
 

@@ -18,12 +18,9 @@ public:
 
 /// The total-wins race's parts that its icon needs. Its record goes once its end has been seen, so a record holds the
 /// icon only while its race runs.
-struct TotalWinsIconParts {
-    using Manager = TotalWinsManager;
-    using Tutorial = TotalWinsFTUEView;
-    using Info = TotalWinsInfoView;
-    static constexpr RewardsQueue::Kind kQueuedWins = RewardsQueue::Kind::TotalWinsRace;
-    static constexpr RaceIconRules kRules{.recordsHoldOnlyRunningEvents = true};
+struct TotalWinsIconParts
+    : RaceIconParts<TotalWinsManager, TotalWinsFTUEView, TotalWinsInfoView, RewardsQueue::Kind::TotalWinsRace,
+                    RaceIconRules{.recordsHoldOnlyRunningEvents = true}> {
     static void MakeRecord(const LeaderboardEventMessage& event);
 };
 
