@@ -67,7 +67,8 @@ protected:
 
     /// Taps the buy button of the shop's cell.
     void TapBuy(size_t cell) {
-        driver.TapAt(Driver::ScreenCentre(*View()->Cells().at(cell)->GetTransform()->Find("Buy")->GetGameObject()));
+        driver.TapAt(
+            Driver::ScreenCentre(*View()->Cells().at(cell)->GetTransform()->Find("Buttons/Buy")->GetGameObject()));
     }
 
     /// Buys the cheapest gem pack, the first of the grid, through the sandbox store's sheet, answered with the button.
