@@ -572,7 +572,7 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
         MarkFreeGiftClaimedLocally(*gift);
         RemovePendingFreeGift(*gift);
         SaveNow();
-        // TODO(webstore): WebstoreFreeGiftRowButton::ReconfigureAll, once the gift row button is built.
+        WebstoreFreeGiftRowButton::ReconfigureAll();
         return AnswerGift(true, productId, "");
     }
     if (reply->success && reply->id != 0 && Concat(reply->id) != gift->orderId) {
