@@ -5,6 +5,7 @@
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
+#include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestButton.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
@@ -117,6 +118,30 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
     EXPECT_TRUE(HUD()->PuzzleButton()->Enabled());
     CloseDialog(kDialog);
     EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "done";
+    DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(false);
+}
+
+TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCountsOnOnceItIsBack) {
+    DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(true);
+    for (const Tutorials done : {Tutorials::StreakChestInfo, Tutorials::StreakChestButton}) {
+        Player().CompleteTutorial(done);
+    }
+    AtHome();
+    ASSERT_TRUE(Shown("StreakChestHUDButton"));
+    const auto progress = [] { return Driver::Texts("StreakChestHUDButton/Progress"); };
+    const std::string before = progress();
+    const Ptr<UserStreakChestMessage> record =
+        StreakChest::UserStreakChest(*StreakChestManager::Instance().GetActiveStreakChestEvent());
+    ASSERT_TRUE(record);
+
+    HUD()->SendToBackground();
+    record->streakWins += 2;
+    HUD()->UpdateEventHUD();
+    EXPECT_EQ(progress(), before) << "held while the HUD is away";
+
+    driver.Advance(2);
+    ASSERT_TRUE(HUD()->IsShowingHUD());
+    EXPECT_EQ(progress(), Format("{0}/12", record->streakWins)) << "counted on once the HUD is back";
     DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(false);
 }
 
