@@ -72,10 +72,13 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HideHUD();
         }
-        // TODO(bottom-menu): the menu is up and takes presses, but the list's page covers the screen above it; the
-        // menu needs a place over the page's foot to switch the list's tabs from there.
         if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
             menu->ShowDuringEpisodeView();
+            // Its tabs switch the list's, so the menu lies over the list's foot, and the list ends above it.
+            if (menu->GetGameObject()->ActiveSelf()) {
+                menu->RaiseOver(*view->GetGameObject());
+                view->StopAbove(*menu);
+            }
         }
         if (!view->_dialog) {
             view->_dialog = view->GetComponent<Dialog>();
@@ -148,7 +151,7 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     // TODO(vip): the enter-chapter hint once a ticket is earned.
     // TODO(diy): the workshop's collection hint, and its first placement hint.
     // TODO(season-pass): the studio collection hints, which queue the rewarded item's room.
-    // TODO(bottom-menu): the back-to-career hint is hidden here, and shown for a finished event room.
+    DecideBackToCareerHint();
     SetActiveIfNotNull(_toggleContainer, false);
     ReloadData();
     SetActiveIfNotNull(_closeButton, true);
@@ -157,6 +160,38 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
         _scrollRect->GetTransform()->SetLocalScale(Vec3(1));
         _scrollRect->SetHorizontal(!IsVerticalList() && state != EpisodeViewState::Profile &&
                                    state != EpisodeViewState::DIY);
+    }
+}
+
+void EpisodeView::StopAbove(const BottomMenuHudView& menu) {
+    const Vec3 dockTop = menu.DockTop();
+    for (const Ref<GameObject>& list :
+         {_acrossScrollRect ? Ref<GameObject>(_acrossScrollRect->GetGameObject()) : nullptr,
+          _downScrollRect ? Ref<GameObject>(_downScrollRect->GetGameObject()) : nullptr, _nonScrollContainer}) {
+        auto* rect = list ? dynamic_cast<RectTransform*>(list->GetTransform()) : nullptr;
+        auto* parent = rect ? dynamic_cast<RectTransform*>(rect->Parent().Get()) : nullptr;
+        if (!parent) {
+            continue;
+        }
+        const float foot = parent->InverseTransformPoint(dockTop).y - parent->GetRect().y;
+        rect->SetOffsetMin({rect->OffsetMin().x, std::max(rect->OffsetMin().y, foot)});
+    }
+    PadListEnds();
+}
+
+void EpisodeView::DecideBackToCareerHint() {
+    const Ref<BottomMenuHudView> menu = HomeBottomMenu();
+    if (!menu) {
+        return;
+    }
+    menu->HideBackToCareerFTUE();
+    AppUser& user = App::User();
+    if (!IsLTE() || user.IsTutorialCompleted(Tutorials::LTEBackToCareer) || user.LTEExpansionID() <= 0 ||
+        TutorialActive()) {
+        return;
+    }
+    if (const Ptr<LTE> lte = user.GetLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {
+        menu->ShowBackToCareerFTUE();
     }
 }
 
@@ -385,10 +420,12 @@ void EpisodeView::SelectCareer() {
     }
     Log::Info("Select Career");
     _state = EpisodeViewState::Career;
-    // TODO(bottom-menu): end the back-to-career tutorial, completing it for a limited-time room.
-    if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID()) &&
-        !App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) {
-        App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+    // The way back only counts as learnt when the hint pointed it out.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->BackToCareerTutorialActive()) {
+        menu->HideBackToCareerFTUE();
+        if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID())) {
+            App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+        }
     }
     Configure(EpisodeViewState::Career, 0, 0);
 }
@@ -466,6 +503,13 @@ void EpisodeView::OnEnable() {
 
 void EpisodeView::OnDisable() {
     TouchInput::TouchEnd() -= Bind(this, &EpisodeView::RestartWaitForIdle);
+}
+
+void EpisodeView::OnDestroy() {
+    // A list that goes without closing, as when the home is torn down, still gives the menu back.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        menu->ReturnToHUD();
+    }
 }
 
 void EpisodeView::Update() {
@@ -549,6 +593,7 @@ void EpisodeView::HideDialog() {
     }
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
         menu->OnDialogClosed();
+        menu->ReturnToHUD();
     }
     ApplicationController::UnloadUnusedAssets();
     CoreRenderer::SetPaused(false);
