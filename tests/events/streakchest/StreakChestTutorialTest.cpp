@@ -1,6 +1,7 @@
 #include "events/streakchest/StreakChestFTUEView.h"
 
 #include "app/App.h"
+#include "app/dialogs/ToastManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
@@ -110,6 +111,14 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
     driver.Advance(2);
     EXPECT_TRUE(IsStreakChestFTUEActive());
     EXPECT_TRUE(Shown("StreakChestHUDButton/Spotlight"));
+    // A toast of coins at home, which lies over the HUD, stays under the note.
+    ToastManager::PresentIconInfo("+50", "ui/coin", 0, ToastManager::Layer::UnderDialogs);
+    driver.Advance(0.2);
+    const auto place = [](const char* view) { return Driver::Find(view)->GetTransform()->SiblingIndex(); };
+    EXPECT_EQ(Driver::Find("StreakChestFTUEView")->GetTransform()->Parent(),
+              Driver::Find("FloatingTextIcon")->GetTransform()->Parent());
+    EXPECT_LT(place("FloatingTextIcon"), place("StreakChestFTUEView"));
+    EXPECT_LT(place("WorldMapRootView"), place("FloatingTextIcon"));
     EXPECT_FALSE(HUD()->PuzzleButton()->Enabled()) << "the rest of the HUD waits";
     driver.Tap("StreakChestHUDButton/Button");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestButton));
