@@ -22,7 +22,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
-#include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
 #include "store/views/BundlePackButton.h"
