@@ -96,6 +96,14 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
 
 TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
     ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
+        for (const Ref<CellBehaviour>& other : Home().Cells()) {
+            if (other != cell && other->CTAShowing()) {
+                // Touching along an edge is as close as two may come.
+                const Rect both = cell->CTA()->ScreenRect().Intersection(other->CTA()->ScreenRect());
+                EXPECT_LT(both.width * both.height, 4.0f)
+                    << "the icons of cells " << cell->Cell()->id << " and " << other->Cell()->id << " stand apart";
+            }
+        }
         const Vec2 size = Screen::Size();
         const Vec2 anchor(Home().GetHomeCamera()->WorldToScreenPoint(cell->CTA()->Anchor()));
         if (!Rect{size.x / 4, size.y / 4, size.x / 2, size.y / 2}.Contains(anchor)) {
