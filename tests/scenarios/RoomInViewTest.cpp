@@ -59,7 +59,8 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
     float worst = 0;
     float offeredHidden = 0;
     int openings = 0;
-    ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
+    int onTheBed = 0;
+    ForEachOffer([&](DeviceShape shape, const Ref<CellBehaviour>& cell) {
         driver.Run(Concat("cell ", cell->Cell()->id));
         driver.Advance(1);
         const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
@@ -80,6 +81,10 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
         const float own = RoomOnScreen::Hidden(offered, card);
         // Boxes on screen, which hold some of the wall or floor around a piece: a quarter of one is a corner of it.
         EXPECT_LE(own, 0.25f * offeredArea) << "the card hides little of the piece on offer, cell " << cell->Cell()->id;
+        if (shape == DeviceShape::Tablet && cell->Cell()->expansionID == kBedroom) {
+            const auto bed = RoomOnScreen::PiecesOf(*Cell(CellMessage::IdInExpansion(kBedroom, 4)));
+            onTheBed += std::ranges::any_of(bed, [&](const Rect& piece) { return piece.Overlaps(card); }) ? 1 : 0;
+        }
         hidden += all;
         worst = std::max(worst, all);
         offeredHidden += own;
@@ -87,9 +92,10 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
     });
     std::cout << openings << " openings: furniture hidden " << RoundToInt(hidden / 1000) << " thousand px², the worst "
               << RoundToInt(worst / 1000) << ", the piece on offer " << RoundToInt(offeredHidden / 1000) << '\n';
+    EXPECT_EQ(onTheBed, 0) << "no card of the bedroom rests on its bed on the tablet";
     EXPECT_EQ(openings, 132) << "every cell of the seven rooms opened at both shapes";
     // Before the card chose its place, the same openings hid 7,393 thousand px² of furniture, 231 at worst, and 367 of
-    // the pieces on offer.
+    // the pieces on offer; six of the bedroom's cards rested on its bed on the tablet.
     EXPECT_LT(hidden, 2.5e6f);
     EXPECT_LT(offeredHidden, 4e4f);
 }
