@@ -214,8 +214,7 @@ void HUDView::HeaderPass() {
     UpdateBottomMenuHUD();
     SetGems(user.Gems() - RewardsQueue::Instance().TotalQueuedGems());
     SetCoins(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins());
-    // TODO(rewarded-videos): the gem badge also says that a gem video is ready, or that a gem purchase is pending.
-    SetActiveIfNotNull(_gemsButtonBadge, false);
+    UpdateGemsButtonBadge();
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
@@ -379,6 +378,15 @@ void HUDView::DisableHUD() {
     SetButtonEnabled(_coinsButton, false);
 }
 
+void HUDView::EnableHUDIcon(const Ref<Component>& icon) {
+    if (!icon) {
+        return;
+    }
+    for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
+    }
+}
+
 void HUDView::HideRestOfHUD() {
     SetActiveIfNotNull(_restOfHUDcontainer, false);
 }
@@ -400,8 +408,9 @@ void HUDView::HideFlythroughSkipButton() {
 }
 
 void HUDView::OnPlaythroughSkipPressed() {
-    // TODO(room-completion): the home ends its camera's fly-through.
-    HideFlythroughSkipButton();
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->EndFlythrough();
+    }
 }
 
 void HUDView::PauseHUDFeatureAnimations() {}
