@@ -26,6 +26,16 @@ class UniversalCameraController;
 // feature's own, the board's background is a softened snapshot of the room that the player has left
 // (BackgroundController::Setup); the settings hide the profile's button while the list of rooms shows the profile
 // itself (SettingsViewController).
+// TODO(home): the voice-overs of the rooms' fly-throughs, "sound/sfx/voiceovers/vo_", come with the rooms that name
+// them (VoiceoverManager); the coming-soon room's picture, "art/room99.png", with the room (RoomWriter).
+// TODO(home): a reward of furniture switches to the active room again to show it (Rewards); the home flies the
+// HUD's queued rewards at its refresh once it waits for the HUD itself (HUDView::FlyQueuedRewards); with the
+// home's camera off the rewards queue discards everything instead (RewardsQueue).
+// TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
+// (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
+// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion).
+// TODO(home-outro): the home's outro mode, SetOutroMode, into which a garden's completion animation puts it
+// (GardenCompleteAnimationController).
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 

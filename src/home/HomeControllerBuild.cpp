@@ -13,18 +13,13 @@
 #include "engine/scene/GameObject.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
+#include "home/rooms/FeatureRooms.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "messages/vip/VIPMessages.h"
 #include "puzzle/control/GameController.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -76,15 +71,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {
         AppConfig::SetEditorString(AppConfig::DEBUG_LAST_OPENED_SCENE.key, "");
     }
-    if (!PVPManager::Instance().CanSwitchToExpansion(expansionId)) {
-        PVPManager::Instance().OnSwitchToExpansionPrevented(expansionId);
-        if (onComplete) {
-            onComplete(false);
-        }
-        return;
-    }
-    if (!GDTManager::Instance().CanSwitchToExpansion(expansionId)) {
-        GDTManager::Instance().OnSwitchToExpansionPrevented(expansionId);
+    if (!FeatureRooms::MaySwitchTo(expansionId)) {
         if (onComplete) {
             onComplete(false);
         }
@@ -95,15 +82,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     } else {
         BuildExpansion(expansionId, flyThrough, item, {}, fadeTransition);
     }
-    if (ExpansionMessage::IsLTE(expansionId)) {
-        user.SetLTEExpansionID(expansionId);
-    } else if (ExpansionMessage::IsVIP(expansionId)) {
-        VIPManager::Instance().State()->expansionId = expansionId;
-    } else if (ExpansionMessage::IsPVP(expansionId)) {
-        PVPManager::Instance().State()->expansionId = expansionId;
-    } else if (ExpansionMessage::IsGDT(expansionId)) {
-        GDTManager::Instance().State()->expansionId = expansionId;
-    }
+    FeatureRooms::Entered(expansionId);
     Refresh(false, true);
     ApplicationController::UnloadUnusedAssets();
     if (onComplete) {
@@ -127,19 +106,7 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
     }
     DisableHUD();
     _canShowReplay = true;
-    if (!ExpansionMessage::IsLTE(expansionId)) {
-        user.SetLTEExpansionID(0);
-        user.SetLTE(nullptr);
-    }
-    if (!ExpansionMessage::IsVIP(expansionId)) {
-        VIPManager::Instance().State()->expansionId = 0;
-    }
-    if (!ExpansionMessage::IsPVP(expansionId)) {
-        PVPManager::Instance().State()->expansionId = 0;
-    }
-    if (!ExpansionMessage::IsGDT(expansionId)) {
-        GDTManager::Instance().State()->expansionId = 0;
-    }
+    FeatureRooms::Building(expansionId);
     const Ptr<Build> build = New<Build>();
     build->expansionId = expansionId;
     build->playFlyThrough = playFlyThrough;
@@ -210,8 +177,6 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
         HomeBuilder::AddDIYRotationVectorGizmo(room);
     }
-    // TODO(render): link the placement-animation overrides to their child cells, and switch off the blueprint
-    // effect, once the render side has both.
     _activeExpansionObject = room;
     SetActiveExpansion(build->expansion);
     rig.SetupUniversalCamera();
@@ -232,7 +197,6 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     Refresh(!build->playFlyThrough, true);
     RefreshHudOnExpansionBuild(true);
     CellChanged();
-    // TODO(room-completion): the revisit fly-through, with the HUD hidden while it plays.
     ResumeOwedCompletion(build->expansionId);
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
     if (build->onComplete) {

@@ -239,7 +239,6 @@ void HUDView::HeaderPass() {
 }
 
 Routine HUDView::FlyQueuedRewards() {
-    // TODO(home): the home flies them at its refresh once it waits for the HUD itself.
     co_yield WaitUntil(Bind(this, [this] { return _showingHUD; }));
     co_yield WaitForSeconds(kWaitBeforeRewards);
     RewardsQueue::Instance().PresentAtHome(*this);

@@ -59,7 +59,6 @@ void HUDViewController::OnRootViewReady(Ref<GameObject> root) {
 }
 
 void HUDViewController::OnViewShowEnd(Ref<GameObject>) {
-    // TODO(conversations): not while a story's conversation is on screen.
     // The title lies over the home; the HUD's header brings it in once the title has gone.
     if (_hudView && !PreGameLoginScreenView::Instance()) {
         _hudView->ShowHUD();
@@ -108,7 +107,6 @@ void HUDViewController::HandleOnGameContextUpdated() {
     }
 }
 
-// TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first.
 bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
         return false;

@@ -23,7 +23,6 @@ void HUDView::ShowRoomCompleteDialog() {
     HideHUD(false, false);
     // The pointer to the next room of a set would stand over the dialog.
     SetActiveIfNotNull(_secondaryExpansionTutorialContainer, false);
-    // TODO(tournament): a tournament room shows its own room-complete view. TODO(pvp): so does a match's room.
     ShowRoomCompleteView();
     AudioController::Instance().PlayBGMusic(kRoomCompleteMusic, false, false, false);
     GameController::PlayMainMusic(kMainMusicDelay);

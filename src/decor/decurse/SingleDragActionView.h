@@ -42,7 +42,7 @@ public:
         "app/Dialogs/SingleDragActionDialogBottomLeft";
     static constexpr std::string_view kDragActionViewPrefabNameBottomRight =
         "app/Dialogs/SingleDragActionDialogBottomRight";
-    // TODO(pvp): the match rooms' own four dialogs, once there are match rooms.
+    // The match rooms' own four, which come with the match.
     static constexpr std::string_view kDragActionViewPrefabNamePVPLeft = "events/pvp/PVPSingleDragActionDialogLeft";
     static constexpr std::string_view kDragActionViewPrefabNamePVPRight = "events/pvp/PVPSingleDragActionDialogRight";
     static constexpr std::string_view kDragActionViewPrefabNamePVPBottomLeft =

@@ -281,7 +281,6 @@ void CellOptionListView::UnHighlightButton(Ref<Button> button) {
     }
 }
 
-// TODO(conversations): replay the cell's post conversation from the rooms build's debug button.
 void CellOptionListView::OnDebugPlayNarrativePressed() {
     Exit();
 }

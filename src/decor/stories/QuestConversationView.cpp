@@ -169,7 +169,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     SetActive(_choiceScreenHiddenObjects, true);
 
     if (mode == "introCinematic") {
-        // TODO(intro-cinematic): present the intro film, whose end moves on; until there is one the step passes.
+        // Until there is an intro film the step passes.
         NextTapped();
         return;
     }

@@ -267,7 +267,6 @@ bool CellBehaviour::CTAWanted() {
         }
         return false;
     }
-    // TODO(conversations): no icon while a story conversation is on screen.
     AppUser& user = App::User();
     return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            (home && home->DebugShowCTAs);
@@ -419,7 +418,6 @@ void CellBehaviour::DisplayOption(int option) {
         _wipeRoutine.Stop();
         _wipeRoutine = StartCoroutine(WipeTransition(previous));
     }
-    // TODO(render): the impact position gizmos of a garden's cells.
     _activeOption = option;
     const Ref<HomeController> home = HomeController::Instance();
     if (!home) {
@@ -671,9 +669,6 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         }
         return;
     }
-    // TODO(diy): the chair tutorial's cells and the taps that DIY rooms redirect to another cell.
-    // TODO(conversations): a tap on the icon of the cell last completed replays its post conversation, with the
-    // client event "narrativeReplay".
     if (!_customizable || _options < 2 ||
         ChoicesManager::Instance().IgnoresCellTap(home->ActiveExpansionID(), _selectedOption)) {
         return;

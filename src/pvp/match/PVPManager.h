@@ -17,7 +17,7 @@ class PVPStateMessage;
 // TODO(pvp): the HUD: the widget in a match's room and the "ShowPVP" flag of the buttons' animator
 // (HUDView::UpdateEventHUD), the reward meter of newly reached rewards and the current match's room
 // (HUDView::OnPVPButtonPressed), an unfinished match room keeping the player in it at the room selection
-// (HUDView::ShowRoomSelection).
+// (HUDView::ShowRoomSelection), and its own room-complete view (HUDView::ShowRoomCompleteDialog).
 // TODO(pvp): the bottom menu (BottomMenuScreens): the count of rewards and cells with its arrow, the intro tutorial and
 // the info dialog before the first visit; the match's card in the list of rooms (EpisodeView::ReloadPVP).
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency);
@@ -27,6 +27,13 @@ class PVPStateMessage;
 // TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
 // rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
 // TODO(pvp): its ScheduledEventKinds contribution reads the "pvp" entries of the schedule.
+// TODO(pvp): the pickups of the match's and the tournament's currencies, "home/simple_drag/StarDooberCollect" and
+// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match rooms' own four drag dialogs,
+// "events/pvp/PVPSingleDragActionDialogLeft", "events/pvp/PVPSingleDragActionDialogRight",
+// "events/pvp/PVPSingleDragActionDialogBottomLeft" and "events/pvp/PVPSingleDragActionDialogBottomRight"
+// (SingleDragActionView); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
+// (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
+// TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
 class PVPManager {
 public:
     static PVPManager& Instance();

@@ -15,7 +15,8 @@ class GDTStateMessage;
 // TODO(tournament): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(tournament): the HUD: the tournament's widget and "ShowGDT" (HUDView::UpdateEventHUD), its dialog, results and
 // the current round's room from its button (HUDView::OnGDTButtonPressed, empty until then), an unfinished round's room
-// keeping the player in it at the room selection (HUDView::ShowRoomSelection).
+// keeping the player in it at the room selection (HUDView::ShowRoomSelection), and its own room-complete view
+// (HUDView::ShowRoomCompleteDialog).
 // TODO(tournament): the pickups show the current round's currency picture (DooberBehaviour::SetupWithGDTCurrency); the
 // drag dialog shows its currency (DecurseViewController).
 // TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
@@ -25,6 +26,8 @@ class GDTStateMessage;
 // TODO(tournament): its ScheduledEventKinds contribution reads the "gdt" entries of the schedule.
 // TODO(tournament): its EventsTabEvents contribution: the running tournament in the cell
 // "events/gdt/GDTEventItemView" while it may show in the tab, the next in "events/gdt/GDTEventUpcomingItemView".
+// TODO(tournament): the bottom menu's spotlight and canvas for ShowGDTFTUE, pointing at the events button like the
+// streak chest's.
 class GDTManager {
 public:
     static GDTManager& Instance();
