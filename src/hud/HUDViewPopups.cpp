@@ -35,6 +35,7 @@ namespace {
 using Stage = HomePopups::Stage;
 
 constexpr const char* kGameTitle = "Velmora";
+constexpr const char* kInitialBoostBundleTemplate = "home/ui/InitialBoostBundleRewardView";
 /// Where a banned player writes to, unless the launch sets another address.
 constexpr const char* kSupportEmail = "support@velmora.game";
 
@@ -169,7 +170,7 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
                 home->PlayButtonPressed();
             }
         },
-        {}, true);
+        {}, true, kInitialBoostBundleTemplate);
     return true;
 }
 

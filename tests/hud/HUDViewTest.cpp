@@ -220,5 +220,19 @@ TEST_F(HUDViewTest, AfterTheRoomsFanfareTheHomesMusicComesBack) {
     EXPECT_THAT(Music(), testing::HasSubstr("bg_worldmap"));
 }
 
+TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOffersThem) {
+    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    Player().DebugSetLevel(20);
+    ASSERT_TRUE(HUDWorks());
+    ASSERT_TRUE(HUD()->ShowInitialBoostBundleIfNeeded());
+    EXPECT_FALSE(HUD()->ShowInitialBoostBundleIfNeeded()) << "once a level";
+    driver.WaitFor("InitialBoostBundleRewardView");
+    EXPECT_EQ(Driver::Texts("InitialBoostBundleRewardView/Title"), "Boosts for you!");
+    driver.Advance(1);
+    driver.Tap("InitialBoostBundleRewardView/Next");
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::InitialBoostBundle));
+}
+
 } // namespace
 } // namespace velmora::test
