@@ -74,6 +74,8 @@ public:
     void RemoveDIYItem();
     /// Moves the children of the root's "*_grp" and "*_group" objects up into the root.
     static void UnpackGroups(const Ref<GameObject>& root);
+    /// Points each placement-animation override of the room's cells at the cells that spring with it.
+    static void FindLinkedCellsForAnimationOverride(const std::vector<Ref<CellBehaviour>>& cells);
 
     // The room's scenes.
     void LoadScene(const Ptr<ExpansionMessage>& expansion, const std::string& scenePath,
@@ -209,6 +211,8 @@ public:
     bool Loaded() const { return _loaded; }
     bool Loading() const { return _loading; }
     int64_t ActiveExpansionID() const { return _activeExpansionID; }
+    /// The loaded room's root object.
+    const Ref<GameObject>& ActiveExpansionObject() const { return _activeExpansionObject; }
     const Ptr<ExpansionMessage>& ActiveExpansion() const { return _activeExpansion; }
     const Ptr<ExpansionRoomMessage>& ActiveExpansionRoom() const { return _activeExpansionRoom; }
     const std::vector<Ref<Scene>>& CurrentScenes() const { return _currentScenes; }

@@ -18,6 +18,8 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
+#include "render/techart/AnimationOverride.h"
+#include "render/techart/BlueprintMode.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 
@@ -177,6 +179,10 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
         HomeBuilder::AddDIYRotationVectorGizmo(room);
     }
+    FindLinkedCellsForAnimationOverride(_cells);
+    if (const Ref<PostEffect_Blueprint> blueprint = GetComponentInChildren<PostEffect_Blueprint>(true)) {
+        blueprint->GetGameObject()->SetActive(false);
+    }
     _activeExpansionObject = room;
     SetActiveExpansion(build->expansion);
     rig.SetupUniversalCamera();
@@ -257,6 +263,47 @@ void HomeController::RemoveDIYItem() {
     _diyItem = nullptr;
     _queuedDIYExpansionId = 0;
     _previousDIYPlacementExpansionId = 0;
+}
+
+namespace {
+
+/// The number that a cell object's name carries within its room: the digits of its first nine characters.
+std::optional<int32_t> CellNumberOfName(std::string_view name) {
+    std::string digits;
+    for (const char c : name.substr(0, std::min<size_t>(name.size(), 9))) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        }
+    }
+    return ParseInt(digits);
+}
+
+} // namespace
+
+void HomeController::FindLinkedCellsForAnimationOverride(const std::vector<Ref<CellBehaviour>>& cells) {
+    for (const Ref<CellBehaviour>& cell : cells) {
+        const Ref<AnimationOverride> override = cell ? cell->GetComponent<AnimationOverride>() : nullptr;
+        if (!override || override->childCellNumbers.empty()) {
+            continue;
+        }
+        override->childCells.assign(override->childCellNumbers.size(), Ref<GameObject>());
+        for (size_t index = 0; index < override->childCellNumbers.size(); ++index) {
+            // Rooms are matched by the last two digits alone; an entry of 0 is a child that the builder could not
+            // name, and stands for no cell rather than for cell 100 or 200.
+            const int64_t wanted = override->childCellNumbers[index];
+            if (wanted <= 0) {
+                continue;
+            }
+            for (const Ref<CellBehaviour>& other : cells) {
+                const std::optional<int32_t> number =
+                    other ? CellNumberOfName(other->GetGameObject()->Name()) : std::nullopt;
+                if (number && *number % 100 == wanted % 100) {
+                    override->childCells[index] = Ref<GameObject>(other->GetGameObject());
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void HomeController::UnpackGroups(const Ref<GameObject>& root) {
