@@ -33,8 +33,7 @@ class UniversalCameraController;
 // home's camera off the rewards queue discards everything instead (RewardsQueue).
 // TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
 // (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
-// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion), its end
-// (HUDView's skip button), and the room's completion animation (HUDViewController::PressedCompletionButton).
+// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion).
 // TODO(home-outro): the home's outro mode, SetOutroMode, into which a garden's completion animation puts it
 // (GardenCompleteAnimationController).
 class HomeController : public Component {
