@@ -2,23 +2,58 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "engine/app/Preferences.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeListHints.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
 namespace velmora::test {
 namespace {
+
+/// A made-up feature's hint on the list, heard only while a test sets it going.
+struct MadeUpHint {
+    bool going = false;
+    bool showing = false;
+    std::vector<EpisodeViewState> opened;
+    std::vector<int64_t> entered;
+};
+
+MadeUpHint& Hint() {
+    static MadeUpHint hint;
+    return hint;
+}
+
+CONTRIBUTE(EpisodeListHints, 100000, "made-up hint",
+           {.configure =
+                [](EpisodeView&, EpisodeViewState state) {
+                    if (Hint().going) {
+                        Hint().opened.push_back(state);
+                    }
+                },
+            .showing = [](const EpisodeView&) { return Hint().going && Hint().showing; },
+            .entered =
+                [](EpisodeView&, const ExpansionMessage& room) {
+                    if (Hint().going) {
+                        Hint().entered.push_back(room.id);
+                    }
+                }});
 
 class EpisodeList : public GameFixture {
 protected:
@@ -50,6 +85,20 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+
+    static Rect Bounds(const std::string& path) {
+        const Ref<GameObject> object = Driver::Find(path);
+        return object ? RectUtility::ScreenBounds(*object->GetComponent<RectTransform>()) : Rect{};
+    }
+
+    /// From level 2 the tab bar is up at home.
+    void WithTheTabBar() {
+        Player().DebugSetLevel(2);
+        HomeController::Instance()->HUD()->UpdateBottomMenuHUD();
+        driver.Advance(1);
     }
 
     static Vec2 Size(const Ref<EpisodeCellView>& cell) {
@@ -132,6 +181,71 @@ TEST_F(EpisodeList, AStoredFlagQueuesTheOpeningConversationOfAnOwnedRoomOnce) {
     EXPECT_TRUE(EpisodeView::CheckAndRemovePreConversationState(kKitchen));
     EXPECT_FALSE(Preferences::HasKey(key));
     EXPECT_FALSE(EpisodeView::CheckAndRemovePreConversationState(kKitchen));
+}
+
+TEST_F(EpisodeList, AFeaturesHintIsDecidedAsTheListOpensKeepsTheBackButtonFromItAndHearsOfTheRoomEntered) {
+    Hint() = {.going = true, .showing = true};
+    Finish(kParlour);
+    const Ref<EpisodeView> view = Open();
+    EXPECT_EQ(Hint().opened, std::vector{EpisodeViewState::Career});
+    driver.Back();
+    driver.Advance(0.5);
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the hint holds the list";
+
+    Hint().showing = false;
+    view->EnterPressed(CellOf(view, kParlour), nullptr, nullptr);
+    EXPECT_EQ(Hint().entered, std::vector<int64_t>{kParlour});
+    Hint() = {};
+}
+
+TEST_F(EpisodeList, TheHomeButtonOpensItAsTheCareerTabWithTheTabBarOverItsFootAndUnderADialogOverIt) {
+    OnEachShape([&](DeviceShape) {
+        WithTheTabBar();
+        driver.Tap("EpisodeListButton");
+        driver.WaitFor("EpisodeView");
+        driver.Advance(0.5);
+        EXPECT_EQ(Menu()->SelectedTab(), "Career");
+        EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Tabs/Career"))) << "the bar lies over the list";
+        const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+        ASSERT_TRUE(view);
+        const std::string list = view->IsVerticalList() ? "EpisodeView/Down" : "EpisodeView/Across";
+        EXPECT_GE(Bounds(list).y + 1, Bounds("BottomMenuHUDView/Bar/Tabs").YMax()) << "the list stops above the bar";
+        EXPECT_TRUE(ViewManager::Main()->IsTopView(view->GetGameObject())) << "the bar is no view of its own";
+
+        MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+        driver.WaitFor("MessageDialog");
+        driver.Advance(0.5);
+        EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find("Tabs/Career"))) << "a dialog over the list covers the bar";
+        driver.Back();
+        driver.WaitGone("MessageDialog");
+        driver.Advance(3);
+
+        driver.Tap("EpisodeView/Close");
+        driver.WaitGone("EpisodeView");
+        EXPECT_FALSE(Canvas::IsRaised(*Menu()->GetGameObject()));
+        EXPECT_EQ(Menu()->GetTransform()->Parent(), HomeController::Instance()->HUD()->GetTransform());
+    });
+}
+
+TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPointedItOut) {
+    WithTheTabBar();
+    // With the challenges introduced, the list keeps another tab to come back from.
+    Player().CompleteTutorial(Tutorials::FirstLTE);
+    Player().SetLTEExpansionID(1001);
+    for (const bool hinted : {false, true}) {
+        SCOPED_TRACE(hinted ? "hinted" : "not hinted");
+        const Ref<EpisodeView> view = Open();
+        view->SelectVIP();
+        ASSERT_TRUE(view->IsVIP());
+        if (hinted) {
+            Menu()->ShowBackToCareerFTUE();
+        }
+        view->SelectCareer();
+        EXPECT_EQ(Player().IsTutorialCompleted(Tutorials::LTEBackToCareer), hinted);
+        EXPECT_FALSE(Menu()->BackToCareerTutorialActive());
+        driver.Tap("EpisodeView/Close");
+        driver.WaitGone("EpisodeView");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "engine/canvas/Canvas.h"
@@ -17,6 +18,7 @@
 #include "home/HomeController.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -72,10 +74,13 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HideHUD();
         }
-        // TODO(bottom-menu): the menu is up and takes presses, but the list's page covers the screen above it; the
-        // menu needs a place over the page's foot to switch the list's tabs from there.
         if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
             menu->ShowDuringEpisodeView();
+            // Its tabs switch the list's, so the menu lies over the list's foot, and the list ends above it.
+            if (menu->GetGameObject()->ActiveSelf()) {
+                menu->RaiseOver(*view->GetGameObject());
+                view->StopAbove(*menu);
+            }
         }
         if (!view->_dialog) {
             view->_dialog = view->GetComponent<Dialog>();
@@ -141,14 +146,11 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     }
     SetActiveIfNotNull(_bottomMenu, false);
     _state = state;
-    // The list's tutorials are decided here, in this order, before the cells are built; each belongs to a feature
-    // that is not built yet.
-    // TODO(lte): the event room's episode and enter hints, and the unlock weekend's hint on the challenges tab.
-    // TODO(pvp): the head-to-head cell's hint on its tab.
-    // TODO(vip): the enter-chapter hint once a ticket is earned.
-    // TODO(diy): the workshop's collection hint, and its first placement hint.
-    // TODO(season-pass): the studio collection hints, which queue the rewarded item's room.
-    // TODO(bottom-menu): the back-to-career hint is hidden here, and shown for a finished event room.
+    for (const auto& item : Contributions<EpisodeListHints>::All()) {
+        if (item.entry.configure) {
+            item.entry.configure(*this, state);
+        }
+    }
     SetActiveIfNotNull(_toggleContainer, false);
     ReloadData();
     SetActiveIfNotNull(_closeButton, true);
@@ -158,6 +160,22 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
         _scrollRect->SetHorizontal(!IsVerticalList() && state != EpisodeViewState::Profile &&
                                    state != EpisodeViewState::DIY);
     }
+}
+
+void EpisodeView::StopAbove(const BottomMenuHudView& menu) {
+    const Vec3 dockTop = menu.DockTop();
+    for (const Ref<GameObject>& list :
+         {_acrossScrollRect ? Ref<GameObject>(_acrossScrollRect->GetGameObject()) : nullptr,
+          _downScrollRect ? Ref<GameObject>(_downScrollRect->GetGameObject()) : nullptr, _nonScrollContainer}) {
+        auto* rect = list ? dynamic_cast<RectTransform*>(list->GetTransform()) : nullptr;
+        auto* parent = rect ? dynamic_cast<RectTransform*>(rect->Parent().Get()) : nullptr;
+        if (!parent) {
+            continue;
+        }
+        const float foot = parent->InverseTransformPoint(dockTop).y - parent->GetRect().y;
+        rect->SetOffsetMin({rect->OffsetMin().x, std::max(rect->OffsetMin().y, foot)});
+    }
+    PadListEnds();
 }
 
 void EpisodeView::ReloadData() {
@@ -365,10 +383,10 @@ bool EpisodeView::ShouldShowFeaturePreviews() {
            (App::Config().GetPortraitMode() >= PortraitMode::V2 && level >= kPortraitPreviewLevel);
 }
 
-// TODO(lte): a showing hint of the features above counts here, the unlock weekends' excepted, so that the back button
-// leaves the list alone while one shows.
 bool EpisodeView::TutorialActive() const {
-    return false;
+    const auto& hints = Contributions<EpisodeListHints>::All();
+    return std::ranges::any_of(hints,
+                               [this](const auto& item) { return item.entry.showing && item.entry.showing(*this); });
 }
 
 bool EpisodeView::ShouldReenableScrolling() const {
@@ -385,10 +403,12 @@ void EpisodeView::SelectCareer() {
     }
     Log::Info("Select Career");
     _state = EpisodeViewState::Career;
-    // TODO(bottom-menu): end the back-to-career tutorial, completing it for a limited-time room.
-    if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID()) &&
-        !App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) {
-        App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+    // The way back only counts as learnt when the hint pointed it out.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->BackToCareerTutorialActive()) {
+        menu->HideBackToCareerFTUE();
+        if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID())) {
+            App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+        }
     }
     Configure(EpisodeViewState::Career, 0, 0);
 }
@@ -468,6 +488,13 @@ void EpisodeView::OnDisable() {
     TouchInput::TouchEnd() -= Bind(this, &EpisodeView::RestartWaitForIdle);
 }
 
+void EpisodeView::OnDestroy() {
+    // A list that goes without closing, as when the home is torn down, still gives the menu back.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        menu->ReturnToHUD();
+    }
+}
+
 void EpisodeView::Update() {
     if (_scrollRect) {
         const Vec2 velocity = _scrollRect->Velocity();
@@ -508,7 +535,6 @@ void EpisodeView::Invoke() {
     }
 }
 
-// TODO(lte): nothing but the bottom menu's refresh while the enter-event tutorial shows.
 void EpisodeView::OnCloseButtonPressed() {
     TappedExit(true);
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
@@ -549,6 +575,7 @@ void EpisodeView::HideDialog() {
     }
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
         menu->OnDialogClosed();
+        menu->ReturnToHUD();
     }
     ApplicationController::UnloadUnusedAssets();
     CoreRenderer::SetPaused(false);

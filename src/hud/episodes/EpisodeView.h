@@ -8,6 +8,7 @@
 namespace velmora {
 
 class CoroutineHelper;
+class BottomMenuHudView;
 class DIYItemMessage;
 class Dialog;
 class EpisodeCellView;
@@ -23,6 +24,7 @@ struct TouchEventData;
 /// The list of rooms: a cell a room, one of them selected and drawn at full size at the start of the viewport, the
 /// others smaller around it. The list runs across the screen in the landscape layout and down it in the portrait
 /// layouts. It snaps to the cell nearest its start once the player lets go, and enters the room of a cell's button.
+// TODO(episodes): the list's BottomMenuScreens contribution, by which the HUD opens it (HUDView::ShowEpisodeView).
 class EpisodeView : public Component, public IAndroidBackButtonCallbackHandler, public IOutsideTouchCallbackHandler {
     DESCRIBED(EpisodeView, Component)
 public:
@@ -117,7 +119,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
+    /// The lists end at the top of the bottom menu's dock, which lies over the foot of the view.
+    void StopAbove(const BottomMenuHudView& menu);
     void Configure(EpisodeViewState state, int64_t diyExpansionId, int64_t previousDIYPlacementExpansionId);
     void ChooseList();
     void ReloadData();

@@ -13,6 +13,10 @@ class IEventsTabEvent;
 /// events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes straight into
 /// an event's room; each shows a badge, a tap arrow and a tutorial spotlight. The HUD makes it and shows, hides,
 /// enables and refreshes it with itself.
+// TODO(bottom-menu): the menu's tabs open the list of rooms in its place, each on its own tab (EpisodeListButton);
+// over the list, the menu needs a place above the page's foot to switch the list's tabs from (EpisodeView::Present).
+// TODO(bottom-menu): the back-to-career hint, hidden as the list opens and shown for a finished event room, and
+// ended by choosing the career tab, which completes it for a limited-time room (EpisodeView::SelectCareer).
 class BottomMenuHudView : public Component {
     DESCRIBED(BottomMenuHudView, Component)
 public:
@@ -28,6 +32,15 @@ public:
     void Hide();
     /// Keeps the menu usable over the list of rooms.
     void ShowDuringEpisodeView();
+    /// Lays the menu over the foot of a screen that covers the home, such as the list of rooms, and under whatever is
+    /// presented over that screen; `ReturnToHUD` puts it back.
+    void RaiseOver(GameObject& screen);
+    void ReturnToHUD();
+    /// Where the top of the dock is, in the world, with the bar at rest.
+    Vec3 DockTop() const;
+    /// Where the dock stands once the bar is in, in the space of one of the menu's ancestors; empty while the menu is
+    /// off.
+    Rect DockBoundsIn(const Ref<Transform>& space) const;
     void Enabled(bool enabled);
     bool IsHidden() const { return _shouldBeHidden; }
     bool IsTappable() const { return !_shouldBeHidden && _shouldBeEnabled; }
@@ -60,6 +73,10 @@ public:
     void ShowEventsTabFTUE();
     void HideEventsTabFTUE();
     bool EventsTabTutorialActive() const;
+    /// The career tab's spotlight, which leads a player back from an event room that is done.
+    void ShowBackToCareerFTUE();
+    void HideBackToCareerFTUE();
+    bool BackToCareerTutorialActive() const;
 
     bool TutorialActive() const;
     bool EventsButtonActive() const { return _eventsButtonActive; }
@@ -101,8 +118,8 @@ private:
     Ref<GameObject> _lteTooltip;
     Ref<FontController> _lteTooltipText;
     float _lteTooltipHideDelay = 3;
-    // TODO(tournament): its spotlight and canvas for ShowGDTFTUE, pointing at the events button like these.
-    // TODO(diy): the furniture tab's season pass spotlights for ShowDIYFTUE.
+    /// How far the dock reaches up from the foot of the menu.
+    float _dockHeight = 160;
     Ref<GameObject> _streakChestFTUE;
     Ref<GameObject> _streakChestFTUECanvas;
     Ref<GameObject> _boostStreakFTUE;
