@@ -116,6 +116,19 @@ TEST_F(RewardViews, TheGiftDialogSpeedsUpOnceOnBackAndPaysItsHandlerOnce) {
     EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 3600);
 }
 
+// A daily bonus or a mailbox gift comes with no picture of its own: the rays would burst over an empty space.
+TEST_F(RewardViews, TheGiftDialogShowsItsRaysOnlyAroundAPicture) {
+    for (const auto& [box, decorated] :
+         {std::pair{EventRewardBoxType::None, false}, {EventRewardBoxType::Chest1, true}}) {
+        EventRewardView::PresentGiftDialog(box, New<RewardList>(Items({{1301, 50}})));
+        const Ref<EventRewardView> view = driver.WaitFor("EventRewardView")->GetComponent<EventRewardView>();
+        driver.Advance(1);
+        EXPECT_EQ(static_cast<bool>(Driver::Find("EventRewardView/Decorations")), decorated) << int(box);
+        view->HideDialog();
+        driver.WaitGone("EventRewardView");
+    }
+}
+
 TEST_F(RewardViews, TheFurnitureDialogPlacesOnlyByItsButtonAndAcknowledgesAlsoOnBack) {
     struct Case {
         bool canPlace;

@@ -59,6 +59,7 @@ void EventRewardView::ConfigGift(const RewardList& items, bool isBasic) {
         SetActive(*list, shown);
     }
     _infiniteEnergyBoost1->SetActive(_infiniteEnergyBoost1 == shown);
+    _decorations->SetActive(static_cast<bool>(shown));
 }
 
 Ref<GameObject> EventRewardView::DecorationOf(EventRewardBoxType boxType) const {
@@ -118,6 +119,7 @@ DESCRIBE(EventRewardView) {
     FIELD(_giftListView);
     FIELD(_basicGiftListView);
     FIELD(_nextButton);
+    FIELD(_decorations);
     FIELD(_chests);
     FIELD(_leaderboardRanks);
     FIELD(_leaderboardProgress);

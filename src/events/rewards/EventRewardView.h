@@ -36,6 +36,8 @@ private:
     Ref<RewardListView> _giftListView;
     Ref<RewardListView> _basicGiftListView;
     Ref<GameObject> _nextButton;
+    /// The rays and the picture over the rewards, hidden with no picture so that no burst shines on nothing.
+    Ref<GameObject> _decorations;
     std::vector<Ref<GameObject>> _chests;
     std::vector<Ref<GameObject>> _leaderboardRanks;
     std::vector<Ref<GameObject>> _leaderboardProgress;
