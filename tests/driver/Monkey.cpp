@@ -74,6 +74,13 @@ constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
+/// The room list, which the HUD's Rooms button opens.
+constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
+/// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
+constexpr std::string_view kUnderlay = "Dialog Underlay";
+/// In a search for the way out, every so many presses the player leaves the window and comes back instead, as one who
+/// finished a checkout in the browser does.
+constexpr int kLeaveWindowEvery = 4;
 /// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
 /// Claim, the events tab's Enter, the introductions' Start and Play.
 constexpr std::array kJoinButtons{"Join", "Claim", "Enter", "Start", "Play"};
@@ -218,6 +225,19 @@ bool IsAtRest() {
     std::vector<std::string> views = ViewsOnTop();
     std::erase_if(views, [](const std::string& view) { return IsVariantOf(view, kLevelTutorial); });
     return IsInLevel() && (PuzzleDriver::IsSettled() || IsBoostWaitingForCell()) && views.empty();
+}
+
+/// Whether a popup came in over the home in the middle of an action and took the taps meant for the home: a view on
+/// top, or coming in, other than the one that the action opened; a feature's first showing, which puts the room's icons
+/// away until its own icon is pressed; or a dialog whose dimming took the tap as the finger landed, and went with it.
+bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) {
+    std::vector<std::string> views = ViewsOnTop();
+    std::erase_if(views, [&](const std::string& view) {
+        return (!opened.empty() && IsVariantOf(view, opened)) || view.ends_with(kUnderlay);
+    });
+    return !views.empty() ||
+           (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
+           SpotlitIcon() || PointedEventsTab() || ContainsText(error.what(), kUnderlay);
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{
@@ -387,6 +407,7 @@ Monkey::Report Monkey::Run() {
     const int last = std::min(_options.actions, _options.stopAfter.value_or(_options.actions));
     for (_action = 1; _action <= last; ++_action) {
         try {
+            _doing = "a kill";
             if (std::ranges::binary_search(killPoints, _action)) {
                 KillInside();
             } else {
@@ -394,6 +415,8 @@ Monkey::Report Monkey::Run() {
             }
             Check();
             if (_random.Next(kWayOutEvery) == 0) {
+                Trace();
+                _doing = "the search for the way out";
                 CheckWayOut();
             }
         } catch (const DriverInterrupted&) {
@@ -405,6 +428,7 @@ Monkey::Report Monkey::Run() {
                 Kill();
             }
         }
+        Trace();
         if (_options.progress && _action % kProgressEvery == 0) {
             *_options.progress << Format("seed {0}: {1} of {2} actions, {3} kills, {4} findings\n", _options.seed,
                                          _action, _options.actions, _report.counts["kills"], _report.findings.size())
@@ -483,6 +507,7 @@ void Monkey::CountNetworkFaults() {
 void Monkey::TakeAction() {
     if (Application::IsQuitting()) {
         ++_report.counts["quits"];
+        _doing = "a relaunch after the game quit";
         _driver.reset();
         Engine::Shutdown();
         Launch();
@@ -500,6 +525,7 @@ void Monkey::TakeAction() {
     for (const Action* action : possible) {
         if ((roll -= Weight(*action)) < 0) {
             ++_report.counts[action->name];
+            _doing = action->name;
             const int levelBefore = GameState::IsInitialized() ? App::State()->user->level : 0;
             const bool wasInLevel = IsInLevel();
             (this->*action->act)();
@@ -554,12 +580,18 @@ void Monkey::Check() {
 void Monkey::CheckWayOut() {
     ++_report.counts["way-out checks"];
     const std::string start = Whereabouts();
+    int round = 0;
     for (double waited = 0; waited < kWayOutPatience; waited += kWayOutPressGap) {
         if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
             return;
         }
         const std::vector<Ref<GameObject>> exits = WayOutButtons();
-        if (!exits.empty()) {
+        if (++round % kLeaveWindowEvery == 0) {
+            // A checkout in the browser ends when the player comes back to the game's window.
+            Application::SetFocused(false);
+            _driver->Step(2);
+            Application::SetFocused(true);
+        } else if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
         } else if (!ViewsOnTop().empty()) {
             _driver->Back();
@@ -574,6 +606,16 @@ void Monkey::CheckWayOut() {
     if (_options.stopAfter != _action) {
         Kill();
     }
+}
+
+/// With `traceFrom`, says what the action was and where it left the game; it reads the game and draws nothing.
+void Monkey::Trace() {
+    if (!_options.progress || !_options.traceFrom || _action < *_options.traceFrom || _doing.empty()) {
+        return;
+    }
+    *_options.progress << Format("seed {0}, action {1} (life {2}): {3}, leaving {4}\n", _options.seed, _action, _life,
+                                 std::exchange(_doing, {}), GameState::IsInitialized() ? Whereabouts() : "the launch")
+                       << std::flush;
 }
 
 void Monkey::Note(std::string finding) {
@@ -653,8 +695,8 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     ++_report.counts["decorations tried"];
     try {
         _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
-    } catch (const DriverError&) {
-        if (ViewsOnTop().empty() && !ViewPresentationManager::Instance().IsPresenting()) {
+    } catch (const DriverError& error) {
+        if (!PopupCameMidAction(error)) {
             throw;
         }
         ++_report.counts["popups mid-action"];
@@ -692,6 +734,8 @@ void Monkey::DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside ins
         _random.Next(inside == CutShort::Inside::RoomCompletion ? kCompletionKillFrames : kPlacementKillFrames));
     ++_report.counts[inside == CutShort::Inside::RoomCompletion ? "kills inside room completions"
                                                                 : "kills inside placements"];
+    _doing =
+        inside == CutShort::Inside::RoomCompletion ? "a kill inside a room's completion" : "a kill inside a placement";
     try {
         DecorateCell(cell);
         // The rest of the completion: its story and the room's bonus.
@@ -726,6 +770,7 @@ void Monkey::KillInside() {
     if (place == 1 && OfferOnSale()) {
         _cutShort = Before(CutShort::Inside::Purchase);
         ++_report.counts["kills inside purchases"];
+        _doing = "a kill inside a purchase";
         _driver->InterruptAfter(_random.Next(kPurchaseKillFrames));
         try {
             BuyOffer();
@@ -845,7 +890,16 @@ bool Monkey::InAFinishedRoom() const {
 /// Moves on to the next room through the room list, as a player does once a room is finished.
 void Monkey::EnterNextRoom() {
     AppUser& user = App::User();
-    _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+    try {
+        _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+    } catch (const DriverError& error) {
+        // The press on the Rooms button can land on a popup that has just come in, as a player's would.
+        if (!PopupCameMidAction(error, kRoomList)) {
+            throw;
+        }
+        ++_report.counts["popups mid-action"];
+        return;
+    }
     ++_report.counts["rooms entered"];
     _driver->Advance(_random.Range(0.2f, 1.2f));
 }
