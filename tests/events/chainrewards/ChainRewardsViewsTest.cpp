@@ -1,10 +1,12 @@
 #include "events/chainrewards/ChainRewardsView.h"
 
 #include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "events/chainrewards/ChainRewardsHUDView.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -110,6 +112,23 @@ TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ChainRewards));
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::Normal);
+}
+
+TEST_F(ChainRewardsViewsTest, TheIconKeepsTakingItsPressWhenTheHUDTakesItsButtonsAwayDuringItsFirstShowing) {
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    // A view over the home, such as the room list that the bottom menu opens beside the shade, takes the HUD's buttons
+    // away, and the first showing keeps them away until its icon is pressed.
+    HomeController::Instance()->DisableHUD();
+    driver.Advance(1);
+    const Ref<Button> button = ChainRewardsHUDView::Current()->GetComponentInChildren<Button>();
+    EXPECT_TRUE(button->IsInteractable()) << "the first showing holds the home until this press";
+    // The home's own popups may lie over the icon here, as in the test above.
+    button->onClick.Invoke();
+    driver.WaitFor(kDialog);
+    EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
 }
 
 } // namespace
