@@ -14,6 +14,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Strings.h"
@@ -601,8 +602,16 @@ void Monkey::CheckWayOut() {
     for (const Ref<GameObject>& object : TappableObjects()) {
         tappable.push_back(object->Name());
     }
+    std::string spotlit;
+    if (const Ref<GameObject> icon = SpotlitIcon()) {
+        const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(Driver::ScreenCentre(*icon)).gameObject;
+        const Ref<Selectable> control = icon->GetComponent<Selectable>();
+        spotlit = Concat("; a press on the spotlit icon ", icon->ParentObject() ? icon->ParentObject()->Name() : "",
+                         " reaches ", hit ? hit->Name() : std::string("nothing"),
+                         control && control->IsInteractable() ? "" : ", which takes no presses");
+    }
     Note(Concat("no way out of ", start, ": Escape, the close buttons and its own ways on left it at ", Whereabouts(),
-                ", where ", tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
+                ", where ", tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped", spotlit));
     if (_options.stopAfter != _action) {
         Kill();
     }
@@ -964,7 +973,10 @@ void Monkey::TapSomething() {
         const Vec2 size = Screen::Size();
         _driver->TapAt({_random.Range(0.f, size.x), _random.Range(0.f, size.y)});
     } else {
-        _driver->TapAt(Driver::ScreenCentre(*tappable[_random.Next(static_cast<int>(tappable.size()))]));
+        const Ref<GameObject>& target = tappable[_random.Next(static_cast<int>(tappable.size()))];
+        _doing = Concat("tap on ", ReplaceAll(target->Name(), "(Clone)", ""),
+                        target->ParentObject() ? Concat(" in ", target->ParentObject()->Name()) : "");
+        _driver->TapAt(Driver::ScreenCentre(*target));
     }
     _driver->Advance(_random.Range(0.1f, 0.8f));
 }
