@@ -3,6 +3,8 @@
 
     scripts/layers.py           fails, with file and line, on an include of a higher layer that is not allowed
     scripts/layers.py --graph   prints the includes between top-level folders, marking those that run upward
+    scripts/layers.py --marks   counts the marks of unfinished work by folder, and lists those outside their folder
+    scripts/layers.py --hubs    lists the features that each hub still includes
 """
 import collections
 import pathlib
@@ -11,12 +13,13 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"')
+MARK = re.compile(r"//\s*TODO\(([a-z0-9-]+)\)")
 
 
 def read_rules(path):
-    """Answers the layer of each named folder, the layers that are held, and the allowed (file, include) pairs with
-    the line of each in the rules."""
-    layers, held, allowed = {}, set(), {}
+    """Answers the layer of each named folder, the layers that are held, the allowed (file, include) pairs with the
+    line of each in the rules, and the folders of each name that marks unfinished work."""
+    layers, held, allowed, marks, hubs = {}, set(), {}, {}, []
     section, depth = None, 0
     for number, text in enumerate(path.read_text().splitlines(), 1):
         line = text.split("#", 1)[0].strip()
@@ -35,9 +38,36 @@ def read_rules(path):
             depth += 1
         elif section == "[allowed]" and len(words) == 2:
             allowed[(words[0], words[1])] = number
+        elif section == "[marks]" and len(words) >= 2:
+            marks[words[0]] = words[1:]
+        elif section == "[hubs]" and len(words) == 1:
+            hubs.append(words[0])
         else:
             sys.exit(f"{path}:{number}: cannot read this line")
-    return layers, held, allowed
+    return layers, held, allowed, marks, hubs
+
+
+def count_marks(src, folders):
+    """Prints the marks of unfinished work by top-level folder, then each mark that lies outside its name's folders."""
+    by_folder, outside, unnamed = collections.Counter(), [], set()
+    for file in sorted(src.rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        name = file.relative_to(ROOT).as_posix()
+        for number, text in enumerate(file.read_text(errors="replace").splitlines(), 1):
+            for mark in MARK.findall(text):
+                by_folder[file.relative_to(src).parts[0]] += 1
+                if mark not in folders:
+                    unnamed.add(mark)
+                elif not any(name.startswith(folder.rstrip("/") + "/") for folder in folders[mark]):
+                    outside.append(f"{name}:{number}: TODO({mark}) belongs in {' or '.join(folders[mark])}")
+    for folder, count in sorted(by_folder.items()):
+        print(f"{folder}: {count}")
+    for line in outside:
+        print(line)
+    for mark in sorted(unnamed):
+        print(f"TODO({mark}) has no folder in scripts/layers.txt")
+    print(f"{sum(by_folder.values())} marks, {len(outside)} outside their folder, {len(unnamed)} names without one")
 
 
 def includes(src):
@@ -56,7 +86,7 @@ def includes(src):
 
 def main():
     rules = ROOT / "scripts/layers.txt"
-    layers, held, allowed = read_rules(rules)
+    layers, held, allowed, marks, hubs = read_rules(rules)
     # A folder that the rules do not name is a feature: features sit above every named layer but the programs'.
     feature = layers["features"]
     rank = lambda folder: layers.get(folder, feature)
@@ -68,6 +98,19 @@ def main():
         for (home, target), count in sorted(arrows.items()):
             print(f"{home} -> {target}: {count}{'  upward' if (home, target) in upward else ''}")
         print(f"{len(arrows)} arrows between top-level folders, {len(upward)} upward ({sum(upward.values())} lines)")
+        return 0
+
+    if sys.argv[1:] == ["--hubs"]:
+        named = 0
+        for hub in hubs:
+            features = sorted({path for name, _, _, path, target in found if name == hub and rank(target) == feature})
+            named += len(features)
+            print(f"{hub}: {', '.join(features) if features else 'none'}")
+        print(f"{named} includes of other features' folders in {len(hubs)} hubs")
+        return 0
+
+    if sys.argv[1:] == ["--marks"]:
+        count_marks(ROOT / "src", marks)
         return 0
 
     faults = []

@@ -10,17 +10,12 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "home/rooms/Undoables.h"
 #include "hud/HUDView.h"
-#include "lte/LTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
-#include "messages/vip/VIPMessages.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -30,7 +25,6 @@
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -100,20 +94,8 @@ Routine HomeController::BuildRoutine(bool syncError) {
     const int64_t latest = user.LatestExpansionID();
     int64_t expansionId = latest;
     const Ptr<ExpansionMessage> latestRoom = App::Context()->GetExpansion(latest);
-    const int64_t vipRoom = VIPManager::Instance().State()->expansionId;
-    const int64_t pvpRoom = PVPManager::Instance().State()->expansionId;
-    const int64_t gdtRoom = GDTManager::Instance().State()->expansionId;
-    if (App::Config().IsLTE() && user.LTEExpansionID() > 0) {
-        const Ptr<LTE> lte = user.GetLTE();
-        if (lte && !lte->IsExpired()) {
-            expansionId = user.LTEExpansionID();
-        }
-    } else if (App::Config().IsVIP() && vipRoom >= 1 && !user.IsExpansionDone(vipRoom)) {
-        expansionId = vipRoom;
-    } else if (PVPManager::Instance().CurrentlyInPVPExpansion() && !user.IsExpansionDone(pvpRoom)) {
-        expansionId = pvpRoom;
-    } else if (GDTManager::Instance().CurrentlyInGDTExpansion() && !user.IsExpansionDone(gdtRoom)) {
-        expansionId = gdtRoom;
+    if (const std::optional<int64_t> featureRoom = FeatureRooms::StartRoom()) {
+        expansionId = *featureRoom > 0 ? *featureRoom : latest;
     } else if (latestRoom && latestRoom->thirdExpansionId > 0 && user.HasExpansion(latestRoom->thirdExpansionId)) {
         expansionId = latestRoom->thirdExpansionId;
     } else if (latestRoom && latestRoom->secondaryExpansionId > 0 &&
@@ -290,15 +272,14 @@ Routine HomeController::LoadingCompleted() {
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
     const RoomScreenshotsManager& screenshots = RoomScreenshotsManager::Instance();
-    const bool pvpAllows = PVPManager::Instance().CanShowHUDOrCTA();
-    const bool gdtAllows = GDTManager::Instance().CanShowHUDOrCTA();
+    const bool featuresAllow = FeatureRooms::HUDMayShow();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
         hud->UpdateTutorialFTUE();
     }
-    if (_queueCellPreConversation || !pvpAllows || !gdtAllows || !screenshots.CanShowHUD()) {
-        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}, {3}", _queueCellPreConversation, pvpAllows,
-                  gdtAllows, true);
+    if (_queueCellPreConversation || !featuresAllow || !screenshots.CanShowHUD()) {
+        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}", _queueCellPreConversation, featuresAllow,
+                  screenshots.CanShowHUD());
         HideHUD();
     } else if (showHUD) {
         ShowHUD();
@@ -307,7 +288,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         hud->UpdateEventHUD();
     }
     HideAllCTA();
-    if (refreshCells && pvpAllows && gdtAllows) {
+    if (refreshCells && featuresAllow) {
         RefreshCells();
     }
     if (!screenshots.CanShowCTA()) {

@@ -26,6 +26,17 @@ class UniversalCameraController;
 // feature's own, the board's background is a softened snapshot of the room that the player has left
 // (BackgroundController::Setup); the settings hide the profile's button while the list of rooms shows the profile
 // itself (SettingsViewController).
+// TODO(home): the voice-overs of the rooms' fly-throughs, "sound/sfx/voiceovers/vo_", come with the rooms that name
+// them (VoiceoverManager); the coming-soon room's picture, "art/room99.png", with the room (RoomWriter).
+// TODO(home): a reward of furniture switches to the active room again to show it (Rewards); the home flies the
+// HUD's queued rewards at its refresh once it waits for the HUD itself (HUDView::FlyQueuedRewards); with the
+// home's camera off the rewards queue discards everything instead (RewardsQueue).
+// TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
+// (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
+// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion), its end
+// (HUDView's skip button), and the room's completion animation (HUDViewController::PressedCompletionButton).
+// TODO(home-outro): the home's outro mode, SetOutroMode, into which a garden's completion animation puts it
+// (GardenCompleteAnimationController).
 class HomeController : public Component {
     DESCRIBED(HomeController, Component)
 
@@ -64,6 +75,8 @@ public:
     void RemoveDIYItem();
     /// Moves the children of the root's "*_grp" and "*_group" objects up into the root.
     static void UnpackGroups(const Ref<GameObject>& root);
+    /// Points each placement-animation override of the room's cells at the cells that spring with it.
+    static void FindLinkedCellsForAnimationOverride(const std::vector<Ref<CellBehaviour>>& cells);
 
     // The room's scenes.
     void LoadScene(const Ptr<ExpansionMessage>& expansion, const std::string& scenePath,
@@ -199,6 +212,8 @@ public:
     bool Loaded() const { return _loaded; }
     bool Loading() const { return _loading; }
     int64_t ActiveExpansionID() const { return _activeExpansionID; }
+    /// The loaded room's root object.
+    const Ref<GameObject>& ActiveExpansionObject() const { return _activeExpansionObject; }
     const Ptr<ExpansionMessage>& ActiveExpansion() const { return _activeExpansion; }
     const Ptr<ExpansionRoomMessage>& ActiveExpansionRoom() const { return _activeExpansionRoom; }
     const std::vector<Ref<Scene>>& CurrentScenes() const { return _currentScenes; }

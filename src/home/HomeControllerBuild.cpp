@@ -13,18 +13,15 @@
 #include "engine/scene/GameObject.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
+#include "home/rooms/FeatureRooms.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "messages/vip/VIPMessages.h"
 #include "puzzle/control/GameController.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
+#include "render/techart/AnimationOverride.h"
+#include "render/techart/BlueprintMode.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -76,15 +73,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {
         AppConfig::SetEditorString(AppConfig::DEBUG_LAST_OPENED_SCENE.key, "");
     }
-    if (!PVPManager::Instance().CanSwitchToExpansion(expansionId)) {
-        PVPManager::Instance().OnSwitchToExpansionPrevented(expansionId);
-        if (onComplete) {
-            onComplete(false);
-        }
-        return;
-    }
-    if (!GDTManager::Instance().CanSwitchToExpansion(expansionId)) {
-        GDTManager::Instance().OnSwitchToExpansionPrevented(expansionId);
+    if (!FeatureRooms::MaySwitchTo(expansionId)) {
         if (onComplete) {
             onComplete(false);
         }
@@ -95,15 +84,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     } else {
         BuildExpansion(expansionId, flyThrough, item, {}, fadeTransition);
     }
-    if (ExpansionMessage::IsLTE(expansionId)) {
-        user.SetLTEExpansionID(expansionId);
-    } else if (ExpansionMessage::IsVIP(expansionId)) {
-        VIPManager::Instance().State()->expansionId = expansionId;
-    } else if (ExpansionMessage::IsPVP(expansionId)) {
-        PVPManager::Instance().State()->expansionId = expansionId;
-    } else if (ExpansionMessage::IsGDT(expansionId)) {
-        GDTManager::Instance().State()->expansionId = expansionId;
-    }
+    FeatureRooms::Entered(expansionId);
     Refresh(false, true);
     ApplicationController::UnloadUnusedAssets();
     if (onComplete) {
@@ -127,19 +108,7 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
     }
     DisableHUD();
     _canShowReplay = true;
-    if (!ExpansionMessage::IsLTE(expansionId)) {
-        user.SetLTEExpansionID(0);
-        user.SetLTE(nullptr);
-    }
-    if (!ExpansionMessage::IsVIP(expansionId)) {
-        VIPManager::Instance().State()->expansionId = 0;
-    }
-    if (!ExpansionMessage::IsPVP(expansionId)) {
-        PVPManager::Instance().State()->expansionId = 0;
-    }
-    if (!ExpansionMessage::IsGDT(expansionId)) {
-        GDTManager::Instance().State()->expansionId = 0;
-    }
+    FeatureRooms::Building(expansionId);
     const Ptr<Build> build = New<Build>();
     build->expansionId = expansionId;
     build->playFlyThrough = playFlyThrough;
@@ -210,8 +179,10 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
         HomeBuilder::AddDIYRotationVectorGizmo(room);
     }
-    // TODO(render): link the placement-animation overrides to their child cells, and switch off the blueprint
-    // effect, once the render side has both.
+    FindLinkedCellsForAnimationOverride(_cells);
+    if (const Ref<PostEffect_Blueprint> blueprint = GetComponentInChildren<PostEffect_Blueprint>(true)) {
+        blueprint->GetGameObject()->SetActive(false);
+    }
     _activeExpansionObject = room;
     SetActiveExpansion(build->expansion);
     rig.SetupUniversalCamera();
@@ -232,7 +203,6 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     Refresh(!build->playFlyThrough, true);
     RefreshHudOnExpansionBuild(true);
     CellChanged();
-    // TODO(room-completion): the revisit fly-through, with the HUD hidden while it plays.
     ResumeOwedCompletion(build->expansionId);
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
     if (build->onComplete) {
@@ -293,6 +263,47 @@ void HomeController::RemoveDIYItem() {
     _diyItem = nullptr;
     _queuedDIYExpansionId = 0;
     _previousDIYPlacementExpansionId = 0;
+}
+
+namespace {
+
+/// The number that a cell object's name carries within its room: the digits of its first nine characters.
+std::optional<int32_t> CellNumberOfName(std::string_view name) {
+    std::string digits;
+    for (const char c : name.substr(0, std::min<size_t>(name.size(), 9))) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        }
+    }
+    return ParseInt(digits);
+}
+
+} // namespace
+
+void HomeController::FindLinkedCellsForAnimationOverride(const std::vector<Ref<CellBehaviour>>& cells) {
+    for (const Ref<CellBehaviour>& cell : cells) {
+        const Ref<AnimationOverride> override = cell ? cell->GetComponent<AnimationOverride>() : nullptr;
+        if (!override || override->childCellNumbers.empty()) {
+            continue;
+        }
+        override->childCells.assign(override->childCellNumbers.size(), Ref<GameObject>());
+        for (size_t index = 0; index < override->childCellNumbers.size(); ++index) {
+            // Rooms are matched by the last two digits alone; an entry of 0 is a child that the builder could not
+            // name, and stands for no cell rather than for cell 100 or 200.
+            const int64_t wanted = override->childCellNumbers[index];
+            if (wanted <= 0) {
+                continue;
+            }
+            for (const Ref<CellBehaviour>& other : cells) {
+                const std::optional<int32_t> number =
+                    other ? CellNumberOfName(other->GetGameObject()->Name()) : std::nullopt;
+                if (number && *number % 100 == wanted % 100) {
+                    override->childCells[index] = Ref<GameObject>(other->GetGameObject());
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void HomeController::UnpackGroups(const Ref<GameObject>& root) {

@@ -99,7 +99,6 @@ void HomeController::RefreshCellsForCompletionAnimation() {
 }
 
 void HomeController::CellChanged() {
-    // TODO(diy): a furniture event's item is drawn again for its thumbnail here.
     if (const Ref<HUDView> hud = HUD()) {
         hud->UpdateRoomTaskListButton();
     }

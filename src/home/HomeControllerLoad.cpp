@@ -290,7 +290,6 @@ Routine HomeController::DoLoadScene(Ptr<ExpansionMessage> expansion, std::string
                 }
             }));
     }
-    // TODO(diy): the models of the room's furniture, under a "DIYHolder", once the player can own furniture.
     while (record->pendingLoads > 0) {
         co_yield NextFrame();
     }

@@ -214,7 +214,6 @@ void HUDView::HeaderPass() {
     UpdateBottomMenuHUD();
     SetGems(user.Gems() - RewardsQueue::Instance().TotalQueuedGems());
     SetCoins(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins());
-    // TODO(rewarded-videos): the gem badge also says that a gem video is ready, or that a gem purchase is pending.
     SetActiveIfNotNull(_gemsButtonBadge, false);
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
@@ -240,7 +239,6 @@ void HUDView::HeaderPass() {
 }
 
 Routine HUDView::FlyQueuedRewards() {
-    // TODO(home): the home flies them at its refresh once it waits for the HUD itself.
     co_yield WaitUntil(Bind(this, [this] { return _showingHUD; }));
     co_yield WaitForSeconds(kWaitBeforeRewards);
     RewardsQueue::Instance().PresentAtHome(*this);
@@ -402,7 +400,6 @@ void HUDView::HideFlythroughSkipButton() {
 }
 
 void HUDView::OnPlaythroughSkipPressed() {
-    // TODO(room-completion): the home ends its camera's fly-through.
     HideFlythroughSkipButton();
 }
 

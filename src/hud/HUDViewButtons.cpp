@@ -162,7 +162,7 @@ void HUDView::OnLTCurrencyButtonPressed() {
 void HUDView::ShowEpisodeView(int64_t episodeId, EpisodeViewState state, bool showQueuedDIYItem) {
     const auto* episodes = Contributions<BottomMenuScreens>::Find(BottomMenuScreens::kEpisodes);
     if (!episodes || !episodes->open) {
-        // TODO(episodes): nothing to open until the list of rooms is there.
+        // Nothing to open until the list of rooms is there.
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {

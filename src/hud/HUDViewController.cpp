@@ -58,7 +58,6 @@ void HUDViewController::OnRootViewReady(Ref<GameObject> root) {
 }
 
 void HUDViewController::OnViewShowEnd(Ref<GameObject>) {
-    // TODO(conversations): not while a story's conversation is on screen.
     // The title lies over the home; the HUD's header brings it in once the title has gone.
     if (_hudView && !PreGameLoginScreenView::Instance()) {
         _hudView->ShowHUD();
@@ -107,7 +106,6 @@ void HUDViewController::HandleOnGameContextUpdated() {
     }
 }
 
-// TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first.
 bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
         return false;
@@ -124,10 +122,8 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     return true;
 }
 
-// TODO(blueprint): hide the room's markers and the HUD, and present the blueprint dialog.
 void HUDViewController::PressedBluePrintButton() {}
 
-// TODO(room-completion): the home plays the room's completion animation.
 void HUDViewController::PressedCompletionButton() {}
 
 void HUDViewController::PressedRoomButton(bool showQueuedDIYItem) {

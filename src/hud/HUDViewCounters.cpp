@@ -147,7 +147,6 @@ void HUDView::UpdateRoomTaskListButton() {
     }
 }
 
-// TODO(other-currencies): the dropdown of other currencies, its toggle and the play button's currency icons.
 void HUDView::UpdateEventCurrency() {
     if (_topCenterHUDContainer) {
         if (auto* rect = dynamic_cast<RectTransform*>(_topCenterHUDContainer->GetTransform())) {
@@ -195,7 +194,7 @@ void HUDView::OnCurrencyDropdownPressed() {
     SetCurrencyDropdown(!_showingCurrencyDropdown);
 }
 
-// TODO(other-currencies): demonstrate the dropdown once it holds two currencies or more.
+// Nothing to demonstrate until the dropdown holds two currencies or more.
 void HUDView::DemoCurrencyDropdown() {}
 
 Routine HUDView::ShowCurrencyDropdownAnim() {

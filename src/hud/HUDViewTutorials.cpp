@@ -87,7 +87,6 @@ void HUDView::UpdateTutorialHUD() {
     if (Active(_playTutorialContainer) && user.Level() != 1) {
         _playTutorialContainer->SetActive(false);
     }
-    // TODO(home): the home asks for the arrow over the play button too.
     SetActiveIfNotNull(_playTutorialArrow,
                        !Active(_secondaryExpansionTutorialContainer) && user.Level() == 1 && user.CellCount() >= 1);
     if (_puzzleButton) {

@@ -38,7 +38,7 @@ struct Spawner {
 constexpr std::array kSpawners{
     Spawner{Kind::Coins, kCoinTemplate, &DooberBehaviour::CoinAmount},
     Spawner{Kind::Gems, kGemTemplate, &DooberBehaviour::GemAmount},
-    // TODO(teams): the chest key's pickup. TODO(pvp): the match's and the tournament's. TODO(vip): the VIP tickets'.
+    // The pickups of the features' own currencies, which come with the features.
     Spawner{Kind::Tickets, "home/simple_drag/CouponDooberCollect", &DooberBehaviour::TicketAmount},
     Spawner{Kind::Keys, "features/team/TeamChestKeyDooberCollect", &DooberBehaviour::KeyAmount},
     Spawner{Kind::PVPCurrency, "home/simple_drag/StarDooberCollect", &DooberBehaviour::PVPCurrencyAmount},
@@ -170,7 +170,6 @@ void RewardsQueue::AddQueued(Kind kind, int yOffset) {
 }
 
 void RewardsQueue::PresentAtHome(Component& host) {
-    // TODO(home): with the home's camera off, discard everything instead.
     int y = 0;
     for (const Kind kind : {Kind::Coins, Kind::Gems, Kind::Tickets, Kind::Keys, Kind::PVPCurrency, Kind::GDTCurrency,
                             Kind::VIPTickets, Kind::ColorLeaderboard, Kind::SuperRainbow}) {

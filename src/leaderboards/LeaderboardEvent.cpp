@@ -177,12 +177,10 @@ bool CanJoinBucket(const LeaderboardEventMessage& event) {
 }
 
 Ptr<LTE> GetLTE(const LeaderboardEventMessage& event) {
-    // TODO(lte): while the unlock weekend runs, its first unlocked room's event.
     return event.lteID != 0 ? LTEManager::Instance().GetLTE(event.lteID) : nullptr;
 }
 
 bool IsActiveLTE(const LeaderboardEventMessage& event, int64_t lteID) {
-    // TODO(lte): while the unlock weekend runs, whether that event is one of its rooms.
     const Ptr<LTE> lte = LTEManager::Instance().GetLTE(lteID);
     return lte && lte->id == event.lteID;
 }

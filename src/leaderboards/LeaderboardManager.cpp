@@ -17,6 +17,7 @@
 #include "events/rewards/Rewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventsView.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
@@ -379,7 +380,6 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::ScheduledEvent() const {
             LeaderboardEvent::EndTime(*event) < now + kind.MinimumTimeRemainingToStart) {
             continue;
         }
-        // TODO(lte): an event of a limited-time room also starts while the unlock weekend runs.
         if (event->lteID == 0 || (LeaderboardEvent::GetLTE(*event) && user->ltes.contains(event->lteID))) {
             return event;
         }
@@ -397,7 +397,6 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::StartNextEvent() {
         return nullptr;
     }
     int score = 0;
-    // TODO(lte): the tickets earned in the unlock weekend while it runs.
     if (event->lteID != 0) {
         const auto lte = User()->ltes.find(event->lteID);
         score = lte != User()->ltes.end() && lte->second ? lte->second->ticketsEarned : 0;
@@ -807,6 +806,11 @@ int LeaderboardManager::CollectColor() const {
 
 namespace {
 
+/// The legacy boards' claim of a finished board on the level-start dialog, after the races' claims.
+bool ShowLegacyClaimPanel(const Ref<GameObject>& container) {
+    return LeaderboardManager::Instance().ShowLegacyClaimToasterIfNeeded(container);
+}
+
 /// The debug events tab joins its made-up leaderboard once the leaderboards' tutorial is behind the player.
 void ScheduleRead(bool debugEvents) {
     if (debugEvents && App::User().IsTutorialCompleted(Tutorials::Leaderboards)) {
@@ -830,6 +834,8 @@ CONTRIBUTE(AppSteps, 800, "leaderboards",
 
 CONTRIBUTE(CurrencyLoseWarnings, 200, "colour leaderboards", {.forfeited = &ForfeitedPieces});
 CONTRIBUTE(ForfeitTracking, 300, "colour leaderboards", {.tracked = &TrackedPieces});
+
+CONTRIBUTE(LevelStartPanels, 400, "leaderboards claim", {.show = &ShowLegacyClaimPanel});
 
 CONTRIBUTE(LevelWinRows, 200, "colour leaderboards",
            {.row = "Colored", .amount = &WonPieces, .image = &PiecesImage, .digits = true});

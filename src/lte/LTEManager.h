@@ -36,6 +36,21 @@ class UserLTEReplacementMessage;
 // TODO(lte): an event room's cells pay in its tickets with their own need toast (CellBehaviour::Decurse), and its rooms
 // count the cells that the tickets can complete (CTAUtils::ComputeNotificationCount); so do the furniture events'.
 // TODO(lte): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
+// TODO(lte): the title "LTE:TITLE" that stands in for a room's missing name (RoomQueries), with the dialogs and the
+// furniture room's cell that show it; a furniture event's ticket that is not a drop currency shows the event's
+// colour on its pickups (DooberBehaviour); a drop-currency board of a limited-time room takes the paint drops' look
+// and body (LeaderboardEventItemView); the lose dialog's large life icon for an event room's level,
+// "art/icon_live_large" (LevelLoseUpsellView).
+// TODO(lte): while the unlock weekend runs, a board's event is its first unlocked room's, an event of a
+// limited-time room also starts, and its tickets count (LeaderboardEvent's GetLTE, LeaderboardManager).
+// TODO(lte): its EpisodeListHints contribution: the event room's episode and enter hints and the unlock weekend's
+// hint on the challenges tab, which show (the unlock weekends' excepted) while the back button leaves the list alone,
+// and which entering from the challenges tab finishes; while the enter-event tutorial shows, closing the list only
+// refreshes the bottom menu.
+// TODO(lte): the debug tools register the player's current events as rooms with 2000 tickets and a made event's
+// room as a starting one (DebugEventUtil), and complete every started DIY event's room with its item and thumbnail
+// (DebugExpansionManager); the room screenshots wait for the event's rooms and furniture to download
+// (ExpansionScreenshotWriter).
 class LTEManager {
 public:
     static LTEManager& Instance();

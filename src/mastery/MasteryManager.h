@@ -3,6 +3,8 @@
 namespace velmora {
 
 /// The player's lifetime mastery.
+// TODO(mastery): the quests' pictures, "featureArt/mastery/Mastery_{0}{1}", drawn with the mastery screens
+// (UserQuestProgressMessage::TemplatePath).
 class MasteryManager {
 public:
     static MasteryManager& Instance();

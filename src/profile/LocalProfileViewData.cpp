@@ -37,7 +37,7 @@ int LocalProfileViewData::Level() const {
     return App::User().Level();
 }
 
-// TODO(teams): the role in the player's team; without a team it is 0.
+// Without a team the role is 0.
 int LocalProfileViewData::Role() const {
     return 0;
 }
@@ -57,7 +57,6 @@ int LocalProfileViewData::TeamChestKeys() const {
     return App::User().TotalTeamChestKeys();
 }
 
-// TODO(season-pass): the season of the pass that the player bought last.
 int LocalProfileViewData::LatestPurchasedSeasonId() const {
     return 0;
 }
@@ -71,7 +70,6 @@ int LocalProfileViewData::PVPPoints() const {
     return PVPManager::Instance().Points();
 }
 
-// TODO(pvp): the best points of the player's matches.
 int LocalProfileViewData::PVPHighestPoints() const {
     return PVPPoints();
 }
@@ -86,7 +84,7 @@ std::vector<uint64_t> LocalProfileViewData::DisplayedMasteryBadges() const {
     return profile ? profile->displayedMasteryBadges : std::vector<uint64_t>();
 }
 
-// TODO(teams): the contest figures of the player's own row in the team; without a team they are 0.
+// Without a team the contest figures are 0.
 float LocalProfileViewData::ContestWinAverage(bool /*teamOnly*/) const {
     return ContestAverage(0, 0);
 }

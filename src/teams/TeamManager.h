@@ -14,6 +14,8 @@ namespace velmora {
 // TODO(teams): the player's team: the tutorial's demo team from its state 14 on, else TeamListener's team, then its id
 // and GetMyRole (AppUser::Team, null until then); the chat tab follows the bad-word filter's setting
 // (AppUser::SetChatBadWordFilterEnabled calls ChatTabView::UpdateChatBwfSetting).
+// TODO(teams): the player's role in the team and the contest figures of the player's own row, in the profile
+// (LocalProfileViewData).
 class TeamManager {
 public:
     static TeamManager& Instance();

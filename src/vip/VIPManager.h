@@ -24,6 +24,10 @@ class VIPStateMessage;
 // TODO(vip): a VIP room's cells pay in tickets with their own need toast (CellBehaviour::Decurse), and its rooms count
 // the cells that the tickets can complete (CTAUtils::ComputeNotificationCount).
 // TODO(vip): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
+// TODO(vip): the VIP room's replay marker on its cells (CellCTABehaviour), and the pickup of its tickets,
+// "home/simple_drag/VIPDooberCollect" (RewardsQueue).
+// TODO(vip): its EpisodeListHints contribution: the enter-chapter hint once a ticket is earned, which entering from
+// the VIP tab finishes.
 class VIPManager {
 public:
     static VIPManager& Instance();

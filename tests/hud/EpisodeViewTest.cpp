@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/RegularEpisodeCellView.h"
@@ -10,6 +11,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeListHints.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -19,6 +21,34 @@
 
 namespace velmora::test {
 namespace {
+
+/// A made-up feature's hint on the list, heard only while a test sets it going.
+struct MadeUpHint {
+    bool going = false;
+    bool showing = false;
+    std::vector<EpisodeViewState> opened;
+    std::vector<int64_t> entered;
+};
+
+MadeUpHint& Hint() {
+    static MadeUpHint hint;
+    return hint;
+}
+
+CONTRIBUTE(EpisodeListHints, 100000, "made-up hint",
+           {.configure =
+                [](EpisodeView&, EpisodeViewState state) {
+                    if (Hint().going) {
+                        Hint().opened.push_back(state);
+                    }
+                },
+            .showing = [](const EpisodeView&) { return Hint().going && Hint().showing; },
+            .entered =
+                [](EpisodeView&, const ExpansionMessage& room) {
+                    if (Hint().going) {
+                        Hint().entered.push_back(room.id);
+                    }
+                }});
 
 class EpisodeList : public GameFixture {
 protected:
@@ -132,6 +162,21 @@ TEST_F(EpisodeList, AStoredFlagQueuesTheOpeningConversationOfAnOwnedRoomOnce) {
     EXPECT_TRUE(EpisodeView::CheckAndRemovePreConversationState(kKitchen));
     EXPECT_FALSE(Preferences::HasKey(key));
     EXPECT_FALSE(EpisodeView::CheckAndRemovePreConversationState(kKitchen));
+}
+
+TEST_F(EpisodeList, AFeaturesHintIsDecidedAsTheListOpensKeepsTheBackButtonFromItAndHearsOfTheRoomEntered) {
+    Hint() = {.going = true, .showing = true};
+    Finish(kParlour);
+    const Ref<EpisodeView> view = Open();
+    EXPECT_EQ(Hint().opened, std::vector{EpisodeViewState::Career});
+    driver.Back();
+    driver.Advance(0.5);
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "the hint holds the list";
+
+    Hint().showing = false;
+    view->EnterPressed(CellOf(view, kParlour), nullptr, nullptr);
+    EXPECT_EQ(Hint().entered, std::vector<int64_t>{kParlour});
+    Hint() = {};
 }
 
 } // namespace

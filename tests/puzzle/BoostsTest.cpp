@@ -247,5 +247,34 @@ TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughThe
     EXPECT_EQ(std::ranges::count(Level().allPaidItemsUsed, ItemIds::ExtraMovesPaidEndGame2ItemId), 1);
 }
 
+TEST_F(Boosts, TheLoseDialogListsTheBoostsThatComeWithTheMovesOnOfferBesideTheirPrice) {
+    OnEachShape([&](DeviceShape) {
+        Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
+        Experiment792_ArcticGemDrip::Instance().Enroll();
+        Player().DebugSetGems(1000);
+        driver.Tap("PlayLevel");
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+        const auto lose = [&] {
+            GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+            puzzle.PlayBot();
+            driver.WaitFor("LevelLoseUpsellDialog/Buy");
+        };
+        constexpr std::string_view kNote = "Boosts come with these moves";
+        lose();
+        EXPECT_THAT(Driver::Texts("LevelLoseUpsellDialog"), testing::Not(testing::HasSubstr(kNote)))
+            << "the first moves bring no boost";
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        driver.WaitGone("LevelLoseUpsellDialog");
+        puzzle.Settle();
+
+        lose();
+        EXPECT_THAT(Driver::Texts("LevelLoseUpsellDialog/Offer"), testing::HasSubstr(kNote));
+        EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Boosts/List/Reward1"));
+        EXPECT_FALSE(Driver::Find("LevelLoseUpsellDialog/Boosts/List/Reward2")) << "the second moves bring one boost";
+    });
+}
+
 } // namespace
 } // namespace velmora::test

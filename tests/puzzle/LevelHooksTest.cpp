@@ -1,9 +1,11 @@
 #include "puzzle/control/LevelHooks.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
+#include "game/levels/LevelReport.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
@@ -66,6 +68,17 @@ TEST_F(LevelHooksTest, TheEventsHearOfALevelInTheOrderTheyAlwaysHave) {
         }
     }
     EXPECT_EQ(afterPickups, (std::vector<std::string>{"event popups", "super rainbow"}));
+}
+
+TEST_F(LevelHooksTest, TheLevelStartShowsTheRacesClaimsThenJoinsThenProgressAndTheReportsKeepTheirOrder) {
+    const std::vector<std::string> panels{"infinite energy boost claim", "total wins claim",
+                                          "three round streak claim",    "leaderboards claim",
+                                          "infinite energy boost join",  "total wins join",
+                                          "three round streak join",     "infinite energy boost progress",
+                                          "total wins progress",         "three round streak progress"};
+    EXPECT_EQ(KnownInOrder<LevelStartPanels>(panels), panels);
+    const std::vector<std::string> reports{"pvp", "vip"};
+    EXPECT_EQ(KnownInOrder<LevelReportEvents>(reports), reports);
 }
 
 TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamContestCostsNone) {

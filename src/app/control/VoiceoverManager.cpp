@@ -48,7 +48,6 @@ bool VoiceoverManager::IsSpeaking() const {
 Routine VoiceoverManager::PlayClips(std::string prefix, std::vector<int> voiceOverIds) {
     co_yield WaitForSeconds(kLeadIn);
     for (const int id : voiceOverIds) {
-        // TODO(home): the clips come with the rooms whose fly-throughs name them.
         _flythroughNode = AudioController::Instance().PlaySFX(Concat("sound/sfx/voiceovers/vo_", prefix, id, ".wav"));
         _clipName = _flythroughNode ? _flythroughNode->FileName() : "";
         while (IsSpeaking()) {

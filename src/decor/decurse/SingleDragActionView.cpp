@@ -3,10 +3,13 @@
 #include "app/localization/LocalizationManager.h"
 #include "decor/decurse/DecurseViewController.h"
 #include "decor/decurse/DragUIObject.h"
+#include "decor/decurse/RoomOnScreen.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/core/Time.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -22,8 +25,22 @@ constexpr Vec2 kQuantityUnderHeader{10, -20};
 constexpr Vec2 kQuantityAlone{10, 0};
 constexpr float kHeaderWithoutTooltipY = -50;
 constexpr Color kFreeColor{0, 1, 0, 1};
-/// What the card keeps clear at the screen's edges.
+/// What the card keeps clear at the screen's edges, and of the ring, in the canvas's units.
 constexpr float kCardMargin = 8;
+constexpr float kRingGap = 6;
+/// The pitch of the places tried for the card, in the canvas's units.
+constexpr float kPlaceStep = 20;
+/// Hiding the piece on offer costs this many times as much as hiding another.
+constexpr float kOfferedPieceWeight = 4;
+/// See PlaceCard.
+constexpr float kDistanceCost = 0.5f;
+/// A new place must cost less than this share of the current one's for the card to move there.
+constexpr float kBetterBy = 0.8f;
+/// The card's place is chosen again once the ring has moved this far, or this long after the last choice.
+constexpr float kRechooseAfterPixels = 3;
+constexpr float kRechooseAfterSeconds = 0.3f;
+/// How quickly the card glides to its place: the share left after a second is e to the minus this.
+constexpr float kGlideRate = 12;
 
 } // namespace
 
@@ -50,6 +67,8 @@ void SingleDragActionView::Awake() {
 
 void SingleDragActionView::Configure(const SingleDragActionViewConfig& config) {
     _setupUpOffset = true;
+    // A new opening places its card afresh, at once.
+    _cardTarget.reset();
     if (_headerLabel) {
         _headerLabel->SetText(config.headerText);
         _headerLabel->GetGameObject()->SetActive(!config.headerText.empty());
@@ -219,28 +238,121 @@ Rect SingleDragActionView::GetRectRegistryValue() const {
     return rect ? RectUtility::ScreenBounds(*rect) : Rect{};
 }
 
-void SingleDragActionView::KeepCardOnScreen() {
-    const Ref<RectTransform> screen = GetGameObject()->GetComponent<RectTransform>();
-    if (!_card || !screen) {
+void SingleDragActionView::PlaceCard() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!_card || !_dropTargetTransform || !_controller || !home || (_mainView && !_mainView->ActiveSelf())) {
         return;
     }
-    const Rect bounds = RectUtility::BoundsIn(*_card, *screen);
-    const Rect inside = screen->GetRect();
-    const Vec2 resting = bounds.Min() - (_card->AnchoredPosition() - _cardRestingPosition);
-    Vec2 shift{0};
+    // Measured on the ring, which the card's pop does not scale; the card is taken at its full size about its centre.
+    const Rect ring = RectUtility::ScreenBounds(*_dropTargetTransform);
+    const float ringWidth = _dropTargetTransform->GetRect().width;
+    if (ring.width <= 0 || ringWidth <= 0) {
+        return;
+    }
+    const float pixelsPerUnit = ring.width / ringWidth;
+    const Vec2 cardSize = _card->GetRect().Size() * pixelsPerUnit;
+    const Vec2 centre = RectUtility::ScreenBounds(*_card).Center();
+    const Rect card = Rect::FromMinMax(centre - cardSize / 2.0f, centre + cardSize / 2.0f);
+    _cardChosenSeconds += Time::DeltaTime();
+    const bool first = !_cardTarget;
+    if (!first && glm::distance(ring.Center(), _cardChosenForRing) < kRechooseAfterPixels &&
+        _cardChosenSeconds < kRechooseAfterSeconds) {
+        GlideCard(Lerp(_card->AnchoredPosition(), *_cardTarget, 1 - std::exp(-kGlideRate * Time::DeltaTime())), card,
+                  pixelsPerUnit);
+        return;
+    }
+    _cardChosenForRing = ring.Center();
+    _cardChosenSeconds = 0;
+
+    const std::vector<RoomOnScreen::Piece> pieces = RoomOnScreen::Pieces(_controller->Cell(), kOfferedPieceWeight);
+    const float margin = kCardMargin * pixelsPerUnit;
+    const Rect screen{margin, margin, static_cast<float>(Screen::Width()) - 2 * margin,
+                      static_cast<float>(Screen::Height()) - 2 * margin};
+    const float gap = kRingGap * pixelsPerUnit;
+    const Rect clearOfRing{ring.x - gap, ring.y - gap, ring.width + 2 * gap, ring.height + 2 * gap};
+    const float shortSide = std::max(1.0f, std::min(screen.width, screen.height));
+    // Drawn a whole short side of the screen away from the ring, the card costs as much as if it hid half its own
+    // area of furniture.
+    const float perPixelAway = kDistanceCost * card.width * card.height / shortSide;
+    const auto cost = [&](const Rect& place) {
+        const Vec2 nearest = glm::clamp(ring.Center(), place.Min(), place.Max());
+        return RoomOnScreen::Hidden(pieces, place) + perPixelAway * glm::distance(nearest, ring.Center());
+    };
+    const auto fits = [&](const Rect& place) {
+        return place.x >= screen.x && place.y >= screen.y && place.XMax() <= screen.XMax() &&
+               place.YMax() <= screen.YMax() && !place.Overlaps(clearOfRing);
+    };
+    const Vec2 anchored = _card->AnchoredPosition();
+    const auto placeOf = [&](Vec2 target) {
+        return Rect{card.x + (target.x - anchored.x) * pixelsPerUnit, card.y + (target.y - anchored.y) * pixelsPerUnit,
+                    card.width, card.height};
+    };
+    std::optional<Rect> best;
+    float bestCost = std::numeric_limits<float>::max();
+    const float step = kPlaceStep * pixelsPerUnit;
+    for (float y = screen.y; y + card.height <= screen.YMax(); y += step) {
+        for (float x = screen.x; x + card.width <= screen.XMax(); x += step) {
+            const Rect place{x, y, card.width, card.height};
+            if (!fits(place)) {
+                continue;
+            }
+            if (const float c = cost(place); c < bestCost) {
+                bestCost = c;
+                best = place;
+            }
+        }
+    }
+    if (!best) {
+        // No place on the screen keeps clear of the ring: the card stays where the template puts it.
+        _cardTarget = _cardRestingPosition;
+    } else if (first || !fits(placeOf(*_cardTarget)) || bestCost < kBetterBy * cost(placeOf(*_cardTarget))) {
+        _cardTarget = anchored + (best->Min() - card.Min()) / pixelsPerUnit;
+    }
+    GlideCard(first ? *_cardTarget : Lerp(anchored, *_cardTarget, 1 - std::exp(-kGlideRate * Time::DeltaTime())), card,
+              pixelsPerUnit);
+}
+
+void SingleDragActionView::GlideCard(Vec2 position, const Rect& card, float pixelsPerUnit) {
+    // Wherever it glides from, the card never hangs off the screen: a ring that jumps to an edge takes it along only
+    // as far as the screen allows.
+    const Vec2 anchored = _card->AnchoredPosition();
+    const Rect at{card.x + (position.x - anchored.x) * pixelsPerUnit,
+                  card.y + (position.y - anchored.y) * pixelsPerUnit, card.width, card.height};
+    const float margin = kCardMargin * pixelsPerUnit;
+    const Vec2 screen(Screen::Size());
     for (int axis = 0; axis < 2; ++axis) {
-        const float low = inside.Min()[axis] + kCardMargin;
-        const float high = inside.Max()[axis] - kCardMargin;
-        const float size = axis == 0 ? bounds.width : bounds.height;
-        shift[axis] = std::max(0.0f, low - resting[axis]) - std::max(0.0f, resting[axis] + size - high);
+        const float low = margin - at.Min()[axis];
+        const float high = at.Max()[axis] - (screen[axis] - margin);
+        position[axis] += (low > 0 ? low : high > 0 ? -high : 0) / pixelsPerUnit;
     }
-    if (_cardRestingPosition + shift != _card->AnchoredPosition()) {
-        _card->SetAnchoredPosition(_cardRestingPosition + shift);
+    _card->SetAnchoredPosition(position);
+}
+
+void SingleDragActionView::MoveGhost() const {
+    if (!_ghostProgress || !_dragImageGhost || !_dropTargetTransform || !_tutorialContainer ||
+        !_tutorialContainer->ActiveInHierarchy()) {
+        return;
     }
+    const Ref<RectTransform> ghost = _dragImageGhost->GetGameObject()->GetComponent<RectTransform>();
+    const Ref<RectTransform> start = ghost ? ghost->Parent().As<RectTransform>() : Ref<RectTransform>();
+    if (!start || start->GetRect().width <= 0) {
+        return;
+    }
+    const Rect from = RectUtility::ScreenBounds(*start);
+    const float pixelsPerUnit = from.width / start->GetRect().width;
+    if (pixelsPerUnit <= 0) {
+        return;
+    }
+    const Vec2 travel = (RectUtility::ScreenBounds(*_dropTargetTransform).Center() - from.Center()) / pixelsPerUnit;
+    ghost->SetAnchoredPosition(travel * _ghostProgress->LocalPosition().x);
+}
+
+void SingleDragActionView::LateUpdate() {
+    PlaceCard();
+    MoveGhost();
 }
 
 void SingleDragActionView::Update() {
-    KeepCardOnScreen();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<CellBehaviour> cell = _controller ? _controller->Cell() : Ref<CellBehaviour>();
     const bool inRoom = home && home->GetGameObject()->ActiveInHierarchy() && home->Enabled() && cell && cell->Cell() &&
@@ -270,6 +382,7 @@ DESCRIBE(SingleDragActionView) {
     OPTIONAL_FIELD(_pvpNotRequiredBackground);
     OPTIONAL_FIELD(_trail);
     OPTIONAL_FIELD(_card);
+    OPTIONAL_FIELD(_ghostProgress);
     HANDLER(HideDecurse);
     HANDLER(Exit);
 }

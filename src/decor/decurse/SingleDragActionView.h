@@ -42,7 +42,7 @@ public:
         "app/Dialogs/SingleDragActionDialogBottomLeft";
     static constexpr std::string_view kDragActionViewPrefabNameBottomRight =
         "app/Dialogs/SingleDragActionDialogBottomRight";
-    // TODO(pvp): the match rooms' own four dialogs, once there are match rooms.
+    // The match rooms' own four, which come with the match.
     static constexpr std::string_view kDragActionViewPrefabNamePVPLeft = "events/pvp/PVPSingleDragActionDialogLeft";
     static constexpr std::string_view kDragActionViewPrefabNamePVPRight = "events/pvp/PVPSingleDragActionDialogRight";
     static constexpr std::string_view kDragActionViewPrefabNamePVPBottomLeft =
@@ -78,8 +78,15 @@ private:
     void Awake() override;
     void Update() override;
     void ShowTargetParticle(const std::string& prefabName);
-    /// Slides the card back onto the screen when the icon sits so near an edge that it would hang off it.
-    void KeepCardOnScreen();
+    void LateUpdate() override;
+    /// Moves the card to where, wholly on the screen and clear of the ring, it hides the least of the room, the piece
+    /// on offer most of all, without straying far from the ring. It glides there, and keeps its place until another
+    /// is clearly better.
+    void PlaceCard();
+    /// Moves the card towards `position`, kept wholly on the screen; `card` is where it is now, in pixels.
+    void GlideCard(Vec2 position, const Rect& card, float pixelsPerUnit);
+    /// Leads the ghost from the card's well into the ring, wherever the card stands.
+    void MoveGhost() const;
     void SetActive(const Ref<GameObject>& object, bool active) const;
 
     Ref<Text> _headerLabel;
@@ -100,6 +107,13 @@ private:
     /// The card beside the ring, and where the template puts it.
     Ref<RectTransform> _card;
     Vec2 _cardRestingPosition{0};
+    /// Where the card is gliding to, beside the ring, and what that place costs; none until it is first placed.
+    std::optional<Vec2> _cardTarget;
+    /// Where the ring stood on screen when the card's place was last chosen, and how long ago that was.
+    Vec2 _cardChosenForRing{0};
+    float _cardChosenSeconds = 0;
+    /// Animated from 0 to 1 as the ghost goes from the well into the ring.
+    Ref<Transform> _ghostProgress;
 
     Ptr<DecurseViewController> _controller;
     Vec2 _startingLocalPosition{0};

@@ -33,6 +33,13 @@ namespace velmora {
 // conversation was queued (CellOptionListViewController).
 // TODO(diy): the list of rooms' furniture cell: the place button's own progress routine as the room loads, and its
 // text "DIY:EPISODE:BUTTON_PLACE" again after a failed entry (EpisodeViewEntering).
+// TODO(diy): a reward of furniture shows its name from its room's strings (RewardItemView); a furniture event's item
+// is drawn again for its thumbnail as its cell completes (HomeController); the chair tutorial's cells and the taps
+// that DIY rooms redirect to another cell (CellBehaviour); the furniture bubble with the item's thumbnail, and the
+// bubble each is shown in (CellCTABehaviour, in its ActivateButton); the furniture tab's season pass spotlights for the
+// bottom menu's ShowDIYFTUE.
+// TODO(diy): its EpisodeListHints contribution: the workshop's collection hint and its first placement hint on the
+// list of rooms, both finished by entering a room from the workshop's tab.
 class DIYManager {
 public:
     static DIYManager& Instance();

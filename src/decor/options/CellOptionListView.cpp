@@ -3,12 +3,16 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "decor/decurse/RoomOnScreen.h"
 #include "decor/options/CellOptionListViewController.h"
 #include "decor/options/CellOptionView.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
@@ -27,6 +31,12 @@ constexpr float kLanded = 0.01f;
 constexpr float kIdleSeconds = 2;
 /// Where a list of a single option scrolls to, which has no second position to measure against.
 constexpr float kSingleOptionPosition = 0;
+/// On a wide screen: the sheet's scale, the margin that it keeps in a corner, in the canvas's units, how much less of
+/// the piece a new place must hide to be taken, and how quickly the sheet glides there.
+constexpr float kWideScreenScale = 0.75f;
+constexpr float kCornerMargin = 12;
+constexpr float kClearlyLess = 0.6f;
+constexpr float kSheetGlideRate = 10;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) {
@@ -245,6 +255,50 @@ void CellOptionListView::Update() {
     }
 }
 
+void CellOptionListView::LateUpdate() {
+    KeepPieceInView();
+}
+
+void CellOptionListView::KeepPieceInView() {
+    const Ref<CellBehaviour> cell = _controller ? _controller->Cell() : Ref<CellBehaviour>();
+    if (!_background || !cell || Screen::Width() <= Screen::Height()) {
+        return;
+    }
+    _background->SetLocalScale({kWideScreenScale, kWideScreenScale, 1});
+    const Rect sheet = RectUtility::ScreenBounds(*_background);
+    const float units = _background->GetRect().width * kWideScreenScale;
+    if (sheet.width <= 0 || units <= 0) {
+        return;
+    }
+    const float pixelsPerUnit = sheet.width / units;
+    const float now = _background->AnchoredPosition().x;
+    // The sheet hangs from the middle of the bottom; a corner leaves a margin at the side.
+    const float corner = (static_cast<float>(Screen::Width()) - sheet.width) / 2 / pixelsPerUnit - kCornerMargin;
+    std::vector<RoomOnScreen::Piece> piece;
+    for (const Rect& rect : RoomOnScreen::PiecesOf(*cell)) {
+        piece.push_back({rect, 1});
+    }
+    const auto hidden = [&](float x) {
+        Rect at = sheet;
+        at.x += (x - now) * pixelsPerUnit;
+        return RoomOnScreen::Hidden(piece, at);
+    };
+    float best = 0;
+    for (const float x : {-corner, corner}) {
+        if (hidden(x) < hidden(best)) {
+            best = x;
+        }
+    }
+    if (hidden(best) >= kClearlyLess * hidden(0)) {
+        best = 0;
+    }
+    if (!_sheetTargetX || hidden(best) < kClearlyLess * hidden(*_sheetTargetX)) {
+        _sheetTargetX = best;
+    }
+    const float x = Lerp(now, *_sheetTargetX, 1 - std::exp(-kSheetGlideRate * Time::DeltaTime()));
+    _background->SetAnchoredPosition({x, _background->AnchoredPosition().y});
+}
+
 void CellOptionListView::OnEnable() {
     if (std::exchange(_scrollWhenEnabled, false)) {
         ScrollToSelectedCell();
@@ -281,7 +335,6 @@ void CellOptionListView::UnHighlightButton(Ref<Button> button) {
     }
 }
 
-// TODO(conversations): replay the cell's post conversation from the rooms build's debug button.
 void CellOptionListView::OnDebugPlayNarrativePressed() {
     Exit();
 }

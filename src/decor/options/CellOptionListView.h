@@ -15,6 +15,8 @@ class Text;
 
 /// The list of a cell's options along the bottom of the screen, with the cell's name, the price and the button that
 /// places the chosen option. Up to three options stand still; more scroll, and settle on the chosen one.
+// TODO(cell-options): the bottom menu closes an open drag-to-complete view, refreshing the home
+// (BottomMenuHudView::CloseOthers).
 class CellOptionListView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(CellOptionListView, Component)
 
@@ -47,6 +49,10 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
+    /// On a wide screen the sheet is drawn smaller, and stands in a bottom corner when that hides clearly less of the
+    /// piece being chosen than the middle does.
+    void KeepPieceInView();
     void LayOut();
     void ShowPrice();
     bool ShouldForceHide() const;
@@ -56,6 +62,8 @@ private:
 
     std::vector<Ref<CellOptionView>> _options;
     Ref<RectTransform> _background;
+    /// Where on a wide screen the sheet glides to, across the bottom.
+    std::optional<float> _sheetTargetX;
     Ref<ScrollRect> _scrollView;
     Ref<GameObject> _layout;
     Ref<GameObject> _container;

@@ -168,7 +168,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
     SetActive(_choiceScreenHiddenObjects, true);
 
     if (mode == "introCinematic") {
-        // TODO(intro-cinematic): present the intro film, whose end moves on; until there is one the step passes.
+        // Until there is an intro film the step passes.
         NextTapped();
         return;
     }
@@ -211,8 +211,7 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
         return;
     }
     if (mode == "blueprint") {
-        // TODO(blueprint-dialog): present the blueprint dialog, whose closing moves on; until it exists the step
-        // passes.
+        // Until there is a blueprint dialog the step passes.
         NextTapped();
         return;
     }

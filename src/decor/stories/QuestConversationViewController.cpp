@@ -486,7 +486,6 @@ void QuestConversationViewController::AbortConversationIfAny() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->RevertTemporaryModifications();
     }
-    // TODO(intro-cinematic): hide the intro film a second later, once there is one.
 }
 
 bool QuestConversationViewController::IsShowingQuestConversationView() {

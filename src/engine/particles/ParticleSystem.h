@@ -28,6 +28,7 @@ struct Particle {
 /// Emits, ages and draws particles. Lengths are in the object's own units, so an effect grows with its transform and
 /// works under a canvas. It ages without a window. Disabling the component only hides it; deactivating the object
 /// stops and clears it.
+// TODO(particles): a mesh as the emitter's shape, for the scene effects that emit from a frame's edges.
 class ParticleSystem : public EffectRenderer {
     DESCRIBED(ParticleSystem, EffectRenderer)
 

@@ -77,7 +77,6 @@ int RewardItemView::Configure(const Ptr<RewardItemMessage>& item, const RewardTi
         GetGameObject()->SetActive(true);
         LoadSprite(_image, smallRewardedFurnitureImage ? found->second->FirstSmallThumbnailAssetPath()
                                                        : found->second->FirstLargeThumbnailAssetPath());
-        // TODO(diy): the furniture's name, from its room's strings.
         SetQuantity("");
         return 1;
     }

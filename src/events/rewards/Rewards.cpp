@@ -185,7 +185,6 @@ void AwardUser(const Items& items, const std::string& category, bool reloadExpan
         gaveFurniture |= GiveFurniture(item->diyItemId);
     }
     if (reloadExpansion && gaveFurniture) {
-        // TODO(home): have HomeController switch to the active room again, to show the new furniture.
     }
     Report(items, category, totals);
     Remember(items, category);

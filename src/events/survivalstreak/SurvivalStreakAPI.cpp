@@ -63,7 +63,7 @@ void MockSurvivalStreakAPI::StartStreak(int eventId, int level, int puzzleSchedu
     if (!handler) {
         return;
     }
-    // TODO(season-pass): the running season's id for every third player, once seasons run.
+    // The season pass gives every third player its running season's id once seasons run.
     constexpr int kSeasonId = 0;
     handler(MakeSurvivalStreakMatch(
         {eventId, level, puzzleScheduleId, puzzleSetId, puzzleIndex}, Random::Shared(),

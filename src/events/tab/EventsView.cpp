@@ -126,8 +126,6 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
     DestroyAllChildren(_activeEventsParent);
     DestroyAllChildren(_upcomingEventsParent);
     std::vector<Ptr<IEventsTabEvent>> active = EventSchedulerManager::Instance().GetActiveEvents();
-    // TODO(leaderboards): leave out the boards that have stopped running, list each board kind to come once by its
-    // group key, and keep a finished board whose results are unseen among the running ones.
     std::vector<Ptr<IEventsTabEvent>> upcoming;
     for (const Ptr<IEventsTabEvent>& candidate : GetUpcomingEvents()) {
         if (!HasKind(active, candidate->EventTabType())) {
@@ -262,7 +260,6 @@ void EventsView::FinishFTUE() {
     if (App::User().User()->boostStreak) {
         App::User().CompleteTutorial(Tutorials::BoostStreak);
     }
-    // TODO(leaderboards): complete the leaderboards' tutorial for a joined board that collects no colour.
     _ftueContainer->SetActive(false);
 }
 

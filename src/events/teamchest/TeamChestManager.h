@@ -13,6 +13,9 @@ class TeamChestLevelMessage;
 // TODO(team-chest): the event itself; none is running yet.
 // TODO(team-chest): the debug win adds 1 to the score of the current or next team chest when its gate is open
 // (AppUserDebug).
+// TODO(team-chest): after a key's toast, the dialog of the most a member may give, when it is due (DooberBehaviour);
+// the key's pickup, "features/team/TeamChestKeyDooberCollect" (RewardsQueue), and its picture through
+// CurrencyPictures; the current team chest's entry in the social data (SocialTracker).
 class TeamChestManager {
 public:
     static TeamChestManager& Instance();

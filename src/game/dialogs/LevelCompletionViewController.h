@@ -29,6 +29,8 @@ public:
     bool ShowMoreExtraMoves() const;
     bool ShouldShowSeasonPassUpsell() const;
     static int ExtraMovesUsedAlready();
+    /// The boosts that come with the moves on offer for gems; none without gem drip.
+    static std::vector<Ptr<RewardItemMessage>> ExtraMovesBonusBoostItems();
     std::string UpsellHeaderString() const;
 
     /// `closeAction` runs when the player could not pay, and has been told so.
@@ -73,8 +75,6 @@ private:
     void SpendGemsOn(const PuzzleItemMessage& offer, bool warned, bool purchaseNeeded);
     /// Goes through the boost controller as an extra-moves boost, so that the moves are counted as any boost is.
     void AddMoves(const PuzzleItemMessage& item, bool free);
-    /// The boosts that come with a paid offer; none without gem drip.
-    static std::vector<Ptr<RewardItemMessage>> ExtraMovesBonusBoostItems();
     static void GrantBonusBoosts();
 
     Ref<ViewRole> _view;

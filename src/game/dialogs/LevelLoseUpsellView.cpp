@@ -10,6 +10,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "events/rewards/RewardListView.h"
 #include "game/dialogs/ILevelLoseOffer.h"
 #include "game/dialogs/InterstitialFollowUps.h"
 #include "game/dialogs/LevelCompletionViewController.h"
@@ -83,10 +84,6 @@ void LevelLoseUpsellView::Configure(Ptr<LevelCompletionViewController> controlle
     _closeButton->SetActive(!early);
     _keepPlayingContainer->SetActive(early);
     ConfigureGemOffer();
-    if (_boostsContainer) {
-        // TODO(events): list the controller's bonus boosts in a reward list view, once there is one.
-        _boostsContainer->SetActive(false);
-    }
     RefreshWatchToEarn();
     ConfigureOffers();
     if (puzzle.lteID > 0 && _lifeIcon) {
@@ -109,6 +106,13 @@ void LevelLoseUpsellView::ConfigureGemOffer() {
     _normalBodyContainer->SetActive(offered);
     SetActiveIfNotNull(_buyWithGemsButton, offered);
     _gemBalanceText->SetText(LocalizationManager::Instance().GetStringForNumber(App::User().Gems()));
+    // Moves bought here may bring boosts too, which the player is told of before paying.
+    const std::vector<Ptr<RewardItemMessage>> boosts =
+        offered ? LevelCompletionViewController::ExtraMovesBonusBoostItems() : std::vector<Ptr<RewardItemMessage>>();
+    SetActiveIfNotNull(_boostsContainer, !boosts.empty() && _boostsList);
+    if (!boosts.empty() && _boostsList) {
+        _boostsList->Config(boosts);
+    }
     if (!offered) {
         return;
     }
@@ -395,6 +399,7 @@ DESCRIBE(LevelLoseUpsellView) {
     FIELD(_normalBodyContainer);
     FIELD(_costText);
     OPTIONAL_FIELD(_boostsContainer);
+    OPTIONAL_FIELD(_boostsList);
     FIELD(_watchToEarnContainer);
     FIELD(_keepPlayingContainer);
     FIELD(_bodyMovesText);

@@ -14,6 +14,7 @@ class FontController;
 class ILevelLoseOffer;
 class Image;
 class LevelCompletionViewController;
+class RewardListView;
 
 /// Offers more moves when they have run out, and asks before a level is left early. A close first walks up to three
 /// pages of what a loss would cost; only a close on the last one gives up.
@@ -85,7 +86,9 @@ private:
     std::vector<Ref<GameObject>> _avatarImages;
     Ref<GameObject> _normalBodyContainer;
     Ref<FontController> _costText;
+    /// The boosts that come with the moves on offer, beside their price.
     Ref<GameObject> _boostsContainer;
+    Ref<RewardListView> _boostsList;
     Ref<GameObject> _watchToEarnContainer;
     Ref<GameObject> _keepPlayingContainer;
     Ref<FontController> _bodyMovesText;

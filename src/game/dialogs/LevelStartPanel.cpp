@@ -1,7 +1,9 @@
 #include "game/dialogs/LevelStartPanel.h"
 
+#include "core/collections/Contributions.h"
 #include "core/collections/Registry.h"
 #include "engine/animation/Animator.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelStartView.h"
 
 namespace velmora {
@@ -22,6 +24,11 @@ void LevelStartPanel::HideLevelStartView() {
 
 DESCRIBE(LevelStartPanel) {
     OPTIONAL_FIELD(animator);
+}
+
+bool LevelStartPanels::ShowFirst(const Ref<GameObject>& container) {
+    const auto& panels = Contributions<LevelStartPanels>::All();
+    return std::ranges::any_of(panels, [&](const auto& item) { return item.entry.show && item.entry.show(container); });
 }
 
 } // namespace velmora

@@ -14,14 +14,11 @@
 #include "events/fanappreciation/FanAppreciationManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "leaderboards/LeaderboardManager.h"
-#include "leaderboards/races/InfiniteEnergyBoostManager.h"
-#include "leaderboards/races/ThreeRoundStreakManager.h"
-#include "leaderboards/races/TotalWinsManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelRules.h"
@@ -41,27 +38,6 @@ constexpr float kTooltipSeconds = 10;
 constexpr float kTimerInterval = 1;
 
 using Views = Registry<LevelStartView>;
-
-/// The live-event panels that the dialog's bottom shows, first claims, then joins, then races in progress; the first
-/// that shows one ends the walk.
-bool ShowFirstToaster(const Ref<GameObject>& container) {
-    InfiniteEnergyBoostManager& energyRace = InfiniteEnergyBoostManager::Instance();
-    TotalWinsManager& winsRace = TotalWinsManager::Instance();
-    ThreeRoundStreakManager& streakRace = ThreeRoundStreakManager::Instance();
-    const std::function<bool()> toasters[] = {
-        [&] { return energyRace.ShowClaimToasterIfNeeded(container); },
-        [&] { return winsRace.ShowClaimToasterIfNeeded(container); },
-        [&] { return streakRace.ShowClaimToasterIfNeeded(container); },
-        [&] { return LeaderboardManager::Instance().ShowLegacyClaimToasterIfNeeded(container); },
-        [&] { return energyRace.ShowJoinLevelStartToasterIfNeeded(container); },
-        [&] { return winsRace.ShowJoinLevelStartToasterIfNeeded(container); },
-        [&] { return streakRace.ShowJoinLevelStartToasterIfNeeded(container); },
-        [&] { return energyRace.ShowInProgressLevelStartToasterIfNeeded(container); },
-        [&] { return winsRace.ShowInProgressLevelStartToasterIfNeeded(container); },
-        [&] { return streakRace.ShowInProgressLevelStartToasterIfNeeded(container); },
-    };
-    return std::ranges::any_of(toasters, [](const auto& toaster) { return toaster(); });
-}
 
 } // namespace
 
@@ -132,7 +108,7 @@ void LevelStartView::ShowEventWidgets() {
 
 bool LevelStartView::ShowLevelStartToasterIfNeeded() {
     return !_controller->puzzle->IsTeamContestLevel() && _bottomToasterViewContainer &&
-           ShowFirstToaster(_bottomToasterViewContainer);
+           LevelStartPanels::ShowFirst(_bottomToasterViewContainer);
 }
 
 void LevelStartView::RefreshToasters() {

@@ -5,21 +5,18 @@
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/BoostStreakMessages.h"
-#include "messages/pvp/PVPMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "messages/vip/VIPMessages.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
-#include "pvp/match/PVPManager.h"
 #include "services/time/TimeUtils.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -36,18 +33,8 @@ int Flag(bool value) {
     return value ? 1 : 0;
 }
 
-int Payer() {
-    return Flag(App::User().IsPayer());
-}
-
 int VideoCode(const RewardedVideoTrackingMessage& video) {
     return Flag(video.Available) + 2 * Flag(video.WatchCount >= 1);
-}
-
-/// Sets values from a position on.
-template <class... Values>
-void SetFrom(ClientEventData& event, int position, const Values&... values) {
-    (event.Set(position++, values), ...);
 }
 
 /// The items that give each pre-game boost without limit.
@@ -67,6 +54,10 @@ std::array<std::vector<int>, 4> InfinitePreGameBoostItemIds() {
 }
 
 } // namespace
+
+int LevelReport::Payer() {
+    return Flag(App::User().IsPayer());
+}
 
 int LevelReport::ElapsedLevelTime() {
     const Ptr<SessionMessage> session = App::Session();
@@ -123,11 +114,8 @@ void LevelReport::TrackBoosts(const AppBoardLevelState& board) const {
 void LevelReport::TrackGame(const AppBoardLevelState& board, int coins, bool firstWinBonus) const {
     TrackSummary(board, coins, firstWinBonus);
     TrackBoostDetail();
-    if (TimeRemaining(PVPManager::Instance().CurrentMatch()) >= 1) {
-        TrackPVPGame(board);
-    }
-    if (VIPManager::Instance().CanCollectTickets()) {
-        TrackVIPGame(board);
+    for (const auto& item : Contributions<LevelReportEvents>::All()) {
+        item.entry.track(*this, board);
     }
     if (_puzzle->IsTeamContestLevel()) {
         TrackContestGame();
@@ -191,36 +179,6 @@ void LevelReport::TrackBoostDetail() const {
             CountUsed(AppConfig::ExtraMovesEndGameSeasonPassItemIds()),
             CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
-}
-
-void LevelReport::TrackPVPGame(const AppBoardLevelState& board) const {
-    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
-    const Ptr<UserPVPEventMessage> user = PVPManager::Instance().UserEvent();
-    const bool noOpponent = !match->opponent || match->opponent->userId <= 0;
-    ClientEventData event(user ? user->pvpEventId : 0, match->dayIndex, GameState::Version(),
-                          GetBaseExpansionId(*match), match->startingLevel, _puzzle->level, user ? user->points : 0,
-                          match->randomSeed, noOpponent ? "1" : "0", board.pvpCurrency, Flag(IsWin(_outcome)),
-                          Attempts(), _extraMoves, _otherItems, _movesLeft, _puzzle->id, _puzzle->revision, Payer(),
-                          _gameTime, _price);
-    SetFrom(event, 21, ResourceAmount(*_puzzle), Flag(IsHardLevel(*_puzzle)), board.collectionItems,
-            board.pvpCurrencyDropped, board.collectionItemsDropped, _puzzle->lteID, match->expansionId);
-    Tracker::Instance().AddClientEvent("pvp_game", std::as_const(event));
-}
-
-void LevelReport::TrackVIPGame(const AppBoardLevelState& board) const {
-    const VIPManager& vip = VIPManager::Instance();
-    const Ptr<UserVIPMessage> user = vip.UserVIP();
-    const Ptr<VIPEpisodeMessage> episode = vip.ActiveEpisode();
-    ClientEventData event(
-        GameState::Version(), _puzzle->level, vip.Tickets(), user ? user->lifetimeTickets : 0,
-        episode ? episode->chapterId : 0, episode ? episode->episodeIndex : 0, episode ? episode->expansionId : 0,
-        board.vipTickets, user ? user->gameStartsSinceTicketDrop : 0, user ? user->gameStartsSinceTicketCollect : 0,
-        user ? user->gameWinsSinceTicketDrop : 0, user ? user->gameWinsSinceTicketCollect : 0, Flag(IsWin(_outcome)),
-        Attempts(), _extraMoves, _otherItems, _movesLeft, _puzzle->id, _puzzle->revision, Payer());
-    SetFrom(event, 21, _gameTime, board.vipTicketsDropped, _price, ResourceAmount(*_puzzle),
-            Flag(IsHardLevel(*_puzzle)), board.pvpCurrencyDropped, board.pvpCurrency, board.collectionItemsDropped,
-            board.collectionItems, _puzzle->lteID);
-    Tracker::Instance().AddClientEvent("vip_game", std::as_const(event));
 }
 
 void LevelReport::TrackContestGame() const {

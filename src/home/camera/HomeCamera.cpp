@@ -81,7 +81,6 @@ void HomeCamera::SetupForCurrentRoom() {
     if (!iPhoneCamera && !universalCamera && !iPadCamera) {
         return;
     }
-    // TODO(render): the fixed aspect while the aspect-ratio helper enforces one.
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
     const bool adjustsForAspect = RenderSystem::Instance().GetRenderSettings()->aspectRatio.adjustCamerasForAspectRatio;
     if (universalCamera) {

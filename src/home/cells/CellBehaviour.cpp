@@ -14,6 +14,7 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -21,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
+#include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
@@ -64,6 +66,8 @@ constexpr std::string_view kTapZoneStrength = "_Color2Strength";
 constexpr int kStockOptions = 3;
 /// The first room shows no more than its stock options.
 constexpr int64_t kFirstRoom = 1;
+/// How long a cell just bought waits for the camera and its option list before it frames itself.
+constexpr float kFrameForListSeconds = 3;
 constexpr std::string_view kCoinIcon = "art/coin_icon";
 constexpr std::string_view kDragImageStem = "home/cta/UI_icon_";
 constexpr std::string_view kCTAImageStem = "home/cta/UI_";
@@ -267,7 +271,6 @@ bool CellBehaviour::CTAWanted() {
         }
         return false;
     }
-    // TODO(conversations): no icon while a story conversation is on screen.
     AppUser& user = App::User();
     return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
            (home && home->DebugShowCTAs);
@@ -419,7 +422,6 @@ void CellBehaviour::DisplayOption(int option) {
         _wipeRoutine.Stop();
         _wipeRoutine = StartCoroutine(WipeTransition(previous));
     }
-    // TODO(render): the impact position gizmos of a garden's cells.
     _activeOption = option;
     const Ref<HomeController> home = HomeController::Instance();
     if (!home) {
@@ -671,9 +673,6 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         }
         return;
     }
-    // TODO(diy): the chair tutorial's cells and the taps that DIY rooms redirect to another cell.
-    // TODO(conversations): a tap on the icon of the cell last completed replays its post conversation, with the
-    // client event "narrativeReplay".
     if (!_customizable || _options < 2 ||
         ChoicesManager::Instance().IgnoresCellTap(home->ActiveExpansionID(), _selectedOption)) {
         return;
@@ -758,6 +757,26 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), ignoreCost);
     AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));
     HapticsManager::PlayHaptics("cell_purchased");
+    // The upright screen's list covers its lower part, where a low piece would stay hidden behind it.
+    if (UniversalCameraController::IsPortraitReady()) {
+        _frameForOptionList.Stop();
+        _frameForOptionList = StartCoroutine(FrameForOptionList());
+    }
+}
+
+Routine CellBehaviour::FrameForOptionList() {
+    float waited = 0;
+    const auto camera = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home ? &home->GetHomeCameraRig() : nullptr;
+    };
+    while ((!camera() || camera()->IsBusy() || !_cellOptionListViewShowing) && waited < kFrameForListSeconds) {
+        waited += Time::DeltaTime();
+        co_yield NextFrame();
+    }
+    if (camera() && !camera()->IsBusy() && _cellOptionListViewShowing) {
+        camera()->SmartFocusTouch(Ref<Transform>(GetTransform()), {});
+    }
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {

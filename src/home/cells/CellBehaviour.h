@@ -127,6 +127,7 @@ public:
 
     const std::vector<Ref<GameObject>>& NewItems() const { return _newItems; }
     const std::vector<Ref<GameObject>>& OldItems() const { return _oldItems; }
+    const std::vector<Ref<GameObject>>& BeforeItems() const { return _beforeItems; }
 
     Ref<Transform> CustomCameraSpot;
     bool CustomCameraSpotSnap = false;
@@ -165,6 +166,9 @@ private:
     int64_t AbsoluteOffsetCellId() const;
     bool CTAWanted();
     Routine RefreshWhenCameraRests();
+    /// Once the drag dialog's camera has let go, frames the cell just bought as a tap on a finished cell frames it,
+    /// so that the option list below does not hide it.
+    Routine FrameForOptionList();
 
     std::vector<Ref<GameObject>> _newItems;
     std::vector<Ref<GameObject>> _oldItems;
@@ -199,6 +203,7 @@ private:
     Routine _wipeRoutine;
     Ref<AnimationOverride> animationOverride;
     Routine _refreshWhenCameraRests;
+    Routine _frameForOptionList;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
     Ref<WindowLightOverride> _lightOverride;

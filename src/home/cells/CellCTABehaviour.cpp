@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
@@ -13,6 +14,7 @@
 #include "home/HomeController.h"
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/cells/CellBehaviour.h"
+#include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/input/TappableObject.h"
@@ -51,6 +53,49 @@ std::optional<Rect> SafeZoneOnScreen() {
         return std::nullopt;
     }
     return RectUtility::ScreenBounds(*found.zone);
+}
+
+struct FoundButtons {
+    std::vector<Rect> rects;
+    int frame = -1;
+};
+
+Global<FoundButtons> hudButtons;
+
+/// Where the HUD's buttons lie on screen while it shows, gathered once a frame.
+const std::vector<Rect>& HUDButtonsOnScreen() {
+    FoundButtons& found = *hudButtons;
+    if (found.frame == Time::FrameCount()) {
+        return found.rects;
+    }
+    found.frame = Time::FrameCount();
+    found.rects.clear();
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : Ref<HUDView>();
+    if (!hud || !hud->GetGameObject()->ActiveInHierarchy() || !hud->IsShowingHUD()) {
+        return found.rects;
+    }
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    for (const Ref<Selectable>& button : hud->GetComponentsInChildren<Selectable>()) {
+        const Ref<RectTransform> rect = button->GetGameObject()->GetComponent<RectTransform>();
+        if (!rect) {
+            continue;
+        }
+        // What catches touches over a large part of the screen is no button that an icon could hide.
+        if (const Rect bounds = RectUtility::ScreenBounds(*rect); bounds.width * bounds.height < screen / 8) {
+            found.rects.push_back(bounds);
+        }
+    }
+    return found.rects;
+}
+
+/// Whether an icon drawn there would show whole, on the screen and clear of the HUD's buttons.
+bool StandsClear(const Rect& icon, int width, int height) {
+    if (icon.x < 0 || icon.y < 0 || icon.XMax() > static_cast<float>(width) ||
+        icon.YMax() > static_cast<float>(height)) {
+        return false;
+    }
+    return std::ranges::none_of(HUDButtonsOnScreen(), [&](const Rect& button) { return button.Overlaps(icon); });
 }
 
 } // namespace
@@ -108,11 +153,16 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     const Rect zone = SafeZoneOnScreen().value_or(
         Rect{margin, margin, static_cast<float>(width) - 2 * margin, static_cast<float>(height) - 2 * margin});
     const float side = kScreenShare * static_cast<float>(height);
-    // The whole icon stays inside, with the arrow that it shows beside it when it is held at a side.
-    const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
-                                         zone.Max() - Vec2(kArrowReach * side, side / 2));
-    float x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
-    float y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
+    // An icon stands over its cell wherever it shows whole there. Only one that would be off the screen or under one
+    // of the HUD's buttons is held inside the safe zone, whole, with the arrow that it shows beside it at a side.
+    float x = onScreen.x;
+    float y = onScreen.y;
+    if (!StandsClear({x - side / 2, y - side / 2, side, side}, width, height)) {
+        const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
+                                             zone.Max() - Vec2(kArrowReach * side, side / 2));
+        x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
+        y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
+    }
     RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >

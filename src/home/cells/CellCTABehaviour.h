@@ -11,9 +11,6 @@ class SpriteRenderer;
 
 /// The icon that floats over a cell the player can decorate next. It turns to face the room camera and keeps its
 /// size on screen; a tap on it reaches its cell.
-// TODO(diy): the furniture bubble with the item's thumbnail, and the bubble each is shown in (ActivateButton).
-// TODO(season-pass): the rewarded furniture's bubble with its thumbnail.
-// TODO(vip): the VIP room's replay marker.
 class CellCTABehaviour : public Component {
     DESCRIBED(CellCTABehaviour, Component)
 

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class AnimationOverride;
 class DIYItemMessage;
 class WindowLightOverride;
 
@@ -23,6 +24,8 @@ struct CellInfo {
     Ref<GameObject> customCTASpot;
     std::vector<Ref<GameObject>> customParticleSpots;
     OrderedMap<int64_t, Ptr<DIYItemMessage>> customOptionDiyItems;
+    /// The cell object's placement-animation override, its child cells read as cell ids.
+    Ref<AnimationOverride> animationOverride;
     Ref<WindowLightOverride> lightOverride;
     std::string oldName;
     Vec3 oldPosition;

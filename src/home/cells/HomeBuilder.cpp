@@ -8,6 +8,7 @@
 #include "engine/graphics/Camera.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
+#include "render/techart/AnimationOverride.h"
 #include "render/techart/LightVectors.h"
 #include "render/techart/SceneLighting.h"
 
@@ -59,7 +60,7 @@ void CollectParents(const std::vector<Ref<GameObject>>& items, std::vector<Ref<G
 
 constexpr std::string_view kWipeName = "Wipe";
 
-void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
+void FillFromObject(int64_t expansionID, CellInfo& info, const Ref<GameObject>& object) {
     for (const Ref<Transform>& child : object->GetTransform()->Children()) {
         const Ref<GameObject> item = child->GetGameObject();
         const std::string& name = item->Name();
@@ -73,6 +74,14 @@ void FillFromObject(CellInfo& info, const Ref<GameObject>& object) {
             info.wipeItems.push_back(item);
         } else {
             info.newItems.push_back(item);
+        }
+    }
+    info.animationOverride = object->GetComponent<AnimationOverride>();
+    if (info.animationOverride && !info.animationOverride->childCells.empty()) {
+        std::vector<int64_t>& numbers = info.animationOverride->childCellNumbers;
+        numbers.clear();
+        for (const Ref<GameObject>& child : info.animationOverride->childCells) {
+            numbers.push_back(child ? HomeBuilder::GetIDFromName(expansionID, child->Name()) : 0);
         }
     }
     info.lightOverride = object->GetComponent<WindowLightOverride>();
@@ -172,7 +181,7 @@ void HomeBuilder::FindAllCellObjects(int64_t expansionID, const Ref<Transform>& 
                 continue;
             }
             if (EnterContest(cells, id, version, object, doomed)) {
-                FillFromObject(cells[id], object);
+                FillFromObject(expansionID, cells[id], object);
             }
         } else if (name.starts_with("container")) {
             FindAllCellObjects(expansionID, child, cells);
@@ -263,7 +272,13 @@ void HomeBuilder::AttachCells(std::vector<Ref<CellBehaviour>>& cells, int64_t ex
             copy->ColorTwo = info.lightOverride->ColorTwo;
             copy->ColorThree = info.lightOverride->ColorThree;
         }
-        // TODO(cell-effects): copy the placement-animation override, with its child cells.
+        // The child cells themselves are linked once the whole room stands, from these numbers.
+        if (info.animationOverride) {
+            const Ref<AnimationOverride> copy = cellObject->AddComponent<AnimationOverride>();
+            copy->placementAnimationType = info.animationOverride->placementAnimationType;
+            copy->animationType = info.animationOverride->animationType;
+            copy->childCellNumbers = info.animationOverride->childCellNumbers;
+        }
         const Ref<CellBehaviour> cell = cellObject->AddComponent<CellBehaviour>();
         const Ptr<CellMessage> message = App::Context() ? App::Context()->GetCell(id) : nullptr;
         if (!message) {

@@ -77,7 +77,6 @@ void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffs
     }
     SetupWith(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
     _lte = lte;
-    // TODO(lte): a furniture event's ticket that is not a drop currency shows the event's colour instead.
     if (const std::string image = LTEManager::Instance().TicketImagePath(); !image.empty()) {
         for (int i = 0; i < std::ssize(_ticketImages); ++i) {
             LoadSprite(_ticketImages[i], image);
@@ -178,7 +177,6 @@ void DooberBehaviour::ShowFloatyText() {
     if (shown == std::end(kinds)) {
         return;
     }
-    // TODO(teams): after a key's text, the team chest's dialog of the most a member may give, when it is due.
     // It tells of the room behind any dialog, so it keeps under them.
     ToastManager::PresentIconInfo("+" + LocalizationManager::Instance().GetStringForNumber(shown->first),
                                   ImageDooberBehavior::GetImagePathForCurrency(shown->second), YOffset,

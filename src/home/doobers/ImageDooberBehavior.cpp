@@ -9,11 +9,7 @@
 
 namespace velmora {
 
-// TODO(teams): the team chest's key picture comes through CurrencyPictures with the team chest.
-// TODO(pvp): the match's and the tournament round's currency pictures, through CurrencyPictures.
-// TODO(vip): the VIP tickets' picture, through CurrencyPictures.
-// TODO(season-pass): the season pass points' picture, through CurrencyPictures.
-// TODO(sweepstakes): the sweepstakes tickets' picture, through CurrencyPictures.
+// The pictures of the features' own currencies come through CurrencyPictures.
 std::string ImageDooberBehavior::GetImagePathForCurrency(CurrencyType type) {
     switch (type) {
     case CurrencyType::Coins: return kDefaultImagePath;

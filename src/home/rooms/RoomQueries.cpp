@@ -96,8 +96,7 @@ std::string Location(const ExpansionMessage& room) {
     return LocalizeString(room, "LOCATION");
 }
 
-// TODO(lte): the limited-time rooms bring the title "LTE:TITLE" that stands in for a room's missing name, with the
-// dialogs and the furniture room's cell that show it.
+// A limited-time room without a name of its own goes by the events' title.
 std::string NameLTE(const ExpansionMessage& room) {
     const LocalizationManager& localization = LocalizationManager::Instance();
     return localization.GetStringWithBackup(GetKey(room, "NAME"), localization.GetStringForKey("LTE:TITLE"), true);

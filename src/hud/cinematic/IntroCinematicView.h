@@ -10,6 +10,8 @@ class Image;
 /// The intro film over the whole screen, for a story step that asks for it. This platform plays no video, so the view
 /// takes the path of a film that never becomes ready: its still picture stays up, the close button comes once the
 /// minimum watch time is over and the story allows skipping, and closing finishes as the film's end would.
+// TODO(intro-cinematic): a story's step presents the film, whose end moves the story on, and hides it a second
+// after (QuestConversationView, QuestConversationViewController).
 class IntroCinematicView : public Component {
     DESCRIBED(IntroCinematicView, Component)
 public:

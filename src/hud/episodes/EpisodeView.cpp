@@ -7,6 +7,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "engine/canvas/Canvas.h"
@@ -17,6 +18,7 @@
 #include "home/HomeController.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -72,8 +74,7 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HideHUD();
         }
-        // TODO(bottom-menu): the menu is up and takes presses, but the list's page covers the screen above it; the
-        // menu needs a place over the page's foot to switch the list's tabs from there.
+        // The menu is up and takes presses, though the list's page covers the screen above it.
         if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
             menu->ShowDuringEpisodeView();
         }
@@ -141,14 +142,11 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     }
     SetActiveIfNotNull(_bottomMenu, false);
     _state = state;
-    // The list's tutorials are decided here, in this order, before the cells are built; each belongs to a feature
-    // that is not built yet.
-    // TODO(lte): the event room's episode and enter hints, and the unlock weekend's hint on the challenges tab.
-    // TODO(pvp): the head-to-head cell's hint on its tab.
-    // TODO(vip): the enter-chapter hint once a ticket is earned.
-    // TODO(diy): the workshop's collection hint, and its first placement hint.
-    // TODO(season-pass): the studio collection hints, which queue the rewarded item's room.
-    // TODO(bottom-menu): the back-to-career hint is hidden here, and shown for a finished event room.
+    for (const auto& item : Contributions<EpisodeListHints>::All()) {
+        if (item.entry.configure) {
+            item.entry.configure(*this, state);
+        }
+    }
     SetActiveIfNotNull(_toggleContainer, false);
     ReloadData();
     SetActiveIfNotNull(_closeButton, true);
@@ -365,10 +363,10 @@ bool EpisodeView::ShouldShowFeaturePreviews() {
            (App::Config().GetPortraitMode() >= PortraitMode::V2 && level >= kPortraitPreviewLevel);
 }
 
-// TODO(lte): a showing hint of the features above counts here, the unlock weekends' excepted, so that the back button
-// leaves the list alone while one shows.
 bool EpisodeView::TutorialActive() const {
-    return false;
+    const auto& hints = Contributions<EpisodeListHints>::All();
+    return std::ranges::any_of(hints,
+                               [this](const auto& item) { return item.entry.showing && item.entry.showing(*this); });
 }
 
 bool EpisodeView::ShouldReenableScrolling() const {
@@ -385,7 +383,6 @@ void EpisodeView::SelectCareer() {
     }
     Log::Info("Select Career");
     _state = EpisodeViewState::Career;
-    // TODO(bottom-menu): end the back-to-career tutorial, completing it for a limited-time room.
     if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID()) &&
         !App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) {
         App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
@@ -508,7 +505,6 @@ void EpisodeView::Invoke() {
     }
 }
 
-// TODO(lte): nothing but the bottom menu's refresh while the enter-event tutorial shows.
 void EpisodeView::OnCloseButtonPressed() {
     TappedExit(true);
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {

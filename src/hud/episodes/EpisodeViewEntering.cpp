@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "decor/episodes/EpisodeCellView.h"
@@ -11,6 +12,7 @@
 #include "engine/net/Network.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
@@ -115,9 +117,11 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
     }
     Ptr<ExpansionMessage> room = diyRoom ? diyRoom : cell->Expansion();
     const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(room->id);
-    // TODO(lte): entering from the challenges tab finishes its enter hint.
-    // TODO(diy): entering from the workshop's tab finishes its enter and placement hints.
-    // TODO(vip): entering from the VIP tab finishes its enter hint.
+    for (const auto& item : Contributions<EpisodeListHints>::All()) {
+        if (item.entry.entered) {
+            item.entry.entered(*this, *room);
+        }
+    }
     if (App::Config().UseBundleManagement()) {
         AssetBundleManager::Instance().PrioritizeQueuedLoadRequestsForExpansion(BundleNamesWithDIY(*room));
     }

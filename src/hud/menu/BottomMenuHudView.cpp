@@ -230,7 +230,6 @@ void BottomMenuHudView::SetPVPButtonActive() {
 
 void BottomMenuHudView::CloseOthers(bool keepEvents) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
-        // TODO(cell-options): close an open drag-to-complete view, refreshing the home.
         home->HideAllCTA();
     }
     if (!keepEvents) {

@@ -34,7 +34,6 @@ Ptr<ProfileJson> PublicProfile() {
     json->level = user.Level();
     json->teamChestKeys = user.TotalTeamChestKeys();
     json->totalGamesPlayed = user.TotalGamesPlayed();
-    // TODO(season-pass): the premium and deluxe seasons bought, once the pass runs.
     const int premium = 0;
     const int deluxe = 0;
     json->premiumSeasonId = premium;
@@ -77,7 +76,6 @@ Ptr<velmora::SocialDataJson> SocialTracker::SocialDataJson() const {
     auto data = New<velmora::SocialDataJson>();
     data->profile = PublicProfile();
     data->leaderboardEntries = LeaderboardEntries();
-    // TODO(team-chest): the current team chest's entry, once the team chest runs.
     data->isDebug = App::User().DebugUser();
     return data;
 }

@@ -10,6 +10,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/SavedLevelChecks.h"
 #include "home/HomeController.h"
@@ -197,6 +198,27 @@ CONTRIBUTE(AppSteps, 1700, "infinite energy boost", {.enrollInExperiments = &Exp
 CONTRIBUTE(BoardProgress, 200, "infinite energy boost", {.rainbowCleared = &RainbowCleared});
 
 CONTRIBUTE(CurrencyLoseWarnings, 300, "infinite energy boost", {.forfeited = &ForfeitedScore});
+
+namespace {
+
+// The race's panels on the level-start dialog: its claim, its join and its progress.
+bool ShowClaimPanel(const Ref<GameObject>& container) {
+    return InfiniteEnergyBoostManager::Instance().ShowClaimToasterIfNeeded(container);
+}
+
+bool ShowJoinPanel(const Ref<GameObject>& container) {
+    return InfiniteEnergyBoostManager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
+}
+
+bool ShowProgressPanel(const Ref<GameObject>& container) {
+    return InfiniteEnergyBoostManager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
+}
+
+CONTRIBUTE(LevelStartPanels, 100, "infinite energy boost claim", {.show = &ShowClaimPanel});
+CONTRIBUTE(LevelStartPanels, 500, "infinite energy boost join", {.show = &ShowJoinPanel});
+CONTRIBUTE(LevelStartPanels, 800, "infinite energy boost progress", {.show = &ShowProgressPanel});
+
+} // namespace
 
 CONTRIBUTE(SavedLevelChecks, 400, "infinite energy boost", {.clean = &CleanSavedLevel});
 

@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -140,5 +141,26 @@ std::optional<RaceManager::Prize> ThreeRoundStreakManager::PrizeFor(const Leader
 CONTRIBUTE(LevelHooks, 1800, "three round streak",
            {.won = &LevelWon, .lost = &LevelLost, .exitedEarly = &LevelLost, .ended = &LevelEnded});
 CONTRIBUTE(AppSteps, 1800, "three round streak", {.enrollInExperiments = &ExperimentsUpdated});
+
+namespace {
+
+// The race's panels on the level-start dialog: its claim, its join and its progress.
+bool ShowClaimPanel(const Ref<GameObject>& container) {
+    return ThreeRoundStreakManager::Instance().ShowClaimToasterIfNeeded(container);
+}
+
+bool ShowJoinPanel(const Ref<GameObject>& container) {
+    return ThreeRoundStreakManager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
+}
+
+bool ShowProgressPanel(const Ref<GameObject>& container) {
+    return ThreeRoundStreakManager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
+}
+
+CONTRIBUTE(LevelStartPanels, 300, "three round streak claim", {.show = &ShowClaimPanel});
+CONTRIBUTE(LevelStartPanels, 700, "three round streak join", {.show = &ShowJoinPanel});
+CONTRIBUTE(LevelStartPanels, 1000, "three round streak progress", {.show = &ShowProgressPanel});
+
+} // namespace
 
 } // namespace velmora

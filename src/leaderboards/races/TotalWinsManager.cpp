@@ -6,6 +6,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/totalwins/TotalWinsLevelStartPanels.h"
@@ -92,5 +93,26 @@ std::optional<RaceManager::Prize> TotalWinsManager::PrizeFor(const LeaderboardEv
 
 CONTRIBUTE(LevelHooks, 1600, "total wins", {.won = &LevelWon, .ended = &LevelEnded});
 CONTRIBUTE(AppSteps, 1600, "total wins", {.enrollInExperiments = &ExperimentsUpdated});
+
+namespace {
+
+// The race's panels on the level-start dialog: its claim, its join and its progress.
+bool ShowClaimPanel(const Ref<GameObject>& container) {
+    return TotalWinsManager::Instance().ShowClaimToasterIfNeeded(container);
+}
+
+bool ShowJoinPanel(const Ref<GameObject>& container) {
+    return TotalWinsManager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
+}
+
+bool ShowProgressPanel(const Ref<GameObject>& container) {
+    return TotalWinsManager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
+}
+
+CONTRIBUTE(LevelStartPanels, 200, "total wins claim", {.show = &ShowClaimPanel});
+CONTRIBUTE(LevelStartPanels, 600, "total wins join", {.show = &ShowJoinPanel});
+CONTRIBUTE(LevelStartPanels, 900, "total wins progress", {.show = &ShowProgressPanel});
+
+} // namespace
 
 } // namespace velmora

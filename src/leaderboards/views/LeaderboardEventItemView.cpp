@@ -77,7 +77,6 @@ void LeaderboardEventItemView::Configure() {
     if (group == "leaderboard_color" || group == "leaderboard_tiles") {
         ConfigureColorEvent();
     } else {
-        // TODO(lte): a drop-currency board of a limited-time room takes the paint drops' look and body instead.
         ConfigureGenericEvent();
     }
     SetupCountdown(EndTime(*_event));

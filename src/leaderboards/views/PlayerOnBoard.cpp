@@ -27,7 +27,6 @@ bool IsMe(const ScoreLeaderboardEntry& entry) {
     return entry.IsMe(Tracker::UserID());
 }
 
-// TODO(season-pass): the player's own row by the season the player bought, once the pass records purchases.
 bool ShowSeasonPassName(const ScoreLeaderboardEntry& entry) {
     return SeasonPassManager::Instance().IsSeasonActive(entry.latestPurchasedSeasonID);
 }

@@ -180,7 +180,6 @@ bool ExpansionMessage::IsLocalized(std::string_view code) const {
 }
 
 std::string ExpansionMessage::RoomImage() const {
-    // TODO(season-pass): the picture of the pass's room, drawn with the season pass.
     return IsRewardedFurniture(id) ? "featureArt/seasonpass/room_seasonpass" : roomImage;
 }
 

@@ -41,7 +41,6 @@ class SocialDataJson : public Record {
     Ptr<ProfileJson> profile;
     std::vector<Ptr<SocialEventEntryJson>> leaderboardEntries;
     std::vector<Ptr<SocialEventEntryJson>> teamChestEntries;
-    // TODO(pvp): the match and tournament data ("pvp", "gdt") of an eligible player.
     bool isDebug = false;
 };
 

@@ -13,7 +13,6 @@ bool UserQuestProgressMessage::LevelProgressMade() const {
 }
 
 std::string UserQuestProgressMessage::TemplatePath() const {
-    // TODO(mastery): the quests' pictures, drawn with the mastery screens.
     return Format("featureArt/mastery/Mastery_{0}{1}", Type, ChainIndex + 1);
 }
 

@@ -27,6 +27,13 @@ class PVPStateMessage;
 // TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
 // rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
 // TODO(pvp): its ScheduledEventKinds contribution reads the "pvp" entries of the schedule.
+// TODO(pvp): the pickups of the match's and the tournament's currencies, "home/simple_drag/StarDooberCollect" and
+// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match rooms' own four drag dialogs,
+// "events/pvp/PVPSingleDragActionDialogLeft", "events/pvp/PVPSingleDragActionDialogRight",
+// "events/pvp/PVPSingleDragActionDialogBottomLeft" and "events/pvp/PVPSingleDragActionDialogBottomRight"
+// (SingleDragActionView); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
+// (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
+// TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
 class PVPManager {
 public:
     static PVPManager& Instance();

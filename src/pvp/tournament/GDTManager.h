@@ -25,6 +25,8 @@ class GDTStateMessage;
 // TODO(tournament): its ScheduledEventKinds contribution reads the "gdt" entries of the schedule.
 // TODO(tournament): its EventsTabEvents contribution: the running tournament in the cell
 // "events/gdt/GDTEventItemView" while it may show in the tab, the next in "events/gdt/GDTEventUpcomingItemView".
+// TODO(tournament): the bottom menu's spotlight and canvas for ShowGDTFTUE, pointing at the events button like the
+// streak chest's.
 class GDTManager {
 public:
     static GDTManager& Instance();

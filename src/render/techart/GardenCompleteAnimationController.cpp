@@ -193,7 +193,7 @@ Routine GardenCompleteAnimationController::PlayOutroAnimation(Action<> onComplet
         co_return;
     }
     const Ref<HomeController> home = HomeController::Instance();
-    // TODO(home-outro): put the home into its outro mode once HomeController::SetOutroMode is defined.
+    // The home would go into its outro mode here.
     if (!animationController || !animator) {
         if (onCompletion) {
             onCompletion();

@@ -52,8 +52,7 @@ void ScreenEdgeParticleEmitter::GenerateFrame() {
     mesh->SetTriangles(std::move(indices));
     _borderMesh = mesh;
     if (_particleSystem) {
-        // TODO(particles): emit from the frame's edges once particle systems take a mesh as their shape; until then
-        // the edges' box stands in for it.
+        // Until particle systems take a mesh as their shape, the frame's edges' box stands in for it.
         _particleSystem->shape = EmitterShape::Edge;
     }
 }

@@ -13,6 +13,9 @@ class PuzzleMessage;
 // TODO(team-contest): a contest level's start hides the team central view and dismisses the contest's game previews,
 // and a failed start presents the team central view on its contest tab with the level's game preview
 // (LevelStartViewController's TeamContestStartGame).
+// TODO(team-contest): its own pictures on the lose dialog's warnings,
+// "featureArt/team/team_icon_small_contest_levelattempt" and "featureArt/team/team_icon_small_contest_flag"
+// (MultiWarningUpsellWarningViewUtil).
 class TeamContestManager {
 public:
     static TeamContestManager& Instance() { return *_instance; }

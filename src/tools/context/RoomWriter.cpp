@@ -110,7 +110,7 @@ void RoomWriter::ProcessRoom(const RoomJsonMessage& roomJson) {
     room.description = ProcessIndividualString(row.description);
     room.blueprint = "blueprint";
     room.characterImage = row.clientArt;
-    // TODO(home): the picture of the coming-soon room.
+    // The coming-soon room has a picture of its own.
     room.roomImage = isPlaceholder ? "art/room99.png" : Format("room{0}", row.id);
     room.folder = row.folder;
     room.rewardItemType = row.rewardItemType;

@@ -72,8 +72,6 @@ void DebugEventUtil::DisableLTETutorials() {
 Ptr<LTEMessage> DebugEventUtil::CreateAllLTEs(const std::string& localStartDate, int localDays) {
     DisableLTETutorials();
     std::vector<Ptr<LTEMessage>> events;
-    // TODO(lte): first the player's current events, each registered as a room with 2000 tickets, once the
-    // limited-time rooms keep events of their own.
     for (const auto& [id, room] : App::Context()->expansions) {
         if (ExpansionMessage::IsLTE(id)) {
             events.push_back(EventFor(id, localStartDate, localDays, kAllEventsDIYCurrency));
@@ -92,7 +90,6 @@ Ptr<LTEMessage> DebugEventUtil::CreateSingleLTE(int64_t expansionId, int part2Ex
         App::User().Expand(kFirstDIYRoom, false);
     }
     App::Context()->limitedTimeEpisodes = {lte};
-    // TODO(lte): register the event's room for the player as a starting event.
     DisableLTETutorials();
     return lte;
 }

@@ -277,8 +277,7 @@ void DebugExpansionManager::DebugUndoLastCell() {
 }
 
 void DebugExpansionManager::DebugCompleteAllDIYs(bool /*currentRoomOnly*/) {
-    // TODO(lte): complete every started DIY event's room, award its item and render its thumbnail once the
-    // limited-time rooms are built; until then no DIY event can be started.
+    // No DIY event can be started until the limited-time rooms run.
     if (App::Context()->limitedTimeEpisodes.empty()) {
         return;
     }

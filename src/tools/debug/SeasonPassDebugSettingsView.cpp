@@ -38,8 +38,6 @@ void SeasonPassDebugSettingsView::Start() {
 
 void SeasonPassDebugSettingsView::Refresh() {
     if (const Ptr<SeasonPassEventMessage> event = SeasonPassManager::Instance().GetActiveEvent()) {
-        // TODO(season-pass): "Event id: {0} Season: {1} \nPremium: {2} Deluxe: {3} \nPoints: {4}", with the season,
-        // the purchases and the points of the player's event.
         _statusText->SetText(Format("Event id: {0}", event->id));
     } else {
         _statusText->SetText(kNoEvent);
@@ -59,21 +57,18 @@ void SeasonPassDebugSettingsView::Refresh() {
 
 void SeasonPassDebugSettingsView::CompleteSeasonPass() {
     if (SeasonPassManager::Instance().GetActiveEvent()) {
-        // TODO(season-pass): the points become the event's highest reward level.
         Refresh();
     }
 }
 
 void SeasonPassDebugSettingsView::ClaimAllAvailableRewards() {
     if (SeasonPassManager::Instance().GetActiveEvent()) {
-        // TODO(season-pass): claim every reward reached and not yet claimed.
         Refresh();
     }
 }
 
 void SeasonPassDebugSettingsView::ResetRewardsCollected() {
     if (SeasonPassManager::Instance().GetActiveEvent()) {
-        // TODO(season-pass): clear the claimed rewards of the player's event.
         Refresh();
     }
 }
@@ -86,7 +81,6 @@ void SeasonPassDebugSettingsView::ResetEvent() {
 void SeasonPassDebugSettingsView::SetPoints() {
     const std::optional<int> points = ParseInt(TextOf(_pointsField));
     if (points && SeasonPassManager::Instance().GetActiveEvent()) {
-        // TODO(season-pass): store the points in the player's event.
         Refresh();
     }
 }

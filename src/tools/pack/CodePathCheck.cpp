@@ -58,7 +58,8 @@ void CheckFile(ContentBuild& build, const KnownPaths& known, const Files::Path& 
     for (const auto& [number, line] : build.CheckedCodeLines(name)) {
         std::vector<std::string> pieces = Split(line, '"');
         for (size_t inside = 1; inside < pieces.size(); inside += 2) {
-            if (known.LooksLikeOne(pieces[inside]) && !known.Matches(pieces[inside])) {
+            if (known.LooksLikeOne(pieces[inside]) && !known.Matches(pieces[inside]) &&
+                !build.PromisedTexts().contains(pieces[inside])) {
                 build.Error(Concat(name, ":", number, ": no asset has the path \"", pieces[inside], "\""));
             }
         }

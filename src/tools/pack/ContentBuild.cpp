@@ -113,6 +113,28 @@ std::vector<std::pair<int, std::string>> ContentBuild::CheckedCodeLines(std::str
     return checked;
 }
 
+const std::set<std::string>& ContentBuild::PromisedTexts() const {
+    std::call_once(_promisedRead, [this] {
+        for (const Files::Path& file : Files::List(_folders.project / "src")) {
+            bool inMark = false;
+            for (const std::string& text :
+                 Split(ReadSource(file.lexically_relative(_folders.project).native()), '\n')) {
+                const std::string line = Trim(text);
+                const size_t mark = line.find("// TODO(");
+                inMark = mark != line.npos || (inMark && line.starts_with("//"));
+                if (!inMark) {
+                    continue;
+                }
+                const std::vector<std::string> pieces = Split(line.substr(mark == line.npos ? 0 : mark), '"');
+                for (size_t inside = 1; inside < pieces.size(); inside += 2) {
+                    _promised.insert(pieces[inside]);
+                }
+            }
+        }
+    });
+    return _promised;
+}
+
 void ContentBuild::Add(std::string_view kind, const ContentEntry& origin, const Bytes& bytes) {
     std::vector<std::string> paths = origin.aliases;
     paths.push_back(origin.path);

@@ -60,6 +60,10 @@ public:
     /// comment or include, and none that a mark of unfinished work covers, down to the next blank line, since what
     /// those name comes with the feature that is not built yet.
     std::vector<std::pair<int, std::string>> CheckedCodeLines(std::string_view file) const;
+    /// The texts in quotes of every mark of unfinished work under src/, with the comment lines that go on from it: a
+    /// path or key that a feature's mark promises may be asked for anywhere in the code before it exists. A text in
+    /// any other comment promises nothing. Any thread may call it.
+    const std::set<std::string>& PromisedTexts() const;
 
     /// Packs an asset; a path that is taken is a fault at `origin`.
     void Add(std::string_view kind, const ContentEntry& origin, const Bytes& bytes);
@@ -111,6 +115,8 @@ private:
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
     std::mutex _mutex;
+    mutable std::once_flag _promisedRead;
+    mutable std::set<std::string> _promised;
     bool _packagesWritten = false;
     /// Something was packed after the packages were written.
     bool _repack = false;

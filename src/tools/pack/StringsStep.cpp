@@ -63,7 +63,8 @@ void WarnOfUnknownKeysInCode(ContentBuild& build) {
         for (const auto& [number, line] : build.CheckedCodeLines(files[i].lexically_relative(project).native())) {
             std::vector<std::string> pieces = Split(line, '"');
             for (size_t inside = 1; inside < pieces.size(); inside += 2) {
-                if (LooksLikeKey(pieces[inside]) && !build.DeclaredStrings().contains(pieces[inside])) {
+                if (LooksLikeKey(pieces[inside]) && !build.DeclaredStrings().contains(pieces[inside]) &&
+                    !build.PromisedTexts().contains(pieces[inside])) {
                     keysByFile[i].push_back(std::move(pieces[inside]));
                 }
             }

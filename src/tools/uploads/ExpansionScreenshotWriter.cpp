@@ -61,7 +61,6 @@ Routine ExpansionScreenshotWriter::DebugTakeScreenshotAndSave(bool includeLTEs) 
     for (const int64_t id : rooms) {
         if (eventRooms.contains(id)) {
             DebugEventUtil::CreateSingleLTE(id, 0, 0, today, kLTEDays);
-            // TODO(lte): wait until the event's rooms and furniture are downloaded, once events keep their assets.
         }
         Ref<HomeController> home = HomeController::Instance();
         while (home && !home->ExpansionAssetsLoaded(id)) {

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Skybox.h"
@@ -6,6 +7,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/Undoables.h"
 #include "messages/content/CellMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "render/techart/WipeTransitionManager.h"
 #include "support/NewPlayerHome.h"
 
@@ -82,6 +84,25 @@ TEST_F(CellEffects, PlacingAPieceSpringsItAndBurstsItsParticlesOnTheCell) {
     driver.Advance(2);
     EXPECT_EQ(placed->GetTransform()->LocalScale(), Vec3(1)) << "and settles";
     EXPECT_EQ(EffectsUnder(Cell(kTidyUp), "pfx_home_item_placed"), 0) << "the burst goes once it has played";
+}
+
+TEST_F(CellEffects, ANewKitchenTableMakesTheChairsAtItSpringWithIt) {
+    const auto held = Saved().expansions[kKitchen] = New<UserExpansionMessage>();
+    held->id = kKitchen;
+    for (int cell = 1; cell <= 5; ++cell) {
+        Player().SetCellOption(CellMessage::IdInExpansion(kKitchen, cell), 1, false);
+    }
+    driver.Run(Concat("visit ", kKitchen));
+    driver.Advance(2);
+    const Ref<CellBehaviour> table = Cell(CellMessage::IdInExpansion(kKitchen, 4));
+    const Ref<CellBehaviour> chairs = Cell(CellMessage::IdInExpansion(kKitchen, 5));
+    const Ref<GameObject> seat = chairs->GetActiveObject();
+    table->UpdateCellOption(2);
+    driver.Advance(0.1);
+    EXPECT_EQ(EffectsUnder(chairs, "pfx_home_item_controller"), 1) << "the chairs spring";
+    EXPECT_NE(seat->GetTransform()->LocalScale(), Vec3(1));
+    EXPECT_EQ(EffectsUnder(Cell(CellMessage::IdInExpansion(kKitchen, 1)), "pfx_home_item_controller"), 0)
+        << "the cabinets, which stand apart, do not";
 }
 
 TEST_F(CellEffects, AWallChangesByTheWipeFromTheFinishThatWasThere) {

@@ -5,6 +5,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
+#include "render/techart/AnimationOverride.h"
 #include "render/techart/LightVectors.h"
 #include "render/techart/SceneLighting.h"
 #include "support/PlayerFixture.h"
@@ -160,6 +161,35 @@ TEST_F(CellsTest, ACellKeepsItsWindowLightAndTheRoomsLightVectorGetsItsFurniture
     ASSERT_TRUE(gizmo);
     EXPECT_EQ(gizmo->lightDistance, 11);
     EXPECT_FLOAT_EQ(gizmo->lightGamma, 0.6f);
+}
+
+TEST_F(CellsTest, APiecesOverrideLinksTheCellsThatStandOnItAndAnUnnamedChildLinksNone) {
+    const auto bench = room->cells[207100] = New<CellMessage>();
+    bench->id = 207100;
+    bench->expansionID = kRoom;
+    bench->phase = 1;
+    root = Instantiate(Template::FromXml(Concat(R"(<Object name="Room">
+        <Object name="cell01_Table"><c:AnimationOverride animationType="Calm"/>)",
+                                                kOptions, R"(</Object>
+        <Object name="cell02_Chairs">)",
+                                                kOptions, R"(</Object>
+        <Object name="cell100_Bench">)",
+                                                kOptions, R"(</Object></Object>)")));
+    // The chairs, and a child that the builder cannot name.
+    root->GetTransform()->Find("cell01_Table")->GetGameObject()->GetComponent<AnimationOverride>()->childCells = {
+        Ref<GameObject>(root->GetTransform()->Find("cell02_Chairs")->GetGameObject()), Ref<GameObject>()};
+    std::vector<Ref<CellBehaviour>> cells;
+    HomeBuilder::AttachCells(cells, kRoom, root, nullptr);
+    ASSERT_EQ(cells.size(), 3u);
+    const Ref<AnimationOverride> table = cells[0]->GetComponent<AnimationOverride>();
+    ASSERT_TRUE(table) << "the built cell carries the override";
+    EXPECT_EQ(table->animationType, PlacementAnimationType::Calm);
+    EXPECT_EQ(table->childCellNumbers, (std::vector<int64_t>{207002, 0}));
+
+    HomeController::FindLinkedCellsForAnimationOverride(cells);
+    ASSERT_EQ(table->childCells.size(), 2u);
+    EXPECT_EQ(table->childCells[0], Ref<GameObject>(cells[1]->GetGameObject())) << "the chairs' new cell object";
+    EXPECT_FALSE(table->childCells[1]) << "not the bench, cell 100, which the last two digits alone would match";
 }
 
 TEST_F(CellsTest, TheFirstRoomNeverShowsMoreThanItsThirdOption) {

@@ -150,6 +150,29 @@ Localize("NO:STRING");
     }
 }
 
+TEST(ContentBuild, AFeaturesMarkAnswersForThePathsAndKeysThatASharedFileNamesForIt) {
+    std::string warnings;
+    const std::string faults = BuildProject({{"src/feature/FeatureManager.h", R"cpp(#pragma once
+// TODO(feature): the hub's icon, "app/feature_icon", and its badge's text
+// "FEATURE:BADGE" come with the feature.
+
+// The old icon was "app/retired_icon".
+)cpp"},
+                                             {"src/hub/Hub.cpp", R"cpp(#include "feature/FeatureManager.h"
+
+Load("app/feature_icon");
+Localize("FEATURE:BADGE");
+Load("app/retired_icon");
+Localize("FEATURE:UNPROMISED");
+)cpp"}},
+                                            &warnings);
+    EXPECT_THAT(faults, testing::HasSubstr("src/hub/Hub.cpp:5: no asset has the path \"app/retired_icon\""));
+    EXPECT_THAT(warnings, testing::HasSubstr("Hub.cpp (FEATURE:UNPROMISED)"));
+    for (const char* promised : {"app/feature_icon", "FEATURE:BADGE"}) {
+        EXPECT_THAT(faults + warnings, testing::Not(testing::HasSubstr(promised)));
+    }
+}
+
 TEST(ContentBuild, ARoomSceneNeedsItsCellsRowsTheirIconSpotsOptionMeshesAndTheRoomsPostStep) {
     const std::string faults = BuildProject({
         {"content/context/rooms.xml", R"(<RoomTables>

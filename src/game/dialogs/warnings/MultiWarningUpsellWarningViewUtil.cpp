@@ -15,7 +15,7 @@ namespace {
 
 using CurrencyIconViewInfo = MultiWarningUpsellMultipleCurrencyIconViewHelper::CurrencyIconViewInfo;
 
-// TODO(team-contest): the contest's own pictures, which come with it.
+// The contest's own pictures, which come with it.
 constexpr const char* kTeamAttemptImage = "featureArt/team/team_icon_small_contest_levelattempt";
 constexpr const char* kTeamFlagImage = "featureArt/team/team_icon_small_contest_flag";
 

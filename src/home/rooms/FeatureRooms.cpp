@@ -1,0 +1,57 @@
+#include "home/rooms/FeatureRooms.h"
+
+#include "core/collections/Contributions.h"
+
+namespace velmora {
+
+std::optional<int64_t> FeatureRooms::StartRoom() {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.startRoom) {
+            if (const std::optional<int64_t> room = item.entry.startRoom()) {
+                return room;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool FeatureRooms::MaySwitchTo(int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.maySwitchTo && !item.entry.maySwitchTo(expansionId)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FeatureRooms::Entered(int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.owns && item.entry.owns(expansionId)) {
+            if (item.entry.keep) {
+                item.entry.keep(expansionId);
+            }
+            return;
+        }
+    }
+}
+
+void FeatureRooms::Building(int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.forget && !(item.entry.owns && item.entry.owns(expansionId))) {
+            item.entry.forget();
+        }
+    }
+}
+
+bool FeatureRooms::HUDMayShow() {
+    bool mayShow = true;
+    // Every feature is asked, as the home always asked each of them.
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.hudMayShow && !item.entry.hudMayShow()) {
+            mayShow = false;
+        }
+    }
+    return mayShow;
+}
+
+} // namespace velmora

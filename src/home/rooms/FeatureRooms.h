@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+/// The rooms that features keep for themselves: the limited-time event's, a VIP episode's, a match's, a tournament
+/// round's. The home asks them, in the order of their keys, which room it opens in, whether it may switch rooms, and
+/// whether its HUD may show; and as it builds a room, each feature keeps it if it is one of its own, else forgets the
+/// one it kept. A feature that has not contributed keeps no room and never stands in the way.
+struct FeatureRooms {
+    struct Entry {
+        /// The feature's room that the home opens in, 0 when the feature holds the home to the latest room, and
+        /// nothing when the feature has no say: the first answer wins.
+        std::optional<int64_t> (*startRoom)() = nullptr;
+        /// Whether the home may switch to the room now; a feature that says no tells the player why.
+        bool (*maySwitchTo)(int64_t expansionId) = nullptr;
+        /// Whether the room is one of the feature's own.
+        bool (*owns)(int64_t expansionId) = nullptr;
+        /// The room of its own that the home has switched to, which the feature keeps.
+        void (*keep)(int64_t expansionId) = nullptr;
+        /// The home builds a room that is not the feature's own: it forgets the one it kept.
+        void (*forget)() = nullptr;
+        /// Whether the HUD and the cells' calls to action may show.
+        bool (*hudMayShow)() = nullptr;
+    };
+
+    /// The room that a feature holds the home to when it starts, 0 for the latest room, or nothing.
+    static std::optional<int64_t> StartRoom();
+    /// False, once a feature has told the player why, when one of them keeps the home from that room.
+    static bool MaySwitchTo(int64_t expansionId);
+    /// The home switched to this room: its feature keeps it.
+    static void Entered(int64_t expansionId);
+    /// The home builds this room: every other feature forgets the room it kept.
+    static void Building(int64_t expansionId);
+    static bool HUDMayShow();
+};
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "home/rooms/FeatureRooms.h"
+#include "lte/LTE.h"
+#include "messages/content/ExpansionMessage.h"
+
+namespace velmora {
+
+namespace {
+
+/// The event's room while the event runs; once it is over the home opens in the latest room, whatever else runs.
+std::optional<int64_t> StartRoom() {
+    AppUser& user = App::User();
+    if (!App::Config().IsLTE() || user.LTEExpansionID() <= 0) {
+        return std::nullopt;
+    }
+    const Ptr<LTE> lte = user.GetLTE();
+    return lte && !lte->IsExpired() ? user.LTEExpansionID() : 0;
+}
+
+bool Owns(int64_t expansionId) {
+    return ExpansionMessage::IsLTE(expansionId);
+}
+
+void Keep(int64_t expansionId) {
+    App::User().SetLTEExpansionID(expansionId);
+}
+
+void Forget() {
+    App::User().SetLTEExpansionID(0);
+    App::User().SetLTE(nullptr);
+}
+
+CONTRIBUTE(FeatureRooms, 100, "lte", {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget});
+
+} // namespace
+
+} // namespace velmora

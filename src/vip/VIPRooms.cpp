@@ -1,0 +1,39 @@
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "home/rooms/FeatureRooms.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/vip/VIPMessages.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// The episode's room until it is finished.
+std::optional<int64_t> StartRoom() {
+    const int64_t room = VIPManager::Instance().State()->expansionId;
+    if (App::Config().IsVIP() && room >= 1 && !App::User().IsExpansionDone(room)) {
+        return room;
+    }
+    return std::nullopt;
+}
+
+bool Owns(int64_t expansionId) {
+    return ExpansionMessage::IsVIP(expansionId);
+}
+
+void Keep(int64_t expansionId) {
+    VIPManager::Instance().State()->expansionId = expansionId;
+}
+
+void Forget() {
+    VIPManager::Instance().State()->expansionId = 0;
+}
+
+CONTRIBUTE(FeatureRooms, 200, "vip", {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget});
+
+} // namespace
+
+} // namespace velmora

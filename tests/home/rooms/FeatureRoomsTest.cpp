@@ -1,0 +1,46 @@
+#include "home/rooms/FeatureRooms.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/vip/VIPMessages.h"
+#include "support/PlayerFixture.h"
+#include "vip/VIPManager.h"
+
+namespace velmora::test {
+namespace {
+
+using FeatureRoomsTest = PlayerFixture;
+
+TEST_F(FeatureRoomsTest, TheFeaturesAreAskedForTheirRoomsInTheOrderTheHomeAlwaysAskedThem) {
+    std::vector<std::string> names;
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        names.push_back(item.name);
+        // A room that a feature keeps is forgotten again, or the home would open in it once it has left.
+        EXPECT_EQ(item.entry.keep != nullptr, item.entry.forget != nullptr) << item.name;
+        EXPECT_EQ(item.entry.keep != nullptr, item.entry.owns != nullptr) << item.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"lte", "vip", "pvp", "tournament"}));
+}
+
+TEST_F(FeatureRoomsTest, OnlyTheFeatureWhoseRoomIsBuiltKeepsOneAndNoneHoldsTheHomeWhileNothingRuns) {
+    constexpr int64_t kVIPRoom = 4501;
+    constexpr int64_t kCareerRoom = 2;
+    ASSERT_TRUE(ExpansionMessage::IsVIP(kVIPRoom));
+    App::User().SetLTEExpansionID(7);
+    FeatureRooms::Building(kVIPRoom);
+    FeatureRooms::Entered(kVIPRoom);
+    EXPECT_EQ(VIPManager::Instance().State()->expansionId, kVIPRoom);
+    EXPECT_EQ(App::User().LTEExpansionID(), 0);
+
+    FeatureRooms::Building(kCareerRoom);
+    FeatureRooms::Entered(kCareerRoom);
+    EXPECT_EQ(VIPManager::Instance().State()->expansionId, 0);
+    EXPECT_EQ(FeatureRooms::StartRoom(), std::nullopt);
+    EXPECT_TRUE(FeatureRooms::MaySwitchTo(kVIPRoom));
+    EXPECT_TRUE(FeatureRooms::HUDMayShow());
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,171 @@
+#include "decor/decurse/DecurseViewController.h"
+#include "decor/decurse/RoomOnScreen.h"
+#include "decor/decurse/SingleDragActionView.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "support/NewPlayerHome.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kRooms[] = {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden};
+
+/// The real game at home, walked through every room's cells in their order, each cell done as soon as its icon shows.
+class RoomInView : public NewPlayerHome {
+protected:
+    /// Runs `atEach` with each cell of each room whose icon shows, at both screen shapes.
+    template <typename AtEach>
+    void ForEachOffer(AtEach&& atEach) {
+        OnEachShape([&](DeviceShape shape) {
+            SkipHomeIntroductions(driver);
+            for (const int64_t room : kRooms) {
+                SCOPED_TRACE(room);
+                driver.Run(Concat("visit ", room));
+                SkipStoryIfShowing(driver);
+                driver.Advance(1);
+                for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
+                    atEach(shape, cell);
+                    Home().DeactivateDecurseView(true);
+                    Player().SetCellOption(cell->Cell()->id, 1, false);
+                    Player().RefreshPhase(room);
+                    Home().RefreshCells();
+                    driver.Advance(1);
+                }
+            }
+        });
+    }
+
+    static Ref<CellBehaviour> NextOffer() {
+        for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+            if (cell->CTAShowing() && !Completed(*cell->Cell())) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    static Rect ScreenOf(const Ref<Transform>& part) { return RectUtility::ScreenBounds(*part.As<RectTransform>()); }
+};
+
+TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOffer) {
+    float hidden = 0;
+    float worst = 0;
+    float offeredHidden = 0;
+    int openings = 0;
+    int onTheBed = 0;
+    ForEachOffer([&](DeviceShape shape, const Ref<CellBehaviour>& cell) {
+        driver.Run(Concat("cell ", cell->Cell()->id));
+        driver.Advance(1);
+        const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+        ASSERT_TRUE(dialog && dialog->View()) << cell->Cell()->id;
+        const Ref<SingleDragActionView> view = dialog->View();
+        const Rect card = ScreenOf(view->GetTransform()->Find("Follow/Panel"));
+        const Rect ring = ScreenOf(view->DropTarget());
+        EXPECT_FALSE(card.Overlaps(ring)) << "the card leaves the ring clear, cell " << cell->Cell()->id;
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.XMax() <= Screen::Size().x && card.YMax() <= Screen::Size().y)
+            << "the card lies wholly on the screen, cell " << cell->Cell()->id;
+        const float all = RoomOnScreen::Hidden(RoomOnScreen::Pieces(cell, 1), card);
+        std::vector<RoomOnScreen::Piece> offered;
+        float offeredArea = 0;
+        for (const Rect& piece : RoomOnScreen::PiecesOf(*cell)) {
+            offered.push_back({piece, 1});
+            offeredArea += piece.width * piece.height;
+        }
+        const float own = RoomOnScreen::Hidden(offered, card);
+        // Boxes on screen, which hold some of the wall or floor around a piece: a quarter of one is a corner of it.
+        EXPECT_LE(own, 0.25f * offeredArea) << "the card hides little of the piece on offer, cell " << cell->Cell()->id;
+        if (shape == DeviceShape::Tablet && cell->Cell()->expansionID == kBedroom) {
+            const auto bed = RoomOnScreen::PiecesOf(*Cell(CellMessage::IdInExpansion(kBedroom, 4)));
+            onTheBed += std::ranges::any_of(bed, [&](const Rect& piece) { return piece.Overlaps(card); }) ? 1 : 0;
+        }
+        hidden += all;
+        worst = std::max(worst, all);
+        offeredHidden += own;
+        ++openings;
+    });
+    std::cout << openings << " openings: furniture hidden " << RoundToInt(hidden / 1000) << " thousand px², the worst "
+              << RoundToInt(worst / 1000) << ", the piece on offer " << RoundToInt(offeredHidden / 1000) << '\n';
+    EXPECT_EQ(onTheBed, 0) << "no card of the bedroom rests on its bed on the tablet";
+    EXPECT_EQ(openings, 132) << "every cell of the seven rooms opened at both shapes";
+    // Before the card chose its place, the same openings hid 7,393 thousand px² of furniture, 231 at worst, and 367 of
+    // the pieces on offer; six of the bedroom's cards rested on its bed on the tablet.
+    EXPECT_LT(hidden, 2.5e6f);
+    EXPECT_LT(offeredHidden, 4e4f);
+}
+
+TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
+    ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
+        for (const Ref<CellBehaviour>& other : Home().Cells()) {
+            if (other != cell && other->CTAShowing()) {
+                // Touching along an edge is as close as two may come.
+                const Rect both = cell->CTA()->ScreenRect().Intersection(other->CTA()->ScreenRect());
+                EXPECT_LT(both.width * both.height, 4.0f)
+                    << "the icons of cells " << cell->Cell()->id << " and " << other->Cell()->id << " stand apart";
+            }
+        }
+        const Vec2 size = Screen::Size();
+        const Vec2 anchor(Home().GetHomeCamera()->WorldToScreenPoint(cell->CTA()->Anchor()));
+        if (!Rect{size.x / 4, size.y / 4, size.x / 2, size.y / 2}.Contains(anchor)) {
+            return;
+        }
+        const Rect icon = cell->CTA()->ScreenRect();
+        EXPECT_NEAR(icon.Center().x, anchor.x, icon.width / 4)
+            << "cell " << cell->Cell()->id << " lies in the middle of the screen";
+        EXPECT_LT(std::abs(icon.Center().y - anchor.y), icon.height * 1.5f)
+            << "only another icon moves it, and only off that icon, cell " << cell->Cell()->id;
+    });
+}
+
+TEST_F(RoomInView, TheOptionListLeavesThePieceBeingChosenInView) {
+    struct Case {
+        DeviceShape shape;
+        int64_t room;
+        int64_t cell;
+        float mostHidden;
+    };
+    // The tablet's bed and the phone's low coffee table, which the list used to cover all but whole.
+    for (const Case& c :
+         {Case{DeviceShape::Tablet, kBedroom, 464004, 0.3f}, Case{DeviceShape::Phone, kParlour, 462008, 0.1f}}) {
+        SCOPED_TRACE(c.cell);
+        LaunchOptions options = DefaultOptions();
+        options.device = c.shape;
+        options.dataFolder /= EnumName(c.shape);
+        Launch(options);
+        SkipHomeIntroductions(driver);
+        Player().SetCoins(100000);
+        driver.Run(Concat("visit ", c.room));
+        SkipStoryIfShowing(driver);
+        for (int64_t id = CellMessage::IdInExpansion(c.room, 1); id < c.cell; ++id) {
+            Player().SetCellOption(id, 1, false);
+        }
+        Player().RefreshPhase(c.room);
+        Home().RefreshCells();
+        driver.Advance(1);
+        driver.Run(Concat("cell ", c.cell));
+        driver.Advance(1);
+        ASSERT_TRUE(Home().ActiveDecurseView());
+        Home().ActiveDecurseView()->Cursed()->Decurse(false);
+        driver.Advance(3);
+        const Ref<GameObject> sheet = Driver::Find("CellOptionListView/Sheet");
+        ASSERT_TRUE(sheet);
+        const Rect list = ScreenOf(sheet->GetTransform());
+        float area = 0;
+        std::vector<RoomOnScreen::Piece> piece;
+        for (const Rect& rect : RoomOnScreen::PiecesOf(*Cell(c.cell))) {
+            piece.push_back({rect, 1});
+            area += rect.width * rect.height;
+        }
+        ASSERT_GT(area, 0) << "the piece shows";
+        EXPECT_LE(RoomOnScreen::Hidden(piece, list), c.mostHidden * area);
+    }
+}
+
+} // namespace
+} // namespace velmora::test
