@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Selectable.h"
@@ -62,7 +63,8 @@ struct FoundButtons {
 
 Global<FoundButtons> hudButtons;
 
-/// Where the HUD's buttons lie on screen while it shows, gathered once a frame.
+/// Where the HUD's buttons lie on screen while it shows, with whatever else of it takes the taps there, such as the
+/// counters: an icon under them could not be pressed. Gathered once a frame.
 const std::vector<Rect>& HUDButtonsOnScreen() {
     FoundButtons& found = *hudButtons;
     if (found.frame == Time::FrameCount()) {
@@ -76,14 +78,22 @@ const std::vector<Rect>& HUDButtonsOnScreen() {
         return found.rects;
     }
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
-    for (const Ref<Selectable>& button : hud->GetComponentsInChildren<Selectable>()) {
-        const Ref<RectTransform> rect = button->GetGameObject()->GetComponent<RectTransform>();
+    const auto add = [&](const Component& part) {
+        const Ref<RectTransform> rect = part.GetGameObject()->GetComponent<RectTransform>();
         if (!rect) {
-            continue;
+            return;
         }
         // What catches touches over a large part of the screen is no button that an icon could hide.
         if (const Rect bounds = RectUtility::ScreenBounds(*rect); bounds.width * bounds.height < screen / 8) {
             found.rects.push_back(bounds);
+        }
+    };
+    for (const Ref<Selectable>& button : hud->GetComponentsInChildren<Selectable>()) {
+        add(*button);
+    }
+    for (const Ref<Graphic>& graphic : hud->GetComponentsInChildren<Graphic>()) {
+        if (graphic->RaycastTarget() && graphic->IsActiveAndEnabled() && !graphic->GetComponent<Selectable>()) {
+            add(*graphic);
         }
     }
     return found.rects;
@@ -157,7 +167,13 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     // of the HUD's buttons is held inside the safe zone, whole, with the arrow that it shows beside it at a side.
     float x = onScreen.x;
     float y = onScreen.y;
-    if (!StandsClear({x - side / 2, y - side / 2, side, side}, width, height)) {
+    // The picture rises above its spot as it bounces: what must show whole is where it is drawn.
+    Vec2 rise(0);
+    if (const Rect drawn = ScreenRect(); drawn.width > 0) {
+        rise = drawn.Center() - Vec2(camera->WorldToScreenPoint(transform->Position()));
+    }
+    if (!StandsClear({x - side / 2 + rise.x, y - side / 2 + rise.y, side, side}, width, height) ||
+        !StandsClear({x - side / 2, y - side / 2, side, side}, width, height)) {
         const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
                                              zone.Max() - Vec2(kArrowReach * side, side / 2));
         x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
