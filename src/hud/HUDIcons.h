@@ -9,6 +9,10 @@ struct HUDIcons {
         const char* templatePath = nullptr;
         /// The right rail, else the left one.
         bool rightRail = true;
+        /// While the HUD is away, an icon that counts up or plays what changed holds its figure and its animation,
+        /// so that the player sees the change when the HUD is back; either may be missing.
+        void (*pause)() = nullptr;
+        void (*resume)() = nullptr;
     };
 };
 

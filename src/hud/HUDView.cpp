@@ -10,6 +10,7 @@
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
@@ -21,7 +22,6 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/assets/PrefabLoader.h"
-#include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
 #include "store/views/BundlePackButton.h"
@@ -39,9 +39,6 @@ namespace {
 
 /// The pickups leave once the HUD has come in.
 constexpr float kWaitBeforeRewards = 0.8f;
-/// The row of room buttons along a landscape screen's foot: its height and the gap between its buttons.
-constexpr float kFootRowY = 24;
-constexpr float kFootRowGap = 16;
 
 void SetButtonEnabled(const Ref<Button>& button, bool enabled) {
     if (button) {
@@ -81,37 +78,29 @@ void HUDView::Awake() {
     if (_superRainbowIcon) {
         _superRainbowIcon->Refresh(false);
     }
+    _leftRail = FindRecursively(GetGameObject(), kLeftRailName);
+    _rightRail = FindRecursively(GetGameObject(), kRightRailName);
+    for (const Ref<GameObject>& rail : {_leftRail, _rightRail}) {
+        if (const auto* rect = rail ? dynamic_cast<RectTransform*>(rail->GetTransform()) : nullptr) {
+            _railRestX.emplace_back(rail, rect->AnchoredPosition().x);
+        }
+    }
     AddContributedIcons();
-    ArrangeRoomButtonsForShape();
     BottomMenuHudView::Create(GetGameObject(), Bind(this, [this](Ref<BottomMenuHudView> menu) {
                                   _bottomMenuHUD = menu;
                                   // It comes in with the rest of the HUD.
                                   menu->Hide();
                               }));
+    // A phone may turn on its side once the HUD is up, as the landscape layouts turn it, and back.
+    SubscribeToShape();
+    LayOutForShape();
     // Nothing shows until the first header pass, or the show clip would enable buttons meant to stay off.
     SetActiveIfNotNull(_container, false);
 }
 
-/// A landscape screen is short, and the dock at its foot narrow: the room list's and task list's buttons stand at the
-/// foot, left of the dock, with the room button beside them, so that the left rail keeps the screen's height for its
-/// icons.
-void HUDView::ArrangeRoomButtonsForShape() {
-    if (DeviceUtils::IsGamePortraitOrientation() || !_roomButton || !_roomButtonsColumn) {
-        return;
-    }
-    auto* button = dynamic_cast<RectTransform*>(_roomButton->GetTransform());
-    auto* column = dynamic_cast<RectTransform*>(_roomButtonsColumn->GetTransform());
-    if (!button || !column) {
-        return;
-    }
-    column->SetY(kFootRowY);
-    button->SetAnchoredPosition({column->AnchoredPosition().x + button->GetRect().width + kFootRowGap, kFootRowY});
-}
-
 void HUDView::AddContributedIcons() {
     for (const auto& item : Contributions<HUDIcons>::All()) {
-        const Ref<GameObject> rail =
-            FindRecursively(GetGameObject(), item.entry.rightRail ? "TopRightSide" : "TopLeftSide");
+        const Ref<GameObject> rail = item.entry.rightRail ? _rightRail : _leftRail;
         const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
         if (!made) {
             Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
@@ -145,6 +134,10 @@ void HUDView::OnEnable() {
     }
 }
 
+void HUDView::OnDestroy() {
+    UnsubscribeFromShape();
+}
+
 void HUDView::OnDisable() {
     Registry<HUDView>::Instance().Unregister(RegistryKey, this);
     ApplicationController::OnApplicationWillEnterGame() -= Bind(this, &HUDView::OnWillEnterGame);
@@ -158,6 +151,10 @@ void HUDView::OnWillEnterGame(Ptr<PuzzleMessage>) {
 Ref<GameObject> HUDView::LoadHUDPrefabObject(const std::string& path) {
     const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), path);
     SetActiveIfNotNull(made, true);
+    // A tutorial's note lies over the rest of the home, the counters' toasts included, and under any dialog.
+    if (made && GetTransform()->Parent()) {
+        Canvas::Raise(*made, *GetGameObject());
+    }
     return made;
 }
 
@@ -403,9 +400,21 @@ void HUDView::OnPlaythroughSkipPressed() {
     HideFlythroughSkipButton();
 }
 
-void HUDView::PauseHUDFeatureAnimations() {}
+void HUDView::PauseHUDFeatureAnimations() {
+    for (const auto& item : Contributions<HUDIcons>::All()) {
+        if (item.entry.pause) {
+            item.entry.pause();
+        }
+    }
+}
 
-void HUDView::ResumeHUDFeatureAnimations() {}
+void HUDView::ResumeHUDFeatureAnimations() {
+    for (const auto& item : Contributions<HUDIcons>::All()) {
+        if (item.entry.resume) {
+            item.entry.resume();
+        }
+    }
+}
 
 DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_container);

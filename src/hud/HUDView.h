@@ -29,6 +29,9 @@ class HUDView : public Component {
     DESCRIBED(HUDView, Component)
 public:
     static constexpr const char* RegistryKey = "HUDView";
+    /// The rails are named in the template, and an icon's parent says which rail it is on.
+    static constexpr const char* kLeftRailName = "TopLeftSide";
+    static constexpr const char* kRightRailName = "TopRightSide";
     static constexpr float kHeaderSeconds = 0.4f;
     /// A second press of play within this time starts the level without asking the popup chain.
     static constexpr int64_t kPlayPressPopupSeconds = 10;
@@ -36,7 +39,8 @@ public:
     // Set-up.
     /// Binds the controller and brings every part of the HUD up to date.
     void Configure(const Ptr<HUDViewController>& controller);
-    /// Makes a template a child of the HUD and answers its component; null when either is missing.
+    /// Makes a template, such as a tutorial's note, a part of the HUD that lies over the rest of the home, and answers
+    /// its component; null when either is missing.
     template <class T>
     Ref<T> LoadHUDPrefab(const std::string& path) {
         const Ref<GameObject> made = LoadHUDPrefabObject(path);
@@ -102,6 +106,10 @@ public:
     void UpdateEventHUD();
     /// The icons that showed at the last pass, by rail.
     std::vector<std::string> ShownIcons(bool rightRail) const;
+    /// The room buttons and the rails for the screen's shape; again at every turn of the screen.
+    void LayOutForShape();
+    /// Each rail runs down to what stands under it, and on in another column.
+    void LayOutRails();
 
     // The buttons.
     void OnPlayButtonPressed();
@@ -175,6 +183,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnWillEnterGame(Ptr<class PuzzleMessage>);
     Routine UpdateHeader();
     void HeaderPass();
@@ -185,7 +194,11 @@ private:
     Routine FlyQueuedRewards();
     Ref<GameObject> LoadHUDPrefabObject(const std::string& path);
     void AddContributedIcons();
+    void SubscribeToShape();
+    void UnsubscribeFromShape();
     void ArrangeRoomButtonsForShape();
+    /// What stands under the rails, in the HUD's space, where it is laid out.
+    std::vector<Rect> RailFloors() const;
     template <class T>
     void AddIconView(const Ref<T>& icon);
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
@@ -256,6 +269,12 @@ private:
     Ref<RoomTaskListButton> _roomTaskListButton;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;
+    Ref<GameObject> _leftRail;
+    Ref<GameObject> _rightRail;
+    /// Where each rail stands across when its show clip is over.
+    std::vector<std::pair<Ref<GameObject>, float>> _railRestX;
+    /// The room buttons' places on an upright screen, as the template has them.
+    std::optional<std::pair<Vec2, Vec2>> _uprightRoomButtons;
     Ref<BottomMenuHudView> _bottomMenuHUD;
     /// Filled afresh by every pass over the rails.
     std::vector<Ref<IHUDIconView>> _leftIconViews;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "engine/canvas/RectTransform.h"
 #include "hud/IHUDIconView.h"
 #include "lte/LTE.h"
 #include "messages/vip/VIPMessages.h"
@@ -16,14 +17,21 @@ namespace velmora {
 
 namespace {
 
-/// The rails are named in the template, and an icon's parent says which rail it is on.
-constexpr std::string_view kLeftRail = "TopLeftSide";
-constexpr std::string_view kRightRail = "TopRightSide";
 /// The portrait layouts leave room for one more icon a rail.
 constexpr int kIconsPerRail = 5;
 constexpr int kIconsPerPortraitRail = 6;
 /// The two furniture rooms in which art testing shows the blueprint button.
 constexpr std::array<int64_t, 2> kBlueprintTestRooms{2202, 12202};
+
+/// An icon that hides its picture and keeps its object takes no place on its rail.
+void TakePlace(const Ref<IHUDIconView>& icon, bool shows) {
+    if (const Ref<Component> component = icon.As<Component>()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(component->GetTransform());
+            rect && rect->IgnoresLayout() == shows) {
+            rect->SetIgnoresLayout(!shows);
+        }
+    }
+}
 
 /// Higher priorities first; among equals, the order in which they were offered.
 void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
@@ -32,8 +40,10 @@ void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
     for (const Ref<IHUDIconView>& icon : icons) {
         if (shown < maxCount && icon->Refresh(true)) {
             ++shown;
+            TakePlace(icon, true);
         } else {
-            icon->Refresh(false);
+            // The rewarded video's icon shows whenever a video is ready, past the limit too.
+            TakePlace(icon, icon->Refresh(false));
         }
     }
 }
@@ -60,9 +70,9 @@ void HUDView::AddIconView(const Ref<T>& icon) {
     }
     const Ref<Transform> parent = icon->GetTransform()->Parent();
     const std::string rail = parent ? parent->GetGameObject()->Name() : "";
-    if (rail == kLeftRail) {
+    if (rail == kLeftRailName) {
         _leftIconViews.emplace_back(icon.template As<IHUDIconView>());
-    } else if (rail == kRightRail) {
+    } else if (rail == kRightRailName) {
         _rightIconViews.emplace_back(icon.template As<IHUDIconView>());
     }
 }
@@ -92,6 +102,7 @@ void HUDView::UpdateEventHUD() {
     RefreshIconsViews(_leftIconViews, maxCount);
     const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();
     RefreshIconsViews(_rightIconViews, maxCount - (piggyBankShows ? 1 : 0));
+    LayOutRails();
 }
 
 std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {

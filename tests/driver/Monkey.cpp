@@ -79,9 +79,6 @@ constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
 /// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
 constexpr std::string_view kUnderlay = "Dialog Underlay";
-/// In a search for the way out, every so many presses the player leaves the window and comes back instead, as one who
-/// finished a checkout in the browser does.
-constexpr int kLeaveWindowEvery = 4;
 /// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
 /// Claim, the events tab's Enter, the introductions' Start and Play.
 constexpr std::array kJoinButtons{"Join", "Claim", "Enter", "Start", "Play"};
@@ -374,6 +371,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"hint", 10, &Monkey::InLevel, &Monkey::PlayHintedMove},
         {"back", 8, &Monkey::Always, &Monkey::PressBack},
         {"pause", 3, &Monkey::Always, &Monkey::PauseAndResume},
+        {"leave", 2, &Monkey::Always, &Monkey::LeaveAndComeBack},
         {"clock", 3, &Monkey::Always, &Monkey::JumpClock},
         {"wait", 6, &Monkey::Always, &Monkey::Wait},
         {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
@@ -581,20 +579,17 @@ void Monkey::Check() {
 void Monkey::CheckWayOut() {
     ++_report.counts["way-out checks"];
     const std::string start = Whereabouts();
-    int round = 0;
     for (double waited = 0; waited < kWayOutPatience; waited += kWayOutPressGap) {
         if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
             return;
         }
         const std::vector<Ref<GameObject>> exits = WayOutButtons();
-        if (++round % kLeaveWindowEvery == 0) {
-            // A checkout in the browser ends when the player comes back to the game's window.
-            Application::SetFocused(false);
-            _driver->Step(2);
-            Application::SetFocused(true);
-        } else if (!exits.empty()) {
+        if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
         } else if (!ViewsOnTop().empty()) {
+            // A web checkout holds the game until the player comes back from the browser.
+            Application::SetFocused(false);
+            Application::SetFocused(true);
             _driver->Back();
         }
     }
@@ -1045,6 +1040,13 @@ void Monkey::PauseAndResume() {
         JumpClock();
     }
     Application::SetPaused(false);
+    _driver->Advance(_random.Range(0.2f, 1.f));
+}
+
+void Monkey::LeaveAndComeBack() {
+    Application::SetFocused(false);
+    _driver->Advance(_random.Range(0.5f, 3.f));
+    Application::SetFocused(true);
     _driver->Advance(_random.Range(0.2f, 1.f));
 }
 

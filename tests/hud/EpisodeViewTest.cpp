@@ -2,20 +2,25 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "engine/app/Preferences.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
@@ -80,6 +85,20 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
+
+    static Rect Bounds(const std::string& path) {
+        const Ref<GameObject> object = Driver::Find(path);
+        return object ? RectUtility::ScreenBounds(*object->GetComponent<RectTransform>()) : Rect{};
+    }
+
+    /// From level 2 the tab bar is up at home.
+    void WithTheTabBar() {
+        Player().DebugSetLevel(2);
+        HomeController::Instance()->HUD()->UpdateBottomMenuHUD();
+        driver.Advance(1);
     }
 
     static Vec2 Size(const Ref<EpisodeCellView>& cell) {
@@ -177,6 +196,56 @@ TEST_F(EpisodeList, AFeaturesHintIsDecidedAsTheListOpensKeepsTheBackButtonFromIt
     view->EnterPressed(CellOf(view, kParlour), nullptr, nullptr);
     EXPECT_EQ(Hint().entered, std::vector<int64_t>{kParlour});
     Hint() = {};
+}
+
+TEST_F(EpisodeList, TheHomeButtonOpensItAsTheCareerTabWithTheTabBarOverItsFootAndUnderADialogOverIt) {
+    OnEachShape([&](DeviceShape) {
+        WithTheTabBar();
+        driver.Tap("EpisodeListButton");
+        driver.WaitFor("EpisodeView");
+        driver.Advance(0.5);
+        EXPECT_EQ(Menu()->SelectedTab(), "Career");
+        EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Tabs/Career"))) << "the bar lies over the list";
+        const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+        ASSERT_TRUE(view);
+        const std::string list = view->IsVerticalList() ? "EpisodeView/Down" : "EpisodeView/Across";
+        EXPECT_GE(Bounds(list).y + 1, Bounds("BottomMenuHUDView/Bar/Tabs").YMax()) << "the list stops above the bar";
+        EXPECT_TRUE(ViewManager::Main()->IsTopView(view->GetGameObject())) << "the bar is no view of its own";
+
+        MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+        driver.WaitFor("MessageDialog");
+        driver.Advance(0.5);
+        EXPECT_FALSE(Driver::CanBeTapped(*Driver::Find("Tabs/Career"))) << "a dialog over the list covers the bar";
+        driver.Back();
+        driver.WaitGone("MessageDialog");
+        driver.Advance(3);
+
+        driver.Tap("EpisodeView/Close");
+        driver.WaitGone("EpisodeView");
+        EXPECT_FALSE(Canvas::IsRaised(*Menu()->GetGameObject()));
+        EXPECT_EQ(Menu()->GetTransform()->Parent(), HomeController::Instance()->HUD()->GetTransform());
+    });
+}
+
+TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPointedItOut) {
+    WithTheTabBar();
+    // With the challenges introduced, the list keeps another tab to come back from.
+    Player().CompleteTutorial(Tutorials::FirstLTE);
+    Player().SetLTEExpansionID(1001);
+    for (const bool hinted : {false, true}) {
+        SCOPED_TRACE(hinted ? "hinted" : "not hinted");
+        const Ref<EpisodeView> view = Open();
+        view->SelectVIP();
+        ASSERT_TRUE(view->IsVIP());
+        if (hinted) {
+            Menu()->ShowBackToCareerFTUE();
+        }
+        view->SelectCareer();
+        EXPECT_EQ(Player().IsTutorialCompleted(Tutorials::LTEBackToCareer), hinted);
+        EXPECT_FALSE(Menu()->BackToCareerTutorialActive());
+        driver.Tap("EpisodeView/Close");
+        driver.WaitGone("EpisodeView");
+    }
 }
 
 } // namespace

@@ -102,4 +102,16 @@ Vec2 ScreenRectMax(const Ref<RectTransform>& rect, const Ref<Camera>& canvasCame
     return glm::max(glm::max(a, b), glm::max(c, d));
 }
 
+Rect LaidOutBoundsIn(const Ref<RectTransform>& rect, const Ref<Transform>& space) {
+    if (!rect || !space || !rect->IsChildOf(space)) {
+        return {};
+    }
+    Vec2 offset(0);
+    for (Ref<Transform> node = rect; node && node != space; node = node->Parent()) {
+        offset += Vec2(node->LocalPosition());
+    }
+    const Rect& local = rect->GetRect();
+    return {local.x + offset.x, local.y + offset.y, local.width, local.height};
+}
+
 } // namespace velmora

@@ -29,6 +29,10 @@ Ref<RectTransform> LastChild(const Ref<RectTransform>& rect);
 /// The pivot goes to the anchor too, except that TopCenter leaves it in the middle.
 void SetAnchor(const Ref<RectTransform>& rect, Anchor anchor, bool setPivot = true);
 
+/// Where layout puts a rectangle in the space of one of its ancestors, leaving out every scale and rotation on the
+/// way: where it stands once the animations that pop it in are over. Empty when `space` is not above it.
+Rect LaidOutBoundsIn(const Ref<RectTransform>& rect, const Ref<Transform>& space);
+
 /// These three go by the bottom-left and the top-right corner.
 Rect GetWorldRect(const Ref<RectTransform>& rectTransform);
 Rect GetScreenRect(const Ref<RectTransform>& rectTransform, const Ref<Camera>& canvasCamera);

@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RaisedObject.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/FrameLoop.h"
@@ -53,6 +54,52 @@ void Canvas::ForceUpdateCanvases() {
         }
     }
     Layout::Flush();
+}
+
+void Canvas::Raise(GameObject& object, GameObject& over) {
+    Transform& transform = *object.GetTransform();
+    if (over.GetTransform()->IsChildOf(&transform)) {
+        return;
+    }
+    Ref<RaisedObject> raised = object.GetComponent<RaisedObject>();
+    if (!raised) {
+        const Ref<Transform> home = transform.Parent();
+        raised = object.AddComponent<RaisedObject>();
+        raised->Leave(home, transform.SiblingIndex());
+        if (home) {
+            Ref<RaisedObjectsHome> keeper = home->GetComponent<RaisedObjectsHome>();
+            keeper = keeper ? keeper : home->GetGameObject()->AddComponent<RaisedObjectsHome>();
+            keeper->Add(&object);
+        }
+    }
+    transform.SetParent(over.GetTransform()->Parent(), true);
+    transform.SetSiblingIndex(over.GetTransform()->SiblingIndex() + 1);
+    raised->Settle();
+}
+
+void Canvas::Lower(GameObject& object) {
+    const Ref<RaisedObject> raised = object.GetComponent<RaisedObject>();
+    if (!raised) {
+        return;
+    }
+    const Ref<Transform> home = raised->Home();
+    const int index = raised->HomeIndex();
+    DestroyImmediate(Ref<Component>(raised));
+    if (!home) {
+        return;
+    }
+    Transform& transform = *object.GetTransform();
+    transform.SetParent(home, true);
+    transform.SetSiblingIndex(std::min(index, home->ChildCount() - 1));
+    // Back under its parent, it shows and hides with it again.
+    if (const Ref<RaisedObjectsHome> keeper = home->GetComponent<RaisedObjectsHome>();
+        keeper && keeper->Remove(&object)) {
+        object.SetActive(true);
+    }
+}
+
+bool Canvas::IsRaised(const GameObject& object) {
+    return object.GetComponent<RaisedObject>() != nullptr;
 }
 
 RectTransform& Canvas::GetRectTransform() const {

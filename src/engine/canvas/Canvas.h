@@ -22,6 +22,14 @@ public:
     static bool SharesParentCanvas(const Transform& child);
     /// Fits every root canvas, then settles layout. The frame loop does this after the late updates.
     static void ForceUpdateCanvases();
+    /// Lifts an object out of the parent that clips it and the siblings that cover it: it becomes the sibling just
+    /// after `over`, so that it is drawn and takes the pointer above `over` and under whatever comes after `over`. It
+    /// keeps its place on screen and follows its parent while it is away, shows while the parent does, and is destroyed
+    /// with it.
+    static void Raise(GameObject& object, GameObject& over);
+    /// Puts a raised object back among its parent's children, where it was; nothing for one that is not raised.
+    static void Lower(GameObject& object);
+    static bool IsRaised(const GameObject& object);
 
     RectTransform& GetRectTransform() const;
     Ref<Canvas> ParentCanvas() const;

@@ -17,6 +17,7 @@ struct Edges {
 
     /// The side from which layout counts: the left or the top.
     float Start(int axis) const { return axis == kHorizontal ? left : top; }
+    float End(int axis) const { return axis == kHorizontal ? right : bottom; }
     float Total(int axis) const { return axis == kHorizontal ? left + right : top + bottom; }
     Rect Shrink(const Rect& rect) const;
     Rect Grow(const Rect& rect) const { return Edges{-left, -top, -right, -bottom}.Shrink(rect); }

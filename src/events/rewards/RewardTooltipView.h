@@ -21,6 +21,7 @@ public:
     void SetAboveCaratEnabled(bool enabled);
     void SetBelowCaratEnabled(bool enabled);
     bool Configured() const { return _configured; }
+    bool Shown() const { return _shown; }
 
 private:
     Ref<FontController> _instructionText;

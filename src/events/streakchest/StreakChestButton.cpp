@@ -26,6 +26,14 @@ namespace {
 
 Global<Ref<StreakChestButton>> current;
 
+/// Shared by every instance of the icon: the wins that it last animated, so that a new icon does not play them again,
+/// and whether its animations wait for the HUD to show again.
+struct SharedAnimation {
+    int wins = 0;
+    bool paused = false;
+};
+Global<SharedAnimation> shared;
+
 const char* StateTrigger(StreakChestTransitionState state) {
     switch (state) {
     case StreakChestTransitionState::InProgress: return "State_Active_InProgress";
@@ -51,6 +59,14 @@ Ptr<UserStreakChestMessage> RecordOf(const Ptr<StreakChestEventMessage>& event) 
 
 Ref<StreakChestButton> StreakChestButton::Current() {
     return *current;
+}
+
+void StreakChestButton::PauseAnimation() {
+    shared->paused = true;
+}
+
+void StreakChestButton::ResumeAnimation() {
+    shared->paused = false;
 }
 
 void StreakChestButton::Awake() {
@@ -130,7 +146,7 @@ void StreakChestButton::Setup() {
         if (ready) {
             StartSaleTimer();
         } else {
-            ShowProgress(_pauseAnimation && record->streakWins > 0 ? _wins : record->streakWins);
+            ShowProgress(shared->paused && record->streakWins > 0 ? shared->wins : record->streakWins);
         }
         _animator->SetTrigger(StateTrigger(StreakChest::TransitionState(*record, *_streakChestEvent)));
     }
@@ -148,24 +164,25 @@ void StreakChestButton::ShowParticles() {
 }
 
 void StreakChestButton::UpdateWinsAmount() {
+    // While the HUD is away the icon holds the wins that it last animated, which it counts on from when it is back.
     if (const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent)) {
-        ShowProgress(record->streakWins);
+        ShowProgress(shared->paused && record->streakWins > 0 ? shared->wins : record->streakWins);
     }
 }
 
 void StreakChestButton::AnimateIfNecessary() {
     const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
-    if (_pauseAnimation || !record || !_animator || !GetGameObject()->ActiveInHierarchy()) {
+    if (shared->paused || !record || !_animator || !GetGameObject()->ActiveInHierarchy()) {
         return;
     }
     const StreakChestTransitionState state = StreakChest::TransitionState(*record, *_streakChestEvent);
-    if (record->streakWins == _wins) {
+    if (record->streakWins == shared->wins) {
         if (state == StreakChestTransitionState::CanPurchase) {
             _animator->SetTrigger("Anim_Purchase");
         }
         return;
     }
-    _wins = record->streakWins;
+    shared->wins = record->streakWins;
     UpdateWinsAmount();
     if (const char* trigger = ChangeTrigger(state)) {
         _animator->SetTrigger(trigger);
@@ -217,6 +234,20 @@ DESCRIBE(StreakChestButton) {
     HANDLER(OnButtonPressed);
 }
 
-CONTRIBUTE(HUDIcons, 1200, "streak chest", {.templatePath = StreakChestButton::kTemplatePath, .rightRail = true});
+CONTRIBUTE(HUDIcons, 1200, "streak chest",
+           {.templatePath = StreakChestButton::kTemplatePath,
+            .rightRail = true,
+            .pause =
+                [] {
+                    if (App::Config().IsStreakChest() && StreakChestButton::Current()) {
+                        StreakChestButton::PauseAnimation();
+                    }
+                },
+            .resume =
+                [] {
+                    if (App::Config().IsStreakChest() && StreakChestButton::Current()) {
+                        StreakChestButton::ResumeAnimation();
+                    }
+                }});
 
 } // namespace velmora

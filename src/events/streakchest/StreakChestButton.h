@@ -28,8 +28,8 @@ public:
     void UpdateWinsAmount();
     void AnimateIfNecessary();
     void StartSaleTimer();
-    static void PauseAnimation() { _pauseAnimation = true; }
-    static void ResumeAnimation() { _pauseAnimation = false; }
+    static void PauseAnimation();
+    static void ResumeAnimation();
     void OnButtonPressed();
 
     Ref<GameObject> FTUESpotlight() const { return _FTUESpotlight; }
@@ -45,10 +45,6 @@ private:
     Routine SaleTimer();
     void ShowProgress(int wins);
     void ShowParticles();
-
-    /// The wins that the icon last animated, and whether its animations wait for the HUD to show again.
-    static inline int _wins = 0;
-    static inline bool _pauseAnimation = false;
 
     Ref<GameObject> _buttonObject;
     Ref<GameObject> _particleEffects;

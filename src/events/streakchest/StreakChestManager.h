@@ -13,8 +13,6 @@ class UserStreakChestMessage;
 
 /// Runs the chest that fills with a streak of won levels and can be bought for gems once the streak is over. The
 /// player keeps the record of the last chest joined; a chest is joined at the first ask inside its window.
-// TODO(streak-chest): the HUD's streak chest button pauses and resumes its animation with the HUD's
-// (HUDView::PauseHUDFeatureAnimations).
 class StreakChestManager {
 public:
     static constexpr int MinLevel = 30;

@@ -74,9 +74,13 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
         if (const Ref<HomeController> home = HomeController::Instance()) {
             home->HideHUD();
         }
-        // The menu is up and takes presses, though the list's page covers the screen above it.
         if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
             menu->ShowDuringEpisodeView();
+            // Its tabs switch the list's, so the menu lies over the list's foot, and the list ends above it.
+            if (menu->GetGameObject()->ActiveSelf()) {
+                menu->RaiseOver(*view->GetGameObject());
+                view->StopAbove(*menu);
+            }
         }
         if (!view->_dialog) {
             view->_dialog = view->GetComponent<Dialog>();
@@ -156,6 +160,22 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
         _scrollRect->SetHorizontal(!IsVerticalList() && state != EpisodeViewState::Profile &&
                                    state != EpisodeViewState::DIY);
     }
+}
+
+void EpisodeView::StopAbove(const BottomMenuHudView& menu) {
+    const Vec3 dockTop = menu.DockTop();
+    for (const Ref<GameObject>& list :
+         {_acrossScrollRect ? Ref<GameObject>(_acrossScrollRect->GetGameObject()) : nullptr,
+          _downScrollRect ? Ref<GameObject>(_downScrollRect->GetGameObject()) : nullptr, _nonScrollContainer}) {
+        auto* rect = list ? dynamic_cast<RectTransform*>(list->GetTransform()) : nullptr;
+        auto* parent = rect ? dynamic_cast<RectTransform*>(rect->Parent().Get()) : nullptr;
+        if (!parent) {
+            continue;
+        }
+        const float foot = parent->InverseTransformPoint(dockTop).y - parent->GetRect().y;
+        rect->SetOffsetMin({rect->OffsetMin().x, std::max(rect->OffsetMin().y, foot)});
+    }
+    PadListEnds();
 }
 
 void EpisodeView::ReloadData() {
@@ -383,9 +403,12 @@ void EpisodeView::SelectCareer() {
     }
     Log::Info("Select Career");
     _state = EpisodeViewState::Career;
-    if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID()) &&
-        !App::User().IsTutorialCompleted(Tutorials::LTEBackToCareer)) {
-        App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+    // The way back only counts as learnt when the hint pointed it out.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->BackToCareerTutorialActive()) {
+        menu->HideBackToCareerFTUE();
+        if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID())) {
+            App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+        }
     }
     Configure(EpisodeViewState::Career, 0, 0);
 }
@@ -463,6 +486,13 @@ void EpisodeView::OnEnable() {
 
 void EpisodeView::OnDisable() {
     TouchInput::TouchEnd() -= Bind(this, &EpisodeView::RestartWaitForIdle);
+}
+
+void EpisodeView::OnDestroy() {
+    // A list that goes without closing, as when the home is torn down, still gives the menu back.
+    if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
+        menu->ReturnToHUD();
+    }
 }
 
 void EpisodeView::Update() {
@@ -545,6 +575,7 @@ void EpisodeView::HideDialog() {
     }
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu()) {
         menu->OnDialogClosed();
+        menu->ReturnToHUD();
     }
     ApplicationController::UnloadUnusedAssets();
     CoreRenderer::SetPaused(false);

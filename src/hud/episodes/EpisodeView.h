@@ -8,6 +8,7 @@
 namespace velmora {
 
 class CoroutineHelper;
+class BottomMenuHudView;
 class DIYItemMessage;
 class Dialog;
 class EpisodeCellView;
@@ -118,7 +119,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
+    /// The lists end at the top of the bottom menu's dock, which lies over the foot of the view.
+    void StopAbove(const BottomMenuHudView& menu);
     void Configure(EpisodeViewState state, int64_t diyExpansionId, int64_t previousDIYPlacementExpansionId);
     void ChooseList();
     void ReloadData();

@@ -6,7 +6,10 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/RectTransformExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "events/EventManager.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -132,6 +135,29 @@ void BottomMenuHudView::ShowDuringEpisodeView() {
     RefreshShowHide();
     _shouldBeEnabled = true;
     RefreshEnabled();
+}
+
+void BottomMenuHudView::RaiseOver(GameObject& screen) {
+    Canvas::Raise(*GetGameObject(), screen);
+}
+
+void BottomMenuHudView::ReturnToHUD() {
+    Canvas::Lower(*GetGameObject());
+}
+
+Vec3 BottomMenuHudView::DockTop() const {
+    const RectTransform& rect = RectTransform::Of(*this);
+    return rect.TransformPoint(Vec3(rect.GetRect().Center().x, rect.GetRect().y + _dockHeight, 0));
+}
+
+Rect BottomMenuHudView::DockBoundsIn(const Ref<Transform>& space) const {
+    if (!GetGameObject()->ActiveInHierarchy() || _shouldBeHidden) {
+        return {};
+    }
+    const Rect menu = LaidOutBoundsIn(&RectTransform::Of(*this), space);
+    const Ref<Transform> tabs = _animator ? _animator->GetTransform()->Find("Tabs") : nullptr;
+    const float width = tabs ? tabs.As<RectTransform>()->GetRect().width : menu.width;
+    return {menu.Center().x - width / 2, menu.y, width, _dockHeight};
 }
 
 void BottomMenuHudView::Enabled(bool enabled) {
@@ -394,6 +420,22 @@ bool BottomMenuHudView::EventsTabTutorialActive() const {
     return _eventsButton && _eventsButton->SpotlightShown();
 }
 
+void BottomMenuHudView::ShowBackToCareerFTUE() {
+    if (_careerButton) {
+        _careerButton->SetSpotlightShown(true);
+    }
+}
+
+void BottomMenuHudView::HideBackToCareerFTUE() {
+    if (_careerButton) {
+        _careerButton->SetSpotlightShown(false);
+    }
+}
+
+bool BottomMenuHudView::BackToCareerTutorialActive() const {
+    return _careerButton && _careerButton->SpotlightShown();
+}
+
 void BottomMenuHudView::ShowLTETooltip() {
     if (!_lteTooltip) {
         return;
@@ -457,6 +499,7 @@ DESCRIBE(BottomMenuHudView) {
     OPTIONAL_FIELD(_lteTooltip);
     OPTIONAL_FIELD(_lteTooltipText);
     FIELD(_lteTooltipHideDelay);
+    OPTIONAL_FIELD(_dockHeight);
     OPTIONAL_FIELD(_streakChestFTUE);
     OPTIONAL_FIELD(_streakChestFTUECanvas);
     OPTIONAL_FIELD(_boostStreakFTUE);

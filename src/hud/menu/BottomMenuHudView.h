@@ -32,6 +32,15 @@ public:
     void Hide();
     /// Keeps the menu usable over the list of rooms.
     void ShowDuringEpisodeView();
+    /// Lays the menu over the foot of a screen that covers the home, such as the list of rooms, and under whatever is
+    /// presented over that screen; `ReturnToHUD` puts it back.
+    void RaiseOver(GameObject& screen);
+    void ReturnToHUD();
+    /// Where the top of the dock is, in the world, with the bar at rest.
+    Vec3 DockTop() const;
+    /// Where the dock stands once the bar is in, in the space of one of the menu's ancestors; empty while the menu is
+    /// off.
+    Rect DockBoundsIn(const Ref<Transform>& space) const;
     void Enabled(bool enabled);
     bool IsHidden() const { return _shouldBeHidden; }
     bool IsTappable() const { return !_shouldBeHidden && _shouldBeEnabled; }
@@ -64,6 +73,10 @@ public:
     void ShowEventsTabFTUE();
     void HideEventsTabFTUE();
     bool EventsTabTutorialActive() const;
+    /// The career tab's spotlight, which leads a player back from an event room that is done.
+    void ShowBackToCareerFTUE();
+    void HideBackToCareerFTUE();
+    bool BackToCareerTutorialActive() const;
 
     bool TutorialActive() const;
     bool EventsButtonActive() const { return _eventsButtonActive; }
@@ -105,6 +118,8 @@ private:
     Ref<GameObject> _lteTooltip;
     Ref<FontController> _lteTooltipText;
     float _lteTooltipHideDelay = 3;
+    /// How far the dock reaches up from the foot of the menu.
+    float _dockHeight = 160;
     Ref<GameObject> _streakChestFTUE;
     Ref<GameObject> _streakChestFTUECanvas;
     Ref<GameObject> _boostStreakFTUE;

@@ -2,6 +2,7 @@
 
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/timeline/TimelineController.h"
 #include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -113,6 +114,12 @@ void RaceSceneView::OpenTooltip(const Ref<RewardTooltipView>& tooltip) {
         return;
     }
     tooltip->Show();
+    // A racer's tooltip hangs over the lanes below it, which are drawn after its own: it leaves its lane while it
+    // shows, to be drawn over the whole scene.
+    if (GetTransform()->ChildCount() > 0) {
+        Canvas::Raise(*tooltip->GetGameObject(),
+                      *GetTransform()->GetChild(GetTransform()->ChildCount() - 1)->GetGameObject());
+    }
     TouchInput::TouchBegin() += Bind(this, &RaceSceneView::HideActiveTooltipOnTouch);
 }
 
@@ -122,10 +129,14 @@ void RaceSceneView::HideActiveTooltipOnTouch(const TouchEventData&) {
 }
 
 void RaceSceneView::HideActiveTooltip() {
-    if (_activeRewardsTooltip && _activeRewardsTooltip->Configured()) {
-        _activeRewardsTooltip->Hide();
+    if (const Ref<RewardTooltipView> tooltip = std::exchange(_activeRewardsTooltip, nullptr);
+        tooltip && tooltip->Configured()) {
+        tooltip->Hide(Bind(this, [tooltip] {
+            if (tooltip && !tooltip->Shown()) {
+                Canvas::Lower(*tooltip->GetGameObject());
+            }
+        }));
     }
-    _activeRewardsTooltip = nullptr;
 }
 
 DESCRIBE(RaceSceneView) {

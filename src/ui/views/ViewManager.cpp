@@ -1,6 +1,7 @@
 #include "ui/views/ViewManager.h"
 
 #include "core/collections/Registry.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/core/Strings.h"
 #include "services/Hooks.h"
@@ -138,7 +139,7 @@ Ref<GameObject> ViewManager::GetChildInstance(const std::string& instanceName) c
 std::vector<Ref<GameObject>> ViewManager::GetAttachedViews() const {
     std::vector<Ref<GameObject>> views;
     for (const Ptr<GameObject>& view : GetGameObject()->ChildObjects()) {
-        if (view->ActiveInHierarchy()) {
+        if (view->ActiveInHierarchy() && !Canvas::IsRaised(*view)) {
             views.emplace_back(view);
         }
     }
@@ -154,11 +155,17 @@ std::string ViewManager::GetAllActiveViewNames() const {
 }
 
 bool ViewManager::IsTopView(const Ref<GameObject>& view) const {
-    return GetTransform()->ChildCount() > 0 && view == GetGameObject()->ChildObjects().back();
+    const auto& children = GetGameObject()->ChildObjects();
+    const auto top = std::ranges::find_if(children.rbegin(), children.rend(),
+                                          [](const Ptr<GameObject>& child) { return !Canvas::IsRaised(*child); });
+    return top != children.rend() && view == *top;
 }
 
 bool ViewManager::IsBottomView(const Ref<GameObject>& view) const {
-    return GetTransform()->ChildCount() > 0 && view == GetGameObject()->ChildObjects().front();
+    const auto& children = GetGameObject()->ChildObjects();
+    const auto bottom =
+        std::ranges::find_if(children, [](const Ptr<GameObject>& child) { return !Canvas::IsRaised(*child); });
+    return bottom != children.end() && view == *bottom;
 }
 
 Routine DelayedDeactivate::DeactivateAtEndOfFrame() {

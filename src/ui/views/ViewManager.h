@@ -5,7 +5,8 @@
 namespace velmora {
 
 /// Owns the views of one canvas. They are its object's direct children, the bottom one first, and are attached while
-/// they are active. Every operation ignores a view that is absent.
+/// they are active; a part of a view raised among them (`Canvas::Raise`) is none. Every operation ignores a view that
+/// is absent.
 class ViewManager : public Component {
     DESCRIBED(ViewManager, Component)
 public:

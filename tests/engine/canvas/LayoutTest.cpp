@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/layout/Fitters.h"
+#include "engine/canvas/layout/FlowColumnLayoutGroup.h"
 #include "engine/canvas/layout/GridLayoutGroup.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
@@ -107,6 +108,45 @@ TEST_F(CanvasLayout, AColumnFollowsItsChildrenComingAndGoing) {
     first.SetIgnoresLayout(true);
     StepFrames();
     EXPECT_EQ(column.Height(), 0);
+}
+
+TEST_F(CanvasLayout, AFlowColumnWrapsAtItsHeightIntoColumnsThatGoEitherWay) {
+    RectTransform& rail = Child(Root());
+    rail.SetAnchorPreset(AnchorPreset::Parse("bottom-left"));
+    rail.SetPivot({0, 1});
+    rail.SetAnchoredPosition({0, 200});
+    auto& flow = Add<FlowColumnLayoutGroup>(rail);
+    flow.SetSpacing(10);
+    flow.SetColumnSpacing(5);
+    flow.SetMaxHeight(75);
+    RectTransform& first = Child(rail, {40, 30});
+    RectTransform& second = Child(rail, {60, 30});
+    RectTransform& third = Child(rail, {50, 30});
+    StepFrames();
+    EXPECT_EQ(flow.ColumnCount(), 2);
+    ExpectOnScreen(rail, {0, 130, 115, 70});
+    ExpectOnScreen(first, {10, 170, 40, 30});
+    ExpectOnScreen(second, {0, 130, 60, 30});
+    ExpectOnScreen(third, {65, 170, 50, 30});
+
+    flow.SetFlowsLeft(true);
+    StepFrames();
+    ExpectOnScreen(first, {65, 170, 40, 30});
+    ExpectOnScreen(third, {0, 170, 50, 30});
+
+    second.GetGameObject()->SetActive(false);
+    StepFrames();
+    EXPECT_EQ(flow.ColumnCount(), 1);
+    ExpectOnScreen(rail, {0, 130, 50, 70});
+    ExpectOnScreen(third, {0, 130, 50, 30});
+
+    flow.SetMaxHeight(30);
+    StepFrames();
+    ExpectOnScreen(rail, {0, 170, 95, 30});
+    ExpectOnScreen(third, {0, 170, 50, 30});
+    flow.SetMaxHeight(0);
+    StepFrames();
+    ExpectOnScreen(rail, {0, 130, 50, 70});
 }
 
 TEST_F(CanvasLayout, NestedGroupsSettleInOnePassAndThenCostNothing) {

@@ -157,5 +157,41 @@ TEST_F(CanvasPointer, AnObjectDestroyedMidPressLeavesThePointerUsable) {
     EXPECT_EQ(log.events, "down up click ");
 }
 
+TEST_F(CanvasPointer, ARaisedObjectLeavesItsClipAndItsCoversButStaysUnderWhatComesAfterItsScreen) {
+    RectTransform& screen = Place(Root(), {0, 0, 300, 300});
+    RectTransform& window = Place(screen, {0, 0, 100, 100});
+    Add<RectMask>(window);
+    RectTransform& tip = Panel(window, {50, 0, 100, 50});
+    RectTransform& cover = Panel(screen, {0, 0, 60, 60});
+    RectTransform& dialog = Panel(Root(), {130, 0, 100, 100});
+    EXPECT_EQ(Hit({55, 10}), &cover);
+    EXPECT_EQ(Hit({120, 10}), nullptr) << "clipped by its window";
+
+    Canvas::Raise(*tip.GetGameObject(), *screen.GetGameObject());
+    EXPECT_EQ(Hit({55, 10}), &tip);
+    EXPECT_EQ(Hit({120, 10}), &tip);
+    EXPECT_EQ(Hit({140, 10}), &dialog);
+
+    window.SetAnchoredPosition({20, 0});
+    StepFrames();
+    ExpectOnScreen(tip, {70, 0, 100, 50});
+    screen.GetGameObject()->SetActive(false);
+    EXPECT_EQ(Hit({120, 10}), nullptr) << "hidden with its parent";
+    screen.GetGameObject()->SetActive(true);
+    EXPECT_EQ(Hit({120, 10}), &tip);
+
+    Canvas::Lower(*tip.GetGameObject());
+    EXPECT_FALSE(Canvas::IsRaised(*tip.GetGameObject()));
+    EXPECT_EQ(tip.Parent().Get(), &window);
+    EXPECT_EQ(tip.SiblingIndex(), 0);
+    EXPECT_EQ(Hit({125, 10}), nullptr);
+
+    Canvas::Raise(*tip.GetGameObject(), *screen.GetGameObject());
+    const Ref<GameObject> raised = tip.GetGameObject();
+    Destroy(screen.GetGameObject());
+    StepFrames(2);
+    EXPECT_FALSE(raised) << "destroyed with its parent";
+}
+
 } // namespace
 } // namespace velmora

@@ -1,10 +1,12 @@
 #include "events/streakchest/StreakChestFTUEView.h"
 
 #include "app/App.h"
+#include "app/dialogs/ToastManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
+#include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestButton.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
@@ -109,6 +111,14 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
     driver.Advance(2);
     EXPECT_TRUE(IsStreakChestFTUEActive());
     EXPECT_TRUE(Shown("StreakChestHUDButton/Spotlight"));
+    // A toast of coins at home, which lies over the HUD, stays under the note.
+    ToastManager::PresentIconInfo("+50", "ui/coin", 0, ToastManager::Layer::UnderDialogs);
+    driver.Advance(0.2);
+    const auto place = [](const char* view) { return Driver::Find(view)->GetTransform()->SiblingIndex(); };
+    EXPECT_EQ(Driver::Find("StreakChestFTUEView")->GetTransform()->Parent(),
+              Driver::Find("FloatingTextIcon")->GetTransform()->Parent());
+    EXPECT_LT(place("FloatingTextIcon"), place("StreakChestFTUEView"));
+    EXPECT_LT(place("WorldMapRootView"), place("FloatingTextIcon"));
     EXPECT_FALSE(HUD()->PuzzleButton()->Enabled()) << "the rest of the HUD waits";
     driver.Tap("StreakChestHUDButton/Button");
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::StreakChestButton));
@@ -117,6 +127,30 @@ TEST_F(StreakChestTutorialTest, WithoutTheEventsTabTheRulesComeFirstThenTheButto
     EXPECT_TRUE(HUD()->PuzzleButton()->Enabled());
     CloseDialog(kDialog);
     EXPECT_FALSE(ShowStreakChestTutorialIfNeeded()) << "done";
+    DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(false);
+}
+
+TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCountsOnOnceItIsBack) {
+    DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(true);
+    for (const Tutorials done : {Tutorials::StreakChestInfo, Tutorials::StreakChestButton}) {
+        Player().CompleteTutorial(done);
+    }
+    AtHome();
+    ASSERT_TRUE(Shown("StreakChestHUDButton"));
+    const auto progress = [] { return Driver::Texts("StreakChestHUDButton/Progress"); };
+    const std::string before = progress();
+    const Ptr<UserStreakChestMessage> record =
+        StreakChest::UserStreakChest(*StreakChestManager::Instance().GetActiveStreakChestEvent());
+    ASSERT_TRUE(record);
+
+    HUD()->SendToBackground();
+    record->streakWins += 2;
+    HUD()->UpdateEventHUD();
+    EXPECT_EQ(progress(), before) << "held while the HUD is away";
+
+    driver.Advance(2);
+    ASSERT_TRUE(HUD()->IsShowingHUD());
+    EXPECT_EQ(progress(), Format("{0}/12", record->streakWins)) << "counted on once the HUD is back";
     DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(false);
 }
 

@@ -1,6 +1,9 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "driver/HomeDriver.h"
 #include "engine/canvas/Image.h"
 #include "events/EventManager.h"
 #include "events/survivalstreak/SurvivalStreakDebugActionsView.h"
@@ -9,6 +12,9 @@
 #include "events/survivalstreak/SurvivalStreakPopupView.h"
 #include "events/survivalstreak/SurvivalStreakRewardView.h"
 #include "events/survivalstreak/SurvivalStreakView.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -210,6 +216,18 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
     EXPECT_EQ(streak.lifetimeWins, 1);
     driver.WaitGone("SurvivalStreakView");
     EXPECT_FALSE(Manager().ActiveEvent()) << "the player is done with the event";
+}
+
+TEST_F(SurvivalStreakViews, AStreaksNewWinIsTheFirstThingTheHomeShowsEvenWithAnUpdateOnOffer) {
+    StartStreak();
+    Manager().HandleGameEnd(true);
+    PassEveryHomePopup(driver);
+    Manager().HandleGameEnd(true);
+    App::UserConfig()->softUpgradeVersion = AppConfig::VERSION();
+    App::User().lastEventPopupTime = 0;
+    ASSERT_TRUE(HomeController::Instance()->HUD()->ShowPopupsIfNeeded(true));
+    driver.WaitFor("SurvivalStreakView");
+    EXPECT_FALSE(Driver::Find("AppUpdateDialog")) << "the update waits for the next run of the popups";
 }
 
 TEST_F(SurvivalStreakViews, ThreeSurvivorsAtTheEndShareInTheSingular) {

@@ -1,0 +1,41 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/episodes/EpisodeListHints.h"
+#include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "lte/LTE.h"
+
+// The bottom menu's hint on the list of rooms: once the player's event is done, its career tab is pointed out from
+// the challenges tab, the way back to the rooms of the story.
+
+namespace velmora {
+
+namespace {
+
+void Configure(EpisodeView& list, EpisodeViewState state) {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        return;
+    }
+    menu->HideBackToCareerFTUE();
+    AppUser& user = App::User();
+    if (state != EpisodeViewState::Challenges || user.IsTutorialCompleted(Tutorials::LTEBackToCareer) ||
+        user.LTEExpansionID() <= 0 || list.TutorialActive()) {
+        return;
+    }
+    if (const Ptr<LTE> lte = user.GetLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {
+        menu->ShowBackToCareerFTUE();
+    }
+}
+
+CONTRIBUTE(EpisodeListHints, 700, "back to career", {.configure = &Configure});
+
+} // namespace
+
+} // namespace velmora
