@@ -63,7 +63,8 @@ struct FoundButtons {
 
 Global<FoundButtons> hudButtons;
 
-/// Where the HUD's buttons lie on screen while it shows, gathered once a frame.
+/// Where the HUD's buttons lie on screen while it shows, with whatever else of it takes the taps there, such as the
+/// counters: an icon under them could not be pressed. Gathered once a frame.
 const std::vector<Rect>& HUDButtonsOnScreen() {
     FoundButtons& found = *hudButtons;
     if (found.frame == Time::FrameCount()) {
