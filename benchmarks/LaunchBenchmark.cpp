@@ -14,6 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr int kReturningPlayer = 1;
+constexpr int kPlayerWithACell = 2;
 
 bool CanTap(std::string_view name) {
     const Ref<GameObject> object = Driver::Find(name);
@@ -29,11 +30,40 @@ bool ShowsACellsIcon() {
            });
 }
 
-/// The home takes presses: the title and the loading screen are gone, and the level can be started, a cell's icon
-/// tapped, or, for a new player, whose home opens on the first room's story, the story read on or skipped.
-bool IsHomeInteractive() {
+/// What the player taps first at home shows and can be tapped: the title and the loading screen are gone, and the
+/// level can be started, a cell's icon tapped, or, for a new player, whose home opens on the first room's story, the
+/// story read on or skipped.
+bool ShowsSomethingToTap() {
     return !Driver::Find("PreGame") && !Driver::Find("LoadingFullScreenDialog") &&
            (CanTap("PlayLevel") || ShowsACellsIcon() || CanTap("QuestConversationDialog/Chrome/Safe/Skip"));
+}
+
+/// The home takes presses: its build holds nothing back any more, and what the player would tap has stayed tappable
+/// for this long, so that a button that shows for a frame of an entrance, or while the build still holds the HUD
+/// and the icons, does not count.
+constexpr double kStaysTappableSeconds = 0.1;
+
+bool BuildHoldsNothing() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->Loaded() && !home->Loading();
+}
+
+/// Plays until the home takes presses; the game time when it first did, of the stretch that then held.
+double WaitForInteractiveHome(Driver& driver) {
+    double since = -1;
+    driver.WaitUntil(
+        [&] {
+            if (!BuildHoldsNothing() || !ShowsSomethingToTap()) {
+                since = -1;
+                return false;
+            }
+            if (since < 0) {
+                since = Time::PreciseRealTime();
+            }
+            return Time::PreciseRealTime() - since >= kStaysTappableSeconds;
+        },
+        "the home to take presses");
+    return since;
 }
 
 /// Plays from launch to the home as a player would, and tells how long the game made them wait: from launch until the
@@ -50,12 +80,13 @@ void WaitForHome(Driver& driver, benchmark::State& state) {
         driver.Tap("PreGame/Begin");
     }
     const double tapped = Time::PreciseRealTime();
-    driver.WaitUntil(IsHomeInteractive, "the home to take presses");
-    state.counters["homeAfterTapS"] = Time::PreciseRealTime() - tapped;
+    state.counters["homeAfterTapS"] = WaitForInteractiveHome(driver) - tapped;
 }
 
-/// A new player, or with 1 one who has been home before. The clock is stepped, so the prescribed waits cost only their
-/// frames' work; the time is that work, and the counters the waits, in game time. Nothing is drawn.
+/// A new player, whose home opens on the first room's story; with 1 one who has been home before and has the first
+/// cell's icon to tap; with 2 one who has finished a cell and so has the play button. The clock is stepped, so the
+/// prescribed waits cost only their frames' work; the time is that work, and the counters the waits, in game time.
+/// Nothing is drawn.
 void LaunchToHome(benchmark::State& state) {
     const LaunchOptions outer = Engine::Options();
     const Files::Path folder = std::filesystem::temp_directory_path() / Concat("velmora-launch-", getpid());
@@ -63,9 +94,13 @@ void LaunchToHome(benchmark::State& state) {
     Engine::Shutdown();
     for (auto _ : state) {
         state.PauseTiming();
-        if (state.range(0) == kReturningPlayer) {
+        if (state.range(0) != 0) {
             Engine::Start(launch);
-            GoHome(*std::make_unique<Driver>());
+            const auto before = std::make_unique<Driver>();
+            GoHome(*before);
+            if (state.range(0) == kPlayerWithACell) {
+                SkipHomeIntroductions(*before);
+            }
             Engine::Shutdown();
         }
         state.ResumeTiming();
@@ -81,7 +116,12 @@ void LaunchToHome(benchmark::State& state) {
         Engine::Start(outer);
     }
 }
-BENCHMARK(LaunchToHome)->Arg(0)->Arg(kReturningPlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LaunchToHome)
+    ->Arg(0)
+    ->Arg(kReturningPlayer)
+    ->Arg(kPlayerWithACell)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -36,6 +36,8 @@ constexpr Aim kAims[] = {
     {"Home after the tap, waits", "LaunchToHome/0", "homeAfterTapS", Kind::Below, 0.5, "s"},
     {"Returning: title's button, waits", "LaunchToHome/1", "titleButtonS", Kind::Below, 3, "s"},
     {"Returning: home after the tap, waits", "LaunchToHome/1", "homeAfterTapS", Kind::Below, 0.5, "s"},
+    {"With a cell: title's button, waits", "LaunchToHome/2", "titleButtonS", Kind::Below, 3, "s"},
+    {"With a cell: home after the tap, waits", "LaunchToHome/2", "homeAfterTapS", Kind::Below, 0.5, "s"},
     {"9x9 cascade, own time a frame, p99", "CascadeOn9x9/0", "p99Ms", Kind::Below, 2, "ms"},
     {"9x9 cascade, windowless speed", "CascadeOn9x9/0", "timesRealTime", Kind::Above, 100, "x real time"},
     {"9x9 cascade, draw calls a frame", "CascadeOn9x9/1", "mostDrawCalls", Kind::Below, 40, ""},

@@ -132,6 +132,8 @@ Call Backend::OpenCall(const HttpRequest& request, std::string_view form) {
     const std::string address = _options.publicAddress.empty() ? "http://" + request.host : _options.publicAddress;
     Call call(WebForm::Parse(AsText(fields)), _database, _content, address, request.client);
     call.rivals = _options.rivals;
+    call.pageAddress = _options.pagesAtListeningAddress ? Concat("http://", _options.address, ":", Port()) : address;
+    call.webstorePurchaseFlow = _options.webstorePurchaseFlow;
     return call;
 }
 

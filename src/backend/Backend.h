@@ -23,6 +23,12 @@ public:
         std::filesystem::path contentFolder = ContentFiles::DefaultFolder();
         /// How clients reach this server, such as "https://example.com". When empty, each request says.
         std::string publicAddress;
+        /// Addresses the web shop's pages at the address and port that this server listens on, so that a browser
+        /// can open them where the public address is a name that only the game resolves.
+        bool pagesAtListeningAddress = false;
+        /// How the shop offers the web store to every player: 0 not at all, 1 as a choice at purchase, 2 with a web
+        /// button of its own. When absent, each player's store country decides.
+        std::optional<int32_t> webstorePurchaseFlow;
         std::string protectionKey = ByteProtector::ConfiguredKey();
         /// Publishes a schedule written afresh each day; without it, the schedule is that of the published content.
         ContentFiles::ScheduleWriter scheduleWriter;

@@ -13,6 +13,7 @@ Call::Call(WebForm fields, Database& database, const ContentFiles& content, std:
       accounts(database),
       content(content),
       serverAddress(std::move(serverAddress)),
+      pageAddress(this->serverAddress),
       client(std::move(client)),
       now(Clock::UnixSeconds()),
       _fields(std::move(fields)) {}

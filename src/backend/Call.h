@@ -43,6 +43,8 @@ public:
     Accounts accounts;
     const ContentFiles& content;
     const std::string serverAddress;
+    /// How a browser reaches the web shop's pages; the server's address unless the server says otherwise.
+    std::string pageAddress;
     /// The address that the request came from.
     const std::string client;
     /// Unix seconds.
@@ -50,6 +52,8 @@ public:
     /// The accounts whose sockets are closed once the call has succeeded.
     std::vector<AccountId> socketsToEnd;
     RivalSettings rivals;
+    /// The web store's purchase flow for every player, when the server sets one.
+    std::optional<int32_t> webstorePurchaseFlow;
 
 private:
     WebForm _fields;

@@ -64,6 +64,10 @@ void HomeController::OnEnable() {
 
 void HomeController::OnDisable() {
     // Hiding the home stops its routines, so a build or a camera move in flight ends here and must not stay marked.
+    // A build whose scenes were still loading is started again when the home shows.
+    if (_buildInFlight) {
+        _deferredBuild = std::exchange(_buildInFlight, nullptr);
+    }
     _loading = false;
     _loadingExpansionId = 0;
     if (_fader) {
@@ -256,7 +260,9 @@ void HomeController::SetActive(bool active) {
             FloatingTextView::DismissAll();
         }
     }
-    if (active && !_loaded) {
+    if (active && _deferredBuild) {
+        StartBuild(std::exchange(_deferredBuild, nullptr));
+    } else if (active && !_loaded) {
         StartCoroutine(BuildRoutine(true));
     }
 }

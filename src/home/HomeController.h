@@ -33,8 +33,7 @@ class UniversalCameraController;
 // home's camera off the rewards queue discards everything instead (RewardsQueue).
 // TODO(home): the home opens the level-start dialog itself, closing the drag-to-complete view first
 // (HUDViewController::PressedPlayButton), and asks for the arrow over the play button too (HUDView's tutorials).
-// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion), its end
-// (HUDView's skip button), and the room's completion animation (HUDViewController::PressedCompletionButton).
+// TODO(room-completion): the revisit fly-through with the HUD hidden while it plays (BuildExpansion).
 // TODO(home-outro): the home's outro mode, SetOutroMode, into which a garden's completion animation puts it
 // (GardenCompleteAnimationController).
 class HomeController : public Component {
@@ -237,9 +236,14 @@ private:
 
     Routine BuildRoutine(bool syncError);
     Routine WaitForContent(int64_t* expansionId);
+    /// Loads the build's scenes, or keeps the build for the home to start when it next shows: a hidden home runs no
+    /// routine.
+    void StartBuild(const Ptr<Build>& build);
     void BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room);
     void BuildFailed(const Ptr<Build>& build);
     void ResumeOwedCompletion(int64_t expansionId);
+    /// The room's scenes are loaded and drawn, no blocker of a switch covers them and the camera is still.
+    bool RoomAtRest() const;
     Routine EndLoadingAfterDelay();
     void ApplyTemporaryModifications(std::vector<Ptr<IUndoable>> edits);
     Routine DoLoadScene(Ptr<ExpansionMessage> expansion, std::string scenePath, Ptr<DIYWorkshopMessage> diyWorkshop,
@@ -290,6 +294,10 @@ private:
     /// No room could be built, so the home stops waiting for one.
     bool _buildGaveUp = false;
     Routine _endLoadingRoutine;
+    /// The build whose scenes are loading, until its success or failure step.
+    Ptr<Build> _buildInFlight;
+    /// A build asked for, or cut short, while the home was hidden: started when the home shows.
+    Ptr<Build> _deferredBuild;
     Routine _delayedShowHudRoutine;
     bool _playingCompletionAnimation = false;
     bool _isTakingScreenshot = false;

@@ -9,11 +9,13 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
 #include "home/rooms/FeatureRooms.h"
+#include "home/rooms/SceneTransitionFader.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -27,7 +29,8 @@ namespace velmora {
 
 namespace {
 
-/// The build stays marked as loading this long after it ends, so that a second start waits.
+/// The build stays marked as loading until the room rests on screen, at most this long after it ends, so that a
+/// second start waits.
 constexpr float kEndLoadingSeconds = 1;
 /// The one room whose cells stand in a child of its root.
 constexpr int64_t kContainedRoom = 2;
@@ -48,6 +51,9 @@ struct HomeController::Build : Object {
     Ptr<DIYItemMessage> diyItem;
     Completion onComplete;
     Ptr<ExpansionMessage> expansion;
+    std::string scenePath;
+    Ptr<DIYWorkshopMessage> workshop;
+    bool fadeTransition = false;
 };
 
 void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const Ptr<DIYItemMessage>& diyItem,
@@ -142,16 +148,37 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
         scenePath = debugScene;
         Log::Warning("Loading {0} instead of normal scene", scenePath);
     }
-    Ptr<DIYWorkshopMessage> workshop;
     if (ExpansionMessage::IsDIY(expansionId) && build->expansion->diyWorkshopId > 0) {
-        workshop = GetValueOrDefault(App::Context()->diyWorkshops, build->expansion->diyWorkshopId);
+        build->workshop = GetValueOrDefault(App::Context()->diyWorkshops, build->expansion->diyWorkshopId);
     }
-    LoadScene(build->expansion, scenePath, workshop, fadeTransition,
+    build->scenePath = std::move(scenePath);
+    build->fadeTransition = fadeTransition;
+    StartBuild(build);
+}
+
+void HomeController::StartBuild(const Ptr<Build>& build) {
+    if (!GetGameObject()->ActiveInHierarchy()) {
+        // Marked as loading, the build would hold the start-up build back for ever, as its load never starts.
+        Log::Info("BuildExpansion {0}: the home is hidden, so the room is built when it shows", build->expansionId);
+        _deferredBuild = build;
+        _buildInFlight = nullptr;
+        _loading = false;
+        _loadingExpansionId = 0;
+        return;
+    }
+    _deferredBuild = nullptr;
+    _buildInFlight = build;
+    _loading = true;
+    _loadingExpansionId = build->expansionId;
+    LoadScene(build->expansion, build->scenePath, build->workshop, build->fadeTransition,
               BindOwning(build, [this, build](Ref<GameObject> room) { BuildSucceeded(build, room); }),
               BindOwning(build, [this, build] { BuildFailed(build); }));
 }
 
 void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room) {
+    if (_buildInFlight == build) {
+        _buildInFlight = nullptr;
+    }
     const auto find = [&](std::string_view name) { return FindRecursively(room->GetTransform(), name, false); };
     const auto objectOf = [](const Ref<Transform>& transform) {
         return transform ? Ref<GameObject>(transform->GetGameObject()) : Ref<GameObject>();
@@ -224,6 +251,9 @@ void HomeController::ResumeOwedCompletion(int64_t expansionId) {
 }
 
 void HomeController::BuildFailed(const Ptr<Build>& build) {
+    if (_buildInFlight == build) {
+        _buildInFlight = nullptr;
+    }
     if (build->onComplete) {
         build->onComplete(false);
     }
@@ -242,8 +272,17 @@ void HomeController::BuildFailed(const Ptr<Build>& build) {
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
 }
 
+bool HomeController::RoomAtRest() const {
+    return _loaded && !_loadSceneRoutine.IsRunning() && !(_fader && _fader->Blocking()) && !_homeCamera->IsBusy();
+}
+
 Routine HomeController::EndLoadingAfterDelay() {
-    co_yield WaitForSeconds(kEndLoadingSeconds);
+    // The hold ends once the room has been drawn at rest, so that the player is not kept from a room that is there.
+    float waited = 0;
+    do {
+        co_yield NextFrame();
+        waited += Time::DeltaTime();
+    } while (waited < kEndLoadingSeconds && !RoomAtRest());
     _loading = false;
     _loadingExpansionId = 0;
     // Only now does nothing hold the last room's pictures, materials and meshes any more.

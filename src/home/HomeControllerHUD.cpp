@@ -3,11 +3,13 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "engine/graphics/Camera.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/completion/RoomCompleteCameraController.h"
 #include "hud/HUDView.h"
+#include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "lte/LTEManager.h"
 #include "render/pipeline/RenderSystem.h"
@@ -25,6 +27,14 @@ constexpr float kSuperRainbowIconDelay = 1;
 constexpr int64_t kHUDPatienceSeconds = 10;
 /// Below this level two finished cells call for the play button's arrow.
 constexpr int kArrowLevel = 6;
+
+/// A finished career room found at start-up leads to the list of rooms once, after the popups before it.
+bool ShowQueuedRoomSelection() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->ShowRoomSelectionIfNeeded();
+}
+
+CONTRIBUTE(HomePopups, 1100, "room selection", {.stage = HomePopups::Stage::High, .show = &ShowQueuedRoomSelection});
 
 } // namespace
 

@@ -211,7 +211,7 @@ void HUDView::HeaderPass() {
     UpdateBottomMenuHUD();
     SetGems(user.Gems() - RewardsQueue::Instance().TotalQueuedGems());
     SetCoins(user.Coins() - RewardsQueue::Instance().TotalQueuedCoins());
-    SetActiveIfNotNull(_gemsButtonBadge, false);
+    UpdateGemsButtonBadge();
     for (const Ref<GameObject>& container : _iapEnabledContainers) {
         SetActiveIfNotNull(container, App::Config().IsIAPEnabled());
     }
@@ -374,6 +374,15 @@ void HUDView::DisableHUD() {
     SetButtonEnabled(_coinsButton, false);
 }
 
+void HUDView::EnableHUDIcon(const Ref<Component>& icon) {
+    if (!icon) {
+        return;
+    }
+    for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
+        button->SetEnabled(true);
+    }
+}
+
 void HUDView::HideRestOfHUD() {
     SetActiveIfNotNull(_restOfHUDcontainer, false);
 }
@@ -395,7 +404,9 @@ void HUDView::HideFlythroughSkipButton() {
 }
 
 void HUDView::OnPlaythroughSkipPressed() {
-    HideFlythroughSkipButton();
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->EndFlythrough();
+    }
 }
 
 void HUDView::PauseHUDFeatureAnimations() {

@@ -54,6 +54,8 @@ public:
     void SendToBackground();
     void EnableHUD();
     void DisableHUD();
+    /// Lets the icon that a first showing points at take its press, whatever the rest of the HUD is doing.
+    void EnableHUDIcon(const Ref<Component>& icon);
     /// The end of the HUD's show clip: the home may download, and the buttons take presses.
     void GameLoaded();
     /// The end of the hide clip.
@@ -78,6 +80,7 @@ public:
     void UpdateEnergyButton();
     void UpdateTimerText();
     void UpdateSettingsBadge();
+    void UpdateGemsButtonBadge();
     void UpdateBottomMenuHUD();
     void UpdatePiggyBankButton();
     void UpdateRoomTaskListButton();
@@ -157,6 +160,11 @@ public:
     bool ShowWorldwideAppInstallIfNeeded() { return false; }
     void ShowRoomSelection();
     void ShowRoomCompleteDialog();
+    /// A fresh dialog for each finished room.
+    void ShowRoomCompleteView();
+    /// Made on first use, and shown.
+    Ref<RoomCompleteView> GetRoomCompleteView();
+    bool IsRoomCompleteActive() const;
     bool WasVIPRoom() const;
 
     // The tutorials.

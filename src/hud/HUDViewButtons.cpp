@@ -5,6 +5,7 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/net/Network.h"
@@ -180,6 +181,10 @@ void HUDView::OnRoomButtonPressed() {
 }
 
 void HUDView::OnBluePrintButtonPressed() {
+    if (_blueprintTutorialContainer && _blueprintTutorialContainer->ActiveSelf()) {
+        App::User().CompleteTutorial(Tutorials::BluePrint);
+        _blueprintTutorialContainer->SetActive(false);
+    }
     SendToBackground();
     if (_controller) {
         _controller->PressedBluePrintButton();

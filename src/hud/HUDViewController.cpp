@@ -8,6 +8,7 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "decor/blueprint/BluePrintDialogViewController.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -122,9 +123,25 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
     return true;
 }
 
-void HUDViewController::PressedBluePrintButton() {}
+void HUDViewController::PressedBluePrintButton() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home) {
+        home->HideAllCTA();
+        home->HideHUD();
+    }
+    BluePrintDialogViewController::Present(New<BluePrintDialogViewController>([] {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->ShowHUD();
+            home->Refresh(true, true);
+        }
+    }));
+}
 
-void HUDViewController::PressedCompletionButton() {}
+void HUDViewController::PressedCompletionButton() {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->PlayCompletionAnimation();
+    }
+}
 
 void HUDViewController::PressedRoomButton(bool showQueuedDIYItem) {
     if (_hudView) {

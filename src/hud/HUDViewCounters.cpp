@@ -15,6 +15,9 @@
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "referral/SocialReferralManager.h"
+#include "services/ads/RewardedVideoManager.h"
+#include "store/StoreManagerCombined.h"
+#include "store/shop/SmartShopCells.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -118,6 +121,18 @@ void HUDView::UpdateSettingsBadge() {
     if (count > 0) {
         SetText(_settingsButtonBadgeText, std::to_string(count));
     }
+}
+
+void HUDView::UpdateGemsButtonBadge() {
+    RewardedVideoManager& videos = RewardedVideoManager::Instance();
+    videos.Setup();
+    const bool videoReady = videos.IsReadyForPlacement(SmartCurrencyRewardedVideoView::kPlacementGem);
+    const bool purchasePending = App::Store().HasPendingGemPurchase();
+    SetActiveIfNotNull(_gemsButtonBadge, videoReady || purchasePending);
+    // A purchase still to be credited outranks the free video.
+    SetText(_gemsButtonBadgeText, purchasePending ? "!"
+                                  : videoReady    ? LocalizationManager::Instance().GetStringForNumber(1)
+                                                  : "");
 }
 
 void HUDView::UpdateBottomMenuHUD() {

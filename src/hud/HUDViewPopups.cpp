@@ -15,8 +15,10 @@
 #include "home/completion/RoomCompleteView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
+#include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/LevelRules.h"
@@ -33,6 +35,7 @@ namespace {
 using Stage = HomePopups::Stage;
 
 constexpr const char* kGameTitle = "Velmora";
+constexpr const char* kInitialBoostBundleTemplate = "home/ui/InitialBoostBundleRewardView";
 /// Where a banned player writes to, unless the launch sets another address.
 constexpr const char* kSupportEmail = "support@velmora.game";
 
@@ -167,7 +170,7 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
                 home->PlayButtonPressed();
             }
         },
-        {}, true);
+        {}, true, kInitialBoostBundleTemplate);
     return true;
 }
 
@@ -199,7 +202,7 @@ void HUDView::ShowBanDialog() {
 }
 
 void HUDView::ShowRoomSelection() {
-    if (_roomComplete && _roomComplete->GetGameObject()->ActiveSelf()) {
+    if (IsRoomCompleteActive()) {
         _roomComplete->HideRoomCompleteDialog();
     }
     AppUser& user = App::User();
@@ -207,13 +210,23 @@ void HUDView::ShowRoomSelection() {
         ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
+    const int64_t eventRoom = user.LTEExpansionID();
+    if (const Ptr<LTE> lte = user.GetLTE(); eventRoom >= 1 && lte && !lte->IsCompleted()) {
+        return stay();
+    }
     const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
     const int64_t vipRoom = vip ? vip->expansionId : 0;
     if (vipRoom > 0 && !user.IsEpisodeDone(vipRoom)) {
         return stay();
     }
-    if (user.LTEExpansionID() == 0 && vipRoom == 0 && !user.IsExpansionDone(user.ExpansionID())) {
+    if (eventRoom == 0 && vipRoom == 0 && !user.IsExpansionDone(user.ExpansionID())) {
         return stay();
+    }
+    if (App::Config().IsLTERoom() && eventRoom > 0 && ExpansionMessage::IsLTERoom(eventRoom)) {
+        return ShowEpisodeView(eventRoom, EpisodeViewState::Challenges, false);
+    }
+    if (App::Config().IsDIY() && eventRoom > 0 && ExpansionMessage::IsDIY(eventRoom)) {
+        return ShowEpisodeView(0, EpisodeViewState::DIY, false);
     }
     if (WasVIPRoom()) {
         return ShowEpisodeView(0, EpisodeViewState::VIP, false);
@@ -223,7 +236,8 @@ void HUDView::ShowRoomSelection() {
 }
 
 bool HUDView::WasVIPRoom() const {
-    return false;
+    const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
+    return App::Config().IsVIP() && vip && vip->expansionId > 0 && ExpansionMessage::IsVIP(vip->expansionId);
 }
 
 } // namespace velmora

@@ -1,31 +1,65 @@
 #include "hud/HUDView.h"
 
+#include "app/control/VoiceoverManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
+#include "puzzle/control/GameController.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
+#include "vip/VIPManager.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr char kRoomCompleteMusic[] = "sound/sfx/sfx_room_complete/sfx_room_complete.wav";
+/// The home's own music comes back once the fanfare has had its moment.
+constexpr float kMainMusicDelay = 6.5f;
 
 } // namespace
 
 void HUDView::ShowRoomCompleteDialog() {
     HideHUD(false, false);
+    // The pointer to the next room of a set would stand over the dialog.
+    SetActiveIfNotNull(_secondaryExpansionTutorialContainer, false);
+    ShowRoomCompleteView();
+    AudioController::Instance().PlayBGMusic(kRoomCompleteMusic, false, false, false);
+    GameController::PlayMainMusic(kMainMusicDelay);
+    VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::RoomComplete, {}, 0);
+    if (WasVIPRoom()) {
+        VIPManager::Instance().SetPendingRoomCompletion(true);
+    }
+}
+
+void HUDView::ShowRoomCompleteView() {
     if (_roomComplete) {
         Destroy(_roomComplete->GetGameObject());
+        _roomComplete = nullptr;
     }
-    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), RoomCompleteView::kPrefabName);
-    _roomComplete = made ? made->GetComponent<RoomCompleteView>() : nullptr;
-    if (!_roomComplete) {
+    if (const Ref<RoomCompleteView> view = GetRoomCompleteView()) {
+        view->ShowRoomCompleteDialog();
+    } else {
+        // Without its dialog the finished room still leads on.
         ShowRoomSelection();
-        return;
     }
-    _roomComplete->Config(this);
-    _roomComplete->ShowRoomCompleteDialog();
-    AudioController::Instance().PlayBGMusic(kRoomCompleteMusic, false, false, false);
+}
+
+Ref<RoomCompleteView> HUDView::GetRoomCompleteView() {
+    if (!_roomComplete) {
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(GetGameObject(), RoomCompleteView::kPrefabName);
+        _roomComplete = made ? made->GetComponent<RoomCompleteView>() : nullptr;
+        if (!_roomComplete) {
+            return nullptr;
+        }
+        _roomComplete->Config(this);
+    }
+    _roomComplete->GetGameObject()->SetActive(true);
+    return _roomComplete;
+}
+
+bool HUDView::IsRoomCompleteActive() const {
+    return _roomComplete && _roomComplete->GetGameObject()->ActiveSelf();
 }
 
 } // namespace velmora

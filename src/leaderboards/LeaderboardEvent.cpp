@@ -54,6 +54,8 @@ public:
     std::string UpcomingTemplatePath() const override { return MetaData(*_event).LeaderboardUpcomingTemplatePath; }
     int BadgeCount() const override { return LeaderboardEvent::BadgeCount(*_event); }
     EventTabEventType EventTabType() const override { return EventTabEventType::Leaderboard; }
+    std::string TabGroup() const override { return GroupKey(*_event); }
+    bool HasStopped() const override { return HasStoppedForTab(*_event); }
     UpcomingLook GetUpcomingLook() const override {
         const std::string group = GroupKey(*_event);
         if (group == "leaderboard_infinite_energy_boost") {
@@ -64,6 +66,8 @@ public:
         }
         return _event->collectColor != 0 ? UpcomingLook::Color : UpcomingLook::Template;
     }
+
+    const Ptr<LeaderboardEventMessage>& Event() const { return _event; }
 
 private:
     Ptr<LeaderboardEventMessage> _event;
@@ -255,6 +259,21 @@ int BadgeCount(const LeaderboardEventMessage& event) {
 
 Ptr<IEventsTabEvent> AsTabEvent(const Ptr<LeaderboardEventMessage>& event) {
     return event ? New<LeaderboardTabEvent>(event) : nullptr;
+}
+
+Ptr<LeaderboardEventMessage> FromTabEvent(const Ptr<IEventsTabEvent>& event) {
+    const auto* board = dynamic_cast<const LeaderboardTabEvent*>(event.Get());
+    return board ? board->Event() : nullptr;
+}
+
+bool HasStoppedForTab(const LeaderboardEventMessage& event) {
+    const Ptr<UserLeaderboardEventMessage> record = UserEvent(event);
+    if (record && record->bucketID > 0) {
+        const bool resultUnseen = !record->seenCompleteFlow && IsCompleted(event);
+        return !resultUnseen && !EventManager::IsActive(event.globalStartTime, event.globalEndTime);
+    }
+    return !EventManager::IsActive(event.globalStartTime,
+                                   event.globalEndTime - MetaData(event).MinimumTimeRemainingToStart);
 }
 
 } // namespace velmora::LeaderboardEvent

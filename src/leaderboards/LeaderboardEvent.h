@@ -60,6 +60,11 @@ std::vector<Ptr<RewardItemMessage>> GetUserRankReward(const LeaderboardEventMess
 int BadgeCount(const LeaderboardEventMessage& event);
 /// The event as the events tab lists it.
 Ptr<IEventsTabEvent> AsTabEvent(const Ptr<LeaderboardEventMessage>& event);
+/// The leaderboard event that the tab lists, or none for another kind of event.
+Ptr<LeaderboardEventMessage> FromTabEvent(const Ptr<IEventsTabEvent>& event);
+/// Whether the board has stopped running for the events tab: a joined board at its end once its result is seen, any
+/// other once less than its kind's minimum time to start is left.
+bool HasStoppedForTab(const LeaderboardEventMessage& event);
 
 } // namespace LeaderboardEvent
 

@@ -17,9 +17,6 @@ class UserStateMessage;
 /// The hub of every leaderboard event: which are running, scheduled or just ended, starting the legacy boards, joining
 /// the player to a backend board, the results and qualification gifts, and the removal of finished records. The events
 /// are the content's; the player's part in each is a record in the saved state, keyed by event id.
-// TODO(leaderboards): the events tab leaves out the boards that have stopped running, lists each board kind to come
-// once by its group key, and keeps a finished board whose results are unseen among the running ones; it completes
-// the boards' tutorial for a joined board that collects no colour (EventsView).
 class LeaderboardManager {
 public:
     using JoinHandler = Action<bool, Ptr<ScoreLeaderboard>>;

@@ -18,8 +18,7 @@ class UserLTEReplacementMessage;
 // TODO(lte): the HUD's wide top bar and "ShowLTE" flag while the event's currency shows (HUDView::UpdateEventCurrency),
 // the blueprint button in a room event too (HUDViewRails), the tutorial's arrow at the event button hidden with the
 // HUD, and the room's and the furniture event's tooltips once each as HomePopups steps.
-// TODO(lte): the HUD's room selection keeps the player in an unfinished room and opens a finished one's tab
-// (HUDView::ShowRoomSelection); HUDViewController::ShowLTEpisode opens the challenges tab for a room event.
+// TODO(lte): HUDViewController::ShowLTEpisode opens the challenges tab for a room event.
 // TODO(lte): the bottom menu (BottomMenuScreens): the challenges and furniture badges count the cells that the active
 // rooms can complete, a room selects the challenges tab first, and the challenges tab goes straight into the active
 // room and finishes its tutorial.

@@ -34,6 +34,7 @@ Global<StoreManagerWeb> instance;
 constexpr char kWebSuffix[] = "_web";
 constexpr char kBusyText[] = "We're processing another transaction. Please try again later.";
 constexpr char kUnexpectedText[] = "Unexpected error occurred.";
+constexpr char kNoBrowserText[] = "The web store could not be opened. Please try again later.";
 constexpr char kCreditFailedText[] = "credit failed";
 constexpr char kAlreadyCreditedText[] = "already credited";
 constexpr char kFakeOrderId[] = "fakePurchase";
@@ -249,8 +250,13 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
                 ProcessingViewController::Dismiss();
                 return Answer(false, "", "Unable to start purchase. Please try again later.");
             }
+            // The purchase waits for the player to come back from the browser; with no browser, there is nothing to
+            // wait for.
+            if (!DeviceUtils::Instance().OpenURL(reply->checkoutUrl)) {
+                ProcessingViewController::Dismiss();
+                return Answer(false, "", kNoBrowserText);
+            }
             _pendingProductIdForFocusCheck = productId;
-            DeviceUtils::Instance().OpenURL(reply->checkoutUrl);
         }));
 }
 
@@ -566,7 +572,7 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
         MarkFreeGiftClaimedLocally(*gift);
         RemovePendingFreeGift(*gift);
         SaveNow();
-        // TODO(webstore): WebstoreFreeGiftRowButton::ReconfigureAll, once the gift row button is built.
+        WebstoreFreeGiftRowButton::ReconfigureAll();
         return AnswerGift(true, productId, "");
     }
     if (reply->success && reply->id != 0 && Concat(reply->id) != gift->orderId) {

@@ -19,8 +19,7 @@ class VIPStateMessage;
 // chapter cells, finished and locked cells and chapter rewards (EpisodeView::ReloadVIP).
 // TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames), and the
 // drag dialog shows the VIP currency (DecurseViewController).
-// TODO(vip): the HUD tells a finished VIP room from a career one (HUDView::WasVIPRoom, false until then), and a drag
-// dialog opening hides the VIP tutorial's pointer at the icons (HomeController::ActivateDecurseView).
+// TODO(vip): a drag dialog opening hides the VIP tutorial's pointer at the icons (HomeController::ActivateDecurseView).
 // TODO(vip): a VIP room's cells pay in tickets with their own need toast (CellBehaviour::Decurse), and its rooms count
 // the cells that the tickets can complete (CTAUtils::ComputeNotificationCount).
 // TODO(vip): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.

@@ -253,6 +253,50 @@ TEST_F(BackendTest, AWebOrderIsListedOnceItIsPaidUntilItsOwnAccountConsumesIt) {
     EXPECT_TRUE(Post("v1/webstore/purchases/unconsumed", phone)["purchases"].Elements().empty());
 }
 
+TEST_F(BackendTest, TheLoginOffersTheWebButtonsToPlayersWhoseStoreIsInTheUS) {
+    const struct {
+        const char* scc;
+        const char* loc;
+        int flow;
+    } cases[] = {
+        {"US", "de_DE", 2}, {"us", "", 2},    {"", "en_US", 2}, {"", "en-us", 2},
+        {"DE", "en_US", 0}, {"", "fr_FR", 0}, {"", "en", 0},    {"", "", 0},
+    };
+    for (const auto& [scc, loc, flow] : cases) {
+        SCOPED_TRACE(Concat(scc, " ", loc));
+        const Json webstore =
+            Post("v3/login", With(Player(1), {{"appsid", kPhone}, {"scc", scc}, {"loc", loc}}))["webstore"];
+        EXPECT_EQ(webstore["purchaseFlow"], Json(flow)) << "a plain number, as the shop reads it";
+        EXPECT_EQ(webstore["directCart"], Json(true));
+    }
+}
+
+TEST_F(BackendTest, ABackendThatTheGameAloneResolvesAddressesItsPagesAtItsOwnPortAndMaySetTheFlowForAll) {
+    Backend named{{.databaseFile = folder / "named.sqlite",
+                   .contentFolder = folder / "remote",
+                   .publicAddress = "http://velmora.localhost",
+                   .pagesAtListeningAddress = true,
+                   .webstorePurchaseFlow = 1}};
+    const auto post = [&](std::string_view path, const Fields& fields) {
+        KorrinRequest request;
+        for (const auto& [name, value] : fields) {
+            request.AddField(name, value);
+        }
+        const std::string address = Concat("http://127.0.0.1:", named.Port(), "/api/3001/", path);
+        const std::string body = Finish(WebRequest::Post(address, request.ToWWWForm()))->Text();
+        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(body))));
+    };
+    const std::string own = Concat("http://127.0.0.1:", named.Port(), "/webshop/");
+    const Json login = post("v3/login", With(Player(1), {{"appsid", kPhone}, {"scc", "US"}}));
+    EXPECT_EQ(login["webstore"]["purchaseFlow"], Json(1));
+    EXPECT_THAT(login["webstore"]["communityPageUrl"].To<std::string>(), testing::StartsWith(own + "community?"));
+    const Json checkout = post("v1/webstore/checkout", {{"st", login["sessionToken"].To<std::string>()},
+                                                        {"productID", "in.dovo.velmoraplus.favor.20_web"}});
+    const std::string page = checkout["checkoutUrl"].To<std::string>();
+    ASSERT_THAT(page, testing::StartsWith(own + "checkout?"));
+    EXPECT_THAT(Finish(WebRequest::Get(page))->Text(), testing::HasSubstr("$19.99"));
+}
+
 TEST_F(BackendTest, TheCheckoutPageShowsOrderTextsAsTextAndRefusesUnknownBaskets) {
     SessionOf(kPhone, 1);
     // An order's texts were checked when it was made; the page does not count on that.

@@ -148,6 +148,16 @@ bool PassEventsTabPointer(Driver& driver) {
     return true;
 }
 
+/// The gift dialog's collect button, in the common look or in the first boosts' own.
+std::string GiftButton() {
+    for (const char* path : {"EventRewardView/Next", "InitialBoostBundleRewardView/Next"}) {
+        if (Driver::Find(path)) {
+            return path;
+        }
+    }
+    return "EventRewardView/Next";
+}
+
 /// Answers what the home holds up, as a player would: a tutorial is followed, a gift taken and any other popup
 /// closed. False when nothing was up.
 bool AnswerPopup(Driver& driver) {
@@ -160,17 +170,17 @@ bool AnswerPopup(Driver& driver) {
     } else if (const Ref<GameObject> race = SpotlitIcon()) {
         driver.TapAt(Driver::ScreenCentre(*race));
         driver.Advance(kSettleSeconds * 2);
-    } else if (Driver::Find("EventRewardView/Next")) {
+    } else if (Driver::Find(GiftButton())) {
         // A gift is taken with its own button.
-        driver.Tap("EventRewardView/Next");
+        driver.Tap(GiftButton());
         driver.Advance(kSettleSeconds);
     } else if (ViewPresentationManager::Instance().IsPresenting()) {
         // A popup that is still coming in has no buttons yet; the back key would go past it to the home, which
         // asks whether to leave the game.
         driver.Advance(kSettleSeconds);
         // A gift is taken with its own button; the back key only hurries it.
-        if (Driver::Find("EventRewardView/Next")) {
-            driver.Tap("EventRewardView/Next");
+        if (Driver::Find(GiftButton())) {
+            driver.Tap(GiftButton());
         } else {
             driver.Back();
         }
@@ -379,12 +389,13 @@ void PassHomePopups(Driver& driver) {
 }
 
 void TakeFirstBoostGift(Driver& driver) {
-    if (!Driver::Find("EventRewardView/Next") || App::User().IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
+    if (!Driver::Find(GiftButton()) || App::User().IsTutorialCompleted(Tutorials::InitialBoostBundle)) {
         return;
     }
     // The gift leads on to the level-start dialog, which is closed again.
-    driver.Tap("EventRewardView/Next");
-    driver.WaitGone("EventRewardView");
+    const std::string gift = GiftButton();
+    driver.Tap(gift);
+    driver.WaitGone(gift.substr(0, gift.find('/')));
     driver.Tap("LevelStartDialogLandscape/Close");
     driver.WaitGone("LevelStartDialogLandscape");
 }

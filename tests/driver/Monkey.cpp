@@ -353,6 +353,7 @@ const std::vector<Monkey::Action>& Monkey::Actions() {
         {"hint", 10, &Monkey::InLevel, &Monkey::PlayHintedMove},
         {"back", 8, &Monkey::Always, &Monkey::PressBack},
         {"pause", 3, &Monkey::Always, &Monkey::PauseAndResume},
+        {"leave", 2, &Monkey::Always, &Monkey::LeaveAndComeBack},
         {"clock", 3, &Monkey::Always, &Monkey::JumpClock},
         {"wait", 6, &Monkey::Always, &Monkey::Wait},
         {"network", 2, &Monkey::Always, &Monkey::ToggleNetwork},
@@ -562,6 +563,9 @@ void Monkey::CheckWayOut() {
         if (!exits.empty()) {
             _driver->TapAt(Driver::ScreenCentre(*exits.back()));
         } else if (!ViewsOnTop().empty()) {
+            // A web checkout holds the game until the player comes back from the browser.
+            Application::SetFocused(false);
+            Application::SetFocused(true);
             _driver->Back();
         }
     }
@@ -979,6 +983,13 @@ void Monkey::PauseAndResume() {
         JumpClock();
     }
     Application::SetPaused(false);
+    _driver->Advance(_random.Range(0.2f, 1.f));
+}
+
+void Monkey::LeaveAndComeBack() {
+    Application::SetFocused(false);
+    _driver->Advance(_random.Range(0.5f, 3.f));
+    Application::SetFocused(true);
     _driver->Advance(_random.Range(0.2f, 1.f));
 }
 

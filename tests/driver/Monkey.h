@@ -137,6 +137,8 @@ private:
     void PlayHintedMove();
     void PressBack();
     void PauseAndResume();
+    /// Goes to another window, as to the browser for a web checkout, and comes back.
+    void LeaveAndComeBack();
     void JumpClock();
     void ToggleNetwork();
     void Wait();

@@ -248,5 +248,18 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
     }
 }
 
+TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOnce) {
+    Finish(kParlour);
+    Player().DebugSetLevel(5);
+    Launch();
+    const auto listShows = [] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); };
+    ASSERT_TRUE(driver.TryWaitUntil(listShows, 20)) << "the popup chain leads on to the list of rooms";
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitUntil([&] { return !listShows(); }, "the list to close");
+    driver.Advance(20);
+    EXPECT_FALSE(listShows()) << "once";
+}
+
 } // namespace
 } // namespace velmora::test

@@ -1,10 +1,18 @@
 #include "hud/HUDView.h"
 
+#include "config/player/Tutorials.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
 #include "hud/RewardsQueue.h"
+#include "messages/content/CellMessage.h"
 #include "render/pipeline/CoreRenderer.h"
+#include "services/ads/RewardedVideoManager.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioNode.h"
+#include "services/billing/GoogleIABPurchase.h"
+#include "store/StoreManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -19,6 +27,15 @@ protected:
 
     static std::string Shown(const char* counter) {
         return Driver::Find(Concat("Counters/", counter, "/Amount"))->GetComponent<FontController>()->GetText();
+    }
+
+    static bool Showing(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    static std::string Music() {
+        return AudioController::Instance().GetTransform()->Find("music_source")->GetComponent<AudioNode>()->FileName();
     }
 
     /// The HUD takes presses again once its show clip has ended.
@@ -133,6 +150,88 @@ TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButton
         ASSERT_GT(bounds("BottomMenuHUDView/Bar/Tabs").height, 0);
         EXPECT_GE(bounds("PlayLevel").y, bounds("BottomMenuHUDView/Bar/Tabs").YMax()) << "the button stands on the bar";
     });
+}
+
+TEST_F(HUDViewTest, TheGemButtonsBadgeTellsOfAFreeVideoAndMoreUrgentlyOfAPurchaseStillToCredit) {
+    // The backend's reply to the login turns the videos on.
+    LaunchOptions options = DefaultOptions();
+    options.backend = "local";
+    options.dataFolder /= "videos";
+    Launch(options);
+    ASSERT_TRUE(HUDWorks());
+    ASSERT_TRUE(driver.TryWaitUntil([] { return RewardedVideoManager::Instance().IsReadyForPlacement("HUD"); }, 10));
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    ASSERT_TRUE(Showing("Counters/Gems/Badge"));
+    EXPECT_EQ(Driver::Texts("Counters/Gems/Badge"), "1");
+
+    StoreManager::Instance().SetPendingPurchases(
+        {New<GoogleIABPurchase>(GoogleIABPurchase{.ProductId = "in.dovo.velmoraplus.favor.5"})});
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    EXPECT_EQ(Driver::Texts("Counters/Gems/Badge"), "!");
+}
+
+TEST_F(HUDViewTest, TheSkipButtonEndsTheRoomsFlyThroughAndTheHomeGoesOn) {
+    ASSERT_TRUE(HUDWorks());
+    const Ref<HomeController> home = HomeController::Instance();
+    home->PlayCompletionAnimation();
+    driver.Advance(0.5);
+    ASSERT_TRUE(home->PlayingCompletionAnimation());
+    ASSERT_TRUE(Showing("FlythroughSkip"));
+    EXPECT_EQ(Driver::Texts("FlythroughSkip"), "Skip");
+    driver.Tap("FlythroughSkip");
+    EXPECT_TRUE(driver.TryWaitUntil([&] { return !home->PlayingCompletionAnimation(); }, 0.5))
+        << "the fly-through stops at the press";
+    EXPECT_FALSE(Showing("FlythroughSkip"));
+}
+
+TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwayAndTheHUDComesBack) {
+    // The hint points at the button once three cells are finished.
+    for (int64_t cell : {462002, 462003}) {
+        Player().CompleteCell(cell, true, 1);
+    }
+    Player().DebugSetLevel(3);
+    HomeController::Instance()->Refresh(true, true);
+    driver.Advance(HUDView::kHeaderSeconds * 2);
+    ASSERT_TRUE(HUDWorks());
+    ASSERT_TRUE(Showing("BluePrint"));
+    EXPECT_TRUE(Showing("BluePrint/BlueprintTutorial"));
+
+    driver.Tap("BluePrint");
+    driver.WaitFor("BluePrintDialog");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::BluePrint));
+    EXPECT_FALSE(HUD()->IsShowingHUD());
+    for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+        EXPECT_FALSE(cell->CTAShowing()) << "no marker of the room over the plan: " << cell->Cell()->id;
+    }
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitGone("BluePrintDialog");
+    EXPECT_TRUE(HUDWorks());
+    EXPECT_FALSE(Showing("BluePrint/BlueprintTutorial"));
+}
+
+TEST_F(HUDViewTest, AfterTheRoomsFanfareTheHomesMusicComesBack) {
+    ASSERT_TRUE(HUDWorks());
+    HUD()->ShowRoomCompleteDialog();
+    driver.Advance(1);
+    EXPECT_TRUE(HUD()->IsRoomCompleteActive());
+    EXPECT_THAT(Music(), testing::HasSubstr("sfx_room_complete"));
+    driver.Advance(6);
+    EXPECT_THAT(Music(), testing::HasSubstr("bg_worldmap"));
+}
+
+TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOffersThem) {
+    Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
+    Player().DebugSetLevel(20);
+    ASSERT_TRUE(HUDWorks());
+    ASSERT_TRUE(HUD()->ShowInitialBoostBundleIfNeeded());
+    EXPECT_FALSE(HUD()->ShowInitialBoostBundleIfNeeded()) << "once a level";
+    driver.WaitFor("InitialBoostBundleRewardView");
+    EXPECT_EQ(Driver::Texts("InitialBoostBundleRewardView/Title"), "Boosts for you!");
+    driver.Advance(1);
+    driver.Tap("InitialBoostBundleRewardView/Next");
+    driver.WaitFor("LevelStartDialogLandscape");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::InitialBoostBundle));
 }
 
 } // namespace

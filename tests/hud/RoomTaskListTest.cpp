@@ -1,4 +1,6 @@
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/graphics/Camera.h"
@@ -59,6 +61,27 @@ TEST_F(RoomTaskList, ListsOnlyOpenCellsInTheirOrderAndMarksALoneOneAsTheLast) {
         EXPECT_EQ(model.tasks.front().isLastTask, model.tasks.size() == 1);
         EXPECT_EQ(model.tasks.front().currencyIconPath, RoomTaskListDataBuilder::kCoinIcon);
     }
+}
+
+TEST_F(RoomTaskList, EachTasksPriceButtonShowsWholeInsideTheListAtEitherShape) {
+    OnEachShape([&](DeviceShape) {
+        const Ref<RoomTaskListView> view = Open();
+        driver.Advance(1);
+        const auto bounds = [](const Ref<GameObject>& object) {
+            return RectUtility::ScreenBounds(*object->GetComponent<RectTransform>());
+        };
+        const Rect list = bounds(FindRecursively(view->GetGameObject(), "Viewport"));
+        int buttons = 0;
+        for (const Ref<Button>& button : view->GetGameObject()->GetComponentsInChildren<Button>()) {
+            if (button->GetGameObject()->Name() == "Buy") {
+                ++buttons;
+                const Rect buy = bounds(button->GetGameObject());
+                EXPECT_GE(buy.x, list.x - 1);
+                EXPECT_LE(buy.XMax(), list.XMax() + 1) << "not cut off by the list's edge";
+            }
+        }
+        EXPECT_GE(buttons, 1);
+    });
 }
 
 TEST_F(RoomTaskList, AnUnknownRoomHasNoTasksAndNoProgress) {

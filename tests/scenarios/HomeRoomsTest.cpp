@@ -318,5 +318,36 @@ TEST_F(HomeRooms, SwitchingRoomsShowsTheKitchenAndItsCellsAndLetsGoOfTheParlour)
     EXPECT_FALSE(parlourPicture);
 }
 
+TEST_F(HomeRooms, ARoomAskedForWhileTheHomeIsHiddenIsBuiltWhenItShows) {
+    HoldKitchen();
+    WaitForBuild();
+    Home().SetActive(false);
+    Home().SwitchToExpansion(kKitchen, false, nullptr, false, {}, true);
+    EXPECT_FALSE(Home().Loading()) << "nothing loads while the home is hidden";
+    driver.Step(3);
+    Home().SetActive(true);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the kitchen");
+    EXPECT_EQ(Home().ActiveExpansionID(), kKitchen);
+    EXPECT_EQ(Home().Cells().size(), 8u);
+    EXPECT_EQ(OpenCopies("SunnyParlour"), 0);
+}
+
+TEST_F(HomeRooms, ABuildCutShortByHidingTheHomeGoesOnWhenItShows) {
+    HoldKitchen();
+    WaitForBuild();
+    std::optional<bool> answer;
+    Home().BuildExpansion(kKitchen, false, nullptr, BindOwning(New<Object>(), [&](bool built) { answer = built; }),
+                          true);
+    driver.Step(2);
+    ASSERT_TRUE(Home().Loading() && !Home().Loaded()) << "the kitchen's scenes are still loading";
+    Home().SetActive(false);
+    driver.Step(3);
+    EXPECT_FALSE(answer.has_value());
+    Home().SetActive(true);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the kitchen");
+    EXPECT_EQ(Home().ActiveExpansionID(), kKitchen);
+    EXPECT_EQ(answer, std::optional(true)) << "the build's caller hears how it ended";
+}
+
 } // namespace
 } // namespace velmora::test

@@ -1,6 +1,7 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/ItemIds.h"
 #include "config/player/Tutorials.h"
+#include "core/pools/ObjectPool.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
@@ -16,10 +17,13 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
+#include "puzzle/board/Slot.h"
+#include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -81,6 +85,21 @@ TEST_F(LevelLoop, AWinPaysOnceReturnsTheLifeAndLeadsToTheNextLevel) {
     EXPECT_EQ(Player().Energy(), 5);
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+}
+
+TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
+    StartLevel();
+    puzzle.WinWithBot();
+    ASSERT_FALSE(FindObjectsOfType<Slot>(true).empty());
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("PlayLevel");
+    driver.Step(2);
+    EXPECT_THAT(FindObjectsOfType<Slot>(true), testing::IsEmpty()) << "its cells";
+    EXPECT_THAT(FindObjectsOfType<TileBehaviour>(true), testing::IsEmpty()) << "its pieces";
+    EXPECT_EQ(ObjectPoolFactory::GetObjectPool()->ObjectCountStartingWith("puzzle/"), 0) << "its idle effects";
+    StartLevel();
+    EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
+    EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
 }
 
 TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {

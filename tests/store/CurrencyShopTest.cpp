@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
+#include "app/backend/WebstoreClient.h"
 #include "app/state/GameState.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/WebstoreMessages.h"
 #include "platform/PlatformFaults.h"
@@ -19,6 +21,7 @@
 #include "store/shop/SmartCurrencyShopView.h"
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/shop/SmartShopCells.h"
+#include "support/ServiceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,8 @@ protected:
 
     /// Taps the buy button of the shop's cell.
     void TapBuy(size_t cell) {
-        driver.TapAt(Driver::ScreenCentre(*View()->Cells().at(cell)->GetTransform()->Find("Buy")->GetGameObject()));
+        driver.TapAt(
+            Driver::ScreenCentre(*View()->Cells().at(cell)->GetTransform()->Find("Buttons/Buy")->GetGameObject()));
     }
 
     /// Buys the cheapest gem pack, the first of the grid, through the sandbox store's sheet, answered with the button.
@@ -201,6 +205,21 @@ TEST_F(CurrencyShopTest, TheShortListKeepsToTheSuggestedPrice) {
         strip->SetActive(false);
         EXPECT_EQ(Prices(View()->GetAvailableFavorPackages(true)), gems) << "tier " << tier;
     }
+}
+
+TEST_F(CurrencyShopTest, WithTheWebStoresOwnButtonsACellOffersBothStoresAndItsWebButtonOpensTheCheckout) {
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    Open();
+    for (const size_t index : {size_t{0}, kFirstGemCell}) {
+        const Ref<Transform> cell = View()->Cells().at(index)->GetTransform();
+        EXPECT_TRUE(cell->Find("Buttons/Buy")->GetGameObject()->ActiveSelf()) << index;
+        EXPECT_TRUE(cell->Find("Buttons/WebBuy")->GetGameObject()->ActiveSelf()) << index;
+    }
+    const Ref<GameObject> web =
+        View()->Cells().at(kFirstGemCell)->GetTransform()->Find("Buttons/WebBuy")->GetGameObject();
+    driver.TapAt(Driver::ScreenCentre(*web));
+    driver.WaitUntil([] { return PlatformLogText().find("/webshop/checkout") != std::string::npos; },
+                     "the web store's checkout page");
 }
 
 TEST_F(CurrencyShopTest, ABoughtGemPackIsCreditedOnceAndTheShopClosesBeforeTheSuccessAction) {

@@ -13,7 +13,10 @@ namespace velmora::test {
 class LoggedInFixture : public GameFixture {
 protected:
     void SetUp() override {
-        _backend.emplace(backend::Backend::Options{.databaseFile = DefaultOptions().dataFolder / "server.sqlite"});
+        // The web store's own buttons, which the server gives a player in the US, change the shop: a test of them
+        // switches them on.
+        _backend.emplace(backend::Backend::Options{.databaseFile = DefaultOptions().dataFolder / "server.sqlite",
+                                                   .webstorePurchaseFlow = 0});
         Launch(Options());
         WaitForStore();
     }

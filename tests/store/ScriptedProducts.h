@@ -62,7 +62,7 @@ public:
 inline void OpenWebstore(WebstoreClient::StorePurchaseFlow flow) {
     const auto webstore = App::State()->webstore = New<WebstoreMessage>();
     webstore->enabled = webstore->directCart = true;
-    webstore->purchaseFlow = static_cast<WebstorePurchaseFlow>(flow);
+    webstore->purchaseFlow = static_cast<int32_t>(flow);
 }
 
 } // namespace velmora::test

@@ -129,7 +129,7 @@ TEST_F(WebStorePurchaseDialogViewTest, TheGiftRowCountsDownToTheNextGiftAndThenS
     driver.Step();
     EXPECT_EQ(Driver::Texts("WebstoreFreeGiftRow"), "Free Gift | Next gift in | 3s");
     driver.Advance(4);
-    EXPECT_EQ(Driver::Texts("WebstoreFreeGiftRow"), "Free Gift | Ready on the web store!")
+    EXPECT_EQ(Driver::Texts("WebstoreFreeGiftRow"), "Free Gift | Ready on the web store! | Claim")
         << "by itself, when the countdown ends";
 
     AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(false);

@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
+#include "platform/PlatformFaults.h"
 #include "services/time/TimeUtils.h"
 #include "store/FavorPackage.h"
 #include "store/StoreManager.h"
@@ -99,7 +100,7 @@ TEST_F(WebstoreTest, EveryPaidNodeOfTheChainIsSoldInBothStoresAtItsTier) {
         {&AppConfig::ChainRewardsTier50ProductId, 50, 55}, {&AppConfig::ChainRewardsTier100ProductId, 100, 110},
     };
     for (const int flow : {0, 1}) {
-        App::State()->webstore->purchaseFlow = static_cast<WebstorePurchaseFlow>(flow);
+        App::State()->webstore->purchaseFlow = flow;
         for (const auto& [productId, tier, tierBesideTheWebStore] : nodes) {
             const std::string id = productId();
             SCOPED_TRACE(id);
@@ -188,6 +189,17 @@ TEST_F(WebstoreTest, ACheckoutThatCannotStartFailsAtOnce) {
     EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
 }
 
+TEST_F(WebstoreTest, WithNoBrowserToOpenTheCheckoutThePurchaseFailsAndHoldsNobody) {
+    PlatformFaults::Set(PlatformFault::DeviceActions);
+    Web().Purchase(kWebGems, [this](bool, std::string, std::string message) { answers.push_back(message); });
+    driver.WaitUntil([this] { return !answers.empty(); }, "the checkout's answer");
+    EXPECT_EQ(answers, std::vector<std::string>{"The web store could not be opened. Please try again later."});
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
+    PlatformFaults::Set(PlatformFault::DeviceActions, false);
+    StartCheckout();
+    EXPECT_EQ(answers.size(), 1u) << "the next purchase starts, as the first was closed";
+}
+
 TEST_F(WebstoreTest, AnOrderForAnUnknownProductIsReportedAndLeavesTheList) {
     auto unknown = New<WebstorePurchaseRecordJson>();
     unknown->orderId = "WEB-99";
@@ -205,11 +217,13 @@ TEST_F(WebstoreTest, ShowingTheWebStoreSwitchesTheSmartShopFlagAndOffersWebPurch
     const Ptr<Product> bothShops = StoreManager::Instance().GetProduct("in.dovo.velmoraplus.favor.1.5inf");
     ASSERT_TRUE(webShop && bothShops);
     const FavorPackage package(plain, Web().GetProduct(kGems));
+    // A player whose store is outside the US has the web store without buttons of its own.
+    App::State()->webstore->purchaseFlow = 0;
     EXPECT_FALSE(package.SupportsWebPurchase());
     EXPECT_FALSE(webShop->DisplayInSmartShop());
 
     // The client reads the saved number as its own flow, in which 1 is the choice dialog.
-    App::State()->webstore->purchaseFlow = static_cast<WebstorePurchaseFlow>(1);
+    App::State()->webstore->purchaseFlow = 1;
     EXPECT_TRUE(package.SupportsWebPurchase());
     EXPECT_FALSE(FavorPackage(plain, nullptr).SupportsWebPurchase());
     EXPECT_TRUE(webShop->DisplayInSmartShop());

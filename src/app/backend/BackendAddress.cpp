@@ -1,12 +1,15 @@
 #include "app/backend/BackendAddress.h"
 
+#include "app/backend/WebstoreClient.h"
 #include "backend/Backend.h"
+#include "config/game/AppConfig.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
+#include "messages/store/WebstoreMessages.h"
 #include "tools/context/ScheduleFile.h"
 
 namespace velmora::BackendAddress {
@@ -41,6 +44,8 @@ private:
                 .contentFolder =
                     Settings::Text("remoteContentFolder", (Application::ContentPath() / "remote").string()),
                 .publicAddress = root,
+                .pagesAtListeningAddress = true,
+                .webstorePurchaseFlow = WebstorePurchaseFlowSetting(),
                 .scheduleWriter = ScheduleWriter(),
                 // The built-in store takes the uploads signed with the game's own storage key.
                 .storageKeys = {.accessKeyId = Settings::Text("storageAccessKeyId"),
@@ -50,6 +55,18 @@ private:
         } catch (const std::exception& error) {
             Log::Error("The local backend could not be started: {0}", error.what());
             isOff = true;
+        }
+    }
+
+    /// The developers' choice of how the shop offers the web store, as the login gives it to the shop; none leaves it
+    /// to the backend.
+    static std::optional<int32_t> WebstorePurchaseFlowSetting() {
+        using Flow = WebstoreClient::StorePurchaseFlow;
+        switch (AppConfig::DEBUG_WEBSTORE_PURCHASE_FLOW()) {
+        case WebstorePurchaseFlow::Disabled: return static_cast<int32_t>(Flow::None);
+        case WebstorePurchaseFlow::Intercept: return static_cast<int32_t>(Flow::Intercept);
+        case WebstorePurchaseFlow::TwoButtons: return static_cast<int32_t>(Flow::TwoButtons);
+        default: return std::nullopt;
         }
     }
 

@@ -9,6 +9,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/pools/ObjectPool.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -50,6 +51,18 @@ constexpr float MAP_CAMERA_FOV_LANDSCAPE = 40;
 /// The portrait camera is sized for this shape, and for a board this many slots across.
 constexpr float kStandardScreenShape = 16.f / 9;
 constexpr int kStandardBoardSize = 9;
+
+/// The board's templates, whose idle copies the pool keeps between effects.
+constexpr std::string_view kBoardTemplates = "puzzle/";
+
+/// Lets go of the last level's board once the puzzle is hidden: its cells, pieces and overlays, and the pool's idle
+/// copies of its effects; the next level builds its own.
+void ReleaseBoard(const Ref<GameController>& game) {
+    if (game) {
+        game->UnloadAssets();
+    }
+    ObjectPoolFactory::GetObjectPool()->ClearKeysStartingWith(kBoardTemplates);
+}
 
 struct Statics {
     Ref<ApplicationController> instance;
@@ -346,6 +359,7 @@ void ApplicationController::SetupHome() {
     SetGameActive(false);
     SetMapActive(false);
     SetHomeActive(true);
+    ReleaseBoard(_gameController);
     _mapController->LoadLevel(_levelToOpen, false);
     UnloadUnusedAssets();
     PuzzleConfig::OnExitGame();
@@ -356,6 +370,7 @@ void ApplicationController::SetupMap() {
     SetGameActive(false);
     SetMapActive(true);
     SetHomeActive(false);
+    ReleaseBoard(_gameController);
     if (_levelToOpen > 0) {
         _mapController->LoadLevel(_levelToOpen, false);
     }

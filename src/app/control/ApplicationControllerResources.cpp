@@ -8,6 +8,7 @@
 #include "config/player/AppUser.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/DeferredUnload.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "services/device/DeviceUtils.h"
@@ -60,6 +61,8 @@ void ApplicationController::UpdateTargetFrameRate() {
 void ApplicationController::UnloadUnusedAssets() {
     Log::Info("ApplicationController.UnloadUnusedAssets");
     Assets::UnloadUnused();
+    // What the objects destroyed this frame still hold goes once they are freed.
+    Assets::UnloadUnusedAtEndOfFrame();
 }
 
 void ApplicationController::OnReceiveMemoryWarning() {

@@ -43,6 +43,9 @@ constexpr Database::Sql kWebstoreSchema = R"(
 constexpr char kFreeGiftProductId[] = "in.dovo.velmoraplus.bundlepack.wsonly.0_web";
 constexpr size_t kGiftPageTokenLength = 24;
 constexpr int64_t kMillisecondsPerSecond = 1000;
+/// The shop's ways of offering the web store, as the game reads the login's purchase flow.
+constexpr int32_t kNoFlow = 0;
+constexpr int32_t kTwoButtonsFlow = 2;
 
 /// The kinds of product that the game sells, each the first word after the game's identifier.
 constexpr std::string_view kProductFamilies[] = {"bundlepack",    "bundlepackalt", "chainrewards", "dailygempack",
@@ -94,6 +97,23 @@ std::optional<int> PriceInCents(std::string_view productId) {
     return *tier * kCentsPerTier * (100 - discount) / 100 - 1;
 }
 
+/// The country of the player's store account, or else that of the device's locale ("en_US" or "en-US").
+std::string StoreCountry(const Call& call) {
+    std::string country = call.Field("scc");
+    if (Trim(country).empty()) {
+        const std::string locale = call.Field("loc");
+        const size_t separator = locale.find_first_of("_-");
+        country = separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
+    }
+    return ToUpper(Trim(country));
+}
+
+/// The web shop prices in dollars, so it gives its own buttons to players whose store is in the US; the others have
+/// the web store for what they bought there, but no buttons of its own.
+int32_t PurchaseFlowFor(std::string_view storeCountry) {
+    return storeCountry == "US" ? kTwoButtonsFlow : kNoFlow;
+}
+
 std::string OrderId(int64_t id) {
     return Concat("WEB-", id);
 }
@@ -139,7 +159,7 @@ Reply Checkout(Call& call) {
     call.database.Execute("INSERT INTO webstore_orders (account, basket, product, usd, created_time) "
                           "VALUES (?, ?, ?, ?, ?)",
                           account, reply->basketId, productId, *cents, call.now);
-    reply->checkoutUrl = WebstoreCheckout::PageAddress(call.serverAddress, reply->basketId);
+    reply->checkoutUrl = WebstoreCheckout::PageAddress(call.pageAddress, reply->basketId);
     return reply;
 }
 
@@ -217,8 +237,8 @@ Ptr<WebstoreMessage> WebstoreStateFor(Call& call, AccountId account) {
     auto webstore = New<WebstoreMessage>();
     webstore->enabled = true;
     webstore->directCart = true;
-    // TODO(webstore): offer the web store in the shop (a purchase flow) once its choice dialog is merged.
-    webstore->communityPageUrl = WebstoreCheckout::GiftPageAddress(call.serverAddress, page.Text(0));
+    webstore->purchaseFlow = call.webstorePurchaseFlow.value_or(PurchaseFlowFor(StoreCountry(call)));
+    webstore->communityPageUrl = WebstoreCheckout::GiftPageAddress(call.pageAddress, page.Text(0));
     webstore->freeGiftProductId = kFreeGiftProductId;
     webstore->freeGiftLastClaimedMs = claimed.Integer(0) * kMillisecondsPerSecond;
     return webstore;

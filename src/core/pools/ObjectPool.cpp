@@ -106,6 +106,30 @@ void ObjectPool::Clear(bool immediate) {
     }
 }
 
+int ObjectPool::ObjectCountStartingWith(std::string_view prefix) const {
+    int count = 0;
+    for (const auto& [poolKey, stack] : _objects) {
+        if (poolKey.starts_with(prefix)) {
+            count += static_cast<int>(stack.size());
+        }
+    }
+    return count;
+}
+
+void ObjectPool::ClearKeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (const auto& [poolKey, stack] : _objects) {
+        if (poolKey.starts_with(prefix) && !stack.empty()) {
+            keys.push_back(poolKey);
+        }
+    }
+    for (const std::string& poolKey : keys) {
+        for (const Ref<GameObject>& object : std::exchange(_objects[poolKey], {})) {
+            Destroy(object);
+        }
+    }
+}
+
 void ObjectPool::Awake() {
     ObjectPoolFactory::SetObjectPoolForKey(this);
 }

@@ -24,9 +24,14 @@ public:
 
     bool HasObject(const std::string& poolKey) const { return ObjectCount(poolKey) > 0; }
     int ObjectCount(const std::string& poolKey) const;
+    /// The idle objects of every key that begins with `prefix`.
+    int ObjectCountStartingWith(std::string_view prefix) const;
     /// Destroys idle objects of the key until at most `newLimit` are left; a negative limit destroys none.
     void Trim(const std::string& poolKey, int newLimit);
     void Clear(bool immediate);
+    /// Destroys every idle object of the keys that begin with `prefix`, such as the copies of one screen's templates
+    /// once that screen has gone.
+    void ClearKeysStartingWith(std::string_view prefix);
 
 private:
     struct PendingObject {

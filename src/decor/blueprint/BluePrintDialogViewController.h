@@ -8,9 +8,6 @@ class RawImage;
 
 /// Shows the room's blueprint, a drawing of the finished room on a sheet that rolls out, and runs its caller's action
 /// when the player puts it away.
-// TODO(blueprint): the HUD's blueprint button hides the room's markers and the HUD and presents the dialog
-// (HUDViewController::PressedBluePrintButton); a story's step presents it too, and moves on once it closes
-// (QuestConversationView).
 class BluePrintDialogViewController : public PresentedViewController {
 public:
     static constexpr std::string_view kPrefabName = "app/Dialogs/BluePrintDialog";

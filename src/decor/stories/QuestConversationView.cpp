@@ -7,6 +7,7 @@
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "decor/blueprint/BluePrintDialogViewController.h"
 #include "decor/stories/MustHaveConversationView.h"
 #include "decor/stories/QuestConversationBackgroundAnimation.h"
 #include "decor/stories/QuestConversationViewController.h"
@@ -211,8 +212,9 @@ void QuestConversationView::Configure(const Ptr<ConversationMessage>& config,
         return;
     }
     if (mode == "blueprint") {
-        // Until there is a blueprint dialog the step passes.
-        NextTapped();
+        // The conversation moves on when the plan is put away.
+        BluePrintDialogViewController::Present(
+            New<BluePrintDialogViewController>(Bind(this, &QuestConversationView::NextTapped)));
         return;
     }
     if (mode == "choice" || mode == "pre_choice") {

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/DeferredUnload.h"
 
 #include "engine/app/Application.h"
 #include "engine/assets/Node.h"
@@ -25,6 +26,9 @@ struct Library {
 };
 
 Global<Library> library;
+/// Asked for by `UnloadUnusedAtEndOfFrame`; kept apart, so that a frame that asks for nothing never opens the
+/// resources.
+Global<bool> unloadAtEndOfFrame;
 
 /// The kinds that hold memory worth giving back and are only ever held through a Ptr. Sounds stay: the mixer reads a
 /// playing clip's samples.
@@ -126,6 +130,16 @@ size_t Assets::UnloadUnused() {
         }
     }
     return unloaded;
+}
+
+void Assets::UnloadUnusedAtEndOfFrame() {
+    *unloadAtEndOfFrame = true;
+}
+
+void Assets::RunUnloadAskedForThisFrame() {
+    if (std::exchange(*unloadAtEndOfFrame, false)) {
+        UnloadUnused();
+    }
 }
 
 bool Assets::Exists(std::string_view kind, std::string_view path, const Ptr<Package>& from) {

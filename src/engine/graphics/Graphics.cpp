@@ -390,6 +390,16 @@ std::vector<Mat4> PendingMeshDraws(const Camera& camera) {
     return matrices;
 }
 
+std::vector<Ptr<Mesh>> PendingMeshes(const Camera& camera) {
+    std::vector<Ptr<Mesh>> meshes;
+    for (const QueuedDraw& draw : queuedDraws->waiting) {
+        if (draw.camera == &camera) {
+            meshes.push_back(draw.mesh);
+        }
+    }
+    return meshes;
+}
+
 bool OpenOffscreen() {
     return GpuContext::OpenOffscreen();
 }

@@ -51,6 +51,8 @@ void DrawMesh(Ptr<Mesh> mesh, const Mat4& matrix, Ptr<Material> material, int la
               Ptr<PropertyBlock> properties = nullptr);
 /// Where the meshes queued for that camera's next picture are drawn, in order.
 std::vector<Mat4> PendingMeshDraws(const Camera& camera);
+/// The meshes of those draws, in the same order.
+std::vector<Ptr<Mesh>> PendingMeshes(const Camera& camera);
 
 /// While set, the back of every triangle is taken for its front, as a picture seen in a mirror needs.
 void SetInvertCulling(bool inverted);

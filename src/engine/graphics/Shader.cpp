@@ -32,7 +32,7 @@ Global<std::set<std::string, std::less<>>> keywords;
 
 Ptr<Shader> Shader::Load(const AssetSource& source) {
     const Ptr<Node> node = source.Tree();
-    node->AllowOnly("renderTypes");
+    node->AllowOnly("renderTypes readsAlike");
     std::string vertex;
     std::string fragment;
     for (const Ptr<Node>& stage : node->children) {
@@ -48,6 +48,18 @@ Ptr<Shader> Shader::Load(const AssetSource& source) {
     shader->SetName(source.path);
     if (node->Has("renderTypes")) {
         shader->SetRenderTypes(SplitWords(node->Text("renderTypes")));
+    }
+    if (node->Has("readsAlike")) {
+        std::vector<std::string> names = SplitWords(node->Text("readsAlike"));
+        const auto isName = [](const std::string& name) {
+            return !name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+                   std::ranges::all_of(name,
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        };
+        if (names.size() != 2 || !std::ranges::all_of(names, isName)) {
+            node->Fail("readsAlike names two textures of the fragment shader");
+        }
+        shader->Program().SetReadsAlike(std::move(names[0]), std::move(names[1]));
     }
     return shader;
 }

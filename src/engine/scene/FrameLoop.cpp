@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/assets/DeferredUnload.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -58,6 +59,7 @@ void FrameLoop::Step(double realSeconds) {
     RoutineScheduler::Run(Moment::EndOfFrame);
     world.RunDestroys();
     world.EndFrame();
+    Assets::RunUnloadAskedForThisFrame();
 }
 
 } // namespace velmora

@@ -21,7 +21,8 @@ enum class FramePhase {
     Layout,
     /// Particles age. Trails age in LateUpdate, and sounds follow real time.
     Effects,
-    /// Routines that wait for the end of the frame follow, then deferred destroys once more.
+    /// Routines that wait for the end of the frame follow, then deferred destroys once more; then the destroyed
+    /// objects are freed, and the assets that nothing holds let go if that was asked for (`UnloadUnusedAtEndOfFrame`).
     Render,
 };
 

@@ -127,6 +127,8 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
     }
     shown->tutorial->GetGameObject()->SetActive(true);
     home->HideAllCTA();
+    // The shade holds the rest of the home until this icon is pressed.
+    hud->EnableHUDIcon(icon);
     icon->ShowFTUESpotlight();
     return true;
 }

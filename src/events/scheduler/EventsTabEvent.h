@@ -45,6 +45,11 @@ public:
     virtual std::string UpcomingTemplatePath() const = 0;
     virtual int BadgeCount() const = 0;
     virtual EventTabEventType EventTabType() const = 0;
+    /// Tells apart the kinds of event that share a kind of cell, such as the boards of different kinds: the tab
+    /// lists the next to come of each.
+    virtual std::string TabGroup() const { return {}; }
+    /// Whether the event has stopped running for the tab, though its feature still holds it.
+    virtual bool HasStopped() const { return false; }
     virtual UpcomingLook GetUpcomingLook() const { return UpcomingLook::Engine; }
 };
 
@@ -55,6 +60,8 @@ struct EventsTabEvents {
         Ptr<IEventsTabEvent> (*active)() = nullptr;
         /// The feature's scheduled events, in groups of one kind each, from which the tab lists the next to come.
         std::vector<std::vector<Ptr<IEventsTabEvent>>> (*upcoming)() = nullptr;
+        /// Runs when the player has been walked through the tab, for the feature to count its own introduction done.
+        void (*tutorialFinished)() = nullptr;
     };
 };
 

@@ -150,7 +150,8 @@ DESCRIBE(SurvivalStreakHUDIconView) {
 }
 
 CONTRIBUTE(HUDIcons, 1100, "survival streak", {.templatePath = SurvivalStreakHUDIconView::kTemplate});
-CONTRIBUTE(HomePopups, 1600, "survival streak", {.stage = HomePopups::Stage::High, .show = &ShowDueDialog});
+// The streak's dialogs are the first of the high-priority popups, ahead of the daily bonus, updates and offers.
+CONTRIBUTE(HomePopups, 100, "survival streak", {.stage = HomePopups::Stage::High, .show = &ShowDueDialog});
 CONTRIBUTE(HomePopups, 500, "survival streak tutorial",
            {.stage = HomePopups::Stage::Tutorial, .show = &ShowIconTutorial});
 CONTRIBUTE(HUDTutorials, 500, "survival streak", {.active = &IconTutorialActive});

@@ -39,8 +39,19 @@ void SortByStart(std::vector<Ptr<IEventsTabEvent>>& events) {
                      [](const auto& a, const auto& b) { return EventsTabComparer::Compare(*a, *b) < 0; });
 }
 
-bool HasKind(const std::vector<Ptr<IEventsTabEvent>>& events, EventTabEventType kind) {
-    return std::ranges::any_of(events, [&](const auto& event) { return event->EventTabType() == kind; });
+/// A kind of event in the tab: its kind of cell, and its group among the events of that cell.
+using TabKind = std::pair<EventTabEventType, std::string>;
+
+TabKind KindOf(const IEventsTabEvent& event) {
+    return {event.EventTabType(), event.TabGroup()};
+}
+
+std::vector<TabKind> KindsOf(const std::vector<Ptr<IEventsTabEvent>>& events) {
+    std::vector<TabKind> kinds;
+    for (const Ptr<IEventsTabEvent>& event : events) {
+        kinds.push_back(KindOf(*event));
+    }
+    return kinds;
 }
 
 std::string Badge() {
@@ -126,9 +137,14 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
     DestroyAllChildren(_activeEventsParent);
     DestroyAllChildren(_upcomingEventsParent);
     std::vector<Ptr<IEventsTabEvent>> active = EventSchedulerManager::Instance().GetActiveEvents();
+    // A running kind has no event to come listed, though it may itself have stopped running for the tab.
+    std::vector<TabKind> listedKinds = KindsOf(active);
+    std::erase_if(active, [](const Ptr<IEventsTabEvent>& event) { return event->HasStopped(); });
     std::vector<Ptr<IEventsTabEvent>> upcoming;
     for (const Ptr<IEventsTabEvent>& candidate : GetUpcomingEvents()) {
-        if (!HasKind(active, candidate->EventTabType())) {
+        const TabKind kind = KindOf(*candidate);
+        if (std::ranges::find(listedKinds, kind) == listedKinds.end()) {
+            listedKinds.push_back(kind);
             upcoming.push_back(candidate);
         }
     }
@@ -154,7 +170,7 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
             HandleEventAdded();
             continue;
         }
-        if (ftueEvent && ftueEvent->EventTabType() == event->EventTabType()) {
+        if (ftueEvent && KindOf(*ftueEvent) == KindOf(*event)) {
             _ftueEventTransform = cell->GetTransform();
         }
         if (const Ref<EventItemView> view = cell->GetComponent<EventItemView>()) {
@@ -259,6 +275,11 @@ void EventsView::FinishFTUE() {
     App::User().CompleteTutorial(Tutorials::EventsTab);
     if (App::User().User()->boostStreak) {
         App::User().CompleteTutorial(Tutorials::BoostStreak);
+    }
+    for (const auto& item : Contributions<EventsTabEvents>::All()) {
+        if (item.entry.tutorialFinished) {
+            item.entry.tutorialFinished();
+        }
     }
     _ftueContainer->SetActive(false);
 }

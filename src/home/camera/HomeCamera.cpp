@@ -1,5 +1,6 @@
 #include "home/camera/HomeCamera.h"
 
+#include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
@@ -15,6 +16,7 @@
 #include "render/pipeline/RenderSettings.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/input/TouchInput.h"
+#include "services/screen/CameraAspectRatioHelper.h"
 
 namespace velmora {
 
@@ -81,7 +83,10 @@ void HomeCamera::SetupForCurrentRoom() {
     if (!iPhoneCamera && !universalCamera && !iPadCamera) {
         return;
     }
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
+    // While the screen is letterboxed to the target aspect, the room is framed for that aspect, not the window's.
+    const float aspect = CameraAspectRatioHelper::IsEnforcingAspectRatio()
+                             ? AppConfig::TargetAspect
+                             : static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
     const bool adjustsForAspect = RenderSystem::Instance().GetRenderSettings()->aspectRatio.adjustCamerasForAspectRatio;
     if (universalCamera) {
         Activate(universalCamera, true);

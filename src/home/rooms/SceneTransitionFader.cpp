@@ -11,6 +11,7 @@ namespace velmora {
 Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId) {
     _isReadyToUnload = false;
     _loadingEnded = false;
+    _started = true;
     const Ptr<SceneTransitionFader> self = this;
     BasicPopupViewController<Popup>::Present(kBlockerPrefab, [self](Ref<Popup> popup) {
         if (popup) {
@@ -34,8 +35,17 @@ Routine SceneTransitionFader::StartFadeTransition(int64_t expansionId) {
     }
 }
 
+bool SceneTransitionFader::Blocking() const {
+    if (!_started || !_loadingEnded) {
+        return _started;
+    }
+    // Hidden, the blocker is destroyed or put away for its next use.
+    return _blocker && _blocker->GetGameObject() && _blocker->GetGameObject()->ActiveInHierarchy();
+}
+
 Routine SceneTransitionFader::FadeRoutine(Ptr<SceneTransitionFader> fader, Ref<Popup> popup) {
     fader->_isReadyToUnload = true;
+    fader->_blocker = popup;
     const float start = Time::RealTime();
     while (!fader->_loadingEnded && Time::RealTime() - start < kTimeOutDuration) {
         co_yield NextFrame();

@@ -18,6 +18,8 @@ public:
     /// Lets the screen go again; the load calls it once, however it ends.
     void FinishedLoading() { _loadingEnded = true; }
     bool Finished() const { return _loadingEnded; }
+    /// From the start of a transition until its blocker has gone from the screen.
+    bool Blocking() const;
     bool IsReadyToUnload() const { return _isReadyToUnload; }
     /// Run by the blocker itself: holds it up until the load is done or has taken too long.
     static Routine FadeRoutine(Ptr<SceneTransitionFader> fader, Ref<Popup> popup);
@@ -25,6 +27,8 @@ public:
 private:
     bool _isReadyToUnload = false;
     bool _loadingEnded = false;
+    bool _started = false;
+    Ref<Popup> _blocker;
 };
 
 /// Visits another room for a moment and comes back, under a blocker: the match and tournament dialogs show the room

@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
+#include "hud/HUDView.h"
 #include "services/input/TouchInput.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/images/ImageExtensions.h"
@@ -193,7 +194,12 @@ void RoomTaskListButton::Refresh(int completed, int total, int badgeCount) {
 }
 
 void RoomTaskListButton::OnPressed() {
-    // TODO(hud): the HUD view controller's ShowTaskList puts the HUD away first.
+    // The HUD's own handler, which opens the list only while nothing else is being presented.
+    const Ref<HomeController> home = HomeController::Instance();
+    if (const Ref<HUDView> hud = home ? home->HUD() : nullptr) {
+        hud->OnRoomTaskListButtonPressed();
+        return;
+    }
     RoomTaskListView::Present();
 }
 

@@ -1,7 +1,6 @@
 #include "leaderboards/races/RaceEventItemView.h"
 
 #include "app/App.h"
-#include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -11,11 +10,10 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/RaceManager.h"
-#include "leaderboards/views/ScoreLeaderboardIntroView.h"
+#include "leaderboards/views/LeaderboardTabEntry.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "profile/UpdateProfileView.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
@@ -65,7 +63,10 @@ Ptr<LeaderboardEventMessage> RaceEventItemView::ChooseEvent(const RaceManager& r
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> RaceEventItemView::UpcomingEvents(const RaceManager& race) {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (race.IsEnabled()) {
+    // While a race of the kind runs, the next is not listed to come.
+    const bool running = std::ranges::any_of(LeaderboardManager::Instance().ActiveEvents(),
+                                             [&](const auto& event) { return race.IsRace(*event); });
+    if (race.IsEnabled() && !running) {
         for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::LeaderboardEvents()) {
             if (event && race.IsRace(*event) && IsExperimentEnabled(*event)) {
                 group.push_back(AsTabEvent(event));
@@ -128,51 +129,7 @@ void RaceEventItemView::OnEnterPressed() {
         return;
     }
     CreateUserLeaderboardEventMessageIfNeeded(event);
-    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
-    if (IsJoined(record.Get())) {
-        if (IsCompleted(*event)) {
-            LeaderboardManager::Instance().ShowResult(event->id, false, {});
-        } else {
-            ScoreLeaderboardView::PresentActiveEvent(event, nullptr, BoardGoesToLevelStart(), !BoardGoesToLevelStart());
-        }
-        return;
-    }
-    if (CanJoinBucket(*event)) {
-        JoinWithProfileName(event);
-        return;
-    }
-    ScoreLeaderboardIntroView::Present(event, {});
-}
-
-void RaceEventItemView::JoinWithProfileName(const Ptr<LeaderboardEventMessage>& event) {
-    if (RaceManager::HasProfileName()) {
-        ClaimQualificationGiftIfNeededAndJoinLeaderboard(event);
-        return;
-    }
-    UpdateProfileView::Present([event] {
-        if (RaceManager::HasProfileName()) {
-            ClaimQualificationGiftIfNeededAndJoinLeaderboard(event);
-        }
-    });
-}
-
-void RaceEventItemView::ClaimQualificationGiftIfNeededAndJoinLeaderboard(const Ptr<LeaderboardEventMessage>& event) {
-    const Ptr<UserLeaderboardEventMessage> record = UserEvent(*event);
-    if ((record && record->receivedQualifyGift) || !IsUserQualified(*event)) {
-        JoinLeaderboard(event);
-        return;
-    }
-    LeaderboardManager::Instance().AwardAndShowQualificationGift(event, [event] { JoinLeaderboard(event); });
-}
-
-void RaceEventItemView::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event) {
-    LeaderboardManager::Instance().JoinLeaderboard(event, [event](bool joined, Ptr<ScoreLeaderboard> board) {
-        if (!joined) {
-            ToastManager::PresentLocalizedWarning("LEADERBOARD:LOAD_ERROR:GENERIC");
-            return;
-        }
-        ScoreLeaderboardView::PresentActiveEvent(event, board, true, false);
-    });
+    LeaderboardTabEntry::Enter(event, BoardGoesToLevelStart(), !BoardGoesToLevelStart());
 }
 
 DESCRIBE(RaceEventItemView) {

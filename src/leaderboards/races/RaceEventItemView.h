@@ -49,9 +49,6 @@ protected:
 
 private:
     void SetupTimerText(const LeaderboardEventMessage& event);
-    static void JoinWithProfileName(const Ptr<LeaderboardEventMessage>& event);
-    static void ClaimQualificationGiftIfNeededAndJoinLeaderboard(const Ptr<LeaderboardEventMessage>& event);
-    static void JoinLeaderboard(const Ptr<LeaderboardEventMessage>& event);
 
     Ref<GameObject> _rankContainer;
     Ref<FontController> _rankText;

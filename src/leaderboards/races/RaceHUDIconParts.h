@@ -123,6 +123,8 @@ bool RaceHUDIcon<Icon, Parts>::ShowTutorial() {
         return false;
     }
     shown.tutorial->Config(hud, shown.icon->GetTransform());
+    // The note holds the rest of the home until this icon is pressed.
+    hud->EnableHUDIcon(shown.icon);
     shown.icon->ShowFTUESpotlight();
     return true;
 }

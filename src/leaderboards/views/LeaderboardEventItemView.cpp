@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -13,8 +15,10 @@
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/views/LeaderboardHUDView.h"
+#include "leaderboards/views/LeaderboardTabEntry.h"
 #include "leaderboards/views/LegacyBoardLook.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -24,8 +28,45 @@ using namespace LeaderboardEvent;
 
 namespace {
 
+bool IsLegacyBoard(const LeaderboardEventMessage& event) {
+    return MetaData(event).UsesLegacyAutoJoin;
+}
+
+/// The board that the HUD shows, unless it has stopped running for the tab: then the player's board whose result is
+/// unseen, or else the running board, that ends first of those that have not.
 Ptr<IEventsTabEvent> ActiveTabEvent() {
-    return AsTabEvent(LeaderboardHUDView::ChooseEvent());
+    const Ptr<LeaderboardEventMessage> shown = LeaderboardHUDView::ChooseEvent();
+    if (!shown || !HasStoppedForTab(*shown)) {
+        return AsTabEvent(shown);
+    }
+    const LeaderboardManager& manager = LeaderboardManager::Instance();
+    const auto endsFirst = [](const Ptr<LeaderboardEventMessage>& chosen, const Ptr<LeaderboardEventMessage>& event) {
+        return !chosen || EndTime(*event) < EndTime(*chosen);
+    };
+    Ptr<LeaderboardEventMessage> chosen;
+    for (const auto& [id, record] : App::User().User()->leaderboardsById) {
+        const Ptr<LeaderboardEventMessage> event = manager.GetEvent(id);
+        if (record && !record->seenCompleteFlow && event && IsLegacyBoard(*event) && !HasStoppedForTab(*event) &&
+            endsFirst(chosen, event)) {
+            chosen = event;
+        }
+    }
+    if (chosen) {
+        return AsTabEvent(chosen);
+    }
+    for (const Ptr<LeaderboardEventMessage>& event : manager.ActiveEvents()) {
+        if (IsLegacyBoard(*event) && IsActive(*event) && !IsCompleted(*event) && !HasStoppedForTab(*event) &&
+            endsFirst(chosen, event)) {
+            chosen = event;
+        }
+    }
+    return AsTabEvent(chosen);
+}
+
+/// Whether a board of the group is running, so that none of the group is listed to come.
+bool GroupIsRunning(const std::string& groupKey) {
+    return std::ranges::any_of(LeaderboardManager::Instance().ActiveEvents(),
+                               [&](const auto& event) { return GroupKey(*event) == groupKey; });
 }
 
 /// Each legacy kind's scheduled boards, for the tab to name the next of each.
@@ -36,7 +77,7 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
         return groups;
     }
     for (const LeaderboardMetaData& kind : LeaderboardMetaData::LookUp()) {
-        if (!kind.UsesLegacyAutoJoin) {
+        if (!kind.UsesLegacyAutoJoin || GroupIsRunning(kind.GroupKey)) {
             continue;
         }
         std::vector<Ptr<IEventsTabEvent>> group;
@@ -52,10 +93,21 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     return groups;
 }
 
+/// Walking through the tab introduces the boards too, to a player in a running board of no colour.
+void CompleteBoardsTutorial() {
+    const auto& records = App::User().User()->leaderboardsById;
+    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
+        if (event->collectColor == 0 && records.contains(event->id)) {
+            App::User().CompleteTutorial(Tutorials::Leaderboards);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void LeaderboardEventItemView::Configure() {
-    _event = LeaderboardHUDView::ChooseEvent();
+    _event = FromTabEvent(_eventsTabEvent);
     if (!_event) {
         RemoveMissing("LeaderboardManager.Instance.ActiveEvent is null");
         return;
@@ -101,7 +153,7 @@ void LeaderboardEventItemView::ConfigureGenericEvent() {
 
 void LeaderboardEventItemView::OnEnterPressed() {
     CloseTab();
-    LeaderboardHUDView::Open(_event);
+    LeaderboardTabEntry::Enter(_event, false, false);
 }
 
 DESCRIBE(LeaderboardEventItemView) {
@@ -114,6 +166,7 @@ DESCRIBE(LeaderboardEventItemView) {
     OPTIONAL_FIELD(colorEventTheme);
 }
 
-CONTRIBUTE(EventsTabEvents, 300, "leaderboards", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
+CONTRIBUTE(EventsTabEvents, 300, "leaderboards",
+           {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents, .tutorialFinished = &CompleteBoardsTutorial});
 
 } // namespace velmora

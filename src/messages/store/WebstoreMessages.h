@@ -40,7 +40,8 @@ class WebstoreMessage : public ExtensibleProtobufMessage {
 
     bool enabled = false;
     bool directCart = false;
-    WebstorePurchaseFlow purchaseFlow = {};
+    /// How the shop offers the web store: 0 not at all, 1 as a choice at purchase, 2 with web buttons of its own.
+    int32_t purchaseFlow = 0;
     std::vector<Ptr<WebstoreProductMessage>> products;
     std::string communityPageUrl;
     std::string freeGiftProductId;

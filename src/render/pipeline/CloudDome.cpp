@@ -223,8 +223,8 @@ void CloudDome::DrawCloudDome(Camera* camera) {
             info.instancedMaterial->SetFloat("_GammaFactor1", info.gammaFactor1);
             info.instancedMaterial->SetFloat("_GammaFactor2", info.gammaFactor2);
             SetMaterialProperties(*info.instancedMaterial, LayerType::Cloud);
-            Draw(domeMesh, startPosition - kUp * (offset * static_cast<float>(i)), rotation, scale,
-                 info.instancedMaterial, *camera);
+            Draw(CloudShellMesh(rotation, scale), startPosition - kUp * (offset * static_cast<float>(i)), rotation,
+                 scale, info.instancedMaterial, *camera);
         }
     }
     if (drawHaze && _hazeMaterialInstance) {
@@ -238,6 +238,40 @@ void CloudDome::Draw(const Ptr<Mesh>& mesh, Vec3 position, Quat rotation, Vec3 s
                      const Camera& camera) {
     matrix = Matrix4x4Utils::TRS(position, rotation, scale);
     Graphics::DrawMesh(mesh, matrix, material, layer, &camera);
+}
+
+const Ptr<Mesh>& CloudDome::CloudShellMesh(Quat rotation, Vec3 scale) {
+    if (_cloudShellMesh && _cloudShellMeshOf == domeMesh && _cloudShellRevision == domeMesh->Revision() &&
+        _cloudShellRotation == rotation && _cloudShellScale == scale) {
+        return _cloudShellMesh;
+    }
+    _cloudShellMeshOf = domeMesh;
+    _cloudShellRevision = domeMesh->Revision();
+    _cloudShellRotation = rotation;
+    _cloudShellScale = scale;
+    _cloudShellMesh = PartAboveHorizon(domeMesh, rotation, scale);
+    return _cloudShellMesh;
+}
+
+Ptr<Mesh> CloudDome::PartAboveHorizon(const Ptr<Mesh>& mesh, Quat rotation, Vec3 scale) {
+    const std::vector<Vec3>& vertices = mesh->Vertices();
+    if (!mesh->IsReadable() || vertices.empty()) {
+        return mesh;
+    }
+    const auto above = [&](uint32_t index) { return (rotation * (scale * vertices[index])).y > 0; };
+    Ptr<Mesh> part = mesh->Clone();
+    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+        const std::span<const uint32_t> indices = mesh->Indices(subMesh);
+        std::vector<uint32_t> kept;
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            if (above(indices[first]) || above(indices[first + 1]) || above(indices[first + 2])) {
+                kept.insert(kept.end(), indices.begin() + static_cast<ptrdiff_t>(first),
+                            indices.begin() + static_cast<ptrdiff_t>(first + 3));
+            }
+        }
+        part->SetTriangles(std::move(kept), subMesh);
+    }
+    return part;
 }
 
 Material& CloudDome::InstanceFor(Ptr<Material>& instance, const Ptr<Shader>& shader) {

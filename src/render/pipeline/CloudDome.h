@@ -111,6 +111,10 @@ public:
     std::string cloudShaderName = "Custom/Cloud Dome/Cloud Dome Clouds";
     std::string hazeShaderName = "Custom/Cloud Dome/Cloud Dome Haze";
 
+    /// The triangles of `mesh` that reach above the horizon of its origin, once turned and scaled so: those that a
+    /// shell clear below its centre's horizon shows anything of.
+    static Ptr<Mesh> PartAboveHorizon(const Ptr<Mesh>& mesh, Quat rotation, Vec3 scale);
+
 private:
     static constexpr float kSunDiskSize = 10;
 
@@ -118,6 +122,10 @@ private:
     Material& InstanceFor(Ptr<Material>& instance, const Ptr<Shader>& shader);
     void Draw(const Ptr<Mesh>& mesh, Vec3 position, Quat rotation, Vec3 scale, const Ptr<Material>& material,
               const Camera& camera);
+
+    /// The part of the dome that a cloud shell draws: its triangles that reach above the horizon of the shell's
+    /// centre, as the dome is turned and scaled. The shell is clear below it, so the rest would be shaded for nothing.
+    const Ptr<Mesh>& CloudShellMesh(Quat rotation, Vec3 scale);
 
     std::vector<CloudDomeLayerInfo> cloudDomeLayerInfoList;
     float offset = 0;
@@ -128,6 +136,12 @@ private:
     Vec3 sunDiskPosition;
     /// The shared ball, taken on first use.
     Ptr<Mesh> _sunDiskMesh;
+    /// Made from this dome mesh, turned and scaled so.
+    Ptr<Mesh> _cloudShellMesh;
+    Ptr<Mesh> _cloudShellMeshOf;
+    uint64_t _cloudShellRevision = 0;
+    Quat _cloudShellRotation;
+    Vec3 _cloudShellScale;
     Ptr<Material> _skyMaterialInstance;
     Ptr<Material> _sunDiskMaterialInstance;
     Ptr<Material> _hazeMaterialInstance;

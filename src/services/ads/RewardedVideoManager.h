@@ -5,8 +5,6 @@
 namespace velmora {
 
 /// Offers rewarded videos for named placements, such as "HUD" or "Game_Over_More".
-// TODO(rewarded-videos): the HUD's gem badge also says that a gem video is ready, or that a gem purchase is pending
-// (HUDView).
 class RewardedVideoManager : public Object {
 public:
     /// Raised whenever a rewarded ad has loaded.

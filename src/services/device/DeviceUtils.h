@@ -113,8 +113,8 @@ public:
     virtual void OpenDeviceSettings() = 0;
     virtual bool SupportOpenAppNotificationSettings() = 0;
     virtual void OpenAppNotificationSettings() = 0;
-    /// Opens an http or https address in the browser, and refuses any other.
-    virtual void OpenURL(const std::string& url) = 0;
+    /// Opens an http or https address in the browser, and refuses any other. False when no browser could be given it.
+    virtual bool OpenURL(const std::string& url) = 0;
     virtual bool CanRequestReview() { return false; }
     virtual void RequestReview() {}
     virtual bool CanComposeEmail() { return false; }

@@ -139,8 +139,8 @@ void DeviceUtilsAndroid::OpenAppNotificationSettings() {
               [&] { _vxAndroidUtils.openNotificationSettings(); });
 }
 
-void DeviceUtilsAndroid::OpenURL(const std::string& url) {
-    TryPlugin("VxAndroid: Failed to open URL: {0}", [&] { _vxAndroidUtils.openUrl(url); });
+bool DeviceUtilsAndroid::OpenURL(const std::string& url) {
+    return TryPlugin("VxAndroid: Failed to open URL: {0}", [&] { _vxAndroidUtils.openUrl(url); });
 }
 
 void DeviceUtilsAndroid::RequestReview() {

@@ -53,7 +53,7 @@ public:
     void OpenDeviceSettings() override;
     bool SupportOpenAppNotificationSettings() override;
     void OpenAppNotificationSettings() override;
-    void OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url) override;
     bool CanRequestReview() override { return true; }
     void RequestReview() override;
     bool CanComposeEmail() override;

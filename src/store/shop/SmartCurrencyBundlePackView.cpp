@@ -93,6 +93,7 @@ void SmartCurrencyBundlePackView::Configure(Ptr<BundlePackStoreProduct> bundlePa
     Append(_platformPrices.newContainers, _strikethroughNewPriceContainer);
     Append(_platformPrices.newTexts, _strikethroughNewPriceText);
     ShowPrices();
+    ShowButtons();
     SetTextIfNotNull(_titleText, _bundlePack->Title());
     LoadSprite(_packIcon, _bundlePack->Image());
     SetActiveIfNotNull(_mostPopularTag, _bundlePack->BannerType() == StoreProductBannerType::MostPopular);
@@ -125,6 +126,13 @@ void SmartCurrencyBundlePackView::ShowPrices() {
         const Ptr<StoreProduct> base = web->BaseProduct();
         _webstorePrices.Show(discounted, web->PriceString(), base ? base->PriceString() : "");
     }
+}
+
+void SmartCurrencyBundlePackView::ShowButtons() {
+    const bool webButton = _bundlePack->SupportsWebPurchase() && PurchaseFlow() == Flow::TwoButtons;
+    SetActiveIfNotNull(_webstoreBuyButton, webButton);
+    // A pack that only the web store sells has no platform button beside the web store's.
+    SetActiveIfNotNull(_buyButton, !webButton || !_bundlePack->storeProduct()->IsWebstoreExclusive());
 }
 
 void SmartCurrencyBundlePackView::ShowContent() {
@@ -299,6 +307,8 @@ DESCRIBE(SmartCurrencyBundlePackView) {
     OPTIONAL_FIELD(_strikethroughOldPriceText);
     OPTIONAL_FIELD(_strikethroughNewPriceContainer);
     OPTIONAL_FIELD(_strikethroughNewPriceText);
+    OPTIONAL_FIELD(_buyButton);
+    OPTIONAL_FIELD(_webstoreBuyButton);
     HANDLER(OnBuyButtonPressed);
     HANDLER(OnWebstoreBuyButtonPressed);
 }

@@ -1,3 +1,4 @@
+#include "app/backend/WebstoreClient.h"
 #include "app/themes/ThemeHelpers.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -34,6 +35,11 @@ void SmartCurrencyItemView::Configure(Ptr<FavorPackage> item, Ptr<CurrencyShopVi
     }
     const bool webBonus = _item->SupportsWebPurchase() && _item->webProduct()->HasBonusAmount();
     ApplyThemeIfNotNull(_themedObject, webBonus ? _amountTheme : _priceTheme);
+    const bool webButton = _item->SupportsWebPurchase() &&
+                           WebstoreClient::Instance().PurchaseFlow() == WebstoreClient::StorePurchaseFlow::TwoButtons;
+    SetActiveIfNotNull(_webstoreBuyButton, webButton);
+    // A pack that only the web store sells has no platform button beside the web store's.
+    SetActiveIfNotNull(_buyButton, !webButton || !_item->storeProduct()->IsWebstoreExclusive());
 }
 
 DESCRIBE(SmartCurrencyItemView) {
@@ -42,6 +48,8 @@ DESCRIBE(SmartCurrencyItemView) {
     OPTIONAL_FIELD(_themedObject);
     OPTIONAL_FIELD(_priceTheme);
     OPTIONAL_FIELD(_amountTheme);
+    OPTIONAL_FIELD(_buyButton);
+    OPTIONAL_FIELD(_webstoreBuyButton);
 }
 
 } // namespace velmora

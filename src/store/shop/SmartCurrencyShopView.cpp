@@ -105,7 +105,11 @@ std::vector<Ptr<Pack>> AllPacks(bool (StoreProduct::*isKind)() const) {
         if (!(*product.*isKind)()) {
             continue;
         }
-        std::erase_if(packs, [&](const Ptr<Pack>& pack) { return pack->ProductId() == product->BaseProductId; });
+        // Beside the web store the shop lists, in place of the base product, a variant that stands for it.
+        std::erase_if(packs, [&](const Ptr<Pack>& pack) {
+            return pack->ProductId() == product->BaseProductId ||
+                   pack->storeProduct()->WebstoreProductId == product->BaseProductId;
+        });
         packs.push_back(New<Pack>(product, nullptr));
     }
     return packs;

@@ -29,6 +29,7 @@ public:
 
 private:
     void ShowPrices();
+    void ShowButtons();
     void ShowContent();
     bool FinishPendingPurchase();
     void PurchaseOnPlatform();
@@ -72,6 +73,9 @@ private:
     Ref<FontController> _strikethroughOldPriceText;
     Ref<GameObject> _strikethroughNewPriceContainer;
     Ref<FontController> _strikethroughNewPriceText;
+    /// The platform's buy button, and the web store's beside it where the web store has a button of its own.
+    Ref<GameObject> _buyButton;
+    Ref<GameObject> _webstoreBuyButton;
 
     Ptr<BundlePackStoreProduct> _bundlePack;
     Ptr<CurrencyShopViewController> _controller;
@@ -96,6 +100,9 @@ private:
     Ref<ThemedObject> _themedObject;
     Ptr<Theme> _priceTheme;
     Ptr<Theme> _amountTheme;
+    /// The platform's buy button, and the web store's beside it where the web store has a button of its own.
+    Ref<GameObject> _buyButton;
+    Ref<GameObject> _webstoreBuyButton;
 };
 
 /// Switches the shop to its longer list. Its badge says that the list holds a video to watch for gems.

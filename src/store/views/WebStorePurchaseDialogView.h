@@ -13,7 +13,6 @@ class WebProduct;
 
 /// Lets the player buy a product from the platform's store or, for more gems or a lower price, from the web store.
 /// The buying screens show it in place of a purchase when the web store intercepts them.
-// TODO(webstore): the shop's row of the daily web gift, WebstoreFreeGiftRowButton, once the web store gives gifts.
 class WebStorePurchaseDialogView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(WebStorePurchaseDialogView, Component)
 public:

@@ -4,6 +4,9 @@
 #include "decor/stories/QuestConversationView.h"
 #include "decor/stories/QuestConversationViewController.h"
 #include "driver/Gallery.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Text.h"
 #include "home/rooms/BaseCharacters.h"
@@ -119,6 +122,48 @@ TEST_F(StoryContent, EveryPictureOfARoomsStoryIsAmongTheCharactersOrThatRoomsPic
                     << "room " << id << ", " << step->messageKey << ": " << picture;
             }
         }
+    }
+}
+
+TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAtBothShapes) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        Launch(options);
+        const Ref<GameObject> shown = driver.Show(QuestConversationViewController::kPrefabName);
+        Ptr<ConversationMessage> choice;
+        for (const Ptr<ExpansionRoomMessage>& room : Stories()) {
+            for (const auto& [cell, steps] : room->cellConversations) {
+                for (const Ptr<ConversationMessage>& step : steps) {
+                    if (!choice && step->choices.size() >= 2) {
+                        choice = step;
+                    }
+                }
+            }
+        }
+        ASSERT_TRUE(choice);
+        shown->GetComponent<QuestConversationView>()->Configure(choice, nullptr);
+        driver.Advance(kSettleSeconds);
+        const Ref<Transform> stage = shown->GetTransform()->Find("Chrome/Stage");
+        // Three answers at most: the highest is shown too, as the longest of them would be.
+        for (int i = 1; i <= 3; ++i) {
+            stage->Find(Concat("Choices/Choice", i))->GetGameObject()->SetActive(true);
+        }
+        driver.Advance(kSettleSeconds);
+        const auto bounds = [](const Ref<Transform>& part) {
+            return RectUtility::ScreenBounds(*part->GetGameObject()->GetComponent<RectTransform>());
+        };
+        const Rect answers = bounds(stage->Find("Choices"));
+        int speakers = 0;
+        for (const Ref<Transform>& part : stage->Find("Characters")->Children()) {
+            if (part->GetGameObject()->ActiveSelf()) {
+                ++speakers;
+                EXPECT_GE(answers.y, bounds(part).YMax() - 1) << part->GetGameObject()->Name();
+            }
+        }
+        EXPECT_GE(speakers, 1);
+        EXPECT_LE(answers.YMax(), static_cast<float>(Screen::Height()));
     }
 }
 

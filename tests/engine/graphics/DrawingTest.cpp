@@ -11,6 +11,8 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/ShaderProgram.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/Template.h"
 #include "support/TestEngine.h"
@@ -587,6 +589,35 @@ TEST_F(Drawing, AShaderReadsTheBlockThenTheMaterialThenTheGlobals) {
     EXPECT_TRUE(Shows(kBlue, {1, 0}));
     quad->GetMesh()->SetVertices({{-2, -1, 0}, {-1, -1, 0}, {-2, 1, 0}, {-1, 1, 0}});
     EXPECT_TRUE(Shows(kBlue, {-0.5f, 0}));
+}
+
+TEST_F(Drawing, AShaderThatReadsTwoTexturesAlikeGetsAProgramThatReadsOnceOnlyWhenBothAreOneTexture) {
+    const auto solid = [](Color color) {
+        const Ptr<Texture> texture = New<Texture>(4, 4);
+        texture->Fill(color);
+        return texture;
+    };
+    const Color magenta(1, 0, 1);
+    const Ptr<Texture> both = solid(magenta);
+    const Ptr<Shader> shader = New<Shader>("", R"(uniform sampler2D _MainTex; uniform sampler2D _OtherTex; in vec2 vUv;
+        void main() { outColor = vec4(texture(_MainTex, vUv).rg, texture( _OtherTex , vUv).b, 1.0); })");
+    shader->Program().SetReadsAlike("_MainTex", "_OtherTex");
+    Ref<MeshRenderer> quad = Quad("<Material/>", {1, 0, 0});
+    quad->SharedMaterial()->shader = shader;
+    quad->SharedMaterial()->SetTexture("_MainTex", both);
+    quad->SharedMaterial()->SetTexture("_OtherTex", both);
+    PropertyBlock block;
+    block.SetTexture("_MainTex", both);
+    block.SetTexture("_OtherTex", both);
+    const PropertyBlock* blocks[] = {&block};
+    EXPECT_NE(&shader->Program().VariantFor(blocks), &shader->Program());
+    EXPECT_TRUE(Shows(magenta, {1, 0}));
+
+    const Ptr<Texture> yellow = solid(Color(1, 1, 0));
+    quad->SharedMaterial()->SetTexture("_OtherTex", yellow);
+    block.SetTexture("_OtherTex", yellow);
+    EXPECT_EQ(&shader->Program().VariantFor(blocks), &shader->Program());
+    EXPECT_TRUE(Shows(kRed, {1, 0})) << "two textures are each read";
 }
 
 TEST(CameraConversions, AgreeWithTheProjectionAndWithEachOther) {

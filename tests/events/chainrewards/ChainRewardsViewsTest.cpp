@@ -1,10 +1,12 @@
 #include "events/chainrewards/ChainRewardsView.h"
 
 #include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "events/chainrewards/ChainRewardsHUDView.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -110,6 +112,19 @@ TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ChainRewards));
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
     EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::Normal);
+}
+
+TEST_F(ChainRewardsViewsTest, TheTutorialsIconTakesItsPressEvenWhileTheHUDHoldsItsButtons) {
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    const Ref<ChainRewardsHUDView> icon = ChainRewardsHUDView::Current();
+    ASSERT_TRUE(icon);
+    HomeController::Instance()->HUD()->DisableHUD();
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    // The tutorial holds the rest of the home until this press; a refused one would leave no way out.
+    for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
+        EXPECT_TRUE(button->Enabled()) << button->GetGameObject()->Name();
+    }
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "driver/HomeDriver.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "events/EventManager.h"
 #include "events/survivalstreak/SurvivalStreakDebugActionsView.h"
 #include "events/survivalstreak/SurvivalStreakHUDIconView.h"
@@ -9,6 +16,9 @@
 #include "events/survivalstreak/SurvivalStreakPopupView.h"
 #include "events/survivalstreak/SurvivalStreakRewardView.h"
 #include "events/survivalstreak/SurvivalStreakView.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/events/SurvivalStreakMessages.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
@@ -23,8 +33,15 @@ constexpr int64_t kNoon = kMarch1 + 12 * 3600;
 /// a pool of coins.
 class SurvivalStreakViews : public GameFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { LaunchAtNoon(); }
+
+    /// The game at noon, on a shape of screen other than the phone's in a data folder of its own.
+    void LaunchAtNoon(DeviceShape shape = DeviceShape::Phone) {
         LaunchOptions options = DefaultOptions();
+        if (shape != DeviceShape::Phone) {
+            options.device = shape;
+            options.dataFolder /= EnumName(shape);
+        }
         options.backend = "local";
         options.now = kNoon;
         if (WithDebugTools()) {
@@ -212,6 +229,18 @@ TEST_F(SurvivalStreakViews, AWonStreakLeadsToTheRewardWhichPaysTheShareOnce) {
     EXPECT_FALSE(Manager().ActiveEvent()) << "the player is done with the event";
 }
 
+TEST_F(SurvivalStreakViews, AStreaksNewWinIsTheFirstThingTheHomeShowsEvenWithAnUpdateOnOffer) {
+    StartStreak();
+    Manager().HandleGameEnd(true);
+    PassEveryHomePopup(driver);
+    Manager().HandleGameEnd(true);
+    App::UserConfig()->softUpgradeVersion = AppConfig::VERSION();
+    App::User().lastEventPopupTime = 0;
+    ASSERT_TRUE(HomeController::Instance()->HUD()->ShowPopupsIfNeeded(true));
+    driver.WaitFor("SurvivalStreakView");
+    EXPECT_FALSE(Driver::Find("AppUpdateDialog")) << "the update waits for the next run of the popups";
+}
+
 TEST_F(SurvivalStreakViews, ThreeSurvivorsAtTheEndShareInTheSingular) {
     StartStreak();
     auto& streak = *Saved().survivalStreakEvent;
@@ -251,6 +280,31 @@ TEST_F(SurvivalStreakViews, TheHUDIconInvitesThenCountsTheStreakDownAndFillsItsM
     EXPECT_EQ(Text("SurvivalStreakHUDIcon/Time/Text"), "24h 0m ");
     EXPECT_FLOAT_EQ(Driver::Find("SurvivalStreakHUDIcon/Meter/Fill")->GetComponent<Image>()->FillAmount(),
                     0.1f + 0.8f * 3 / 7);
+}
+
+TEST_F(SurvivalStreakViews, TheIconsFirstTipPointsAtItFromBesideItAndStaysOnTheScreen) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        LaunchAtNoon(shape);
+        PassEveryHomePopup(driver);
+        const Ref<SurvivalStreakHUDIconView> icon = SurvivalStreakHUDIconView::Current();
+        ASSERT_TRUE(icon && icon->Refresh(true));
+        icon->ShowFTUEView(true);
+        driver.Advance(1);
+        const auto bounds = [](const Ref<GameObject>& object) {
+            return RectUtility::ScreenBounds(*object->GetComponent<RectTransform>());
+        };
+        const Rect iconBounds = bounds(icon->GetGameObject());
+        const Rect tail = bounds(FindRecursively(Driver::Find("SurvivalStreakHUDIcon/FTUE"), "Tail"));
+        const Rect note = bounds(FindRecursively(Driver::Find("SurvivalStreakHUDIcon/FTUE"), "Text"));
+        const float level = tail.y + tail.height / 2;
+        EXPECT_GT(level, iconBounds.y);
+        EXPECT_LT(level, iconBounds.YMax()) << "the tail points at this icon, level with it";
+        EXPECT_LT(tail.XMax(), iconBounds.x + iconBounds.width / 2);
+        EXPECT_GT(tail.XMax(), iconBounds.x - 40) << "from just beside it";
+        EXPECT_GE(note.x, 0);
+        EXPECT_LE(note.XMax(), static_cast<float>(Screen::Width()));
+    }
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "events/tab/EventsView.h"
+#include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/streakchest/StreakChestManager.h"
+#include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/views/LeaderboardEventItemView.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
+#include "messages/leaderboards/LeaderboardMessages.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -102,6 +107,81 @@ TEST_F(EventsTab, AChestCellCountsFromThePreviousStage) {
         Driver::Find("ChestEventItemView(Clone)/Texts/Progress/Progress")->GetComponent<FontController>()->GetText(),
         "3 / 5");
     EXPECT_FLOAT_EQ(Driver::Find("ChestEventItemView(Clone)")->GetComponentInChildren<Slider>()->GetValue(), 0.6f);
+}
+
+constexpr char kBoardCell[] = "LeaderboardEventItemView(Clone)";
+constexpr char kBoardToCome[] = "LeaderboardEventUpcomingItemView(Clone)";
+
+/// The same player at level 60, whom the legacy boards are open to, with only the boards that a test adds.
+class EventsTabBoards : public EventsTab {
+protected:
+    static constexpr int64_t kNow = kMarch1 + kDay;
+
+    void SetUp() override {
+        EventsTab::SetUp();
+        Saved().level = 60;
+        LeaderboardManager::LeaderboardEvents().clear();
+        Saved().leaderboardsById.clear();
+    }
+
+    /// A board from `start` to `end`; joined, the player has a place in it, and else a record of the score alone.
+    static Ptr<LeaderboardEventMessage> AddBoard(int id, std::string type, int64_t start, int64_t end, bool joined) {
+        auto event = New<LeaderboardEventMessage>();
+        event->id = id;
+        event->scheduledEventType = std::move(type);
+        event->globalStartTime = static_cast<int>(start);
+        event->globalEndTime = static_cast<int>(end);
+        event->collectColor = event->scheduledEventType.find("_color") != std::string::npos ? 3 : 0;
+        event->qualification = New<LevelRewardMessage>(0, std::vector<Ptr<RewardItemMessage>>{});
+        LeaderboardManager::LeaderboardEvents().push_back(event);
+        if (joined) {
+            LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*event, 0)->bucketID = 5;
+        }
+        return event;
+    }
+};
+
+TEST_F(EventsTabBoards, ABoardLeavesWhenItHasStoppedAndEachKindOfBoardToComeIsListedOnce) {
+    // Unjoined with less than three hours left, it can no longer be started; its kind is still running.
+    const auto late = AddBoard(1, "leaderboard_color_v1", kNow - kDay, kNow + 2 * 3600, false);
+    LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*late, 0);
+    const auto joined = AddBoard(2, "leaderboard_generic_v1", kNow - kDay, kNow + kDay, true);
+    AddBoard(3, "leaderboard_color_v1", kNow + 2 * kDay, kNow + 3 * kDay, false);
+    AddBoard(4, "leaderboard_tiles_v1", kNow + 3 * kDay, kNow + 4 * kDay, false);
+    AddBoard(5, "leaderboard_tiles_v1", kNow + 5 * kDay, kNow + 6 * kDay, false);
+    Open();
+    EXPECT_EQ(Cells("Active"), std::vector<std::string>{kBoardCell});
+    EXPECT_EQ(Cells("Upcoming"), std::vector<std::string>{kBoardToCome}) << "the tiles' next board, once";
+
+    // Joined, it stays past its end until its result has been seen.
+    Clock::Simulate(kNow + kDay + 60);
+    App::State()->lastKnownServerTime = kNow + kDay + 60;
+    Open();
+    EXPECT_EQ(Cells("Active"), std::vector<std::string>{kBoardCell});
+    LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*joined, 0);
+    Saved().leaderboardsById[joined->id]->seenCompleteFlow = true;
+    Open();
+    EXPECT_TRUE(Cells("Active").empty());
+}
+
+TEST_F(EventsTabBoards, TheTabsWalkThroughIntroducesTheBoardsToAPlayerInARunningBoardOfNoColour) {
+    AddBoard(1, "leaderboard_color_v1", kNow - kDay, kNow + kDay, true);
+    Open()->FinishFTUE();
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::Leaderboards))
+        << "a colour board has an introduction of its own";
+    AddBoard(2, "leaderboard_generic_v1", kNow - kDay, kNow + kDay, true);
+    Open()->FinishFTUE();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::Leaderboards));
+}
+
+TEST_F(EventsTabBoards, ALegacyBoardsCellJoinsWithTheQualificationGiftOnceAKind) {
+    const auto board = AddBoard(7, "leaderboard_generic_v1", kNow - kDay, kNow + kDay, false);
+    LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*board, 0);
+    Open();
+    Driver::Find(kBoardCell)->GetComponent<LeaderboardEventItemView>()->OnEnterPressed();
+    EXPECT_EQ(App::State()->GetLastLeaderboardQualificationAwardEventID(board->scheduledEventType), board->id)
+        << "the kind's gift is recorded as given";
+    EXPECT_FALSE(Driver::Find("LeaderboardIntroDialog")) << "a board that the player may join is not introduced";
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/Button.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
@@ -42,6 +45,17 @@ TEST_F(RaceHUDIcons, TheFirstTapOnARacesIconExplainsTheRaceAndThenOffersToJoinIt
     driver.Advance(2);
     FirstTapExplainsTheRaceThenOffersItsIntro<InfiniteEnergyBoostHUDIconView>(
         Tutorials::InfiniteEnergyBoost, "InfEnergyBoostLBInfoDialog", "InfEnergyBoostLBPopupDialog");
+}
+
+TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsItsButtons) {
+    const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
+    ASSERT_TRUE(icon && icon->Refresh(true));
+    HomeController::Instance()->HUD()->DisableHUD();
+    ASSERT_TRUE(ThreeRoundStreakHUDIconView::ShowTutorial());
+    // The note holds the rest of the home until this press; a refused one would leave no way out.
+    for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
+        EXPECT_TRUE(button->Enabled()) << button->GetGameObject()->Name();
+    }
 }
 
 } // namespace

@@ -126,5 +126,40 @@ TEST_F(CloudDomeTest, TheAdapterPublishesTheLightAndItsRamps) {
     EXPECT_EQ(Shader::Globals().GetColor("_KeyLightSecondaryColor"), Color::White());
 }
 
+TEST_F(CloudDomeTest, ACloudShellKeepsOnlyTheTrianglesThatReachAboveItsCentresHorizon) {
+    const Ptr<Mesh> sphere = Mesh::Sphere();
+    const auto reachesAbove = [](const Mesh& mesh, std::span<const uint32_t> triangle, Quat rotation) {
+        return std::ranges::any_of(
+            triangle, [&](uint32_t index) { return (rotation * (Vec3(60) * mesh.Vertices()[index])).y > 0; });
+    };
+    for (const Quat& rotation : {Quat(), glm::angleAxis(glm::radians(180.f), Vec3(1, 0, 0)),
+                                 glm::angleAxis(glm::radians(30.f), Vec3(0, 0, 1))}) {
+        const Ptr<Mesh> part = CloudDome::PartAboveHorizon(sphere, rotation, Vec3(60));
+        const std::span<const uint32_t> all = sphere->Indices(0);
+        const std::span<const uint32_t> kept = part->Indices(0);
+        size_t expected = 0;
+        for (size_t first = 0; first < all.size(); first += 3) {
+            expected += reachesAbove(*sphere, all.subspan(first, 3), rotation) ? 3 : 0;
+        }
+        EXPECT_EQ(kept.size(), expected) << "no triangle that shows anything is lost";
+        EXPECT_LT(kept.size(), all.size() * 2 / 3) << "about half of the ball goes";
+        for (size_t first = 0; first < kept.size(); first += 3) {
+            EXPECT_TRUE(reachesAbove(*part, kept.subspan(first, 3), rotation));
+        }
+    }
+}
+
+TEST_F(CloudDomeTest, TheCloudShellsDrawTheUpperPartOfTheDomeAndTheSkyAndTheHazeTheWhole) {
+    const Ref<CloudDome> dome = Dome(2, false);
+    const Ref<Camera> camera = GameObject::Create("Looking")->AddComponent<Camera>();
+    dome->DrawCloudDome(camera.Get());
+    const std::vector<Ptr<Mesh>> meshes = Graphics::PendingMeshes(*camera);
+    ASSERT_EQ(meshes.size(), 4u) << "the sky, two cloud shells and the haze";
+    EXPECT_EQ(meshes[0], dome->domeMesh);
+    EXPECT_NE(meshes[1], dome->domeMesh);
+    EXPECT_EQ(meshes[1], meshes[2]) << "made once for every shell";
+    EXPECT_EQ(meshes[3], dome->domeMesh) << "the haze lies along the horizon";
+}
+
 } // namespace
 } // namespace velmora

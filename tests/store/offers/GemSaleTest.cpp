@@ -2,15 +2,21 @@
 
 #include "store/offers/GemSaleView.h"
 
+#include "app/backend/WebstoreClient.h"
 #include "engine/app/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "events/EventManager.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
+#include "messages/store/WebstoreMessages.h"
 #include "services/time/TimeUtils.h"
+#include "store/BundlePackStoreProduct.h"
+#include "store/FavorPackage.h"
 #include "store/LoggedInFixture.h"
 #include "store/StoreProduct.h"
 #include "store/bundles/BundlePackManager.h"
+#include "store/shop/SmartCurrencyShopView.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +79,19 @@ TEST_F(GemSaleTest, TheSaleRunsFromItsLevelWithinItsWindowWithTheProductsThatThe
     sale->expirationTimeUTC = Now() - 1;
     EXPECT_FALSE(Sale().SaleActive()) << "after its end";
     EXPECT_EQ(Sale().TimeRemaining(), 0);
+}
+
+TEST_F(GemSaleTest, BesideTheWebStoreEachSalePackTakesThePlaceOfTheCopyThatTheShopListsThere) {
+    sale->saleProductIds = {"in.dovo.velmoraplus.smartshoppack.16.5inf.d30", "in.dovo.velmoraplus.favor.10.5inf.d30"};
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    ASSERT_TRUE(Sale().SaleActive());
+    const auto titled = [](const auto& packs, std::string_view title) {
+        return std::ranges::count_if(packs, [&](const auto& pack) { return pack->storeProduct()->Title == title; });
+    };
+    EXPECT_EQ(titled(SmartCurrencyShopView::GetAllBundlePacks(), "Elite Bundle - 30% Off"), 1);
+    EXPECT_EQ(titled(SmartCurrencyShopView::GetAllBundlePacks(), "Elite Bundle"), 0);
+    EXPECT_EQ(titled(SmartCurrencyShopView::GetAllFavorPackages(), "Barrel of Gems - 30% Off"), 1);
+    EXPECT_EQ(titled(SmartCurrencyShopView::GetAllFavorPackages(), "Barrel of Gems"), 0);
 }
 
 TEST_F(GemSaleTest, ALocalDateGivesTheStartWhenTheServerSendsNoTime) {

@@ -1,6 +1,9 @@
+#include "engine/assets/DeferredUnload.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/FrameLoop.h"
 #include "support/TestEngine.h"
 #include "tools/pack/ContentBuild.h"
 
@@ -69,6 +72,19 @@ TEST(ArtStep, WhatNothingHoldsIsLetGoAndMadeAgainWhenAskedFor) {
     // A picture too large for a shared page gives its own texture back.
     EXPECT_FALSE(large);
     EXPECT_EQ(Assets::Load<Sprite>("ui/large")->GetTexture()->GetPixel(600, 600), (Color{0, 1, 0}));
+}
+
+TEST(ArtStep, WhatAnObjectDestroyedThisFrameHeldGoesOnceTheFrameHasFreedIt) {
+    ASSERT_THAT(BuildArt(R"(<Content><svg path="ui/shown" viewBox="0 0 4 4"/></Content>)"), testing::IsEmpty());
+    const Ref<GameObject> object = GameObject::Create();
+    object->AddComponent<SpriteRenderer>()->SetSprite(Assets::Load<Sprite>("ui/shown"));
+    const Ref<Sprite> shown = Ref<Sprite>(object->GetComponent<SpriteRenderer>()->GetSprite());
+    Destroy(object);
+    Assets::UnloadUnused();
+    Assets::UnloadUnusedAtEndOfFrame();
+    EXPECT_TRUE(shown) << "the object still holds it";
+    FrameLoop::Step(1.0 / 60);
+    EXPECT_FALSE(shown);
 }
 
 TEST(ArtStep, AChangedPictureIsNotTakenFromTheCache) {

@@ -131,10 +131,6 @@ void DrawPass::Draw(const DrawList& list) {
 
 void DrawPass::DrawBatch(const DrawList::Batch& batch) {
     const DrawList::State& state = batch.state;
-    ShaderProgram& program = state.material ? state.material->shader->Program() : StandardProgramFor(batch);
-    if (!program.Use()) {
-        return;
-    }
     _builtIns.SetTexture(ShaderProperty::kMainTex, state.texture);
     if (state.material) {
         _builtIns.SetMatrix("_ObjectToWorld", batch.toWorld);
@@ -142,6 +138,11 @@ void DrawPass::DrawBatch(const DrawList::Batch& batch) {
         _builtIns.SetVector("_MainTexRect", Vec4(batch.uv.Min(), batch.uv.Size()));
     }
     const PropertyBlock* blocks[] = {&_builtIns, state.properties, state.material, &Shader::Globals()};
+    ShaderProgram& program =
+        state.material ? state.material->shader->Program().VariantFor(blocks) : StandardProgramFor(batch);
+    if (!program.Use()) {
+        return;
+    }
     program.SetUniforms(blocks);
     glBindSampler(0, state.soft ? softSampler->Name() : 0);
 

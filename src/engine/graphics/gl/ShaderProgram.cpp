@@ -4,6 +4,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <epoxy/gl.h>
+#include <regex>
 
 namespace velmora {
 namespace {
@@ -52,6 +53,25 @@ Ptr<Texture> TextureOf(const PropertyBlock::Value* value) {
 
 ShaderProgram::ShaderProgram(std::string vertexSource, std::string fragmentSource)
     : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+
+void ShaderProgram::SetReadsAlike(std::string first, std::string second) {
+    _readFirst = std::move(first);
+    _readSecond = std::move(second);
+    _readOnce.reset();
+}
+
+ShaderProgram& ShaderProgram::VariantFor(std::span<const PropertyBlock* const> blocks) {
+    if (_readFirst.empty() || TextureOf(FindFirst(blocks, _readFirst)) != TextureOf(FindFirst(blocks, _readSecond))) {
+        return *this;
+    }
+    if (!_readOnce) {
+        // The second texture's reads become reads of the first, which the compiler then makes once.
+        const std::regex read(Concat(R"(texture\s*\(\s*)", _readSecond, R"(\s*,)"));
+        _readOnce = std::make_unique<ShaderProgram>(
+            _vertexSource, std::regex_replace(_fragmentSource, read, Concat("texture(", _readFirst, ",")));
+    }
+    return *_readOnce;
+}
 
 bool ShaderProgram::Use() {
     if (_program.Create()) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/PropertyBlock.h"
 #include "engine/graphics/gl/GpuHandle.h"
 
+#include <memory>
 #include <span>
 
 namespace velmora {
@@ -21,6 +22,13 @@ public:
     /// Null blocks are passed over.
     void SetUniforms(std::span<const PropertyBlock* const> blocks);
 
+    /// The fragment shader reads the texture `second` wherever and however it reads `first`: drawn with one texture
+    /// for both, the program of `VariantFor` reads it once.
+    void SetReadsAlike(std::string first, std::string second);
+    /// This program, or, when the blocks give the two textures that it reads alike one and the same texture, its
+    /// variant that reads that texture once; the picture is the same.
+    ShaderProgram& VariantFor(std::span<const PropertyBlock* const> blocks);
+
 private:
     struct Uniform {
         std::string name;
@@ -37,6 +45,10 @@ private:
     GpuHandle _program{GpuHandle::Kind::Program};
     bool _linked = false;
     std::vector<Uniform> _uniforms;
+    std::string _readFirst;
+    std::string _readSecond;
+    /// Made when first needed.
+    std::unique_ptr<ShaderProgram> _readOnce;
 };
 
 } // namespace velmora
