@@ -3,11 +3,13 @@
 #include "decor/decurse/DecurseViewController.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "support/NewPlayerHome.h"
 #include "support/ServiceFixture.h"
+#include "ui/dialogs/MessageViewController.h"
 
 namespace velmora::test {
 namespace {
@@ -83,6 +85,41 @@ TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {
     EXPECT_FALSE(Home().ActiveDecurseView()) << "a later cell's dialog goes with a tap beside it";
     EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "and its icon comes back";
     EXPECT_EQ(Player().Coins(), Cost(kWalls) - 1);
+}
+
+/// The parlour with its first cell bought and the walls on offer; then the camera goes back to its place, and the room
+/// is refreshed on the way, as when a story ends.
+class IconsAfterACameraMove : public CellPurchase {
+protected:
+    void SetUp() override {
+        CellPurchase::SetUp();
+        Player().SetCoins(Cost(kTidyUp));
+        driver.Run("decorate 462001 1");
+        driver.Run("skip");
+        driver.Advance(1);
+        ASSERT_TRUE(Cell(kWalls)->CTAShowing());
+        Home().GetHomeCameraRig().AnimateCameraToDefaultPosition(false);
+        Home().Refresh(false, true);
+        ASSERT_FALSE(Cell(kWalls)->CTAShowing()) << "no icon while the camera moves";
+    }
+};
+
+TEST_F(IconsAfterACameraMove, ComeBackOnceAPopupThatCameAsTheCameraCameToRestHasGone) {
+    MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "OK"});
+    driver.WaitFor("MessageDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Home().GetHomeCameraRig().IsAnimating());
+    EXPECT_FALSE(Cell(kWalls)->CTAShowing()) << "nor over the popup";
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    driver.Advance(0.5);
+    EXPECT_TRUE(Cell(kWalls)->CTAShowing()) << "the room offers its next cell again";
+}
+
+TEST_F(IconsAfterACameraMove, StayAwayWhenTheRoomPutsThemAwayMeanwhile) {
+    Home().HideAllCTA();
+    driver.Advance(1);
+    EXPECT_FALSE(Cell(kWalls)->CTAShowing());
 }
 
 TEST_F(CellPurchase, AGameKilledRightAfterAPurchaseRestartsWithTheCoinsPaidAndTheCellDone) {

@@ -265,7 +265,8 @@ void CellBehaviour::CheckIfCustomizable() {
 bool CellBehaviour::CTAWanted() {
     const Ref<HomeController> home = HomeController::Instance();
     if (home && home->GetHomeCameraRig().IsAnimating()) {
-        // The icon would be asked for again only by the next refresh of the room, which may be long in coming.
+        // The icon would be asked for again only by the next refresh of the room, which may be long in coming: it is
+        // asked for once the camera rests and nothing stands in front of the room.
         if (!_refreshWhenCameraRests.IsRunning()) {
             _refreshWhenCameraRests = StartCoroutine(RefreshWhenCameraRests());
         }
@@ -277,11 +278,17 @@ bool CellBehaviour::CTAWanted() {
 }
 
 Routine CellBehaviour::RefreshWhenCameraRests() {
-    Ref<HomeController> home = HomeController::Instance();
-    while (home && home->GetHomeCameraRig().IsAnimating()) {
+    // A view that comes in meanwhile and wants the room bare puts the icons away, which ends this wait; one that does
+    // not, such as a popup of the HUD, only holds the icon back until it has gone. Giving up on such a view would
+    // leave the room without its icons until something else refreshes it.
+    const auto held = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home && (home->GetHomeCameraRig().IsAnimating() || ViewPresentationManager::Instance().IsPresenting());
+    };
+    while (held()) {
         co_yield NextFrame();
     }
-    if (home && !ViewPresentationManager::Instance().IsPresenting()) {
+    if (HomeController::Instance()) {
         Refresh();
     }
 }
@@ -496,6 +503,8 @@ void CellBehaviour::HideOptions() {
 }
 
 void CellBehaviour::HideCTA() {
+    // An icon put away stays away until the next refresh asks for it, even one that waited for the camera.
+    std::exchange(_refreshWhenCameraRests, {}).Stop();
     if (_cta) {
         _cta->SetActive(false);
     }

@@ -7,7 +7,11 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Text.h"
+#include "home/rooms/BaseCharacters.h"
+#include "home/rooms/Room2DAssets.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/ExpansionRoomMessage.h"
@@ -81,6 +85,41 @@ TEST_F(StoryContent, EveryLineAndOptionFitsInEveryLanguageAtBothShapes) {
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+/// The pictures that a step shows: its characters and its item.
+std::vector<std::string> Pictures(const ConversationMessage& step) {
+    return {step.leftCharacterImagePath,        step.leftCharacter2ImagePath,
+            step.rightCharacterImagePath,       step.rightCharacter2ImagePath,
+            step.centerCharacterImagePath,      step.centerLeftCharacterImagePath,
+            step.centerRightCharacterImagePath, step.itemImagePath};
+}
+
+/// A picture that neither the characters nor the room's own narrative pictures hold shows as an empty card.
+TEST_F(StoryContent, EveryPictureOfARoomsStoryIsAmongTheCharactersOrThatRoomsPictures) {
+    for (const Ptr<ExpansionRoomMessage>& room : Stories()) {
+        const int64_t id = room->cellConversations.begin()->first / CellMessage::kIdsPerExpansion;
+        driver.Run(Concat("visit ", id));
+        std::vector<Ptr<ConversationMessage>> steps;
+        for (const auto& [cell, cellSteps] : room->cellConversations) {
+            for (const Ptr<ConversationMessage>& step : cellSteps) {
+                steps.push_back(step);
+                for (const Ptr<ChoiceMessage>& choice : step->choices) {
+                    std::ranges::copy(choice->followup, std::back_inserter(steps));
+                }
+            }
+        }
+        for (const Ptr<ConversationMessage>& step : steps) {
+            for (const std::string& picture : Pictures(*step)) {
+                if (Trim(picture).empty() || picture == "Blank") {
+                    continue;
+                }
+                EXPECT_TRUE(BaseCharacters::Instance()->GetCharacter(picture) ||
+                            Room2DAssets::GetNarrativeSprite(picture))
+                    << "room " << id << ", " << step->messageKey << ": " << picture;
             }
         }
     }
