@@ -44,16 +44,12 @@ Rect RoomOnScreen::ScreenBox(const GameObject& object) {
         if (!renderer->Enabled() || renderer->GetComponent<TapZoneSubject>()) {
             continue;
         }
-        const Bounds bounds = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-            const Vec3 point = camera->WorldToScreenPoint(bounds.center + bounds.extents * sign);
-            if (point.z <= 0) {
-                return {};
-            }
-            low = glm::min(low, Vec2(point));
-            high = glm::max(high, Vec2(point));
+        const std::optional<Rect> box = camera->ScreenRectOf(renderer->WorldBounds());
+        if (!box) {
+            return {};
         }
+        low = glm::min(low, box->Min());
+        high = glm::max(high, box->Max());
         any = true;
     }
     return any ? Rect::FromMinMax(low, high) : Rect{};

@@ -106,6 +106,21 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return ViewportToScreenPoint(WorldToViewportPoint(point));
 }
 
+std::optional<Rect> Camera::ScreenRectOf(const Bounds& bounds) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec3 point = WorldToScreenPoint(bounds.center + bounds.extents * sign);
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(point));
 }

@@ -79,6 +79,8 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 ScreenToViewportPoint(Vec3 point) const;
     Vec3 ViewportToScreenPoint(Vec3 point) const;
+    /// The screen's rectangle round a box in the world; absent when any of its corners lies behind the camera.
+    std::optional<Rect> ScreenRectOf(const Bounds& bounds) const;
     /// Rays start on the near plane.
     Ray ViewportPointToRay(Vec2 point) const;
     Ray ScreenPointToRay(Vec2 point) const;

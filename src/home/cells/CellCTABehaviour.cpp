@@ -275,19 +275,7 @@ Rect CellCTABehaviour::ScreenRect() const {
     if (!camera || !_icon || !GetGameObject()->ActiveInHierarchy()) {
         return {};
     }
-    const Bounds bounds = _icon->WorldBounds();
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const int corner : {0, 1, 2, 3, 4, 5, 6, 7}) {
-        const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-        const Vec3 point = camera->WorldToScreenPoint(bounds.center + bounds.extents * sign);
-        if (point.z <= 0) {
-            return {};
-        }
-        low = glm::min(low, Vec2(point));
-        high = glm::max(high, Vec2(point));
-    }
-    return Rect::FromMinMax(low, high);
+    return camera->ScreenRectOf(_icon->WorldBounds()).value_or(Rect{});
 }
 
 void CellCTABehaviour::SetPortraitArrowDirection(float direction) {
