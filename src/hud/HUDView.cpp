@@ -358,8 +358,10 @@ void HUDView::SetButtonsEnabled(bool enabled) {
     }
     for (const Ref<Component>& icon : _contributedIcons) {
         if (icon) {
+            const Ref<IHUDIconView> view = icon.As<IHUDIconView>();
+            const bool spotlit = view && view->IsSpotlit();
             for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
-                button->SetEnabled(enabled);
+                button->SetEnabled(enabled || spotlit);
             }
         }
     }

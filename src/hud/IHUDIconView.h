@@ -14,6 +14,9 @@ public:
     virtual int Priority() const = 0;
     /// Shows the icon when asked to and when it has something to show; answers whether it shows.
     virtual bool Refresh(bool shouldShow) = 0;
+    /// Whether the icon's first showing points at it, holding the rest of the home until it is pressed. The HUD leaves
+    /// the buttons of such an icon on when it takes the others away, or the player would have no way on.
+    virtual bool IsSpotlit() const { return false; }
 };
 
 } // namespace velmora

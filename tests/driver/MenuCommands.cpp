@@ -12,6 +12,7 @@
 #include "hud/transfer/TransferAccountDialog.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
+#include "services/input/DebounceManager.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
@@ -27,6 +28,8 @@ constexpr int kSwipesToARoom = 12;
 constexpr float kSwipeShare = 0.08f;
 constexpr int kTapsOnARoom = 2;
 constexpr double kSwipeSettleSeconds = 1;
+constexpr int kPressesOnRooms = 2;
+constexpr double kListSeconds = 5;
 
 /// Decorates every cell of a room with its first option, as if the player had bought them all, and starts the room
 /// that follows it; the home is built again.
@@ -95,12 +98,16 @@ void TransferCommand(Driver& driver, const Driver::Words&) {
 /// moves on to a room; waits for the room to be built.
 void EnterCommand(Driver& driver, const Driver::Words& words) {
     const int64_t id = RoundToInt(Driver::Number(words[0]));
-    if (!ViewManager::Main()->GetViewComponent<EpisodeView>()) {
+    const auto listOpen = [] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); };
+    // A press soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment, and
+    // presses again when the list does not come.
+    for (int press = 0; press < kPressesOnRooms && !listOpen(); ++press) {
         GoHome(driver);
+        (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
         driver.Tap("EpisodeListButton");
+        (void)driver.TryWaitUntil(listOpen, kListSeconds);
     }
-    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
-                     "the room list");
+    driver.WaitUntil(listOpen, "the room list");
     const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
     const auto cell = std::ranges::find_if(view->Cells(), [&](const Ref<EpisodeCellView>& shown) {
         return shown->Expansion() && shown->Expansion()->id == id;

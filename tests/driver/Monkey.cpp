@@ -14,6 +14,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Selectable.h"
 #include "engine/core/Strings.h"
@@ -74,6 +75,10 @@ constexpr std::array kLeaveButtons{"Next", "Collect", "Skip", "Continue", "Claim
 constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleRootView"};
 /// A tutorial on the board shows the move to make, which is its way on.
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
+/// The room list, which the HUD's Rooms button opens.
+constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
+/// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
+constexpr std::string_view kUnderlay = "Dialog Underlay";
 /// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
 /// Claim, the events tab's Enter, the introductions' Start and Play.
 constexpr std::array kJoinButtons{"Join", "Claim", "Enter", "Start", "Play"};
@@ -218,6 +223,19 @@ bool IsAtRest() {
     std::vector<std::string> views = ViewsOnTop();
     std::erase_if(views, [](const std::string& view) { return IsVariantOf(view, kLevelTutorial); });
     return IsInLevel() && (PuzzleDriver::IsSettled() || IsBoostWaitingForCell()) && views.empty();
+}
+
+/// Whether a popup came in over the home in the middle of an action and took the taps meant for the home: a view on
+/// top, or coming in, other than the one that the action opened; a feature's first showing, which puts the room's icons
+/// away until its own icon is pressed; or a dialog whose dimming took the tap as the finger landed, and went with it.
+bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) {
+    std::vector<std::string> views = ViewsOnTop();
+    std::erase_if(views, [&](const std::string& view) {
+        return (!opened.empty() && IsVariantOf(view, opened)) || view.ends_with(kUnderlay);
+    });
+    return !views.empty() ||
+           (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
+           SpotlitIcon() || PointedEventsTab() || ContainsText(error.what(), kUnderlay);
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{
@@ -388,6 +406,7 @@ Monkey::Report Monkey::Run() {
     const int last = std::min(_options.actions, _options.stopAfter.value_or(_options.actions));
     for (_action = 1; _action <= last; ++_action) {
         try {
+            _doing = "a kill";
             if (std::ranges::binary_search(killPoints, _action)) {
                 KillInside();
             } else {
@@ -395,6 +414,8 @@ Monkey::Report Monkey::Run() {
             }
             Check();
             if (_random.Next(kWayOutEvery) == 0) {
+                Trace();
+                _doing = "the search for the way out";
                 CheckWayOut();
             }
         } catch (const DriverInterrupted&) {
@@ -406,6 +427,7 @@ Monkey::Report Monkey::Run() {
                 Kill();
             }
         }
+        Trace();
         if (_options.progress && _action % kProgressEvery == 0) {
             *_options.progress << Format("seed {0}: {1} of {2} actions, {3} kills, {4} findings\n", _options.seed,
                                          _action, _options.actions, _report.counts["kills"], _report.findings.size())
@@ -484,6 +506,7 @@ void Monkey::CountNetworkFaults() {
 void Monkey::TakeAction() {
     if (Application::IsQuitting()) {
         ++_report.counts["quits"];
+        _doing = "a relaunch after the game quit";
         _driver.reset();
         Engine::Shutdown();
         Launch();
@@ -501,6 +524,7 @@ void Monkey::TakeAction() {
     for (const Action* action : possible) {
         if ((roll -= Weight(*action)) < 0) {
             ++_report.counts[action->name];
+            _doing = action->name;
             const int levelBefore = GameState::IsInitialized() ? App::State()->user->level : 0;
             const bool wasInLevel = IsInLevel();
             (this->*action->act)();
@@ -573,11 +597,29 @@ void Monkey::CheckWayOut() {
     for (const Ref<GameObject>& object : TappableObjects()) {
         tappable.push_back(object->Name());
     }
+    std::string spotlit;
+    if (const Ref<GameObject> icon = SpotlitIcon()) {
+        const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(Driver::ScreenCentre(*icon)).gameObject;
+        const Ref<Selectable> control = icon->GetComponent<Selectable>();
+        spotlit = Concat("; a press on the spotlit icon ", icon->ParentObject() ? icon->ParentObject()->Name() : "",
+                         " reaches ", hit ? hit->Name() : std::string("nothing"),
+                         control && control->IsInteractable() ? "" : ", which takes no presses");
+    }
     Note(Concat("no way out of ", start, ": Escape, the close buttons and its own ways on left it at ", Whereabouts(),
-                ", where ", tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped"));
+                ", where ", tappable.empty() ? "nothing" : Join(tappable, ", "), " can be tapped", spotlit));
     if (_options.stopAfter != _action) {
         Kill();
     }
+}
+
+/// With `traceFrom`, says what the action was and where it left the game; it reads the game and draws nothing.
+void Monkey::Trace() {
+    if (!_options.progress || !_options.traceFrom || _action < *_options.traceFrom || _doing.empty()) {
+        return;
+    }
+    *_options.progress << Format("seed {0}, action {1} (life {2}): {3}, leaving {4}\n", _options.seed, _action, _life,
+                                 std::exchange(_doing, {}), GameState::IsInitialized() ? Whereabouts() : "the launch")
+                       << std::flush;
 }
 
 void Monkey::Note(std::string finding) {
@@ -657,8 +699,8 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     ++_report.counts["decorations tried"];
     try {
         _driver->Run(Concat("decorate ", message->id, " ", std::max(option, 1)));
-    } catch (const DriverError&) {
-        if (ViewsOnTop().empty() && !ViewPresentationManager::Instance().IsPresenting()) {
+    } catch (const DriverError& error) {
+        if (!PopupCameMidAction(error)) {
             throw;
         }
         ++_report.counts["popups mid-action"];
@@ -696,6 +738,8 @@ void Monkey::DecorateAndDie(const Ref<CellBehaviour>& cell, CutShort::Inside ins
         _random.Next(inside == CutShort::Inside::RoomCompletion ? kCompletionKillFrames : kPlacementKillFrames));
     ++_report.counts[inside == CutShort::Inside::RoomCompletion ? "kills inside room completions"
                                                                 : "kills inside placements"];
+    _doing =
+        inside == CutShort::Inside::RoomCompletion ? "a kill inside a room's completion" : "a kill inside a placement";
     try {
         DecorateCell(cell);
         // The rest of the completion: its story and the room's bonus.
@@ -730,6 +774,7 @@ void Monkey::KillInside() {
     if (place == 1 && OfferOnSale()) {
         _cutShort = Before(CutShort::Inside::Purchase);
         ++_report.counts["kills inside purchases"];
+        _doing = "a kill inside a purchase";
         _driver->InterruptAfter(_random.Next(kPurchaseKillFrames));
         try {
             BuyOffer();
@@ -849,7 +894,16 @@ bool Monkey::InAFinishedRoom() const {
 /// Moves on to the next room through the room list, as a player does once a room is finished.
 void Monkey::EnterNextRoom() {
     AppUser& user = App::User();
-    _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+    try {
+        _driver->Run(Concat("enter ", user.GetNextExpansionId(user.ExpansionID())));
+    } catch (const DriverError& error) {
+        // The press on the Rooms button can land on a popup that has just come in, as a player's would.
+        if (!PopupCameMidAction(error, kRoomList)) {
+            throw;
+        }
+        ++_report.counts["popups mid-action"];
+        return;
+    }
     ++_report.counts["rooms entered"];
     _driver->Advance(_random.Range(0.2f, 1.2f));
 }
@@ -914,7 +968,10 @@ void Monkey::TapSomething() {
         const Vec2 size = Screen::Size();
         _driver->TapAt({_random.Range(0.f, size.x), _random.Range(0.f, size.y)});
     } else {
-        _driver->TapAt(Driver::ScreenCentre(*tappable[_random.Next(static_cast<int>(tappable.size()))]));
+        const Ref<GameObject>& target = tappable[_random.Next(static_cast<int>(tappable.size()))];
+        _doing = Concat("tap on ", ReplaceAll(target->Name(), "(Clone)", ""),
+                        target->ParentObject() ? Concat(" in ", target->ParentObject()->Name()) : "");
+        _driver->TapAt(Driver::ScreenCentre(*target));
     }
     _driver->Advance(_random.Range(0.1f, 0.8f));
 }

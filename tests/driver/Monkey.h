@@ -47,6 +47,9 @@ public:
         std::optional<int> stopAfter;
         /// When given, a line for each finding and a progress line now and then.
         std::ostream* progress = nullptr;
+        /// From this action on, a line for each action on `progress`: what it was and where it left the game. The run
+        /// is the same as without.
+        std::optional<int> traceFrom;
     };
 
     struct Report {
@@ -106,6 +109,7 @@ private:
     void Check();
     void CheckWayOut();
     void Note(std::string finding);
+    void Trace();
     void CountNetworkFaults();
     int Weight(const Action& action) const;
 
@@ -159,6 +163,8 @@ private:
     std::optional<CutShort> _cutShort;
     /// The last credited order that the checks have looked at.
     std::string _lastOrderSeen;
+    /// What the action under way is, for the trace.
+    std::string _doing;
 };
 
 } // namespace velmora

@@ -17,13 +17,15 @@ namespace velmora::test {
 class RaceDayFixture : public GameFixture {
 protected:
     static constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
+    /// A Friday, when the total-wins race begins.
+    static constexpr int64_t kNoonOf1January2027 = kNoonOf29December2026 + 3 * 86'400;
 
     void SetUp() override {
         LaunchOptions options = DefaultOptions();
         options.backend = "local";
         options.device = DeviceShape::Tablet;
         options.dataFolder /= "races";
-        options.now = kNoonOf29December2026;
+        options.now = _now;
         for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
             options.settings.emplace(experiment, "2");
         }
@@ -41,13 +43,17 @@ protected:
             driver.Tap("LeaderboardIntroDialog/Close");
             driver.WaitGone("LeaderboardIntroDialog");
         }
-        driver.WaitUntil(
-            [] {
-                return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&
-                       !InfiniteEnergyBoostManager::Instance().ActiveRaces().empty() && ColourBoardRunning();
-            },
-            "the day's races and colour board");
+        driver.WaitUntil([this] { return DayHasStarted(); }, "the day's races and colour board");
     }
+
+    /// Whether home has started what the day runs.
+    virtual bool DayHasStarted() const {
+        return !ThreeRoundStreakManager::Instance().ActiveRaces().empty() &&
+               !InfiniteEnergyBoostManager::Instance().ActiveRaces().empty() && ColourBoardRunning();
+    }
+
+    /// The moment the game starts at; a fixture of another day sets it before the game starts.
+    int64_t _now = kNoonOf29December2026;
 
     static bool ColourBoardRunning() {
         return std::ranges::any_of(

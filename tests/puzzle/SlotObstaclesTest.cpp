@@ -8,9 +8,11 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/slots/SlotPropertyBreakableReward.h"
 #include "puzzle/slots/SlotPropertyBreakableTrap.h"
+#include "puzzle/slots/SlotPropertyColorChanger.h"
 #include "puzzle/slots/SlotPropertySpecial.h"
 #include "puzzle/slots/SlotPropertyTrapped.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
+#include "puzzle/tiles/TileColorExtensions.h"
 #include "puzzle/tiles/TilePropertyColored.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "support/TestEngine.h"
@@ -176,6 +178,30 @@ TEST_F(SlotObstacles, APinwheelGivesItsPieceTheColourThatTheRulesetFlipsItTo) {
         EXPECT_EQ(turned->GetColor(), flipped);
         EXPECT_EQ(At(0, 4)->GetTile()->GetColor(), TileColor::Color3) << "a chained pinwheel stands still";
     }
+}
+
+TEST_F(SlotObstacles, APinwheelEndsItsTurnOnTheFlippedColourWhenItsPieceComesToRestMidTurn) {
+    Enter(With(kRowMatch, {{{4, 4}, "3+p"}}), "Candy", R"(<Key is="p" slot="ColorChanger"/>)");
+    const auto changer = PropertyAt<SlotPropertyColorChanger>({4, 4}, SlotPropertyType::ColorChanger);
+    const auto& wheels = changer->GetGameObject()->ChildObjects();
+    const auto wheel = std::ranges::find_if(
+        wheels, [](const Ptr<GameObject>& child) { return child->ActiveSelf() && child->Name().starts_with("Wheel"); });
+    ASSERT_NE(wheel, wheels.end());
+    const Ref<Transform> turning = (*wheel)->GetTransform();
+    // The level's five colours give the wheel five slices.
+    constexpr float kSlice = 72;
+    const Ptr<Tile> turned = At(4, 4)->GetTile();
+    const TileColor flipped = TileColorExtensions::Flip(turned->GetColor());
+    const float from = turning->Angle();
+    puzzle.Drag(kSwapFrom, kSwapTo);
+    // Past half a slice the wheel shows the next colour, while the piece keeps its own until the flip.
+    driver.WaitUntil([&] { return changer->IsWaitingForFlip() && turning->Angle() - from > kSlice * 0.6f; },
+                     "the pinwheel to turn past half a slice");
+    turned->SetState(TileState::Idle);
+    EXPECT_TRUE(driver.TryWaitUntil([&] { return !changer->IsWaitingForFlip(); }, 30))
+        << "waited 30 s in vain for the flip";
+    puzzle.Settle();
+    EXPECT_EQ(turned->GetColor(), flipped);
 }
 
 TEST_F(SlotObstacles, APinwheelHasASliceForEachColourAndTwoForEachOfThreeOrFewer) {

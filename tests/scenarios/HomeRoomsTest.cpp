@@ -235,6 +235,30 @@ TEST_F(HomeRooms, EveryIconOfEveryRoomTakesTheTapBeforeTheHUDAndThePiecesInFront
     });
 }
 
+TEST_F(HomeRooms, AnIconOverItsCellNeverLiesUnderTheCountersWhenTheScreenIsOnItsSide) {
+    // The HUD's second portrait mode lays the phone on its side, where the counters stand over the rooms' walls.
+    LaunchOptions onItsSide = DefaultOptions();
+    onItsSide.settings["DEBUG_PORTRAIT_MODE"] = "2";
+    onItsSide.device = DeviceShape::Phone;
+    Launch(onItsSide);
+    SkipHomeIntroductions(driver);
+    for (const int64_t room : {462, 463, 464, 465, 466, 467}) {
+        SCOPED_TRACE(room);
+        driver.Run(Concat("visit ", room));
+        driver.Advance(1);
+        for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
+            for (const auto& [cell, hit] : icons) {
+                EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+                    << "the icon of cell " << cell->Cell()->id << " lies under " << (hit ? hit->Name() : "nothing");
+            }
+            Player().SetCellOption(icons.front().first->Cell()->id, 1, false);
+            Player().RefreshPhase(room);
+            Home().RefreshCells();
+            driver.Advance(1);
+        }
+    }
+}
+
 TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {
     HoldKitchen();
     BreakBundle(kKitchen);

@@ -4,6 +4,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -22,24 +23,36 @@ class RoomInView : public NewPlayerHome {
 protected:
     /// Runs `atEach` with each cell of each room whose icon shows, at both screen shapes.
     template <typename AtEach>
-    void ForEachOffer(AtEach&& atEach) {
-        OnEachShape([&](DeviceShape shape) {
-            SkipHomeIntroductions(driver);
-            for (const int64_t room : kRooms) {
-                SCOPED_TRACE(room);
-                driver.Run(Concat("visit ", room));
-                SkipStoryIfShowing(driver);
-                driver.Advance(1);
-                for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
-                    atEach(shape, cell);
-                    Home().DeactivateDecurseView(true);
-                    Player().SetCellOption(cell->Cell()->id, 1, false);
-                    Player().RefreshPhase(room);
-                    Home().RefreshCells();
+    void ForEachOffer(AtEach&& atEach, const LaunchOptions& launch = DefaultOptions()) {
+        OnEachShape(
+            [&](DeviceShape shape) {
+                SkipHomeIntroductions(driver);
+                for (const int64_t room : kRooms) {
+                    SCOPED_TRACE(room);
+                    driver.Run(Concat("visit ", room));
+                    SkipStoryIfShowing(driver);
                     driver.Advance(1);
+                    for (Ref<CellBehaviour> cell = NextOffer(); cell; cell = NextOffer()) {
+                        atEach(shape, cell);
+                        Home().DeactivateDecurseView(true);
+                        Player().SetCellOption(cell->Cell()->id, 1, false);
+                        Player().RefreshPhase(room);
+                        Home().RefreshCells();
+                        driver.Advance(1);
+                    }
                 }
-            }
-        });
+            },
+            launch);
+    }
+
+    /// A player whom the races reach plays the landscape layout, which turns a phone on its side.
+    static LaunchOptions Racer() {
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= "racer";
+        for (const char* experiment : {"EXPERIMENT_797", "EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
+            options.settings.emplace(experiment, "2");
+        }
+        return options;
     }
 
     static Ref<CellBehaviour> NextOffer() {
@@ -101,7 +114,7 @@ TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOf
 }
 
 TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
-    ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
+    const auto check = [&](DeviceShape shape, const Ref<CellBehaviour>& cell) {
         for (const Ref<CellBehaviour>& other : Home().Cells()) {
             if (other != cell && other->CTAShowing()) {
                 // Touching along an edge is as close as two may come.
@@ -110,8 +123,17 @@ TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
                     << "the icons of cells " << cell->Cell()->id << " and " << other->Cell()->id << " stand apart";
             }
         }
+        const Ref<GameObject> reached =
+            EventSystem::Current().RaycastFirst(cell->CTA()->ScreenRect().Center()).gameObject;
+        EXPECT_TRUE(reached && reached->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+            << "a touch on the icon of cell " << cell->Cell()->id << " reaches it, not "
+            << (reached ? reached->Name() : std::string("nothing"));
         const Vec2 size = Screen::Size();
         const Vec2 anchor(Home().GetHomeCamera()->WorldToScreenPoint(cell->CTA()->Anchor()));
+        // On a phone on its side the play button and the room buttons stand in the middle, and move icons off them.
+        if (size.x > size.y && shape == DeviceShape::Phone) {
+            return;
+        }
         if (!Rect{size.x / 4, size.y / 4, size.x / 2, size.y / 2}.Contains(anchor)) {
             return;
         }
@@ -120,7 +142,10 @@ TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
             << "cell " << cell->Cell()->id << " lies in the middle of the screen";
         EXPECT_LT(std::abs(icon.Center().y - anchor.y), icon.height * 1.5f)
             << "only another icon moves it, and only off that icon, cell " << cell->Cell()->id;
-    });
+    };
+    ForEachOffer(check);
+    SCOPED_TRACE("a racer, whose phone lies on its side");
+    ForEachOffer(check, Racer());
 }
 
 TEST_F(RoomInView, TheOptionListLeavesThePieceBeingChosenInView) {

@@ -107,6 +107,12 @@ void ChainRewardsHUDView::OnTap() {
 
 void ChainRewardsHUDView::ShowFTUESpotlight() {
     SetActiveIfNotNull(_ftueSpotlight, true);
+    // The HUD may have taken its buttons away meanwhile; the press on this one ends the first showing.
+    SetButtonsEnabled(GetGameObject(), true);
+}
+
+bool ChainRewardsHUDView::IsSpotlit() const {
+    return _ftueSpotlight && _ftueSpotlight->ActiveSelf();
 }
 
 bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {

@@ -22,6 +22,7 @@ public:
     bool Refresh(bool shouldShow) override;
     void OnTap();
     void ShowFTUESpotlight();
+    bool IsSpotlit() const override;
 
     /// The home's tutorial step: shows the icon with its spotlight and the tutorial's note; true when it did.
     static bool ShowChainRewardsFTUEIfNeeded();

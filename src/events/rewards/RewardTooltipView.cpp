@@ -1,5 +1,6 @@
 #include "events/rewards/RewardTooltipView.h"
 
+#include "engine/canvas/Canvas.h"
 #include "events/rewards/RewardListView.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/text/fonts/FontController.h"
@@ -39,6 +40,23 @@ void RewardTooltipView::Hide(const Action<>& onDismiss) {
         _stateMachine->RemoveAllAnimatorStateEventCallbacks(kAnimatorStateHide, AnimatorStateEventBitmask::StateExit);
         _stateMachine->AddAnimatorStateCallback(kAnimatorStateHide, AnimatorStateEventBitmask::StateExit, onDismiss);
     }
+}
+
+void RewardTooltipView::ShowOver(Transform& view) {
+    // A hidden tooltip's animator takes no flags, and would never play its show.
+    GetGameObject()->SetActive(true);
+    Show();
+    if (view.ChildCount() > 0) {
+        Canvas::Raise(*GetGameObject(), *view.GetChild(view.ChildCount() - 1)->GetGameObject());
+    }
+}
+
+void RewardTooltipView::HideAndLower() {
+    Hide(Bind(this, [this] {
+        if (!_shown) {
+            Canvas::Lower(*GetGameObject());
+        }
+    }));
 }
 
 void RewardTooltipView::SetAboveCaratEnabled(bool enabled) {

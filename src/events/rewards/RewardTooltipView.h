@@ -18,6 +18,11 @@ public:
     void Configure(const RewardList& items, const std::string& instruction, const std::string& quantityLocKeyPrefix);
     void Show();
     void Hide(const Action<>& onDismiss = {});
+    /// Shows the tooltip drawn over everything else under `view`, lifted out of the lanes, rows and masks that would
+    /// cover or clip it, until its hide animation ends.
+    void ShowOver(Transform& view);
+    /// Hides a tooltip that `ShowOver` showed, and puts it back in its place once it has gone.
+    void HideAndLower();
     void SetAboveCaratEnabled(bool enabled);
     void SetBelowCaratEnabled(bool enabled);
     bool Configured() const { return _configured; }

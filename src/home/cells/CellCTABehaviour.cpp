@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Selectable.h"
@@ -62,7 +63,8 @@ struct FoundButtons {
 
 Global<FoundButtons> hudButtons;
 
-/// Where the HUD's buttons lie on screen while it shows, gathered once a frame.
+/// Where the HUD's buttons lie on screen while it shows, with whatever else of it takes the taps there, such as the
+/// counters: an icon under them could not be pressed. Gathered once a frame.
 const std::vector<Rect>& HUDButtonsOnScreen() {
     FoundButtons& found = *hudButtons;
     if (found.frame == Time::FrameCount()) {
@@ -76,17 +78,55 @@ const std::vector<Rect>& HUDButtonsOnScreen() {
         return found.rects;
     }
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
-    for (const Ref<Selectable>& button : hud->GetComponentsInChildren<Selectable>()) {
-        const Ref<RectTransform> rect = button->GetGameObject()->GetComponent<RectTransform>();
+    const auto add = [&](const Ref<GameObject>& object) {
+        const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
         if (!rect) {
-            continue;
+            return;
         }
         // What catches touches over a large part of the screen is no button that an icon could hide.
         if (const Rect bounds = RectUtility::ScreenBounds(*rect); bounds.width * bounds.height < screen / 8) {
             found.rects.push_back(bounds);
         }
+    };
+    for (const Ref<Selectable>& button : hud->GetComponentsInChildren<Selectable>()) {
+        add(button->GetGameObject());
+    }
+    // The counters take a touch too (they are no buttons), and would take the one meant for an icon beneath them.
+    for (const Ref<Graphic>& graphic : hud->GetComponentsInChildren<Graphic>()) {
+        if (graphic->RaycastTarget() && graphic->IsActiveAndEnabled() && !graphic->GetComponent<Selectable>()) {
+            add(graphic->GetGameObject());
+        }
     }
     return found.rects;
+}
+
+/// Where an icon centred there is drawn and can be touched: its picture rides half its height above its spot, and
+/// bobs there.
+constexpr float kIconsApart = 1.08f;
+
+Rect IconReach(float x, float y, float side) {
+    return {x - side / 2, y - side / 2, side, side * 1.5f};
+}
+
+/// Moves an icon up or down off the HUD's buttons that it would lie under, so that a touch on it reaches it.
+float ClearOfButtons(float x, float y, float side, int height) {
+    for (int pass = 0; pass < 4; ++pass) {
+        const Rect icon = IconReach(x, y, side);
+        const auto under =
+            std::ranges::find_if(HUDButtonsOnScreen(), [&](const Rect& button) { return button.Overlaps(icon); });
+        if (under == HUDButtonsOnScreen().end()) {
+            break;
+        }
+        const bool buttonAbove = under->y + under->height / 2 > y;
+        const bool roomBelow = under->y - icon.height >= 0;
+        const bool roomAbove = under->YMax() + icon.height <= static_cast<float>(height);
+        if ((buttonAbove && roomBelow) || !roomAbove) {
+            y = under->y - (icon.YMax() - y) - 1;
+        } else {
+            y = under->YMax() + (y - icon.y) + 1;
+        }
+    }
+    return y;
 }
 
 /// Whether an icon drawn there would show whole, on the screen and clear of the HUD's buttons.
@@ -157,13 +197,16 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     // of the HUD's buttons is held inside the safe zone, whole, with the arrow that it shows beside it at a side.
     float x = onScreen.x;
     float y = onScreen.y;
-    if (!StandsClear({x - side / 2, y - side / 2, side, side}, width, height)) {
+    if (!StandsClear(IconReach(x, y, side), width, height)) {
         const Rect inside = Rect::FromMinMax(zone.Min() + Vec2(kArrowReach * side, side / 2),
                                              zone.Max() - Vec2(kArrowReach * side, side / 2));
         x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
         y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
+        y = ClearOfButtons(x, y, side, height);
     }
-    RegisterRenderPosition(this, {x - side / 2, y - side / 2, side, side}, y);
+    // Icons keep apart by a little more than their side, which their pop and their depth in the room can outgrow.
+    const float apart = side * kIconsApart;
+    RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y);
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >
                                       static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)

@@ -202,6 +202,12 @@ Routine RaceHUDIconView::ShowResultAfterDelay() {
 
 void RaceHUDIconView::ShowFTUESpotlight() {
     SetActiveIfNotNull(_ftueSpotlight, true);
+    // The HUD may have taken its buttons away meanwhile; the press on this one ends the first showing.
+    SetButtonsEnabled(GetGameObject(), true);
+}
+
+bool RaceHUDIconView::IsSpotlit() const {
+    return _ftueSpotlight && _ftueSpotlight->ActiveSelf();
 }
 
 void RaceHUDIconView::OnTap() {

@@ -51,6 +51,7 @@ public:
     void AddScore(const Ptr<LeaderboardEventMessage>& event, int score);
     void AddCurrencyAnimationComplete();
     void ShowFTUESpotlight();
+    bool IsSpotlit() const override;
 
     const Ptr<LeaderboardEventMessage>& ActiveEvent() const { return _activeEvent; }
 

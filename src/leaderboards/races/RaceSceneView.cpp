@@ -2,7 +2,6 @@
 
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/timeline/TimelineController.h"
 #include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -113,13 +112,8 @@ void RaceSceneView::OpenTooltip(const Ref<RewardTooltipView>& tooltip) {
     if (!tooltip || !tooltip->Configured()) {
         return;
     }
-    tooltip->Show();
-    // A racer's tooltip hangs over the lanes below it, which are drawn after its own: it leaves its lane while it
-    // shows, to be drawn over the whole scene.
-    if (GetTransform()->ChildCount() > 0) {
-        Canvas::Raise(*tooltip->GetGameObject(),
-                      *GetTransform()->GetChild(GetTransform()->ChildCount() - 1)->GetGameObject());
-    }
+    // A racer's tooltip hangs over the lanes below it, which are drawn after its own.
+    tooltip->ShowOver(*GetTransform());
     TouchInput::TouchBegin() += Bind(this, &RaceSceneView::HideActiveTooltipOnTouch);
 }
 
@@ -131,11 +125,7 @@ void RaceSceneView::HideActiveTooltipOnTouch(const TouchEventData&) {
 void RaceSceneView::HideActiveTooltip() {
     if (const Ref<RewardTooltipView> tooltip = std::exchange(_activeRewardsTooltip, nullptr);
         tooltip && tooltip->Configured()) {
-        tooltip->Hide(Bind(this, [tooltip] {
-            if (tooltip && !tooltip->Shown()) {
-                Canvas::Lower(*tooltip->GetGameObject());
-            }
-        }));
+        tooltip->HideAndLower();
     }
 }
 

@@ -100,7 +100,9 @@ void SlotPropertyColorChanger::UpdateActiveColor(const Ref<Slot>& slot, bool imm
     if (_disabledOverlay) {
         _disabledOverlay->SetActive(blocked);
     }
-    if (blocked || !slot->HasTile() || _colors.empty()) {
+    // A turn under way ends on the flipped colour by itself: following the piece now would stop it before the flip,
+    // and the board waits for that flip.
+    if (blocked || !slot->HasTile() || _colors.empty() || waitingForFlip) {
         return;
     }
     const int count = static_cast<int>(_colors.size());

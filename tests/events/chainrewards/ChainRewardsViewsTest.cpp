@@ -127,5 +127,22 @@ TEST_F(ChainRewardsViewsTest, TheTutorialsIconTakesItsPressEvenWhileTheHUDHoldsI
     }
 }
 
+TEST_F(ChainRewardsViewsTest, TheIconKeepsTakingItsPressWhenTheHUDTakesItsButtonsAwayDuringItsFirstShowing) {
+    HomeController::Instance()->Refresh(true, false);
+    driver.Advance(1);
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    // A view over the home, such as the room list that the bottom menu opens beside the shade, takes the HUD's buttons
+    // away, and the first showing keeps them away until its icon is pressed.
+    HomeController::Instance()->DisableHUD();
+    driver.Advance(1);
+    const Ref<Button> button = ChainRewardsHUDView::Current()->GetComponentInChildren<Button>();
+    EXPECT_TRUE(button->IsInteractable()) << "the first showing holds the home until this press";
+    // The home's own popups may lie over the icon here, as in the test above.
+    button->onClick.Invoke();
+    driver.WaitFor(kDialog);
+    EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
+}
+
 } // namespace
 } // namespace velmora::test

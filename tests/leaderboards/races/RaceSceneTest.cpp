@@ -1,9 +1,11 @@
 #include "leaderboards/races/RaceScene.h"
 #include "leaderboards/races/totalwins/TotalWinsLeaderboardView.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "support/GameFixture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,57 @@ TEST(RaceSceneTest, AnEndedMowerRaceTellsThePlayersPlaceAndNeverTheRunningText) 
         EXPECT_EQ(TotalWinsLeaderboardView::HeaderKey(true, index), key) << index;
     }
     EXPECT_EQ(TotalWinsLeaderboardView::HeaderKey(false, 0), "TOTAL_WINS_RACE_VIEW:BODY_IN_PROGRESS");
+}
+
+/// The mower race's garden as the game shows it.
+class MowerRaceLanes : public GameFixture {
+protected:
+    RectTransform& Part(int lane, std::string_view part) const {
+        return RectTransform::Of(*lanes->Find(Concat("Lane", lane, "/", part)));
+    }
+
+    /// The part's rectangle in world space, shrunk by a pixel's worth so that parts that only touch do not count.
+    static Rect Bounds(const RectTransform& part) {
+        const std::array<Vec3, 4> corners = part.WorldCorners();
+        const float inset = (corners[2].x - corners[0].x) / part.Width();
+        return {corners[0].x + inset, corners[0].y + inset, corners[2].x - corners[0].x - 2 * inset,
+                corners[2].y - corners[0].y - 2 * inset};
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
+    Ref<Transform> garden;
+    Ref<Transform> lanes;
+};
+
+TEST_F(MowerRaceLanes, TwoRacersTiedShowTheirWinsAndPlacesEachInItsOwnLane) {
+    garden = driver.Show("events/totalwinsrace/TotalWinsRaceView")->GetTransform()->Find("Panel/Scene/Garden");
+    lanes = garden->Find("Lanes");
+    // The two racers stand side by side, as a tie puts them, at the start, on the line and on the winning spot.
+    for (const std::string_view spot : {"Start", "End", "Win"}) {
+        SCOPED_TRACE(spot);
+        for (const int lane : {0, 1}) {
+            Part(lane, "Token").GetTransform()->SetPosition(Part(lane, spot).GetTransform()->Position());
+            Part(lane, "Token/Place").GetGameObject()->SetActive(true);
+        }
+        driver.Step();
+        const Rect lawn = Bounds(RectTransform::Of(*garden));
+        for (const int lane : {0, 1}) {
+            const int other = 1 - lane;
+            for (const std::string_view bubble : {"Token/Score", "Token/Place"}) {
+                SCOPED_TRACE(Concat("lane ", lane, " ", bubble));
+                const Rect shown = Bounds(Part(lane, bubble));
+                for (const std::string_view part : {"Token/Mower", "Token/Score", "Token/Place", "Name"}) {
+                    EXPECT_FALSE(Overlap(shown, Bounds(Part(other, part)))) << "over lane " << other << "'s " << part;
+                }
+                EXPECT_FALSE(Overlap(shown, Bounds(Part(lane, "Name")))) << "over its racer's name";
+                EXPECT_TRUE(Overlap(shown, lawn) && shown.x >= lawn.x && shown.x + shown.width <= lawn.x + lawn.width)
+                    << "outside the garden";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     commandLine.add_option("--stop-after", options.stopAfter, "Stops after that action, as drawn for --actions");
     commandLine.add_option("--screenshot", screenshot, "Takes a picture at the end, and prints what is on screen");
+    commandLine.add_option("--trace-from", options.traceFrom,
+                           "From that action on, prints each action and where it left the game; the run is the same");
     commandLine.footer("Without --data-dir the player is new, and is thrown away at the end. A finding names its "
                        "action; the same seed and counts replay it.");
     try {

@@ -101,8 +101,8 @@ void InfiniteEnergyBoostView::RewardsTooltipClicked() {
     if (!_activeRewardsTooltip) {
         return;
     }
-    _activeRewardsTooltip->GetGameObject()->SetActive(true);
-    _activeRewardsTooltip->Show();
+    // The leader's prize hangs above the first row, out of the board's scrolled rows that would clip it.
+    _activeRewardsTooltip->ShowOver(*GetTransform());
     TouchInput::TouchBegin() -= Bind(this, &InfiniteEnergyBoostView::HideTooltipOnTouch);
     TouchInput::TouchBegin() += Bind(this, &InfiniteEnergyBoostView::HideTooltipOnTouch);
 }
@@ -110,7 +110,7 @@ void InfiniteEnergyBoostView::RewardsTooltipClicked() {
 void InfiniteEnergyBoostView::HideTooltipOnTouch(const TouchEventData&) {
     TouchInput::TouchBegin() -= Bind(this, &InfiniteEnergyBoostView::HideTooltipOnTouch);
     if (const Ref<RewardTooltipView> tooltip = std::exchange(_activeRewardsTooltip, nullptr)) {
-        tooltip->Hide();
+        tooltip->HideAndLower();
     }
 }
 

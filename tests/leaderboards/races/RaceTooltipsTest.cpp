@@ -1,0 +1,147 @@
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/ComponentSearch.h"
+#include "events/rewards/RewardTooltipView.h"
+#include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/RaceDayFixture.h"
+#include "leaderboards/backend/LeaderboardAPI.h"
+#include "leaderboards/races/TotalWinsManager.h"
+#include "leaderboards/views/ScoreLeaderboardView.h"
+#include "messages/leaderboards/ScoreLeaderboard.h"
+
+namespace velmora::test {
+namespace {
+
+/// A race's board, joined and opened, whose prize a tap shows in a tooltip.
+class RaceTooltips : public RaceDayFixture {
+protected:
+    /// Joins the race and opens its board, as its intro's start does.
+    void Open(const Ptr<LeaderboardEventMessage>& event, Ptr<UserLeaderboardEventMessage> record,
+              std::string_view view) {
+        ASSERT_TRUE(event && record);
+        // A join within a few seconds of the last is refused.
+        Clock::Simulate(Clock::UnixSeconds() + LeaderboardAPI::kLeaderboardJoinCooldown);
+        std::optional<bool> joined;
+        LeaderboardManager::Instance().JoinLeaderboard(event,
+                                                       [&](bool success, Ptr<ScoreLeaderboard>) { joined = success; });
+        driver.WaitUntil([&] { return joined.has_value(); }, "the join");
+        ASSERT_TRUE(*joined);
+        ScoreLeaderboardView::PresentActiveEvent(event, nullptr, false, false);
+        ASSERT_TRUE(driver.WaitFor(view));
+        driver.Advance(3);
+    }
+
+    static Ref<RewardTooltipView> Shown() {
+        for (const Ref<RewardTooltipView>& tooltip : FindObjectsOfType<RewardTooltipView>()) {
+            if (tooltip->Shown()) {
+                return tooltip;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Taps the prize, and tells what share of the tooltip's rectangle the screen shows otherwise than with the
+    /// tooltip put away.
+    float TooltipShowsOnTap(std::string_view prize) {
+        if (const Ref<RewardTooltipView> open = Shown()) {
+            open->HideAndLower();
+            driver.Advance(1);
+        }
+        driver.Tap(prize);
+        driver.Advance(1);
+        const Ref<RewardTooltipView> tooltip = Shown();
+        if (!tooltip) {
+            ADD_FAILURE() << "no tooltip opened";
+            return 0;
+        }
+        const Rect area = RectUtility::ScreenBounds(*tooltip->GetComponent<RectTransform>());
+        constexpr int kSteps = 8;
+        const auto samples = [&] {
+            Texture screen(Graphics::CaptureScreen());
+            std::vector<Vec4> seen;
+            for (int i = 1; i < kSteps; ++i) {
+                for (int j = 1; j < kSteps; ++j) {
+                    seen.push_back(screen
+                                       .GetPixel(FloorToInt(area.x + area.width * i / kSteps),
+                                                 FloorToInt(area.y + area.height * j / kSteps))
+                                       .ToVec4());
+                }
+            }
+            return seen;
+        };
+        const std::vector<Vec4> shown = samples();
+        tooltip->HideAndLower();
+        driver.Advance(1);
+        const std::vector<Vec4> hidden = samples();
+        int changed = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            changed += glm::distance(shown[i], hidden[i]) > 0.1f ? 1 : 0;
+        }
+        return static_cast<float>(changed) / static_cast<float>(shown.size());
+    }
+};
+
+/// A tooltip over the scene changes most of what shows where it stands; its card's cream may match a cream below.
+constexpr float kDrawn = 0.5f;
+
+TEST_F(RaceTooltips, TheRoundStreakRacesLeaderAndPrizeShowTheirTooltipsOverTheSceneWhenTapped) {
+    const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
+    Open(event, ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0),
+         "3RoundStreakRaceView");
+    EXPECT_GT(TooltipShowsOnTap("3RoundStreakRaceView/Lane0/Token/Tap"), kDrawn) << "the leader's";
+    EXPECT_GT(TooltipShowsOnTap("3RoundStreakRaceView/Prize"), kDrawn) << "the round's prize";
+    EXPECT_GT(TooltipShowsOnTap("3RoundStreakRaceView/Lane0/Token/Tap"), kDrawn) << "the leader's again";
+}
+
+TEST_F(RaceTooltips, TheEndlessLivesRacesPrizeShowsAboveTheFirstRowOutOfTheBoardsScroll) {
+    const Ptr<LeaderboardEventMessage> event = InfiniteEnergyBoostManager::Instance().ActiveRaces().at(0);
+    Open(event, InfiniteEnergyBoostManager::Instance().CreateUserLeaderboardEventMessage(*event, 0),
+         "InfEnergyBoostLBView");
+    EXPECT_GT(TooltipShowsOnTap("InfEnergyBoostLBView/Prize"), kDrawn);
+    EXPECT_GT(TooltipShowsOnTap("InfEnergyBoostLBView/Prize"), kDrawn) << "again";
+}
+
+class TotalWinsRaceTooltips : public RaceTooltips {
+protected:
+    TotalWinsRaceTooltips() { _now = kNoonOf1January2027; }
+
+    bool DayHasStarted() const override { return !TotalWinsManager::Instance().ActiveRaces().empty(); }
+};
+
+TEST_F(TotalWinsRaceTooltips, EachPlaceWithAPrizeShowsItsTooltipWhenItsMowerIsTapped) {
+    const Ptr<LeaderboardEventMessage> event = TotalWinsManager::Instance().ActiveRaces().at(0);
+    Open(event, TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0), "TotalWinsRaceView");
+    for (int lane = 0; lane < 3; ++lane) {
+        EXPECT_GT(TooltipShowsOnTap(Concat("TotalWinsRaceView/Lane", lane, "/Token/Tap")), kDrawn) << "lane " << lane;
+    }
+}
+
+// Tied mowers in neighbouring lanes stand one over the other: a score or a medal that reached up onto the lawn above
+// would lie over that lane's mower.
+TEST_F(TotalWinsRaceTooltips, AMowersScoreAndMedalKeepToItsOwnLane) {
+    const Ptr<LeaderboardEventMessage> event = TotalWinsManager::Instance().ActiveRaces().at(0);
+    Open(event, TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0), "TotalWinsRaceView");
+    const auto bounds = [](const std::string& path) {
+        const Ref<GameObject> found = Driver::Find(path);
+        return found ? RectUtility::ScreenBounds(*found->GetComponent<RectTransform>()) : Rect{};
+    };
+    for (int lane = 1; lane < 5; ++lane) {
+        const Rect lawnAbove = bounds(Concat("TotalWinsRaceView/Lane", lane - 1, "/Lawn"));
+        ASSERT_GT(lawnAbove.width, 0) << "lane " << lane - 1;
+        const Ref<GameObject> token = Driver::Find(Concat("TotalWinsRaceView/Lane", lane, "/Token"));
+        ASSERT_TRUE(token);
+        // The score shows once the racer has won; where it would stand is the same before.
+        for (const char* part : {"Score", "Place"}) {
+            const Ref<Transform> shown = token->GetTransform()->Find(part);
+            ASSERT_TRUE(shown) << part;
+            EXPECT_FALSE(RectUtility::ScreenBounds(*shown->GetComponent<RectTransform>()).Overlaps(lawnAbove))
+                << part << " of lane " << lane;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
