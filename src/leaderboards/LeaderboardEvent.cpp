@@ -24,6 +24,7 @@ namespace {
 
 constexpr char kTotalWins[] = "leaderboard_total_wins";
 constexpr char kRoundStreak[] = "leaderboard_round_streak";
+constexpr char kInfiniteEnergyBoost[] = "leaderboard_infinite_energy_boost";
 /// The total-wins race ends once three racers have this many wins.
 constexpr int kTotalWinsToFinish = 15;
 constexpr int kRacersToFinish = 3;
@@ -113,7 +114,9 @@ int64_t StartTime(const LeaderboardEventMessage& event) {
 }
 
 int64_t EndTime(const LeaderboardEventMessage& event) {
-    if (const Ptr<UserLeaderboardEventMessage> record = UserEvent(event)) {
+    // The endless-lives hour is the player's only once joined: until then the board's own end is what counts.
+    const Ptr<UserLeaderboardEventMessage> record = UserEvent(event);
+    if (record && (record->bucketID > 0 || GroupKey(event) != kInfiniteEnergyBoost)) {
         return record->endTime;
     }
     return event._debug_endTime != 0 ? event._debug_endTime : event.globalEndTime;

@@ -446,6 +446,10 @@ void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& eve
     if (!record) {
         return handler.InvokeIfSet(false, nullptr);
     }
+    // A record may be made long before the join; a race of the player's own hour starts when they join it.
+    if (record->bucketID < 1) {
+        record->endTime = DetermineUserEventEndTime(*event);
+    }
     auto joined = [event, record, handler](bool success, Ptr<ScoreLeaderboard> board) {
         if (success && board) {
             Instance().AddClientEvent("join", *event, *record, board);

@@ -232,7 +232,11 @@ void OldEngineCommand(Driver& driver, const Driver::Words&) {
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
 DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
-DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) { PassEveryHomePopup(driver); });
+// A fresh game is still starting; its splash and start screens would be answered as popups until the count ran out.
+DRIVER_COMMAND("popups", [](Driver& driver, const Driver::Words&) {
+    GoHome(driver);
+    PassEveryHomePopup(driver);
+});
 DRIVER_COMMAND("oldengine", OldEngineCommand);
 DRIVER_COMMAND("player [LEVEL] [WINS]", PlayerCommand);
 

@@ -112,6 +112,18 @@ TEST_F(LeaderboardAPITest, RoundsAreRacedAmongFiveThenFourThenThree) {
     }
 }
 
+TEST_F(LeaderboardAPITest, TheEndlessLivesHourStartsWhenThePlayerJoinsNotWhenTheirRecordIsMade) {
+    const auto event = AddEvent(1, "leaderboard_infinite_energy_boost_v2");
+    // The record is made when the player first looks at the race, and they come back to it hours later.
+    Manager().CreateUserLeaderboardEventMessage(*event, 0);
+    EXPECT_EQ(LeaderboardEvent::EndTime(*event), event->globalEndTime) << "unjoined, the board's end counts";
+    Clock::Simulate(Clock::UnixSeconds() + 2 * kHour);
+    ASSERT_TRUE(LeaderboardEvent::IsActive(*event)) << "still open to join";
+    ASSERT_TRUE(get<0>(Join(event)));
+    EXPECT_NEAR(LeaderboardEvent::EndTime(*event), TimeUtils::ServerTimeNow() + kHour, 5);
+    EXPECT_TRUE(LeaderboardEvent::IsActive(*event));
+}
+
 TEST_F(LeaderboardAPITest, ARaceBoardIsServedFromItsCacheForThirtySecondsAndSettledOnceOver) {
     const auto event = AddEvent(1, "leaderboard_total_wins_v2", kDay);
     ASSERT_TRUE(get<0>(Join(event)));

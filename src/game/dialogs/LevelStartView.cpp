@@ -107,13 +107,20 @@ void LevelStartView::ShowEventWidgets() {
 }
 
 bool LevelStartView::ShowLevelStartToasterIfNeeded() {
-    return !_controller->puzzle->IsTeamContestLevel() && _bottomToasterViewContainer &&
-           LevelStartPanels::ShowFirst(_bottomToasterViewContainer);
+    if (!_bottomToasterViewContainer) {
+        return false;
+    }
+    // Shown while a panel is made, so that its countdown starts; an empty container would leave a band in the dialog.
+    _bottomToasterViewContainer->SetActive(true);
+    const bool shown =
+        !_controller->puzzle->IsTeamContestLevel() && LevelStartPanels::ShowFirst(_bottomToasterViewContainer);
+    _bottomToasterViewContainer->SetActive(shown || _bottomToasterViewContainer->GetTransform()->ChildCount() > 0);
+    return shown;
 }
 
 void LevelStartView::RefreshToasters() {
     if (_bottomToasterViewContainer) {
-        DestroyAllChildren(_bottomToasterViewContainer);
+        DestroyAllChildren(_bottomToasterViewContainer, true);
     }
     ShowLevelStartToasterIfNeeded();
 }
