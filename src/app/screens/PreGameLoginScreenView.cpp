@@ -149,7 +149,8 @@ void PreGameLoginScreenView::PlayExitAnimationThenExit() {
 void PreGameLoginScreenView::GoToGameNow() {
     _enteringGame = true;
     if (App::User().Level() < 2) {
-        Destroy(Parent());
+        // The home comes in under the title as it fades, as for a returning player, rather than after a cut.
+        Parent()->AddComponent<FadeOutAndSelfDestruct>();
         ApplicationController::Instance().TransitionToHome(0);
     } else {
         // The home is under the title already; its HUD comes in as the title fades.
