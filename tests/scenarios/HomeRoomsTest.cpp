@@ -205,33 +205,47 @@ std::vector<std::pair<Ref<CellBehaviour>, Ref<GameObject>>> IconsAndWhatTheirTap
     return found;
 }
 
+/// Visits each room and finishes its cells one at a time, in the order their icons show, running `check` each time
+/// icons show; answers whether every cell of every room showed its icon in turn.
+template <typename Check>
+bool ShowEveryIconInTurn(Driver& driver, Check&& check) {
+    bool all = true;
+    for (const int64_t room : {462, 463, 464, 465, 466, 467}) {
+        SCOPED_TRACE(room);
+        driver.Run(Concat("visit ", room));
+        driver.Advance(1);
+        for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
+            check(icons);
+            App::User().SetCellOption(icons.front().first->Cell()->id, 1, false);
+            App::User().RefreshPhase(room);
+            HomeController::Instance()->RefreshCells();
+            driver.Advance(1);
+        }
+        all = all && std::ranges::all_of(HomeController::Instance()->Cells(),
+                                         [](const Ref<CellBehaviour>& cell) { return Completed(*cell->Cell()); });
+    }
+    return all;
+}
+
+void ExpectEachIconReached(const std::vector<std::pair<Ref<CellBehaviour>, Ref<GameObject>>>& icons,
+                           const std::string& after = "") {
+    for (const auto& [cell, hit] : icons) {
+        EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+            << "the icon of cell " << cell->Cell()->id << " lies under " << (hit ? hit->Name() : "nothing") << after;
+    }
+}
+
 TEST_F(HomeRooms, EveryIconOfEveryRoomTakesTheTapBeforeTheHUDAndThePiecesInFrontOfIt) {
     OnEachShape([&](DeviceShape) {
         SkipHomeIntroductions(driver);
-        for (const int64_t room : {462, 463, 464, 465, 466, 467}) {
-            SCOPED_TRACE(room);
-            driver.Run(Concat("visit ", room));
-            driver.Advance(1);
-            for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
-                // With the room dragged to either end, too, where the icons are held at the sides of the screen.
-                for (const float pan : {0.f, 0.4f, -0.8f, 0.4f}) {
-                    driver.Run(Concat("pan ", pan * Screen::Size().x, " 0"));
-                    driver.Advance(1);
-                    for (const auto& [cell, hit] : IconsAndWhatTheirTapsReach()) {
-                        EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
-                            << "the icon of cell " << cell->Cell()->id << " lies under "
-                            << (hit ? hit->Name() : "nothing") << " after a pan by " << pan;
-                    }
-                }
-                Player().SetCellOption(icons.front().first->Cell()->id, 1, false);
-                Player().RefreshPhase(room);
-                Home().RefreshCells();
+        EXPECT_TRUE(ShowEveryIconInTurn(driver, [&](const auto&) {
+            // With the room dragged to either end, too, where the icons are held at the sides of the screen.
+            for (const float pan : {0.f, 0.4f, -0.8f, 0.4f}) {
+                driver.Run(Concat("pan ", pan * Screen::Size().x, " 0"));
                 driver.Advance(1);
+                ExpectEachIconReached(IconsAndWhatTheirTapsReach(), Concat(" after a pan by ", pan));
             }
-            EXPECT_TRUE(std::ranges::all_of(Home().Cells(), [](const Ref<CellBehaviour>& cell) {
-                return Completed(*cell->Cell());
-            })) << "every cell showed its icon in turn";
-        }
+        })) << "every cell showed its icon in turn";
     });
 }
 
@@ -242,21 +256,7 @@ TEST_F(HomeRooms, AnIconOverItsCellNeverLiesUnderTheCountersWhenTheScreenIsOnIts
     onItsSide.device = DeviceShape::Phone;
     Launch(onItsSide);
     SkipHomeIntroductions(driver);
-    for (const int64_t room : {462, 463, 464, 465, 466, 467}) {
-        SCOPED_TRACE(room);
-        driver.Run(Concat("visit ", room));
-        driver.Advance(1);
-        for (auto icons = IconsAndWhatTheirTapsReach(); !icons.empty(); icons = IconsAndWhatTheirTapsReach()) {
-            for (const auto& [cell, hit] : icons) {
-                EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
-                    << "the icon of cell " << cell->Cell()->id << " lies under " << (hit ? hit->Name() : "nothing");
-            }
-            Player().SetCellOption(icons.front().first->Cell()->id, 1, false);
-            Player().RefreshPhase(room);
-            Home().RefreshCells();
-            driver.Advance(1);
-        }
-    }
+    ShowEveryIconInTurn(driver, [](const auto& icons) { ExpectEachIconReached(icons); });
 }
 
 TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {

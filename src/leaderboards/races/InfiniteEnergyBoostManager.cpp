@@ -18,6 +18,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostPuzzleCounter.h"
+#include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostPanels.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/events/RewardMessages.h"
@@ -201,22 +202,11 @@ CONTRIBUTE(CurrencyLoseWarnings, 300, "infinite energy boost", {.forfeited = &Fo
 
 namespace {
 
-// The race's panels on the level-start dialog: its claim, its join and its progress.
-bool ShowClaimPanel(const Ref<GameObject>& container) {
-    return InfiniteEnergyBoostManager::Instance().ShowClaimToasterIfNeeded(container);
-}
+using Panels = RaceLevelStartToasters<InfiniteEnergyBoostManager>;
 
-bool ShowJoinPanel(const Ref<GameObject>& container) {
-    return InfiniteEnergyBoostManager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
-}
-
-bool ShowProgressPanel(const Ref<GameObject>& container) {
-    return InfiniteEnergyBoostManager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
-}
-
-CONTRIBUTE(LevelStartPanels, 100, "infinite energy boost claim", {.show = &ShowClaimPanel});
-CONTRIBUTE(LevelStartPanels, 500, "infinite energy boost join", {.show = &ShowJoinPanel});
-CONTRIBUTE(LevelStartPanels, 800, "infinite energy boost progress", {.show = &ShowProgressPanel});
+CONTRIBUTE(LevelStartPanels, 100, "infinite energy boost claim", {.show = &Panels::Claim});
+CONTRIBUTE(LevelStartPanels, 500, "infinite energy boost join", {.show = &Panels::Join});
+CONTRIBUTE(LevelStartPanels, 800, "infinite energy boost progress", {.show = &Panels::Progress});
 
 } // namespace
 

@@ -131,4 +131,19 @@ private:
     static inline Shown shown;
 };
 
+/// A race's three panels on the level-start dialog, its claim, its join and its progress, as its manager shows them:
+/// what each race contributes to the dialog's panels.
+template <typename Manager>
+struct RaceLevelStartToasters {
+    static bool Claim(const Ref<GameObject>& container) {
+        return Manager::Instance().ShowClaimToasterIfNeeded(container);
+    }
+    static bool Join(const Ref<GameObject>& container) {
+        return Manager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
+    }
+    static bool Progress(const Ref<GameObject>& container) {
+        return Manager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
+    }
+};
+
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -144,22 +145,11 @@ CONTRIBUTE(AppSteps, 1800, "three round streak", {.enrollInExperiments = &Experi
 
 namespace {
 
-// The race's panels on the level-start dialog: its claim, its join and its progress.
-bool ShowClaimPanel(const Ref<GameObject>& container) {
-    return ThreeRoundStreakManager::Instance().ShowClaimToasterIfNeeded(container);
-}
+using Panels = RaceLevelStartToasters<ThreeRoundStreakManager>;
 
-bool ShowJoinPanel(const Ref<GameObject>& container) {
-    return ThreeRoundStreakManager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
-}
-
-bool ShowProgressPanel(const Ref<GameObject>& container) {
-    return ThreeRoundStreakManager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
-}
-
-CONTRIBUTE(LevelStartPanels, 300, "three round streak claim", {.show = &ShowClaimPanel});
-CONTRIBUTE(LevelStartPanels, 700, "three round streak join", {.show = &ShowJoinPanel});
-CONTRIBUTE(LevelStartPanels, 1000, "three round streak progress", {.show = &ShowProgressPanel});
+CONTRIBUTE(LevelStartPanels, 300, "three round streak claim", {.show = &Panels::Claim});
+CONTRIBUTE(LevelStartPanels, 700, "three round streak join", {.show = &Panels::Join});
+CONTRIBUTE(LevelStartPanels, 1000, "three round streak progress", {.show = &Panels::Progress});
 
 } // namespace
 

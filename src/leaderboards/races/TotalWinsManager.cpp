@@ -9,6 +9,7 @@
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/totalwins/TotalWinsLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "puzzle/control/LevelHooks.h"
@@ -96,22 +97,11 @@ CONTRIBUTE(AppSteps, 1600, "total wins", {.enrollInExperiments = &ExperimentsUpd
 
 namespace {
 
-// The race's panels on the level-start dialog: its claim, its join and its progress.
-bool ShowClaimPanel(const Ref<GameObject>& container) {
-    return TotalWinsManager::Instance().ShowClaimToasterIfNeeded(container);
-}
+using Panels = RaceLevelStartToasters<TotalWinsManager>;
 
-bool ShowJoinPanel(const Ref<GameObject>& container) {
-    return TotalWinsManager::Instance().ShowJoinLevelStartToasterIfNeeded(container);
-}
-
-bool ShowProgressPanel(const Ref<GameObject>& container) {
-    return TotalWinsManager::Instance().ShowInProgressLevelStartToasterIfNeeded(container);
-}
-
-CONTRIBUTE(LevelStartPanels, 200, "total wins claim", {.show = &ShowClaimPanel});
-CONTRIBUTE(LevelStartPanels, 600, "total wins join", {.show = &ShowJoinPanel});
-CONTRIBUTE(LevelStartPanels, 900, "total wins progress", {.show = &ShowProgressPanel});
+CONTRIBUTE(LevelStartPanels, 200, "total wins claim", {.show = &Panels::Claim});
+CONTRIBUTE(LevelStartPanels, 600, "total wins join", {.show = &Panels::Join});
+CONTRIBUTE(LevelStartPanels, 900, "total wins progress", {.show = &Panels::Progress});
 
 } // namespace
 
