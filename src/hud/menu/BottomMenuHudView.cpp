@@ -120,7 +120,8 @@ void BottomMenuHudView::KeepUnderShade() {
     if (!hud || Canvas::IsRaised(*GetGameObject())) {
         return;
     }
-    const bool shaded = SpotlightShade::ShowsBeside(hud, transform);
+    // A spotlight of the menu's own keeps it on top, where its button takes the tap whatever holds the rest.
+    const bool shaded = SpotlightShade::ShowsBeside(hud, transform) && !SpotlightShade::ShowsBeside(transform, nullptr);
     if (shaded && !_placeBeforeShade) {
         _placeBeforeShade = transform->SiblingIndex();
         transform->SetAsFirstSibling();

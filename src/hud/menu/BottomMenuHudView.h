@@ -92,8 +92,9 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    /// While a spotlight elsewhere on the HUD shades the home, the menu is drawn before the rest of the HUD, so that
-    /// the shade dims and holds it too; it goes back to its place once the shade has gone.
+    /// While a spotlight elsewhere on the HUD shades the home, and none of the menu's own shows, the menu is drawn
+    /// before the rest of the HUD, so that the shade dims and holds it too; it goes back to its place once the shade
+    /// has gone.
     void KeepUnderShade();
     void RefreshShowHide();
     void RefreshEnabled();
