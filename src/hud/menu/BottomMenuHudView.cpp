@@ -114,9 +114,9 @@ void BottomMenuHudView::LateUpdate() {
 }
 
 void BottomMenuHudView::KeepUnderShade() {
-    // Laid over another screen, the menu is drawn where that screen wants it.
     const Ref<Transform> transform = GetTransform();
     const Ref<Transform> hud = transform->Parent();
+    // Laid over another screen, the menu is drawn where that screen wants it.
     if (!hud || Canvas::IsRaised(*GetGameObject())) {
         return;
     }
