@@ -198,7 +198,8 @@ void ChainRewardsManager::CompleteFTUEIfNeeded() {
     user.CompleteTutorial(Tutorials::ChainRewards);
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->EnableHUD();
-        home->Refresh(true, false);
+        // The tutorial put the room's icons away, and nothing after the chain's dialog would ask for them again.
+        home->Refresh(true, true);
     }
 }
 

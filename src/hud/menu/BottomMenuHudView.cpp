@@ -21,6 +21,7 @@
 #include "lte/LTEManager.h"
 #include "pvp/match/PVPManager.h"
 #include "services/assets/PrefabLoader.h"
+#include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
 #include "vip/VIPManager.h"
@@ -106,6 +107,27 @@ void BottomMenuHudView::Awake() {
     SetVisible(_eventsButton, CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career));
     SetCorrectActiveButton();
     RefreshShowHide();
+}
+
+void BottomMenuHudView::LateUpdate() {
+    KeepUnderShade();
+}
+
+void BottomMenuHudView::KeepUnderShade() {
+    const Ref<Transform> transform = GetTransform();
+    const Ref<Transform> hud = transform->Parent();
+    // Laid over another screen, the menu is drawn where that screen wants it.
+    if (!hud || Canvas::IsRaised(*GetGameObject())) {
+        return;
+    }
+    // A spotlight of the menu's own keeps it on top, where its button takes the tap whatever holds the rest.
+    const bool shaded = SpotlightShade::ShowsBeside(hud, transform) && !SpotlightShade::ShowsBeside(transform, nullptr);
+    if (shaded && !_placeBeforeShade) {
+        _placeBeforeShade = transform->SiblingIndex();
+        transform->SetAsFirstSibling();
+    } else if (!shaded && _placeBeforeShade) {
+        transform->SetSiblingIndex(std::min(*std::exchange(_placeBeforeShade, std::nullopt), hud->ChildCount() - 1));
+    }
 }
 
 std::vector<Ref<BottomMenuHudButtonView>> BottomMenuHudView::ButtonViews() const {

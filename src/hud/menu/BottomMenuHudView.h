@@ -91,6 +91,11 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
+    /// While a spotlight elsewhere on the HUD shades the home, and none of the menu's own shows, the menu is drawn
+    /// before the rest of the HUD, so that the shade dims and holds it too; it goes back to its place once the shade
+    /// has gone.
+    void KeepUnderShade();
     void RefreshShowHide();
     void RefreshEnabled();
     /// Closes the screens that another tab would cover.
@@ -129,6 +134,8 @@ private:
     /// The event that the events tab opens on at the next tap of its button.
     Ptr<IEventsTabEvent> _eventsTabEvent;
     Routine _hideTooltipRoutine;
+    /// The menu's place among the HUD's children while a shade keeps it first; empty while none does.
+    std::optional<int> _placeBeforeShade;
     bool _shouldBeHidden = false;
     bool _shouldBeEnabled = true;
     bool _teamsButtonActive = false;

@@ -109,6 +109,8 @@ void DailyGemPackFTUEView::FinishDailyGemPackTutorial() {
     }
     _dailyGemPackTutorialContainer->SetActive(false);
     App::User().CompleteTutorial(Tutorials::DailyGemPack);
+    // The press leads on to the offer, which the home's popups would otherwise put up again within the minute.
+    DailyGemPackManager::Instance().NoteOfferShown();
     if (_hud) {
         _hud->EnableHUD();
     }

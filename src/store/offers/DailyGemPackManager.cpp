@@ -213,6 +213,12 @@ bool DailyGemPackManager::ShowDailyGemPackDialogIfNeeded() {
     return true;
 }
 
+void DailyGemPackManager::NoteOfferShown() {
+    if (const Ptr<UserDailyGemPackMessage> record = GetUserDailyGemPack()) {
+        record->lastNotifyTime = Now();
+    }
+}
+
 std::vector<Ptr<EntryJson>> DailyGemPackManager::EncodeEntries() {
     std::vector<Ptr<EntryJson>> rows;
     const int level = App::User().Level();

@@ -36,6 +36,9 @@ public:
     void Purchase(const Ptr<UserDailyGemPackMessage>& record);
     /// Opens the dialog when it is due; true when it did.
     bool ShowDailyGemPackDialogIfNeeded();
+    /// The offer has just been put before the player other than by its dialog's own opening, such as by the pack's
+    /// tutorial: the dialog waits as long before it opens by itself as if it had.
+    void NoteOfferShown();
     std::vector<Ptr<EntryJson>> EncodeEntries();
 
     /// The record's configured pack, or null.

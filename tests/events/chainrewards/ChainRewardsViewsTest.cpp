@@ -6,6 +6,7 @@
 #include "events/chainrewards/ChainRewardsHUDView.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
@@ -142,6 +143,37 @@ TEST_F(ChainRewardsViewsTest, TheIconKeepsTakingItsPressWhenTheHUDTakesItsButton
     button->onClick.Invoke();
     driver.WaitFor(kDialog);
     EXPECT_FALSE(ChainRewardsHUDView::IsChainRewardsFTUEActive());
+}
+
+TEST_F(ChainRewardsViewsTest, TheTutorialsShadeHoldsTheRoomsIconsAndTheMenuUntilTheIconHasLedToTheChain) {
+    const Ref<HomeController> home = HomeController::Instance();
+    const auto iconsShown = [&home] {
+        const std::vector<Ref<CellBehaviour>> cells = home->Cells();
+        return std::ranges::count_if(cells, [](const Ref<CellBehaviour>& cell) { return cell && cell->CTAShowing(); });
+    };
+    const auto menuTakesTaps = [] { return Driver::CanBeTapped(*Driver::Find("BottomMenuHUDView/Bar/Tabs/Career")); };
+    // The home's other popups are answered first, so that nothing but the tutorial lies over the home.
+    Player().CompleteTutorial(Tutorials::ChainRewards);
+    PassEveryHomePopup(driver);
+    Saved().tutorials[int(Tutorials::ChainRewards)] = false;
+    home->Refresh(true, true);
+    driver.Advance(1);
+    const auto before = iconsShown();
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(menuTakesTaps());
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    EXPECT_EQ(iconsShown(), 0);
+    EXPECT_FALSE(menuTakesTaps()) << "the menu lies under the shade like the rest of the HUD";
+
+    driver.Tap("ChainRewardsHUDIcon/Button");
+    driver.WaitFor(kDialog);
+    driver.Advance(1);
+    driver.Tap(Concat(kDialog, "/Panel/Close"));
+    driver.WaitGone(kDialog);
+    driver.Advance(1);
+    EXPECT_EQ(iconsShown(), before) << "nothing holds them away any more";
+    EXPECT_TRUE(menuTakesTaps());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "messages/store/OfferMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
@@ -71,6 +72,21 @@ TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThen
     driver.WaitGone(kDialog);
     EXPECT_FALSE(Shown("DailyGemPackHUDButton/Spotlight"));
     EXPECT_FALSE(ShowDailyGemPackTutorialIfNeeded()) << "done";
+}
+
+TEST_F(DailyGemPackTutorialTest, TheOfferThatTheTutorialLedToDoesNotOpenAgainByItselfUntilItsNextTurn) {
+    constexpr int kWeek = 7 * 86400;
+    DailyGemPackManager& packs = DailyGemPackManager::Instance();
+    // Made long ago, the offer is due to open by itself whenever the home's popups come to it.
+    packs.GetUserDailyGemPack()->startTime -= 4 * kWeek;
+    ASSERT_TRUE(ShowDailyGemPackTutorialIfNeeded());
+    button->OnButtonPressed();
+    ReadExplanation();
+    driver.Tap(Concat(kDialog, "/Panel/Close"));
+    driver.WaitGone(kDialog);
+    EXPECT_FALSE(packs.ShowDailyGemPackDialogIfNeeded()) << "just seen and closed";
+    Clock::Simulate(Clock::UnixSeconds() + kWeek + 1);
+    EXPECT_TRUE(packs.ShowDailyGemPackDialogIfNeeded()) << "an old offer comes again a week later";
 }
 
 TEST_F(DailyGemPackTutorialTest, APressBeforeTheTutorialShowedExplainsThePackOnceAndThenOpensIt) {
