@@ -405,9 +405,9 @@ void RoomPicturesCommand(Driver& driver, const Driver::Words&) {
     LoadedHome(driver);
     SkipStoryIfShowing(driver);
     RoomScreenshotsManager& tool = RoomScreenshotsManager::Instance();
-    tool.TakeScreenshots({.filterMode = FilterMode::Career, .sourceMode = SourceMode::AssetBundle,
-                          .saveMode = SaveMode::Editor},
-                         {}, {}, {});
+    tool.TakeScreenshots(
+        {.filterMode = FilterMode::Career, .sourceMode = SourceMode::AssetBundle, .saveMode = SaveMode::Editor}, {}, {},
+        {});
     driver.WaitUntil([&] { return !tool.IsRunning(); }, "the room pictures", kRoomPicturesSeconds);
     driver.Out() << RoomScreenshotsManager::EditorFolder() << '\n';
 }
