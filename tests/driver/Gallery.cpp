@@ -154,6 +154,8 @@ void Gallery::RenderRooms(const Files::Path& folder, std::ostream& out) {
         Engine::Start(options);
         Driver driver(out);
         GoHome(driver);
+        // The driver's own player reads the opening story on the way home; it would stand in front of every room.
+        SkipStoryIfShowing(driver);
         for (const int64_t room : RoomsWithScenes()) {
             driver.Run(Concat("visit ", room));
             driver.Advance(kSettleSeconds);

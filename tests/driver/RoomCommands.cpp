@@ -26,6 +26,7 @@
 #include "messages/base/Json.h"
 #include "messages/content/CellMessage.h"
 #include "services/input/DebounceManager.h"
+#include "tools/uploads/RoomScreenshotsManager.h"
 #include "ui/views/ViewManager.h"
 
 #include <ostream>
@@ -45,6 +46,8 @@ constexpr int kPansToAnIcon = 3;
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
 constexpr double kIconPopSeconds = 1.5;
+/// Long enough for the screenshots tool to picture every room four times.
+constexpr double kRoomPicturesSeconds = 600;
 
 Ref<HomeController> LoadedHome(Driver& driver) {
     GoHome(driver);
@@ -396,7 +399,21 @@ void FurnishCommand(Driver& driver, const Driver::Words& words) {
     driver.Step(2);
 }
 
+/// Runs the room screenshots tool over the story's rooms, without the HUD or the icons, as its Editor mode saves them:
+/// into "Room Screenshots" beside the data folder.
+void RoomPicturesCommand(Driver& driver, const Driver::Words&) {
+    LoadedHome(driver);
+    SkipStoryIfShowing(driver);
+    RoomScreenshotsManager& tool = RoomScreenshotsManager::Instance();
+    tool.TakeScreenshots(
+        {.filterMode = FilterMode::Career, .sourceMode = SourceMode::AssetBundle, .saveMode = SaveMode::Editor}, {}, {},
+        {});
+    driver.WaitUntil([&] { return !tool.IsRunning(); }, "the room pictures", kRoomPicturesSeconds);
+    driver.Out() << RoomScreenshotsManager::EditorFolder() << '\n';
+}
+
 DRIVER_COMMAND("room", RoomCommand);
+DRIVER_COMMAND("roompictures", RoomPicturesCommand);
 DRIVER_COMMAND("furnish OPTION", FurnishCommand);
 DRIVER_COMMAND("cell ID", CellCommand);
 DRIVER_COMMAND("decorate CELL OPTION", DecorateCommand);
