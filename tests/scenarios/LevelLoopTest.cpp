@@ -4,6 +4,7 @@
 #include "core/pools/ObjectPool.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "events/booststreak/BoostStreakManager.h"
@@ -17,6 +18,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
+#include "puzzle/animations/flights/FlyingPicture.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
@@ -97,6 +99,11 @@ TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
     EXPECT_THAT(FindObjectsOfType<Slot>(true), testing::IsEmpty()) << "its cells";
     EXPECT_THAT(FindObjectsOfType<TileBehaviour>(true), testing::IsEmpty()) << "its pieces";
     EXPECT_EQ(ObjectPoolFactory::GetObjectPool()->ObjectCountStartingWith("puzzle/"), 0) << "its idle effects";
+    const Ref<ObjectPool> pool = ObjectPoolFactory::GetObjectPool();
+    ASSERT_GT(pool->ObjectCount(FlyingPicture::kTileTemplate), 0);
+    for (const Ref<Image>& flight : pool->GetComponentsInChildren<Image>(true)) {
+        EXPECT_FALSE(flight->GetSprite()) << "the picture of an idle flight, " << flight->GetGameObject()->Name();
+    }
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
     EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
