@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/graphics/Sprite.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
@@ -107,6 +108,21 @@ TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
     EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
+}
+
+TEST_F(LevelLoop, TheLoadingScreensPicturesGoWithItOnceHome) {
+    StartLevel();
+    puzzle.WinWithBot();
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("LoadingFullScreenDialog/Emblem");
+    // The pieces on its emblem lie on pages of the board's pictures, which nothing at home draws.
+    const Ref<Sprite> piece =
+        Driver::Find("LoadingFullScreenDialog/Emblem")->GetComponentInChildren<Image>()->GetSprite();
+    ASSERT_TRUE(piece);
+    driver.WaitFor("PlayLevel");
+    driver.WaitGone("LoadingFullScreenDialog");
+    driver.Step(2);
+    EXPECT_FALSE(piece);
 }
 
 TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {
