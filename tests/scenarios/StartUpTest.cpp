@@ -125,6 +125,18 @@ TEST_F(StartUp, TheTitlesPicturesGoOnceTheWelcomeTakesOver) {
     EXPECT_EQ(cottage->Owners(), 1) << "only this test holds the cottage, which fills a texture of its own";
 }
 
+TEST_F(StartUp, TheTitlesPicturesGoWithItForAReturningPlayer) {
+    Saved().level = 3;
+    driver.Quit();
+    Start(DefaultOptions());
+    driver.WaitFor("PreGame/Start");
+    const Ptr<Texture> cottage = Driver::Find("PreGame/Backdrop")->GetComponent<Image>()->GetSprite()->GetTexture();
+    driver.Tap("PreGame/Start");
+    driver.WaitGone("PreGame");
+    driver.Step(2);
+    EXPECT_EQ(cottage->Owners(), 1);
+}
+
 TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {
     Player().SetCoins(77);
     Saved().level = 3;

@@ -8,6 +8,7 @@
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
+#include "engine/assets/DeferredUnload.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
@@ -94,6 +95,9 @@ void PreGameLoginScreenView::OnDestroy() {
     if (ViewPresentationManager::IsInstantiated()) {
         ViewPresentationManager::Instance().Remove(&NoOp);
     }
+    // The clean-ups on the way home ran while the title still showed; held by nothing else now, its pictures go once
+    // the frame has freed it.
+    Assets::UnloadUnusedAtEndOfFrame();
 }
 
 Routine PreGameLoginScreenView::ShowPlayButtonWhenLoaded() {
