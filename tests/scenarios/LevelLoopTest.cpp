@@ -4,8 +4,10 @@
 #include "core/pools/ObjectPool.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
+#include "engine/graphics/Sprite.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelStartViewController.h"
@@ -17,6 +19,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
+#include "puzzle/animations/flights/FlyingPicture.h"
 #include "puzzle/board/Slot.h"
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
@@ -97,9 +100,29 @@ TEST_F(LevelLoop, AtHomeNothingOfTheLastLevelsBoardIsKept) {
     EXPECT_THAT(FindObjectsOfType<Slot>(true), testing::IsEmpty()) << "its cells";
     EXPECT_THAT(FindObjectsOfType<TileBehaviour>(true), testing::IsEmpty()) << "its pieces";
     EXPECT_EQ(ObjectPoolFactory::GetObjectPool()->ObjectCountStartingWith("puzzle/"), 0) << "its idle effects";
+    const Ref<ObjectPool> pool = ObjectPoolFactory::GetObjectPool();
+    ASSERT_GT(pool->ObjectCount(FlyingPicture::kTileTemplate), 0);
+    for (const Ref<Image>& flight : pool->GetComponentsInChildren<Image>(true)) {
+        EXPECT_FALSE(flight->GetSprite()) << "the picture of an idle flight, " << flight->GetGameObject()->Name();
+    }
     StartLevel();
     EXPECT_EQ(GameController::Instance().Puzzle()->level, 2);
     EXPECT_FALSE(FindObjectsOfType<Slot>().empty()) << "the next level builds its own";
+}
+
+TEST_F(LevelLoop, TheLoadingScreensPicturesGoWithItOnceHome) {
+    StartLevel();
+    puzzle.WinWithBot();
+    driver.Tap("LevelWinDialogLandscape/Next");
+    driver.WaitFor("LoadingFullScreenDialog/Emblem");
+    // The pieces on its emblem lie on pages of the board's pictures, which nothing at home draws.
+    const Ref<Sprite> piece =
+        Driver::Find("LoadingFullScreenDialog/Emblem")->GetComponentInChildren<Image>()->GetSprite();
+    ASSERT_TRUE(piece);
+    driver.WaitFor("PlayLevel");
+    driver.WaitGone("LoadingFullScreenDialog");
+    driver.Step(2);
+    EXPECT_FALSE(piece);
 }
 
 TEST_F(LevelLoop, AHardLevelsDoubledCoinsShowTheirBadgeAndTheTotalIsWhatIsPaid) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "home/rooms/BaseCharacters.h"
@@ -110,6 +111,30 @@ TEST_F(StartUp, TheWelcomeIsReadOnceEvenBeforeTheFirstWin) {
     EXPECT_FALSE(welcomeAfterPlay());
     driver.WaitGone("PreGame");
     EXPECT_EQ(Player().Level(), 1);
+}
+
+TEST_F(StartUp, TheTitlesPicturesGoOnceTheWelcomeTakesOver) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "title";
+    Start(options);
+    driver.WaitFor("PreGame/Start");
+    const Ptr<Texture> cottage = Driver::Find("PreGame/Backdrop")->GetComponent<Image>()->GetSprite()->GetTexture();
+    driver.Tap("PreGame/Start");
+    driver.WaitFor("PreGame/Next");
+    driver.Step(2);
+    EXPECT_EQ(cottage->Owners(), 1) << "only this test holds the cottage, which fills a texture of its own";
+}
+
+TEST_F(StartUp, TheTitlesPicturesGoWithItForAReturningPlayer) {
+    Saved().level = 3;
+    driver.Quit();
+    Start(DefaultOptions());
+    driver.WaitFor("PreGame/Start");
+    const Ptr<Texture> cottage = Driver::Find("PreGame/Backdrop")->GetComponent<Image>()->GetSprite()->GetTexture();
+    driver.Tap("PreGame/Start");
+    driver.WaitGone("PreGame");
+    driver.Step(2);
+    EXPECT_EQ(cottage->Owners(), 1);
 }
 
 TEST_F(StartUp, QuittingLosesNothingAndLivesRefillMeanwhile) {

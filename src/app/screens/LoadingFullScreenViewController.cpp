@@ -5,6 +5,7 @@
 #include "app/screens/LoadingFullScreenView.h"
 #include "config/player/AppUser.h"
 #include "core/routines/CoroutineHelper.h"
+#include "engine/assets/DeferredUnload.h"
 #include "services/audio/AudioController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/Dialog.h"
@@ -97,6 +98,9 @@ void LoadingFullScreenViewController::OnViewDismiss(Ref<GameObject>) {
     _trackingOnViewDismiss = 2;
     std::exchange(_hideCompletionAction, {}).InvokeIfSet();
     _failsafeCoroutine->Stop();
+    // Its tips and emblem show the board's pieces, whose atlas pages nothing else at home holds; the clean-up on the
+    // way home ran while it was still up.
+    Assets::UnloadUnusedAtEndOfFrame();
     _trackingOnViewDismiss = 4;
 }
 

@@ -8,7 +8,9 @@
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
+#include "engine/assets/DeferredUnload.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -34,6 +36,15 @@ Global<Ref<PreGameLoginScreenView>> instance;
 
 /// While it is on the presentation stack, features hold their dialogs back.
 void NoOp() {}
+
+/// The title is not shown again once the introduction has taken over, so its pictures go then rather than with the
+/// screen at the introduction's end: the cottage alone takes a texture of 16 MB.
+void LetGoOfPictures(const GameObject& title) {
+    for (const Ref<Image>& image : title.GetComponentsInChildren<Image>(true)) {
+        image->SetSprite(nullptr);
+    }
+    ApplicationController::UnloadUnusedAssets();
+}
 
 bool IsHomeLoaded() {
     return HomeController::Instance() && HomeController::Instance()->Loaded();
@@ -84,6 +95,9 @@ void PreGameLoginScreenView::OnDestroy() {
     if (ViewPresentationManager::IsInstantiated()) {
         ViewPresentationManager::Instance().Remove(&NoOp);
     }
+    // The clean-ups on the way home ran while the title still showed; held by nothing else now, its pictures go once
+    // the frame has freed it.
+    Assets::UnloadUnusedAtEndOfFrame();
 }
 
 Routine PreGameLoginScreenView::ShowPlayButtonWhenLoaded() {
@@ -126,6 +140,7 @@ void PreGameLoginScreenView::OnGoToGamePressed() {
     } else if (App::User().Level() == 1 && App::User().CellCount() == 0 && !App::User().TutorialCompleted()) {
         Parent()->GetComponentInChildren<TutorialIntroView>()->Refresh();
         _login->SetActive(false);
+        LetGoOfPictures(*_login);
         HomeController::Instance()->HideHUD();
     } else {
         PlayExitAnimationThenExit();

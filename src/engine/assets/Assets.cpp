@@ -11,6 +11,10 @@
 
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmora {
 
 namespace {
@@ -52,6 +56,14 @@ Ptr<Package> PackageHolding(std::string_view kind, std::string_view path, const 
         }
     }
     return nullptr;
+}
+
+/// The C library hands free memory back to the system only from the top of each heap: what the assets that went leave
+/// free below it would stay with the process, though no page of it is in use.
+void GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -129,6 +141,7 @@ size_t Assets::UnloadUnused() {
             package->ReleaseResidentPages();
         }
     }
+    GiveBackFreePages();
     return unloaded;
 }
 

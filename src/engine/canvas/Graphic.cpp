@@ -26,6 +26,11 @@ std::vector<Vertex> Greyed(std::span<const Vertex> vertices) {
 
 } // namespace
 
+void Graphic::DropMesh() {
+    _meshDirty = true;
+    _mesh.Clear();
+}
+
 CanvasMesh& Graphic::GetMesh() {
     const RectTransform& rect = GetRectTransform();
     if (!_meshDirty && _meshRect == rect.GetRect()) {

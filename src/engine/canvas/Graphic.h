@@ -34,6 +34,9 @@ public:
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     void SetVerticesDirty() { _meshDirty = true; }
+    /// As SetVerticesDirty, and lets go of the mesh at once: a graphic that is not drawn would otherwise hold the
+    /// texture of its last picture until it is drawn again.
+    void DropMesh();
     /// The mesh after the modifiers. Edits to it last until it is next built.
     CanvasMesh& GetMesh();
     virtual void Draw(DrawList& list, const PaintState& state);

@@ -6,8 +6,9 @@
 namespace velmora {
 
 void Image::SetSprite(Ptr<Sprite> sprite) {
+    const bool changed = sprite != _sprite;
     SetForLayout(_sprite, sprite);
-    SetVerticesDirty();
+    changed ? DropMesh() : SetVerticesDirty();
 }
 
 void Image::SetType(ImageType type) {

@@ -10,7 +10,12 @@ class RawImage : public Graphic {
 
 public:
     const Ptr<Texture>& GetTexture() const { return _texture; }
-    void SetTexture(Ptr<Texture> texture) { SetForMesh(_texture, texture); }
+    void SetTexture(Ptr<Texture> texture) {
+        if (texture != _texture) {
+            _texture = std::move(texture);
+            DropMesh();
+        }
+    }
     Rect UvRect() const { return _uvRect; }
     void SetUvRect(Rect uv) { SetForMesh(_uvRect, uv); }
 

@@ -38,6 +38,11 @@ void BackgroundController::Setup(const std::string& overrideTexturePath) {
     EnableForeground();
 }
 
+void BackgroundController::ReleasePicture() {
+    backgroundRendererFront->SetSprite(nullptr);
+    foregroundRenderer->SetSprite(nullptr);
+}
+
 void BackgroundController::FitBackground() {
     const Ref<Camera> camera = GameController::Instance().MainCamera();
     const Ptr<Sprite> picture = backgroundRendererFront->GetSprite();

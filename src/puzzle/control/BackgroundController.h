@@ -17,6 +17,8 @@ public:
     void AddListener();
     /// An empty path chooses the usual picture. The board starts covered.
     void Setup(const std::string& overrideTexturePath);
+    /// Lets go of the picture once the board has gone; the next level's setup chooses one again.
+    void ReleasePicture();
     /// Covers what the main camera sees, with a margin for shakes.
     void FitBackground();
     void OnSetGrayScreenOverlayActive(bool active);

@@ -180,6 +180,9 @@ void GameController::SetBoardEnabled(bool enabled) {
 
 void GameController::UnloadAssets() {
     _boardController->Clear();
+    if (_backgroundController) {
+        _backgroundController->ReleasePicture();
+    }
 }
 
 void GameController::AddBlockingAnimation(const Ptr<IBoardAnimation>& animation) {

@@ -1,9 +1,11 @@
 #include "engine/canvas/CanvasTest.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/templates/Template.h"
@@ -70,6 +72,24 @@ TEST_F(CanvasDrawing, ASpriteSortsBetweenACameraCanvasAndANestedOne) {
         <Object pos="100 100"><c:SpriteRenderer sortingOrder="1" color="#f00" size="200"/></Object>)");
     square->GetComponentInChildren<SpriteRenderer>()->SetSprite(New<Sprite>(Texture::White()));
     EXPECT_EQ(RedQuarters(), "0222");
+}
+
+TEST_F(CanvasDrawing, AHiddenPictureLetsGoOfTheTextureItNoLongerShows) {
+    const Ref<GameObject> square = Show("<Rect name='Picture'><c:Image/></Rect><Rect name='Raw'><c:RawImage/></Rect>");
+    const Ref<Image> image = square->GetComponentInChildren<Image>();
+    const Ref<RawImage> raw = square->GetComponentInChildren<RawImage>();
+    const Ptr<Texture> pictured = New<Texture>(4, 4);
+    const Ptr<Texture> stretched = New<Texture>(4, 4);
+    image->SetSprite(New<Sprite>(pictured));
+    raw->SetTexture(stretched);
+    image->GetMesh();
+    raw->GetMesh();
+    square->SetActive(false);
+
+    image->SetSprite(nullptr);
+    raw->SetTexture(nullptr);
+    EXPECT_EQ(pictured->Owners(), 1);
+    EXPECT_EQ(stretched->Owners(), 1);
 }
 
 TEST_F(CanvasDrawing, AButtonSquashesWithoutMovingAndGreysWhenDisabled) {

@@ -71,6 +71,8 @@ void FlyingPicture::Hide() {
 void FlyingPicture::Release() {
     _released = true;
     if (const Ref<Image> image = std::exchange(_image, nullptr)) {
+        // An idle copy would otherwise hold its last picture, and with it a whole atlas page, long after the level.
+        image->SetSprite(nullptr);
         ObjectPoolFactory::GetObjectPool()->PoolOrDestroy(image->GetGameObject(), _templatePath, kPoolLimit);
     }
 }
