@@ -108,14 +108,7 @@ void StreakChestFTUEView::Config(const Ref<HUDView>& hud, const Ptr<StreakChestE
     SetActiveIfNotNull(_streakChestTutorialContainer, false);
     // The note pins itself to the chest's button wherever the rail has put it, below the piggy bank's and the bundle
     // pack's buttons or not.
-    const Ref<StreakChestButton> button = StreakChestButton::Current();
-    const Ref<FollowRectTransformUIObject> pointer =
-        _streakChestTutorialContainer
-            ? _streakChestTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
-            : nullptr;
-    if (button && pointer) {
-        pointer->SetTargetTransform(button->GetTransform());
-    }
+    FollowRectTransformUIObject::PinUnder(_streakChestTutorialContainer, StreakChestButton::Current());
 }
 
 void StreakChestFTUEView::ShowStreakChestTutorial() {

@@ -78,14 +78,7 @@ void ShowDailyGemPack() {
 void DailyGemPackFTUEView::Config(const Ref<HUDView>& hud) {
     _hud = hud;
     SetActiveIfNotNull(_dailyGemPackTutorialContainer, false);
-    const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
-    const Ref<FollowRectTransformUIObject> pointer =
-        _dailyGemPackTutorialContainer
-            ? _dailyGemPackTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
-            : nullptr;
-    if (button && pointer) {
-        pointer->SetTargetTransform(button->GetTransform());
-    }
+    FollowRectTransformUIObject::PinUnder(_dailyGemPackTutorialContainer, DailyGemPackButton::Current());
 }
 
 void DailyGemPackFTUEView::ShowDailyGemPackTutorial() {
