@@ -214,7 +214,6 @@ private:
     void AddIconView(const Ref<T>& icon);
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
     void SetButtonsEnabled(bool enabled);
-    bool ShouldShowAgain() const;
     bool IsPresenting() const;
     /// Enters a room of a feature once its content is on the device; else downloads it and tries again in 2 s.
     bool EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand);
