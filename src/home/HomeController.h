@@ -124,8 +124,6 @@ public:
     void ShowCellPreConversation();
     /// A tenth of a second after the cell's completion, its closing story.
     void ShowCellPostConversation(const Ref<CellBehaviour>& cell);
-    /// The closing story again, from the icon of a finished cell.
-    void ShowCellPostConversationReplay(const Ref<CellBehaviour>& cell);
     /// The room's closing story, whose bonus is owed from this moment, saved, until the story pays it.
     void ShowExpansionPostConversation(int64_t expansionId);
     void ShowPhasePostConversation(int64_t expansionId);

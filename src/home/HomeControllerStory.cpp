@@ -69,12 +69,6 @@ void HomeController::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
     }
 }
 
-void HomeController::ShowCellPostConversationReplay(const Ref<CellBehaviour>& cell) {
-    if (cell && cell->Cell()) {
-        QuestConversationViewController::ShowCellPostConversation(cell->Cell(), {}, true);
-    }
-}
-
 Routine HomeController::ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay) {
     co_yield WaitForSeconds(kStoryDelay);
     QuestConversationViewController::ShowCellPostConversation(cell, {}, isReplay);

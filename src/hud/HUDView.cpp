@@ -158,6 +158,11 @@ Ref<GameObject> HUDView::LoadHUDPrefabObject(const std::string& path) {
     return made;
 }
 
+Ref<HUDView> HUDView::AtHome() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home ? home->HUD() : nullptr;
+}
+
 void HUDView::Configure(const Ptr<HUDViewController>& controller) {
     _controller = controller;
     if (_puzzleButton) {

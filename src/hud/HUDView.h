@@ -36,6 +36,9 @@ public:
     /// A second press of play within this time starts the level without asking the popup chain.
     static constexpr int64_t kPlayPressPopupSeconds = 10;
 
+    /// The HUD of the home, while the home is built and shows one; null elsewhere.
+    static Ref<HUDView> AtHome();
+
     // Set-up.
     /// Binds the controller and brings every part of the HUD up to date.
     void Configure(const Ptr<HUDViewController>& controller);
@@ -211,7 +214,6 @@ private:
     void AddIconView(const Ref<T>& icon);
     /// Switches the buttons that `DisableHUD` and `EnableHUD` name.
     void SetButtonsEnabled(bool enabled);
-    bool ShouldShowAgain() const;
     bool IsPresenting() const;
     /// Enters a room of a feature once its content is on the device; else downloads it and tries again in 2 s.
     bool EnterFeatureRoom(int64_t expansionId, bool showToast, bool expand);

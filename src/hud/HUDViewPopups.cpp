@@ -55,23 +55,18 @@ bool Presenting() {
     return ViewPresentationManager::Instance().IsPresenting();
 }
 
-Ref<HUDView> HomeHUD() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->HUD() : nullptr;
-}
-
 bool ShowInitialBoostBundle() {
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     return hud && hud->ShowInitialBoostBundleIfNeeded();
 }
 
 bool ShowDIYPlacementTutorial() {
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     return hud && hud->ShowDIYPlacementTutorialIfNeeded();
 }
 
 bool ShowWorldwideAppInstall() {
-    if (const Ref<HUDView> hud = HomeHUD()) {
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->ShowWorldwideAppInstallIfNeeded();
     }
     return false;
@@ -191,7 +186,7 @@ void HUDView::ShowBanDialog() {
                 AppController::TryLogin([](bool) {
                     ProcessingViewController::Dismiss();
                     if (App::User().IsUserBanned()) {
-                        if (const Ref<HUDView> hud = HomeHUD()) {
+                        if (const Ref<HUDView> hud = HUDView::AtHome()) {
                             hud->ShowBanDialog();
                         }
                     }

@@ -107,6 +107,14 @@ struct ServiceHooks {
     std::function<void(bool paused)> setRenderingPaused = [](auto&&...) {};
     std::function<void()> shutDownRendering = [] {};
 
+    /// The saved player and the content are loaded, which the splash screen waits for.
+    std::function<bool()> gameStateLoaded = [] { return false; };
+    /// Whether the player's layout wants the screen upright rather than free to turn; absent while it has no say,
+    /// before the player is loaded or in the layout of the experiment.
+    std::function<std::optional<bool>()> wantsPortraitScreen = [] { return std::nullopt; };
+    /// The bundle of the emoji's pictures while the game shows emoji; absent otherwise.
+    std::function<std::optional<std::string>()> emojiAssetBundle = [] { return std::nullopt; };
+
     /// The home's camera while the home is on screen, which views that follow the world use; null elsewhere.
     std::function<Ref<Camera>()> homeCamera = [] { return Ref<Camera>(); };
     /// The home is laid out for a tablet.

@@ -81,12 +81,6 @@ std::string Money(double value) {
     return Format("{0:F2}", value);
 }
 
-void SaveNow() {
-    if (AppController::IsInstantiated()) {
-        AppController::Instance().SaveNow();
-    }
-}
-
 void LogAppEventsPurchase(const Product& product, const GoogleIABPurchase& purchase) {
     const SocialLoginSdk::Purchase logged{.amount = product.NumericPrice() * kRevenueShare,
                                           .currency = product.CurrencyCode,
@@ -202,7 +196,7 @@ void StoreManager::SetPendingPurchases(std::vector<Ptr<GoogleIABPurchase>> purch
         saved.push_back(ToMessage(*purchase));
     }
     App::User().SetPendingGooglePurchases(std::move(saved));
-    SaveNow();
+    AppController::SaveNowIfRunning();
 }
 
 void StoreManager::ProcessOnePendingPurchase(PurchaseHandler callback) {

@@ -47,12 +47,6 @@ void StripEnding(std::string& id, std::string_view ending) {
     }
 }
 
-void SaveNow() {
-    if (AppController::IsInstantiated()) {
-        AppController::Instance().SaveNow();
-    }
-}
-
 Ptr<WebstorePurchaseMessage> ToMessage(const WebstorePurchaseRecordJson& record) {
     const auto message = New<WebstorePurchaseMessage>();
     message->orderId = record.orderId;
@@ -317,7 +311,7 @@ void StoreManagerWeb::SetPendingPurchases(std::vector<Ptr<WebstorePurchaseRecord
         saved.push_back(ToMessage(*record));
     }
     App::User().SetPendingWebstorePurchases(std::move(saved));
-    SaveNow();
+    AppController::SaveNowIfRunning();
 }
 
 void StoreManagerWeb::RefreshPendingPurchases(Action<bool> onComplete) {
@@ -571,7 +565,7 @@ void StoreManagerWeb::OnFreeGiftConsumed(const Ptr<WebstorePurchaseRecordJson>& 
                                  consumed);
         MarkFreeGiftClaimedLocally(*gift);
         RemovePendingFreeGift(*gift);
-        SaveNow();
+        AppController::SaveNowIfRunning();
         WebstoreFreeGiftRowButton::ReconfigureAll();
         return AnswerGift(true, productId, "");
     }

@@ -80,7 +80,6 @@ public:
 private:
     void FetchCatalog(Action<bool> handler);
     void ParseCatalogProducts(const std::vector<Ptr<WebstoreProductMessage>>& products, Action<bool> handler);
-    void OnCheckout(Ptr<WebstoreCheckoutResponseJson> reply);
     void CompleteCheckout(const std::string& productId);
     void CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record);
     void NotifyTrackers();

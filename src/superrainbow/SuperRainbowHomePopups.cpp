@@ -1,5 +1,4 @@
 #include "core/collections/Contributions.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 
@@ -8,8 +7,7 @@ namespace velmora {
 namespace {
 
 bool ShowSuperRainbowTutorial() {
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
     return hud && hud->ShowSuperRainbowFTUEIfNeeded();
 }
 

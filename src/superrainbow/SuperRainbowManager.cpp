@@ -41,11 +41,6 @@ UserStateMessage& User() {
     return *App::User().User();
 }
 
-Ref<HUDView> HomeHUD() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->HUD() : nullptr;
-}
-
 /// A level that starts afresh outside a team contest plays with the rainbow's charge as it stands.
 void SetUpBoard(const PuzzleMessage& puzzle, AppBoardLevelState& board) {
     if (!puzzle.IsTeamContestLevel()) {
@@ -141,7 +136,7 @@ bool SuperRainbowManager::CompleteFTUEIfNeeded() {
         return false;
     }
     App::User().CompleteTutorial(Tutorials::SuperRainbow);
-    if (const Ref<HUDView> hud = HomeHUD()) {
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->EnableHUD();
         HomeController::Instance()->Refresh(true, true);
     }
@@ -153,7 +148,7 @@ void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
         completionHandler.InvokeIfSet(false);
         return;
     }
-    if (const Ref<HUDView> hud = HomeHUD()) {
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
         if (const Ref<SuperRainbowFTUEView> overlay = hud->GetSuperRainbowFTUE()) {
             overlay->GetGameObject()->SetActive(false);
         }

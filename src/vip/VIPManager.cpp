@@ -12,7 +12,7 @@
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
-#include "puzzle/control/TileTable.h"
+#include "puzzle/picker/TileTable.h"
 
 namespace velmora {
 

@@ -37,6 +37,27 @@ protected:
     static BoardLevelState& Level() { return GameController::Instance().State(); }
 
     void EnterLevel(int number) { puzzle.EnterLevel(number, 1); }
+    /// From home into the next level under the gem drip, with gems enough to buy moves, its board settled.
+    void StartUnderGemDrip() {
+        Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
+        Experiment792_ArcticGemDrip::Instance().Enroll();
+        Player().DebugSetGems(1000);
+        driver.Tap("PlayLevel");
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+    }
+    /// Plays the level to its end on its last move, up to the offer of more moves.
+    void LoseToTheOffer() {
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.WaitFor("LevelLoseUpsellDialog/Buy");
+    }
+    void BuyTheOfferedMoves() {
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        driver.WaitGone("LevelLoseUpsellDialog");
+        puzzle.Settle();
+    }
     /// Into the level that was being played.
     void KillAndReopen() {
         Kill();
@@ -222,26 +243,15 @@ TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
 }
 
 TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughTheController) {
-    Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
-    Experiment792_ArcticGemDrip::Instance().Enroll();
+    StartUnderGemDrip();
     ASSERT_TRUE(Experiment792_ArcticGemDrip::Enabled());
-    Player().DebugSetGems(1000);
-    driver.Tap("PlayLevel");
-    driver.Tap("LevelStartDialogLandscape/Play");
-    puzzle.WaitForLevelStart();
-    puzzle.Settle();
-    const auto buyMoves = [&] {
-        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
-        puzzle.PlayBot();
-        driver.Tap("LevelLoseUpsellDialog/Buy");
-        driver.WaitGone("LevelLoseUpsellDialog");
-        puzzle.Settle();
-    };
-    buyMoves();
+    LoseToTheOffer();
+    BuyTheOfferedMoves();
     EXPECT_EQ(GameController::Instance().MovesLeft(), 5);
     EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 0) << "the first purchase brings no boost";
 
-    buyMoves();
+    LoseToTheOffer();
+    BuyTheOfferedMoves();
     EXPECT_EQ(std::ranges::count(Level().allItemsUsed, kRocket), 1);
     EXPECT_EQ(Owned(kRocket), 0) << "granted and spent by the entry";
     EXPECT_EQ(std::ranges::count(Level().allPaidItemsUsed, ItemIds::ExtraMovesPaidEndGame2ItemId), 1);
@@ -249,27 +259,14 @@ TEST_F(Boosts, PaidMovesUnderGemDripBringTheirBonusBoostOnceAndMovesGoThroughThe
 
 TEST_F(Boosts, TheLoseDialogListsTheBoostsThatComeWithTheMovesOnOfferBesideTheirPrice) {
     OnEachShape([&](DeviceShape) {
-        Experiment::Pin(792, Experiment792_ArcticGemDrip::kTestVariant);
-        Experiment792_ArcticGemDrip::Instance().Enroll();
-        Player().DebugSetGems(1000);
-        driver.Tap("PlayLevel");
-        driver.Tap("LevelStartDialogLandscape/Play");
-        puzzle.WaitForLevelStart();
-        puzzle.Settle();
-        const auto lose = [&] {
-            GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
-            puzzle.PlayBot();
-            driver.WaitFor("LevelLoseUpsellDialog/Buy");
-        };
+        StartUnderGemDrip();
         constexpr std::string_view kNote = "Boosts come with these moves";
-        lose();
+        LoseToTheOffer();
         EXPECT_THAT(Driver::Texts("LevelLoseUpsellDialog"), testing::Not(testing::HasSubstr(kNote)))
             << "the first moves bring no boost";
-        driver.Tap("LevelLoseUpsellDialog/Buy");
-        driver.WaitGone("LevelLoseUpsellDialog");
-        puzzle.Settle();
+        BuyTheOfferedMoves();
 
-        lose();
+        LoseToTheOffer();
         EXPECT_THAT(Driver::Texts("LevelLoseUpsellDialog/Offer"), testing::HasSubstr(kNote));
         EXPECT_TRUE(Driver::Find("LevelLoseUpsellDialog/Boosts/List/Reward1"));
         EXPECT_FALSE(Driver::Find("LevelLoseUpsellDialog/Boosts/List/Reward2")) << "the second moves bring one boost";

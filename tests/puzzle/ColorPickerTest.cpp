@@ -1,4 +1,4 @@
-#include "puzzle/control/ColorPicker.h"
+#include "puzzle/picker/ColorPicker.h"
 
 #include "puzzle/TestBoard.h"
 #include "puzzle/control/BoardInitializer.h"

@@ -33,6 +33,12 @@ public:
 
     /// Sends the player to the backend now. A feature calls it after a change that matters.
     void SaveNow() { SaveInternal(false, {}); }
+    /// `SaveNow` while the app controller runs; nothing before it starts.
+    static void SaveNowIfRunning() {
+        if (IsInstantiated()) {
+            Instance().SaveNow();
+        }
+    }
     void SaveNowWithHandler(Action<bool> handler) { SaveInternal(false, std::move(handler)); }
     /// The same, with the file written before it returns.
     void SaveSync() { SaveInternal(true, {}); }

@@ -8,6 +8,7 @@
 #include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/AppDevice.h"
+#include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -34,6 +35,11 @@ bool HasPlayer() {
 
 bool PortraitLayoutsEnabled() {
     return HasPlayer() && App::Config().GetPortraitMode() >= PortraitMode::V1;
+}
+
+std::optional<bool> WantsPortraitScreen() {
+    const PortraitMode mode = GameState::IsInitialized() ? App::Config().GetPortraitMode() : PortraitMode::Experiment;
+    return mode == PortraitMode::Experiment ? std::nullopt : std::optional(mode >= PortraitMode::V2);
 }
 
 ServiceConfig CurrentServiceConfig() {
@@ -103,6 +109,11 @@ void InstallConfigHooks(ServiceHooks& hooks) {
         return AttributionManager::IsInstantiated() && AttributionManager::Instance().IsStarted();
     };
     hooks.isAutoPlay = PuzzleConfig::IsAutoPlay;
+    hooks.gameStateLoaded = GameState::IsInitialized;
+    hooks.wantsPortraitScreen = WantsPortraitScreen;
+    hooks.emojiAssetBundle = []() -> std::optional<std::string> {
+        return App::Config().IsEmoji() ? std::optional(AppConfig::EmojiAssetBundle()) : std::nullopt;
+    };
 }
 
 void InstallScreenHooks(ServiceHooks& hooks) {

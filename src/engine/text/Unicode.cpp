@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
-#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -149,13 +148,6 @@ std::string ToLower(std::string_view text) {
 
 std::string ToUpper(std::string_view text) {
     return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot()));
-}
-
-std::string Decompose(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFDInstance(status);
-    Require(status);
-    return FromIcu(normalizer->normalize(ToIcu(text), status));
 }
 
 bool IsWhiteSpace(char32_t codePoint) {

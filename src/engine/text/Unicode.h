@@ -34,8 +34,6 @@ std::vector<size_t> LineBreaks(std::u32string_view codePoints, std::string_view 
 /// Culture-independent case mapping.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-/// Normalisation form D: accents become marks of their own.
-std::string Decompose(std::string_view text);
 
 bool IsWhiteSpace(char32_t codePoint);
 bool IsLetter(char32_t codePoint);

@@ -14,7 +14,6 @@
 #include "events/rewards/Rewards.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "services/assets/PrefabLoader.h"
@@ -49,11 +48,6 @@ bool Contains(const std::vector<int>& numbers, int number) {
 bool IsUnlimitedLives(int itemId) {
     const std::vector<int>& ids = PuzzleManager::UnlimitedLivesBoostItemIds();
     return std::ranges::find(ids, itemId) != ids.end();
-}
-
-Ref<HUDView> HomeHUD() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->HUD() : nullptr;
 }
 
 template <class T>
@@ -232,7 +226,7 @@ Vec3 ChainRewardsView::FindFlyingObjectStartPosition(int claimedIndex, const Rew
 }
 
 Routine ChainRewardsView::FlyRewards(std::vector<Ptr<RewardItemMessage>> rewards, int index) {
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     if (!hud) {
         co_return;
     }

@@ -23,11 +23,6 @@ namespace {
 
 Global<Ref<StreakChestFTUEView>> tutorial;
 
-Ref<HUDView> HomeHUD() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->HUD() : nullptr;
-}
-
 void RefreshHome() {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->Refresh(true, true);
@@ -37,7 +32,7 @@ void RefreshHome() {
 bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
     const AppUser& user = App::User();
     const Ref<StreakChestButton> button = StreakChestButton::Current();
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     if ((user.IsTutorialCompleted(Tutorials::StreakChestButton) &&
          user.IsTutorialCompleted(Tutorials::StreakChestInfo)) ||
         !button || !button->GetGameObject()->ActiveInHierarchy() || !event || !hud) {
@@ -57,7 +52,7 @@ bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
     if (App::User().IsTutorialCompleted(Tutorials::StreakChestInfo) || !event) {
         return false;
     }
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
     if (!menu) {
         return false;
@@ -70,7 +65,7 @@ bool ShowInTheEventsTab(const Ptr<StreakChestEventMessage>& event) {
 
 Ref<StreakChestFTUEView> GetStreakChestFTUE(const Ptr<StreakChestEventMessage>& streakChestEvent) {
     if (!*tutorial) {
-        const Ref<HUDView> hud = HomeHUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         *tutorial = hud ? hud->LoadHUDPrefab<StreakChestFTUEView>(StreakChestFTUEView::kTemplatePath) : nullptr;
         if (!*tutorial) {
             return nullptr;
@@ -113,14 +108,7 @@ void StreakChestFTUEView::Config(const Ref<HUDView>& hud, const Ptr<StreakChestE
     SetActiveIfNotNull(_streakChestTutorialContainer, false);
     // The note pins itself to the chest's button wherever the rail has put it, below the piggy bank's and the bundle
     // pack's buttons or not.
-    const Ref<StreakChestButton> button = StreakChestButton::Current();
-    const Ref<FollowRectTransformUIObject> pointer =
-        _streakChestTutorialContainer
-            ? _streakChestTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
-            : nullptr;
-    if (button && pointer) {
-        pointer->SetTargetTransform(button->GetTransform());
-    }
+    FollowRectTransformUIObject::PinUnder(_streakChestTutorialContainer, StreakChestButton::Current());
 }
 
 void StreakChestFTUEView::ShowStreakChestTutorial() {

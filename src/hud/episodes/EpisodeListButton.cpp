@@ -1,6 +1,5 @@
 #include "hud/episodes/EpisodeListButton.h"
 
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -9,8 +8,7 @@ namespace velmora {
 
 void EpisodeListButton::OnPressed() {
     // With the bottom menu up, the list opens as its career tab does, so that the tab is the one selected.
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
     if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
         menu && menu->GetGameObject()->ActiveSelf()) {
         menu->OnCareerTapped();

@@ -41,8 +41,7 @@ namespace {
 constexpr char kStartsSoon[] = "Starts Soon!";
 
 Ref<BottomMenuHudView> HomeBottomMenu() {
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
     return hud ? hud->BottomMenuHUD() : nullptr;
 }
 

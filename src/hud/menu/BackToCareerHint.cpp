@@ -2,7 +2,6 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -17,8 +16,7 @@ namespace velmora {
 namespace {
 
 void Configure(EpisodeView& list, EpisodeViewState state) {
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
     if (!menu) {
         return;

@@ -59,13 +59,8 @@ void SelectEpisodeTab(EpisodeViewState state) {
     }
 }
 
-Ref<HUDView> HomeHUD() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->HUD() : nullptr;
-}
-
 Ref<BottomMenuHudView> PresentedMenu() {
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     return hud ? hud->BottomMenuHUD() : nullptr;
 }
 
@@ -86,7 +81,7 @@ void BottomMenuHudView::Create(const Ref<GameObject>& parent, Action<Ref<BottomM
 }
 
 void BottomMenuHudView::ShowIfPresented() {
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     if (const Ref<BottomMenuHudView> menu = PresentedMenu(); menu && hud->IsShowingHUD()) {
         menu->Show();
     }
@@ -289,7 +284,7 @@ void BottomMenuHudView::CloseOthers(bool keepEvents) {
 void BottomMenuHudView::OnCareerTapped() {
     CloseOthers(false);
     ToggleActive(_careerButton);
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<HomeController> home = HomeController::Instance();
     const bool inEventRoom = App::User().LTEExpansionID() > 0 || PVPManager::Instance().CurrentlyInPVPExpansion();
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
@@ -311,7 +306,7 @@ void BottomMenuHudView::OnLTETapped() {
     ToggleActive(_challengesButton);
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::Challenges);
-    } else if (const Ref<HUDView> hud = HomeHUD()) {
+    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
         hud->ShowEpisodeView(App::User().LTEExpansionID(), EpisodeViewState::Challenges, false);
     }
@@ -322,7 +317,7 @@ void BottomMenuHudView::OnDiyTapped() {
     const bool queued = HomeController::Instance() && HomeController::Instance()->HasQueuedDIY();
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::DIY);
-    } else if (const Ref<HUDView> hud = HomeHUD()) {
+    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
         hud->ShowEpisodeView(0, EpisodeViewState::DIY, queued);
     }
@@ -345,7 +340,7 @@ void BottomMenuHudView::OnPVPTapped() {
     ToggleActive(_pvpButton);
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::PVP);
-    } else if (const Ref<HUDView> hud = HomeHUD()) {
+    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
         hud->OnPVPButtonPressed(true, false);
     }
@@ -358,7 +353,7 @@ void BottomMenuHudView::OnVIPTapped() {
     ToggleActive(_vipButton);
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::VIP);
-    } else if (const Ref<HUDView> hud = HomeHUD()) {
+    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
         hud->OnVIPButtonPressed(true, false);
     }

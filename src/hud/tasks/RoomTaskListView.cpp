@@ -195,8 +195,7 @@ void RoomTaskListButton::Refresh(int completed, int total, int badgeCount) {
 
 void RoomTaskListButton::OnPressed() {
     // The HUD's own handler, which opens the list only while nothing else is being presented.
-    const Ref<HomeController> home = HomeController::Instance();
-    if (const Ref<HUDView> hud = home ? home->HUD() : nullptr) {
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->OnRoomTaskListButtonPressed();
         return;
     }

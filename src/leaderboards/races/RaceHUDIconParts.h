@@ -5,7 +5,6 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "engine/core/Global.h"
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -112,8 +111,7 @@ template <class Icon, class Parts>
 bool RaceHUDIcon<Icon, Parts>::ShowTutorial() {
     auto& shown = detail::ShownOnHUD<Icon, Parts>();
     RaceManager& race = Parts::Manager::Instance();
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
+    const Ref<HUDView> hud = HUDView::AtHome();
     if (!race.IsEnabled() || !App::Config().IsLeaderboard() || race.IsTutorialCompleted() || !shown.icon ||
         !shown.icon->ActiveEvent() || !shown.icon->GetGameObject()->ActiveInHierarchy() || !hud || shown.tutorial) {
         return false;

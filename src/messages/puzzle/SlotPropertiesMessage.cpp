@@ -43,26 +43,6 @@ void SlotPropertiesMessage::Add(SlotPropertyType type, const Ptr<ProtobufMessage
     }
 }
 
-bool SlotPropertiesMessage::HasEqualProperties(const SlotPropertiesMessage& other) const {
-    const auto mine = GetProperties();
-    const auto theirs = other.GetProperties();
-    return mine.size() == theirs.size() && std::ranges::all_of(mine, [&](const auto& entry) {
-               return theirs.contains(entry.first) && MessagesEqual(entry.second, theirs.at(entry.first));
-           });
-}
-
-int32_t SlotPropertiesMessage::PropertiesHashCode() const {
-    const auto properties = GetProperties();
-    int32_t hash = 0;
-    for (const auto& [type, settings] : std::map(properties.begin(), properties.end())) {
-        hash = MixHash(hash, static_cast<int32_t>(type));
-        if (settings) {
-            hash = MixHash(hash, settings->GetHashCode());
-        }
-    }
-    return hash;
-}
-
 Ptr<SlotPropertiesMessage> SlotPropertiesMessage::Copy() const {
     auto copy = New<SlotPropertiesMessage>();
     copy->types = types;

@@ -98,9 +98,6 @@ class SlotPropertiesMessage : public ProtobufMessage {
     OrderedMap<SlotPropertyType, Ptr<ProtobufMessage>> GetProperties() const;
     /// Lists the type unless it is listed, and stores its settings. Settings of another class count as none.
     void Add(SlotPropertyType type, const Ptr<ProtobufMessage>& msg);
-    /// Compares by value, in any order.
-    bool HasEqualProperties(const SlotPropertiesMessage& other) const;
-    int32_t PropertiesHashCode() const;
     Ptr<SlotPropertiesMessage> Copy() const;
 
     std::vector<SlotPropertyType> types;

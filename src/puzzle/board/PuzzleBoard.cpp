@@ -9,10 +9,10 @@
 #include "puzzle/control/BoardInitializer.h"
 #include "puzzle/control/BoardItemsController.h"
 #include "puzzle/control/BorderController.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/picker/ColorPicker.h"
 #include "puzzle/slots/SlotPropertyDropTarget.h"
 #include "services/Hooks.h"
 

@@ -3,10 +3,10 @@
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/picker/ColorPicker.h"
 #include "puzzle/slots/Portals.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
 

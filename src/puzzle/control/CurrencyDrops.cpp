@@ -2,7 +2,7 @@
 
 #include "core/collections/Contributions.h"
 #include "messages/puzzle/TileMessage.h"
-#include "puzzle/control/TileTable.h"
+#include "puzzle/picker/TileTable.h"
 
 namespace velmora {
 

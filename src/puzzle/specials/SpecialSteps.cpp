@@ -31,6 +31,28 @@ bool IsLineBlaster(SpecialTileType type) {
     return type == SpecialTileType::RowBlaster || type == SpecialTileType::ColumnBlaster;
 }
 
+bool IsExposedToRainbow(const Slot& slot) {
+    return static_cast<bool>(slot.PropertiesAffectedBySpecialTileType(SpecialTileType::TypeDestroyer).tileProperty);
+}
+
+std::vector<Ptr<Tile>> TilesCoveredFromRainbow() {
+    std::vector<Ptr<Tile>> covered;
+    for (const Ref<Slot>& slot : GameController::Instance().Board().SlotsWithTile()) {
+        if (slot->GetTile()->AffectedBySpecialTileType(SpecialTileType::TypeDestroyer) && !IsExposedToRainbow(*slot)) {
+            covered.push_back(slot->GetTile());
+        }
+    }
+    return covered;
+}
+
+SpecialTileType MadeByCarryingRainbow(SpecialTileType carried) {
+    if (!IsLineBlaster(carried)) {
+        return carried;
+    }
+    return GameController::Instance().Board().GetRandom().Next(2) != 0 ? SpecialTileType::ColumnBlaster
+                                                                       : SpecialTileType::RowBlaster;
+}
+
 SpecialTileType AsArcticSpecial(SpecialTileType type) {
     return type == SpecialTileType::SquareBomb || type == SpecialTileType::LargeBomb ? SpecialTileType::Bomb : type;
 }

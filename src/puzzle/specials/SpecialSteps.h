@@ -36,6 +36,14 @@ SlotList RandomGroup(const ColorGroups& groups);
 /// The colour of the largest group but one colour's; of equals, the first. None without such a group.
 TileColor CommonestColorExcept(const ColorGroups& groups, TileColor excluded);
 
+/// Whether a rainbow's shot reaches the slot's tile, rather than a cover over it.
+bool IsExposedToRainbow(const Slot& slot);
+/// The tiles under a cover as a rainbow starts, which it leaves alone even when a shot beside one breaks its cover.
+std::vector<Ptr<Tile>> TilesCoveredFromRainbow();
+/// What a rainbow that carries a special makes of a tile it hits: what it carries, but a line blaster is turned either
+/// way, anew at each call.
+SpecialTileType MadeByCarryingRainbow(SpecialTileType carried);
+
 /// Counts used rainbows, and scores the tiles that they cleared for the race that collects them.
 void CountRainbowUse(int rainbows, const Ref<Transform>& place, int tilesCleared);
 void ChargeRainbow(const Ref<Slot>& slot, int chargeAmount, int bonusAmount = 0, float delay = 0);

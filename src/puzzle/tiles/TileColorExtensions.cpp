@@ -2,9 +2,9 @@
 
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/picker/ColorPicker.h"
 
 namespace velmora {
 

@@ -21,11 +21,6 @@ namespace {
 
 Global<Ref<DailyGemPackFTUEView>> tutorial;
 
-Ref<HUDView> HomeHUD() {
-    const Ref<HomeController> home = HomeController::Instance();
-    return home ? home->HUD() : nullptr;
-}
-
 bool CanBeBought() {
     const Ptr<UserDailyGemPackMessage> pack = DailyGemPackManager::Instance().GetUserDailyGemPack();
     const Ptr<DailyGemPackMessage> offer = pack ? DailyGemPackManager::GDP(*pack) : nullptr;
@@ -36,7 +31,7 @@ bool CanBeBought() {
 
 Ref<DailyGemPackFTUEView> GetDailyGemPackFTUE() {
     if (!*tutorial) {
-        const Ref<HUDView> hud = HomeHUD();
+        const Ref<HUDView> hud = HUDView::AtHome();
         *tutorial = hud ? hud->LoadHUDPrefab<DailyGemPackFTUEView>(DailyGemPackFTUEView::kTemplatePath) : nullptr;
         if (!*tutorial) {
             return nullptr;
@@ -53,7 +48,7 @@ bool IsDailyGemPackFTUEActive() {
 
 bool ShowDailyGemPackTutorialIfNeeded() {
     const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
-    const Ref<HUDView> hud = HomeHUD();
+    const Ref<HUDView> hud = HUDView::AtHome();
     if (App::Config().IsArtTestingBuild() || !App::Config().IsDailyGemPack() ||
         App::User().IsTutorialCompleted(Tutorials::DailyGemPack) || !button || !button->ButtonObject() ||
         !button->ButtonObject()->ActiveInHierarchy() || !hud || !CanBeBought() || IsDailyGemPackFTUEActive()) {
@@ -83,14 +78,7 @@ void ShowDailyGemPack() {
 void DailyGemPackFTUEView::Config(const Ref<HUDView>& hud) {
     _hud = hud;
     SetActiveIfNotNull(_dailyGemPackTutorialContainer, false);
-    const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
-    const Ref<FollowRectTransformUIObject> pointer =
-        _dailyGemPackTutorialContainer
-            ? _dailyGemPackTutorialContainer->GetComponentInChildren<FollowRectTransformUIObject>(true)
-            : nullptr;
-    if (button && pointer) {
-        pointer->SetTargetTransform(button->GetTransform());
-    }
+    FollowRectTransformUIObject::PinUnder(_dailyGemPackTutorialContainer, DailyGemPackButton::Current());
 }
 
 void DailyGemPackFTUEView::ShowDailyGemPackTutorial() {

@@ -1,6 +1,5 @@
 #include "store/offers/GemSaleView.h"
 
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "services/time/TimeUtils.h"
 #include "store/CurrencyShopViewController.h"
@@ -38,10 +37,8 @@ void GemSaleView::HideDialog() {
 }
 
 void GemSaleView::ShowGemStore() {
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        if (const Ref<HUDView> hud = home->HUD()) {
-            hud->SendToBackground();
-        }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->SendToBackground();
     }
     New<CurrencyShopViewController>()->Present();
     HideDialog();

@@ -1,13 +1,11 @@
 #include "store/shared/EpisodeViewPresenter.h"
 
-#include "home/HomeController.h"
 #include "hud/HUDView.h"
 
 namespace velmora {
 
 void EpisodeViewPresenter::ShowEpisodeView() {
-    const Ref<HomeController> home = HomeController::Instance();
-    if (const Ref<HUDView> hud = home ? home->HUD() : nullptr) {
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
         hud->ShowEpisodeView(0, _state, false);
     }
 }

@@ -22,6 +22,14 @@ void FollowRectTransformUIObject::UpdatePosition() {
     }
 }
 
+void FollowRectTransformUIObject::PinUnder(const Ref<GameObject>& container, const Ref<Component>& target) {
+    const Ref<FollowRectTransformUIObject> follower =
+        container ? container->GetComponentInChildren<FollowRectTransformUIObject>(true) : nullptr;
+    if (follower && target) {
+        follower->SetTargetTransform(target->GetTransform());
+    }
+}
+
 DESCRIBE(FollowRectTransformUIObject) {
     OPTIONAL_FIELD(_targetTransform);
     FIELD(_offset);

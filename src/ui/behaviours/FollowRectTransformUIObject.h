@@ -18,6 +18,9 @@ public:
     void SetDestroyIfTargetLost(bool destroy) { _destroyIfTargetLost = destroy; }
     void UpdatePosition();
 
+    /// Pins the first follower under `container`, active or not, to `target`; nothing when either is missing.
+    static void PinUnder(const Ref<GameObject>& container, const Ref<Component>& target);
+
 private:
     void LateUpdate() override { UpdatePosition(); }
 

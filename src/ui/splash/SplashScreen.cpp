@@ -1,8 +1,6 @@
 #include "ui/splash/SplashScreen.h"
 
-#include "app/App.h"
-#include "app/state/GameState.h"
-#include "config/game/AppConfig.h"
+#include "services/Hooks.h"
 #include "services/device/DeviceUtils.h"
 #include "ui/orientation/DeviceOrientationUtils.h"
 
@@ -24,12 +22,11 @@ Routine WaitPatiently(Delegate<bool()> isDone) {
 
 /// What the player's layout needs the screen to turn to, if anything.
 std::optional<ScreenOrientation> WantedOrientation() {
-    const PortraitMode mode = GameState::IsInitialized() ? App::Config().GetPortraitMode() : PortraitMode::Experiment;
-    const bool wantsPortrait = mode >= PortraitMode::V2;
-    if (mode == PortraitMode::Experiment || wantsPortrait == DeviceUtils::IsGamePortraitOrientation()) {
+    const std::optional<bool> wantsPortrait = Hooks().wantsPortraitScreen();
+    if (!wantsPortrait || *wantsPortrait == DeviceUtils::IsGamePortraitOrientation()) {
         return std::nullopt;
     }
-    return wantsPortrait ? ScreenOrientation::Portrait : ScreenOrientation::AutoRotation;
+    return *wantsPortrait ? ScreenOrientation::Portrait : ScreenOrientation::AutoRotation;
 }
 
 } // namespace
@@ -44,7 +41,7 @@ void SplashScreen::SetSplashComplete(bool complete) {
 
 Routine SplashScreen::Run() {
     SetSplashComplete(false);
-    co_yield WaitPatiently(&GameState::IsInitialized);
+    co_yield WaitPatiently([] { return Hooks().gameStateLoaded(); });
     co_yield TurnScreen();
     _spinner->SetObjectActive(false);
     _titleArt->SetActive(true);

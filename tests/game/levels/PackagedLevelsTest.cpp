@@ -5,9 +5,9 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/Tile.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/picker/ColorPicker.h"
 #include "support/BotGame.h"
 #include "support/GameFixture.h"
 

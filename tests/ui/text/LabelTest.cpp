@@ -1,4 +1,5 @@
 #include "app/localization/LocalizationManager.h"
+#include "app/startup/AppHooks.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/core/Time.h"
@@ -97,8 +98,9 @@ TEST_F(Label, AlwaysDowngradeTakesTheLanguagesSizeAndBreakSpaces) {
 }
 
 TEST_F(Label, EmojiBecomeTagsAndLeftOverJoinersGo) {
-    // Emoji come with teams.
+    // Emoji come with teams, which the app's hooks ask.
     test::InstallBlankPlayer()->user->level = TeamManager::PreviewLevel;
+    InstallAppHooks();
     Make("");
     ASSERT_TRUE(test::StepUntil([] { return static_cast<bool>(FontController::EmojiSpriteAsset()); }));
     label->SetText("1👩\u200D🍳 😀\u200D🍕!");

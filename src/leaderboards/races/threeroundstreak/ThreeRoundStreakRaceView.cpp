@@ -266,10 +266,8 @@ void ThreeRoundStreakRaceView::HideDialog() {
     }
     _completionHandler.InvokeIfSet(_scoreLeaderboard);
     if (_goToEventsViewOnClose) {
-        if (const Ref<HomeController> home = HomeController::Instance()) {
-            if (const Ref<HUDView> hud = home->HUD()) {
-                hud->OpenEventsTab();
-            }
+        if (const Ref<HUDView> hud = HUDView::AtHome()) {
+            hud->OpenEventsTab();
         }
     }
 }

@@ -47,10 +47,6 @@ Wait WaitForEmptyQueue() {
     return WaitUntil([] { return MatchQueue().IsEmpty(); });
 }
 
-bool IsExposed(const Slot& slot) {
-    return static_cast<bool>(slot.PropertiesAffectedBySpecialTileType(TypeDestroyer).tileProperty);
-}
-
 std::string ControllerPath(IntVector2 swapDirection, bool reverseSwap) {
     const std::string word = DirectionWord(swapDirection);
     return word.empty()
@@ -89,7 +85,7 @@ std::set<TileColor> BoardAnimationArcticRainbow::ActiveTargetColors() {
 }
 
 Routine BoardAnimationArcticRainbow::Run() {
-    IdentifyDisallowedTiles();
+    _disallowedTiles = TilesCoveredFromRainbow();
     co_yield _isSuper ? Wait(WaitForCue()) : WaitForSeconds(kZapStart);
 
     ShowCarried(None);
@@ -136,18 +132,9 @@ void BoardAnimationArcticRainbow::StopLoopSound() {
     }
 }
 
-/// A tile that is shielded at the start stays safe, even when a shot beside it breaks the shield.
-void BoardAnimationArcticRainbow::IdentifyDisallowedTiles() {
-    for (const Ref<Slot>& slot : GameController::Instance().Board().SlotsWithTile()) {
-        if (slot->GetTile()->AffectedBySpecialTileType(TypeDestroyer) && !IsExposed(*slot)) {
-            _disallowedTiles.push_back(slot->GetTile());
-        }
-    }
-}
-
 Ref<Slot> BoardAnimationArcticRainbow::PickNextTarget(TileColor color) const {
     return GetFirst(Shuffled(GameController::Instance().Board().SlotsWithTile().ToList()), [&](const Ref<Slot>& slot) {
-        return ColorAt(slot) == color && IsExposed(*slot) && !ContainsItem(_destinationSlots, slot) &&
+        return ColorAt(slot) == color && IsExposedToRainbow(*slot) && !ContainsItem(_destinationSlots, slot) &&
                !ContainsItem(_disallowedTiles, slot->GetTile());
     });
 }
@@ -169,7 +156,7 @@ void BoardAnimationArcticRainbow::ZapTarget(const Ref<Slot>& slot, TileColor col
     if (IsCarrying() && slot->TileCanBeUpdatedAfterMatch(New<Match>())) {
         hit.SpecialToCreate = New<SpecialTileDescriptor>();
         hit.SpecialToCreate->slot = slot;
-        hit.SpecialToCreate->specialTileType = CreatedTileType();
+        hit.SpecialToCreate->specialTileType = MadeByCarryingRainbow(_carriedSpecialTileType);
         hit.SpecialToCreate->createdBySpecial = true;
     } else {
         hit.ActivatingSpecialType = TypeDestroyer;
@@ -191,13 +178,6 @@ Routine BoardAnimationArcticRainbow::ShowZap(Ref<Slot> slot, TileColor trailColo
     ObjectPoolFactory::GetObjectPool()->PoolOrDestroy(trail, path, kTrailPoolLimit);
 }
 
-SpecialTileType BoardAnimationArcticRainbow::CreatedTileType() const {
-    if (!IsLineBlaster(_carriedSpecialTileType)) {
-        return _carriedSpecialTileType;
-    }
-    return GameController::Instance().Board().GetRandom().Next(2) != 0 ? ColumnBlaster : RowBlaster;
-}
-
 /// The rainbow counts as one more of what it makes, through a tile in its slot.
 Ptr<Tile> BoardAnimationArcticRainbow::PlaceStandIn(const Ptr<TileMessage>& message) {
     const Ptr<Tile> tile = GameController::Instance().Board().GetTileFactory().Create(message, _originSlot);
@@ -216,7 +196,7 @@ Routine BoardAnimationArcticRainbow::HandleImpacts() {
 }
 
 Routine BoardAnimationArcticRainbow::SetOffSpecials() {
-    const Ptr<Tile> standIn = PlaceStandIn(TileMessage::Special(CreatedTileType()));
+    const Ptr<Tile> standIn = PlaceStandIn(TileMessage::Special(MadeByCarryingRainbow(_carriedSpecialTileType)));
     SpecialAt(_originSlot)->CreatedBySpecial = true;
     co_yield WaitForEmptyQueue();
 

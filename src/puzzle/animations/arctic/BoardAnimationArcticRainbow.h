@@ -32,13 +32,10 @@ private:
     Routine WaitForCue();
     void StopLoopSound();
 
-    void IdentifyDisallowedTiles();
     Ref<Slot> PickNextTarget(TileColor color) const;
     Routine ZapColor(TileColor color);
     void ZapTarget(const Ref<Slot>& slot, TileColor color);
     Routine ShowZap(Ref<Slot> slot, TileColor trailColor, std::string effect);
-    /// A carried blaster is turned either way, anew at each call.
-    SpecialTileType CreatedTileType() const;
 
     Ptr<Tile> PlaceStandIn(const Ptr<TileMessage>& message);
     Routine HandleImpacts();

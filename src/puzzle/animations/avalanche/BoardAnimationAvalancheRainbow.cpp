@@ -57,10 +57,6 @@ Routine WaitUntilTime(float time) {
     }
 }
 
-bool IsExposed(const Slot& slot) {
-    return static_cast<bool>(slot.PropertiesAffectedBySpecialTileType(SpecialTileType::TypeDestroyer).tileProperty);
-}
-
 } // namespace
 
 Ref<BoardAnimationAvalancheRainbow> BoardAnimationAvalancheRainbow::Create(const Ref<Slot>& originSlot,
@@ -107,7 +103,7 @@ void BoardAnimationAvalancheRainbow::Dress() {
 }
 
 Routine BoardAnimationAvalancheRainbow::Run() {
-    IdentifyDisallowedTiles();
+    _disallowedTiles = TilesCoveredFromRainbow();
     PlayBoardSound(SoundPath("trigger_create"));
     RunAfterDelay(this, kSpinSoundDelay, [this] { _spin = PlaySound(SoundPath("spin"), false); });
     co_yield WaitUntil([this] { return _startShooting; });
@@ -164,22 +160,14 @@ void BoardAnimationAvalancheRainbow::StopLoops() {
     }
 }
 
-void BoardAnimationAvalancheRainbow::IdentifyDisallowedTiles() {
-    for (const Ref<Slot>& slot : GameController::Instance().Board().SlotsWithTile()) {
-        if (slot->GetTile()->AffectedBySpecialTileType(SpecialTileType::TypeDestroyer) && !IsExposed(*slot)) {
-            _disallowedTiles.push_back(slot->GetTile());
-        }
-    }
-}
-
 Ref<Slot> BoardAnimationAvalancheRainbow::PickNextTarget(TileColor color) const {
     if (color == TileColor::None) {
         return nullptr;
     }
     SlotList candidates;
     for (const Ref<Slot>& slot : GameController::Instance().Board().SlotsWithTile()) {
-        if (slot->GetTile()->GetColor() == color && !ContainsItem(_destinationSlots, slot) && IsExposed(*slot) &&
-            !ContainsItem(_disallowedTiles, slot->GetTile())) {
+        if (slot->GetTile()->GetColor() == color && !ContainsItem(_destinationSlots, slot) &&
+            IsExposedToRainbow(*slot) && !ContainsItem(_disallowedTiles, slot->GetTile())) {
             candidates.push_back(slot);
         }
     }
@@ -201,7 +189,7 @@ void BoardAnimationAvalancheRainbow::ZapTarget(const Ref<Slot>& slot, TileColor 
     if (_carriedSpecialTileType != SpecialTileType::None && slot->TileCanBeUpdatedAfterMatch(New<Match>())) {
         hit.SpecialToCreate = New<SpecialTileDescriptor>();
         hit.SpecialToCreate->slot = slot;
-        hit.SpecialToCreate->specialTileType = CreatedTileType();
+        hit.SpecialToCreate->specialTileType = MadeByCarryingRainbow(_carriedSpecialTileType);
         hit.SpecialToCreate->createdBySpecial = true;
     } else {
         hit.ActivatingSpecialType = SpecialTileType::TypeDestroyer;
@@ -220,14 +208,6 @@ Routine BoardAnimationAvalancheRainbow::ShowZap(Ref<Slot> slot, TileColor color)
     slot->PlaySpecificEffect(ColoredPath(color, "piece_glow"));
     co_yield WaitForSeconds(trail->GetComponentInChildren<TrailRenderer>()->time);
     ObjectPoolFactory::GetObjectPool()->PoolOrDestroy(trail, trailPath, OneShotParticle::kDefaultLimit);
-}
-
-SpecialTileType BoardAnimationAvalancheRainbow::CreatedTileType() const {
-    using enum SpecialTileType;
-    if (_carriedSpecialTileType != RowBlaster && _carriedSpecialTileType != ColumnBlaster) {
-        return _carriedSpecialTileType;
-    }
-    return GameController::Instance().Board().GetRandom().Next(2) != 0 ? ColumnBlaster : RowBlaster;
 }
 
 void BoardAnimationAvalancheRainbow::TriggerEndPfx() {
@@ -257,7 +237,7 @@ Routine BoardAnimationAvalancheRainbow::SetOffSpecials() {
     co_yield WaitForQueueAndSpindown();
 
     const Ptr<Tile> own = GameController::Instance().Board().GetTileFactory().Create(
-        TileMessage::Special(CreatedTileType()), _originSlot);
+        TileMessage::Special(MadeByCarryingRainbow(_carriedSpecialTileType)), _originSlot);
     own->PreventFallUntil(Time::Now() + kHoldUntilReleased);
     own->PropertyForType<TilePropertySpecial>()->specialTile->CreatedBySpecial = true;
 

@@ -38,13 +38,10 @@ private:
     void StopLoops();
     std::string SoundPath(const char* ending) const;
 
-    void IdentifyDisallowedTiles();
     Ref<Slot> PickNextTarget(TileColor color) const;
     Routine ZapColor(TileColor color);
     void ZapTarget(const Ref<Slot>& slot, TileColor color);
     Routine ShowZap(Ref<Slot> slot, TileColor color);
-    /// A carried blaster is turned either way, anew at each call.
-    SpecialTileType CreatedTileType() const;
 
     Routine HandleImpacts();
     Routine SetOffSpecials();

@@ -5,9 +5,9 @@
 #include "messages/puzzle/TileMessage.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/board/TileBehaviour.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/matching/MatchFinder.h"
+#include "puzzle/picker/ColorPicker.h"
 
 #include <ranges>
 

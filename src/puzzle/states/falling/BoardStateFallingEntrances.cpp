@@ -4,8 +4,8 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "puzzle/picker/ColorPicker.h"
 
 namespace velmora {
 

@@ -9,11 +9,11 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/picker/ColorPicker.h"
 #include "puzzle/slots/SlotPropertyFactory.h"
 #include "puzzle/tiles/pieces/TilePropertyQuestionBox.h"
 

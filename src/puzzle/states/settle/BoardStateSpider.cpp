@@ -9,8 +9,8 @@
 #include "puzzle/board/TileFactory.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
-#include "puzzle/control/ColorPicker.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/picker/ColorPicker.h"
 #include "puzzle/tiles/pieces/TilePropertySpider.h"
 
 namespace velmora {

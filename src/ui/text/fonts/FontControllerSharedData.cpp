@@ -1,9 +1,9 @@
 #include "ui/text/fonts/FontController.h"
 
-#include "config/game/AppConfig.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/assets/Package.h"
 #include "engine/text/Unicode.h"
+#include "services/Hooks.h"
 #include "services/assets/AssetBundleManager.h"
 #include "ui/text/fonts/EmojiSpriteSet.h"
 
@@ -60,9 +60,12 @@ void TakeEmojiSprites(const Ptr<AssetBundle>& bundle, const std::string& bundleN
 } // namespace
 
 void FontController::LoadEmojiAssetsIfNeeded() {
-    if (shared->emojiSpriteAsset || !AppConfig::Instance().IsEmoji())
+    if (shared->emojiSpriteAsset)
         return;
-    const std::string bundleName = AppConfig::EmojiAssetBundle();
+    const std::optional<std::string> emojiBundle = Hooks().emojiAssetBundle();
+    if (!emojiBundle)
+        return;
+    const std::string bundleName = *emojiBundle;
     Log::Info("Loading {0}", bundleName);
     AssetBundleManager::Instance().Load(
         bundleName, [bundleName](Ptr<AssetBundle> bundle) { TakeEmojiSprites(bundle, bundleName); },

@@ -1,7 +1,7 @@
-#include "puzzle/control/TileTable.h"
+#include "puzzle/picker/TileTable.h"
 
 #include "core/extensions/ListExtensions.h"
-#include "puzzle/control/SubtractiveRandom.h"
+#include "puzzle/picker/SubtractiveRandom.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include "messages/puzzle/PuzzleSettingsMessage.h"
 #include "puzzle/PuzzleFwd.h"
-#include "puzzle/control/SubtractiveRandom.h"
-#include "puzzle/control/TileTable.h"
+#include "puzzle/picker/SubtractiveRandom.h"
+#include "puzzle/picker/TileTable.h"
 
 namespace velmora {
 

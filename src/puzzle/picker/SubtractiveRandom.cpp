@@ -1,4 +1,4 @@
-#include "puzzle/control/SubtractiveRandom.h"
+#include "puzzle/picker/SubtractiveRandom.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "puzzle/control/ColorPicker.h"
+#include "puzzle/picker/ColorPicker.h"
 
 #include "core/extensions/ListExtensions.h"
 #include "messages/puzzle/PuzzleMessage.h"

@@ -1,4 +1,4 @@
-#include "puzzle/control/ColorPicker.h"
+#include "puzzle/picker/ColorPicker.h"
 
 #include "core/collections/Contributions.h"
 #include "core/extensions/ListExtensions.h"
