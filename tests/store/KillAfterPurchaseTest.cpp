@@ -21,6 +21,9 @@
 #include "support/GameFixture.h"
 #include "support/ServiceFixture.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace velmora::test {
 namespace {
 
@@ -37,6 +40,10 @@ struct CreditingPath {
     Checkout checkout;
     const char* productId;
 };
+
+void PrintTo(const CreditingPath& path, std::ostream* out) {
+    *out << path.name;
+}
 
 constexpr CreditingPath kPaths[] = {
     {"platform gem pack", Checkout::Platform, "in.dovo.velmoraplus.favor.5"},
@@ -89,7 +96,7 @@ struct Wallet {
     }
 };
 
-class KillAfterPurchaseTest : public GameFixture {
+class KillAfterPurchaseTest : public GameFixture, public testing::WithParamInterface<CreditingPath> {
 protected:
     void SetUp() override {}
 
@@ -247,31 +254,34 @@ protected:
     }
 };
 
-TEST_F(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExactlyOnce) {
+// Each path is a test of its own, so that the paths run side by side.
+TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExactlyOnce) {
     const char* sweep = std::getenv("VELMORA_KILL_SWEEP");
     std::vector<int> frames(std::begin(kShortFormFrames), std::end(kShortFormFrames));
     if (sweep && std::string_view(sweep) == "full") {
         frames.resize(kLastFrame + 1);
         std::iota(frames.begin(), frames.end(), 0);
     }
-    for (const CreditingPath& path : kPaths) {
-        SCOPED_TRACE(path.name);
-        const Wallet credited = CreditedWithoutAKill(path);
-        EXPECT_EQ(credited.dailyGemPackBought,
-                  std::string_view(path.productId).find("dailygempack") != std::string::npos);
-        EXPECT_EQ(credited.noForcedAdsBought,
-                  std::string_view(path.productId).find("noforcedads") != std::string::npos);
-        EXPECT_EQ(credited.chainNodesPaid.size(),
-                  std::string_view(path.productId).find("chainrewards") != std::string::npos ? 1u : 0u);
-        for (const int frame : frames) {
-            SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
-            KillAfter(path, frame, credited);
-            if (HasFailure()) {
-                return;
-            }
+    const CreditingPath& path = GetParam();
+    const Wallet credited = CreditedWithoutAKill(path);
+    EXPECT_EQ(credited.dailyGemPackBought, std::string_view(path.productId).find("dailygempack") != std::string::npos);
+    EXPECT_EQ(credited.noForcedAdsBought, std::string_view(path.productId).find("noforcedads") != std::string::npos);
+    EXPECT_EQ(credited.chainNodesPaid.size(),
+              std::string_view(path.productId).find("chainrewards") != std::string::npos ? 1u : 0u);
+    for (const int frame : frames) {
+        SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
+        KillAfter(path, frame, credited);
+        if (HasFailure()) {
+            return;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, KillAfterPurchaseTest, testing::ValuesIn(kPaths), [](const auto& test) {
+    std::string name = test.param.name;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 /// Runs the scripted player as a program of its own, which a `kill` ends at once, as the death of the process would;
 /// answers what it printed.
