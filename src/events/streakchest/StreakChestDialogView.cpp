@@ -180,7 +180,7 @@ void StreakChestInfoView::Configure(const StreakChestEventMessage& event, Action
                             App::User().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme : _oldPuzzleEngineTheme);
     }
     _infoText->SetText(Localize("CHEST_STREAK_INFO:BODY", event.maxLosses, StreakChest::MaxRewardLevel(event),
-                                Localize("TIME:HOURS", kHoursToBuy)));
+                                LocalizeCount("TIME:HOURS", kHoursToBuy, kHoursToBuy)));
 }
 
 void StreakChestInfoView::HideDialog() {
