@@ -171,7 +171,7 @@ void PresentAfterWin(const LevelResult&, const Action<>& then) {
 }
 
 std::string LossWarning() {
-    return Localize("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", kWinsOfTheSuperRainbow);
+    return LocalizeCount("MULTI_WARNING_UPSELL:SUPER_RAINBOW_02", kWinsOfTheSuperRainbow, kWinsOfTheSuperRainbow);
 }
 
 } // namespace

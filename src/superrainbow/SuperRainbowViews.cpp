@@ -44,8 +44,9 @@ void SuperRainbowView::Configure() {
     }
     const bool active = SuperRainbowManager::IsSuperRainbowActive();
     fullChargeObject->SetActive(active);
-    bodyFontController->SetText(active ? Localize("SUPER_RAINBOW_DIALOG:BODY_CHARGED")
-                                       : Localize("SUPER_RAINBOW_DIALOG:BODY_NOT_CHARGED", needed - wins));
+    bodyFontController->SetText(
+        active ? Localize("SUPER_RAINBOW_DIALOG:BODY_CHARGED")
+               : LocalizeCount("SUPER_RAINBOW_DIALOG:BODY_NOT_CHARGED", needed - wins, needed - wins));
 }
 
 void SuperRainbowView::HideDialog() {
@@ -79,8 +80,10 @@ void SuperRainbowInfoView::Present(Action<> callback) {
 
 void SuperRainbowInfoView::Configure(Action<> callback) {
     CallBack = std::move(callback);
-    requiredWinCountText->SetText(Localize("SUPER_RAINBOW_INFO_DIALOG:STEP_1", SuperRainbowManager::WINS_TO_UNLOCK));
-    bodyFontController->SetText(Localize("SUPER_RAINBOW_INFO_DIALOG:BODY", SuperRainbowManager::WINS_TO_UNLOCK));
+    requiredWinCountText->SetText(LocalizeCount("SUPER_RAINBOW_INFO_DIALOG:STEP_1", SuperRainbowManager::WINS_TO_UNLOCK,
+                                                SuperRainbowManager::WINS_TO_UNLOCK));
+    bodyFontController->SetText(LocalizeCount("SUPER_RAINBOW_INFO_DIALOG:BODY", SuperRainbowManager::WINS_TO_UNLOCK,
+                                              SuperRainbowManager::WINS_TO_UNLOCK));
 }
 
 void SuperRainbowInfoView::HideDialog() {

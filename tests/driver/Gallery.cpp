@@ -19,6 +19,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleView.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace velmora {
@@ -34,6 +35,10 @@ constexpr int kSheetColumns = 6;
 constexpr int kSheetGap = 8;
 /// The prefix that shows the rooms rather than templates.
 constexpr std::string_view kRoomsPrefix = "rooms";
+/// The name that the kit gives a dialog's or a page's title.
+constexpr std::string_view kTitleName = "Title";
+/// Shrunk further to fit, a title reads smaller than the titles of the dialogs around it.
+constexpr float kTitleShrinkFloor = 0.8f;
 
 /// The board's animations and its HUD report to the game controller.
 bool NeedsPuzzle(std::string_view path) {
@@ -86,11 +91,22 @@ std::vector<std::string> Gallery::Templates(std::string_view prefix) {
     return paths;
 }
 
+float Gallery::TitleShrink(Text& label) {
+    if (label.GetGameObject()->Name() != kTitleName || label.GetText().empty()) {
+        return 1;
+    }
+    return label.GetLayout().FontSize() / label.Style().LargestFontSize();
+}
+
 std::vector<std::string> Gallery::Flaws(const GameObject& shown) {
     std::vector<std::string> flaws;
     for (const Ref<Text>& label : shown.GetComponentsInChildren<Text>()) {
         if (!label->GetText().empty() && !label->FitsBox()) {
             flaws.push_back(Concat("the text \"", label->GetText(), "\" does not fit"));
+        }
+        if (const float shrink = TitleShrink(*label); shrink < kTitleShrinkFloor) {
+            flaws.push_back(Concat("the title \"", label->GetText(), "\" shrinks to ",
+                                   static_cast<int>(std::lround(shrink * 100)), "% of its size"));
         }
     }
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};

@@ -2,12 +2,20 @@
 
 #include "driver/Driver.h"
 
+namespace velmora {
+class Text;
+}
+
 namespace velmora::Gallery {
 
 /// The templates whose paths begin so.
 std::vector<std::string> Templates(std::string_view prefix = {});
 
-/// What a player would wince at in something on screen: texts that do not fit, and buttons beyond the screen.
+/// How far a dialog's or a page's title is shrunk to fit, as a fraction of its size; 1 for any other text.
+float TitleShrink(Text& label);
+
+/// What a player would wince at in something on screen: texts that do not fit, titles shrunk well below the size of
+/// their neighbours', and buttons beyond the screen.
 std::vector<std::string> Flaws(const GameObject& shown);
 
 /// Shows a template, lets it settle, and answers its flaws.

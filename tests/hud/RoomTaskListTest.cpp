@@ -14,6 +14,8 @@
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
 
+#include <set>
+
 namespace velmora::test {
 namespace {
 
@@ -81,6 +83,38 @@ TEST_F(RoomTaskList, EachTasksPriceButtonShowsWholeInsideTheListAtEitherShape) {
             }
         }
         EXPECT_GE(buttons, 1);
+    });
+}
+
+// One or two open tasks used to sit at the top of a well sized for three, over an empty band. The room is
+// decorated a task at a time, so that the list goes through its numbers of rows.
+TEST_F(RoomTaskList, TheWellOfTasksEndsUnderItsLastRowAtEitherShape) {
+    OnEachShape([&](DeviceShape) {
+        std::set<size_t> rowCounts;
+        for (int step = 0; step < 12; ++step) {
+            const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
+            if (model.tasks.empty()) {
+                break;
+            }
+            const Ref<RoomTaskListView> view = Open();
+            driver.Advance(1);
+            const auto rows = view->GetGameObject()->GetComponentsInChildren<RoomTaskItemView>();
+            rowCounts.insert(rows.size());
+            const auto bounds = [](const GameObject& object) {
+                return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
+            };
+            const Rect viewport = bounds(*FindRecursively(view->GetGameObject(), "Viewport"));
+            float lowest = viewport.YMax();
+            for (const Ref<RoomTaskItemView>& row : rows) {
+                lowest = std::min(lowest, bounds(*row->GetGameObject()).y);
+            }
+            EXPECT_NEAR(lowest, viewport.y, 2) << rows.size() << " rows end where the well does";
+            view->Hide();
+            driver.Advance(1);
+            Player().InternalSetCellOption(model.tasks.front().cellId, 1, false);
+            Player().RefreshPhase(kParlour);
+        }
+        EXPECT_TRUE(rowCounts.contains(1) && rowCounts.contains(2)) << "the room went through one and two rows";
     });
 }
 

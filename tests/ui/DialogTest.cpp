@@ -1,6 +1,7 @@
 #include "app/localization/LocalizationManager.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
@@ -191,6 +192,30 @@ TEST_F(Dialogs, AChangeOfLanguageRelabelsAnOpenOneButKeepsWhatCodeWrote) {
     EXPECT_NE(label->GetText(), english);
     EXPECT_EQ(label->GetText(), Localize("PROCESSING:PROCESSING"));
     EXPECT_EQ(Driver::Find("Negative/Label")->GetComponent<Text>()->GetText(), "No");
+}
+
+// A long title widens its ribbon before its letters shrink, but never past the close button or the panel's edge.
+TEST_F(Dialogs, ALongTitleWidensItsRibbonWithinThePanel) {
+    const auto ribbonFor = [this](const std::string& header, const std::string& prefab) {
+        MessageViewController::Present({.header = header, .prefabName = prefab});
+        Settle();
+        const Ref<GameObject> ribbon = Driver::Find("Header");
+        const Ref<Text> title = ribbon->GetComponentInChildren<Text>();
+        const std::pair widthAndShrink{ribbon->GetComponent<RectTransform>()->Width(),
+                                       title->GetLayout().FontSize() / title->FontSize()};
+        PressBack();
+        return widthAndShrink;
+    };
+    const auto [shortWidth, shortShrink] = ribbonFor("Hi", "app/Dialogs/MessageDialog");
+    const auto [longWidth, longShrink] = ribbonFor("Something went wrong", "app/Dialogs/MessageDialog");
+    const auto [bareWidth, bareShrink] = ribbonFor("Something went wrong", "app/Dialogs/ErrorDialog");
+    EXPECT_FLOAT_EQ(shortWidth, 490);
+    EXPECT_FLOAT_EQ(shortShrink, 1);
+    EXPECT_GT(longWidth, shortWidth);
+    EXPECT_LE(longWidth, 512) << "the close button stays clear of the title";
+    EXPECT_GT(bareWidth, longWidth) << "without a close button the ribbon may reach the panel's edge";
+    EXPECT_LE(bareWidth, 580);
+    EXPECT_GE(bareShrink, 0.9f);
 }
 
 TEST_F(Dialogs, AUniqueOneIsRefusedUntilTheFirstHasGone) {

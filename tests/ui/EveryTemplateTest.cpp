@@ -57,13 +57,15 @@ TEST(Settings, KeepEveryNameAtItsSizeInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryTemplate,
-                         testing::Values(Setting{"Phone", DeviceShape::Phone, "en_US"},
-                                         Setting{"Tablet", DeviceShape::Tablet, "en_US"},
-                                         Setting{"German", DeviceShape::Phone, "de_DE"},
-                                         Setting{"Japanese", DeviceShape::Phone, "ja_JP"},
-                                         Setting{"Chinese", DeviceShape::Phone, "zh_CN"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , EveryTemplate,
+    testing::Values(Setting{"Phone", DeviceShape::Phone, "en_US"}, Setting{"Tablet", DeviceShape::Tablet, "en_US"},
+                    Setting{"German", DeviceShape::Phone, "de_DE"}, Setting{"Spanish", DeviceShape::Phone, "es_ES"},
+                    Setting{"French", DeviceShape::Phone, "fr_FR"}, Setting{"Italian", DeviceShape::Phone, "it_IT"},
+                    Setting{"Japanese", DeviceShape::Phone, "ja_JP"}, Setting{"Korean", DeviceShape::Phone, "ko_KR"},
+                    Setting{"Portuguese", DeviceShape::Phone, "pt_BR"}, Setting{"Chinese", DeviceShape::Phone, "zh_CN"},
+                    Setting{"TraditionalChinese", DeviceShape::Phone, "zh_TW"}),
+    testing::PrintToStringParamName());
 
 } // namespace
 

@@ -63,8 +63,8 @@ void EnergyRefilledView::ShowSeasonPassReward(PurchaseType purchase) {
     const RewardType track = purchase == PurchaseType::Premium ? RewardType::Premium : RewardType::Deluxe;
     const Ptr<RewardItemMessage> reward = SeasonPassManager::GetInitialMaxEnergyReward(*pass, track);
     const int amount = reward ? LimitedTimeMaxEnergy(*reward) : 0;
-    SetTextIfNotNull(_seasonPassTextLabel, Localize("FULL_LIVES:SEASON_PASS:YOUR_LIVES_HAVE_BEEN_REFILLED", amount,
-                                                    SeasonPassManager::Name(*pass)));
+    SetTextIfNotNull(_seasonPassTextLabel, LocalizeCount("FULL_LIVES:SEASON_PASS:YOUR_LIVES_HAVE_BEEN_REFILLED", amount,
+                                                         amount, SeasonPassManager::Name(*pass)));
     if (_seasonPassMaxEnergyImage) {
         _seasonPassMaxEnergyImage->GetGameObject()->SetActive(reward != nullptr);
         if (reward) {

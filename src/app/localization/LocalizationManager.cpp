@@ -22,6 +22,8 @@ constexpr TextPair kOddCharacters[] = {{"\uFF01", "!"},   {"\uFF1F", "?"},   {" 
                                        {" :", "\u00A0:"}, {" %", "\u00A0%"}, {" ...", "\u00A0..."}, {"\n \n ", "\n\n"}};
 
 constexpr std::string_view kNewGemEconomySuffix = "_NGE";
+/// Marks the text of a key for a count that takes the singular.
+constexpr std::string_view kSingularSuffix = ":ONE";
 
 // Parts of a label's height.
 constexpr float kUpperOffset = 0.25f;
@@ -108,11 +110,19 @@ std::string LocalizationManager::FormatQuantityString(std::string_view locKeyFor
     if (Unicode::IsBlank(locKeyFormat))
         return number;
     if (!Unicode::IsBlank(locKeyPrefix)) {
-        const std::string text = Localize(Format(locKeyFormat, locKeyPrefix), number);
+        const std::string text = LocalizeCount(Format(locKeyFormat, locKeyPrefix), quantity, number);
         if (!Unicode::IsBlank(text))
             return text;
     }
-    return Localize(Format(locKeyFormat, ""), number);
+    return LocalizeCount(Format(locKeyFormat, ""), quantity, number);
+}
+
+std::string LocalizationManager::CountKey(std::string_view key, int64_t count) const {
+    const std::optional<Culture> culture = GetCultureInfo();
+    if (!(culture ? *culture : DeviceCulture()).TakesSingular(count))
+        return std::string(key);
+    std::string singular = Concat(key, kSingularSuffix);
+    return Find(singular) ? singular : std::string(key);
 }
 
 Culture LocalizationManager::DeviceCulture() {

@@ -51,6 +51,8 @@ public:
                                     bool useBackupInstead) const;
 
     std::string GetStringForNumber(int number) const;
+    /// "KEY:ONE" where the language takes the singular after `count` and the table has that key, else `key`.
+    std::string CountKey(std::string_view key, int64_t count) const;
     /// `locKeyFormat` makes a key from `locKeyPrefix`; the key without a prefix serves where that one has no text.
     static std::string FormatQuantityString(std::string_view locKeyFormat, std::string_view locKeyPrefix, int quantity);
     /// Marks a text that still needs a key.
@@ -100,6 +102,15 @@ private:
 template <class... Args>
 std::string Localize(std::string_view key, const Args&... args) {
     return LocalizationManager::Instance().GetStringForKey(key, args...);
+}
+
+/// The text of `key` for a count of things, with "{0}" and so on filled in. Where the language puts a noun after
+/// `count` in its singular form, "KEY:ONE" holds the text, so that "{0} hours" reads "1 hour"; `count` is usually
+/// also the first argument.
+template <class... Args>
+std::string LocalizeCount(std::string_view key, int64_t count, const Args&... args) {
+    return LocalizationManager::Instance().GetStringForKey(LocalizationManager::Instance().CountKey(key, count),
+                                                           args...);
 }
 
 /// A room's own text, else `backupText`, else the global text of the key.

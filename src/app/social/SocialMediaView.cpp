@@ -45,7 +45,7 @@ void SocialMediaView::Configure(const Ptr<SocialMediaLinkMessage>& link) {
     const bool isFacebook = link->type == static_cast<int>(SocialMediaManager::SocialMediaType::Facebook);
     _themedObject->ApplyTheme(isFacebook ? _facebookTheme : _instagramTheme);
     _button->Configure(link, Bind(this, &SocialMediaView::OnCloseButtonPressed));
-    _bodyText->SetText(Localize("SOCIAL_MEDIA:BODY", Gems(*link)));
+    _bodyText->SetText(LocalizeCount("SOCIAL_MEDIA:BODY", Gems(*link), Gems(*link)));
 }
 
 void SocialMediaView::OnCloseButtonPressed() {

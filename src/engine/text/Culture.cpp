@@ -8,6 +8,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 #include <unicode/ucurr.h>
 
 namespace velmora {
@@ -91,6 +92,14 @@ const std::vector<Culture>& Culture::Specific() {
         return found;
     }();
     return cultures;
+}
+
+bool Culture::TakesSingular(int64_t count) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(LocaleNamed(_name), status));
+    if (U_FAILURE(status) || !rules)
+        return count == 1;
+    return rules->select(static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX))) == u"one";
 }
 
 std::string Culture::CurrencyCode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     std::string FormatNumber(double value, int decimals = 0) const;
     /// With the symbol of the culture's own currency.
     std::string FormatCurrency(double value, int decimals = 2) const;
+    /// Whether the language puts a noun after this count in its singular form: English for 1 only, French for 0 and 1,
+    /// Japanese never.
+    bool TakesSingular(int64_t count) const;
     /// Dictionary order: negative, zero or positive.
     int Compare(std::string_view left, std::string_view right) const;
 

@@ -59,7 +59,8 @@ std::optional<int64_t> ChestInfoDialog::EventEndTime() const {
 }
 
 std::string ChestInfoDialog::Instruction(int stageLevel) const {
-    return Localize("REWARDS_TOOLTIP:WIN_MORE_LEVELS", stageLevel - ChestEvent::Level(*_event));
+    const int more = stageLevel - ChestEvent::Level(*_event);
+    return LocalizeCount("REWARDS_TOOLTIP:WIN_MORE_LEVELS", more, more);
 }
 
 void ChestInfoDialog::ShowIntroTooltip(const Ref<GameObject>& container, int stage) const {
@@ -153,7 +154,7 @@ void ChestInfoOneStageView::Refresh() {
     const Ptr<LevelRewardMessage> reward = StageAt(*_event, 1);
     const int goal = reward ? reward->level : 0;
     const int count = std::min(ChestEvent::Level(*_event), goal);
-    _bodyText->SetText(Localize("TREASURE_CHEST_INFO:ONE_STAGE:BODY", goal));
+    _bodyText->SetText(LocalizeCount("TREASURE_CHEST_INFO:ONE_STAGE:BODY", goal, goal));
     _progressSlider->SetValue(goal > 0 ? static_cast<float>(count) / static_cast<float>(goal) : 0);
     _progressText->SetText(Concat(count, " / ", goal));
     ShowWhereOpened();

@@ -83,8 +83,8 @@ void StreakChestDialogView::Configure() {
     _inProgressCountdownTimer->SetActive(!ready);
     (ready ? _readyToRedeemPrice : _inProgressPrice)->SetText(price);
     if (!ready) {
-        _descriptionTextInProgress->SetText(
-            Localize("CHEST_STREAK:DIALOG_BODY:IN_PROGRESS", _streakChestEvent->maxLosses));
+        _descriptionTextInProgress->SetText(LocalizeCount("CHEST_STREAK:DIALOG_BODY:IN_PROGRESS",
+                                                          _streakChestEvent->maxLosses, _streakChestEvent->maxLosses));
     }
     _progressView->Configure(_streakChestEvent, false, 0);
     if (GetGameObject()->ActiveInHierarchy()) {
@@ -140,7 +140,9 @@ void StreakChestDialogView::PressedBuyButton() {
 }
 
 void StreakChestDialogView::OnDisabledButtonTapped() {
-    ToastManager::PresentLocalizedWarning("CHEST_STREAK:DIALOG:IN_PROGRESS", _streakChestEvent->maxLosses);
+    ToastManager::PresentLocalizedWarning(
+        LocalizationManager::Instance().CountKey("CHEST_STREAK:DIALOG:IN_PROGRESS", _streakChestEvent->maxLosses),
+        _streakChestEvent->maxLosses);
 }
 
 void StreakChestDialogView::OnInfoButtoTapped() {
@@ -178,7 +180,7 @@ void StreakChestInfoView::Configure(const StreakChestEventMessage& event, Action
                             App::User().IsNewPuzzleEngineAndEconomy() ? _newPuzzleEngineTheme : _oldPuzzleEngineTheme);
     }
     _infoText->SetText(Localize("CHEST_STREAK_INFO:BODY", event.maxLosses, StreakChest::MaxRewardLevel(event),
-                                Localize("TIME:HOURS", kHoursToBuy)));
+                                LocalizeCount("TIME:HOURS", kHoursToBuy, kHoursToBuy)));
 }
 
 void StreakChestInfoView::HideDialog() {

@@ -22,8 +22,9 @@ void SurvivalStreakInfoView::Configure(const Ptr<SurvivalStreakEventMessage>& ev
         DialogUtil::FadeOutAndHide(this);
         return;
     }
-    _playersText->SetText(Localize("SURVIVAL_STREAK_INFO_DIALOG:STEP_1", event->TotalUsers()));
-    _levelsText->SetText(Localize("SURVIVAL_STREAK_INFO_DIALOG:BODY", event->Levels()));
+    _playersText->SetText(
+        LocalizeCount("SURVIVAL_STREAK_INFO_DIALOG:STEP_1", event->TotalUsers(), event->TotalUsers()));
+    _levelsText->SetText(LocalizeCount("SURVIVAL_STREAK_INFO_DIALOG:BODY", event->Levels(), event->Levels()));
     ShowSurvivalStreakReward(event->Reward(), _rewardItemView, _rewardsThemedObject, _coinRewardTheme, _gemRewardTheme);
 }
 

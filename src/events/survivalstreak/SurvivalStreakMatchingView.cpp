@@ -48,7 +48,8 @@ void SurvivalStreakMatchingView::Configure() {
 }
 
 std::string SurvivalStreakMatchingView::FormatPlayerCount(int value) const {
-    return Localize("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", value, _event ? _event->TotalUsers() : 0);
+    const int total = _event ? _event->TotalUsers() : 0;
+    return LocalizeCount("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", total, value, total);
 }
 
 void SurvivalStreakMatchingView::OkayButtonPressed() {

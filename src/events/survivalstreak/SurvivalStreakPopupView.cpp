@@ -37,7 +37,7 @@ void SurvivalStreakPopupView::Configure(const Ptr<SurvivalStreakEventMessage>& e
     for (const Ref<GameObject>& container : _cooldownContainers) {
         SetActiveIfNotNull(container, cooling);
     }
-    _levelsText->SetText(Localize("SURVIVAL_STREAK_POPUP:INTRO_BODY", event->Levels()));
+    _levelsText->SetText(LocalizeCount("SURVIVAL_STREAK_POPUP:INTRO_BODY", event->Levels(), event->Levels()));
     _eventTimer->SetupCountdown(SurvivalStreakEventMessageExtensions::TimeRemaining(event));
     _cooldownTimer->SetupCountdown(manager.CooldownTimeRemaining());
     SetActiveIfNotNull(_closeButtonContainer, true);

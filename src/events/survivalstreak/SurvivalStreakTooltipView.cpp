@@ -17,7 +17,7 @@ void SurvivalStreakTooltipView::Configure(int index, int indexMax, int totalPlay
     } else if (index == SurvivalStreakManager::Instance().CurrentWins()) {
         key = "SURVIVAL_STREAK_VIEW:TOOLTIP:PLAYERS_CURRENT";
     }
-    _text->SetText(Localize(key, totalPlayers));
+    _text->SetText(LocalizeCount(key, totalPlayers, totalPlayers));
 }
 
 void SurvivalStreakTooltipView::Show() {

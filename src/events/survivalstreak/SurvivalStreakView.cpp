@@ -91,8 +91,8 @@ void SurvivalStreakView::Configure(const Ptr<SurvivalStreakEventMessage>& event)
     const int before = SurvivorsAfter(*userEvent, seenWins, totalUsers);
     _playersRemaining = SurvivorsAfter(*userEvent, wins, totalUsers);
 
-    _levelText->SetText(Localize("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", seenWins, levels));
-    _playerText->SetText(Localize("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", before, totalUsers));
+    _levelText->SetText(LocalizeCount("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", levels, seenWins, levels));
+    _playerText->SetText(LocalizeCount("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", totalUsers, before, totalUsers));
     std::string_view message = "SURVIVAL_STREAK_VIEW:MESSAGE:IN_PROGRESS";
     if (wins >= levels) {
         message = "SURVIVAL_STREAK_VIEW:MESSAGE:WIN";
@@ -101,7 +101,7 @@ void SurvivalStreakView::Configure(const Ptr<SurvivalStreakEventMessage>& event)
     } else if (lost) {
         message = "SURVIVAL_STREAK_VIEW:MESSAGE:LOSE";
     }
-    _messageText->SetText(Localize(message, levels));
+    _messageText->SetText(LocalizeCount(message, levels, levels));
     SetActiveIfNotNull(_statsContainer, !lost);
     ShowTimeRemaining();
     ShowSurvivalStreakReward(event->Reward(), _rewardView, _rewardsThemeObject, _coinsTheme, _gemsTheme);
@@ -118,8 +118,11 @@ void SurvivalStreakView::Configure(const Ptr<SurvivalStreakEventMessage>& event)
         AnimateIdle(std::clamp(seenWins, 0, kLastNode));
     } else {
         Animate(std::clamp(unseen ? wins - 1 : wins, 0, kLastNode));
-        _livesAnimation->Play("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", seenWins, wins, levels);
-        _playerAnimation->Play("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", before, _playersRemaining, totalUsers);
+        _livesAnimation->Play(LocalizationManager::Instance().CountKey("SURVIVAL_STREAK_VIEW:LEVEL_COUNT", levels),
+                              seenWins, wins, levels);
+        _playerAnimation->Play(
+            LocalizationManager::Instance().CountKey("SURVIVAL_STREAK_VIEW:PLAYER_COUNT", totalUsers), before,
+            _playersRemaining, totalUsers);
     }
 
     _rewardRoutine.Stop();
@@ -194,7 +197,8 @@ void SurvivalStreakView::StartTutorialIfNeeded(bool announces, int wins) {
     if (!_ftue || !_event) {
         return;
     }
-    _step2Text->SetText(Localize("SURVIVAL_STREAK_VIEW:TOOLTIP:PLAYERS_TOTAL", _event->TotalUsers()));
+    _step2Text->SetText(
+        LocalizeCount("SURVIVAL_STREAK_VIEW:TOOLTIP:PLAYERS_TOTAL", _event->TotalUsers(), _event->TotalUsers()));
     _ftue->StartTutorial(Tutorials::SurvivalStreak, [] { App::User().CompleteTutorial(Tutorials::SurvivalStreak); });
 }
 

@@ -118,7 +118,7 @@ void LevelLoseUpsellView::ConfigureGemOffer() {
     }
     const Ptr<PuzzleItemMessage> offer = _controller->ExtraMovesItem();
     _costText->SetText(LocalizationManager::Instance().GetStringForNumber(FavorCost(*offer)));
-    _bodyMovesText->SetText(Localize("LEVEL_LOSE:OFFER_MOVES", offer->bonusAmount));
+    _bodyMovesText->SetText(LocalizeCount("LEVEL_LOSE:OFFER_MOVES", offer->bonusAmount, offer->bonusAmount));
 }
 
 void LevelLoseUpsellView::ConfigureOffers() {
@@ -163,7 +163,8 @@ void LevelLoseUpsellView::RefreshWatchToEarn() {
     } else {
         tracking.Available = true;
         _watchToEarnContainer->SetActive(true);
-        _watchToEarnMovesText->SetText(Localize("LEVEL_LOSE:OFFER_MOVES", reward ? reward->bonusAmount : 0));
+        _watchToEarnMovesText->SetText(LocalizeCount("LEVEL_LOSE:OFFER_MOVES", reward ? reward->bonusAmount : 0,
+                                                     reward ? reward->bonusAmount : 0));
     }
 }
 

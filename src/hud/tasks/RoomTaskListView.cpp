@@ -8,6 +8,8 @@
 #include "core/pools/ObjectPool.h"
 #include "decor/options/CellOptionListViewController.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "events/rewards/RewardTooltipView.h"
@@ -83,6 +85,29 @@ void RoomTaskListView::Configure() {
         _rewardTooltip->Configure(App::Config().GetEpisodeBonusRewards(), "", "");
     }
     _scrollableItemViewControllerCollection->Refresh();
+    FitTasksToRows();
+}
+
+void RoomTaskListView::FitTasksToRows() {
+    if (!_itemViewBoundingContainer || !_itemViewLayoutContainer || !_itemViewPrefabRect) {
+        return;
+    }
+    if (_tasksRestingHeight <= 0) {
+        _tasksRestingHeight = _itemViewBoundingContainer->Height();
+    }
+    const int rows = static_cast<int>(_pendingTasks.size());
+    if (rows == 0) {
+        _itemViewBoundingContainer->SetHeight(_tasksRestingHeight);
+        return;
+    }
+    const Ref<VerticalLayoutGroup> column =
+        _itemViewLayoutContainer->GetGameObject()->GetComponent<VerticalLayoutGroup>();
+    const float gap = column ? column->Spacing() : 0;
+    // The viewport is stretched within the well, so its insets are what its size falls short of the well's.
+    const RectTransform* viewport = _itemViewLayoutContainer->ParentRect();
+    const float margin = viewport ? -viewport->SizeDelta().y : 0;
+    const float wanted = margin + rows * _itemViewPrefabRect->GetRect().height + (rows - 1) * gap;
+    _itemViewBoundingContainer->SetHeight(std::min(_tasksRestingHeight, wanted));
 }
 
 Ptr<RoomTaskListView::RowController> RoomTaskListView::MakeViewController(int /*index*/) {

@@ -43,6 +43,9 @@ public:
 private:
     void OnDestroy() override;
     void HideRewardsTooltipOnTouch(const TouchEventData& touch);
+    /// Makes the well of tasks as tall as its rows, up to the rows that it shows at once, so that no empty band
+    /// stands under one or two open tasks.
+    void FitTasksToRows();
 
     Ref<Dialog> _dialog;
     Ref<RectTransform> _itemViewBoundingContainer;
@@ -57,6 +60,8 @@ private:
 
     Ptr<ScrollableViewControllerCollection<RowController>> _scrollableItemViewControllerCollection;
     RoomTaskListViewModel _model;
+    /// The well's height in the template: room for the most rows shown at once, or for the note that all are done.
+    float _tasksRestingHeight = 0;
     std::vector<TaskItemData> _pendingTasks;
 };
 

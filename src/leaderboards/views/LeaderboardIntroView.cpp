@@ -37,15 +37,15 @@ void LeaderboardIntroView::Configure() {
     switch (look) {
     case LegacyBoardLook::Kind::Color:
         ApplyThemeIfNotNull(_themedObject, _colorTheme);
-        _instructionText->SetText(
-            Localize("LEADERBOARD_INTRO:COLOR:BODY", qualify, LegacyBoardLook::ColorName(event.collectColor)));
+        _instructionText->SetText(LocalizeCount("LEADERBOARD_INTRO:COLOR:BODY", qualify, qualify,
+                                                LegacyBoardLook::ColorName(event.collectColor)));
         break;
     case LegacyBoardLook::Kind::Drops:
         ApplyThemeIfNotNull(_themedObject, _diyTheme);
-        _instructionText->SetText(Localize("LEADERBOARD_INTRO:DIY:BODY", qualify));
+        _instructionText->SetText(LocalizeCount("LEADERBOARD_INTRO:DIY:BODY", qualify, qualify));
         break;
     case LegacyBoardLook::Kind::Coupons:
-        _instructionText->SetText(Localize("LEADERBOARD_INTRO:LTE:BODY", qualify));
+        _instructionText->SetText(LocalizeCount("LEADERBOARD_INTRO:LTE:BODY", qualify, qualify));
         break;
     }
     LoadSprite(_scoreImage, CurrencyImagePath(event));

@@ -87,8 +87,8 @@ void DailyGemPackView::Configure(const Ptr<UserDailyGemPackMessage>& record) {
     }
     const DailyGemPackMessage& pack = *_gemPackEvent;
     const bool small = pack.id == DailyGemPackManager::SmallStandardDailyGemPackID;
-    SetTextIfNotNull(_introText, Localize(small ? "DAILY_GEM_PACK_SMALL:INTRO" : "DAILY_GEM_PACK:INTRO",
-                                          Number(pack.TotalGemReward())));
+    SetTextIfNotNull(_introText, LocalizeCount(small ? "DAILY_GEM_PACK_SMALL:INTRO" : "DAILY_GEM_PACK:INTRO",
+                                               pack.TotalGemReward(), Number(pack.TotalGemReward())));
     UpdateEnergyTexts();
     SetTextIfNotNull(_coinsText, Number(App::User().Coins()));
     SetTextIfNotNull(_gemsText, Number(App::User().Gems()));

@@ -8,7 +8,7 @@ namespace velmora {
 
 std::string InfiniteEnergyText(const PuzzleItemMessage& item, int quantity) {
     if (item.labelReplacement.empty()) {
-        return Localize("TIME:HOURS", quantity);
+        return LocalizeCount("TIME:HOURS", quantity, quantity);
     }
     return Localize(item.labelReplacement, TimeUtils::FormatLongTimeString(item.bonusAmount * quantity));
 }

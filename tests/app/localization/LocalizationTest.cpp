@@ -81,6 +81,27 @@ TEST_F(Localization, QuantitiesFollowTheLanguageAndPreferThePrefixedKey) {
     EXPECT_EQ(LocalizationManager::FormatQuantityString(" ", "chest", 1500), "1.500");
 }
 
+// French takes the singular for 0 and 1, Japanese never, and a key without a singular text serves every count.
+TEST_F(Localization, ACountPicksTheSingularTextWhereItsLanguageWouldSayOne) {
+    table = TableOf("RACE = Race for {0} hours!\n  fr = Course de {0} heures\n  ja = {0}時間のレース\n"
+                    "RACE:ONE = Race for {0} hour!\n  fr = Course de {0} heure\n  ja = {0}時間のレース\n"
+                    "LEVELS = {0} levels\n  fr = {0} niveaux\n  ja = {0}レベル\n");
+    const std::tuple<const char*, int, const char*, std::string> cases[] = {
+        {"en", 1, "RACE", "Race for 1 hour!"},   {"en", 2, "RACE", "Race for 2 hours!"},
+        {"en", 0, "RACE", "Race for 0 hours!"},  {"fr", 0, "RACE", "Course de 0 heure"},
+        {"fr", 2, "RACE", "Course de 2 heures"}, {"ja", 1, "RACE", "1時間のレース"},
+        {"en", 1, "LEVELS", "1 levels"},
+    };
+    for (const auto& [code, count, key, expected] : cases) {
+        language = code;
+        EXPECT_EQ(LocalizeCount(key, count, count), expected) << code << " " << count;
+    }
+    table = TableOf("COINS = {0} coins\nCOINS:ONE = {0} coin\n");
+    language = "en";
+    EXPECT_EQ(LocalizationManager::FormatQuantityString("{0}COINS", "", 1), "1 coin");
+    EXPECT_EQ(LocalizationManager::FormatQuantityString("{0}COINS", "", 3), "3 coins");
+}
+
 TEST_F(Localization, RoomTextsComeFromTheRoomThenTheGlobalTable) {
     room->strings = TableOf("CN:462001 = Sofa\nCN:462001:V2 = Couch\n");
     auto cell = New<CellMessage>();

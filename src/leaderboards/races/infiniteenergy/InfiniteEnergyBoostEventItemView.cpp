@@ -56,9 +56,9 @@ void InfiniteEnergyBoostEventItemView::ConfigureInfiniteEnergyBoost(const Leader
         _buttonText->SetText(Localize(ButtonKey(event, record)));
     }
     if (_bodyText) {
-        _bodyText->SetText(
-            Localize("INF_ENERGY_BOOST_RAINBOW_EVENT_ITEM_VIEW:BODY",
-                     LocalizationManager::Instance().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours)));
+        _bodyText->SetText(LocalizeCount(
+            "INF_ENERGY_BOOST_RAINBOW_EVENT_ITEM_VIEW:BODY", InfiniteEnergyBoostManager::DurationHours,
+            LocalizationManager::Instance().GetStringForNumber(InfiniteEnergyBoostManager::DurationHours)));
     }
     if (_currencyImage) {
         _currencyImage->GetGameObject()->SetActive(!LeaderboardEvent::IsCompleted(event));

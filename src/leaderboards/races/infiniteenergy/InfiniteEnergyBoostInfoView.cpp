@@ -24,14 +24,16 @@ void InfiniteEnergyBoostInfoView::Present(const Action<>& callback) {
 
 void InfiniteEnergyBoostInfoView::Configure(const Action<>& callback) {
     RaceInfoView::Configure(callback);
-    bodyText->SetText(Localize("INF_ENERGY_BOOST_RAINBOW_DIALOG:BODY", Hours()));
+    bodyText->SetText(
+        LocalizeCount("INF_ENERGY_BOOST_RAINBOW_DIALOG:BODY", InfiniteEnergyBoostManager::DurationHours, Hours()));
 }
 
 void InfiniteEnergyBoostIntroView::Configure() {
     ScoreLeaderboardIntroView::Configure();
     ApplyPuzzleEngineTheme(_themedObject, newPuzzleEngineTheme, oldPuzzleEngineTheme);
     if (_instructionText) {
-        _instructionText->SetText(Localize("INF_ENERGY_BOOST_RAINBOW_POPUP:INTRO_BODY", Hours()));
+        _instructionText->SetText(LocalizeCount("INF_ENERGY_BOOST_RAINBOW_POPUP:INTRO_BODY",
+                                                InfiniteEnergyBoostManager::DurationHours, Hours()));
     }
 }
 

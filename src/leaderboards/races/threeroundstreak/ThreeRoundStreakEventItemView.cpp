@@ -46,8 +46,9 @@ void ThreeRoundStreakEventItemView::ConfigureThreeRoundStreakRace(const Leaderbo
         _buttonText->SetText(Localize(ButtonKey(event, record, true)));
     }
     if (_bodyText) {
-        _bodyText->SetText(
-            Localize("THREE_ROUND_STREAK_RACE_EVENT_ITEM_VIEW:BODY", ThreeRoundStreakManager::GetMaxScore(round)));
+        _bodyText->SetText(LocalizeCount("THREE_ROUND_STREAK_RACE_EVENT_ITEM_VIEW:BODY",
+                                         ThreeRoundStreakManager::GetMaxScore(round),
+                                         ThreeRoundStreakManager::GetMaxScore(round)));
     }
     if (_currentStageText) {
         _currentStageText->SetText(Localize("3_ROUND_STREAK_RACE:ROUND_LABEL", round + 1));

@@ -144,7 +144,7 @@ void ThreeRoundStreakRaceView::ShowRoundState(const RaceScene::Entries& entries)
             const int wins = round >= 0 && round < ThreeRoundStreakManager::kRoundCount
                                  ? ThreeRoundStreakManager::GetMaxScore(round)
                                  : 0;
-            headerText->SetText(Localize("3_ROUND_STREAK_RACE_VIEW:BODY_IN_PROGRESS", wins));
+            headerText->SetText(LocalizeCount("3_ROUND_STREAK_RACE_VIEW:BODY_IN_PROGRESS", wins, wins));
         }
     }
     ApplyThemeIfNotNull(_themedObject, RoundTheme());

@@ -44,7 +44,8 @@ void TotalWinsEventItemView::ConfigureTotalWinsRace(const LeaderboardEventMessag
         _buttonText->SetText(Localize(ButtonKey(event, record, false)));
     }
     if (_bodyText) {
-        _bodyText->SetText(Localize("TOTAL_WINS_RACE_EVENT_ITEM_VIEW:BODY", TotalWinsManager::kMaxScore));
+        _bodyText->SetText(LocalizeCount("TOTAL_WINS_RACE_EVENT_ITEM_VIEW:BODY", TotalWinsManager::kMaxScore,
+                                         TotalWinsManager::kMaxScore));
     }
 }
 

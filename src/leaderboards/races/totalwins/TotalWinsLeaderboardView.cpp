@@ -111,7 +111,8 @@ void TotalWinsLeaderboardView::ShowState(const RaceScene::Entries& entries) {
     // The saved board of a race that ended tells its end as a fresh one does, win or loss, never the running text.
     if (headerText) {
         headerText->SetText(completed ? Localize(HeaderKey(true, index))
-                                      : Localize(HeaderKey(false, index), TotalWinsManager::kMaxScore));
+                                      : LocalizeCount(HeaderKey(false, index), TotalWinsManager::kMaxScore,
+                                                      TotalWinsManager::kMaxScore));
     }
     if (_endStateButtonText && completed) {
         const int rank = index >= 0 ? entries[static_cast<size_t>(index)]->rank : 0;

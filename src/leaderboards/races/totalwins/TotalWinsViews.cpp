@@ -13,10 +13,12 @@ void TotalWinsInfoView::Present(const Action<>& callback) {
 void TotalWinsInfoView::Configure(const Action<>& callback) {
     RaceInfoView::Configure(callback);
     if (winCountText) {
-        winCountText->SetText(Localize("TOTAL_WINS_RACE_INFO_DIALOG:STEP_1", TotalWinsManager::kMaxScore));
+        winCountText->SetText(LocalizeCount("TOTAL_WINS_RACE_INFO_DIALOG:STEP_1", TotalWinsManager::kMaxScore,
+                                            TotalWinsManager::kMaxScore));
     }
     if (bodyText) {
-        bodyText->SetText(Localize("TOTAL_WINS_RACE_INFO_DIALOG:BODY", TotalWinsManager::kMaxScore));
+        bodyText->SetText(LocalizeCount("TOTAL_WINS_RACE_INFO_DIALOG:BODY", TotalWinsManager::kMaxScore,
+                                        TotalWinsManager::kMaxScore));
     }
 }
 
@@ -32,7 +34,8 @@ RaceManager& TotalWinsLeaderboardIntroView::Race() const {
 void TotalWinsLeaderboardIntroView::Configure() {
     RaceIntroView::Configure();
     if (_instructionText) {
-        _instructionText->SetText(Localize("TOTAL_WINS_RACE_POPUP:INTRO_BODY", TotalWinsManager::kMaxScore));
+        _instructionText->SetText(LocalizeCount("TOTAL_WINS_RACE_POPUP:INTRO_BODY", TotalWinsManager::kMaxScore,
+                                                TotalWinsManager::kMaxScore));
     }
 }
 
