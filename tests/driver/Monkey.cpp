@@ -1,6 +1,7 @@
 #include "driver/Monkey.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
@@ -57,6 +58,10 @@ constexpr double kLoadPatience = 60;
 /// game time.
 constexpr double kWayOutPatience = 30;
 constexpr double kWayOutPressGap = 1.5;
+/// The busy dialog waits on the backend: a web checkout's, on its page's address and then, once the player is back, on
+/// the list of what was paid, each of which may take a request's time-out.
+constexpr std::string_view kBusyDialog = "app/Dialogs/ProcessingViewDialog";
+constexpr double kBusyPatience = 2.0 * Tracker::ApiTimeout;
 /// On average, one action in so many ends with the search for the way out.
 constexpr int kWayOutEvery = 25;
 constexpr int kProgressEvery = 1000;
@@ -589,9 +594,13 @@ void Monkey::Check() {
 void Monkey::CheckWayOut() {
     ++_report.counts["way-out checks"];
     const std::string start = Whereabouts();
-    for (double waited = 0; waited < kWayOutPatience; waited += kWayOutPressGap) {
+    double patience = kWayOutPatience;
+    for (double waited = 0; waited < patience; waited += kWayOutPressGap) {
         if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
             return;
+        }
+        if (std::ranges::any_of(ViewsOnTop(), [](const std::string& view) { return view == kBusyDialog; })) {
+            patience = kWayOutPatience + kBusyPatience;
         }
         const std::vector<Ref<GameObject>> exits = WayOutButtons();
         if (!exits.empty()) {
