@@ -126,7 +126,11 @@ void OpenLink(const std::string& url) {
     PlatformLog::Write("link", url.substr(0, url.find('?')));
     if (!Clock::IsSimulated()) {
         Launch("xdg-open", url);
+        return;
     }
+    // The browser comes in front of the game and takes the focus, as the window system would report it: the player is
+    // away until the game has the focus again, and a web checkout waits for that return.
+    Application::SetFocused(false);
 }
 
 void OpenMailLink(const std::string& address, const std::string& subject, const std::string& body) {

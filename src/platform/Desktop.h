@@ -19,7 +19,7 @@ int64_t ResidentMemoryKilobytes();
 std::string InstallationId();
 
 /// Opens an http or https address in the browser, and throws `PlatformError` for any other. A run on a simulated
-/// clock only records it.
+/// clock only records it, and the game loses the focus to the browser as it would on a device.
 void OpenLink(const std::string& url);
 /// Opens a new e-mail in the mail program, to one plain address, and throws `PlatformError` for any other address.
 /// Subject and body are escaped; a run on a simulated clock only records the address.

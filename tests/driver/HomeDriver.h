@@ -38,6 +38,10 @@ Ref<GameObject> PointedEventsTab();
 /// The close button of the topmost view over the home or the board that has one the player can press; absent without.
 Ref<GameObject> CloseButtonOnTop();
 
+/// The view on the main canvas that the last tap on a cell's icon reached instead of the icon, by name, such as a
+/// dialog that came in as the finger landed and went with that tap; empty when it reached the room.
+std::string ViewThatTookTheIconTap();
+
 /// Taps the skip button of the story on screen, if one shows, and lets the room come back.
 void SkipStoryIfShowing(Driver& driver);
 

@@ -1,6 +1,7 @@
 #include "driver/Monkey.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
@@ -57,6 +58,10 @@ constexpr double kLoadPatience = 60;
 /// game time.
 constexpr double kWayOutPatience = 30;
 constexpr double kWayOutPressGap = 1.5;
+/// The busy dialog waits on the backend: a web checkout's, on its page's address and then, once the player is back, on
+/// the list of what was paid, each of which may take a request's time-out.
+constexpr std::string_view kBusyDialog = "app/Dialogs/ProcessingViewDialog";
+constexpr double kBusyPatience = 2.0 * Tracker::ApiTimeout;
 /// On average, one action in so many ends with the search for the way out.
 constexpr int kWayOutEvery = 25;
 constexpr int kProgressEvery = 1000;
@@ -227,15 +232,20 @@ bool IsAtRest() {
 
 /// Whether a popup came in over the home in the middle of an action and took the taps meant for the home: a view on
 /// top, or coming in, other than the one that the action opened; a feature's first showing, which puts the room's icons
-/// away until its own icon is pressed; or a dialog whose dimming took the tap as the finger landed, and went with it.
+/// away until its own icon is pressed; or a dialog that took the tap as the finger landed on a cell's icon, with its
+/// dimming or one of its buttons, and went with it.
 bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) {
     std::vector<std::string> views = ViewsOnTop();
     std::erase_if(views, [&](const std::string& view) {
         return (!opened.empty() && IsVariantOf(view, opened)) || view.ends_with(kUnderlay);
     });
+    const std::string tookTheTap = ViewThatTookTheIconTap();
+    const bool dialogTookTheTap = !tookTheTap.empty() && std::ranges::none_of(kBaseViews, [&](const char* base) {
+        return IsVariantOf(tookTheTap, base);
+    });
     return !views.empty() ||
            (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
-           SpotlitIcon() || PointedEventsTab() || ContainsText(error.what(), kUnderlay);
+           SpotlitIcon() || PointedEventsTab() || dialogTookTheTap || ContainsText(error.what(), kUnderlay);
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{
@@ -512,6 +522,11 @@ void Monkey::TakeAction() {
         Launch();
         return;
     }
+    if (!Application::IsFocused()) {
+        ++_report.counts["returns from the browser"];
+        _doing = "a return from the browser";
+        return ComeBackFromTheBrowser();
+    }
     std::vector<const Action*> possible;
     int total = 0;
     for (const Action& action : Actions()) {
@@ -579,9 +594,13 @@ void Monkey::Check() {
 void Monkey::CheckWayOut() {
     ++_report.counts["way-out checks"];
     const std::string start = Whereabouts();
-    for (double waited = 0; waited < kWayOutPatience; waited += kWayOutPressGap) {
+    double patience = kWayOutPatience;
+    for (double waited = 0; waited < patience; waited += kWayOutPressGap) {
         if (_driver->TryWaitUntil([] { return IsAtRest() || Application::IsQuitting(); }, kWayOutPressGap)) {
             return;
+        }
+        if (std::ranges::any_of(ViewsOnTop(), [](const std::string& view) { return view == kBusyDialog; })) {
+            patience = kWayOutPatience + kBusyPatience;
         }
         const std::vector<Ref<GameObject>> exits = WayOutButtons();
         if (!exits.empty()) {
@@ -1046,6 +1065,13 @@ void Monkey::PauseAndResume() {
 void Monkey::LeaveAndComeBack() {
     Application::SetFocused(false);
     _driver->Advance(_random.Range(0.5f, 3.f));
+    Application::SetFocused(true);
+    _driver->Advance(_random.Range(0.2f, 1.f));
+}
+
+/// A page that the game opened, such as a web checkout's, took the player to the browser; they look at it a while.
+void Monkey::ComeBackFromTheBrowser() {
+    _driver->Advance(_random.Range(1.f, 8.f));
     Application::SetFocused(true);
     _driver->Advance(_random.Range(0.2f, 1.f));
 }

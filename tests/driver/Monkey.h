@@ -143,6 +143,7 @@ private:
     void PauseAndResume();
     /// Goes to another window, as to the browser for a web checkout, and comes back.
     void LeaveAndComeBack();
+    void ComeBackFromTheBrowser();
     void JumpClock();
     void ToggleNetwork();
     void Wait();

@@ -119,10 +119,27 @@ Ref<CellBehaviour> RoomCell(HomeController& home, const std::string& word) {
 
 /// What the last tap on an icon reached, to say why a dialog did not open.
 std::string lastIconTap;
+/// The view that took the last tap meant for an icon, when the tap reached one of the main canvas's views.
+std::string lastIconTapView;
+
+/// The view on the main canvas that holds the object, by name; empty for an object of the room.
+std::string ViewHolding(const Ref<GameObject>& object) {
+    const Ref<ViewManager> main = ViewManager::Main();
+    if (!object || !main) {
+        return {};
+    }
+    for (const Ref<GameObject>& view : main->GetAttachedViews()) {
+        if (view && object->GetTransform()->IsChildOf(view->GetTransform())) {
+            return ReplaceAll(view->Name(), "(Clone)", "");
+        }
+    }
+    return {};
+}
 
 /// Taps a cell's icon where it shows, as a finger would, and waits for the camera's flight to end.
 /// An icon beside the screen is brought into view first, as a player drags the room to it.
 void TapIcon(Driver& driver, const CellBehaviour& cell) {
+    lastIconTapView.clear();
     const Ref<CellCTABehaviour> icon = cell.CTA();
     const auto where = [&] { return icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{}; };
     const Vec2 screen(Screen::Size());
@@ -158,6 +175,7 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     const Ref<Camera> camera = HomeController::Instance()->GetHomeCamera();
     const Ref<PhysicsRaycaster> taps = camera ? camera->GetComponent<PhysicsRaycaster>() : Ref<PhysicsRaycaster>();
     const GameObject* holder = hit ? hit->ParentObject() : nullptr;
+    lastIconTapView = ViewHolding(hit);
     lastIconTap =
         Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
                hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
@@ -291,6 +309,7 @@ Vec2 FurnitureOnScreen(HomeController& home, const CellBehaviour& cell) {
 /// list and placed. On a finished cell, a tap on its furniture opens the list and the option is swapped for free.
 /// Prints what came of it.
 void DecorateCommand(Driver& driver, const Driver::Words& words) {
+    lastIconTapView.clear();
     const Ref<HomeController> home = LoadedHome(driver);
     // A story on screen covers the room; a player who wants to decorate skips it.
     SkipStoryIfShowing(driver);
@@ -423,5 +442,9 @@ DRIVER_COMMAND("zoom Z", ZoomCommand);
 DRIVER_COMMAND("visit ROOM", VisitCommand);
 
 } // namespace
+
+std::string ViewThatTookTheIconTap() {
+    return lastIconTapView;
+}
 
 } // namespace velmora

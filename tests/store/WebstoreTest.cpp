@@ -162,6 +162,27 @@ TEST_F(WebstoreTest, ReturningBeforePayingIsACancelAndALaterPaymentIsCreditedThe
     EXPECT_EQ(answers.size(), 1u);
 }
 
+// The player looks away while the checkout is asked for and is back before its page opens: the page takes them to
+// the browser again, and their return from it ends the wait.
+TEST_F(WebstoreTest, APageThatOpensAfterThePlayerCameBackIsWaitedForUntilTheyReturnFromIt) {
+    const int gems = Player().Gems();
+    Web().Purchase(kWebGems, [this](bool success, std::string productId, std::string message) {
+        answers.push_back(success ? productId : message);
+    });
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    // The page comes in front of the game.
+    driver.WaitUntil([] { return !Application::IsFocused(); }, "the checkout page to open");
+    EXPECT_TRUE(answers.empty());
+    PayInTheBrowser();
+    Application::SetFocused(true);
+    driver.WaitUntil([this] { return !answers.empty(); }, "the checkout's answer");
+    EXPECT_EQ(answers, std::vector<std::string>{kWebGems});
+    EXPECT_EQ(Player().Gems(), gems + 605);
+    driver.Step(5);
+    EXPECT_FALSE(Driver::Find("ProcessingViewDialog"));
+}
+
 TEST_F(WebstoreTest, PlatformPurchasesAreDrainedBeforeWebOnes) {
     const auto pending = New<GoogleIABPurchase>(GoogleIABPurchase{.OrderId = "GPA.7", .ProductId = kGems});
     StoreManager::Instance().SetPendingPurchases({pending});

@@ -206,7 +206,8 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     }
     // Icons keep apart by a little more than their side, which their pop and their depth in the room can outgrow.
     const float apart = side * kIconsApart;
-    RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y);
+    RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y,
+                           [&](float centre) { return StandsClear(IconReach(x, centre, side), width, height); });
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >
                                       static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)
@@ -238,19 +239,16 @@ struct RenderedIcon {
 Global<std::vector<RenderedIcon>> _renderedCTAs;
 Global<int> _lastRenderedFrame;
 
-} // namespace
-
-void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y) {
-    std::vector<RenderedIcon>& rendered = *_renderedCTAs;
-    if (*_lastRenderedFrame < Time::FrameCount()) {
-        rendered.clear();
-        *_lastRenderedFrame = Time::FrameCount();
-    }
-    std::optional<bool> upwards;
+/// Moves the rect up or down off the icons placed before it, the given way or else the way off the first icon that it
+/// meets. A move off one icon can land it on another, one that the scan had passed, so the scan starts again after each
+/// move; as every move goes the same way, each icon moves it once at most.
+Rect OffPlacedIcons(const std::vector<RenderedIcon>& rendered, const Ref<CellCTABehaviour>& icon, Rect rect,
+                    std::optional<bool> upwards) {
     std::vector<size_t> pushedBy;
-    for (size_t index = 0; index < rendered.size(); ++index) {
+    for (size_t index = 0; index < rendered.size();) {
         const RenderedIcon& entry = rendered[index];
         if (entry.icon == icon || std::ranges::find(pushedBy, index) != pushedBy.end() || !rect.Overlaps(entry.rect)) {
+            ++index;
             continue;
         }
         if (!upwards) {
@@ -258,14 +256,37 @@ void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon,
         }
         const float centre = entry.rect.Center().y + (*upwards ? 1 : -1) * (entry.rect.height + rect.height) / 2;
         rect.y = centre - rect.height / 2;
-        y = centre;
         pushedBy.push_back(index);
-        // The scan starts again from the second icon, the first having had its say.
         index = 0;
     }
-    const auto own = std::ranges::find(rendered, icon, &RenderedIcon::icon);
-    if (own == rendered.end()) {
-        rendered.push_back({icon, rect});
+    return rect;
+}
+
+} // namespace
+
+void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y,
+                                              const std::function<bool(float)>& fits) {
+    std::vector<RenderedIcon>& rendered = *_renderedCTAs;
+    if (*_lastRenderedFrame < Time::FrameCount()) {
+        rendered.clear();
+        *_lastRenderedFrame = Time::FrameCount();
+    }
+    Rect placed = OffPlacedIcons(rendered, icon, rect, std::nullopt);
+    // An icon pushed off the screen or under the HUD goes the other way, where it can be pressed.
+    if (placed.y != rect.y && fits && !fits(placed.Center().y)) {
+        const Rect other = OffPlacedIcons(rendered, icon, rect, placed.y < rect.y);
+        if (fits(other.Center().y)) {
+            placed = other;
+        }
+    }
+    if (placed.y != rect.y) {
+        y = placed.Center().y;
+    }
+    // Placed again in the same frame, as after a flight of the camera, it is where it was placed last.
+    if (const auto own = std::ranges::find(rendered, icon, &RenderedIcon::icon); own != rendered.end()) {
+        own->rect = placed;
+    } else {
+        rendered.push_back({icon, placed});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace velmora {
 
 class CellBehaviour;
@@ -38,8 +40,10 @@ public:
     /// Set from an accepted tap until its flight has ended.
     bool BeenTapped() const { return _beenTapped; }
     /// Moves `rect`, an icon's place on screen this frame, up or down off the icons placed before it in the same
-    /// frame, and remembers it; `y` is its centre's height in pixels.
-    static void RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y);
+    /// frame, and remembers it; `y` is its centre's height in pixels. Where `fits` says that the way it was pushed
+    /// leaves the icon where it cannot be pressed, it is pushed the other way, if that way fits.
+    static void RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y,
+                                       const std::function<bool(float y)>& fits = {});
     /// The share of the screen's shorter side kept clear at each edge; an icon beyond it stays at the edge.
     static constexpr float kSafeMargin = 150.0f / 640.0f;
 
