@@ -41,10 +41,9 @@ public:
     void SetAntiAliasing(int samples);
     bool GeneratesMipmaps() const { return _generatesMipmaps; }
     void SetGeneratesMipmaps(bool generate);
-    /// Whether a depth texture is read through a `sampler2DShadow`: each read compares the depth it is given with
-    /// the four nearest texels' and blends the answers, so that a shadow's edge falls off smoothly instead of in the
-    /// map's steps, for the price of one read.
-    bool ComparesDepth() const { return _comparesDepth; }
+    /// Has a depth texture read through a `sampler2DShadow`: each read compares the depth it is given with the four
+    /// nearest texels' and blends the answers, so that a shadow's edge falls off smoothly instead of in the map's
+    /// steps, for the price of one read.
     void SetComparesDepth(bool compares);
 
     /// Reads the picture back from the GPU; clear when nothing was drawn.
