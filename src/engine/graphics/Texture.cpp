@@ -259,8 +259,7 @@ int Texture::DeepestMipmap() const {
 
 void Texture::ApplySampling() {
     const GLint magnify = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const GLint between = _wholePicture ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-    const GLint minify = _filter == TextureFilter::Mipmapped ? between : magnify;
+    const GLint minify = _filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
     const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);

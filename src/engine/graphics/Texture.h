@@ -44,9 +44,8 @@ public:
     bool SamplesSoftly() const { return _filter == TextureFilter::Mipmapped && _wrap == TextureWrap::Clamp; }
     void SetFilter(TextureFilter filter);
     void SetWrap(TextureWrap wrap);
-    /// Says that a mipmapped texture holds one picture, so that its mipmaps go down to a single pixel and it is
-    /// sampled between two levels: a wall or a floor seen at a slant needs levels far below an atlas's deepest, or its
-    /// fine pattern breaks into grain.
+    /// Says that a mipmapped texture holds one picture, so that its mipmaps go down to a single pixel: a wall or a
+    /// floor seen at a slant needs levels far below an atlas's deepest, or its fine pattern breaks into grain.
     void SetWholePicture(bool whole);
     /// How many samples along a slanted view a mipmapped texture may take, when the quality settings allow it: 1 for
     /// none.
