@@ -122,6 +122,22 @@ void RenderTexture::SetAntiAliasing(int samples) {
     ReleaseGpuMemory();
 }
 
+void RenderTexture::SetComparesDepth(bool compares) {
+    if (_format != RenderTextureFormat::Depth) {
+        return;
+    }
+    _comparesDepth = compares;
+    SetFilter(compares ? TextureFilter::Smooth : TextureFilter::Nearest);
+}
+
+void RenderTexture::ApplySampling() {
+    Texture::ApplySampling();
+    if (_format == RenderTextureFormat::Depth) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, _comparesDepth ? GL_COMPARE_REF_TO_TEXTURE : GL_NONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+}
+
 void RenderTexture::SetGeneratesMipmaps(bool generate) {
     _generatesMipmaps = generate;
     SetFilter(generate ? TextureFilter::Mipmapped : TextureFilter::Smooth);

@@ -41,6 +41,10 @@ public:
     void SetAntiAliasing(int samples);
     bool GeneratesMipmaps() const { return _generatesMipmaps; }
     void SetGeneratesMipmaps(bool generate);
+    /// Has a depth texture read through a `sampler2DShadow`: each read compares the depth it is given with the four
+    /// nearest texels' and blends the answers, so that a shadow's edge falls off smoothly instead of in the map's
+    /// steps, for the price of one read.
+    void SetComparesDepth(bool compares);
 
     /// Reads the picture back from the GPU; clear when nothing was drawn.
     const Bitmap& Pixels() override;
@@ -60,6 +64,7 @@ public:
 
 protected:
     void DefineStorage() override;
+    void ApplySampling() override;
 
 private:
     void CreateBuffers();
@@ -68,6 +73,7 @@ private:
     RenderTextureFormat _format;
     int _antiAliasing = 1;
     bool _generatesMipmaps = false;
+    bool _comparesDepth = false;
     uint64_t _pictureSource = 0;
     GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle _sampledFramebuffer{GpuHandle::Kind::Framebuffer};

@@ -4,6 +4,8 @@
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/QualitySettings.h"
 
+#include <bit>
+
 #include <epoxy/gl.h>
 
 namespace velmora {
@@ -102,6 +104,7 @@ Ptr<Texture> Texture::Load(const AssetSource& source) {
     Ptr<Texture> texture = New<Texture>(picture.width, picture.height);
     texture->SetName(source.Name());
     texture->SetFilter(TextureFilter::Mipmapped);
+    texture->SetWholePicture(true);
     texture->SetWrap(picture.wrap);
     texture->PasteLater(0, 0, picture.Producer(source.package));
     return texture;
@@ -133,6 +136,12 @@ void Texture::SetFilter(TextureFilter filter) {
 void Texture::SetWrap(TextureWrap wrap) {
     _wrap = wrap;
     _samplingChanged = true;
+}
+
+void Texture::SetWholePicture(bool whole) {
+    _wholePicture = whole;
+    _samplingChanged = true;
+    MarkChanged(0, 0, _width, _height);
 }
 
 void Texture::SetAnisoLevel(int level) {
@@ -239,17 +248,25 @@ bool Texture::BindStorage() {
     const bool filteringChanged =
         std::exchange(_filteringRevision, QualitySettings::FilteringRevision()) != QualitySettings::FilteringRevision();
     if (std::exchange(_samplingChanged, false) || isNew || filteringChanged) {
-        const GLint magnify = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-        const GLint minify = _filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
-        const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        ApplyAnisotropy();
+        ApplySampling();
     }
     return isNew;
+}
+
+int Texture::DeepestMipmap() const {
+    return _wholePicture ? std::bit_width(static_cast<unsigned>(std::max(_width, _height))) - 1 : kDeepestMipmap;
+}
+
+void Texture::ApplySampling() {
+    const GLint magnify = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint minify = _filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
+    const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DeepestMipmap());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    ApplyAnisotropy();
 }
 
 int Texture::Anisotropy() const {
@@ -341,7 +358,7 @@ void Texture::UploadMipmaps(glm::ivec2 corner, glm::ivec2 size) {
     // A picture pasted into an atlas changes a small part of it: only that part of each level is made again, by the
     // same filtering blit with which the driver makes whole levels, so that the pixels come out as they would.
     const bool whole = corner == glm::ivec2(0) && size == glm::ivec2(_width, _height);
-    if (whole || _width % kMipmapGrid != 0 || _height % kMipmapGrid != 0) {
+    if (whole || _wholePicture || _width % kMipmapGrid != 0 || _height % kMipmapGrid != 0) {
         UpdateMipmaps();
         return;
     }

@@ -21,7 +21,8 @@ class Texture : public Asset {
 public:
     static constexpr std::string_view kKind = "texture";
     static Ptr<Texture> Load(const AssetSource& source);
-    /// Mipmaps stop here: deeper levels would blend an atlas's neighbours together.
+    /// Mipmaps of a texture shared by many pictures stop here: deeper levels would blend an atlas's neighbours
+    /// together.
     static constexpr int kDeepestMipmap = 2;
 
     /// Starts clear.
@@ -43,12 +44,17 @@ public:
     bool SamplesSoftly() const { return _filter == TextureFilter::Mipmapped && _wrap == TextureWrap::Clamp; }
     void SetFilter(TextureFilter filter);
     void SetWrap(TextureWrap wrap);
+    /// Says that a mipmapped texture holds one picture, so that its mipmaps go down to a single pixel: a wall or a
+    /// floor seen at a slant needs levels far below an atlas's deepest, or its fine pattern breaks into grain.
+    void SetWholePicture(bool whole);
     /// How many samples along a slanted view a mipmapped texture may take, when the quality settings allow it: 1 for
     /// none.
     int AnisoLevel() const { return _anisoLevel; }
     void SetAnisoLevel(int level);
     /// The anisotropy that sampling it takes now, from its level and the quality settings.
     int Anisotropy() const;
+    /// The last mipmap level that sampling reaches.
+    int DeepestMipmap() const;
 
     virtual const Bitmap& Pixels();
     /// The pixels of an area, produced again if need be, without a copy of the whole picture.
@@ -75,6 +81,8 @@ protected:
     bool BindStorage();
     /// Allocates the bound texture's level 0.
     virtual void DefineStorage();
+    /// Sets the bound texture's filtering, wrap and anisotropy; a kind of texture with more to say adds it here.
+    virtual void ApplySampling();
     void UpdateMipmaps();
 
     GpuHandle _gpu{GpuHandle::Kind::Texture};
@@ -103,6 +111,7 @@ private:
     TextureFilter _filter = TextureFilter::Smooth;
     TextureWrap _wrap = TextureWrap::Clamp;
     bool _samplingChanged = true;
+    bool _wholePicture = false;
     int _anisoLevel = 1;
     /// The quality settings' filtering as it was when the sampling was last set.
     int _filteringRevision = -1;

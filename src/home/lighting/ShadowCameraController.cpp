@@ -33,7 +33,10 @@ void ShadowCameraController::Init() {
     _shadowMapTexture = New<RenderTexture>(size, size, 0, RenderTextureFormat::Depth);
     _shadowMapTexture->SetName("ShadowMapTexture");
     _shadowMapTexture->SetWrap(TextureWrap::Clamp);
+    _shadowMapTexture->SetComparesDepth(true);
+    // Whichever of the two the surfaces are given, they read it through a comparison.
     _emptyTexture = MapCameras::EmptyTexture("EmptyShadowMapTexture");
+    _emptyTexture->SetComparesDepth(true);
     if (_shadowCamera) {
         _shadowCamera->targetTexture = _shadowMapTexture;
         _shadowCamera->clear = CameraClear::Depth;

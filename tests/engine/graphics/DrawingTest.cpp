@@ -577,6 +577,82 @@ TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {
     EXPECT_TRUE(Shows(kRed, {-2, 0}));
 }
 
+/// Black and white stripes, each seven pixels wide, upright.
+Ptr<Texture> StripedPicture(int side) {
+    const Ptr<Texture> picture = New<Texture>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            picture->SetPixel(x, y, (x / 7) % 2 == 0 ? Color::Black() : Color::White());
+        }
+    }
+    picture->SetFilter(TextureFilter::Mipmapped);
+    return picture;
+}
+
+/// The difference between the lightest and the darkest red in the middle of a picture of 32 by 32.
+float SpreadInTheMiddle(RenderTexture& picture) {
+    const Ptr<Texture> reread = Texture::Decode(picture.EncodePng());
+    float darkest = 1;
+    float lightest = 0;
+    for (int y = 12; y < 20; ++y) {
+        for (int x = 12; x < 20; ++x) {
+            darkest = std::min(darkest, reread->GetPixel(x, y).r);
+            lightest = std::max(lightest, reread->GetPixel(x, y).r);
+        }
+    }
+    return lightest - darkest;
+}
+
+TEST_F(Drawing, AWholePictureFarOffBlendsItsStripesWhereAnAtlasPageStopsAtItsDeepestMipmap) {
+    const Ptr<Texture> stripes = StripedPicture(512);
+    Ref<MeshRenderer> quad = Quad("<Material/>");
+    quad->SharedMaterial()->shader = New<Shader>(
+        "", R"(uniform sampler2D _MainTex; in vec2 vUv; void main() { outColor = texture(_MainTex, vUv); })");
+    quad->SharedMaterial()->SetTexture("_MainTex", stripes);
+    camera->orthographicSize = 1;
+    camera->targetTexture = New<RenderTexture>(32, 32);
+    camera->SetEnabled(false);
+    // The picture's 512 pixels fall on 16: each pixel of the screen spans four of its stripes.
+    camera->Render();
+    EXPECT_GT(SpreadInTheMiddle(*camera->targetTexture), 0.5f) << "an atlas page's deepest level still has stripes";
+    stripes->SetWholePicture(true);
+    EXPECT_EQ(stripes->DeepestMipmap(), 9);
+    camera->Render();
+    EXPECT_LT(SpreadInTheMiddle(*camera->targetTexture), 0.2f);
+}
+
+TEST_F(Drawing, ADepthMapReadThroughAComparisonShadesTheEdgeOfWhatIsNearSmoothly) {
+    // The near half of a map of 16 texels, drawn by a camera as a shadow map is.
+    Ref<MeshRenderer> nearHalf = Quad(R"(<Material blend="opaque"/>)", {-1, 0, 0});
+    nearHalf->GetTransform()->SetLocalScale({2, 2, 1});
+    const Ptr<RenderTexture> map = New<RenderTexture>(16, 16, 0, RenderTextureFormat::Depth);
+    camera->orthographicSize = 1;
+    camera->clear = CameraClear::Depth;
+    camera->targetTexture = map;
+    camera->SetEnabled(false);
+    camera->Render();
+    map->SetComparesDepth(true);
+
+    Material compare;
+    compare.shader = New<Shader>("", R"(uniform highp sampler2DShadow _ShadowMap; in vec2 vUv;
+        void main() { float lit = texture(_ShadowMap, vec3(vUv, 0.99)); outColor = vec4(lit, lit, lit, 1.0); })");
+    compare.SetTexture("_ShadowMap", map);
+    RenderTexture seen(128, 1, 0);
+    Graphics::Blit(*Texture::White(), seen, &compare);
+    const Bitmap& row = seen.Pixels();
+    EXPECT_EQ(row.At(0, 0)[0], 0) << "behind what is near";
+    EXPECT_EQ(row.At(127, 0)[0], 255) << "nothing nearer";
+    std::set<int> between;
+    for (int x = 1; x < row.Width(); ++x) {
+        EXPECT_GE(row.At(x, 0)[0], row.At(x - 1, 0)[0]) << x;
+        if (row.At(x, 0)[0] > 0 && row.At(x, 0)[0] < 255) {
+            between.insert(row.At(x, 0)[0]);
+        }
+    }
+    // Eight pixels of the row to a texel of the map: read texel by texel, the edge would be one step.
+    EXPECT_GE(between.size(), 4u);
+}
+
 TEST_F(Drawing, AShaderReadsTheBlockThenTheMaterialThenTheGlobals) {
     Ref<MeshRenderer> quad = Quad("<Material/>", {1, 0, 0});
     quad->SharedMaterial()->shader = New<Shader>("", R"(uniform vec4 _Glow; in vec3 vNormal;

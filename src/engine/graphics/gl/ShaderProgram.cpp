@@ -144,6 +144,7 @@ void ShaderProgram::SetUniforms(std::span<const PropertyBlock* const> blocks) {
         case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &vector.x); break;
         case GL_FLOAT_MAT4: glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &ValueAs<Mat4>(value)[0][0]); break;
         case GL_SAMPLER_2D:
+        case GL_SAMPLER_2D_SHADOW:
             glActiveTexture(GL_TEXTURE0 + unit);
             TextureOf(value)->Bind();
             glUniform1i(uniform.location, unit++);
