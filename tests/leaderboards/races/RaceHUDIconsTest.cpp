@@ -1,4 +1,7 @@
 #include "config/player/Tutorials.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -56,6 +59,23 @@ TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsIt
     for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
         EXPECT_TRUE(button->Enabled()) << button->GetGameObject()->Name();
     }
+}
+
+TEST_F(RaceHUDIcons, ARacesFirstNoteStandsWhollyOnTheScreenBesideItsIcon) {
+    const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
+    ASSERT_TRUE(icon && icon->Refresh(true));
+    ASSERT_TRUE(ThreeRoundStreakHUDIconView::ShowTutorial());
+    driver.Advance(1);
+    const Ref<GameObject> note = Driver::Find("3RoundStreakRaceFTUEView/Pointer/Tooltip");
+    ASSERT_TRUE(note);
+    const auto onScreen = [](const GameObject& object) {
+        return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
+    };
+    const Rect shown = onScreen(*note);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    EXPECT_EQ(shown.Intersection(screen), shown) << "the rail's lowest icon left its note under the screen's edge";
+    const Rect iconOnScreen = onScreen(*icon->GetGameObject());
+    EXPECT_LE(shown.Intersection(iconOnScreen).width, 0) << "the note covers the icon it points at";
 }
 
 } // namespace
