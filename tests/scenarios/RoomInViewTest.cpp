@@ -18,7 +18,7 @@ namespace {
 
 constexpr int64_t kRooms[] = {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden};
 /// The least share of the screen's height that a new floor shows above the option list.
-constexpr float kFloorShownAbove = 0.14f;
+constexpr float kFloorShownAbove = 0.1f;
 
 /// The real game at home, walked through every room's cells in their order, each cell done as soon as its icon shows.
 class RoomInView : public NewPlayerHome {

@@ -30,7 +30,7 @@ constexpr float kDefaultReturnSeconds = 0.25f;
 /// How deep a touch is projected into the room when the tapped object is too large to frame.
 constexpr float kTouchDepth = 10;
 /// Close enough for the rail camera to tip down over a floor, far enough to keep the room around it.
-constexpr float kLowSurfaceZoom = 0.6f;
+constexpr float kLowSurfaceZoom = 0.5f;
 
 void Activate(const Ref<GameObject>& object, bool active) {
     if (object) {
