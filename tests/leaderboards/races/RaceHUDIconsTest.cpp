@@ -39,6 +39,31 @@ protected:
         ASSERT_TRUE(record);
         EXPECT_EQ(record->bucketID, 0) << "an intro offers the race; only its start joins it";
     }
+
+    /// Shows the race's first look and checks that its note lies on the screen and clear of the icon: the rail's
+    /// lowest icon left a note hung under it off the screen's foot, and a note in the middle pointed at nothing.
+    template <class Icon>
+    void ExpectNoteBesideIcon(std::string_view notePath) {
+        SCOPED_TRACE(notePath);
+        const Ref<Icon> icon = Icon::Shown();
+        ASSERT_TRUE(icon && icon->Refresh(true));
+        ASSERT_TRUE(Icon::ShowTutorial());
+        driver.Advance(1);
+        const Ref<GameObject> note = Driver::Find(notePath);
+        ASSERT_TRUE(note);
+        const auto onScreen = [](const GameObject& object) {
+            return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
+        };
+        const Rect shown = onScreen(*note);
+        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        EXPECT_EQ(shown.Intersection(screen), shown) << "the note reaches past the screen's edge";
+        const Rect iconOnScreen = onScreen(*icon->GetGameObject());
+        EXPECT_LE(shown.Intersection(iconOnScreen).width, 0) << "the note covers the icon it points at";
+        EXPECT_LT(std::abs(shown.Center().y - iconOnScreen.Center().y), iconOnScreen.height / 2)
+            << "the note stands level with its icon";
+        driver.Back();
+        driver.Advance(1);
+    }
 };
 
 TEST_F(RaceHUDIcons, TheFirstTapOnARacesIconExplainsTheRaceAndThenOffersToJoinIt) {
@@ -62,20 +87,8 @@ TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsIt
 }
 
 TEST_F(RaceHUDIcons, ARacesFirstNoteStandsWhollyOnTheScreenBesideItsIcon) {
-    const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
-    ASSERT_TRUE(icon && icon->Refresh(true));
-    ASSERT_TRUE(ThreeRoundStreakHUDIconView::ShowTutorial());
-    driver.Advance(1);
-    const Ref<GameObject> note = Driver::Find("3RoundStreakRaceFTUEView/Pointer/Tooltip");
-    ASSERT_TRUE(note);
-    const auto onScreen = [](const GameObject& object) {
-        return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
-    };
-    const Rect shown = onScreen(*note);
-    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    EXPECT_EQ(shown.Intersection(screen), shown) << "the rail's lowest icon left its note under the screen's edge";
-    const Rect iconOnScreen = onScreen(*icon->GetGameObject());
-    EXPECT_LE(shown.Intersection(iconOnScreen).width, 0) << "the note covers the icon it points at";
+    ExpectNoteBesideIcon<ThreeRoundStreakHUDIconView>("3RoundStreakRaceFTUEView/Pointer/Tooltip");
+    ExpectNoteBesideIcon<InfiniteEnergyBoostHUDIconView>("InfEnergyBoostLBFTUEView/Pointer/Note");
 }
 
 } // namespace
