@@ -75,6 +75,25 @@ TEST_F(RaceHUDIcons, TheFirstTapOnARacesIconExplainsTheRaceAndThenOffersToJoinIt
         Tutorials::InfiniteEnergyBoost, "InfEnergyBoostLBInfoDialog", "InfEnergyBoostLBPopupDialog");
 }
 
+/// The first tap used to offer the intro's Start to a player who had joined from the events tab, even once the round
+/// was over.
+TEST_F(RaceHUDIcons, TheFirstTapOnTheIconOfARaceJoinedFromTheEventsTabExplainsItAndThenShowsItsBoard) {
+    const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
+    ASSERT_TRUE(icon && icon->Refresh(true));
+    const Ptr<LeaderboardEventMessage> event = icon->ActiveEvent();
+    ASSERT_TRUE(event);
+    driver.Run(Concat("leaderboard ", event->id, " join"));
+    const Ptr<UserLeaderboardEventMessage> joined = LeaderboardEvent::UserEvent(*event);
+    ASSERT_TRUE(joined && joined->bucketID > 0);
+
+    icon->OnTap();
+    ASSERT_TRUE(driver.WaitFor("3RoundStreakRaceInfoDialog"));
+    driver.Tap("3RoundStreakRaceInfoDialog/Close");
+    EXPECT_TRUE(driver.WaitFor("3RoundStreakRaceView"));
+    EXPECT_FALSE(Driver::Find("3RoundStreakRacePopupDialog")) << "an intro offered the race again";
+    EXPECT_EQ(LeaderboardEvent::UserEvent(*event), joined) << "the joined record stays";
+}
+
 TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsItsButtons) {
     const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
     ASSERT_TRUE(icon && icon->Refresh(true));
