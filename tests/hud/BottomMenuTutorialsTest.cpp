@@ -2,6 +2,9 @@
 
 #include "app/App.h"
 #include "config/player/Tutorials.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/scene/GameObject.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
@@ -59,6 +62,10 @@ protected:
 
     static Ref<BottomMenuHudView> Menu() { return HomeController::Instance()->HUD()->BottomMenuHUD(); }
 
+    static Rect ScreenOf(const GameObject& object) {
+        return RectUtility::ScreenBounds(*Ref<Transform>(object.GetTransform()).As<RectTransform>());
+    }
+
     static bool Shown(const std::string& path) {
         const Ref<GameObject> object = Driver::Find(path);
         return object && object->ActiveInHierarchy();
@@ -94,6 +101,27 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
     driver.WaitFor("EventsView");
     EXPECT_FALSE(Menu()->EventsTabTutorialActive());
     EXPECT_FALSE(Shown("EventsView/Spotlight")) << "no event to point at";
+}
+
+/// Pointing down from above, the arrow stood on the play button, right over the number of the level.
+TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButtonAtBothShapes) {
+    OnEachShape([&](DeviceShape) {
+        Saved().level = 120;
+        Player().CompleteTutorial(Tutorials::EventsTab);
+        App::State()->lastKnownServerTime = static_cast<int>(Clock::UnixSeconds());
+        AtHome();
+        Menu()->ShowEventsTabFTUE();
+        driver.Advance(1);
+        const Ref<GameObject> arrow = Driver::Find("Tabs/Events/TapArrow");
+        const Ref<GameObject> play = Driver::Find("PlayLevel");
+        const Ref<GameObject> tab = Driver::Find("Tabs/Events");
+        ASSERT_TRUE(arrow && play && tab);
+        const Rect arrowBox = ScreenOf(*arrow);
+        EXPECT_LE(arrowBox.Intersection(ScreenOf(*play)).width, 0) << "the arrow covers the play button";
+        EXPECT_LE(arrowBox.Intersection(ScreenOf(*tab)).width, 0) << "the arrow covers its tab";
+        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        EXPECT_EQ(arrowBox.Intersection(screen), arrowBox) << "the arrow reaches past the screen's edge";
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/RoomQueries.h"
@@ -16,6 +17,8 @@ namespace velmora::test {
 namespace {
 
 constexpr int64_t kRooms[] = {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden};
+/// The least share of the screen's height that a new floor shows above the option list.
+constexpr float kFloorShownAbove = 0.1f;
 
 /// The real game at home, walked through every room's cells in their order, each cell done as soon as its icon shows.
 class RoomInView : public NewPlayerHome {
@@ -52,6 +55,36 @@ protected:
     }
 
     static Rect ScreenOf(const Ref<Transform>& part) { return RectUtility::ScreenBounds(*part.As<RectTransform>()); }
+
+    /// A player with coins at `shape`, who has done `room`'s cells before `cell` and just bought it: the option list's
+    /// sheet on screen, once the camera has framed the cell for it.
+    Rect OpenOptionList(DeviceShape shape, int64_t room, int64_t cell) {
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= Concat(EnumName(shape), cell);
+        Launch(options);
+        SkipHomeIntroductions(driver);
+        Player().SetCoins(100000);
+        driver.Run(Concat("visit ", room));
+        SkipStoryIfShowing(driver);
+        for (int64_t id = CellMessage::IdInExpansion(room, 1); id < cell; ++id) {
+            Player().SetCellOption(id, 1, false);
+        }
+        Player().RefreshPhase(room);
+        Home().RefreshCells();
+        driver.Advance(1);
+        driver.Run(Concat("cell ", cell));
+        driver.Advance(1);
+        EXPECT_TRUE(Home().ActiveDecurseView());
+        if (!Home().ActiveDecurseView()) {
+            return {};
+        }
+        Home().ActiveDecurseView()->Cursed()->Decurse(false);
+        driver.Advance(3);
+        const Ref<GameObject> sheet = Driver::Find("CellOptionListView/Sheet");
+        EXPECT_TRUE(sheet);
+        return sheet ? ScreenOf(sheet->GetTransform()) : Rect{};
+    }
 };
 
 TEST_F(RoomInView, TheDragCardHidesLittleOfTheRoomAndNextToNothingOfThePieceOnOffer) {
@@ -134,28 +167,7 @@ TEST_F(RoomInView, TheOptionListLeavesThePieceBeingChosenInView) {
     for (const Case& c :
          {Case{DeviceShape::Tablet, kBedroom, 464004, 0.3f}, Case{DeviceShape::Phone, kParlour, 462008, 0.1f}}) {
         SCOPED_TRACE(c.cell);
-        LaunchOptions options = DefaultOptions();
-        options.device = c.shape;
-        options.dataFolder /= EnumName(c.shape);
-        Launch(options);
-        SkipHomeIntroductions(driver);
-        Player().SetCoins(100000);
-        driver.Run(Concat("visit ", c.room));
-        SkipStoryIfShowing(driver);
-        for (int64_t id = CellMessage::IdInExpansion(c.room, 1); id < c.cell; ++id) {
-            Player().SetCellOption(id, 1, false);
-        }
-        Player().RefreshPhase(c.room);
-        Home().RefreshCells();
-        driver.Advance(1);
-        driver.Run(Concat("cell ", c.cell));
-        driver.Advance(1);
-        ASSERT_TRUE(Home().ActiveDecurseView());
-        Home().ActiveDecurseView()->Cursed()->Decurse(false);
-        driver.Advance(3);
-        const Ref<GameObject> sheet = Driver::Find("CellOptionListView/Sheet");
-        ASSERT_TRUE(sheet);
-        const Rect list = ScreenOf(sheet->GetTransform());
+        const Rect list = OpenOptionList(c.shape, c.room, c.cell);
         float area = 0;
         std::vector<RoomOnScreen::Piece> piece;
         for (const Rect& rect : RoomOnScreen::PiecesOf(*Cell(c.cell))) {
@@ -164,6 +176,24 @@ TEST_F(RoomInView, TheOptionListLeavesThePieceBeingChosenInView) {
         }
         ASSERT_GT(area, 0) << "the piece shows";
         EXPECT_LE(RoomOnScreen::Hidden(piece, list), c.mostHidden * area);
+    }
+}
+
+/// A floor fills too much of the screen to keep clear of; the list used to hide all of it but a sliver under the wall.
+TEST_F(RoomInView, TheOptionListLeavesANewFloorInViewAboveIt) {
+    for (const auto& [room, cell] : {std::pair{kParlour, int64_t{462003}}, std::pair{kKitchen, int64_t{463003}}}) {
+        SCOPED_TRACE(cell);
+        const Rect list = OpenOptionList(DeviceShape::Phone, room, cell);
+        const Ref<GameObject> floor = Cell(cell)->GetActiveObject();
+        ASSERT_TRUE(floor);
+        const Ref<MeshRenderer> renderer = floor->GetComponentInChildren<MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        // The floor runs back to the wall: the middle of its far edge is as high as it shows.
+        const Bounds bounds = renderer->WorldBounds();
+        const Vec3 farEdge(bounds.center.x, bounds.Max().y, bounds.Max().z);
+        const float screenTop = static_cast<float>(Screen::Height());
+        const float farEdgeY = std::min(Home().GetHomeCamera()->WorldToScreenPoint(farEdge).y, screenTop);
+        EXPECT_GT(farEdgeY - (list.y + list.height), kFloorShownAbove * screenTop);
     }
 }
 

@@ -29,6 +29,8 @@ constexpr float kSlowAnimationSeconds = 1;
 constexpr float kDefaultReturnSeconds = 0.25f;
 /// How deep a touch is projected into the room when the tapped object is too large to frame.
 constexpr float kTouchDepth = 10;
+/// Close enough for the rail camera to tip down over a floor, far enough to keep the room around it.
+constexpr float kLowSurfaceZoom = 0.5f;
 
 void Activate(const Ref<GameObject>& object, bool active) {
     if (object) {
@@ -215,6 +217,22 @@ void HomeCamera::SmartFocusTouch(const Ref<Transform>& target, const Action<>& o
         point = camera->ScreenToWorldPoint(Vec3(TouchInput::TouchPosition(), kTouchDepth));
     }
     cameraController->Focus(point, cameraController->GetZoomLevel(area), kFocusSeconds, onComplete);
+}
+
+std::optional<Bounds> HomeCamera::OptionBounds(const Ref<Transform>& target) {
+    const Ref<Transform> option = target ? GetFirstChildStartingWithName(target, "1") : Ref<Transform>();
+    return option ? JoinedBounds(option) : std::nullopt;
+}
+
+void HomeCamera::FocusLowSurface(const Ref<Transform>& target, const Action<>& onComplete) {
+    if (!target || !CanFocus()) {
+        return;
+    }
+    const std::optional<Bounds> bounds = OptionBounds(target);
+    if (!bounds) {
+        return;
+    }
+    cameraController->Focus(bounds->center, kLowSurfaceZoom, kFocusSeconds, onComplete);
 }
 
 void HomeCamera::ExitSmartFocus(const Action<>& onComplete) {

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+struct Bounds;
 class Camera;
 class CellBehaviour;
 class UniversalCameraController;
@@ -28,6 +29,11 @@ public:
     void SmartFocusCTA(const Ref<CellBehaviour>& cell, const Action<>& onComplete);
     /// Frames a tapped cell object, or the touch when the object is too large to frame.
     void SmartFocusTouch(const Ref<Transform>& target, const Action<>& onComplete);
+    /// Frames a floor or another surface low in the room for a sheet that covers the lower part of an upright screen:
+    /// the camera comes in far enough to look down, at the surface's middle.
+    void FocusLowSurface(const Ref<Transform>& target, const Action<>& onComplete);
+    /// The box in the room around a cell object's first option, which the camera frames.
+    static std::optional<Bounds> OptionBounds(const Ref<Transform>& target);
     void ExitSmartFocus(const Action<>& onComplete);
     void AnimateTo(Vec3 endPosition, Quat endRotation, bool snapTo, bool slowAnimation, float duration,
                    bool refreshCellsOnCompletion, const Action<>& callback);

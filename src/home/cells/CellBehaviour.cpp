@@ -9,6 +9,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "decor/decurse/DecurseViewController.h"
+#include "decor/decurse/RoomOnScreen.h"
 #include "decor/options/CellOptionListViewController.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
@@ -68,6 +69,8 @@ constexpr int kStockOptions = 3;
 constexpr int64_t kFirstRoom = 1;
 /// How long a cell just bought waits for the camera and its option list before it frames itself.
 constexpr float kFrameForListSeconds = 3;
+/// A piece lies flat, as a floor does, when it stands less high than this share of its width and depth.
+constexpr float kFlatShare = 0.1f;
 constexpr std::string_view kCoinIcon = "art/coin_icon";
 constexpr std::string_view kDragImageStem = "home/cta/UI_icon_";
 constexpr std::string_view kCTAImageStem = "home/cta/UI_";
@@ -783,9 +786,26 @@ Routine CellBehaviour::FrameForOptionList() {
         waited += Time::DeltaTime();
         co_yield NextFrame();
     }
-    if (camera() && !camera()->IsBusy() && _cellOptionListViewShowing) {
+    if (!camera() || camera()->IsBusy() || !_cellOptionListViewShowing) {
+        co_return;
+    }
+    if (IsLowSurface()) {
+        camera()->FocusLowSurface(Ref<Transform>(GetTransform()), {});
+    } else {
         camera()->SmartFocusTouch(Ref<Transform>(GetTransform()), {});
     }
+}
+
+bool CellBehaviour::IsLowSurface() const {
+    if (!RoomOnScreen::PiecesOf(*this).empty()) {
+        return false;
+    }
+    const std::optional<Bounds> bounds = HomeCamera::OptionBounds(Ref<Transform>(GetTransform()));
+    if (!bounds) {
+        return false;
+    }
+    const Vec3 size = bounds->Max() - bounds->Min();
+    return size.y < kFlatShare * std::min(size.x, size.z);
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {

@@ -169,6 +169,8 @@ private:
     /// Once the drag dialog's camera has let go, frames the cell just bought as a tap on a finished cell frames it,
     /// so that the option list below does not hide it.
     Routine FrameForOptionList();
+    /// What the cell shows is a floor or the like: too large to keep clear of, and lying flat.
+    bool IsLowSurface() const;
 
     std::vector<Ref<GameObject>> _newItems;
     std::vector<Ref<GameObject>> _oldItems;

@@ -79,6 +79,13 @@ void RaceHUDIcon<Icon, Parts>::Open(const Ptr<LeaderboardEventMessage>& event) {
     }
     if (Parts::Manager::Instance().CompleteFTUEIfNeeded()) {
         Parts::Info::Present([event] {
+            // A player who joined from the events tab before ever tapping the icon goes on to the board or the
+            // result; an intro would offer a race that is already theirs, or already over.
+            if (const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(*event);
+                record && record->bucketID > 0) {
+                Open(event);
+                return;
+            }
             Parts::MakeRecord(*event);
             ScoreLeaderboardIntroView::Present(event, {});
         });

@@ -91,6 +91,37 @@ TEST_F(RoomStoryTest, ATapOnTheBubbleReadsOn) {
     EXPECT_EQ(Run("story"), "story pre: Rerod: Asleep, not gone! Under all this dust hides a lovely parlour.\n");
 }
 
+/// Nothing on a line said that a tap reads on; an offer of answers waits for one of them instead.
+TEST_F(RoomStoryTest, ALineThatATapReadsOnShowsItsNudgeAndAnOfferOfAnswersDoesNot) {
+    const auto nudged = [] { return static_cast<bool>(Driver::Find("Bubble/ReadOn")); };
+    ASSERT_TRUE(StoryShows());
+    driver.Advance(1);
+    EXPECT_TRUE(nudged()) << "the opening story's first line";
+    Run("skip");
+    Player().SetCoins(kPlentyOfCoins);
+    int lines = 0;
+    int offers = 0;
+    for (const int64_t id : {462001, 462002, 462003}) {
+        const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(id);
+        cell->CompleteCell(cell->OptionIdForIndex(0), false);
+        while (StoryShows()) {
+            if (Story()->Config()->mode.ends_with("choice")) {
+                ASSERT_TRUE(driver.WaitFor("Choices/Choice1"));
+                EXPECT_FALSE(nudged()) << Story()->Config()->messageKey;
+                ++offers;
+                Run("choose 1");
+                continue;
+            }
+            driver.Advance(1);
+            EXPECT_TRUE(nudged()) << Story()->Config()->messageKey;
+            ++lines;
+            Run("next");
+        }
+    }
+    EXPECT_GT(lines, 0);
+    EXPECT_GT(offers, 0) << "the floor's story asks what to do with the gramophone";
+}
+
 TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomListAndOnToTheNextRoom) {
     OnEachShape([&](DeviceShape shape) {
         LaunchOptions options = DefaultOptions();

@@ -1,8 +1,12 @@
 #include "store/offers/DailyGemPackView.h"
 
+#include "app/App.h"
+#include "app/backend/WebstoreClient.h"
 #include "engine/scene/GameObject.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/store/OfferMessages.h"
+#include "messages/store/WebstoreMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "store/LoggedInFixture.h"
 #include "store/bundles/BundlePackManager.h"
@@ -62,6 +66,16 @@ TEST_F(DailyGemPackViewTest, TheOfferTurnsIntoItsDaysOnceBoughtAndOpensOnlyOnce)
     Clock::Simulate(Clock::UnixSeconds() + kDay + 1);
     driver.Advance(1);
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 2/Ready"));
+}
+
+/// Two prices side by side gave no sign of which store each one is, where the shop's cells name the web store's.
+TEST_F(DailyGemPackViewTest, BesideThePlatformsPriceTheWebStoresButtonNamesItsStore) {
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    Open();
+    const std::string web = Concat(kDialog, "/Buy/WebBuyButton");
+    ASSERT_TRUE(Shown(web));
+    EXPECT_THAT(Driver::Texts(web), testing::HasSubstr("Web store"));
+    EXPECT_THAT(Driver::Texts(Concat(kDialog, "/Buy/BuyButton")), testing::Not(testing::HasSubstr("Web store")));
 }
 
 TEST_F(DailyGemPackViewTest, TheOfferClosesWhenPurchasesAreSwitchedOff) {
