@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Shader.h"
@@ -23,6 +24,7 @@
 #include "services/device/DeviceUtils.h"
 #include "services/screen/CameraAspectRatioHelper.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 namespace {
@@ -73,6 +75,21 @@ void RestartAutoPauseOnInput() {
 }
 
 FRAME_SYSTEM(Events, RestartAutoPauseOnInput);
+
+Global<std::vector<Ref<GameObject>>> viewsSeen;
+
+/// A view that comes or goes changes what the screen shows, as a popup that opens by itself does while nothing is
+/// touched: the held picture would go on showing the screen as it was, so the pause starts again.
+void RestartAutoPauseWhenTheViewsChange() {
+    const Ref<ViewManager> main = ViewManager::NamedViewManager(ViewManager::MainViewManagerName);
+    std::vector<Ref<GameObject>> views = main ? main->GetAttachedViews() : std::vector<Ref<GameObject>>();
+    if (views != *viewsSeen) {
+        *viewsSeen = std::move(views);
+        RenderSystem::Instance().RestartAutoPause();
+    }
+}
+
+FRAME_SYSTEM(Events, RestartAutoPauseWhenTheViewsChange);
 
 } // namespace
 

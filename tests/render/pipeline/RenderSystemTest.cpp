@@ -14,6 +14,7 @@
 #include "render/pipeline/RenderCamera.h"
 #include "render/pipeline/RenderStats.h"
 #include "support/PlayerFixture.h"
+#include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,31 @@ TEST(AutoPause, ArmsWithTheModeAndIsReachedWhenNothingMovedForItsSeconds) {
     EXPECT_FALSE(Graphics::FramesHeld());
     test::StepFrames(1);
     EXPECT_FALSE(camera->IsInPausedMode());
+}
+
+TEST(AutoPause, AViewThatComesWhileTheRoomIsHeldIsShownAndTheHoldComesAgainLater) {
+    StartOn("2");
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Ref<ViewManager> manager = GameObject::Create(ViewManager::MainViewManagerName)->AddComponent<ViewManager>();
+    const Ref<RenderCamera> camera = RoomCamera();
+    Graphics::CaptureScreen();
+    test::Advance(5.2);
+    Graphics::CaptureScreen();
+    test::StepFrames(1);
+    ASSERT_TRUE(Graphics::FramesHeld());
+    // A popup that opens by itself, with nothing touched.
+    const Ref<GameObject> popup = GameObject::Create("Popup");
+    manager->ManageView(popup);
+    manager->AttachView(popup);
+    test::StepFrames(1);
+    EXPECT_FALSE(Graphics::FramesHeld()) << "the popup would not be seen";
+    test::Advance(5.2);
+    Graphics::CaptureScreen();
+    test::StepFrames(1);
+    EXPECT_TRUE(Graphics::FramesHeld()) << "the pause never comes back while the popup stays";
+    manager->DetachView(popup);
+    test::StepFrames(2);
+    EXPECT_FALSE(Graphics::FramesHeld()) << "the popup would stay on the screen after it closed";
 }
 
 TEST(AutoPause, APauseInPortraitWithNothingCapturedCapturesAPicture) {
