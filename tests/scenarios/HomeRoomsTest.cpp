@@ -297,6 +297,7 @@ TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {
     App::User().SetCellOption(kFloor, 3, false);
     const Ref<GameObject> oldCopy = Home().RoomRootObject();
     Home().BuildExpansion(kParlour, false, nullptr, {}, true);
+    // A renderer awake and enabled at the end of a frame is drawn in its picture, and its pictures loaded.
     std::vector<Ref<Renderer>> drawn;
     do {
         driver.Step();
