@@ -33,8 +33,6 @@ namespace {
 /// second start waits.
 constexpr float kEndLoadingSeconds = 1;
 /// The one room whose cells stand in a child of its root.
-constexpr int64_t kContainedRoom = 2;
-constexpr std::string_view kContainerName = "Container";
 /// Rooms whose revisit needs the furniture tutorial's chair first.
 constexpr int64_t kChairTutorialRooms[] = {51, 10};
 
@@ -196,13 +194,8 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     UnpackGroups(room);
     HomeCamera::ConfigureAO(AOConfigurationStage::NormalRendering);
     rig.SetupForCurrentRoom();
-    Ref<GameObject> container = room;
-    if (build->expansionId == kContainedRoom) {
-        if (const Ref<Transform> child = room->GetTransform()->Find(kContainerName)) {
-            container = child->GetGameObject();
-        }
-    }
-    HomeBuilder::AttachCells(_cells, build->expansionId, container, build->diyItem);
+    HomeBuilder::AttachCells(_cells, build->expansionId, HomeBuilder::CellContainer(build->expansionId, room),
+                             build->diyItem);
     if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
         HomeBuilder::AddDIYRotationVectorGizmo(room);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "home/cells/HomeBuilder.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "messages/content/DIYMessages.h"
@@ -236,8 +237,16 @@ Routine HomeController::DoLoadScene(Ptr<ExpansionMessage> expansion, std::string
         fail(Concat("Failed to load ", scenePath));
         co_return;
     }
+    // The cells are made only once the load is over, and the room drawn meanwhile would draw every state and option
+    // of every cell and load its pictures, to be hidden a few frames later and kept.
+    bool cellsHidden = false;
     for (const Ref<Scene>& scene : _currentScenes) {
         for (const Ref<GameObject>& root : scene->Roots()) {
+            if (!cellsHidden && HasRoomCamera(root)) {
+                HomeBuilder::HideCellStates(expansion->id,
+                                            HomeBuilder::CellContainer(expansion->id, root)->GetTransform());
+                cellsHidden = true;
+            }
             root->SetActive(GetGameObject()->ActiveSelf());
         }
     }

@@ -292,6 +292,46 @@ TEST_F(HomeRooms, RebuildingTheRoomOnScreenLeavesOneFreshCopyOfItsScene) {
     EXPECT_EQ(Home().Cells().size(), 8u);
 }
 
+TEST_F(HomeRooms, ARoomsFirstFramesDrawNoneOfTheStatesThatItsCellsHide) {
+    WaitForBuild();
+    App::User().SetCellOption(kFloor, 3, false);
+    const Ref<GameObject> oldCopy = Home().RoomRootObject();
+    Home().BuildExpansion(kParlour, false, nullptr, {}, true);
+    // A renderer awake and enabled at the end of a frame is drawn in its picture, and its pictures loaded.
+    std::vector<Ref<Renderer>> drawn;
+    do {
+        driver.Step();
+        for (const Ref<Scene>& scene : Scenes::Open()) {
+            for (const Ref<GameObject>& root :
+                 scene->Name() == "SunnyParlour" ? scene->Roots() : std::vector<Ref<GameObject>>()) {
+                for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>()) {
+                    if (!oldCopy && renderer->Enabled() && std::ranges::find(drawn, renderer) == drawn.end()) {
+                        drawn.push_back(renderer);
+                    }
+                }
+            }
+        }
+    } while (Home().Loading());
+    ASSERT_FALSE(drawn.empty());
+    int hidden = 0;
+    for (const Ref<CellBehaviour>& cell : Home().Cells()) {
+        for (const Ref<Transform>& state : cell->GetTransform()->Children()) {
+            if (state->GetGameObject()->ActiveInHierarchy()) {
+                continue;
+            }
+            for (const Ref<Renderer>& renderer : state->GetGameObject()->GetComponentsInChildren<Renderer>(true)) {
+                ++hidden;
+                EXPECT_EQ(std::ranges::find(drawn, renderer), drawn.end())
+                    << cell->Cell()->id << " drew its hidden " << state->GetGameObject()->Name();
+            }
+        }
+    }
+    EXPECT_GT(hidden, 20) << "the walls' four options and three of the floor's stay hidden";
+    const Ref<Transform> floor = Cell(kFloor)->GetTransform()->Find("3");
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->GetGameObject()->ActiveInHierarchy()) << "the chosen option shows once the cell is made";
+}
+
 TEST_F(HomeRooms, TheComingSoonRoomWithNoFinishedRoomBuildsNothing) {
     WaitForBuild();
     bool answered = false;

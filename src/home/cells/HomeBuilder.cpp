@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view kCellPrefix = "cell";
 constexpr std::string_view kVersionPrefix = "minVersion_";
 constexpr std::string_view kDIYHolderName = "DIYHolder";
+/// The room whose cells stand in a child of its root rather than in the root.
+constexpr int64_t kContainedRoom = 2;
+constexpr std::string_view kContainerName = "Container";
 
 enum class SpotKind { CTA, Particles, Camera };
 
@@ -59,6 +62,46 @@ void CollectParents(const std::vector<Ref<GameObject>>& items, std::vector<Ref<G
 }
 
 constexpr std::string_view kWipeName = "Wipe";
+
+/// The text of a cell's number in its object's name.
+std::string NumberText(std::string_view name) {
+    std::string text = Trim(name.substr(std::min(name.size(), kCellPrefix.size())));
+    if (const size_t space = text.find(' '); space != std::string::npos) {
+        text.resize(space);
+    } else if (const size_t underscore = text.find('_'); underscore != std::string::npos) {
+        text.resize(underscore);
+    }
+    return text;
+}
+
+int64_t IdOf(int64_t expansionID, int32_t number) {
+    return number == 0 ? 0 : expansionID * CellMessage::kIdsPerExpansion + number % CellMessage::kIdsPerExpansion;
+}
+
+/// Strips a version gate from the name of a child of the container; false for a gated object that this app skips: one
+/// left active, one whose version is newer than the app's, or one whose gate is malformed.
+bool PassGate(const GameObject& object, std::string_view& name, std::optional<std::string>& version) {
+    if (!name.starts_with(kVersionPrefix)) {
+        return true;
+    }
+    if (object.ActiveSelf()) {
+        return false;
+    }
+    const std::string_view gated = name.substr(kVersionPrefix.size());
+    const size_t cut = gated.find('_');
+    version = std::string(gated.substr(0, cut));
+    if (cut == std::string_view::npos || !VersionAllowed(*version)) {
+        return false;
+    }
+    name = gated.substr(cut + 1);
+    return true;
+}
+
+const SpotSuffix* SpotOf(std::string_view name) {
+    const auto spot =
+        std::ranges::find_if(kSpotSuffixes, [&](const SpotSuffix& s) { return name.ends_with(s.suffix); });
+    return spot == std::end(kSpotSuffixes) ? nullptr : &*spot;
+}
 
 void FillFromObject(int64_t expansionID, CellInfo& info, const Ref<GameObject>& object) {
     for (const Ref<Transform>& child : object->GetTransform()->Children()) {
@@ -155,24 +198,11 @@ void HomeBuilder::FindAllCellObjects(int64_t expansionID, const Ref<Transform>& 
             doomed.push_back(object);
             continue;
         }
-        if (name == kDIYHolderName) {
+        if (name == kDIYHolderName || !PassGate(*object, name, version)) {
             continue;
         }
-        if (name.starts_with(kVersionPrefix)) {
-            if (object->ActiveSelf()) {
-                continue;
-            }
-            const std::string_view gated = name.substr(kVersionPrefix.size());
-            const size_t cut = gated.find('_');
-            version = std::string(gated.substr(0, cut));
-            if (cut == std::string_view::npos || !VersionAllowed(*version)) {
-                continue;
-            }
-            name = gated.substr(cut + 1);
-        }
-        const auto spot =
-            std::ranges::find_if(kSpotSuffixes, [&](const SpotSuffix& s) { return name.ends_with(s.suffix); });
-        if (spot != std::end(kSpotSuffixes)) {
+        const SpotSuffix* spot = SpotOf(name);
+        if (spot) {
             AttachSpot(cells, expansionID, name.substr(0, name.size() - spot->suffix.size()), spot->kind, object);
         } else if (name.starts_with(kCellPrefix)) {
             const int64_t id = GetIDFromName(expansionID, name);
@@ -195,19 +225,50 @@ void HomeBuilder::FindAllCellObjects(int64_t expansionID, const Ref<Transform>& 
     }
 }
 
-int64_t HomeBuilder::GetIDFromName(int64_t expansionID, std::string_view name) {
-    std::string text = Trim(name.substr(std::min(name.size(), kCellPrefix.size())));
-    if (const size_t space = text.find(' '); space != std::string::npos) {
-        text.resize(space);
-    } else if (const size_t underscore = text.find('_'); underscore != std::string::npos) {
-        text.resize(underscore);
+Ref<GameObject> HomeBuilder::CellContainer(int64_t expansionID, const Ref<GameObject>& room) {
+    if (expansionID == kContainedRoom) {
+        if (const Ref<Transform> child = room->GetTransform()->Find(kContainerName)) {
+            return Ref<GameObject>(child->GetGameObject());
+        }
     }
+    return room;
+}
+
+void HomeBuilder::HideCellStates(int64_t expansionID, const Ref<Transform>& t) {
+    if (AppConfig::DEBUG_DISABLE_ROOM_ATTACH_CELLS()) {
+        return;
+    }
+    for (const Ref<Transform>& child : t->Children()) {
+        const Ref<GameObject> object = child->GetGameObject();
+        std::string_view name = object->Name();
+        std::optional<std::string> version;
+        if (name.starts_with("camera") || name == kDIYHolderName || !PassGate(*object, name, version) || SpotOf(name)) {
+            continue;
+        }
+        if (name.starts_with(kCellPrefix)) {
+            const std::optional<int32_t> number = ParseInt(NumberText(name));
+            if (!number || IdOf(expansionID, *number) < 1) {
+                continue;
+            }
+            for (const Ref<Transform>& state : child->Children()) {
+                if (state->GetGameObject()->Name() != kWipeName) {
+                    state->GetGameObject()->SetActive(false);
+                }
+            }
+        } else if (name.starts_with("container")) {
+            HideCellStates(expansionID, child);
+        }
+    }
+}
+
+int64_t HomeBuilder::GetIDFromName(int64_t expansionID, std::string_view name) {
+    const std::string text = NumberText(name);
     const std::optional<int32_t> number = ParseInt(text);
     if (!number) {
         Log::Warning("FormatException: {0}", text);
         return 0;
     }
-    return *number == 0 ? 0 : expansionID * CellMessage::kIdsPerExpansion + *number % CellMessage::kIdsPerExpansion;
+    return IdOf(expansionID, *number);
 }
 
 int HomeBuilder::ToLayer(int layerBitmask) {
