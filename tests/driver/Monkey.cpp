@@ -431,10 +431,16 @@ Monkey::Report Monkey::Run() {
         } catch (const DriverInterrupted&) {
             Kill();
         } catch (const std::exception& error) {
-            Note(Concat("the driver gave up: ", error.what()));
-            // A run stopped here shows the screen that the driver gave up on.
-            if (_options.stopAfter != _action) {
+            if (Application::IsQuitting()) {
+                // The player had just confirmed leaving the game, which ended under the driver's hands.
+                ++_report.counts["quits"];
                 Kill();
+            } else {
+                Note(Concat("the driver gave up: ", error.what()));
+                // A run stopped here shows the screen that the driver gave up on.
+                if (_options.stopAfter != _action) {
+                    Kill();
+                }
             }
         }
         Trace();
