@@ -6,22 +6,21 @@
 namespace velmora {
 
 void RibbonFitter::OnEnable() {
-    _restingWidth = GetRectTransform().Width();
     _title = GetGameObject()->GetComponentInChildren<Text>(true);
     _fittedText.clear();
-    Widen();
+    RestingValueFitter::OnEnable();
 }
 
-void RibbonFitter::OnDisable() {
-    GetRectTransform().SetWidth(_restingWidth);
+float RibbonFitter::ReadValue() const {
+    return GetRectTransform().Width();
 }
 
-void RibbonFitter::Update() {
-    Widen();
+void RibbonFitter::WriteValue(float width) {
+    GetRectTransform().SetWidth(width);
 }
 
-void RibbonFitter::Widen() {
-    if (!_title || _maxWidth <= _restingWidth || _title->GetText() == _fittedText) {
+void RibbonFitter::Fit() {
+    if (!_title || _maxWidth <= Resting() || _title->GetText() == _fittedText) {
         return;
     }
     _fittedText = _title->GetText();
@@ -29,7 +28,7 @@ void RibbonFitter::Widen() {
     // The title is stretched across the ribbon between insets, which stay as they are over its folded ends.
     const float ends = -_title->GetRectTransform().SizeDelta().x;
     const float wanted = _title->PreferredWidth() + ends;
-    const float width = std::clamp(wanted, _restingWidth, _maxWidth);
+    const float width = std::clamp(wanted, Resting(), _maxWidth);
     if (width != rect.Width()) {
         rect.SetWidth(width);
     }

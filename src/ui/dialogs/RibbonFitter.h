@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/CanvasComponent.h"
+#include "engine/canvas/layout/Fitters.h"
 
 namespace velmora {
 
@@ -8,8 +8,8 @@ class Text;
 
 /// Widens a dialog's ribbon from the width it was given up to `maxWidth` units, as far as its title needs to be read
 /// at its full size. A long translation then takes the room beside the ribbon before its letters shrink.
-class RibbonFitter : public CanvasComponent {
-    DESCRIBED(RibbonFitter, CanvasComponent)
+class RibbonFitter : public RestingValueFitter {
+    DESCRIBED(RibbonFitter, RestingValueFitter)
 
 public:
     float MaxWidth() const { return _maxWidth; }
@@ -17,14 +17,12 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    float ReadValue() const override;
+    void WriteValue(float width) override;
+    void Fit() override;
 
 private:
-    void Widen();
-
     float _maxWidth = 0;
-    float _restingWidth = 0;
     Ref<Text> _title;
     std::string _fittedText;
 };

@@ -77,20 +77,28 @@ void SafeAreaFitter::FollowSafeArea() {
                                   {_horizontal ? max.x : 1, _vertical ? max.y : 1});
 }
 
-void TopClearanceFitter::OnEnable() {
-    _restingY = GetRectTransform().Y();
-    KeepClear();
+void RestingValueFitter::OnEnable() {
+    _resting = ReadValue();
+    Fit();
 }
 
-void TopClearanceFitter::OnDisable() {
-    GetRectTransform().SetY(_restingY);
+void RestingValueFitter::OnDisable() {
+    WriteValue(_resting);
 }
 
-void TopClearanceFitter::Update() {
-    KeepClear();
+void RestingValueFitter::Update() {
+    Fit();
 }
 
-void TopClearanceFitter::KeepClear() {
+float TopClearanceFitter::ReadValue() const {
+    return GetRectTransform().Y();
+}
+
+void TopClearanceFitter::WriteValue(float y) {
+    GetRectTransform().SetY(y);
+}
+
+void TopClearanceFitter::Fit() {
     RectTransform& rect = GetRectTransform();
     RectTransform* parent = rect.ParentRect();
     if (!parent || rect.IsStretched(kVertical)) {
@@ -107,34 +115,29 @@ void TopClearanceFitter::KeepClear() {
     const float height = rect.Height();
     const float highestClear = parent->Height() * (1 - anchor) - _top - (1 - pivot) * height;
     const float lowestInside = pivot * height - parent->Height() * anchor;
-    const float y = std::max(std::min(_restingY, highestClear), std::min(_restingY, lowestInside));
+    const float y = std::max(std::min(Resting(), highestClear), std::min(Resting(), lowestInside));
     if (y != rect.Y()) {
         rect.SetY(y);
     }
 }
 
-void MaxWidthFitter::OnEnable() {
-    _restingSizeDelta = GetRectTransform().SizeDelta().x;
-    KeepNarrow();
+float MaxWidthFitter::ReadValue() const {
+    return GetRectTransform().SizeDelta().x;
 }
 
-void MaxWidthFitter::OnDisable() {
+void MaxWidthFitter::WriteValue(float sizeDelta) {
     RectTransform& rect = GetRectTransform();
-    rect.SetSizeDelta({_restingSizeDelta, rect.SizeDelta().y});
+    rect.SetSizeDelta({sizeDelta, rect.SizeDelta().y});
 }
 
-void MaxWidthFitter::Update() {
-    KeepNarrow();
-}
-
-void MaxWidthFitter::KeepNarrow() {
+void MaxWidthFitter::Fit() {
     RectTransform& rect = GetRectTransform();
     const RectTransform* parent = rect.ParentRect();
     if (!parent || !rect.IsStretched(kHorizontal) || _maxWidth <= 0) {
         return;
     }
-    const float span = parent->Width() * (rect.AnchorMax().x - rect.AnchorMin().x) + _restingSizeDelta;
-    const float sizeDelta = _restingSizeDelta - std::max(0.0f, span - _maxWidth);
+    const float span = parent->Width() * (rect.AnchorMax().x - rect.AnchorMin().x) + Resting();
+    const float sizeDelta = Resting() - std::max(0.0f, span - _maxWidth);
     if (sizeDelta != rect.SizeDelta().x) {
         rect.SetSizeDelta({sizeDelta, rect.SizeDelta().y});
     }
@@ -154,6 +157,8 @@ DESCRIBE(SafeAreaFitter) {
     OPTIONAL_FIELD(_horizontal);
     OPTIONAL_FIELD(_vertical);
 }
+
+DESCRIBE(RestingValueFitter) {}
 
 DESCRIBE(TopClearanceFitter) {
     PROPERTY(Top);

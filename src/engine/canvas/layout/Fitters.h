@@ -62,47 +62,61 @@ private:
     bool _vertical = true;
 };
 
+/// Adjusts one value of its object every frame from where that value rested when the fitter was enabled, and puts it
+/// back there when the fitter is disabled, so that a fitter switched off leaves its object as it found it.
+class RestingValueFitter : public CanvasComponent {
+    DESCRIBED(RestingValueFitter, CanvasComponent)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    /// Where the value rested when the fitter was enabled.
+    float Resting() const { return _resting; }
+    virtual float ReadValue() const { return 0; }
+    virtual void WriteValue(float) {}
+    virtual void Fit() {}
+
+private:
+    float _resting = 0;
+};
+
 /// Moves its object down from where it rests, as far as needed to leave a band of `top` units at the top of its parent
 /// clear, and no further than its bottom stays inside the parent. A short screen's counters stay in sight that way
 /// while a tall screen sees no change.
-class TopClearanceFitter : public CanvasComponent {
-    DESCRIBED(TopClearanceFitter, CanvasComponent)
+class TopClearanceFitter : public RestingValueFitter {
+    DESCRIBED(TopClearanceFitter, RestingValueFitter)
 
 public:
     float Top() const { return _top; }
     void SetTop(float top) { _top = top; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    float ReadValue() const override;
+    void WriteValue(float y) override;
+    void Fit() override;
 
 private:
-    void KeepClear();
-
     float _top = 0;
-    float _restingY = 0;
 };
 
 /// Keeps a horizontally stretched object no wider than `width` units, centred where its anchors and insets would put
 /// it. A wide screen gets a column a reader can follow from line to line; a narrower one sees no change.
-class MaxWidthFitter : public CanvasComponent {
-    DESCRIBED(MaxWidthFitter, CanvasComponent)
+class MaxWidthFitter : public RestingValueFitter {
+    DESCRIBED(MaxWidthFitter, RestingValueFitter)
 
 public:
     float MaxWidth() const { return _maxWidth; }
     void SetMaxWidth(float width) { _maxWidth = width; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    float ReadValue() const override;
+    void WriteValue(float sizeDelta) override;
+    void Fit() override;
 
 private:
-    void KeepNarrow();
-
     float _maxWidth = 0;
-    float _restingSizeDelta = 0;
 };
 
 } // namespace velmora
