@@ -67,6 +67,8 @@ struct ServiceHooks {
     std::function<std::string(std::string_view key, const std::string& argument)> stringForKey =
         [](std::string_view key, const std::string& argument) { return std::string(key) + "(" + argument + ")"; };
     std::function<std::string(int number)> stringForNumber = [](int number) { return std::to_string(number); };
+    /// Whether a noun after `count` takes its singular form in the player's language.
+    std::function<bool(int64_t count)> takesSingular = [](int64_t count) { return count == 1; };
 
     /// The content network answered a request for this bundle with an error status.
     std::function<void(const std::string& bundleName)> bundleMissing = [](auto&&...) {};

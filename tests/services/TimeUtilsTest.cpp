@@ -47,6 +47,23 @@ TEST(TimeUtils, WritesDurations) {
     }
 }
 
+// The unit words ask the player's language which form a count takes; one that has no singular, as Japanese, never
+// gets the singular key.
+TEST(TimeUtils, UnitWordsTakeTheFormThatTheLanguagesPluralRuleChooses) {
+    Hooks().stringForKey = [](std::string_view key, const std::string& count) {
+        return count + ReplaceAll(key, "TIME:", "");
+    };
+    Hooks().takesSingular = [](int64_t) { return false; };
+    EXPECT_EQ(FormatLongTimeString(Day + Hour + Minute + 1), "1DAYS, 1HOURS, 1MINUTES, 1SECONDS");
+    EXPECT_EQ(FormatDayOrHMSString(Day), "1DAYS");
+    EXPECT_EQ(FormatTwoDigitDHMSString(Day + Hour), "1DAYS 1H");
+    EXPECT_EQ(FormatInShortHours(1), "1HOURS_ABBREVIATED");
+
+    Hooks().takesSingular = [](int64_t count) { return count == 0 || count == 1; };
+    EXPECT_EQ(FormatInShortHours(0), "0H");
+    EXPECT_EQ(FormatLongTimeString(2 * Day + Hour), "2DAYS, 1HOUR");
+}
+
 TEST(TimeUtils, ReadsLocalDatesAndRefusesMalformedOnes) {
     EXPECT_EQ(GetUnixTimeFromDate(ParseLDStringToUTC("LD:2024-03-09")), 1709942400);
     for (const char* text :

@@ -117,12 +117,21 @@ std::string LocalizationManager::FormatQuantityString(std::string_view locKeyFor
     return LocalizeCount(Format(locKeyFormat, ""), quantity, number);
 }
 
-std::string LocalizationManager::CountKey(std::string_view key, int64_t count) const {
+bool LocalizationManager::TakesSingular(int64_t count) const {
     const std::optional<Culture> culture = GetCultureInfo();
-    if (!(culture ? *culture : DeviceCulture()).TakesSingular(count))
+    return (culture ? *culture : DeviceCulture()).TakesSingular(count);
+}
+
+std::string LocalizationManager::CountKey(std::string_view key, int64_t count) const {
+    if (!TakesSingular(count))
         return std::string(key);
     std::string singular = Concat(key, kSingularSuffix);
     return Find(singular) ? singular : std::string(key);
+}
+
+std::string LocalizationManager::CountKey(std::string_view singularKey, std::string_view pluralKey,
+                                          int64_t count) const {
+    return std::string(TakesSingular(count) ? singularKey : pluralKey);
 }
 
 Culture LocalizationManager::DeviceCulture() {

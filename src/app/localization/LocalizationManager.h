@@ -51,8 +51,13 @@ public:
                                     bool useBackupInstead) const;
 
     std::string GetStringForNumber(int number) const;
+    /// The language's plural rule: whether a noun after `count` takes its singular form, as "1 hour" and, in French,
+    /// "0 heure" do. Every choice between a singular and a plural text asks this.
+    bool TakesSingular(int64_t count) const;
     /// "KEY:ONE" where the language takes the singular after `count` and the table has that key, else `key`.
     std::string CountKey(std::string_view key, int64_t count) const;
+    /// `singularKey` where the language takes the singular after `count`, else `pluralKey`.
+    std::string CountKey(std::string_view singularKey, std::string_view pluralKey, int64_t count) const;
     /// `locKeyFormat` makes a key from `locKeyPrefix`; the key without a prefix serves where that one has no text.
     static std::string FormatQuantityString(std::string_view locKeyFormat, std::string_view locKeyPrefix, int quantity);
     /// Marks a text that still needs a key.

@@ -119,6 +119,7 @@ void InstallConfigHooks(ServiceHooks& hooks) {
 void InstallScreenHooks(ServiceHooks& hooks) {
     hooks.stringForKey = [](std::string_view key, const std::string& argument) { return Localize(key, argument); };
     hooks.stringForNumber = [](int number) { return LocalizationManager::Instance().GetStringForNumber(number); };
+    hooks.takesSingular = [](int64_t count) { return LocalizationManager::Instance().TakesSingular(count); };
     hooks.prefabInstantiated = [](GameObject& copy) { NGEImageReplacer::AttachIfEnabled(&copy); };
     hooks.presentProcessingDialog = ProcessingViewController::Present;
     hooks.dismissProcessingDialog = ProcessingViewController::Dismiss;

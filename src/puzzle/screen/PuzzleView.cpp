@@ -195,8 +195,8 @@ void PuzzleView::ShowSeasonPassPoints(int points, int pointsToNextMilestone) {
 }
 
 void PuzzleView::ShowSweepstakesTickets(int tickets, bool doubled) {
-    const char* key =
-        tickets > 1 ? "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_PLURAL" : "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_SINGULAR";
+    const std::string key = LocalizationManager::Instance().CountKey(
+        "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_SINGULAR", "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_PLURAL", tickets);
     _sweepstakesContainer->Configure(
         tickets, Localize(doubled ? "PUZZLE_ROOT_VIEW:SWEEPSTAKES:TOOLTIP_2X" : key, tickets), doubled);
     if (tickets > 0) {

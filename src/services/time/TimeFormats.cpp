@@ -29,8 +29,13 @@ std::string TwoDigits(int number) {
     return Format("{0:00}", number);
 }
 
+/// The singular or the plural key, by the player's language.
+std::string_view CountKey(std::string_view singularKey, std::string_view pluralKey, int64_t count) {
+    return Hooks().takesSingular(count) ? singularKey : pluralKey;
+}
+
 std::string DayCount(int days) {
-    return Localised(days >= 2 ? "TIME:DAYS" : "TIME:DAY", days);
+    return Localised(CountKey("TIME:DAY", "TIME:DAYS", days), days);
 }
 
 /// Up to `maxParts` units, from the largest that the duration reaches. The seconds are always reached.
@@ -71,7 +76,7 @@ std::string FormatDayOrHMSString(int remainingSeconds) {
 }
 
 std::string FormatInShortHours(int hours) {
-    return Localised(hours > 1 ? "TIME:HOURS_ABBREVIATED" : Hours.shortKey, hours);
+    return Localised(CountKey(Hours.shortKey, "TIME:HOURS_ABBREVIATED", hours), hours);
 }
 
 std::string FormatAbbreviatedHour(int hours) {
@@ -144,7 +149,7 @@ std::string FormatLongTimeString(int remainingSeconds, std::string_view dayKey, 
     std::vector<std::string> parts;
     const auto take = [&](int unit, std::string_view singularKey, std::string_view pluralKey) {
         if (const int count = remainingSeconds / unit; count >= 1) {
-            parts.push_back(Localised(count == 1 ? singularKey : pluralKey, count));
+            parts.push_back(Localised(CountKey(singularKey, pluralKey, count), count));
         }
         remainingSeconds %= unit;
     };

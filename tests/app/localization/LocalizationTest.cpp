@@ -81,7 +81,8 @@ TEST_F(Localization, QuantitiesFollowTheLanguageAndPreferThePrefixedKey) {
     EXPECT_EQ(LocalizationManager::FormatQuantityString(" ", "chest", 1500), "1.500");
 }
 
-// French takes the singular for 0 and 1, Japanese never, and a key without a singular text serves every count.
+// French takes the singular for 0 and 1, Japanese never, and a key without a singular text serves every count. A
+// pair of keys, the older form, follows the same rule.
 TEST_F(Localization, ACountPicksTheSingularTextWhereItsLanguageWouldSayOne) {
     table = TableOf("RACE = Race for {0} hours!\n  fr = Course de {0} heures\n  ja = {0}時間のレース\n"
                     "RACE:ONE = Race for {0} hour!\n  fr = Course de {0} heure\n  ja = {0}時間のレース\n"
@@ -95,6 +96,12 @@ TEST_F(Localization, ACountPicksTheSingularTextWhereItsLanguageWouldSayOne) {
     for (const auto& [code, count, key, expected] : cases) {
         language = code;
         EXPECT_EQ(LocalizeCount(key, count, count), expected) << code << " " << count;
+    }
+    const std::tuple<const char*, int, const char*> pairs[] = {
+        {"en", 1, "ONE_FLAG"}, {"en", 0, "FLAGS"}, {"fr", 0, "ONE_FLAG"}, {"fr", 2, "FLAGS"}, {"ja", 1, "FLAGS"}};
+    for (const auto& [code, count, expected] : pairs) {
+        language = code;
+        EXPECT_EQ(Manager().CountKey("ONE_FLAG", "FLAGS", count), expected) << code << " " << count;
     }
     table = TableOf("COINS = {0} coins\nCOINS:ONE = {0} coin\n");
     language = "en";

@@ -66,10 +66,11 @@ void SetupTeamAttempts(const Ref<GameObject>& container) {
 
 void SetupTeamFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle) {
     const int flags = TeamContestManager::Instance().GetPendingFlagsForLevel(puzzle.teamContestIndex);
-    SetUpCurrency(container, kTeamFlagImage, flags,
-                  Localize(flags < 2 ? "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT_ONE_FLAG"
-                                     : "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT",
-                           flags));
+    SetUpCurrency(
+        container, kTeamFlagImage, flags,
+        Localize(LocalizationManager::Instance().CountKey("TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT_ONE_FLAG",
+                                                          "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT", flags),
+                 flags));
 }
 
 Ref<GameObject> AddWarning(const Ref<GameObject>& container, const std::string& warningName) {
