@@ -28,6 +28,8 @@ LineBreaker::LineBreaker(const ShapedText& shaped, const TextStyle& style, float
             AddLine(begin, end, index);
             begin = end;
         } while (begin < paragraph.end);
+        if (style.wrap && style.keepLastWordsTogether)
+            KeepLastWordsTogether(index, paragraph.end);
     }
 }
 
@@ -99,6 +101,33 @@ size_t LineBreaker::FindLineEnd(size_t begin, size_t paragraphEnd) {
         return i;
     }
     return paragraphEnd;
+}
+
+bool LineBreaker::BreaksAtSpace(size_t character) const {
+    return character > 0 && _shaped.characters[character].mayBreakBefore && _shaped.characters[character - 1].isSpace &&
+           !_shaped.characters[character].isSpace;
+}
+
+void LineBreaker::KeepLastWordsTogether(size_t paragraph, size_t paragraphEnd) {
+    if (_lines.size() < 2 || _lines[_lines.size() - 2].paragraph != paragraph)
+        return;
+    const TextLayout::Line above = _lines[_lines.size() - 2];
+    const size_t begin = _lines.back().begin;
+    if (!BreaksAtSpace(begin))
+        return;
+    for (size_t i = begin + 1; i < paragraphEnd; ++i) {
+        if (BreaksAtSpace(i))
+            return;
+    }
+    // The word before the break comes down, as long as a word stays above and the two fit on one line.
+    size_t moved = begin - 1;
+    while (moved > above.begin && !BreaksAtSpace(moved))
+        --moved;
+    if (moved == above.begin || WidthOf({.begin = moved, .end = paragraphEnd}) > _width + kTolerance * _fontSize)
+        return;
+    _lines.resize(_lines.size() - 2);
+    AddLine(above.begin, moved, paragraph);
+    AddLine(moved, paragraphEnd, paragraph);
 }
 
 void LineBreaker::AddLine(size_t begin, size_t end, size_t paragraph) {

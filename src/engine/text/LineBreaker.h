@@ -27,6 +27,9 @@ public:
 private:
     float Advance(size_t character, float pen) const;
     size_t FindLineEnd(size_t begin, size_t paragraphEnd);
+    /// Brings the last word of the line above down to a paragraph's last line that holds one word alone.
+    void KeepLastWordsTogether(size_t paragraph, size_t paragraphEnd);
+    bool BreaksAtSpace(size_t character) const;
     void AddLine(size_t begin, size_t end, size_t paragraph);
     float WidthOf(const TextLayout::Line& line) const;
     void Shorten(TextLayout::Line& line, float width) const;

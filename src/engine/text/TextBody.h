@@ -35,6 +35,8 @@ public:
     void SetAlignment(TextAlignment alignment) { ChangeLayout(_style.alignment, alignment); }
     bool Wrap() const { return _style.wrap; }
     void SetWrap(bool wrap) { ChangeLayout(_style.wrap, wrap); }
+    bool KeepLastWordsTogether() const { return _style.keepLastWordsTogether; }
+    void SetKeepLastWordsTogether(bool keep) { ChangeLayout(_style.keepLastWordsTogether, keep); }
     TextOverflow Overflow() const { return _style.overflow; }
     void SetOverflow(TextOverflow overflow) { ChangeLayout(_style.overflow, overflow); }
     bool IsRichText() const { return _style.richText; }

@@ -16,6 +16,7 @@ void DescribeTextBody(TypeInfo& type) {
     PROPERTY(MaxFontSize);
     NAMED_PROPERTY("textAlign", Alignment, SetAlignment);
     PROPERTY(Wrap);
+    PROPERTY(KeepLastWordsTogether);
     PROPERTY(Overflow);
     NAMED_PROPERTY("richText", IsRichText, SetRichText);
     PROPERTY(LineSpacing);

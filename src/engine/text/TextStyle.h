@@ -43,6 +43,9 @@ struct TextStyle {
     float maxFontSize = 0;
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
+    /// Wrapping, a paragraph's last line takes a word from the line above rather than hold one word alone. Only a
+    /// break at a space moves: scripts that break between letters keep their lines as they are.
+    bool keepLastWordsTogether = false;
     TextOverflow overflow = TextOverflow::Overflow;
     int fontStyle = FontStyles::kNormal;
     /// Off, tags are shown as they are written: for whatever a player typed.

@@ -71,6 +71,29 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
     }
 }
 
+TEST(TextLayout, ALastLineTakesAWordFromAboveRatherThanHoldOneAlone) {
+    TextStyle style;
+    style.keepLastWordsTogether = true;
+    const Vec2 box{WidthOf("one two three"), 500};
+    const std::pair<const char*, Lines> cases[] = {
+        {"one two three four", {"one two", "three four"}},
+        {"one two three four\nfive six", {"one two", "three four", "five six"}},
+        {"one two three four five", {"one two three", "four five"}},
+        // A last word that no second word fits beside stays alone, and so does one below a line of one word.
+        {"one two three seventeen", {"one two three", "seventeen"}},
+        {"onetwothree four", {"onetwothree", "four"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(LinesOf({text, style, box}), lines) << text;
+
+    // Japanese breaks between its letters, not at spaces, and keeps its lines.
+    style.language = "ja";
+    const Vec2 narrow{WidthOf("部屋です。"), 500};
+    TextStyle plain = style;
+    plain.keepLastWordsTogether = false;
+    EXPECT_EQ(LinesOf({"部屋です。次の部屋へ", style, narrow}), LinesOf({"部屋です。次の部屋へ", plain, narrow}));
+}
+
 TEST(TextLayout, AutoSizeShrinksRatherThanSplitAWord) {
     TextStyle style;
     const Vec2 box{WidthOf("Einstellungen") * 0.75f, 500};
