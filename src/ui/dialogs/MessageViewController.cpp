@@ -2,7 +2,6 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/app/Application.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -42,14 +41,6 @@ void MessageViewController::Present(const Ptr<MessageViewController>& controller
     if (!controller->Loading()) {
         ViewPresentationManager::Instance().Push(controller->ShowStep());
     }
-}
-
-void MessageViewController::PresentQuitConfirmation() {
-    Present({.header = Localize("ANDROID_DEFAULT_BACK_BUTTON:HEADER"),
-             .message = Localize("ANDROID_DEFAULT_BACK_BUTTON:MESSAGE"),
-             .positiveButtonText = Localize("ANDROID_DEFAULT_BACK_BUTTON:BUTTON"),
-             .negativeButtonText = Localize("GENERIC:CANCEL"),
-             .confirmPositive = &Application::Quit});
 }
 
 MessageViewController::MessageViewController(MessageOptions options)

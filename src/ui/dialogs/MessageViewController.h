@@ -31,8 +31,6 @@ class MessageViewController : public PresentedViewController {
 public:
     static Ptr<MessageViewController> Present(MessageOptions options);
     static void Present(const Ptr<MessageViewController>& controller);
-    /// Asks whether to leave the game.
-    static void PresentQuitConfirmation();
 
     explicit MessageViewController(MessageOptions options);
 
