@@ -13,6 +13,14 @@ namespace {
 constexpr int64_t kRooms[] = {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden};
 /// A part of a drawing smaller than this share of the whole is a chip: a drop, a dot or a speck that stands apart.
 constexpr float kChipShare = 0.01f;
+/// The room's floor, as every room lays it out.
+constexpr float kFloor = 0;
+/// A piece placed higher than this above the floor hangs on a wall or from the ceiling, or stands on other furniture.
+constexpr float kRaised = 0.25f;
+/// A piece whose drawing leans further than this from upright lies flat, as still water does.
+constexpr float kUpright = 0.9f;
+/// How far a standing piece's lowest point may lie from the floor, above or below it: a few pixels of its drawing.
+constexpr float kOnTheFloor = 0.01f;
 
 /// The areas of the separate parts of a painted piece's front, in square world units.
 std::vector<float> FrontParts(const Mesh& mesh) {
@@ -70,6 +78,27 @@ TEST_F(RoomPieces, NoPartOfAPaintedPieceStandsApartAsAChip) {
                 EXPECT_GE(part, kChipShare * whole)
                     << piece->Piece() << " has a part of " << part / whole * 100 << "% of its area apart from the rest";
             }
+        }
+    }
+}
+
+// A piece that stands a few centimetres off the floor floats, and its shadow lies apart from its feet; one that sinks
+// into it loses its feet.
+TEST_F(RoomPieces, EveryStandingPieceRestsOnTheFloor) {
+    for (const int64_t room : kRooms) {
+        driver.Run(Concat("visit ", room));
+        const Ref<GameObject> scene = HomeController::Instance()->ActiveExpansionObject();
+        ASSERT_TRUE(scene) << room;
+        for (const Ref<PaintedPiece>& piece : scene->GetComponentsInChildren<PaintedPiece>(true)) {
+            const Transform& placed = *piece->GetTransform();
+            if (!piece->SharedMesh() || placed.TransformPoint({}).y > kFloor + kRaised || placed.Up().y < kUpright) {
+                continue;
+            }
+            float lowest = std::numeric_limits<float>::max();
+            for (const Vec3& vertex : piece->SharedMesh()->Vertices()) {
+                lowest = std::min(lowest, placed.TransformPoint(vertex).y);
+            }
+            EXPECT_NEAR(lowest, kFloor, kOnTheFloor) << room << ": " << piece->Piece();
         }
     }
 }

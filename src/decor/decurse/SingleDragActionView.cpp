@@ -287,8 +287,15 @@ void SingleDragActionView::PlaceCard() {
         return Rect{card.x + (target.x - anchored.x) * pixelsPerUnit, card.y + (target.y - anchored.y) * pixelsPerUnit,
                     card.width, card.height};
     };
+    // A place that hides none of the piece on offer comes before any that hides a corner of it, however cheap.
+    const std::vector<Rect> offered =
+        _controller->Cell() ? RoomOnScreen::PiecesOf(*_controller->Cell()) : std::vector<Rect>();
+    const auto clearOfOffered = [&](const Rect& place) {
+        return std::ranges::none_of(offered, [&](const Rect& piece) { return piece.Overlaps(place); });
+    };
     std::optional<Rect> best;
     float bestCost = std::numeric_limits<float>::max();
+    bool bestIsClear = false;
     const float step = kPlaceStep * pixelsPerUnit;
     for (float y = screen.y; y + card.height <= screen.YMax(); y += step) {
         for (float x = screen.x; x + card.width <= screen.XMax(); x += step) {
@@ -296,16 +303,19 @@ void SingleDragActionView::PlaceCard() {
             if (!fits(place)) {
                 continue;
             }
-            if (const float c = cost(place); c < bestCost) {
+            const bool clear = clearOfOffered(place);
+            if (const float c = cost(place); (clear && !bestIsClear) || (clear == bestIsClear && c < bestCost)) {
                 bestCost = c;
                 best = place;
+                bestIsClear = clear;
             }
         }
     }
     if (!best) {
         // No place on the screen keeps clear of the ring: the card stays where the template puts it.
         _cardTarget = _cardRestingPosition;
-    } else if (first || !fits(placeOf(*_cardTarget)) || bestCost < kBetterBy * cost(placeOf(*_cardTarget))) {
+    } else if (first || !fits(placeOf(*_cardTarget)) || (bestIsClear && !clearOfOffered(placeOf(*_cardTarget))) ||
+               bestCost < kBetterBy * cost(placeOf(*_cardTarget))) {
         _cardTarget = anchored + (best->Min() - card.Min()) / pixelsPerUnit;
     }
     GlideCard(first ? *_cardTarget : Lerp(anchored, *_cardTarget, 1 - std::exp(-kGlideRate * Time::DeltaTime())), card,

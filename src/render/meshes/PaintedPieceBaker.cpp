@@ -206,11 +206,23 @@ std::vector<uint32_t> PaintedPieceBaker::Triangulate(const std::vector<Vec2>& po
 
 Ptr<Mesh> PaintedPieceBaker::Bake(const Bitmap& drawing, const Shape& shape) {
     const Vec2 pixels(drawing.Width(), drawing.Height());
-    const auto place = [&](Vec2 pixel) { return (pixel / pixels - shape.pivot) * shape.size; };
+    const std::vector<std::vector<Vec2>> outlines = TraceOutlines(drawing, shape.tolerance);
+    Vec2 pivot = shape.pivot * pixels;
+    if (shape.standsOnItsCut) {
+        // Below its feet a drawing leaves clear room, for the soft shadow there, and none of it is cut: measured
+        // from the picture's edge, the piece would float above the floor by as much.
+        pivot.y = pixels.y;
+        for (const std::vector<Vec2>& outline : outlines) {
+            for (const Vec2& point : outline) {
+                pivot.y = std::min(pivot.y, point.y);
+            }
+        }
+    }
+    const auto place = [&](Vec2 pixel) { return (pixel - pivot) / pixels * shape.size; };
     const float front = -shape.depth / 2;
     const float back = shape.depth / 2;
     Builder built;
-    for (const std::vector<Vec2>& outline : TraceOutlines(drawing, shape.tolerance)) {
+    for (const std::vector<Vec2>& outline : outlines) {
         const auto first = static_cast<uint32_t>(built.vertices.size());
         for (Vec2 point : outline) {
             built.Add(Vec3(place(point), front), {0, 0, -1}, point / pixels, 1);

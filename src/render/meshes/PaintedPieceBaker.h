@@ -20,6 +20,8 @@ struct Shape {
     float tolerance = 1.25f;
     /// The shade of the rim and the back, times the drawing's colour.
     float rimShade = 0.55f;
+    /// The origin's height is that of the lowest row that is cut, whatever the pivot: a piece standing on the floor.
+    bool standsOnItsCut = false;
 };
 
 /// The outlines of the drawing's opaque parts, counter-clockwise in pixels (y up), holes left out. Parts smaller

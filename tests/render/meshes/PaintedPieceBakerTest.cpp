@@ -97,6 +97,21 @@ TEST(PaintedPiece, IsTheDrawingsSizeAboutItsPivotWithAFrontFacingTheViewerAndADa
     }
 }
 
+// The clear rows below a drawing's feet, left for its soft shadow, are not cut: a piece measured from its picture's
+// lower edge would float above the floor by as much.
+TEST(PaintedPiece, StandingOnItsCutHasItsLowestOpaqueRowAtItsOrigin) {
+    const Bitmap drawing = Drawing(100, 50, [](int, int y) { return y >= 5 && y < 40; });
+    for (const float pivot : {0.f, 0.5f}) {
+        const Bounds bounds =
+            PaintedPieceBaker::Bake(drawing, {.size = {2, 1}, .pivot = {0.5f, pivot}, .standsOnItsCut = true})
+                ->GetBounds();
+        EXPECT_NEAR(bounds.Min().y, 0, 1e-5f) << pivot;
+        EXPECT_NEAR(bounds.Max().y, 0.7f, 1e-5f) << pivot;
+        EXPECT_NEAR(bounds.Min().x, -1, 1e-5f) << pivot;
+    }
+    EXPECT_NEAR(PaintedPieceBaker::Bake(drawing, {.size = {2, 1}})->GetBounds().Min().y, 0.1f, 1e-5f);
+}
+
 TEST(PaintedPiece, OfAClearDrawingIsEmpty) {
     EXPECT_TRUE(PaintedPieceBaker::Bake(Bitmap(8, 8), {})->Triangles().empty());
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int kArtOrder = 100;
 // Change it with anything that changes the pixels made of the same SVG.
 constexpr std::string_view kCacheVersion = "picture 1";
-// A piece of furniture stands on its lower edge, unless its picture says otherwise.
+// A piece of furniture stands on the lowest part of its drawing, unless its picture says otherwise.
 constexpr Vec2 kPiecePivot{0.5f, 0};
 // Small pictures get two pixels a unit, to stay sharp on a dense screen; larger ones would cost too much.
 constexpr float kFineScale = 2;
@@ -140,8 +140,10 @@ void AddPiece(ContentBuild& build, const ContentEntry& entry, const Bytes& packe
     if (!pixels) {
         entry.node->Fail("the picture of a piece cannot be read back");
     }
-    const PaintedPieceBaker::Shape shape{
-        .size = picture.layout.size / picture.layout.pixelsPerUnit, .pivot = picture.layout.pivot, .depth = depth};
+    const PaintedPieceBaker::Shape shape{.size = picture.layout.size / picture.layout.pixelsPerUnit,
+                                         .pivot = picture.layout.pivot,
+                                         .depth = depth,
+                                         .standsOnItsCut = !entry.node->Has("pivot")};
     const Ptr<Mesh> mesh = PaintedPieceBaker::Bake(*pixels, shape);
     if (mesh->Triangles().empty()) {
         entry.node->Fail("a piece's picture has no opaque part to cut out");
