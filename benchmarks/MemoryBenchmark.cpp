@@ -36,8 +36,8 @@ constexpr double kSettleLimit = 10;
 
 /// The reading once the loading screen that led home has gone, the clean-up that its going asks for has run and the
 /// work on other threads has ended: what a player resting at home holds. The reading taken straight after the switch
-/// also counts what was in flight at that moment: the loading screen's pictures, and decodes and the rasteriser's
-/// bins under way, which move it by several megabytes from one run to the next.
+/// also counts what is in flight at that moment, the loading screen's pictures and the work under way on other
+/// threads, which moves it by several megabytes from one run to the next.
 double ResidentMegabytesAtRest(Driver& driver, const std::function<void()>& draw) {
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Step();
@@ -71,10 +71,9 @@ void SwitchRoomAtHome(Driver& driver, int switched, bool draws) {
 
 /// Plays 200 levels in one process, a few of the bot's moves each, and after every tenth goes home and switches
 /// between two rooms; reports the resident memory after 10, 50, 100 and 200 levels, straight after the switch and at
-/// rest. What is loaded once (art, sounds,
-/// templates, the rooms) is loaded in the first ten; after them the figure should stay flat. With `draws`, the screen
-/// is drawn as a window would show it, on entering each level and after the bot's moves, so that the figure counts what
-/// drawing holds: the textures and the driver's copies of them.
+/// rest. What is loaded once (art, sounds, templates, the rooms) is loaded in the first ten; after them the figure
+/// should stay flat. With `draws`, the screen is drawn as a window would show it, on entering each level and after the
+/// bot's moves, so that the figure counts what drawing holds: the textures and the driver's copies of them.
 void PlayLevels(benchmark::State& state, bool draws) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
