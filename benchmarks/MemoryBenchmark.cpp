@@ -8,6 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
+#include "engine/core/Task.h"
 #include "engine/graphics/Graphics.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
@@ -28,6 +29,23 @@ constexpr int kMeasuredAfter[] = {kWarmLevels, 50, 100, kLevels};
 
 double ResidentMegabytes() {
     return static_cast<double>(Desktop::ResidentMemoryKilobytes()) / 1024;
+}
+
+/// Wall-clock seconds that the work on other threads may take to end before a reading at rest.
+constexpr double kSettleLimit = 10;
+
+/// The reading once the loading screen that led home has gone, the clean-up that its going asks for has run and the
+/// work on other threads has ended: what a player resting at home holds. The reading taken straight after the switch
+/// also counts what is in flight at that moment, the loading screen's pictures and the work under way on other
+/// threads, which moves it by several megabytes from one run to the next.
+double ResidentMegabytesAtRest(Driver& driver, const std::function<void()>& draw) {
+    driver.WaitGone("LoadingFullScreenDialog");
+    driver.Step();
+    if (!PendingWork::WaitForAll(kSettleLimit)) {
+        throw DriverError("The work on other threads did not end");
+    }
+    draw();
+    return ResidentMegabytes();
 }
 
 /// Seconds that the win dialog takes to count its rewards before it takes presses.
@@ -52,10 +70,10 @@ void SwitchRoomAtHome(Driver& driver, int switched, bool draws) {
 }
 
 /// Plays 200 levels in one process, a few of the bot's moves each, and after every tenth goes home and switches
-/// between two rooms; reports the resident memory after 10, 50, 100 and 200 levels. What is loaded once (art, sounds,
-/// templates, the rooms) is loaded in the first ten; after them the figure should stay flat. With `draws`, the screen
-/// is drawn as a window would show it, on entering each level and after the bot's moves, so that the figure counts what
-/// drawing holds: the textures and the driver's copies of them.
+/// between two rooms; reports the resident memory after 10, 50, 100 and 200 levels, straight after the switch and at
+/// rest. What is loaded once (art, sounds, templates, the rooms) is loaded in the first ten; after them the figure
+/// should stay flat. With `draws`, the screen is drawn as a window would show it, on entering each level and after the
+/// bot's moves, so that the figure counts what drawing holds: the textures and the driver's copies of them.
 void PlayLevels(benchmark::State& state, bool draws) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-memory-benchmark";
     std::filesystem::remove_all(folder);
@@ -107,6 +125,12 @@ void PlayLevels(benchmark::State& state, bool draws) {
             }
             if (std::ranges::find(kMeasuredAfter, played) != std::end(kMeasuredAfter)) {
                 state.counters[Concat("rssAfter", played, "Mb")] = ResidentMegabytes();
+                try {
+                    state.counters[Concat("restingAfter", played, "Mb")] = ResidentMegabytesAtRest(driver, draw);
+                } catch (const DriverError& error) {
+                    state.SkipWithError(Concat("at rest after level ", played, ": ", error.what()).c_str());
+                    break;
+                }
             }
         }
     }
@@ -116,6 +140,8 @@ void PlayLevels(benchmark::State& state, bool draws) {
     }
     state.counters["growthMb"] =
         state.counters[Concat("rssAfter", kLevels, "Mb")] - state.counters[Concat("rssAfter", kWarmLevels, "Mb")];
+    state.counters["restingGrowthMb"] = state.counters[Concat("restingAfter", kLevels, "Mb")] -
+                                        state.counters[Concat("restingAfter", kWarmLevels, "Mb")];
     state.counters["roomSwitches"] = switches;
     Engine::Shutdown();
     std::filesystem::remove_all(folder);

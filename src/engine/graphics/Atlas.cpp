@@ -1,5 +1,6 @@
 #include "engine/graphics/Atlas.h"
 
+#include "engine/core/Time.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Texture.h"
 
@@ -17,9 +18,26 @@ int CellsFor(int pixels) {
     return (pixels + kCell - 1) / kCell + 2;
 }
 
+/// A page's texture, which notes the last frame that drew with it: a material that names a sprite draws from the
+/// sprite's page every frame without keeping it.
+class PageTexture : public Texture {
+public:
+    using Texture::Texture;
+
+    void Bind() override {
+        _lastDrawn = Time::FrameCount();
+        Texture::Bind();
+    }
+    /// Whether it was drawn with since the frame before this one began: what a window shows now.
+    bool DrawnLately() const { return _lastDrawn && *_lastDrawn >= Time::FrameCount() - 1; }
+
+private:
+    std::optional<int> _lastDrawn;
+};
+
 class Page {
 public:
-    explicit Page(int size) : _texture(New<Texture>(size, size)), _nodes(static_cast<size_t>(size / kCell)) {
+    explicit Page(int size) : _texture(New<PageTexture>(size, size)), _nodes(static_cast<size_t>(size / kCell)) {
         stbrp_init_target(&_packer, size / kCell, size / kCell, _nodes.data(), static_cast<int>(_nodes.size()));
         _texture->SetFilter(TextureFilter::Mipmapped);
     }
@@ -36,13 +54,14 @@ public:
         return Rect::FromMinMax(min / _texture->Size(), (min + Vec2(width, height)) / _texture->Size());
     }
 
-    const Ptr<Texture>& GetTexture() const { return _texture; }
-    /// Whether anything outside the atlas still draws with it.
-    bool IsHeld() const { return _texture->Owners() > 1; }
+    Ptr<Texture> GetTexture() const { return _texture; }
+    /// Whether anything outside the atlas still draws with it: a mesh or a material that keeps its texture, or a
+    /// renderer that drew with it lately. The sprites placed on it do not keep it.
+    bool IsHeld() const { return _texture->Owners() > 1 || _texture->DrawnLately(); }
     std::vector<std::string>& Keys() { return _keys; }
 
 private:
-    Ptr<Texture> _texture;
+    Ptr<PageTexture> _texture;
     std::vector<stbrp_node> _nodes;
     stbrp_context _packer{};
     /// The pictures placed on it, so that they are placed again once it is handed back.
@@ -102,7 +121,7 @@ Sprite::Placement Place(const std::string& group, const std::string& key, int wi
         spot = PlaceOnPage(atlases->groups[group], pageSize, width, height, produce);
         spot.page->Keys().push_back(key);
     }
-    return {spot.page->GetTexture(), spot.uv};
+    return {spot.page->GetTexture(), spot.uv, true};
 }
 
 int HandBackUnheldPages() {

@@ -56,11 +56,21 @@ Sprite::Sprite(Ptr<Texture> texture, Rect region, Vec2 pivot, float pixelsPerUni
 
 Sprite::Sprite(const Layout& layout, std::function<Placement()> place) : _layout(layout), _place(std::move(place)) {}
 
-const Sprite::Placement& Sprite::Placed() const {
-    if (!_placement.texture) {
-        _placement = _place();
+Sprite::Placement Sprite::Placed() const {
+    if (_placement.texture) {
+        return _placement;
     }
-    return _placement;
+    if (Ptr<Texture> page = _page) {
+        return {std::move(page), _placement.uv, true};
+    }
+    Placement placed = _place();
+    if (placed.shared) {
+        _page = placed.texture;
+        _placement.uv = placed.uv;
+    } else {
+        _placement = placed;
+    }
+    return placed;
 }
 
 float Sprite::AlphaAt(Vec2 point) const {

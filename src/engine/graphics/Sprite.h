@@ -39,6 +39,9 @@ public:
     struct Placement {
         Ptr<Texture> texture;
         Rect uv{0, 0, 1, 1};
+        /// On a page of an atlas. The sprite does not keep such a page: what draws with it does, and once nothing has
+        /// for a frame the atlas may hand it back, the sprite being placed again when next asked for.
+        bool shared = false;
     };
 
     /// The whole of a texture, or a rectangle of its pixels.
@@ -53,9 +56,9 @@ public:
     const SpriteBorder& Border() const { return _layout.border; }
     bool HasBorder() const { return _layout.border != SpriteBorder{}; }
 
-    const Ptr<Texture>& GetTexture() const { return Placed().texture; }
+    Ptr<Texture> GetTexture() const { return Placed().texture; }
     /// Where in its texture the sprite lies.
-    const Rect& UvRect() const { return Placed().uv; }
+    Rect UvRect() const { return Placed().uv; }
     /// The opacity at a point given as a fraction of the size.
     float AlphaAt(Vec2 point) const;
     /// The part of the picture that can show, measured when first asked for. Only a picture placed in an atlas has
@@ -70,11 +73,13 @@ public:
                       Color color = Color::White(), const Shading& shading = {}, bool fillCenter = true) const;
 
 private:
-    const Placement& Placed() const;
+    Placement Placed() const;
 
     Layout _layout;
     std::function<Placement()> _place;
+    /// Its texture is empty for a place on an atlas page, which `_page` names without keeping it.
     mutable Placement _placement;
+    mutable Ref<Texture> _page;
     mutable std::optional<SpriteShape> _shape;
     mutable std::optional<SpriteShape> _softShape;
 };

@@ -31,7 +31,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
     const Shading shading{.grey = grey, .additive = additive ? 1.f : 0.f, .overlay = Color::White().WithAlpha(flash)};
     _vertices.clear();
-    const Paint paint{_sprite->GetTexture().Get(), SharedMaterial().Get(), &Properties()};
+    _drawnTexture = _sprite->GetTexture();
+    const Paint paint{_drawnTexture.Get(), SharedMaterial().Get(), &Properties()};
     const Mat4 toWorld = GetTransform()->LocalToWorld() * Mirror(flipX, flipY);
     if (sliced) {
         _sprite->AppendSliced(_vertices, Area(), 1 / _sprite->PixelsPerUnit(), _color, shading);

@@ -11,7 +11,10 @@ class SpriteRenderer : public Renderer {
 
 public:
     const Ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(Ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Ptr<Sprite> sprite) {
+        _sprite = std::move(sprite);
+        _drawnTexture = nullptr;
+    }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     /// The colour's opacity.
@@ -38,6 +41,8 @@ private:
     Rect Area() const;
 
     Ptr<Sprite> _sprite;
+    /// The texture last drawn from, kept while the sprite stays: a sprite does not keep its atlas page.
+    Ptr<Texture> _drawnTexture;
     Color _color;
     Vec2 _size{-1};
     std::vector<Vertex> _vertices;

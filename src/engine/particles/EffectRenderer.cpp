@@ -21,8 +21,8 @@ bool EffectRenderer::SortsItself() const {
 }
 
 void EffectRenderer::DrawFaded(DrawList& list, float alpha) {
-    Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;
-    DrawEffect(list, {texture, SharedMaterial().Get(), &Properties(), color.WithAlpha(color.a * alpha)});
+    _drawnTexture = sprite ? sprite->GetTexture() : nullptr;
+    DrawEffect(list, {_drawnTexture.Get(), SharedMaterial().Get(), &Properties(), color.WithAlpha(color.a * alpha)});
 }
 
 DESCRIBE(EffectRenderer) {

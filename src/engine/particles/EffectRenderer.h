@@ -31,6 +31,9 @@ protected:
 private:
     bool SortsItself() const;
     void DrawFaded(DrawList& list, float alpha);
+
+    /// The texture last drawn from, kept while the effect lives: a sprite does not keep its atlas page.
+    Ptr<Texture> _drawnTexture;
 };
 
 } // namespace velmora

@@ -153,8 +153,8 @@ TEST_F(Drawing, FiveHundredAtlasPicturesTakeOneCallAndDoNotBleed) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
-// A board's pictures leave with the board: their page goes once nothing draws with it, and a picture asked for again is
-// placed anew.
+// A board's pictures leave with the board: their page goes once nothing has drawn with it for a frame, and a picture
+// asked for again is placed anew.
 TEST_F(Drawing, APageThatNothingDrawsWithIsHandedBackAndItsPicturesArePlacedAgain) {
     const int pages = Atlas::PageCount();
     const Ref<SpriteRenderer> kept = Add<SpriteRenderer>({-2, 0, 0});
@@ -166,7 +166,7 @@ TEST_F(Drawing, APageThatNothingDrawsWithIsHandedBackAndItsPicturesArePlacedAgai
     EXPECT_EQ(Atlas::HandBackUnheldPages(), 0);
 
     Destroy(board->GetGameObject());
-    test::StepFrames();
+    test::StepFrames(2);
     EXPECT_EQ(Atlas::HandBackUnheldPages(), 1);
     EXPECT_EQ(Atlas::PageCount(), pages + 1);
     EXPECT_TRUE(Shows(kRed, {-2, 0}));
@@ -174,6 +174,27 @@ TEST_F(Drawing, APageThatNothingDrawsWithIsHandedBackAndItsPicturesArePlacedAgai
     Add<SpriteRenderer>({})->SetSprite(AtlasSprite(kBlue, "piece", 10, "board"));
     EXPECT_TRUE(Shows(kBlue));
     EXPECT_EQ(Atlas::PageCount(), pages + 2);
+}
+
+// A sprite that something keeps but nothing draws, as a hidden icon keeps its picture, does not keep its page, or one
+// small icon would keep a whole page of a board that has gone. What draws from a sprite without a mesh of its own, as a
+// material that names one does, keeps the page while it draws.
+TEST_F(Drawing, OnlyWhatDrawsWithASpriteKeepsItsPage) {
+    const int pages = Atlas::PageCount();
+    const Ptr<Sprite> icon = AtlasSprite(kGreen, "icon", 10, "board");
+    const Ref<MeshRenderer> painted = Quad("<Material/>");
+    painted->SharedMaterial()->SetMainSprite(icon);
+    EXPECT_TRUE(Shows(kGreen));
+    EXPECT_EQ(Atlas::HandBackUnheldPages(), 0);
+
+    painted->SetEnabled(false);
+    test::StepFrames(2);
+    EXPECT_EQ(Atlas::HandBackUnheldPages(), 1);
+    EXPECT_EQ(Atlas::PageCount(), pages);
+
+    painted->SetEnabled(true);
+    EXPECT_TRUE(Shows(kGreen));
+    EXPECT_EQ(Atlas::PageCount(), pages + 1);
 }
 
 TEST_F(Drawing, ABlockOrAnOwnMaterialLeavesTheSharedOneAlone) {
