@@ -142,6 +142,9 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     lastIconTapView.clear();
     const Ref<CellCTABehaviour> icon = cell.CTA();
     const auto where = [&] { return icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{}; };
+    // An icon that has just come back, as after a story, waits a moment at no size before it pops up; a finger waits
+    // for it.
+    (void)driver.TryWaitUntil([&] { return where().width > 0; }, kIconPopSeconds);
     const Vec2 screen(Screen::Size());
     for (int pan = 0; pan < kPansToAnIcon && where().width > 0; ++pan) {
         const float beyond =
@@ -159,7 +162,11 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     }
     const Rect rect = where();
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
-        throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
+        const std::string why =
+            rect.width > 0      ? Concat("it stands at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y))
+            : cell.CTAShowing() ? std::string("it is drawn at no size")
+                                : std::string("it is hidden");
+        throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen: ", why));
     }
     // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment.
     (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
