@@ -437,7 +437,8 @@ Monkey::Report Monkey::Run() {
                 Kill();
             } else {
                 // What stood in front tells a board that waits under a dialog from one that is stuck.
-                Note(Concat("the driver gave up: ", error.what(), "; in ", Whereabouts()));
+                Note(Concat("the driver gave up: ", error.what(), "; in ",
+                            GameState::IsInitialized() ? Whereabouts() : "the launch"));
                 // A run stopped here shows the screen that the driver gave up on.
                 if (_options.stopAfter != _action) {
                     Kill();
