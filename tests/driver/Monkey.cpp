@@ -436,7 +436,9 @@ Monkey::Report Monkey::Run() {
                 ++_report.counts["quits"];
                 Kill();
             } else {
-                Note(Concat("the driver gave up: ", error.what()));
+                // What stood in front tells a board that waits under a dialog from one that is stuck.
+                Note(Concat("the driver gave up: ", error.what(), "; in ",
+                            GameState::IsInitialized() ? Whereabouts() : "the launch"));
                 // A run stopped here shows the screen that the driver gave up on.
                 if (_options.stopAfter != _action) {
                     Kill();
@@ -1046,10 +1048,18 @@ void Monkey::PlayHintedMove() {
     try {
         (void)PuzzleDriver(*_driver).PlaySuggestedMove();
     } catch (const DriverError& error) {
-        if (ContainsText(error.what(), "stuck")) {
-            throw;
+        if (!ContainsText(error.what(), "stuck")) {
+            ++_report.counts["hints refused"];
+            return;
         }
-        ++_report.counts["hints refused"];
+        // A dialog on its way as the move began, such as the pause that the last press asked for, holds the board
+        // until the player closes it, which the way-out checks see to; a board that waits with nothing in front is
+        // stuck.
+        if (!IsInLevel() || !ViewsOnTop().empty()) {
+            ++_report.counts["popups mid-action"];
+            return;
+        }
+        throw;
     }
 }
 

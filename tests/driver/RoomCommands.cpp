@@ -46,6 +46,9 @@ constexpr int kPansToAnIcon = 3;
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
 constexpr double kIconPopSeconds = 1.5;
+/// An icon whose width changes by less than this many pixels in a frame, for that many frames, has finished its pop.
+constexpr float kIconPopTolerance = 0.5f;
+constexpr int kFramesAtItsSize = 4;
 /// Long enough for the screenshots tool to picture every room four times.
 constexpr double kRoomPicturesSeconds = 600;
 
@@ -142,6 +145,18 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     lastIconTapView.clear();
     const Ref<CellCTABehaviour> icon = cell.CTA();
     const auto where = [&] { return icon && cell.CTAShowing() ? icon->ScreenRect() : Rect{}; };
+    // An icon that has just come back, as after a story, waits a moment at no size and then pops up; a finger waits
+    // until it has its size.
+    Rect popping{};
+    int framesAtItsSize = 0;
+    (void)driver.TryWaitUntil(
+        [&] {
+            const Rect now = where();
+            const bool grew = std::abs(std::exchange(popping, now).width - now.width) > kIconPopTolerance;
+            framesAtItsSize = now.width > 0 && !grew ? framesAtItsSize + 1 : 0;
+            return framesAtItsSize >= kFramesAtItsSize;
+        },
+        kIconPopSeconds);
     const Vec2 screen(Screen::Size());
     for (int pan = 0; pan < kPansToAnIcon && where().width > 0; ++pan) {
         const float beyond =
@@ -159,7 +174,11 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     }
     const Rect rect = where();
     if (rect.width <= 0 || !Rect{0, 0, screen.x, screen.y}.Contains(rect.Center())) {
-        throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen"));
+        const std::string why =
+            rect.width > 0      ? Concat("it stands at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y))
+            : cell.CTAShowing() ? std::string("it is drawn at no size")
+                                : std::string("it is hidden");
+        throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen: ", why));
     }
     // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment.
     (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);

@@ -1,5 +1,7 @@
 #include "driver/PuzzleDriver.h"
 #include "puzzle/PuzzleLevelTest.h"
+#include "puzzle/control/BoardController.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/screen/PuzzleViewController.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,24 @@ TEST_F(GameFlow, APauseThatArrivesAfterTheWinningMoveLeavesTheWinToItsDialog) {
     driver.WaitFor(kWinDialog);
     EXPECT_TRUE(Game().IsWon());
     EXPECT_FALSE(Driver::Find("LevelPauseDialog"));
+}
+
+TEST_F(GameFlow, AMoveThatAPauseStopsHalfwayCountsOnceThePlayerGoesOn) {
+    puzzle.EnterText(kTwoMoves, 1);
+    // The press came a moment before the finger moved, and the dialog arrives while the pieces change places.
+    Game().GetPuzzleViewController()->PauseGameplay();
+    puzzle.Drag({2, 5}, {3, 5});
+    driver.WaitFor("LevelPauseDialog/Continue");
+    ASSERT_TRUE(Game().IsPaused());
+    ASSERT_EQ(Game().GetBoardController().GetCurrentStateName(), "Swapping");
+    // Meanwhile the swap's clip plays to its end.
+    driver.Advance(5);
+    EXPECT_EQ(Game().State().movesMade, 0);
+    driver.Tap("LevelPauseDialog/Continue");
+    puzzle.Settle();
+    EXPECT_TRUE(Game().IsPlaying());
+    EXPECT_EQ(Game().State().movesMade, 1);
+    EXPECT_EQ(Game().RemainingGoals(), 3);
 }
 
 TEST_F(GameFlow, KeepingOnFromTheExitDialogOnceTheGoalIsMetShowsTheWinDialog) {

@@ -5,6 +5,7 @@
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "support/NewPlayerHome.h"
@@ -56,6 +57,17 @@ TEST_F(CellPurchase, APlayerBuysEveryCellOfTheParlourByTouchesWhereverItsIconSta
         }
         EXPECT_TRUE(Player().IsExpansionDone(462));
     });
+}
+
+TEST_F(CellPurchase, AnIconThatIsYetToPopUpAfterAStoryIsWaitedForAsAFingerWould) {
+    Player().SetCoins(100000);
+    driver.Run("decorate 462001 1");
+    // The icons come back as the story goes, each after a short pause of its own, and the finger is already there.
+    driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
+    ASSERT_FALSE(Cell(kFloor)->CTAShowing());
+    driver.Run("cell 462003");
+    const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+    EXPECT_TRUE(dialog && dialog->Cell() == Cell(kFloor));
 }
 
 TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {

@@ -3,6 +3,7 @@
 #include "puzzle/animations/swaps/TileSwapBehaviours.h"
 #include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/PuzzleBoard.h"
+#include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/LevelFlow.h"
@@ -41,6 +42,14 @@ void MoveTileInto(const Ref<Slot>& slot, const Ptr<Tile>& tile, TileState state)
     }
 }
 
+/// A piece still moving into its new slot is not free to match there yet. A pause stops the pieces on their way while
+/// the swap's clip plays on, so the clip's end alone does not mean that they have landed.
+bool IsOnItsWay(const Ref<Slot>& slot) {
+    const Ptr<Tile> tile = slot->GetTile();
+    return tile && tile->State() == TileState::Swapping && tile->tileBehaviour &&
+           tile->tileBehaviour->IsActiveAndEnabled();
+}
+
 } // namespace
 
 void BoardStateSwapping::EnterState() {
@@ -61,7 +70,8 @@ void BoardStateSwapping::UpdateState() {
     switch (_swapState) {
     case SwapState::Idle: break;
     case SwapState::SwappingTo:
-        if (!_swapAnimation || _swapAnimation->State() == SwapAnimState::Idle) {
+        if ((!_swapAnimation || _swapAnimation->State() == SwapAnimState::Idle) && !IsOnItsWay(_slot1) &&
+            !IsOnItsWay(_slot2)) {
             _swapState = SwapState::CheckingSwap;
         }
         break;
