@@ -52,6 +52,13 @@ TEST_F(Decurse, TheHintToTapTheFirstCellGivesWayToItsDialogAndComesBackWhenItIsP
     EXPECT_TRUE(Home().IsShowingTutorialFTUE());
 }
 
+TEST_F(Decurse, TheHintToTapTheFirstCellStaysAwayWhileTheCellsOptionsAreChosen) {
+    driver.Drag(Icon(), Ring(), 12);
+    driver.Advance(0.5);
+    ASSERT_TRUE(ListShows());
+    EXPECT_FALSE(Home().IsShowingTutorialFTUE()) << "the spot is tapped; the list is what it led to";
+}
+
 TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
     const Vec2 start = Icon();
     const Vec2 onTheBareWall = Screen::Size() * Vec2(0.75f, 0.8f);

@@ -35,6 +35,11 @@ std::string TwoDigitTime(int seconds) {
     return TimeUtils::FormatTwoDigitDHMSString(seconds);
 }
 
+/// Under "Coming soon" a bare time would read as the time left, as it does on the running events above it.
+std::string TimeToStart(int seconds) {
+    return Localize("EVENTS_TAB:STARTS_IN", TwoDigitTime(seconds));
+}
+
 void ApplyEngineTheme(const Ref<ThemedObject>& themed, const Ptr<Theme>& newTheme, const Ptr<Theme>& oldTheme) {
     if (themed) {
         ApplyThemeIfNotNull(themed, App::User().IsNewPuzzleEngineAndEconomy() ? newTheme : oldTheme);
@@ -184,7 +189,7 @@ void EventUpcomingItemView::Configure(int64_t startTime, const Ptr<IEventsTabEve
     if (remaining < 1) {
         _timerText->SetStaticText(Localize("EVENT_ITEM_UPCOMING:STARTING_SOON"));
     } else {
-        _timerText->SetupCountdown(remaining, Delegate<std::string(int)>(&TwoDigitTime), nullptr, nullptr);
+        _timerText->SetupCountdown(remaining, Delegate<std::string(int)>(&TimeToStart), nullptr, nullptr);
     }
     switch (eventsTabEvent ? eventsTabEvent->GetUpcomingLook() : UpcomingLook::Engine) {
     case UpcomingLook::Template: break;

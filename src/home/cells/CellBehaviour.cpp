@@ -765,6 +765,8 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     home->DeactivateDecurseView(true);
     home->HideHUD();
     home->HideAllCTA();
+    // The refresh brought back the hint to tap the first cell, which is tapped: its options are what come now.
+    home->HideHUDTutorialFTUE();
     home->HideObsoleteCellsForSelection(_cell);
     CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), ignoreCost);
     AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// Gives the button on its object a click sound and a tap that can be felt.
+/// Gives the button or toggle on its object a click sound and a tap that can be felt.
 class AudioButtonClick : public Component {
     DESCRIBED(AudioButtonClick, Component)
 

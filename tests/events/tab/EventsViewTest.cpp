@@ -94,8 +94,8 @@ TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDa
     Open();
     EXPECT_EQ(Cells("Active"), std::vector<std::string>{"ChestEventItemView(Clone)"});
     EXPECT_EQ(Cells("Upcoming"), std::vector<std::string>{"StreakChestEventUpcomingItemView(Clone)"});
-    EXPECT_THAT(Driver::Texts("StreakChestEventUpcomingItemView(Clone)"), testing::HasSubstr("3 days 5h"))
-        << "its start counted down in two units, as a running event's end is";
+    EXPECT_THAT(Driver::Texts("StreakChestEventUpcomingItemView(Clone)"), testing::HasSubstr("Starts in 3 days 5h"))
+        << "its start counted down in two units, and named, so that it is not read as a running event's end";
 }
 
 TEST_F(EventsTab, AChestCellCountsFromThePreviousStage) {

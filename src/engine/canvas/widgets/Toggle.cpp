@@ -27,9 +27,11 @@ void Toggle::SetGroup(const Ref<ToggleGroup>& group) {
 
 void Toggle::OnPointerClick(PointerEventData&) {
     const bool mustStayOn = _isOn && _group && !_group->AllowSwitchOff();
-    if (IsInteractable() && !mustStayOn) {
-        SetIsOn(!_isOn);
+    if (!IsInteractable() || mustStayOn) {
+        return;
     }
+    SetIsOn(!_isOn);
+    onClick.Invoke();
 }
 
 void Toggle::OnEnable() {

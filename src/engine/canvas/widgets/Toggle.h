@@ -25,6 +25,8 @@ public:
     void OnPointerClick(PointerEventData& event) override;
 
     BoundEvent<bool> onValueChanged;
+    /// Raised after a click that changed the state, once `onValueChanged` has been told.
+    BoundEvent<> onClick;
 
 protected:
     void OnEnable() override;
