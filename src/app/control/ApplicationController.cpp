@@ -287,8 +287,8 @@ void ApplicationController::EnterGame() {
 void ApplicationController::EnterHome() {
     _firstLoad = false;
     if (_previousState == ApplicationControllerState::Game) {
-        New<LoadingFullScreenViewController>(LoadHome(), &RotateToHome, Bind(this, [this] { OpenLevelOnMap(false); }),
-                                             PaintSuffix())
+        New<LoadingFullScreenViewController>(LoadHome(), &RotateToHome,
+                                             Bind(this, &ApplicationController::OnHomeLoadComplete), PaintSuffix())
             ->Present();
         return;
     }
@@ -344,6 +344,7 @@ void ApplicationController::SetupGame() {
     }
     PuzzleConfig::OnEnterGame(*puzzle);
     statics->willEnterGame.Invoke(puzzle);
+    NoteScreenPutAway(_homeController);
     SetGameActive(true);
     SetMapActive(false);
     SetHomeActive(false);
@@ -356,6 +357,7 @@ void ApplicationController::SetupGame() {
 }
 
 void ApplicationController::SetupHome() {
+    NoteScreenPutAway(_gameController);
     SetGameActive(false);
     SetMapActive(false);
     SetHomeActive(true);
@@ -380,13 +382,25 @@ void ApplicationController::SetupMap() {
 void ApplicationController::OnGameLoadComplete() {
     if (_selectedPuzzle && _gameController) {
         _gameController->LoadingCompleted();
+        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game));
     }
+}
+
+void ApplicationController::OnHomeLoadComplete() {
+    OpenLevelOnMap(false);
+    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home));
 }
 
 void ApplicationController::OpenLevelOnMap(bool openDialog) {
     _mapController->CheckForPushNotificationPermissions();
     if (const int level = std::exchange(_levelToOpen, 0); level > 0) {
         _mapController->LoadLevel(level, openDialog);
+    }
+}
+
+void ApplicationController::NoteScreenPutAway(const Ref<Component>& screen) {
+    if (screen && screen->GetGameObject()->ActiveSelf()) {
+        _screenPutAwayFrame = Time::FrameCount();
     }
 }
 
