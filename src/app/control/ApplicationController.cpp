@@ -344,7 +344,9 @@ void ApplicationController::SetupGame() {
     }
     PuzzleConfig::OnEnterGame(*puzzle);
     statics->willEnterGame.Invoke(puzzle);
-    NoteScreenPutAway(_homeController);
+    if (_homeController && _homeController->GetGameObject()->ActiveSelf()) {
+        _homePutAwayFrame = Time::FrameCount();
+    }
     SetGameActive(true);
     SetMapActive(false);
     SetHomeActive(false);
@@ -357,7 +359,6 @@ void ApplicationController::SetupGame() {
 }
 
 void ApplicationController::SetupHome() {
-    NoteScreenPutAway(_gameController);
     SetGameActive(false);
     SetMapActive(false);
     SetHomeActive(true);
@@ -382,25 +383,20 @@ void ApplicationController::SetupMap() {
 void ApplicationController::OnGameLoadComplete() {
     if (_selectedPuzzle && _gameController) {
         _gameController->LoadingCompleted();
-        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game));
+        // A level that follows a level keeps the pictures of the last, which it is likely to draw again.
+        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game, _homePutAwayFrame));
     }
 }
 
 void ApplicationController::OnHomeLoadComplete() {
     OpenLevelOnMap(false);
-    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home));
+    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home, Time::FrameCount()));
 }
 
 void ApplicationController::OpenLevelOnMap(bool openDialog) {
     _mapController->CheckForPushNotificationPermissions();
     if (const int level = std::exchange(_levelToOpen, 0); level > 0) {
         _mapController->LoadLevel(level, openDialog);
-    }
-}
-
-void ApplicationController::NoteScreenPutAway(const Ref<Component>& screen) {
-    if (screen && screen->GetGameObject()->ActiveSelf()) {
-        _screenPutAwayFrame = Time::FrameCount();
     }
 }
 

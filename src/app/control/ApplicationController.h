@@ -89,11 +89,9 @@ private:
     void OnReceiveMemoryWarning();
     Routine HandleMemoryWarning();
     /// The home stays built while a level is played, and its pictures with it, as the board keeps its own at home: once
-    /// the screen arrived at has drawn its first frames, the GPU lets go of every picture not drawn since the other was
-    /// put away. They come back as they are drawn again. A level that follows a level keeps the pictures of the last.
-    Routine ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived);
-    /// Notes the frame when the home or the level goes from the screen, if it was on it.
-    void NoteScreenPutAway(const Ref<Component>& screen);
+    /// the screen arrived at has drawn its first frames, the GPU lets go of every picture not drawn since that frame.
+    /// They come back as they are drawn again.
+    Routine ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived, int sinceFrame);
 
     Ref<Camera> _mainCamera;
     Ref<Camera> _mapCamera;
@@ -114,7 +112,8 @@ private:
     int _homeFrameRate = 60;
     int _appUpgradeViewsSinceLaunch = 0;
     double _lastUnloadTime = 0;
-    int _screenPutAwayFrame = 0;
+    /// When the home last went from the screen for a level.
+    int _homePutAwayFrame = 0;
     Routine _memoryWarningRoutine;
 };
 

@@ -76,12 +76,12 @@ void ApplicationController::OnReceiveMemoryWarning() {
     }
 }
 
-Routine ApplicationController::ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived) {
+Routine ApplicationController::ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived, int sinceFrame) {
     for (int frame = 0; frame < kFramesBeforeRelease; ++frame) {
         co_yield NextFrame();
     }
     if (state == arrived) {
-        Texture::ReleaseGpuCopiesUndrawnSince(_screenPutAwayFrame);
+        Texture::ReleaseGpuCopiesUndrawnSince(sinceFrame);
     }
 }
 
