@@ -344,9 +344,6 @@ void ApplicationController::SetupGame() {
     }
     PuzzleConfig::OnEnterGame(*puzzle);
     statics->willEnterGame.Invoke(puzzle);
-    if (_homeController && _homeController->GetGameObject()->ActiveSelf()) {
-        _homePutAwayFrame = Time::FrameCount();
-    }
     SetGameActive(true);
     SetMapActive(false);
     SetHomeActive(false);
@@ -383,14 +380,13 @@ void ApplicationController::SetupMap() {
 void ApplicationController::OnGameLoadComplete() {
     if (_selectedPuzzle && _gameController) {
         _gameController->LoadingCompleted();
-        // A level that follows a level keeps the pictures of the last, which it is likely to draw again.
-        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game, _homePutAwayFrame));
+        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game));
     }
 }
 
 void ApplicationController::OnHomeLoadComplete() {
     OpenLevelOnMap(false);
-    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home, Time::FrameCount()));
+    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home));
 }
 
 void ApplicationController::OpenLevelOnMap(bool openDialog) {

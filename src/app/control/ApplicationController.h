@@ -89,9 +89,10 @@ private:
     void OnReceiveMemoryWarning();
     Routine HandleMemoryWarning();
     /// The home stays built while a level is played, and its pictures with it, as the board keeps its own at home: once
-    /// the screen arrived at has drawn its first frames, the GPU lets go of every picture not drawn since that frame.
-    /// They come back as they are drawn again.
-    Routine ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived, int sinceFrame);
+    /// the screen arrived at has drawn its first frames, the GPU lets go of every picture that they did not draw. Each
+    /// comes back as it is drawn again; a level after a level may so upload a page of the last one again, which costs
+    /// less than keeping every such page.
+    Routine ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived);
 
     Ref<Camera> _mainCamera;
     Ref<Camera> _mapCamera;
@@ -112,8 +113,6 @@ private:
     int _homeFrameRate = 60;
     int _appUpgradeViewsSinceLaunch = 0;
     double _lastUnloadTime = 0;
-    /// When the home last went from the screen for a level.
-    int _homePutAwayFrame = 0;
     Routine _memoryWarningRoutine;
 };
 

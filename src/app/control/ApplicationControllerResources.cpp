@@ -76,12 +76,13 @@ void ApplicationController::OnReceiveMemoryWarning() {
     }
 }
 
-Routine ApplicationController::ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived, int sinceFrame) {
+Routine ApplicationController::ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived) {
+    const int shown = Time::FrameCount();
     for (int frame = 0; frame < kFramesBeforeRelease; ++frame) {
         co_yield NextFrame();
     }
     if (state == arrived) {
-        Texture::ReleaseGpuCopiesUndrawnSince(sinceFrame);
+        Texture::ReleaseGpuCopiesUndrawnSince(shown);
     }
 }
 
