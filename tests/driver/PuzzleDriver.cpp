@@ -213,11 +213,7 @@ bool PuzzleDriver::IsOver() {
 bool PuzzleDriver::WaitsForTutorialDialog() {
     const Ref<Tutorial> tutorial = Game().Game().GetTutorial();
     const Ref<TutorialStep> step = tutorial ? tutorial->CurrentStep() : nullptr;
-    if (!step || !step->dialog || !step->dialog->dialog || !step->dialog->okayButton) {
-        return false;
-    }
-    return step->dialog->okayButton->GetGameObject()->ActiveInHierarchy() &&
-           step->dialog->dialog->ShowHideHelper()->CurrentState() == ViewState::ViewStateIdle;
+    return step && step->dialog && step->dialog->WaitsForOkay();
 }
 
 void PuzzleDriver::CloseTutorialDialog() {

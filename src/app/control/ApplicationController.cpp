@@ -287,8 +287,8 @@ void ApplicationController::EnterGame() {
 void ApplicationController::EnterHome() {
     _firstLoad = false;
     if (_previousState == ApplicationControllerState::Game) {
-        New<LoadingFullScreenViewController>(LoadHome(), &RotateToHome, Bind(this, [this] { OpenLevelOnMap(false); }),
-                                             PaintSuffix())
+        New<LoadingFullScreenViewController>(LoadHome(), &RotateToHome,
+                                             Bind(this, &ApplicationController::OnHomeLoadComplete), PaintSuffix())
             ->Present();
         return;
     }
@@ -380,7 +380,13 @@ void ApplicationController::SetupMap() {
 void ApplicationController::OnGameLoadComplete() {
     if (_selectedPuzzle && _gameController) {
         _gameController->LoadingCompleted();
+        StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Game));
     }
+}
+
+void ApplicationController::OnHomeLoadComplete() {
+    OpenLevelOnMap(false);
+    StartCoroutine(ReleasePicturesNotDrawnOnArrival(ApplicationControllerState::Home));
 }
 
 void ApplicationController::OpenLevelOnMap(bool openDialog) {

@@ -77,6 +77,8 @@ private:
     void SetupHome();
     void SetupMap();
     void OnGameLoadComplete();
+    /// Once the loading screen from a level has gone.
+    void OnHomeLoadComplete();
     void OpenLevelOnMap(bool openDialog);
     void SetGameActive(bool active);
     void SetMapActive(bool active);
@@ -86,6 +88,11 @@ private:
 
     void OnReceiveMemoryWarning();
     Routine HandleMemoryWarning();
+    /// The home stays built while a level is played, and its pictures with it, as the board keeps its own at home: once
+    /// the screen arrived at has drawn its first frames, the GPU lets go of every picture that they did not draw. Each
+    /// comes back as it is drawn again; a level after a level may so upload a page of the last one again, which costs
+    /// less than keeping every such page.
+    Routine ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived);
 
     Ref<Camera> _mainCamera;
     Ref<Camera> _mapCamera;

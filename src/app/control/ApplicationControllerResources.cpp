@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DeferredUnload.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// The seconds between two reactions to a memory warning.
 constexpr float UnloadInterval = 5;
+/// A screen's first frames after the loading screen has gone, which draw what it shows at rest.
+constexpr int kFramesBeforeRelease = 2;
 
 void TrackMemoryWarning() {
     constexpr int kFirstSceneSlot = 8;
@@ -70,6 +73,16 @@ void ApplicationController::OnReceiveMemoryWarning() {
     if (_memoryWarningRoutine.IsDone() && _lastUnloadTime + UnloadInterval < Time::PreciseRealTime()) {
         _lastUnloadTime = Time::PreciseRealTime();
         _memoryWarningRoutine = StartCoroutine(HandleMemoryWarning());
+    }
+}
+
+Routine ApplicationController::ReleasePicturesNotDrawnOnArrival(ApplicationControllerState arrived) {
+    const int shown = Time::FrameCount();
+    for (int frame = 0; frame < kFramesBeforeRelease; ++frame) {
+        co_yield NextFrame();
+    }
+    if (state == arrived) {
+        Texture::ReleaseGpuCopiesUndrawnSince(shown);
     }
 }
 

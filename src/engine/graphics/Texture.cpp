@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/assets/Package.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/QualitySettings.h"
 
@@ -66,6 +67,13 @@ struct BuiltInTextures {
 
 Global<BuiltInTextures> builtIn;
 
+/// The textures that have a copy on the GPU, in the order they were first uploaded.
+struct TexturesOnGpu {
+    std::vector<Texture*> textures;
+};
+
+Global<TexturesOnGpu> onGpu;
+
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(Clamp01(value) * kByteScale + 0.5f);
 }
@@ -116,6 +124,29 @@ Texture::Texture(int width, int height, PixelFormat format)
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height(), pixels.GetFormat()) {
     _pixels = std::move(pixels);
     _painted = true;
+}
+
+Texture::~Texture() {
+    if (onGpu.Exists()) {
+        std::erase(onGpu->textures, this);
+    }
+}
+
+int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
+    int released = 0;
+    std::erase_if(onGpu->textures, [&](Texture* texture) {
+        if (!texture->_gpu.Exists()) {
+            return true;
+        }
+        if (texture->_lastDrawnFrame >= frame || !texture->CanProduceAgain()) {
+            return false;
+        }
+        // The next Bind finds the storage new and uploads the pictures again from their sources.
+        texture->_gpu.Release();
+        ++released;
+        return true;
+    });
+    return released;
 }
 
 Ptr<Texture> Texture::White() {
@@ -241,6 +272,10 @@ void Texture::MarkChanged(int x, int y, int width, int height) {
 
 bool Texture::BindStorage() {
     const bool isNew = _gpu.Create();
+    _lastDrawnFrame = Time::FrameCount();
+    if (isNew) {
+        onGpu->textures.push_back(this);
+    }
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     if (isNew) {
         DefineStorage();

@@ -28,6 +28,7 @@ public:
     /// Starts clear.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
     explicit Texture(Bitmap pixels);
+    ~Texture() override;
 
     static Ptr<Texture> White();
     /// From a PNG or JPEG file; absent when it is damaged.
@@ -76,6 +77,16 @@ public:
     /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
     virtual void Bind();
 
+    /// Whether the pixels come only from pictures pasted later, so that the GPU's copy can go and be uploaded again,
+    /// the same, when the texture is next drawn.
+    bool CanProduceAgain() const { return !_painted && _pixels.IsEmpty() && !(_sources.empty() && _patches.empty()); }
+    bool IsOnGpu() const { return _gpu.Exists(); }
+    /// The frame in which it was last bound; -1 before the first.
+    int LastDrawnFrame() const { return _lastDrawnFrame; }
+    /// Lets go of the GPU's copy of every texture that can produce its pixels again and has not been drawn since that
+    /// frame, so that pictures kept for a screen that is away hold no memory meanwhile. How many went.
+    static int ReleaseGpuCopiesUndrawnSince(int frame);
+
 protected:
     /// Binds the GPU's copy and applies the sampling settings. True when it is new, its content undefined.
     bool BindStorage();
@@ -120,6 +131,7 @@ private:
     std::vector<Patch> _sources;
     bool _painted = false;
     std::optional<Rect> _changed;
+    int _lastDrawnFrame = -1;
 };
 
 } // namespace velmora

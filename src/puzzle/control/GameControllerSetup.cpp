@@ -91,7 +91,8 @@ void GameController::SetupForLevel(const Ptr<PuzzleMessage>& puzzle, const std::
     }
     if (puzzle->savedState) {
         LevelFlow::Current().ResumeGame(puzzle);
-    } else {
+    } else if (!PuzzleConfig::IsAutoPlay()) {
+        // As at its end, a game that the level runner plays is the tool's: it costs the player no life.
         UpdateUserForGameStart(puzzle);
     }
     PresentPuzzleScreen(puzzle->id);

@@ -223,6 +223,15 @@ void TutorialComponentDialog::ShowOkayButton(bool shouldShow) {
     }
 }
 
+bool TutorialComponentDialog::IsShown() const {
+    return dialog && dialog->GetGameObject()->ActiveInHierarchy() &&
+           dialog->ShowHideHelper()->CurrentState() == ViewState::ViewStateIdle;
+}
+
+bool TutorialComponentDialog::WaitsForOkay() const {
+    return IsShown() && okayButton && okayButton->GetGameObject()->ActiveInHierarchy();
+}
+
 void TutorialComponentDialog::OnViewHideEnd(Ref<GameObject>) {
     TutorialAction::OnDialogClosed();
 }

@@ -22,6 +22,10 @@ public:
     void SetupWithMessage(const Ptr<ProtobufMessage>& message) override;
     void OnDeviceOrientationChanged() override;
     void ShowOkayButton(bool shouldShow);
+    /// The dialog has come to rest on the screen, neither popping in nor going.
+    bool IsShown() const;
+    /// Shown, with its okay button: the step waits for the player to close it.
+    bool WaitsForOkay() const;
     void OnViewHideEnd(Ref<GameObject> view) override;
     void OnViewDismiss(Ref<GameObject> view) override;
 

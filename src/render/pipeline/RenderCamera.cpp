@@ -114,6 +114,10 @@ void RenderCamera::LateUpdate() {
     HoldWhenAllCaptured();
 }
 
+void RenderCamera::OnDisable() {
+    ReleasePauseTexture();
+}
+
 void RenderCamera::OnDestroy() {
     ReleasePauseTexture();
     _dynamicScalingTexture = nullptr;

@@ -38,6 +38,8 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    /// A room that goes away, as for a level, takes its picture with it: it is captured again if the room pauses again.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

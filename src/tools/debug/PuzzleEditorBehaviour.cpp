@@ -2,6 +2,10 @@
 
 #include "app/control/ApplicationController.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -21,8 +25,12 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "puzzle/tutorial/Tutorial.h"
+#include "puzzle/tutorial/TutorialComponentDialog.h"
+#include "puzzle/tutorial/TutorialStep.h"
 #include "services/device/DeviceUtils.h"
 #include "tools/debug/DebugTools.h"
+#include "ui/dialogs/Dialog.h"
 
 namespace velmora {
 
@@ -75,7 +83,9 @@ Ref<PuzzleEditorBehaviour> PuzzleEditorBehaviour::Open() {
 }
 
 void PuzzleEditorBehaviour::Awake() {
-    DebugTools::KeepPanel(*this);
+    if (DebugTools::KeepPanel(*this)) {
+        _edgeMargin = RectTransform::Of(*this).Y();
+    }
 }
 
 void PuzzleEditorBehaviour::Start() {
@@ -104,10 +114,49 @@ void PuzzleEditorBehaviour::OnDestroy() {
 }
 
 void PuzzleEditorBehaviour::Update() {
+    const Ref<TutorialComponentDialog> tip = ShownTip();
+    KeepClearOf(tip);
+    if (tip && PuzzleConfig::IsAutoPlay()) {
+        PassTip(tip);
+    }
     // A finished series keeps its result on the panel until the next begins.
     if (!PuzzleConfig::IsAutoPlay() && !_showingResult && statusText && GameController::IsInstantiated() &&
         ApplicationController::Instance().State() == ApplicationControllerState::Game) {
         statusText->SetText(GameController::Instance().GetBoardController().GetCurrentStateName());
+    }
+}
+
+Ref<TutorialComponentDialog> PuzzleEditorBehaviour::ShownTip() {
+    if (!GameController::IsInstantiated() ||
+        ApplicationController::Instance().State() != ApplicationControllerState::Game) {
+        return nullptr;
+    }
+    const Ref<Tutorial> tutorial = GameController::Instance().Game().GetTutorial();
+    const Ref<TutorialStep> step = tutorial ? tutorial->CurrentStep() : nullptr;
+    if (!step || !step->dialog || !step->dialog->dialog ||
+        !step->dialog->dialog->GetGameObject()->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    return step->dialog;
+}
+
+void PuzzleEditorBehaviour::KeepClearOf(const Ref<TutorialComponentDialog>& tip) {
+    const bool top =
+        tip && RectUtility::ScreenBounds(RectTransform::Of(*tip->dialog)).Center().y < Screen::Size().y / 2;
+    if (top == _atTop) {
+        return;
+    }
+    _atTop = top;
+    const float edge = top ? 1 : 0;
+    RectTransform& panel = RectTransform::Of(*this);
+    panel.SetAnchors({0.5f, edge}, {0.5f, edge});
+    panel.SetPivot({0.5f, edge});
+    panel.SetY(top ? -_edgeMargin : _edgeMargin);
+}
+
+void PuzzleEditorBehaviour::PassTip(const Ref<TutorialComponentDialog>& tip) {
+    if (tip->WaitsForOkay() && GameController::Instance().GetBoardController().IsAtRest()) {
+        tip->okayButton->Click();
     }
 }
 
@@ -190,6 +239,10 @@ void PuzzleEditorBehaviour::OnAutoPlayGameCompleted(bool isWon) {
     }
     if (actions) {
         OnAutoPlayActionCompleted(completed, won);
+    }
+    // The last game ended without its result screen, which holds the only way out of a finished level.
+    if (!PuzzleConfig::IsAutoPlay()) {
+        ApplicationController::Instance().TransitionToHome(0);
     }
 }
 

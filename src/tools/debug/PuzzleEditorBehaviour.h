@@ -9,6 +9,7 @@ class PuzzleMessage;
 class Text;
 class Texture;
 class Toggle;
+class TutorialComponentDialog;
 
 /// One level of a batch, and how its runs went.
 struct PuzzleEditorAction {
@@ -21,8 +22,10 @@ struct PuzzleEditorAction {
 
 /// The level runner: plays one level, or a batch such as "3,7-9", a number of times each by the game's own suggested
 /// moves, and shows the wins over the runs. The moves are the board's: this only switches automatic play on and starts
-/// each game as a player's would start. Its panel lies over the home and the level alike, and only with the debug
-/// tools on.
+/// each game as a player's would start, closes a level's tips as the win-rate tool does, and goes home when the last
+/// game is over. Its panel lies over the
+/// home and the level alike, and only with the debug tools on; it stands at the top edge while a tip is in the lower
+/// half of the screen, so that a tip and its button are never under it.
 class PuzzleEditorBehaviour : public Component {
     DESCRIBED(PuzzleEditorBehaviour, Component)
 public:
@@ -83,6 +86,11 @@ private:
     void OnDestroy() override;
     void Update() override;
 
+    /// The dialog of the level's tip on the screen; absent when none is.
+    static Ref<TutorialComponentDialog> ShownTip();
+    void KeepClearOf(const Ref<TutorialComponentDialog>& tip);
+    /// Closes a tip that waits for its button once the board has come to rest, as a player who reads it would.
+    static void PassTip(const Ref<TutorialComponentDialog>& tip);
     /// Shows the reason on the panel and in the log.
     void Report(const std::string& problem);
     std::optional<int> Trials();
@@ -112,6 +120,9 @@ private:
     int coinTotal = 0;
     int _frameRateBefore = 0;
     bool _showingResult = false;
+    bool _atTop = false;
+    /// The panel's distance from the edge it stands at.
+    float _edgeMargin = 0;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Node.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
@@ -585,6 +586,35 @@ TEST_F(Drawing, PixelsPastedLaterAreDroppedOnceDrawnAndProducedAgainToBeRead) {
     EXPECT_TRUE(Shows(kBlue, {0.4f, 0.4f}));
     EXPECT_TRUE(texture->HoldsPixels());
     EXPECT_EQ(texture->GetPixel(0, 0), kGreen);
+}
+
+TEST_F(Drawing, ATextureLeftUndrawnLetsGoOfItsGpuCopyAndShowsTheSamePixelsWhenDrawnAgain) {
+    constexpr int kFine = 256;
+    constexpr float kFarOff = 0.3f;
+    const Ref<SpriteRenderer> first = Add<SpriteRenderer>({-1, 0, 0});
+    first->SetSprite(AtlasSprite(kRed, "undrawn red", kFine, "undrawn"));
+    first->GetTransform()->SetLocalScale(Vec3(kFarOff));
+    EXPECT_TRUE(Shows(kRed, {-1, 0}));
+    // Pasted into a page already drawn, it reaches the GPU, with its mipmaps, by itself.
+    const Ref<SpriteRenderer> later = Add<SpriteRenderer>({1, 0, 0});
+    later->SetSprite(AtlasSprite(kGreen, "undrawn green", kFine, "undrawn"));
+    later->GetTransform()->SetLocalScale(Vec3(kFarOff));
+    const Ptr<Texture> painted = New<Texture>(4, 4);
+    painted->Fill(kBlue);
+    Quad("<Material/>", {0, 2, 0})->Properties().SetTexture("_MainTex", painted);
+    const Bytes before = Graphics::CaptureScreen().EncodePng();
+    const Ptr<Texture> page = first->GetSprite()->GetTexture();
+    ASSERT_EQ(page, later->GetSprite()->GetTexture());
+
+    Texture::ReleaseGpuCopiesUndrawnSince(Time::FrameCount());
+    EXPECT_TRUE(page->IsOnGpu()) << "drawn in this frame";
+    Texture::ReleaseGpuCopiesUndrawnSince(Time::FrameCount() + 1);
+    EXPECT_FALSE(page->IsOnGpu());
+    EXPECT_TRUE(painted->IsOnGpu()) << "nothing could make its pixels again";
+
+    EXPECT_EQ(Graphics::CaptureScreen().EncodePng(), before);
+    EXPECT_TRUE(page->IsOnGpu());
+    EXPECT_FALSE(page->HoldsPixels());
 }
 
 TEST_F(Drawing, APictureAddedToADrawnAtlasShowsAtItsDeepestMipmap) {

@@ -1,9 +1,16 @@
 #include "tools/debug/PuzzleEditorBehaviour.h"
 
+#include "app/App.h"
 #include "app/control/ApplicationController.h"
+#include "config/player/AppUser.h"
 #include "driver/PuzzleDriver.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
+#include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "support/GameFixture.h"
@@ -15,6 +22,17 @@ namespace {
 
 constexpr int kLevel = 12;
 constexpr int kRuns = 10;
+/// A level of the player's schedule whose tip stands low on the screen and waits for its button.
+constexpr int kLevelWithATip = 17;
+constexpr int kRunsWithATip = 2;
+
+int PuzzleIdOfLevel(int level) {
+    return PuzzleManager::PuzzleIdsInOrder(PuzzleManager::PlayerSchedule()).at(level - 1);
+}
+
+bool StandsInTheUpperHalf(const Component& panel) {
+    return RectUtility::ScreenBounds(RectTransform::Of(panel)).Center().y > Screen::Size().y / 2;
+}
 
 std::vector<int> LevelsOf(const PuzzleEditorBehaviour::Batch& batch) {
     std::vector<int> levels;
@@ -72,7 +90,7 @@ protected:
     }
 
     /// As the win-rate tool plays one game of a level: a fresh game seeded with the run's number.
-    bool WinRatesGame(int seed) {
+    bool WinRatesGame(int level, int seed) {
         LaunchOptions options = DefaultOptions();
         options.seed = seed;
         options.backend = "off";
@@ -81,7 +99,7 @@ protected:
         PuzzleDriver puzzle(driver);
         puzzle.WaitForApplication();
         PuzzleEditorBehaviour::SeedRun(seed);
-        puzzle.EnterPuzzle(kLevel, kLevel, seed);
+        puzzle.EnterPuzzle(PuzzleIdOfLevel(level), level, seed);
         puzzle.PlayBot(200);
         return GameController::Instance().IsWon();
     }
@@ -102,8 +120,53 @@ TEST_F(LevelRunnerTest, ABatchPlaysEachRunOnTheBoardsOwnMovesAndWinsAsTheWinRate
     EXPECT_EQ(runner->Actions()->front().completed, kRuns);
     EXPECT_TRUE(Driver::Find("LevelRunnerPanel/Status"));
     for (int seed = 1; seed <= kRuns; ++seed) {
-        EXPECT_EQ(WinRatesGame(seed), outcomes[seed - 1]) << "seed " << seed;
+        EXPECT_EQ(WinRatesGame(kLevel, seed), outcomes[seed - 1]) << "seed " << seed;
     }
+}
+
+TEST_F(LevelRunnerTest, ABatchGoesOnThroughALevelWhoseTipWaitsForItsButtonAsTheWinRateToolDoes) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    std::vector<bool> outcomes;
+    const Action<bool> note = [&outcomes](bool won) { outcomes.push_back(won); };
+    GameController::OnAutoPlayGameCompleted() += note;
+    const int lives = App::User().Energy();
+    runner->RunActions(Concat(kLevelWithATip), kRunsWithATip);
+    ASSERT_TRUE(
+        driver.TryWaitUntil([&] { return runner->Total() == kRunsWithATip && !PuzzleConfig::IsAutoPlay(); }, 300));
+    GameController::OnAutoPlayGameCompleted() -= note;
+
+    ASSERT_EQ(outcomes.size(), size_t(kRunsWithATip));
+    EXPECT_TRUE(driver.TryWaitUntil(
+        [] { return ApplicationController::Instance().State() == ApplicationControllerState::Home; }, 10))
+        << "the finished level has no way out of its own";
+    EXPECT_EQ(App::User().Energy(), lives) << "the runner's games are not the player's";
+    for (int seed = 1; seed <= kRunsWithATip; ++seed) {
+        EXPECT_EQ(WinRatesGame(kLevelWithATip, seed), outcomes[seed - 1]) << "seed " << seed;
+    }
+}
+
+TEST_F(LevelRunnerTest, ARunsGameIsNotKeptToComeBackAsThePlayersOwnAtTheNextLaunch) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    runner->RunActions(Concat(kLevel), 1);
+    ASSERT_TRUE(driver.TryWaitUntil(
+        [] { return GameController::IsInstantiated() && GameController::Instance().State().movesMade >= 3; }, 60));
+    EXPECT_FALSE(PuzzleManager::Instance().LoadSavedPuzzleFromCache());
+}
+
+TEST_F(LevelRunnerTest, ThePanelStandsAtTheTopWhileATipIsLowSoThatTheTipsButtonTakesThePlayersTap) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    EXPECT_FALSE(StandsInTheUpperHalf(*runner));
+    PuzzleDriver puzzle(driver);
+    puzzle.EnterPuzzle(PuzzleIdOfLevel(kLevelWithATip), kLevelWithATip, 1);
+    ASSERT_TRUE(driver.TryWaitUntil(&PuzzleDriver::WaitsForTutorialDialog, 30));
+    EXPECT_TRUE(StandsInTheUpperHalf(*runner));
+    // Fails, naming what took the tap, if the panel lies over the button.
+    puzzle.CloseTutorialDialog();
+    driver.Advance(1);
+    EXPECT_FALSE(StandsInTheUpperHalf(*runner));
 }
 
 TEST_F(LevelRunnerTest, SlowingDownTwiceReturnsToTheRulesetsOwnSpeed) {

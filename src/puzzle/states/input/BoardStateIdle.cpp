@@ -45,8 +45,10 @@ void ShowVIPTutorial() {
     }
 }
 
+/// A game that the level runner plays is the tool's: kept, it would come back as the player's own at the next launch.
 void SaveLevel() {
-    if (!DeveloperSettings::DEBUG_EDITOR_MODE() && GameController::Instance().IsPlaying()) {
+    if (!DeveloperSettings::DEBUG_EDITOR_MODE() && !PuzzleConfig::IsAutoPlay() &&
+        GameController::Instance().IsPlaying()) {
         LevelFlow::Current().SavePuzzleToCache();
         BoostController::Instance().SaveSpentBoosts();
     }
