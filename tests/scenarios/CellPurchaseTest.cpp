@@ -11,6 +11,7 @@
 #include "support/NewPlayerHome.h"
 #include "support/ServiceFixture.h"
 #include "ui/dialogs/MessageViewController.h"
+#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
 namespace {
@@ -68,6 +69,39 @@ TEST_F(CellPurchase, AnIconThatIsYetToPopUpAfterAStoryIsWaitedForAsAFingerWould)
     driver.Run("cell 462003");
     const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
     EXPECT_TRUE(dialog && dialog->Cell() == Cell(kFloor));
+}
+
+/// The parlour's first cell bought and its story skipped: the icons pop up again while the camera on a phone still
+/// eases back from the cell.
+class AnIconJustBack : public CellPurchase {
+protected:
+    /// Waits until the floor's icon shows, and gives it a frame to grow; it is still popping up then.
+    Rect WhereTheFloorsIconPopsUp() {
+        Player().SetCoins(100000);
+        driver.Run("decorate 462001 1");
+        driver.Tap("QuestConversationDialog/Chrome/Safe/Skip");
+        const Ref<CellCTABehaviour> icon = Cell(kFloor)->CTA();
+        driver.WaitUntil([&] { return icon && icon->ScreenRect().width > 0; }, "the floor's icon shows");
+        driver.Step();
+        return icon->ScreenRect();
+    }
+};
+
+TEST_F(AnIconJustBack, TakesATapWhileItStillPopsUp) {
+    OnEachShape([&](DeviceShape) {
+        driver.TapAt(WhereTheFloorsIconPopsUp().Center());
+        driver.Advance(HomeCamera::kFocusSeconds * 2 + Driver::kFrame * 4);
+        const Ptr<DecurseViewController> dialog = Home().ActiveDecurseView();
+        EXPECT_TRUE(dialog && dialog->Cell() == Cell(kFloor)) << "the first tap opens the cell's dialog";
+    });
+}
+
+TEST_F(AnIconJustBack, ATapKeptForTheCameraGoesWithItsIconWhenTheRoomPutsItAway) {
+    driver.TapAt(WhereTheFloorsIconPopsUp().Center());
+    Home().HideAllCTA();
+    driver.Advance(HomeCamera::kFocusSeconds * 2);
+    EXPECT_FALSE(Home().ActiveDecurseView());
+    EXPECT_FALSE(ViewPresentationManager::Instance().IsPresenting()) << "no later dialog is held back";
 }
 
 TEST_F(CellPurchase, TooFewCoinsSayHowManyAreNeededAndSpendNothing) {

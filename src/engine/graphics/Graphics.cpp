@@ -485,7 +485,9 @@ void Blit(Texture& source, RenderTexture* target, const Material* material) {
     }
     shot.list.AddQuads({&source, material, shot.properties.get()}, quad);
     shot.viewport = screen->viewport;
-    shot.clear = CameraClear::Nothing;
+    // The picture stands for its camera's whole drawing, which cleared the depth of what earlier cameras drew: tested
+    // against it, the picture would be hidden wherever those drew something nearer.
+    shot.clear = CameraClear::Depth;
     screen->shots->push_back(std::move(shot));
 }
 

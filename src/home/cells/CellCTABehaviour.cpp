@@ -30,6 +30,8 @@ constexpr std::string_view kIconFolder = "home/cta/UI_Icon_";
 constexpr std::string_view kFallbackAction = "build";
 constexpr float kHeldAtEdgeAlpha = 0.5f;
 constexpr float kPVPRoomScale = 3.0f / 7.0f;
+/// A kept tap waits at most this long for the camera to rest; the rail camera's moves take well under it.
+constexpr float kLongestCameraWaitSeconds = 2.0f;
 /// How far from its centre, in icon heights, the icon's arrow reaches.
 constexpr float kArrowReach = 0.92f;
 /// Set by the HUD over the part of the screen that its buttons leave free.
@@ -323,6 +325,10 @@ void CellCTABehaviour::SetImagesEnabled(bool enabled) {
 }
 
 void CellCTABehaviour::OnDisable() {
+    // A tap still waiting for the camera goes with the icon, as the room has put it away meanwhile.
+    if (std::exchange(_waitingForCamera, false)) {
+        DropTap();
+    }
     SetImagesEnabled(false);
     if (const Ref<TweenController> tween = GetComponentInChildren<TweenController>(true)) {
         tween->Stop();
@@ -336,7 +342,9 @@ void CellCTABehaviour::LateUpdate() {
 
 void CellCTABehaviour::OnTap(const Action<>& tapAction) {
     const Ref<HomeController> home = HomeController::Instance();
-    if (!home || !_cell || _beenTapped || home->GetHomeCameraRig().IsBusy() ||
+    // An icon shows as soon as the room's own camera move has ended, while the rail camera may still be easing back
+    // from a focus: a tap then is kept, and its flight starts once the camera rests.
+    if (!home || !_cell || _beenTapped || home->GetHomeCameraRig().IsAnimating() ||
         ViewPresentationManager::Instance().IsPresenting()) {
         return;
     }
@@ -344,10 +352,48 @@ void CellCTABehaviour::OnTap(const Action<>& tapAction) {
     _tapAction = tapAction;
     _holdsPresentation = true;
     ViewPresentationManager::Instance().Push(Bind(this, &CellCTABehaviour::HoldPresentation));
+    if (home->GetHomeCameraRig().IsBusy()) {
+        _waitingForCamera = true;
+        StartCoroutine(FlyOnceTheCameraRests());
+        return;
+    }
+    Fly();
+}
+
+Routine CellCTABehaviour::FlyOnceTheCameraRests() {
+    float waited = 0;
+    const auto busy = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home && home->GetHomeCameraRig().IsBusy();
+    };
+    while (busy() && waited < kLongestCameraWaitSeconds) {
+        waited += Time::DeltaTime();
+        co_yield NextFrame();
+    }
+    _waitingForCamera = false;
+    if (busy()) {
+        DropTap();
+        co_return;
+    }
+    Fly();
+}
+
+void CellCTABehaviour::Fly() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        DropTap();
+        return;
+    }
     home->GetHomeCameraRig().SmartFocusCTA(_cell, Bind(this, &CellCTABehaviour::FocusEnded));
     if (!home->GetHomeCameraRig().IsBusy()) {
         FocusEnded();
     }
+}
+
+void CellCTABehaviour::DropTap() {
+    ReleasePresentation();
+    _tapAction = {};
+    _beenTapped = false;
 }
 
 void CellCTABehaviour::FocusEnded() {

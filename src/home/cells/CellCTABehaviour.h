@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 
@@ -30,8 +31,8 @@ public:
     Vec3 Anchor() const { return _anchor.value_or(GetTransform()->Position()); }
     /// Where the icon lies on screen, in pixels from the bottom left; empty when it is hidden or behind the camera.
     Rect ScreenRect() const;
-    /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A second tap during the
-    /// flight is ignored.
+    /// Flies the camera to the icon, hides the HUD and the icons, then runs `tapAction`. A tap while the rail camera
+    /// still eases back from a focus waits for it to rest. A second tap during the flight is ignored.
     void OnTap(const Action<>& tapAction);
     /// An icon held at a screen edge points the way to its cell, and fades: -1 to the left, 1 to the right, 0 not.
     void SetPortraitArrowDirection(float direction);
@@ -52,7 +53,11 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnObjectTapEnded(Ref<Object> tapped);
+    Routine FlyOnceTheCameraRests();
+    void Fly();
     void FocusEnded();
+    /// Forgets an accepted tap that will not fly.
+    void DropTap();
     /// Holds the presentation queue during the flight to the icon, so that no other view opens meanwhile.
     void HoldPresentation() {}
     void ReleasePresentation();
@@ -65,6 +70,8 @@ private:
     std::string _ctaAction;
     Action<> _tapAction;
     bool _beenTapped = false;
+    /// Set while an accepted tap waits for the camera to rest; the wait ends with the icon's object.
+    bool _waitingForCamera = false;
     /// Where the icon stands in the room; it is drawn there, or as near as the screen's safe zone allows.
     std::optional<Vec3> _anchor;
     Ref<SpriteRenderer> _leftArrow;

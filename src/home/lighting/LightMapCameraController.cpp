@@ -16,6 +16,11 @@ void LightMapCameraController::Awake() {
     if (!_lightMapCamera) {
         _lightMapCamera = GetGameObject()->GetComponent<Camera>();
     }
+    // The camera draws only when asked, into its map. Left on until its map is set up, it would draw the room as the
+    // light sees it onto the screen, under the room's own camera, or in its place while that shows a held picture.
+    if (_lightMapCamera) {
+        _lightMapCamera->SetEnabled(false);
+    }
 }
 
 void LightMapCameraController::SetDisabled(bool disabled) {

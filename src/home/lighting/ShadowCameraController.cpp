@@ -18,6 +18,11 @@ void ShadowCameraController::Awake() {
     if (!_shadowCamera) {
         _shadowCamera = GetGameObject()->GetComponent<Camera>();
     }
+    // The camera draws only when asked, into its map. Left on until its map is set up, it would draw the room as the
+    // light sees it onto the screen, under the room's own camera, or in its place while that shows a held picture.
+    if (_shadowCamera) {
+        _shadowCamera->SetEnabled(false);
+    }
 }
 
 void ShadowCameraController::SetDisabled(bool disabled) {

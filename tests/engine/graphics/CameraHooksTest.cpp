@@ -1,5 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -60,6 +62,34 @@ TEST(CameraHooks, RunInOrderAndMayDrawAnotherCameraOrTurnItOff) {
     // Drawn once by the hook; turned off before its own turn, it is not drawn again.
     EXPECT_FALSE(map->IsActiveAndEnabled());
     EXPECT_EQ(map->targetTexture->GetPixel(4, 4), Color::FromBytes(255, 0, 0));
+}
+
+TEST(CameraHooks, AnImageStepsPictureCoversWhatAnEarlierCameraDrewNearer) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    // An earlier camera that sees a white wall close in front of it, as a camera left behind by another scene may.
+    const Ref<GameObject> wall = GameObject::Create("Wall");
+    wall->GetTransform()->SetLocalScale({100, 100, 1});
+    const Ref<MeshRenderer> renderer = wall->AddComponent<MeshRenderer>();
+    Ptr<Material> white = New<Material>();
+    white->SetMainTexture(Texture::White());
+    white->blend = BlendMode::Opaque;
+    renderer->SetSharedMaterial(white);
+    const Ref<GameObject> behind = GameObject::Create("Behind");
+    behind->GetTransform()->SetPosition({0, 0, -1});
+    const Ref<Camera> earlier = behind->AddComponent<Camera>();
+    earlier->depth = -1;
+
+    const Ref<GameObject> main = GameObject::Create("Main");
+    main->GetTransform()->SetPosition({0, 0, 10});
+    const Ref<Camera> camera = main->AddComponent<Camera>();
+    camera->backgroundColor = Color::FromBytes(0, 255, 0);
+    camera->cullingMask = 0;
+    main->AddComponent<Hooks>()->takesImage = true;
+
+    const Bitmap picture = Graphics::CaptureScreen(0.1f);
+    const uint8_t* middle = picture.At(picture.Width() / 2, picture.Height() / 2);
+    EXPECT_GT(static_cast<int>(middle[1]), 200) << "the picture shows";
+    EXPECT_LT(static_cast<int>(middle[0]), 50) << "not the earlier camera's wall";
 }
 
 } // namespace

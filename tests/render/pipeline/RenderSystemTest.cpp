@@ -308,5 +308,25 @@ TEST(RoomDiorama, IsDrawnInDepthAndItsPiecesCastShadows) {
     CoreRenderer::SetSuspendLightAndShadowMap(false);
 }
 
+TEST(RoomDiorama, AFirstPictureDrawnWhilePausedIsTheRoomAsItsCameraSeesIt) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    ASSERT_TRUE(Scenes::LoadNow("RoomDiorama"));
+    RenderSystem::ConvertSceneToRenderSystem();
+    test::StepFrames(2);
+    const Ref<GameObject> shadow = GameObject::Find("ShadowCamera");
+    ASSERT_TRUE(shadow);
+    EXPECT_FALSE(shadow->GetComponent<Camera>()->IsActiveAndEnabled()) << "the light's camera draws only its map";
+    // As behind the exit dialog: the room is paused before anything was drawn.
+    CoreRenderer::SetPaused(true);
+    const Bitmap held = Graphics::CaptureScreen(0.25f);
+    CoreRenderer::SetPaused(false);
+    test::StepFrames(1);
+    const Bitmap live = Graphics::CaptureScreen(0.25f);
+    // The held picture may miss a little of the shadows, which are drawn the frame after; the room seen from elsewhere
+    // differs over much of the screen.
+    EXPECT_LT(ShareDarker(held, live), 0.05f);
+    EXPECT_LT(ShareDarker(live, held), 0.05f);
+}
+
 } // namespace
 } // namespace velmora
