@@ -3,6 +3,7 @@
 #include "services/Hooks.h"
 #include "services/time/TimeUtils.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora::TimeUtils {
@@ -84,14 +85,18 @@ std::string FormatAbbreviatedHour(int hours) {
 }
 
 std::string FormatShortTimeString(int remainingSeconds) {
-    std::string text;
+    std::vector<std::string> parts;
     for (const Unit& unit : {Hours, Minutes, Seconds}) {
         if (remainingSeconds >= unit.seconds) {
-            text += Localised(unit.shortKey, remainingSeconds / unit.seconds);
+            parts.push_back(Localised(unit.shortKey, remainingSeconds / unit.seconds));
         }
         remainingSeconds %= unit.seconds;
     }
-    return text;
+    // "1h30m" runs its parts together; a language that sets its unit apart from the number, as in "1 Std", would
+    // run one part's unit into the next one's number, so there the parts keep a space between them.
+    const bool spaced =
+        std::ranges::any_of(parts, [](const std::string& part) { return part.find(' ') != std::string::npos; });
+    return Join(parts, spaced ? " " : "");
 }
 
 std::string FormatInShortHMS(int remainingSeconds) {

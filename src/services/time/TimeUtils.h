@@ -86,11 +86,11 @@ std::string FormatInHM(int remainingSeconds);
 std::string FormatInMS(int remainingSeconds);
 /// "2 days", or under a day "23:59:59"
 std::string FormatDayOrHMSString(int remainingSeconds);
-/// "1h", "2hrs"
+/// "1h", "2h", as a countdown writes its hours
 std::string FormatInShortHours(int hours);
-/// "1,000hr"
+/// "1,000h", the count written with group separators
 std::string FormatAbbreviatedHour(int hours);
-/// "1h2m5s", without the units that are zero
+/// "1h2m5s", without the units that are zero; "1 Std 2 Min" in a language that sets a unit apart from its number
 std::string FormatShortTimeString(int remainingSeconds);
 /// "1h 2m " or "2m 5s ", with a space after every unit
 std::string FormatInShortHMS(int remainingSeconds);
