@@ -1,7 +1,6 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/assets/Package.h"
-#include "engine/core/ParallelFor.h"
 #include "engine/graphics/PackedPicture.h"
 #include "engine/graphics/QualitySettings.h"
 
@@ -27,15 +26,6 @@ struct LevelFramebuffers {
 };
 
 Global<LevelFramebuffers> levelFramebuffers;
-
-/// Makes the pictures of the patches side by side, each on a core of its own. A page of an atlas that is drawn again
-/// after it was handed back makes every picture that is placed on it within one frame.
-template <class Patches>
-std::vector<Bitmap> ProduceAll(const Patches& patches) {
-    std::vector<Bitmap> pictures(patches.size());
-    ParallelFor(patches.size(), [&](size_t index) { pictures[index] = patches[index].produce(); });
-    return pictures;
-}
 
 /// Puts back the framebuffers and the tests of the picture being drawn, which a texture may be brought up to date in
 /// the middle of.
@@ -182,16 +172,12 @@ Bitmap Texture::PixelsIn(glm::ivec2 corner, glm::ivec2 size) {
 void Texture::ResolvePixels() {
     if (_pixels.IsEmpty()) {
         _pixels = Bitmap(_width, _height, _format);
-        const std::vector<Bitmap> sources = ProduceAll(_sources);
-        for (size_t index = 0; index < sources.size(); ++index) {
-            _pixels.Paste(_sources[index].x, _sources[index].y, sources[index]);
+        for (const Patch& source : _sources) {
+            _pixels.Paste(source.x, source.y, source.produce());
         }
     }
-    std::vector<Patch> patches = std::exchange(_patches, {});
-    const std::vector<Bitmap> pictures = ProduceAll(patches);
-    for (size_t index = 0; index < patches.size(); ++index) {
-        Patch& patch = patches[index];
-        const Bitmap& pixels = pictures[index];
+    for (Patch& patch : std::exchange(_patches, {})) {
+        const Bitmap pixels = patch.produce();
         _pixels.Paste(patch.x, patch.y, pixels);
         MarkChanged(patch.x, patch.y, pixels.Width(), pixels.Height());
         if (!_painted) {
@@ -336,11 +322,8 @@ void Texture::Bind() {
 }
 
 void Texture::UploadPatches() {
-    std::vector<Patch> patches = std::exchange(_patches, {});
-    const std::vector<Bitmap> pictures = ProduceAll(patches);
-    for (size_t index = 0; index < patches.size(); ++index) {
-        Patch& patch = patches[index];
-        const Bitmap& pixels = pictures[index];
+    for (Patch& patch : std::exchange(_patches, {})) {
+        const Bitmap pixels = patch.produce();
         const glm::ivec2 corner(patch.x, patch.y);
         const glm::ivec2 size =
             glm::min(glm::ivec2(pixels.Width(), pixels.Height()), glm::ivec2(_width, _height) - corner);
