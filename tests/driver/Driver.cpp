@@ -19,6 +19,7 @@
 #include "engine/text/TextBody.h"
 #include "ui/views/ViewRoles.h"
 
+#include <chrono>
 #include <iostream>
 
 namespace velmora {
@@ -89,7 +90,13 @@ void Driver::Step(int frames) {
         if (!PendingWork::WaitForAll(kLongestPendingWork)) {
             throw DriverError("a task or request never finished");
         }
+        if (!_afterEachFrame) {
+            FrameLoop::Step(kFrame);
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
         FrameLoop::Step(kFrame);
+        _afterEachFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

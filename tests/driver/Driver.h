@@ -55,6 +55,11 @@ public:
     void Step(int frames = 1);
     /// After that many more frames, the next step throws DriverInterrupted; without a count, steps go on.
     void InterruptAfter(std::optional<int> frames) { _framesBeforeInterrupt = frames; }
+    /// Called after each frame that a step runs, with the milliseconds of real time that the frame took; where the
+    /// screen is to be drawn as a window would draw it.
+    void AfterEachFrame(std::function<void(double milliseconds)> afterEachFrame) {
+        _afterEachFrame = std::move(afterEachFrame);
+    }
     void Advance(double seconds);
     /// False when the condition still does not hold after that much time.
     [[nodiscard]] bool TryWaitUntil(const std::function<bool()>& condition, double limitSeconds);
@@ -102,6 +107,7 @@ private:
     bool _launched = false;
     bool _killed = false;
     std::optional<int> _framesBeforeInterrupt;
+    std::function<void(double milliseconds)> _afterEachFrame;
 };
 
 } // namespace velmora
