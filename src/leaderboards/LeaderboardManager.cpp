@@ -455,7 +455,8 @@ void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& eve
             Instance().AddClientEvent("join", *event, *record, board);
             record->bucketID = board->bucketID;
             record->league = board->league;
-            if (record->version <= 1) {
+            // A board that tells no end leaves the event's own.
+            if (record->version <= 1 && board->endTime > 0) {
                 record->endTime = board->endTime;
             }
             LeaderboardAPI::Instance().OnLeaderboardReceivedFromAPI(board);

@@ -94,6 +94,15 @@ TEST_F(LeaderboardListenerTest, ANewcomerIsAddedAndUpdatesOfOtherBoardsOrUnchang
     EXPECT_EQ(Order()[0], "u20:6") << "not ready while the socket is down";
 }
 
+TEST_F(LeaderboardListenerTest, RankingsThatLeaveOutRepeatOrMistakeRowsKeepEveryRowOnce) {
+    const std::vector<int> rankings[] = {{21}, {21, 21, 20, 20, 7, 7}, {99, 21, 20}, {}};
+    for (int i = 0; i < std::ssize(rankings); ++i) {
+        Push(Update(21, 9 + i, rankings[i]));
+        EXPECT_EQ(Order(), (std::vector<std::string>{Concat("u21:", 9 + i), "u20:6", "u7:4"})) << i;
+        EXPECT_EQ(record->cachedLeaderboard->entries, listener->Leaderboard()->entries);
+    }
+}
+
 TEST_F(LeaderboardListenerTest, ARemovedListenerLeavesTheSocketAndLeavesTheNextRoundsRecordAlone) {
     LeaderboardAPI::Instance().RemoveListener(event->id);
     const Ptr<UserLeaderboardEventMessage> next = Enter(*event);

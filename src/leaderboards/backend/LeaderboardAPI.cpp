@@ -33,6 +33,30 @@ bool HoldsMe(const ScoreLeaderboard& board) {
     return board.FindMe(Tracker::UserID()) != nullptr;
 }
 
+/// The board of a reply, when it is the event's: a board of another event would be written into that event's record.
+/// It is kept with one row a player and ranked by the kind's own rule, so that no place shown comes from the wire.
+Ptr<ScoreLeaderboard> BoardOf(const Reply& reply, int eventID) {
+    const Ptr<ScoreLeaderboard> board = Success(reply) ? reply->leaderboard : nullptr;
+    if (!board || board->eventID != eventID) {
+        return nullptr;
+    }
+    std::set<std::string> seen;
+    std::erase_if(board->entries, [&](const Ptr<ScoreLeaderboardEntry>& entry) {
+        return !entry || (!entry->userID.empty() && !seen.insert(entry->userID).second);
+    });
+    const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(eventID);
+    const Ptr<UserLeaderboardEventMessage> record = event ? LeaderboardEvent::UserEvent(*event) : nullptr;
+    const LeaderboardMetaData& kind = event ? LeaderboardEvent::MetaData(*event) : LeaderboardMetaData::Get("");
+    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
+    const std::string name = profile ? profile->name : "";
+    if (kind.UsesLegacyAutoJoin || !record || record->version < 2) {
+        board->PatchScoreLeaderboardV1(-1, Tracker::UserID(), name);
+    } else {
+        board->PatchScoreLeaderboardV2(kind.AllowTiesWhenDeterminingRank, Tracker::UserID(), name);
+    }
+    return board;
+}
+
 void Post(const std::string& endpoint, const KorrinRequest& form, Action<Reply> callback) {
     Tracker::Instance().ExecuteParallelRequest<ScoreLeaderboardResponseJson>(endpoint, form, std::move(callback));
 }
@@ -40,7 +64,7 @@ void Post(const std::string& endpoint, const KorrinRequest& form, Action<Reply> 
 /// Answers a load: a board without the player is no answer.
 void AnswerLoad(const Reply& reply, int eventID, const char* context, const char* notFound,
                 const LeaderboardHandler& handler) {
-    const Ptr<ScoreLeaderboard> board = Success(reply) ? reply->leaderboard : nullptr;
+    const Ptr<ScoreLeaderboard> board = BoardOf(reply, eventID);
     if (board && !board->entries.empty()) {
         if (HoldsMe(*board)) {
             return handler.InvokeIfSet(true, board);
@@ -98,8 +122,8 @@ void LeaderboardAPI::JoinLeaderboardV1(int eventID, int endTime, int revenue, in
     form.AddField("level", level);
     form.AddField("score", score);
     Post(JoinLeaderboardEndpointV1, form, [eventID, handler](Reply reply) {
-        if (Success(reply) && reply->leaderboard) {
-            return handler.InvokeIfSet(true, reply->leaderboard);
+        if (const Ptr<ScoreLeaderboard> board = BoardOf(reply, eventID)) {
+            return handler.InvokeIfSet(true, board);
         }
         ReportError(Format("JoinLeaderboard {0}", eventID), reply);
         handler.InvokeIfSet(false, nullptr);
@@ -137,12 +161,12 @@ void LeaderboardAPI::JoinLeaderboardV2(const LeaderboardEventMessage& event, int
     form.AddField("history", std::clamp(history, -kSentHistoryRange, kSentHistoryRange));
     const int eventID = event.id;
     Post(JoinLeaderboardEndpointV2, form, [eventID, handler](Reply reply) {
-        if (Success(reply) && reply->leaderboard) {
+        if (const Ptr<ScoreLeaderboard> board = BoardOf(reply, eventID)) {
             if (const Ptr<LeaderboardListener> listener = Instance().GetListener(eventID)) {
-                listener->SetLeague(reply->leaderboard->league);
-                listener->SetBucket(reply->leaderboard->bucketID);
+                listener->SetLeague(board->league);
+                listener->SetBucket(board->bucketID);
             }
-            return handler.InvokeIfSet(true, reply->leaderboard);
+            return handler.InvokeIfSet(true, board);
         }
         ReportError(Format("JoinLeaderboard {0}", eventID), reply);
         handler.InvokeIfSet(false, nullptr);

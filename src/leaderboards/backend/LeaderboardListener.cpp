@@ -44,14 +44,21 @@ void CopyMember(ScoreLeaderboardEntry& row, const SocketLeaderboardMemberUpdateM
     row.latestPurchasedSeasonID = update.latestPurchasedSeasonID;
 }
 
-/// The rows in the backend's order, by numeric id.
+/// The rows in the backend's order, by numeric id. An id named twice counts once, and rows that the order leaves out
+/// follow it as they stood, so that no row, the player's least of all, drops off the board.
 void Reorder(ScoreLeaderboard& board, const std::vector<int>& rankings) {
     std::vector<Ptr<ScoreLeaderboardEntry>> ordered;
     for (const int userID : rankings) {
-        if (const Ptr<ScoreLeaderboardEntry> row = board.FindByNumericID(userID)) {
-            ordered.push_back(row);
-        } else {
+        const Ptr<ScoreLeaderboardEntry> row = board.FindByNumericID(userID);
+        if (!row) {
             Log::Error("LeaderboardAPI.OnMessageReceived: Cannot find entry for userID {0}", userID);
+        } else if (std::ranges::find(ordered, row) == ordered.end()) {
+            ordered.push_back(row);
+        }
+    }
+    for (const Ptr<ScoreLeaderboardEntry>& row : board.entries) {
+        if (std::ranges::find(ordered, row) == ordered.end()) {
+            ordered.push_back(row);
         }
     }
     board.entries = std::move(ordered);
