@@ -10,6 +10,7 @@ velmora_layer(driver tests/driver EXCLUDE "/tests/driver/main/" LIBRARIES test-p
 velmora_program(velmora-driver tests/driver/main LAYERS ${WHOLE_GAME} driver)
 velmora_program(velmora-soak tests/programs/soak LAYERS ${WHOLE_GAME} driver)
 velmora_program(velmora-winrates tests/programs/winrates LAYERS ${WHOLE_GAME} driver)
+velmora_program(velmora-racepaces tests/programs/racepaces LAYERS ${LOWER_LAYERS})
 velmora_program(velmora-benchmarks benchmarks LAYERS ${WHOLE_GAME} driver benchmark::benchmark)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)

@@ -169,6 +169,44 @@ TEST_F(BackendTest, ABoardAnswersOnlyItsOwnPlayersAndUnreadableSocialDataSpoilsN
     EXPECT_EQ(Post("v1/data", With(With(Player(9), phone), {{"socialData", "{not json"}}))["success"], Json(true));
 }
 
+TEST_F(BackendTest, ALegacyBoardIsOneAPlayerWhateverTheJoinsSendAndHoldsOnlyScoresItCanCount) {
+    const Fields phone = SessionOf(kPhone, 50);
+    const int64_t now = Clock::UnixSeconds();
+    const auto join = [&](int event, int64_t score, int64_t endTime) {
+        const Fields fields = {{"eventID", Concat(event)},
+                               {"endTime", Concat(endTime)},
+                               {"revenue", "0"},
+                               {"level", "50"},
+                               {"score", Concat(score)}};
+        return Post("v1/leaderboard/join", With(fields, phone));
+    };
+    const auto myScore = [](const Json& reply) {
+        for (const Json& row : reply["leaderboard"]["entries"].Elements()) {
+            if (row["name"].To<std::string>().empty()) {
+                return row["score"].To<int64_t>();
+            }
+        }
+        return int64_t{-1};
+    };
+    const Json first = join(1, 5, now + kDay);
+    ASSERT_EQ(first["success"], Json(true)) << first.ToString();
+    const int bucket = first["leaderboard"]["bucketID"].To<int>();
+    const std::tuple<int64_t, int64_t> scores[] = {{-7, 0}, {int64_t{1} << 40, 2147483647}, {12, 12}};
+    for (const auto& [sent, held] : scores) {
+        const Json again = join(1, sent, now + kDay);
+        EXPECT_EQ(again["leaderboard"]["bucketID"].To<int>(), bucket) << sent;
+        EXPECT_EQ(myScore(again), held) << sent;
+    }
+
+    Clock::Simulate(now + 2 * kDay);
+    const Json ended = join(1, 99, now - 1);
+    EXPECT_EQ(ended["leaderboard"]["bucketID"].To<int>(), bucket) << "the same board after its end";
+    EXPECT_EQ(myScore(ended), 12) << "its result stands";
+    EXPECT_GE(ended["leaderboard"]["newLeague"].To<int>(), 0);
+    EXPECT_EQ(join(2, 0, now + kDay - 1)["success"], Json(false)) << "an event that has ended gets no new board";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM leaderboard_buckets"), 1);
+}
+
 TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
     const Fields sync = With(With(Player(1), SessionOf(kPhone, 1)), {{"events", R"([{"guid":"g1"},{"guid":""}])"}});
     for (int i = 0; i < 2; ++i) {

@@ -8,26 +8,30 @@ namespace {
 constexpr int64_t kStart = 1'800'000'000;
 constexpr int64_t kHour = 3600;
 
-/// When the first rival of the board reaches the goal, playing every turn in order of time.
-int64_t FirstHome(uint64_t seed, const BoardRules& rules) {
+/// When the `nth` rival of the board reaches the goal, playing every turn in order of time.
+int64_t Home(uint64_t seed, const BoardRules& rules, int nth) {
     std::vector<Rival> rivals = Rival::Field(seed, rules, kStart, rules.racers - 1);
+    int home = 0;
     for (;;) {
-        Rival& next = *std::ranges::min_element(rivals, {}, &Rival::nextTime);
+        Rival& next = *std::ranges::min_element(rivals, {}, [&](const Rival& rival) {
+            return rules.HasFinished(rival.score) ? std::numeric_limits<int64_t>::max() : rival.nextTime;
+        });
         const int64_t time = next.nextTime;
         next.PlayTurn(seed, rules, 1);
-        if (next.score >= rules.goal) {
+        if (rules.HasFinished(next.score) && ++home == nth) {
             return time;
         }
     }
 }
 
-/// The share of boards on which a player who needs `playerTime` to reach the goal is first home.
-double ShareWon(std::string_view type, int league, int64_t playerTime) {
+/// The share of boards on which a player who needs `playerTime` to reach the goal is home before the rival that would
+/// take the place.
+double ShareWon(std::string_view type, int league, int place, int64_t playerTime) {
     constexpr int kBoards = 400;
     int won = 0;
     for (uint64_t board = 1; board <= kBoards; ++board) {
         const uint64_t seed = BoardSeed(42, static_cast<int64_t>(board));
-        won += FirstHome(seed, BoardRules::For(type, league, seed)) > kStart + playerTime ? 1 : 0;
+        won += Home(seed, BoardRules::For(type, league, seed), place) > kStart + playerTime ? 1 : 0;
     }
     return static_cast<double>(won) / kBoards;
 }
@@ -67,22 +71,25 @@ TEST(LeaderboardRivals, AKeenPlayerUsuallyWinsARaceAndACasualOneSometimes) {
     struct Case {
         const char* type;
         int round;
+        int place;
         int64_t keen;
         int64_t casual;
     };
-    // A keen player wins a level about every four minutes; a casual one drops in now and then.
+    // Fifteen wins take a keen player two sessions, about seven hours, and one who wins half the time a third; one who
+    // drops in now and then needs two days. A streak is raced within a session.
     const Case cases[] = {
-        {"leaderboard_total_wins_v2", 0, kHour, 6 * kHour},
-        {"leaderboard_round_streak_v2", 0, 15 * 60, 45 * 60},
-        {"leaderboard_round_streak_v2", 2, 40 * 60, 4 * kHour},
+        {"leaderboard_total_wins_v2", 0, 1, 7 * kHour, 16 * kHour},
+        {"leaderboard_total_wins_v2", 0, 3, 16 * kHour, 40 * kHour},
+        {"leaderboard_round_streak_v2", 0, 1, 15 * 60, 45 * 60},
+        {"leaderboard_round_streak_v2", 2, 1, 40 * 60, 4 * kHour},
     };
     for (const Case& c : cases) {
-        const double keen = ShareWon(c.type, c.round, c.keen);
-        const double casual = ShareWon(c.type, c.round, c.casual);
-        EXPECT_GT(keen, 0.6) << c.type << " round " << c.round;
-        EXPECT_LT(keen, 0.98) << c.type << " round " << c.round;
-        EXPECT_GT(casual, 0.02) << c.type << " round " << c.round;
-        EXPECT_LT(casual, 0.4) << c.type << " round " << c.round;
+        const double keen = ShareWon(c.type, c.round, c.place, c.keen);
+        const double casual = ShareWon(c.type, c.round, c.place, c.casual);
+        EXPECT_GT(keen, 0.6) << c.type << " round " << c.round << " place " << c.place;
+        EXPECT_LT(keen, 0.98) << c.type << " round " << c.round << " place " << c.place;
+        EXPECT_GT(casual, 0.02) << c.type << " round " << c.round << " place " << c.place;
+        EXPECT_LT(casual, 0.4) << c.type << " round " << c.round << " place " << c.place;
     }
 }
 

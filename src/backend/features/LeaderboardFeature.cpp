@@ -8,6 +8,8 @@
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "messages/leaderboards/SocialDataJson.h"
 
+#include <limits>
+
 namespace velmora::backend {
 namespace {
 
@@ -99,6 +101,16 @@ std::optional<Bucket> FindBucket(Database& database, int64_t id) {
     return ReadBucket(rows);
 }
 
+/// The player's latest board of the event, in any league and whether or not it is over.
+std::optional<Bucket> FindLatestBucket(Call& call, AccountId account, int64_t event, int version) {
+    Rows rows = call.database.Query(
+        "SELECT b.id, b.event, b.event_type, b.version, b.league, b.start_time, b.end_time, b.decided_time "
+        "FROM leaderboard_buckets b JOIN leaderboard_members m ON m.bucket = b.id "
+        "WHERE m.account = ? AND b.event = ? AND b.version = ? ORDER BY b.id DESC LIMIT 1",
+        account, event, version);
+    return ReadBucket(rows);
+}
+
 /// The player's latest board of the event in the league, while it is still being played.
 std::optional<Bucket> FindOpenBucket(Call& call, AccountId account, int64_t event, int league) {
     Rows rows = call.database.Query(
@@ -142,16 +154,15 @@ void WriteRival(Database& database, int64_t bucket, const Member& member) {
                      member.pushedScore, bucket, member.userID);
 }
 
-/// Racers at the goal, or for a race won by the first to reach it, any.
-bool IsDecided(const BoardRules& rules, const std::vector<Member>& members) {
-    if (rules.goal == 0) {
-        return false;
+std::vector<Racer> RacersOf(std::vector<Member>& members) {
+    std::vector<Racer> racers;
+    for (Member& member : members) {
+        racers.push_back({.row = &member.rival, .plays = !member.account});
     }
-    const auto finished = std::ranges::count_if(members, [&](const Member& m) { return m.rival.score >= rules.goal; });
-    return finished >= rules.finishers;
+    return racers;
 }
 
-/// Plays the rivals' turns, in the order of their times, up to now or the board's end, and stops a decided race.
+/// Plays the rivals' turns up to now or the board's end, and stops a decided race.
 void PlayRivals(Database& database, const RivalSettings& settings, Bucket& bucket, std::vector<Member>& members,
                 int64_t now) {
     if (bucket.decidedTime != 0) {
@@ -159,27 +170,11 @@ void PlayRivals(Database& database, const RivalSettings& settings, Bucket& bucke
     }
     const uint64_t seed = BoardSeed(settings.seed, bucket.id);
     const BoardRules rules = BoardRules::For(bucket.eventType, bucket.league, seed);
-    const int64_t until = std::min(now, bucket.endTime);
+    std::vector<Racer> racers = RacersOf(members);
     std::set<size_t> moved;
-    while (!IsDecided(rules, members)) {
-        Member* next = nullptr;
-        for (Member& member : members) {
-            const bool plays = !member.account && (rules.goal == 0 || member.rival.score < rules.goal);
-            if (plays && member.rival.nextTime <= until && (!next || member.rival.nextTime < next->rival.nextTime)) {
-                next = &member;
-            }
-        }
-        if (!next) {
-            break;
-        }
-        const int64_t time = next->rival.nextTime;
-        next->rival.PlayTurn(seed, rules, settings.pace);
-        moved.insert(static_cast<size_t>(next - members.data()));
-        if (IsDecided(rules, members)) {
-            bucket.decidedTime = time;
-        }
-    }
-    if (bucket.decidedTime == 0 && IsDecided(rules, members)) {
+    bucket.decidedTime = PlayTurns(seed, rules, settings.pace, racers, std::min(now, bucket.endTime), moved);
+    // A race that the players' own scores decided ends when it is first seen so.
+    if (bucket.decidedTime == 0 && IsDecided(rules, racers)) {
         bucket.decidedTime = now;
     }
     for (const size_t index : moved) {
@@ -188,18 +183,13 @@ void PlayRivals(Database& database, const RivalSettings& settings, Bucket& bucke
     database.Execute("UPDATE leaderboard_buckets SET decided_time = ? WHERE id = ?", bucket.decidedTime, bucket.id);
 }
 
-/// Highest score first; among equal scores, whoever got there first.
 std::vector<const Member*> Standings(const std::vector<Member>& members) {
     std::vector<const Member*> order;
     for (const Member& member : members) {
         order.push_back(&member);
     }
-    std::ranges::stable_sort(order, [](const Member* x, const Member* y) {
-        if (x->rival.score != y->rival.score) {
-            return x->rival.score > y->rival.score;
-        }
-        return x->rival.scoredTime < y->rival.scoredTime;
-    });
+    std::ranges::stable_sort(order,
+                             [](const Member* x, const Member* y) { return Rival::RanksAbove(x->rival, y->rival); });
     return order;
 }
 
@@ -272,7 +262,13 @@ Reply BoardReply(Call& call, Bucket bucket, AccountId account, bool finish) {
     return reply;
 }
 
-void SetPlayerScore(Call& call, int64_t bucket, AccountId account, int64_t score) {
+/// A score as a board holds one: never below 0, and within what the game's boards count.
+int64_t BoardScore(int64_t score) {
+    return std::clamp<int64_t>(score, 0, std::numeric_limits<int32_t>::max());
+}
+
+void SetPlayerScore(Call& call, int64_t bucket, AccountId account, int64_t sent) {
+    const int64_t score = BoardScore(sent);
     call.database.Execute("UPDATE leaderboard_members SET score = ?, scored_time = CASE WHEN score = ? THEN "
                           "scored_time ELSE ? END WHERE bucket = ? AND account = ?",
                           score, score, call.now, bucket, account);
@@ -289,8 +285,8 @@ Bucket CreateBucket(Call& call, AccountId account, int64_t event, std::string ev
     const uint64_t seed = BoardSeed(call.rivals.seed, bucket.id);
     const BoardRules rules = BoardRules::For(bucket.eventType, league, seed);
     if (version >= 2) {
-        // A race starts with the player; a board ranked at its end has been played for a day already.
-        bucket.startTime = rules.race == BoardRules::Race::None ? call.now - rules.length / 2 : call.now;
+        // A race starts with the player; a board ranked at its end has been played for a while already.
+        bucket.startTime = rules.race == BoardRules::Race::None ? call.now - rules.headStart : call.now;
         bucket.endTime = call.now + rules.length;
     } else {
         // A legacy board began before the player qualified for it, and its rivals have been playing since.
@@ -308,7 +304,7 @@ Bucket CreateBucket(Call& call, AccountId account, int64_t event, std::string ev
     }
     call.database.Execute("INSERT INTO leaderboard_members (bucket, user_id, account, name, avatar, season, score, "
                           "scored_time, pushed_score) VALUES (?, ?, ?, '', '', 0, ?, ?, 0)",
-                          bucket.id, account, account, score, call.now);
+                          bucket.id, account, account, BoardScore(score), call.now);
     return bucket;
 }
 
@@ -316,12 +312,20 @@ Reply JoinV1(Call& call) {
     const AccountId account = call.SignedInAccount();
     const int64_t event = call.IntegerField("eventID");
     const int64_t score = call.IntegerField("score");
-    const int league = StoredLeague(call.database, account);
-    std::optional<Bucket> bucket = FindOpenBucket(call, account, event, league);
+    // A legacy event is one board a player: a join sent again, even after the board's end, gets that board back, and
+    // its result and prize stay the one.
+    std::optional<Bucket> bucket = FindLatestBucket(call, account, event, 1);
     if (!bucket) {
-        bucket = CreateBucket(call, account, event, kLegacyType, 1, league, call.IntegerField("endTime"), score);
+        const int64_t endTime = call.IntegerField("endTime");
+        if (endTime > 0 && endTime <= call.now) {
+            throw RequestError("This leaderboard has ended");
+        }
+        const int league = StoredLeague(call.database, account);
+        bucket = CreateBucket(call, account, event, kLegacyType, 1, league, endTime, score);
     }
-    SetPlayerScore(call, bucket->id, account, score);
+    if (!bucket->IsOver(call.now)) {
+        SetPlayerScore(call, bucket->id, account, score);
+    }
     RecordStandings(call, account);
     return BoardReply(call, *bucket, account, false);
 }
@@ -345,12 +349,18 @@ Reply JoinV2(Call& call) {
     const int64_t event = call.IntegerField("eventID");
     const int64_t score = call.IntegerField("score");
     const int league = std::clamp(static_cast<int>(call.IntegerField("tier")), 0, kTopLeague);
+    // A race is raced again once it is over; a board ranked at its end is one a player, as the legacy boards are.
     std::optional<Bucket> bucket = FindOpenBucket(call, account, event, league);
+    if (!bucket && BoardRules::For(type, league, 0).race == BoardRules::Race::None) {
+        bucket = FindLatestBucket(call, account, event, 2);
+    }
     if (!bucket) {
         bucket = CreateBucket(call, account, event, type, 2, league, 0, score);
     }
     RecordStandings(call, account);
-    SetPlayerScore(call, bucket->id, account, score);
+    if (!bucket->IsOver(call.now)) {
+        SetPlayerScore(call, bucket->id, account, score);
+    }
     return BoardReply(call, *bucket, account, false);
 }
 

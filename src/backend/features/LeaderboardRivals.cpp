@@ -11,8 +11,8 @@ namespace {
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay = 24 * kHour;
 
-/// The names are as players type them: some with marks that a rich-text renderer would take as tags, some written
-/// right to left.
+/// The names are as players of the game's ten languages type them, in their own letters: some with marks that a
+/// rich-text renderer would take as tags, some written right to left.
 constexpr std::array kNames = {
     "Maya",    "Gran Ellie", "Tomás",       "Aiko",     "Priya",     "Jonas_88", "Nana Rose",   "Olek",    "Fatima",
     "Bea",     "Luca",       "Ingrid",      "Kofi",     "SunnyDays", "Mateo",    "Hana",        "Wren",    "Dario",
@@ -22,6 +22,9 @@ constexpr std::array kNames = {
     "Ola",     "Quinn",      "Remy",        "Tess",     "Uma",       "Vikram",   "Willa",       "Yara",    "Zev",
     "TeaTime", "CozyCorner", "GardenGnome", "Aunt May", "Lou & Jo",  "Sam <3",   "<b>Bea</b>",  "ليلى",    "נועה",
     "Björn",   "Mrs. Patel", "Kiki",        "Dmitri",   "Lupe",      "Anouk",    "Grandpa Joe", "Meiling", "Stella*",
+    "さくら",  "ゆうと",     "はるか",      "민지",     "지훈",      "서연맘",   "小雨",        "美玲",    "阿杰",
+    "雅婷",    "João",       "Ana Luísa",   "Thiago",   "Giulia",    "Matteo",   "Nonna Pia",   "Lucía",   "Javi",
+    "Élodie",  "Mathieu",    "Jürgen",      "Lena_M",
 };
 
 /// The avatars that every player has from the start.
@@ -64,17 +67,21 @@ Pace PaceOf(uint64_t seed, int index, const BoardRules& rules) {
     const auto interval = [&](int64_t fastest, int64_t slowest) {
         return static_cast<int64_t>(std::llround(static_cast<double>(fastest) + speed * double(slowest - fastest)));
     };
+    // As many rivals take each doubling of the time between levels: there are keen players and occasional ones.
+    const auto spreadInterval = [&](int64_t fastest, int64_t slowest) {
+        return static_cast<int64_t>(std::llround(double(fastest) * std::pow(double(slowest) / double(fastest), speed)));
+    };
     switch (rules.race) {
     case BoardRules::Race::TotalWins:
-        // Fifteen wins take the keenest rivals under an hour and the slowest half a day: a player who keeps playing
-        // usually wins, one who drops in now and then seldom does.
-        return {interval(150, 45 * 60), 0.75, 1, 1};
+        // Fifteen wins take the keenest rivals about three hours and the slowest two days: a player who plays a few
+        // sessions a day is usually on the podium and often first, one who drops in now and then is sometimes placed.
+        return {spreadInterval(18 * 60, 3 * kHour), 0.75, 1, 1};
     case BoardRules::Race::RoundStreak:
         return {interval(4 * 60, 15 * 60), 0.6 + 0.25 * Unit(Hash(seed, index, 2)), 1, 1};
-    case BoardRules::Race::InfiniteEnergy: return {interval(3 * 60, 8 * 60), 0.8, 3, 18};
+    case BoardRules::Race::InfiniteEnergy: return {interval(3 * 60, 8 * 60), 0.8, rules.lowGain, rules.highGain};
     case BoardRules::Race::None: break;
     }
-    return {interval(30 * 60, 6 * kHour), 0.8, 3, 18};
+    return {interval(20 * 60, 6 * kHour), 0.8, rules.lowGain, rules.highGain};
 }
 
 } // namespace
@@ -90,11 +97,19 @@ BoardRules BoardRules::For(std::string_view eventType, int league, uint64_t seed
     if (has("_total_wins_")) {
         return {.race = Race::TotalWins, .racers = 5, .goal = 15, .finishers = 3, .length = 3 * kDay};
     }
+    // A won level's score on the boards that count what it clears: the tiles that its rainbows take, or the pieces of
+    // the board's colour, about what the game's own levels give.
     if (has("_infinite_energy_boost_")) {
-        return {.race = Race::InfiniteEnergy, .racers = 10, .length = kHour};
+        return {.race = Race::InfiniteEnergy, .racers = 10, .length = kHour, .lowGain = 0, .highGain = 25};
     }
     // A legacy board holds from 25 to 50 players.
-    return {.racers = Between(Hash(seed, 0, 3), 25, 50), .length = 2 * kDay};
+    const int racers = Between(Hash(seed, 0, 3), 25, 50);
+    // Its players qualify in their first session, some hours into the board.
+    constexpr int64_t kHeadStart = 6 * kHour;
+    if (has("_color")) {
+        return {.racers = racers, .length = 2 * kDay, .headStart = kHeadStart, .lowGain = 5, .highGain = 65};
+    }
+    return {.racers = racers, .length = 2 * kDay, .headStart = kHeadStart};
 }
 
 std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t start, int count) {
@@ -139,6 +154,45 @@ void Rival::PlayTurn(uint64_t seed, const BoardRules& rules, double pace) {
     // Turns come between half and one and a half of the mean interval apart.
     const double spread = 0.5 + Unit(Hash(seed, index, 200 + static_cast<uint64_t>(turn)));
     nextTime += std::max<int64_t>(1, std::llround(double(own.meanInterval) * spread / std::max(pace, 0.01)));
+}
+
+bool Rival::RanksAbove(const Rival& x, const Rival& y) {
+    if (x.score != y.score) {
+        return x.score > y.score;
+    }
+    return x.scoredTime < y.scoredTime;
+}
+
+bool IsDecided(const BoardRules& rules, std::span<const Racer> racers) {
+    if (rules.goal == 0) {
+        return false;
+    }
+    const auto finished =
+        std::ranges::count_if(racers, [&](const Racer& r) { return rules.HasFinished(r.row->score); });
+    return finished >= rules.finishers;
+}
+
+int64_t PlayTurns(uint64_t seed, const BoardRules& rules, double pace, std::span<Racer> racers, int64_t until,
+                  std::set<size_t>& moved) {
+    while (!IsDecided(rules, racers)) {
+        Racer* next = nullptr;
+        for (Racer& racer : racers) {
+            const bool plays = racer.plays && !rules.HasFinished(racer.row->score);
+            if (plays && racer.row->nextTime <= until && (!next || racer.row->nextTime < next->row->nextTime)) {
+                next = &racer;
+            }
+        }
+        if (!next) {
+            return 0;
+        }
+        const int64_t time = next->row->nextTime;
+        next->row->PlayTurn(seed, rules, pace);
+        moved.insert(static_cast<size_t>(next - racers.data()));
+        if (IsDecided(rules, racers)) {
+            return time;
+        }
+    }
+    return 0;
 }
 
 uint64_t BoardSeed(uint64_t backendSeed, int64_t bucket) {
