@@ -46,7 +46,8 @@ protected:
     std::string Address(std::string_view path) const { return Concat("http://127.0.0.1:", backend.Port(), path); }
 
     Json PostForm(std::string_view path, const WebForm& form) {
-        const std::string body = Finish(WebRequest::Post(Address(Concat("/api/3001/", path)), form))->Text();
+        const std::string address = Concat("http://127.0.0.1:", port ? port : backend.Port(), "/api/3001/", path);
+        const std::string body = Finish(WebRequest::Post(address, form))->Text();
         return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(body))));
     }
 
@@ -74,6 +75,8 @@ protected:
 
     const Files::Path folder = Application::DataPath();
     Backend backend{{.databaseFile = folder / "test.sqlite", .contentFolder = folder / "remote"}};
+    /// The backend that requests go to, when not the test's own.
+    uint16_t port = 0;
 };
 
 TEST(PlayerVersion, ACopyIsBehindOnlyWhenTakingItWouldLoseProgress) {
@@ -205,6 +208,35 @@ TEST_F(BackendTest, ALegacyBoardIsOneAPlayerWhateverTheJoinsSendAndHoldsOnlyScor
     EXPECT_GE(ended["leaderboard"]["newLeague"].To<int>(), 0);
     EXPECT_EQ(join(2, 0, now + kDay - 1)["success"], Json(false)) << "an event that has ended gets no new board";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM leaderboard_buckets"), 1);
+}
+
+TEST_F(BackendTest, TheSameSeedGivesTheSameRivalsTheSameScoresAtTheSameTimes) {
+    const int64_t start = Clock::UnixSeconds();
+    const auto race = [&](uint64_t seed, std::string_view name) {
+        Backend other{{.databaseFile = folder / Concat(name, ".sqlite"),
+                       .contentFolder = folder / "remote",
+                       .rivals = {.seed = seed}}};
+        port = other.Port();
+        Clock::Simulate(start);
+        const Fields phone = SessionOf(kPhone, 50);
+        const Fields fields = {
+            {"eventType", "leaderboard_total_wins_v2"}, {"eventID", "7"}, {"score", "0"}, {"tier", "0"}};
+        const Json joined = Post("v2/leaderboard/join", With(fields, phone));
+        Clock::Simulate(start + 5 * 3600);
+        const Fields load = With(fields, {{"bucket", Concat(joined["leaderboard"]["bucketID"].To<int>())}});
+        std::vector<std::string> rows;
+        const Json loaded = Post("v2/leaderboard/get", With(load, phone));
+        for (const Json& row : loaded["leaderboard"]["entries"].Elements()) {
+            rows.push_back(Concat(row["name"].To<std::string>(), "/", row["avatar"].To<std::string>(), "/",
+                                  row["score"].To<int>()));
+        }
+        port = 0;
+        return rows;
+    };
+    const std::vector<std::string> first = race(11, "first");
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_EQ(race(11, "again"), first);
+    EXPECT_NE(race(12, "other"), first);
 }
 
 TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {

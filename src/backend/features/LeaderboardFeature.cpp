@@ -124,9 +124,10 @@ std::optional<Bucket> FindOpenBucket(Call& call, AccountId account, int64_t even
 
 std::vector<Member> ReadMembers(Database& database, int64_t bucket) {
     std::vector<Member> members;
-    Rows rows = database.Query("SELECT user_id, account, rival, name, avatar, season, score, turn, next_time, "
-                               "scored_time, pushed_score, settled FROM leaderboard_members WHERE bucket = ?",
-                               bucket);
+    Rows rows =
+        database.Query("SELECT user_id, account, rival, name, avatar, season, score, turn, next_time, "
+                       "scored_time, pushed_score, settled FROM leaderboard_members WHERE bucket = ? ORDER BY user_id",
+                       bucket);
     while (rows.Next()) {
         Member& member = members.emplace_back();
         member.userID = rows.Integer(0);
