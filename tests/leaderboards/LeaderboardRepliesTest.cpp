@@ -100,7 +100,7 @@ TEST_F(LeaderboardRepliesTest, ABoardWithEmptyRepeatedOrMisrankedRowsLoadsAsOneR
     Answer(Board(1, Row(me, 3)));
     ASSERT_TRUE(get<0>(Join(event)));
     Answer(Board(1, Concat("null,", Row("u30", 2, R"(,"rank":-4)"), ",", Row(me, 3, R"(,"rank":9)"), ",",
-                           Row("u31", 2147483647), ",", Row(me, 3), ",null")));
+                           Row("u31", 2147483647), ",", Row(me.substr(1), 3), ",null")));
     const auto [loaded, board] = Reload(*event);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(Rows(*board), (std::vector<std::string>{"u31:2147483647#1", Concat(me, ":3#2"), "u30:2#3"}));
@@ -108,7 +108,7 @@ TEST_F(LeaderboardRepliesTest, ABoardWithEmptyRepeatedOrMisrankedRowsLoadsAsOneR
     EXPECT_EQ(LeaderboardAPI::Instance().GetRankForScore(*event), 2);
 }
 
-TEST_F(LeaderboardRepliesTest, AJoinAnsweredWithAnotherEventsBoardFailsAndLeavesThatEventAlone) {
+TEST_F(LeaderboardRepliesTest, AJoinAnsweredWithAnotherEventsBoardOrNoBucketFailsAndLeavesEveryEventAlone) {
     const auto event = AddEvent(1, "leaderboard_total_wins_v2");
     const auto other = AddEvent(2, "leaderboard_round_streak_v2");
     Answer(Board(2, Row(me, 1)));
@@ -117,11 +117,15 @@ TEST_F(LeaderboardRepliesTest, AJoinAnsweredWithAnotherEventsBoardFailsAndLeaves
     const Ptr<UserLeaderboardEventMessage> otherRecord = LeaderboardEvent::UserEvent(*other);
     const auto cached = otherRecord->cachedLeaderboard->entries;
 
-    Answer(Board(2, Concat(Row(me, 1), ",", Row("u40", 9))));
-    EXPECT_FALSE(get<0>(Join(event)));
-    EXPECT_EQ(LeaderboardEvent::UserEvent(*event)->bucketID, 0) << "not joined";
-    EXPECT_EQ(otherRecord->cachedLeaderboard->entries, cached);
-    EXPECT_EQ(LeaderboardAPI::Instance().GetListener(other->id)->Leaderboard()->entries, cached);
+    for (const std::string& board : {Board(2, Concat(Row(me, 1), ",", Row("u40", 9))),
+                                     Concat(R"({"eventID":1,"bucketID":0,"entries":[)", Row(me, 3), "]}")}) {
+        Answer(board);
+        EXPECT_FALSE(get<0>(Join(event))) << board;
+        EXPECT_EQ(LeaderboardEvent::UserEvent(*event)->bucketID, 0) << "not joined";
+        EXPECT_FALSE(LeaderboardAPI::Instance().GetListener(event->id)) << board;
+        EXPECT_EQ(otherRecord->cachedLeaderboard->entries, cached);
+        EXPECT_EQ(LeaderboardAPI::Instance().GetListener(other->id)->Leaderboard()->entries, cached);
+    }
 }
 
 TEST_F(LeaderboardRepliesTest, ALegacyJoinWhoseBoardHasNoEndKeepsTheEventsEnd) {

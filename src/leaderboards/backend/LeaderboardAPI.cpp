@@ -40,9 +40,9 @@ Ptr<ScoreLeaderboard> BoardOf(const Reply& reply, int eventID) {
     if (!board || board->eventID != eventID) {
         return nullptr;
     }
-    std::set<std::string> seen;
+    std::set<int> seen;
     std::erase_if(board->entries, [&](const Ptr<ScoreLeaderboardEntry>& entry) {
-        return !entry || (!entry->userID.empty() && !seen.insert(entry->userID).second);
+        return !entry || (entry->NumericUserID() != 0 && !seen.insert(entry->NumericUserID()).second);
     });
     const Ptr<LeaderboardEventMessage> event = LeaderboardManager::Instance().GetEvent(eventID);
     const Ptr<UserLeaderboardEventMessage> record = event ? LeaderboardEvent::UserEvent(*event) : nullptr;
@@ -59,6 +59,12 @@ Ptr<ScoreLeaderboard> BoardOf(const Reply& reply, int eventID) {
 
 void Post(const std::string& endpoint, const KorrinRequest& form, Action<Reply> callback) {
     Tracker::Instance().ExecuteParallelRequest<ScoreLeaderboardResponseJson>(endpoint, form, std::move(callback));
+}
+
+/// The board that a join answered: one without a bucket would leave the player's record unjoined behind a board.
+Ptr<ScoreLeaderboard> JoinedBoardOf(const Reply& reply, int eventID) {
+    const Ptr<ScoreLeaderboard> board = BoardOf(reply, eventID);
+    return board && board->bucketID > 0 ? board : nullptr;
 }
 
 /// Answers a load: a board without the player is no answer.
@@ -122,7 +128,7 @@ void LeaderboardAPI::JoinLeaderboardV1(int eventID, int endTime, int revenue, in
     form.AddField("level", level);
     form.AddField("score", score);
     Post(JoinLeaderboardEndpointV1, form, [eventID, handler](Reply reply) {
-        if (const Ptr<ScoreLeaderboard> board = BoardOf(reply, eventID)) {
+        if (const Ptr<ScoreLeaderboard> board = JoinedBoardOf(reply, eventID)) {
             return handler.InvokeIfSet(true, board);
         }
         ReportError(Format("JoinLeaderboard {0}", eventID), reply);
@@ -161,7 +167,7 @@ void LeaderboardAPI::JoinLeaderboardV2(const LeaderboardEventMessage& event, int
     form.AddField("history", std::clamp(history, -kSentHistoryRange, kSentHistoryRange));
     const int eventID = event.id;
     Post(JoinLeaderboardEndpointV2, form, [eventID, handler](Reply reply) {
-        if (const Ptr<ScoreLeaderboard> board = BoardOf(reply, eventID)) {
+        if (const Ptr<ScoreLeaderboard> board = JoinedBoardOf(reply, eventID)) {
             if (const Ptr<LeaderboardListener> listener = Instance().GetListener(eventID)) {
                 listener->SetLeague(board->league);
                 listener->SetBucket(board->bucketID);
