@@ -103,6 +103,18 @@ TEST_F(LeaderboardListenerTest, RankingsThatLeaveOutRepeatOrMistakeRowsKeepEvery
     }
 }
 
+TEST_F(LeaderboardListenerTest, NewcomersFillTheBoardUpToTheLargestAndNoFurther) {
+    for (int userID = 100; userID < 200; ++userID) {
+        Push(Update(userID, 1));
+    }
+    EXPECT_EQ(std::ssize(listener->Leaderboard()->entries), LeaderboardManager::kMaxLeaderboardSize);
+    EXPECT_TRUE(listener->Leaderboard()->FindMe(Tracker::UserID()));
+    Push(Update(150, 8));
+    EXPECT_EQ(Order()[0], "u20:6") << "one past the largest board stays off it";
+    Push(Update(120, 8));
+    EXPECT_EQ(Order()[0], "u120:8") << "one on it still moves";
+}
+
 TEST_F(LeaderboardListenerTest, ARemovedListenerLeavesTheSocketAndLeavesTheNextRoundsRecordAlone) {
     LeaderboardAPI::Instance().RemoveListener(event->id);
     const Ptr<UserLeaderboardEventMessage> next = Enter(*event);

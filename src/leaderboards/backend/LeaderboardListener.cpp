@@ -213,7 +213,8 @@ void LeaderboardListener::OnMessageReceived(Ptr<SocketMessage> message) {
                 CopyMember(*row, *update);
                 changed = true;
             }
-        } else {
+        } else if (std::ssize(board.entries) < LeaderboardManager::kMaxLeaderboardSize) {
+            // Newcomers join up to the largest board: the rows are saved with the player's record.
             auto added = New<ScoreLeaderboardEntry>();
             added->userID = Concat("u", update->userID);
             CopyMember(*added, *update);
