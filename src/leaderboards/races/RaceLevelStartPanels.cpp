@@ -55,6 +55,14 @@ void WithProfileName(std::function<void()> then) {
     });
 }
 
+/// An ended race that pays the player nothing has nothing to claim: left open, it would hold the dialog's place for
+/// good and keep the next race from being offered. It closes as a race without a prize closes, and the place goes to
+/// the next panel.
+void CloseUnrewardedRace(const Ptr<LeaderboardEventMessage>& event) {
+    LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
+    LevelStartView::RefreshLevelStartToasters();
+}
+
 } // namespace
 
 void WhenLevelStartHidden(std::function<void()> action) {
@@ -106,6 +114,7 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
             PlayerOnBoard::Rank(*board, *event);
             if (LeaderboardEvent::IsCompleted(*event) && !view->Race().IsRewardedFinisher(*event, board->entries)) {
                 Destroy(panel);
+                CloseUnrewardedRace(event);
                 return;
             }
         }
