@@ -208,6 +208,7 @@ private:
     void SubscribeToShape();
     void UnsubscribeFromShape();
     void ArrangeRoomButtonsForShape();
+    void ArrangeBluePrintButtonForShape();
     /// What stands under the rails, in the HUD's space, where it is laid out.
     std::vector<Rect> RailFloors() const;
     template <class T>
@@ -285,6 +286,8 @@ private:
     std::vector<std::pair<Ref<GameObject>, float>> _railRestX;
     /// The room buttons' places on an upright screen, as the template has them.
     std::optional<std::pair<Vec2, Vec2>> _uprightRoomButtons;
+    /// The blueprint button's place on an upright screen, as the template has it.
+    std::optional<Vec2> _uprightBluePrintButton;
     Ref<BottomMenuHudView> _bottomMenuHUD;
     /// Filled afresh by every pass over the rails.
     std::vector<Ref<IHUDIconView>> _leftIconViews;

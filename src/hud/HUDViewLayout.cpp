@@ -93,6 +93,26 @@ void HUDView::ArrangeRoomButtonsForShape() {
     button->SetAnchoredPosition({column->AnchoredPosition().x + column->GetRect().width + kFootRowGap, kFootRowY});
 }
 
+/// The blueprint button stands under the right rail, which on a screen on its side is too short for both: there the
+/// button goes down into the foot row, beside the dock, out from under the rail's icons.
+void HUDView::ArrangeBluePrintButtonForShape() {
+    RectTransform* button = RectOf(_bluePrintButton);
+    const auto* screen = dynamic_cast<const RectTransform*>(GetTransform());
+    if (!button || !screen) {
+        return;
+    }
+    if (!_uprightBluePrintButton) {
+        _uprightBluePrintButton = button->AnchoredPosition();
+    }
+    button->SetAnchoredPosition(*_uprightBluePrintButton);
+    if (DeviceUtils::IsGamePortraitOrientation() || !_bottomMenuHUD) {
+        return;
+    }
+    const float dockRight = screen->GetRect().Center().x + _bottomMenuHUD->DockWidth() / 2;
+    const Rect bounds = LaidOutBoundsIn(button, GetTransform());
+    button->SetAnchoredPosition({button->AnchoredPosition().x + dockRight + kFootRowGap - bounds.x, kFootRowY});
+}
+
 std::vector<Rect> HUDView::RailFloors() const {
     const Ref<Transform> space = GetTransform();
     std::vector<Rect> floors;
@@ -105,6 +125,7 @@ std::vector<Rect> HUDView::RailFloors() const {
     };
     add(_roomButtonsColumn);
     add(_roomButton);
+    add(_bluePrintButton);
     add(_puzzleButton ? Ref<GameObject>(_puzzleButton->GetGameObject()) : nullptr);
     if (_bottomMenuHUD) {
         if (const Rect dock = _bottomMenuHUD->DockBoundsIn(space); dock.width > 0) {
@@ -122,6 +143,7 @@ void HUDView::LayOutRails() {
     if (!screen) {
         return;
     }
+    ArrangeBluePrintButtonForShape();
     const std::vector<Rect> floors = RailFloors();
     for (const auto& [rail, restX] : _railRestX) {
         RectTransform* rect = RectOf(rail);

@@ -1,5 +1,6 @@
 #include "hud/HUDView.h"
 
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -51,8 +52,10 @@ protected:
         return RectUtility::ScreenBounds(*object.GetComponent<RectTransform>());
     }
 
-    /// Tops up both rails with icons that show until each holds as many as it ever shows.
+    /// Tops up both rails with icons that show until each holds as many as it ever shows, with the blueprint button
+    /// that a room's plan brings up under the right one.
     static void FillRails() {
+        FindRecursively(HUD()->GetGameObject(), "BluePrint")->SetActive(true);
         for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
             const Ref<GameObject> rail = Driver::Find(name);
             for (int icon = static_cast<int>(Icons(*rail).size()); icon < kFullRail; ++icon) {
@@ -97,7 +100,7 @@ protected:
     static std::vector<std::pair<std::string, Rect>> Obstacles() {
         std::vector<std::pair<std::string, Rect>> found;
         for (const char* path :
-             {"Counters", "Settings", "Rooms", "RoomButton", "PlayLevel", "BottomMenuHUDView/Bar/Tabs"}) {
+             {"Counters", "Settings", "Rooms", "RoomButton", "BluePrint", "PlayLevel", "BottomMenuHUDView/Bar/Tabs"}) {
             if (const Ref<GameObject> object = Driver::Find(path); object && object->ActiveInHierarchy()) {
                 found.emplace_back(path, Bounds(*object));
             }

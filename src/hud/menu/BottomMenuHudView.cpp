@@ -172,9 +172,13 @@ Rect BottomMenuHudView::DockBoundsIn(const Ref<Transform>& space) const {
         return {};
     }
     const Rect menu = LaidOutBoundsIn(&RectTransform::Of(*this), space);
-    const Ref<Transform> tabs = _animator ? _animator->GetTransform()->Find("Tabs") : nullptr;
-    const float width = tabs ? tabs.As<RectTransform>()->GetRect().width : menu.width;
+    const float width = DockWidth();
     return {menu.Center().x - width / 2, menu.y, width, _dockHeight};
+}
+
+float BottomMenuHudView::DockWidth() const {
+    const Ref<Transform> tabs = _animator ? _animator->GetTransform()->Find("Tabs") : nullptr;
+    return tabs ? tabs.As<RectTransform>()->GetRect().width : RectTransform::Of(*this).GetRect().width;
 }
 
 void BottomMenuHudView::Enabled(bool enabled) {

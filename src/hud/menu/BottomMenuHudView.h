@@ -41,6 +41,8 @@ public:
     /// Where the dock stands once the bar is in, in the space of one of the menu's ancestors; empty while the menu is
     /// off.
     Rect DockBoundsIn(const Ref<Transform>& space) const;
+    /// How wide the dock of tabs stands, shown or not.
+    float DockWidth() const;
     void Enabled(bool enabled);
     bool IsHidden() const { return _shouldBeHidden; }
     bool IsTappable() const { return !_shouldBeHidden && _shouldBeEnabled; }

@@ -7,6 +7,7 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
+#include "events/EventManager.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
@@ -53,6 +54,14 @@ void WithProfileName(std::function<void()> then) {
             then();
         }
     });
+}
+
+/// An ended race that pays the player nothing has nothing to claim or start: left open, it would hold the dialog's
+/// place for good and keep the next race from being offered. It closes as a race without a prize closes, and the place
+/// goes to the next panel.
+void CloseUnrewardedRace(const Ptr<LeaderboardEventMessage>& event) {
+    LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
+    LevelStartView::RefreshLevelStartToasters();
 }
 
 } // namespace
@@ -102,10 +111,17 @@ void RaceJoinOrClaimLevelStartPanel::Display(Shown& shown, const std::string& te
             return;
         }
         const Ref<RaceJoinOrClaimLevelStartPanel> view = panel->GetComponent<RaceJoinOrClaimLevelStartPanel>();
+        if (!board && EventManager::IsCompleted(event->globalEndTime)) {
+            // Never joined, and over for everyone: there is neither a race to start nor a prize to claim.
+            Destroy(panel);
+            CloseUnrewardedRace(event);
+            return;
+        }
         if (board) {
             PlayerOnBoard::Rank(*board, *event);
             if (LeaderboardEvent::IsCompleted(*event) && !view->Race().IsRewardedFinisher(*event, board->entries)) {
                 Destroy(panel);
+                CloseUnrewardedRace(event);
                 return;
             }
         }
