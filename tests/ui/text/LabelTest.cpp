@@ -87,6 +87,15 @@ TEST_F(Label, DowngradesForAMissingGlyphAndUpgradesAgain) {
     EXPECT_FALSE(label->GetComponent<HorizontalLayoutGroup>());
 }
 
+TEST_F(Label, ALiteralTextKeepsItsTagsInTheFallbackFont) {
+    Make("");
+    label->SetLiteralText(Concat("<sprite=x> <b>", kUndrawable));
+    ASSERT_TRUE(label->HasDowngraded());
+    EXPECT_EQ(label->GetText(), Concat("<sprite=x> <b>", kUndrawable));
+    EXPECT_FALSE(label->ActiveLabel()->IsRichText());
+    EXPECT_TRUE(test::Logged("is missing from font atlas."));
+}
+
 TEST_F(Label, AlwaysDowngradeTakesTheLanguagesSizeAndBreakSpaces) {
     Speak("ja");
     Make("alwaysDowngradeFont='true' autosizeCJK='true' downgradeCnKoFontSize='30' downgradeJaFontSize='28'");

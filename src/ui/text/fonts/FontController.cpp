@@ -100,7 +100,11 @@ void FontController::SetLiteralText(std::string_view text) {
 void FontController::ShowPlain(std::string text) {
     if (_isLower)
         text = Unicode::ToLower(text);
-    text = WithoutSpriteTags(text);
+    // A literal label, such as another player's name, shows its text as typed in the fallback font too.
+    const bool literal = _richText && !_richText->IsRichText();
+    _plainText->SetRichText(!literal);
+    if (!literal)
+        text = WithoutSpriteTags(text);
     if (_isUpper)
         text = Unicode::ToUpper(text);
     if (IsJapanese(_plainText->GetText()) != IsJapanese(text))
