@@ -239,6 +239,20 @@ TEST_F(BackendTest, TheSameSeedGivesTheSameRivalsTheSameScoresAtTheSameTimes) {
     EXPECT_NE(race(12, "other"), first);
 }
 
+TEST_F(BackendTest, AColourBoardJoinedByEitherVersionSaysHowManyPlacesRiseAndFall) {
+    const Fields phone = SessionOf(kPhone, 50);
+    const Json v2 =
+        Post("v2/leaderboard/join",
+             With({{"eventType", "leaderboard_color1_v2"}, {"eventID", "9"}, {"score", "60"}, {"tier", "2"}}, phone));
+    const Json v1 = Post("v1/leaderboard/join", With({{"eventID", "10"}, {"endTime", "0"}, {"score", "60"}}, phone));
+    for (const Json* reply : {&v2, &v1}) {
+        ASSERT_EQ((*reply)["success"], Json(true)) << reply->ToString();
+        const Json& board = (*reply)["leaderboard"];
+        EXPECT_GT(board["promotionRank"].To<int>(), 0) << board.ToString();
+        EXPECT_EQ(board["demotionRank"].To<int>() > 0, board["league"].To<int>() > 0) << board.ToString();
+    }
+}
+
 TEST_F(BackendTest, AnEventSentTwiceIsStoredOnceAndAcknowledgedBothTimes) {
     const Fields sync = With(With(Player(1), SessionOf(kPhone, 1)), {{"events", R"([{"guid":"g1"},{"guid":""}])"}});
     for (int i = 0; i < 2; ++i) {

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/text/Text.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/RewardListView.h"
 #include "events/rewards/RewardTooltipView.h"
@@ -124,6 +125,24 @@ TEST_F(RewardViews, TheGiftDialogShowsItsRaysOnlyAroundAPicture) {
         const Ref<EventRewardView> view = driver.WaitFor("EventRewardView")->GetComponent<EventRewardView>();
         driver.Advance(1);
         EXPECT_EQ(static_cast<bool>(Driver::Find("EventRewardView/Decorations")), decorated) << int(box);
+        view->HideDialog();
+        driver.WaitGone("EventRewardView");
+    }
+}
+
+// The fourth place's star serves every place down to the tenth, and a board's entry gift too.
+TEST_F(RewardViews, OnlyThePodiumsStarsOfABoardCarryTheirPlace) {
+    for (const auto& [box, place] : {std::pair{EventRewardBoxType::LeaderboardRank2, "2"},
+                                     {EventRewardBoxType::LeaderboardRank4, ""},
+                                     {EventRewardBoxType::LeaderboardQualification, ""}}) {
+        EventRewardView::PresentGiftDialog(box, New<RewardList>(Items({{1301, 50}})));
+        const Ref<EventRewardView> view = driver.WaitFor("EventRewardView")->GetComponent<EventRewardView>();
+        driver.Advance(1);
+        std::string shown;
+        for (const Ref<Text>& text : Driver::Find("EventRewardView/Decorations")->GetComponentsInChildren<Text>()) {
+            shown += text->GetText();
+        }
+        EXPECT_EQ(shown, place) << int(box);
         view->HideDialog();
         driver.WaitGone("EventRewardView");
     }

@@ -252,11 +252,12 @@ Reply BoardReply(Call& call, Bucket bucket, AccountId account, bool finish) {
     const std::string myId = Concat("u", me->userID);
     if (bucket.version < 2) {
         board->PatchScoreLeaderboardV1(-1, myId, me->rival.name);
-        board->promotionRank = board->CalculateLeaguePromotionRank();
-        board->demotionRank = board->CalculateLeagueDemotionRank();
     } else {
         board->PatchScoreLeaderboardV2(false, myId, me->rival.name);
     }
+    // The game marks the rising and falling places of a colour board by these, whichever version joined it.
+    board->promotionRank = board->CalculateLeaguePromotionRank();
+    board->demotionRank = board->CalculateLeagueDemotionRank();
     board->newLeague = SettleLeague(call, bucket, *me, *board);
     auto reply = New<ScoreLeaderboardResponseJson>();
     reply->leaderboard = board;
