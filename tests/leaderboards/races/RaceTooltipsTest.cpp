@@ -104,6 +104,29 @@ TEST_F(RaceTooltips, TheEndlessLivesRacesPrizeShowsAboveTheFirstRowOutOfTheBoard
     EXPECT_GT(TooltipShowsOnTap("InfEnergyBoostLBView/Prize"), kDrawn) << "again";
 }
 
+// The winning spot lay so high that the winner's ribbon sat on the round's pill.
+TEST_F(RaceTooltips, ARoundsWinnerWearsItsRibbonClearOfTheScenesPillsAndButtons) {
+    const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
+    const Ptr<UserLeaderboardEventMessage> record =
+        ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
+    ASSERT_TRUE(record);
+    record->score = ThreeRoundStreakManager::GetMaxScore(0);
+    Open(event, record, "3RoundStreakRaceView");
+    driver.Advance(4);
+    const Ref<GameObject> ribbon = Driver::Find("3RoundStreakRaceView/Lane0/Token/Winner");
+    ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
+    const Rect worn = RectUtility::ScreenBounds(*ribbon->GetComponent<RectTransform>());
+    ASSERT_TRUE(Driver::Find("3RoundStreakRaceView/Scene/Round"));
+    // The timer goes once the round is decided.
+    for (const char* part : {"Round", "Info", "Prize", "Timer"}) {
+        const Ref<GameObject> found = Driver::Find(Concat("3RoundStreakRaceView/Scene/", part));
+        if (!found || !found->ActiveInHierarchy()) {
+            continue;
+        }
+        EXPECT_FALSE(worn.Overlaps(RectUtility::ScreenBounds(*found->GetComponent<RectTransform>()))) << part;
+    }
+}
+
 class TotalWinsRaceTooltips : public RaceTooltips {
 protected:
     TotalWinsRaceTooltips() { _now = kNoonOf1January2027; }
