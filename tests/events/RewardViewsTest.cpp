@@ -27,7 +27,7 @@ RewardList Items(std::initializer_list<std::pair<int, int>> idsAndQuantities) {
 
 class RewardViews : public GameFixture {
 protected:
-    /// The four cells of the tooltip's list.
+    /// The eight cells of the tooltip's list.
     Ref<RewardListView> List() {
         const Ref<GameObject> tooltip = driver.Show("events/leaderboard/RewardTooltipLeaderboardView");
         tooltip->GetComponent<RewardTooltipView>()->Show();
@@ -57,7 +57,8 @@ TEST_F(RewardViews, AListFillsItsCellsInOrderOrShowsOneBoxForSeveral) {
     };
     const std::vector<Case> cases{
         {EventRewardBoxType::None, Items({{1301, 50}, {kUnknownItem, 1}, {1300, 5}}), 2},
-        {EventRewardBoxType::None, Items({{1301, 1}, {1300, 1}, {1212, 1}, {1000, 1}, {1210, 1}}), 4},
+        {EventRewardBoxType::None, Items({{1301, 1}, {1300, 1}, {1212, 1}, {1000, 1}, {1210, 1}}), 5},
+        {EventRewardBoxType::None, RewardList(9, New<RewardItemMessage>(1301, 1)), 8},
         {EventRewardBoxType::SocialReferral2, Items({{1301, 50}, {1300, 5}, {1212, 1}}), 1},
         {EventRewardBoxType::SocialReferral2, Items({{1300, 5}}), 1},
         {EventRewardBoxType::Chest1, Items({{1301, 50}, {1300, 5}}), 0},
