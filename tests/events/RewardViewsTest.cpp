@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Sprite.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/RewardListView.h"
@@ -115,6 +118,24 @@ TEST_F(RewardViews, TheGiftDialogSpeedsUpOnceOnBackAndPaysItsHandlerOnce) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(until, 3600);
     EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 3600);
+}
+
+// The dialog had three cells: a race's first prize of eight things showed three of them.
+TEST_F(RewardViews, TheGiftDialogShowsEveryThingOfALargePrizeAboveItsButton) {
+    EventRewardView::PresentGiftDialog(
+        EventRewardBoxType::TotalWins3,
+        New<RewardList>(
+            Items({{1210, 1}, {1710, 1}, {1720, 1}, {1730, 1}, {1750, 1}, {1760, 1}, {1770, 1}, {1780, 1}})));
+    driver.WaitFor("EventRewardView");
+    driver.Advance(1);
+    const Ref<GameObject> gift = Driver::Find("EventRewardView/Gift");
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->GetComponent<RewardListView>()->GetViewsShown(), 8);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const Rect cells = RectUtility::ScreenBounds(*gift->GetComponent<RectTransform>());
+    const Rect button = RectUtility::ScreenBounds(*Driver::Find("EventRewardView/Next")->GetComponent<RectTransform>());
+    EXPECT_FALSE(cells.Overlaps(button));
+    EXPECT_EQ(cells.Intersection(screen), cells);
 }
 
 // A daily bonus or a mailbox gift comes with no picture of its own: the rays would burst over an empty space.
