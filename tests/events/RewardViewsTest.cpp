@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
 #include "events/rewards/EventRewardView.h"
@@ -28,7 +31,7 @@ RewardList Items(std::initializer_list<std::pair<int, int>> idsAndQuantities) {
 
 class RewardViews : public GameFixture {
 protected:
-    /// The four cells of the tooltip's list.
+    /// The eight cells of the tooltip's list.
     Ref<RewardListView> List() {
         const Ref<GameObject> tooltip = driver.Show("events/leaderboard/RewardTooltipLeaderboardView");
         tooltip->GetComponent<RewardTooltipView>()->Show();
@@ -58,7 +61,8 @@ TEST_F(RewardViews, AListFillsItsCellsInOrderOrShowsOneBoxForSeveral) {
     };
     const std::vector<Case> cases{
         {EventRewardBoxType::None, Items({{1301, 50}, {kUnknownItem, 1}, {1300, 5}}), 2},
-        {EventRewardBoxType::None, Items({{1301, 1}, {1300, 1}, {1212, 1}, {1000, 1}, {1210, 1}}), 4},
+        {EventRewardBoxType::None, Items({{1301, 1}, {1300, 1}, {1212, 1}, {1000, 1}, {1210, 1}}), 5},
+        {EventRewardBoxType::None, RewardList(9, New<RewardItemMessage>(1301, 1)), 8},
         {EventRewardBoxType::SocialReferral2, Items({{1301, 50}, {1300, 5}, {1212, 1}}), 1},
         {EventRewardBoxType::SocialReferral2, Items({{1300, 5}}), 1},
         {EventRewardBoxType::Chest1, Items({{1301, 50}, {1300, 5}}), 0},
@@ -115,6 +119,24 @@ TEST_F(RewardViews, TheGiftDialogSpeedsUpOnceOnBackAndPaysItsHandlerOnce) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(until, 3600);
     EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 3600);
+}
+
+// The dialog had three cells: a race's first prize of eight things showed three of them.
+TEST_F(RewardViews, TheGiftDialogShowsEveryThingOfALargePrizeAboveItsButton) {
+    EventRewardView::PresentGiftDialog(
+        EventRewardBoxType::TotalWins3,
+        New<RewardList>(
+            Items({{1210, 1}, {1710, 1}, {1720, 1}, {1730, 1}, {1750, 1}, {1760, 1}, {1770, 1}, {1780, 1}})));
+    driver.WaitFor("EventRewardView");
+    driver.Advance(1);
+    const Ref<GameObject> gift = Driver::Find("EventRewardView/Gift");
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->GetComponent<RewardListView>()->GetViewsShown(), 8);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const Rect cells = RectUtility::ScreenBounds(*gift->GetComponent<RectTransform>());
+    const Rect button = RectUtility::ScreenBounds(*Driver::Find("EventRewardView/Next")->GetComponent<RectTransform>());
+    EXPECT_FALSE(cells.Overlaps(button));
+    EXPECT_EQ(cells.Intersection(screen), cells);
 }
 
 // A daily bonus or a mailbox gift comes with no picture of its own: the rays would burst over an empty space.

@@ -29,6 +29,7 @@ protected:
         for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
             options.settings.emplace(experiment, "2");
         }
+        _launch = options;
         // The player reaches home at the level, past the gift of boosts and the tab's tour that it would meet first.
         Start(options);
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
@@ -54,6 +55,8 @@ protected:
 
     /// The moment the game starts at; a fixture of another day sets it before the game starts.
     int64_t _now = kNoonOf29December2026;
+    /// How the game was launched, for a relaunch on the same data folder.
+    LaunchOptions _launch;
 
     static bool ColourBoardRunning() {
         return std::ranges::any_of(

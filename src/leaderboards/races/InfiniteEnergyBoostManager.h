@@ -10,8 +10,6 @@ class Transform;
 
 /// Runs the race that is played with unlimited lives: what a rainbow clears in a won level scores, joining gives an
 /// hour of endless lives, and first place wins boosts. The race ends by time, not by a winning score.
-// TODO(races): a boost strike's match scores its count of slots at the slot while the race collects
-// (BoardAnimationBoostStrike::StrikeTypeDestroyer, through BoardProgress).
 class InfiniteEnergyBoostManager : public RaceManager {
 public:
     static constexpr int DurationHours = 1;

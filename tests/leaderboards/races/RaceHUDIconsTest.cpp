@@ -1,5 +1,6 @@
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
@@ -9,6 +10,7 @@
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostHUDIconView.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakHUDIconView.h"
+#include "leaderboards/views/ScoreLeaderboardIntroView.h"
 
 namespace velmora::test {
 namespace {
@@ -108,6 +110,16 @@ TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsIt
 TEST_F(RaceHUDIcons, ARacesFirstNoteStandsWhollyOnTheScreenBesideItsIcon) {
     ExpectNoteBesideIcon<ThreeRoundStreakHUDIconView>("3RoundStreakRaceFTUEView/Pointer/Tooltip");
     ExpectNoteBesideIcon<InfiniteEnergyBoostHUDIconView>("InfEnergyBoostLBFTUEView/Pointer/Note");
+}
+
+// The intro of the second round showed its balloon in the round's purple beside a pill still in the first round's teal.
+TEST_F(RaceHUDIcons, ANewRoundsIntroShowsTheRoundsColourOnItsPill) {
+    const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
+    ASSERT_TRUE(ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 1));
+    ScoreLeaderboardIntroView::Present(event, {});
+    const Ref<GameObject> pill = driver.WaitFor("3RoundStreakRacePopupDialog/Round/Pill");
+    driver.Advance(1);
+    EXPECT_EQ(pill->GetComponent<Image>()->GetColor(), *Color::Parse("#9B51E0"));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/ComponentSearch.h"
+#include "events/rewards/RewardListView.h"
 #include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 
 namespace velmora::test {
@@ -104,6 +106,29 @@ TEST_F(RaceTooltips, TheEndlessLivesRacesPrizeShowsAboveTheFirstRowOutOfTheBoard
     EXPECT_GT(TooltipShowsOnTap("InfEnergyBoostLBView/Prize"), kDrawn) << "again";
 }
 
+// The winning spot lay so high that the winner's ribbon sat on the round's pill.
+TEST_F(RaceTooltips, ARoundsWinnerWearsItsRibbonClearOfTheScenesPillsAndButtons) {
+    const Ptr<LeaderboardEventMessage> event = ThreeRoundStreakManager::Instance().ActiveRaces().at(0);
+    const Ptr<UserLeaderboardEventMessage> record =
+        ThreeRoundStreakManager::Instance().CreateUserLeaderboardEventMessage(*event, 0, 0);
+    ASSERT_TRUE(record);
+    record->score = ThreeRoundStreakManager::GetMaxScore(0);
+    Open(event, record, "3RoundStreakRaceView");
+    driver.Advance(4);
+    const Ref<GameObject> ribbon = Driver::Find("3RoundStreakRaceView/Lane0/Token/Winner");
+    ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
+    const Rect worn = RectUtility::ScreenBounds(*ribbon->GetComponent<RectTransform>());
+    ASSERT_TRUE(Driver::Find("3RoundStreakRaceView/Scene/Round"));
+    // The timer goes once the round is decided.
+    for (const char* part : {"Round", "Info", "Prize", "Timer"}) {
+        const Ref<GameObject> found = Driver::Find(Concat("3RoundStreakRaceView/Scene/", part));
+        if (!found || !found->ActiveInHierarchy()) {
+            continue;
+        }
+        EXPECT_FALSE(worn.Overlaps(RectUtility::ScreenBounds(*found->GetComponent<RectTransform>()))) << part;
+    }
+}
+
 class TotalWinsRaceTooltips : public RaceTooltips {
 protected:
     TotalWinsRaceTooltips() { _now = kNoonOf1January2027; }
@@ -117,6 +142,31 @@ TEST_F(TotalWinsRaceTooltips, EachPlaceWithAPrizeShowsItsTooltipWhenItsMowerIsTa
     for (int lane = 0; lane < 3; ++lane) {
         EXPECT_GT(TooltipShowsOnTap(Concat("TotalWinsRaceView/Lane", lane, "/Token/Tap")), kDrawn) << "lane " << lane;
     }
+}
+
+// A prize's tooltip had four cells, and a first prize of eight things showed half of them.
+TEST_F(TotalWinsRaceTooltips, EachPrizesTooltipShowsAllThatThePrizeHolds) {
+    const Ptr<LeaderboardEventMessage> event = TotalWinsManager::Instance().ActiveRaces().at(0);
+    Open(event, TotalWinsManager::Instance().CreateUserLeaderboardEventMessage(*event, 0), "TotalWinsRaceView");
+    std::vector<size_t> prizes;
+    for (const Ptr<LevelRewardMessage>& row : event->rankRewards) {
+        prizes.push_back(row->items.size());
+    }
+    std::vector<size_t> shown;
+    for (int lane = 0; lane < 5; ++lane) {
+        if (const Ref<RewardTooltipView> open = Shown()) {
+            open->HideAndLower();
+            driver.Advance(1);
+        }
+        driver.Tap(Concat("TotalWinsRaceView/Lane", lane, "/Token/Tap"));
+        driver.Advance(1);
+        if (const Ref<RewardTooltipView> tooltip = Shown()) {
+            shown.push_back(static_cast<size_t>(tooltip->GetComponentInChildren<RewardListView>()->GetViewsShown()));
+        }
+    }
+    std::ranges::sort(prizes);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, prizes);
 }
 
 // Tied mowers in neighbouring lanes stand one over the other: a score or a medal that reached up onto the lawn above

@@ -19,6 +19,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/matching/Match.h"
 #include "puzzle/specials/SpecialSlots.h"
+#include "puzzle/specials/SpecialSteps.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
@@ -318,7 +319,7 @@ void BoardAnimationBoostStrike::StrikeTypeDestroyer() {
     if (PuzzleConfig::IsCandy()) {
         Board().AddAdjacentTilesToBlast(match);
     }
-    game.IncrementTypeDestroyerUsed(1);
+    CountRainbowUse(1, _slot->GetTransform(), static_cast<int>(match->Slots.size()));
     game.AddMatchToBoardState(match);
 }
 
