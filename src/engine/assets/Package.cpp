@@ -55,18 +55,6 @@ void Package::ReleaseResidentPages() const {
     ReleasePages(_mapped);
 }
 
-void Package::ReleasePagesOf(ByteView bytes) const {
-    if (bytes.empty() || bytes.data() < _mapped.data() ||
-        bytes.data() + bytes.size() > _mapped.data() + _mapped.size()) {
-        return;
-    }
-    // The pages at either end may hold a neighbour's bytes too: one read later brings its page back.
-    static const auto kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t start = reinterpret_cast<uintptr_t>(bytes.data()) & ~(kPage - 1);
-    const uintptr_t end = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size());
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-}
-
 Ptr<Package> Package::Open(const Files::Path& file) {
     Ptr<Package> package = New<Package>();
     package->_file = file;

@@ -47,9 +47,6 @@ public:
     /// Hands back to the system the pages of the file that reading entries brought into memory: what was made of them
     /// needs them no more, and an entry read again brings back only its own.
     void ReleaseResidentPages() const;
-    /// The same for the pages under some of its bytes, once what was made of them is made; bytes of anything else are
-    /// left alone.
-    void ReleasePagesOf(ByteView bytes) const;
 
 private:
     bool IsWhole(const Entry& entry) const;

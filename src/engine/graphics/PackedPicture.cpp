@@ -41,9 +41,6 @@ Bytes PackedPicture::Write() const {
 std::function<Bitmap()> PackedPicture::Producer(const Ptr<Package>& package) const {
     return [picture = *this, package] {
         std::optional<Bitmap> pixels = Bitmap::Expand(picture.width, picture.height, picture.compressedPixels);
-        // The file's pages stay in the process once read, until the next clean-up: at home that is until the next
-        // level, and the pictures that a screen makes as it comes hold several megabytes of them.
-        package->ReleasePagesOf(picture.compressedPixels);
         if (!pixels) {
             Log::Error("The picture \"{0}\" is damaged", picture.path);
             return Bitmap(picture.width, picture.height);

@@ -1,28 +1,9 @@
 #include "engine/assets/Package.h"
 #include "engine/assets/Assets.h"
-#include "engine/graphics/Texture.h"
 #include "support/TestEngine.h"
-
-#include <fstream>
 
 namespace velmora {
 namespace {
-
-/// What of the file's mapping this process holds in memory.
-long ResidentKilobytesOf(const Files::Path& file) {
-    std::ifstream maps("/proc/self/smaps");
-    long kilobytes = 0;
-    bool inFile = false;
-    for (std::string line; std::getline(maps, line);) {
-        if (line.ends_with(file.native())) {
-            inFile = true;
-        } else if (inFile && line.starts_with("Rss:")) {
-            kilobytes += std::stol(line.substr(4));
-            inFile = false;
-        }
-    }
-    return kilobytes;
-}
 
 TEST(Package, ADamagedEntryIsFoundAndNeverRead) {
     const std::string sound = "a sound's samples";
@@ -57,21 +38,6 @@ TEST(Package, AnEntryReadAfterItsPagesWereHandedBackReadsTheSame) {
     package->ReleaseResidentPages();
     EXPECT_EQ(AsText(package->Read(*package->Find("text", "texts/long"))), text);
     EXPECT_EQ(package->Paths("text"), std::vector<std::string>{"texts/long"});
-}
-
-TEST(Package, APictureMadeFromItsBytesLeavesNoneOfTheirPagesInMemory) {
-    constexpr long kPackedAtLeast = 512;
-    // What a read may map on either side of the picture's bytes.
-    constexpr long kAroundAtMost = 256;
-    const Ptr<Package> package = Assets::Resources();
-    ASSERT_TRUE(package);
-    const Ptr<Texture> cottage = Assets::Load<Texture>("app/cottage");
-    ASSERT_GT(static_cast<long>(package->Find("sprite", "app/cottage")->bytes.size()) / 1024, kPackedAtLeast);
-    package->ReleaseResidentPages();
-    ASSERT_LT(ResidentKilobytesOf(package->File()), kAroundAtMost);
-
-    EXPECT_EQ(cottage->Pixels().Width(), cottage->Width());
-    EXPECT_LT(ResidentKilobytesOf(package->File()), kAroundAtMost);
 }
 
 TEST(Package, TheBuiltContentIsWhole) {
