@@ -6,12 +6,15 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "home/HomeController.h"
+#include "home/lighting/ShadowCameraController.h"
 #include "render/pipeline/RenderCamera.h"
+#include "render/pipeline/RenderSystem.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,10 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
     ASSERT_FALSE(room.empty());
     const Ref<RenderCamera> roomCamera = RoomCamera();
     ASSERT_TRUE(roomCamera);
+    const ShadowCameraController* shadows = RenderSystem::Instance().GetShadowCameraController();
+    ASSERT_TRUE(shadows);
+    const Ptr<RenderTexture> shadowMap = shadows->ShadowMapTexture();
+    ASSERT_TRUE(shadowMap && shadowMap->IsOnGpu());
 
     PuzzleDriver puzzle(driver);
     puzzle.EnterLevel(kLevel);
@@ -68,6 +75,7 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
     }
     EXPECT_GT(std::ranges::count_if(room, away), 0);
     EXPECT_FALSE(roomCamera->PauseTexture()) << "the picture that stood in for the room while the level came in";
+    EXPECT_FALSE(shadowMap->IsOnGpu()) << "the room's shadow map, drawn into but never drawn with in a level";
 
     puzzle.WinWithBot();
     driver.Tap("LevelWinDialogLandscape/Next");
@@ -82,6 +90,7 @@ TEST_F(LevelPictures, EachScreenHoldsOnTheGpuOnlyThePicturesItDrawsAndTheOtherDr
         EXPECT_TRUE(away(picture) || picture->LastDrawnFrame() == home) << picture->Name();
     }
     EXPECT_TRUE(away(boardBackground));
+    EXPECT_TRUE(shadowMap->IsOnGpu()) << "drawn again with the room";
 }
 
 } // namespace

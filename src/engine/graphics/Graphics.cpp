@@ -496,6 +496,10 @@ void Blit(Texture& source, RenderTexture& target, const Material* material) {
 }
 
 void HoldFrames(bool held) {
+    // While the picture is held nothing is drawn, so the pool's free textures would never age out of it.
+    if (held && !std::exchange(*framesHeld, held)) {
+        RenderTexture::FreeIdleTemporaries();
+    }
     *framesHeld = held;
 }
 

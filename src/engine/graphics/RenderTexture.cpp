@@ -100,6 +100,10 @@ void RenderTexture::AgeTemporaries() {
     std::erase_if(*pool, [](Pooled& pooled) { return !pooled.taken && ++pooled.idleDraws > kIdleDrawsKept; });
 }
 
+void RenderTexture::FreeIdleTemporaries() {
+    std::erase_if(*pool, [](const Pooled& pooled) { return !pooled.taken; });
+}
+
 void RenderTexture::PinUntilDrawn(const Ptr<Texture>& texture) {
     pinned->push_back(texture);
 }

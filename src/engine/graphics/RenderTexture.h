@@ -30,6 +30,8 @@ public:
     static void ReleaseTemporary(const Ptr<RenderTexture>& texture);
     /// Frees the pooled textures that have not been taken for a while; the drawing of a picture calls it.
     static void AgeTemporaries();
+    /// Frees every pooled texture that is not taken, for a while in which no picture is drawn to age them.
+    static void FreeIdleTemporaries();
     /// Keeps a texture from being handed out again, released or not, until the screen's picture is drawn.
     static void PinUntilDrawn(const Ptr<Texture>& texture);
     static void UnpinAll();
@@ -61,10 +63,13 @@ public:
     /// What the picture was drawn from, as a camera that keeps unchanged pictures tells; 0 once anything else draws.
     uint64_t PictureSource() const { return _pictureSource; }
     void SetPictureSource(uint64_t source) { _pictureSource = source; }
+    /// A picture kept by its camera is drawn again when the camera is next asked for it, once it has gone.
+    bool CanProduceAgain() const override { return _pictureSource != 0; }
 
 protected:
     void DefineStorage() override;
     void ApplySampling() override;
+    void ReleaseGpuCopy() override { ReleaseGpuMemory(); }
 
 private:
     void CreateBuffers();

@@ -141,8 +141,9 @@ int Texture::ReleaseGpuCopiesUndrawnSince(int frame) {
         if (texture->_lastDrawnFrame >= frame || !texture->CanProduceAgain()) {
             return false;
         }
-        // The next Bind finds the storage new and uploads the pictures again from their sources.
-        texture->_gpu.Release();
+        // The next Bind finds the storage new and uploads the pictures again from their sources, or its camera draws
+        // it again.
+        texture->ReleaseGpuCopy();
         ++released;
         return true;
     });

@@ -77,9 +77,11 @@ public:
     /// For drawing: brings the GPU's copy up to date and binds it to the active texture unit.
     virtual void Bind();
 
-    /// Whether the pixels come only from pictures pasted later, so that the GPU's copy can go and be uploaded again,
-    /// the same, when the texture is next drawn.
-    bool CanProduceAgain() const { return !_painted && _pixels.IsEmpty() && !(_sources.empty() && _patches.empty()); }
+    /// Whether the GPU's copy can go and be made again, the same, when the texture is next drawn: its pixels come
+    /// only from pictures pasted later.
+    virtual bool CanProduceAgain() const {
+        return !_painted && _pixels.IsEmpty() && !(_sources.empty() && _patches.empty());
+    }
     bool IsOnGpu() const { return _gpu.Exists(); }
     /// The frame in which it was last bound; -1 before the first.
     int LastDrawnFrame() const { return _lastDrawnFrame; }
@@ -92,6 +94,8 @@ protected:
     bool BindStorage();
     /// Allocates the bound texture's level 0.
     virtual void DefineStorage();
+    /// Lets go of what the GPU holds for it, for `CanProduceAgain` to make again.
+    virtual void ReleaseGpuCopy() { _gpu.Release(); }
     /// Sets the bound texture's filtering, wrap and anisotropy; a kind of texture with more to say adds it here.
     virtual void ApplySampling();
     void UpdateMipmaps();

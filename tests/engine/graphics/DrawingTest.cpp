@@ -374,6 +374,35 @@ TEST_F(Drawing, ACameraThatKeepsUnchangedPicturesDrawsAgainOnlyWhenWhatItDrawsCh
     Shader::Globals().Remove("_SomethingShadersRead");
 }
 
+TEST_F(Drawing, APictureThatACameraKeepsLetsGoOfItsGpuCopyWhenUndrawnAndIsDrawnAgainWhenAskedFor) {
+    Quad(R"(<Material color="#f00" blend="opaque"/>)");
+    camera->orthographicSize = 1;
+    camera->targetTexture = New<RenderTexture>(16, 16);
+    camera->keepsUnchangedPicture = true;
+    camera->SetEnabled(false);
+    const Ptr<RenderTexture> blitted = New<RenderTexture>(16, 16);
+    Graphics::Blit(*Texture::White(), *blitted);
+    camera->Render();
+
+    Texture::ReleaseGpuCopiesUndrawnSince(Time::FrameCount() + 1);
+    EXPECT_FALSE(camera->targetTexture->IsOnGpu());
+    EXPECT_TRUE(blitted->IsOnGpu()) << "nothing would draw it again";
+    camera->Render();
+    EXPECT_TRUE(camera->targetTexture->IsOnGpu());
+    EXPECT_GT(camera->targetTexture->GetPixel(8, 8).r, 0.9f);
+}
+
+TEST_F(Drawing, AFreePooledTextureGoesOnceTheFramesAreHeld) {
+    const Ptr<RenderTexture> taken = RenderTexture::GetTemporary(8, 8);
+    const Ptr<RenderTexture> free = RenderTexture::GetTemporary(16, 16);
+    RenderTexture::ReleaseTemporary(free);
+    Graphics::HoldFrames(true);
+    EXPECT_EQ(free->Owners(), 1) << "the pool let go of it, as no drawn picture would age it";
+    EXPECT_EQ(taken->Owners(), 2);
+    Graphics::HoldFrames(false);
+    RenderTexture::ReleaseTemporary(taken);
+}
+
 TEST(TextureSampling, TakesAnisotropyFromItsLevelAsTheQualitySettingsAllow) {
     Texture mipmapped(8, 8);
     mipmapped.SetFilter(TextureFilter::Mipmapped);
