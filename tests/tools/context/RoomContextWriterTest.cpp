@@ -116,6 +116,27 @@ TEST(EventScheduleWriter, DatesVersionsAndGeneratedSeries) {
     EXPECT_EQ(count("leaderboard_total_wins_v2", "2025-07-04"), 2u);
 }
 
+TEST(EventScheduleWriter, ALimitedTimeRoomHasItsTicketsOrDropBoard) {
+    Clock::Simulate(TimeUtils::GetUnixTimeFromDate(TimeUtils::ParseLDStringToUTC("LD:2025-07-05")));
+    auto events = Write(R"("productionLTEs": [
+        {"id": 7, "expansionID": 1500, "readyToGo": true, "startDate": "2025-07-01", "localDays": 10},
+        {"id": 8, "expansionID": 1501, "readyToGo": true, "startDate": "2025-07-12", "localDays": 5,
+         "eventType": "drop_v1"}],
+        "eventSchedulers": [
+        {"id": 3, "eventType": "leaderboard_tickets_v1", "startDate": "2025-07-01", "days": 10, "readyToGo": true},
+        {"id": 4, "eventType": "leaderboard_drop_v1", "startDate": "2025-07-01", "readyToGo": true}])")
+                      .remote->eventSchedulers;
+    const auto boards = RowsWhere(events, [](auto& e) { return e.lteID != 0; });
+    ASSERT_EQ(boards.size(), 2u) << "the scheduled tickets board and the drop room's own; no drop board without one";
+    EXPECT_EQ(boards[0]->id, 3);
+    EXPECT_EQ(boards[0]->eventType, "leaderboard_tickets_v1");
+    EXPECT_EQ(boards[0]->lteID, 7);
+    EXPECT_EQ(boards[1]->eventType, "leaderboard_drop_v1");
+    EXPECT_EQ(boards[1]->lteID, 8);
+    EXPECT_EQ(boards[1]->localStartDate, "LD:2025-07-12");
+    EXPECT_EQ(boards[1]->localDays, 5);
+}
+
 TEST(ContextValidator, ReportsEachKindOfFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("cells": [{"id": 52001, "phase": 1}, {"id": 52002, "phase": 1}])", "All Cells have Cost = 0"},
