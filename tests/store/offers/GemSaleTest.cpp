@@ -4,6 +4,7 @@
 
 #include "app/backend/WebstoreClient.h"
 #include "engine/app/Preferences.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "events/EventManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -123,9 +124,27 @@ TEST_F(GemSaleTest, ThePopupOpensOnceADayOfTheDevicesClockAndOnlyWithItsTexts) {
     EXPECT_TRUE(Sale().ShowPopupIfNeeded());
 }
 
-TEST_F(GemSaleTest, ThePopupClosesAtOnceWithoutTimeLeftAndItsBackKeyOpensTheShop) {
+TEST_F(GemSaleTest, ThePopupIsNotOfferedOnceTheDevicesClockHasPassedTheEndOfASaleThatTheServerStillRuns) {
+    TimeUtils::UpdateTimeSkew(TimeUtils::Now() - kDay);
+    App::State()->lastKnownServerTime = int(Now());
+    sale->expirationTimeUTC = TimeUtils::Now() - 60;
+    ASSERT_TRUE(Sale().SaleActive());
+    EXPECT_FALSE(Sale().ShowPopupIfNeeded()) << "it would close as it opened, in a flash";
+    EXPECT_EQ(Sale().LastShownPopupTime(), 0) << "the day's showing is not spent on it";
+}
+
+TEST_F(GemSaleTest, ThePopupClosesUnseenWithoutTimeLeftAndItsBackKeyOpensTheShop) {
+    // As when the sale ends while the popup waits behind another.
     sale->expirationTimeUTC = TimeUtils::Now();
     GemSaleView::Present();
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        if (const Ref<GameObject> popup = Driver::Find(kPopup)) {
+            const Ref<CanvasGroup> group = popup->GetComponent<CanvasGroup>();
+            ASSERT_TRUE(group);
+            EXPECT_EQ(group->Alpha(), 0) << "frame " << frame;
+        }
+    }
     driver.Advance(2);
     EXPECT_FALSE(Shown(kPopup)) << "no time left on the device's clock";
 
