@@ -3,6 +3,7 @@
 #include "store/offers/GemSaleView.h"
 
 #include "app/backend/WebstoreClient.h"
+#include "driver/HomeDriver.h"
 #include "engine/app/Preferences.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
@@ -155,6 +156,15 @@ TEST_F(GemSaleTest, ThePopupClosesUnseenWithoutTimeLeftAndItsBackKeyOpensTheShop
     driver.Back();
     driver.WaitFor("SmartCurrencyShopDialog");
     driver.Advance(1);
+    EXPECT_FALSE(Shown(kPopup));
+}
+
+TEST_F(GemSaleTest, APlayerPassingTheHomesPopupsLetsOneWithoutTimeLeftGoByItself) {
+    sale->expirationTimeUTC = TimeUtils::Now();
+    GemSaleView::Present();
+    driver.WaitUntil([] { return static_cast<bool>(Driver::Find(kPopup)); }, "the popup to come in");
+    // It used to wait in vain for the close button of a popup already gone.
+    PassHomePopups(driver);
     EXPECT_FALSE(Shown(kPopup));
 }
 
