@@ -17,6 +17,7 @@
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "ui/views/ViewRoles.h"
 
 #include <ostream>
 
@@ -193,6 +194,12 @@ bool AnswerPopup(Driver& driver) {
         return false;
     }
     return true;
+}
+
+/// Whether a view has begun to hide, as a popup does whose time ran out: it is no longer there to be closed.
+bool IsLeaving(const GameObject& view) {
+    const Ref<ViewRole> role = view.GetComponent<ViewRole>();
+    return role && role->ShowHideHelper()->CurrentState() >= ViewState::ViewStateHiding;
 }
 
 bool IsAtHome() {
@@ -383,12 +390,12 @@ void PassHomePopups(Driver& driver) {
     }
     PassChainRewardsTutorial(driver);
     PassButtonTutorials(driver);
-    // The offers that open by themselves are closed unanswered.
+    // The offers that open by themselves are closed unanswered; one whose time has run out goes by itself.
     for (const char* offer : {"GemSaleDialog", "ChainRewardsDialog"}) {
-        if (Driver::Find(offer)) {
+        if (const Ref<GameObject> shown = Driver::Find(offer); shown && !IsLeaving(*shown)) {
             driver.Tap(Concat(offer, "/Panel/Close"));
-            driver.WaitGone(offer);
         }
+        driver.WaitGone(offer);
     }
 }
 

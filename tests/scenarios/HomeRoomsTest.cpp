@@ -3,6 +3,7 @@
 #include "decor/decurse/DecurseViewController.h"
 #include "decor/decurse/SingleDragActionView.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Strings.h"
@@ -19,6 +20,7 @@
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -257,6 +259,29 @@ TEST_F(HomeRooms, AnIconOverItsCellNeverLiesUnderTheCountersWhenTheScreenIsOnIts
     Launch(onItsSide);
     SkipHomeIntroductions(driver);
     ShowEveryIconInTurn(driver, [](const auto& icons) { ExpectEachIconReached(icons); });
+}
+
+TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenTheScreenIsOnItsSide) {
+    LaunchOptions onItsSide = DefaultOptions();
+    onItsSide.settings["DEBUG_PORTRAIT_MODE"] = "2";
+    onItsSide.device = DeviceShape::Phone;
+    Launch(onItsSide);
+    SkipHomeIntroductions(driver);
+    // Four boards' and races' icons, tall enough that the right rail holds two to a column, as it does over the
+    // blueprint button in the foot row: its inner column reaches over the right edge of where the room's icons are
+    // held, and the gap between two of its icons is narrower than a room's icon.
+    const Ref<GameObject> rail = Driver::Find(HUDView::kRightRailName);
+    const Vec2 board{128, 180};
+    for (int icon = 0; icon < 4; ++icon) {
+        const Ref<GameObject> added = GameObject::Create<RectTransform>(Concat("Board", icon), rail->GetTransform());
+        added->GetComponent<RectTransform>()->SetSize(board);
+        added->AddComponent<Image>();
+    }
+    Home().HUD()->LayOutRails();
+    driver.Advance(1);
+    const auto icons = IconsAndWhatTheirTapsReach();
+    ASSERT_FALSE(icons.empty());
+    ExpectEachIconReached(icons);
 }
 
 TEST_F(HomeRooms, ARoomThatFailsToLoadGivesWayToThePreviousOneAndTwoThatFailEndTheBuild) {

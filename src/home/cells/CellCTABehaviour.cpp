@@ -140,6 +140,34 @@ bool StandsClear(const Rect& icon, int width, int height) {
     return std::ranges::none_of(HUDButtonsOnScreen(), [&](const Rect& button) { return button.Overlaps(icon); });
 }
 
+/// The clear place nearest the given one for an icon that neither stands clear there nor moves clear up or down, as
+/// between two of a rail's icons whose gap is narrower than itself: straight up or down, or sideways within `held`
+/// (where the icons may be held), at a height of its own or beside a button. Absent where there is none.
+std::optional<Vec2> NearestClearPlace(Vec2 wanted, float side, const Rect& held, int width, int height) {
+    std::vector<float> xs{wanted.x};
+    std::vector<float> ys{wanted.y};
+    for (const Rect& button : HUDButtonsOnScreen()) {
+        for (const float x : {button.x - side / 2 - 1, button.XMax() + side / 2 + 1}) {
+            if (x >= held.x && x <= held.XMax()) {
+                xs.push_back(x);
+            }
+        }
+        ys.push_back(button.y - side - 1);
+        ys.push_back(button.YMax() + side / 2 + 1);
+    }
+    std::optional<Vec2> nearest;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 place(x, y);
+            if ((!nearest || glm::distance(place, wanted) < glm::distance(*nearest, wanted)) &&
+                StandsClear(IconReach(x, y, side), width, height)) {
+                nearest = place;
+            }
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 std::string CellCTABehaviour::IconPath(std::string_view ctaAction) {
@@ -204,7 +232,13 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
                                              zone.Max() - Vec2(kArrowReach * side, side / 2));
         x = std::clamp(onScreen.x, inside.x, std::max(inside.x, inside.XMax()));
         y = std::clamp(onScreen.y, inside.y, std::max(inside.y, inside.YMax()));
+        const Vec2 held(x, y);
         y = ClearOfButtons(x, y, side, height);
+        if (!StandsClear(IconReach(x, y, side), width, height)) {
+            const Vec2 clear = NearestClearPlace(held, side, inside, width, height).value_or(Vec2(x, y));
+            x = clear.x;
+            y = clear.y;
+        }
     }
     // Icons keep apart by a little more than their side, which their pop and their depth in the room can outgrow.
     const float apart = side * kIconsApart;

@@ -115,6 +115,11 @@ bool GemSaleManager::ShowPopupIfNeeded() {
     if (now < int64_t(LastShownPopupTime()) + kPopupInterval) {
         return false;
     }
+    // The popup counts its time left on the device's clock, which can pass the sale's end while the server's clock is
+    // still inside it: there the popup would close as it opened, in a flash.
+    if (ExpirationTimeUTC() - now < 1) {
+        return false;
+    }
     if (HeaderString().empty() || BodyString().empty() || HeaderTopString().empty()) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "store/offers/GemSaleView.h"
 
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "hud/HUDView.h"
 #include "services/time/TimeUtils.h"
 #include "store/CurrencyShopViewController.h"
@@ -23,6 +25,8 @@ void GemSaleView::Configure() {
     // The popup counts on the device's clock, as its pacing does.
     const int64_t left = sale.ExpirationTimeUTC() - TimeUtils::Now();
     if (left < 1) {
+        // Its time ran out while it waited behind another popup: it goes without being seen.
+        GetOrAddComponent<CanvasGroup>(GetGameObject())->SetAlpha(0);
         return DialogUtil::FadeOutAndHide(this);
     }
     if (_timer) {

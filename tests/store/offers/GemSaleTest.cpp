@@ -3,7 +3,9 @@
 #include "store/offers/GemSaleView.h"
 
 #include "app/backend/WebstoreClient.h"
+#include "driver/HomeDriver.h"
 #include "engine/app/Preferences.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "events/EventManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -123,9 +125,27 @@ TEST_F(GemSaleTest, ThePopupOpensOnceADayOfTheDevicesClockAndOnlyWithItsTexts) {
     EXPECT_TRUE(Sale().ShowPopupIfNeeded());
 }
 
-TEST_F(GemSaleTest, ThePopupClosesAtOnceWithoutTimeLeftAndItsBackKeyOpensTheShop) {
+TEST_F(GemSaleTest, ThePopupIsNotOfferedOnceTheDevicesClockHasPassedTheEndOfASaleThatTheServerStillRuns) {
+    TimeUtils::UpdateTimeSkew(TimeUtils::Now() - kDay);
+    App::State()->lastKnownServerTime = int(Now());
+    sale->expirationTimeUTC = TimeUtils::Now() - 60;
+    ASSERT_TRUE(Sale().SaleActive());
+    EXPECT_FALSE(Sale().ShowPopupIfNeeded()) << "it would close as it opened, in a flash";
+    EXPECT_EQ(Sale().LastShownPopupTime(), 0) << "the day's showing is not spent on it";
+}
+
+TEST_F(GemSaleTest, ThePopupClosesUnseenWithoutTimeLeftAndItsBackKeyOpensTheShop) {
+    // As when the sale ends while the popup waits behind another.
     sale->expirationTimeUTC = TimeUtils::Now();
     GemSaleView::Present();
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        if (const Ref<GameObject> popup = Driver::Find(kPopup)) {
+            const Ref<CanvasGroup> group = popup->GetComponent<CanvasGroup>();
+            ASSERT_TRUE(group);
+            EXPECT_EQ(group->Alpha(), 0) << "frame " << frame;
+        }
+    }
     driver.Advance(2);
     EXPECT_FALSE(Shown(kPopup)) << "no time left on the device's clock";
 
@@ -136,6 +156,15 @@ TEST_F(GemSaleTest, ThePopupClosesAtOnceWithoutTimeLeftAndItsBackKeyOpensTheShop
     driver.Back();
     driver.WaitFor("SmartCurrencyShopDialog");
     driver.Advance(1);
+    EXPECT_FALSE(Shown(kPopup));
+}
+
+TEST_F(GemSaleTest, APlayerPassingTheHomesPopupsLetsOneWithoutTimeLeftGoByItself) {
+    sale->expirationTimeUTC = TimeUtils::Now();
+    GemSaleView::Present();
+    driver.WaitUntil([] { return static_cast<bool>(Driver::Find(kPopup)); }, "the popup to come in");
+    // It used to wait in vain for the close button of a popup already gone.
+    PassHomePopups(driver);
     EXPECT_FALSE(Shown(kPopup));
 }
 
