@@ -20,8 +20,8 @@ constexpr float kFootRowY = 24;
 constexpr float kFootRowGap = 16;
 /// Between a rail's last icon and what stands under it.
 constexpr float kRailClearance = 16;
-/// A rail laid out again this many times at most, as its width and what stands under it settle each other.
-constexpr int kRailPasses = 3;
+/// Lets a column that is exactly as tall as its icons hold them all, whatever the order of the sums' rounding.
+constexpr float kRoundingSlack = 0.5f;
 
 RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
@@ -42,8 +42,45 @@ float TallestChild(const RectTransform& group) {
     return tallest;
 }
 
+/// The icons that take a place on a rail, in their order.
+std::vector<RectTransform*> RailIcons(const RectTransform& rail) {
+    std::vector<RectTransform*> icons;
+    for (const Ref<Transform>& child : rail.Children()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(child.Get());
+            rect && rect->GetGameObject()->ActiveSelf() && !rect->IgnoresLayout()) {
+            icons.push_back(rect);
+        }
+    }
+    return icons;
+}
+
+/// How tall a column must be to hold any `rows` icons that follow each other, so that none holds fewer.
+float ColumnHeight(const std::vector<float>& heights, int rows, float spacing) {
+    float tallest = 0;
+    const auto count = static_cast<size_t>(rows);
+    for (size_t first = 0; first + count <= heights.size(); ++first) {
+        float height = spacing * static_cast<float>(rows - 1);
+        for (size_t icon = first; icon < first + count; ++icon) {
+            height += heights[icon];
+        }
+        tallest = std::max(tallest, height);
+    }
+    return tallest;
+}
+
 bool OverlapsAcross(const Rect& a, const Rect& b) {
     return a.x < b.XMax() && b.x < a.XMax();
+}
+
+/// The top of the highest of `floors` that stands under `bounds`, else the screen's foot.
+float FloorUnder(const Rect& bounds, const std::vector<Rect>& floors, float bottom) {
+    float floor = bottom;
+    for (const Rect& under : floors) {
+        if (OverlapsAcross(bounds, under) && under.YMax() <= bounds.YMax()) {
+            floor = std::max(floor, under.YMax());
+        }
+    }
+    return floor;
 }
 
 } // namespace
@@ -135,8 +172,11 @@ std::vector<Rect> HUDView::RailFloors() const {
     return floors;
 }
 
-/// Each rail runs down from where the template starts it to what stands under it, and goes on in another column
-/// inwards when it has more icons than that height holds.
+/// Each rail runs down from where the template starts it, in as few columns as the height above what stands under it
+/// allows, and goes on in further columns inwards when one cannot hold all its icons. Which columns fit depends on how
+/// far in they reach, as a column further in may stand over a button that the outer one does not: each number of rows
+/// is tried, the most first, and the first whose every icon clears what stands under it wins. When none does, the
+/// icons stand in a single row along the top.
 void HUDView::LayOutRails() {
     const Ref<Transform> space = GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
@@ -145,30 +185,34 @@ void HUDView::LayOutRails() {
     }
     ArrangeBluePrintButtonForShape();
     const std::vector<Rect> floors = RailFloors();
+    const float bottom = screen->GetRect().y;
     for (const auto& [rail, restX] : _railRestX) {
         RectTransform* rect = RectOf(rail);
         const Ref<FlowColumnLayoutGroup> flow = FlowOf(rail);
         if (!rect || !flow) {
             continue;
         }
+        flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
-        for (int pass = 0; pass < kRailPasses; ++pass) {
+        const std::vector<RectTransform*> icons = RailIcons(*rect);
+        std::vector<float> heights;
+        for (const RectTransform* icon : icons) {
+            heights.push_back(icon->GetRect().height);
+        }
+        for (int rows = static_cast<int>(icons.size()); rows >= 1; --rows) {
+            flow->SetMaxHeight(ColumnHeight(heights, rows, flow->Spacing()) + flow->Padding().Total(kVertical) +
+                               kRoundingSlack);
+            Layout::ForceRebuild(*rect);
             // Where the rail stands once its show clip is over, which may still be sliding it in.
-            Rect bounds = LaidOutBoundsIn(rect, space);
-            bounds.x += restX - rect->AnchoredPosition().x;
-            const float top = bounds.YMax();
-            float floor = screen->GetRect().y;
-            for (const Rect& under : floors) {
-                if (OverlapsAcross(bounds, under) && under.YMax() <= top) {
-                    floor = std::max(floor, under.YMax());
-                }
-            }
-            const float height = std::max(top - floor - kRailClearance, 1.0f);
-            if (flow->MaxHeight() == height) {
+            const float slide = restX - rect->AnchoredPosition().x;
+            const auto clear = [&](RectTransform* icon) {
+                Rect bounds = LaidOutBoundsIn(icon, space);
+                bounds.x += slide;
+                return bounds.y >= FloorUnder(bounds, floors, bottom) + kRailClearance;
+            };
+            if (std::ranges::all_of(icons, clear)) {
                 break;
             }
-            flow->SetMaxHeight(height);
-            Layout::ForceRebuild(*rect);
         }
     }
 }

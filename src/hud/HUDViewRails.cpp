@@ -108,8 +108,10 @@ void HUDView::UpdateEventHUD() {
 std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {
     std::vector<std::string> names;
     for (const Ref<IHUDIconView>& icon : rightRail ? _rightIconViews : _leftIconViews) {
-        if (const Ref<Component> component = icon.As<Component>();
-            component && component->GetGameObject()->ActiveInHierarchy()) {
+        // An icon that hides its picture and keeps its object is active and takes no place: it does not show.
+        const Ref<Component> component = icon.As<Component>();
+        const auto* rect = component ? dynamic_cast<const RectTransform*>(component->GetTransform()) : nullptr;
+        if (rect && component->GetGameObject()->ActiveInHierarchy() && !rect->IgnoresLayout()) {
             names.push_back(component->GetGameObject()->Name());
         }
     }

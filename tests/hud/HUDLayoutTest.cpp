@@ -2,11 +2,13 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "home/HomeController.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "support/GameFixture.h"
+#include "ui/behaviours/SpotlightShade.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@ namespace {
 /// The most icons that a rail shows.
 constexpr int kFullRail = 6;
 constexpr Vec2 kIconSize{128, 140};
+/// Noon on the Friday that the week's races start, beside the boards, the survival streak and the offers.
+constexpr int64_t kNoonOfFriday1January2027 = 1'798'804'800;
 
 /// Who plays, and on what.
 struct Seat {
@@ -76,14 +80,15 @@ protected:
         return icons;
     }
 
-    /// Every icon on the rails is on the screen and covers no button, counter, bar or other icon.
-    static void ExpectRailsClear() {
+    /// Every icon on the rails is on the screen and covers no button, counter, bar or other icon; answers how many
+    /// there are.
+    static size_t ExpectRailsClear() {
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         std::vector<std::pair<std::string, Rect>> placed = Obstacles();
         const size_t buttons = placed.size();
         for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
             for (const Ref<GameObject>& icon : Icons(*Driver::Find(name))) {
-                const Rect bounds = Bounds(*icon);
+                const Rect bounds = DrawnBounds(*icon);
                 const std::string label = Concat(name, "/", icon->Name());
                 EXPECT_EQ(bounds.Intersection(screen), bounds) << label << " leaves the screen";
                 for (size_t other = 0; other < placed.size(); ++other) {
@@ -93,7 +98,43 @@ protected:
                 placed.emplace_back(label, bounds);
             }
         }
-        EXPECT_EQ(placed.size() - buttons, 2u * kFullRail);
+        return placed.size() - buttons;
+    }
+
+    /// Each rail keeps to its own half of the screen, so that the room between them stays in view.
+    static void ExpectRailsOnTheirOwnHalves() {
+        const float middle = Screen::Size().x / 2;
+        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            const bool right = name == std::string_view(HUDView::kRightRailName);
+            for (const Ref<GameObject>& icon : Icons(*Driver::Find(name))) {
+                const Rect bounds = DrawnBounds(*icon);
+                EXPECT_TRUE(right ? bounds.x >= middle : bounds.XMax() <= middle)
+                    << name << "/" << icon->Name() << " reaches across the middle of the screen";
+            }
+        }
+    }
+
+    /// What an icon draws, its badges and labels too, leaving out any see-through glow that spills around it, and its
+    /// tutorial: the spotlight's shade and the note that points at it from over the room.
+    static Rect DrawnBounds(const GameObject& icon) {
+        Rect drawn = Bounds(icon);
+        for (const Ref<Graphic>& graphic : icon.GetComponentsInChildren<Graphic>()) {
+            const Rect bounds = Bounds(*graphic->GetGameObject());
+            if (bounds.width > 0 && bounds.height > 0 && graphic->GetColor().a >= 1 && !InTutorial(*graphic, icon)) {
+                drawn = Rect::FromMinMax(glm::min(drawn.Min(), bounds.Min()), glm::max(drawn.Max(), bounds.Max()));
+            }
+        }
+        return drawn;
+    }
+
+    static bool InTutorial(const Graphic& graphic, const GameObject& icon) {
+        for (Ref<Transform> up = graphic.GetTransform(); up && up.Get() != icon.GetTransform(); up = up->Parent()) {
+            const GameObject& object = *up->GetGameObject();
+            if (object.Name() == "FTUE" || object.GetComponent<SpotlightShade>()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// The buttons, the counters and the bar that no icon may cover, by name.
@@ -121,7 +162,7 @@ TEST_F(HUDLayoutTest, FullRailsStayOnTheScreenClearOfTheButtonsTheBarTheCounters
         FillRails();
         HUD()->LayOutRails();
         driver.Advance(1);
-        ExpectRailsClear();
+        EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
     }
 }
 
@@ -154,7 +195,55 @@ TEST_F(HUDLayoutTest, EveryTurnOfTheScreenLaysTheRoomButtonsAndTheRailsOutAgain)
             EXPECT_NEAR(buttons[0].YMax(), buttons[1].YMax(), 4) << "side by side along the foot";
             EXPECT_LE(buttons[0].XMax(), buttons[1].x);
         }
-        ExpectRailsClear();
+        EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
+    }
+}
+
+/// Who plays in everything at once, and how: a phone upright in the new portrait layout, a phone on its side with the
+/// portrait layout off and in its first version, and a tablet, each in a language with long words or another script;
+/// with the icons that each then shows on the right rail: the boards, the races, the survival streak and the offers.
+struct Crowd {
+    const char* name;
+    DeviceShape device;
+    int portraitMode;
+    const char* locale;
+    size_t rightIcons;
+};
+
+TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAtEveryShape) {
+    const Crowd players[] = {
+        {"upright", DeviceShape::Phone, 10, "de_DE", 3},
+        {"side", DeviceShape::Phone, 1, "fr_FR", 5},
+        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 3},
+        {"tablet", DeviceShape::Tablet, 0, "pt_BR", 5},
+    };
+    for (const Crowd& player : players) {
+        SCOPED_TRACE(player.name);
+        LaunchOptions options = DefaultOptions();
+        options.device = player.device;
+        options.dataFolder /= Concat("crowd-", player.name);
+        options.backend = "local";
+        options.now = kNoonOfFriday1January2027;
+        options.locale = player.locale;
+        options.settings.emplace("DEBUG_PORTRAIT_MODE", Concat(player.portraitMode));
+        for (const char* experiment : {"EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
+            options.settings.emplace(experiment, "2");
+        }
+        Launch(options);
+        // The week's schedule comes in from the backend after the home.
+        driver.Run("advance 5");
+        driver.Run("player 70");
+        if (player.portraitMode != 10) {
+            driver.Run("leaderboard total_wins join");
+            driver.Run("leaderboard infinite_energy_boost join");
+        }
+        driver.Run("level 70");
+        driver.Run("win");
+        driver.Run("popups");
+        ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
+        ASSERT_EQ(HUD()->ShownIcons(false).size(), 2u) << "the chain of rewards and the rewarded video";
+        EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 2);
+        ExpectRailsOnTheirOwnHalves();
     }
 }
 
