@@ -13,6 +13,7 @@
 #include "home/doobers/CurrencyPictures.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/totalwins/TotalWinsLeaderboardView.h"
 #include "leaderboards/views/LeaderboardCellView.h"
 #include "leaderboards/views/LeaderboardInfoView.h"
 #include "leaderboards/views/LeaderboardIntroView.h"
@@ -251,6 +252,29 @@ TEST_F(LeaderboardViews, AnEndedBoardPinsThePlayersRowOverItsOwnPlaceInSight) {
             driver.Step();
         }
     });
+}
+
+/// A race opened on joining leads on to the level start when it closes; opened from its icon it leads nowhere.
+TEST_F(LeaderboardViews, TheTotalWinsRaceOpenedOnJoiningLeadsOnToTheLevelStart) {
+    auto race = New<LeaderboardEventMessage>(*event);
+    race->id = 902;
+    race->scheduledEventType = "leaderboard_total_wins_v2";
+    LeaderboardManager::LeaderboardEvents().push_back(race);
+    LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*race, 0)->bucketID = 3;
+    auto board = New<ScoreLeaderboard>();
+    board->eventID = race->id;
+    for (int i = 0; i < 5; ++i) {
+        board->entries.push_back(i == 4 ? Row("", 0, Tracker::UserID()) : Row(Concat("Rival ", i), 5 - i));
+    }
+    for (const bool toLevelStart : {false, true}) {
+        SCOPED_TRACE(toLevelStart);
+        ScoreLeaderboardView::PresentActiveEvent(race, board, toLevelStart, false);
+        ASSERT_TRUE(StepUntil([] { return FindObjectOfType<TotalWinsLeaderboardView>() != nullptr; }));
+        driver.Advance(1);
+        FindObjectOfType<TotalWinsLeaderboardView>()->HideDialog();
+        driver.Advance(2);
+        EXPECT_EQ(Driver::Find("LevelStartDialogLandscape") != nullptr, toLevelStart);
+    }
 }
 
 TEST_F(LeaderboardViews, WhatTheBoardsAndRacesCountHasAPicture) {
