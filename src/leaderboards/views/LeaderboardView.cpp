@@ -25,6 +25,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
 #include "profile/ProfileAvatarView.h"
+#include "services/device/DeviceUtils.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -41,9 +42,12 @@ constexpr float kFollowBottomPortrait = 13;
 constexpr float kFollowBottom = 5;
 constexpr float kFollowTop = -2;
 constexpr int kFollowRowsWithoutArea = 5;
-/// An ended board shows the player's place and prize under its rows, in place of its trophy and with fewer rows in
-/// sight: the dialog stays on a tablet's screen, its title and close button in view.
+/// An ended board shows the player's place and prize under its rows, in place of its trophy. Upright there is room
+/// for four rows; on its side the dialog keeps to a tablet's screen, its title and close button in view.
+constexpr float kEndedBoardHeightPortrait = 400;
 constexpr float kEndedBoardHeight = 250;
+/// At rest the player's row has up to this many rows above it, and is always wholly in sight.
+constexpr int kRowsAboveMe = 2;
 
 Ref<RectTransform> RectOf(const Ref<Component>& component) {
     return component ? component->GetGameObject()->GetComponent<RectTransform>() : nullptr;
@@ -187,7 +191,8 @@ void LeaderboardView::Refresh() {
 
 void LeaderboardView::ShowEndState() {
     if (_scrollViewRect) {
-        _scrollViewRect->SetHeight(kEndedBoardHeight);
+        _scrollViewRect->SetHeight(DeviceUtils::IsGamePortraitOrientation() ? kEndedBoardHeightPortrait
+                                                                            : kEndedBoardHeight);
     }
     if (_endStateRankText) {
         _endStateRankText->SetText(LocalizationManager::Instance().GetStringForNumber(_newRank));
@@ -219,7 +224,10 @@ void LeaderboardView::ConfiguredAndStarted() {
 }
 
 float LeaderboardView::VisibleRows() const {
-    return _scrollViewRect ? _scrollViewRect->GetRect().height / _cellHeight : kDefaultVisibleRows;
+    // The rows show through the viewport that masks them, a little inside the board's frame.
+    const Ref<Transform> viewport = _leaderboardRect ? _leaderboardRect->Parent() : nullptr;
+    const Ref<RectTransform> area = viewport ? viewport->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    return area ? area->GetRect().height / _cellHeight : kDefaultVisibleRows;
 }
 
 float LeaderboardView::ListY() const {
@@ -244,9 +252,11 @@ Routine LeaderboardView::AnimateClimb() {
     _isAnimating = true;
     const float visible = VisibleRows();
     const float count = static_cast<float>(_scoreLeaderboard->entries.size());
-    const float maxScroll = std::max(0.0F, count - visible) * _cellHeight;
+    // The list runs half a row past its last row (see Refresh), as far as it scrolls.
+    const float maxScroll = std::max(0.0F, count + 0.5F - visible) * _cellHeight;
+    const float rowsAbove = std::clamp(std::floor(visible) - 1, 0.0F, static_cast<float>(kRowsAboveMe));
     const auto listPosition = [&](const Ref<RectTransform>& row) {
-        return std::clamp(-row->Y() - 2 * _cellHeight, 0.0F, maxScroll);
+        return std::clamp(-row->Y() - rowsAbove * _cellHeight, 0.0F, maxScroll);
     };
     const float oldList = listPosition(_oldCellInListRect);
     const float newList = listPosition(_newCellInListRect);
@@ -300,7 +310,7 @@ void LeaderboardView::FollowMeView() {
         return;
     }
     const float y = ListY() + _newCellInListRect->Y();
-    const float rows = _scrollViewRect ? _scrollViewRect->GetRect().height / _cellHeight - 1 : kFollowRowsWithoutArea;
+    const float rows = _leaderboardRect ? VisibleRows() - 1 : kFollowRowsWithoutArea;
     const float bottom = (App::Config().GetPortraitMode() < PortraitMode::V2 ? kFollowBottomPortrait : kFollowBottom) -
                          rows * _cellHeight;
     SetMyRowY(std::clamp(y, bottom, kFollowTop));

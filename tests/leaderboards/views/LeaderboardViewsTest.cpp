@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "home/doobers/CurrencyPictures.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/totalwins/TotalWinsLeaderboardView.h"
 #include "leaderboards/views/LeaderboardCellView.h"
 #include "leaderboards/views/LeaderboardInfoView.h"
 #include "leaderboards/views/LeaderboardIntroView.h"
@@ -37,6 +39,10 @@ class LeaderboardViews : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        MakeBoard();
+    }
+
+    void MakeBoard() {
         Saved().level = LeaderboardManager::kLegacyMinLevel;
         App::State()->userID = "u7";
         const int64_t now = TimeUtils::ServerTimeNow();
@@ -205,6 +211,72 @@ TEST_F(LeaderboardViews, TheBoardListsEveryRowAndClimbsThePlayerFromThePlaceLast
 }
 
 /// What the boards and races count is shown among a won level's pickups with a picture of its own.
+/// The bottom and top of a rectangle on the screen.
+std::pair<float, float> Span(const Ref<Transform>& transform) {
+    const auto corners = dynamic_cast<RectTransform&>(*transform).WorldCorners();
+    return {corners[0].y, corners[1].y};
+}
+
+/// At rest, the player's pinned row covers its own place in the list and no other row, wholly in sight, wherever the
+/// player ended; upright, the ended board keeps four rows in sight.
+TEST_F(LeaderboardViews, AnEndedBoardPinsThePlayersRowOverItsOwnPlaceInSight) {
+    OnEachShape([&](DeviceShape shape) {
+        MakeBoard();
+        for (const int place : {40, 39, 20, 1}) {
+            SCOPED_TRACE(place);
+            auto board = New<ScoreLeaderboard>();
+            board->eventID = event->id;
+            board->newLeague = 1;
+            for (int i = 0; i < 40; ++i) {
+                board->entries.push_back(i == place - 1 ? Row("", 500 - 10 * i, Tracker::UserID())
+                                                        : Row(Concat("Rival ", i), 500 - 10 * i, Concat("u", 100 + i)));
+            }
+            record->score = record->lastSeenScore = 500 - 10 * (place - 1);
+            ScoreLeaderboardView::PresentCompletedEvent(event, board, [](Ptr<ScoreLeaderboard>) {});
+            ASSERT_TRUE(StepUntil([] { return FindObjectOfType<LeaderboardView>() != nullptr; }));
+            const Ref<LeaderboardView> view = FindObjectOfType<LeaderboardView>();
+            driver.Advance(1);
+            const Ref<Transform> viewport = view->GetTransform()->Find("Panel/Board/Viewport");
+            const Ref<Transform> rows = viewport->Find("Rows");
+            const auto [bottom, top] = Span(viewport);
+            const auto [myBottom, myTop] = Span(viewport->Find("LeaderboardMyCellView(Clone)"));
+            const auto [rowBottom, rowTop] = Span(rows->GetChild(place - 1));
+            // A few pixels off the list's top and bottom edges, as the pinned row keeps.
+            const float tolerance = (myTop - myBottom) / 20;
+            EXPECT_NEAR(myTop, rowTop, tolerance) << "the pinned row stands on the player's own row";
+            EXPECT_NEAR(myBottom, rowBottom, tolerance);
+            EXPECT_GE(myBottom, bottom - tolerance) << "wholly in sight";
+            EXPECT_LE(myTop, top + tolerance);
+            EXPECT_GE((top - bottom) / (myTop - myBottom), shape == DeviceShape::Phone ? 4 : 2.4F);
+            Destroy(view->GetGameObject());
+            driver.Step();
+        }
+    });
+}
+
+/// A race opened on joining leads on to the level start when it closes; opened from its icon it leads nowhere.
+TEST_F(LeaderboardViews, TheTotalWinsRaceOpenedOnJoiningLeadsOnToTheLevelStart) {
+    auto race = New<LeaderboardEventMessage>(*event);
+    race->id = 902;
+    race->scheduledEventType = "leaderboard_total_wins_v2";
+    LeaderboardManager::LeaderboardEvents().push_back(race);
+    LeaderboardManager::Instance().CreateUserLeaderboardEventMessage(*race, 0)->bucketID = 3;
+    auto board = New<ScoreLeaderboard>();
+    board->eventID = race->id;
+    for (int i = 0; i < 5; ++i) {
+        board->entries.push_back(i == 4 ? Row("", 0, Tracker::UserID()) : Row(Concat("Rival ", i), 5 - i));
+    }
+    for (const bool toLevelStart : {false, true}) {
+        SCOPED_TRACE(toLevelStart);
+        ScoreLeaderboardView::PresentActiveEvent(race, board, toLevelStart, false);
+        ASSERT_TRUE(StepUntil([] { return FindObjectOfType<TotalWinsLeaderboardView>() != nullptr; }));
+        driver.Advance(1);
+        FindObjectOfType<TotalWinsLeaderboardView>()->HideDialog();
+        driver.Advance(2);
+        EXPECT_EQ(Driver::Find("LevelStartDialogLandscape") != nullptr, toLevelStart);
+    }
+}
+
 TEST_F(LeaderboardViews, WhatTheBoardsAndRacesCountHasAPicture) {
     for (const CurrencyType type : {CurrencyType::TotalWinsRace, CurrencyType::ThreeWinStreakRace,
                                     CurrencyType::InfiniteEnergyScore, CurrencyType::ColorLeaderboard}) {

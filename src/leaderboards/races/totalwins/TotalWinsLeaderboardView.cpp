@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/timeline/TimelineController.h"
 #include "events/rewards/RewardTooltipView.h"
+#include "home/HomeController.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
@@ -226,6 +227,14 @@ void TotalWinsLeaderboardView::HideDialog() {
         return;
     }
     DialogUtil::FadeOutAndHide(this);
+    // Opened on joining, from the intro or the level start, the race leads on to the level start as its sisters do.
+    if (!_isExpired && _goToLevelStartOnClose) {
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->PlayButtonPressed();
+        }
+        _completionHandler.InvokeIfSet(_scoreLeaderboard);
+        return;
+    }
     const RaceScene::Entries entries = Entries();
     if (_isExpired && !entries.empty() && !IsRewardedFinisher(entries)) {
         ScoreLeaderboardIntroView::PresentCompleted(_event, _scoreLeaderboard);
