@@ -33,6 +33,14 @@ namespace {
 /// The real game at home, in the tutorial room.
 class HomeRooms : public NewPlayerHome {
 protected:
+    /// The HUD's second portrait mode lays the phone on its side.
+    void LaunchPhoneOnItsSide() {
+        LaunchOptions onItsSide = DefaultOptions();
+        onItsSide.settings["DEBUG_PORTRAIT_MODE"] = "2";
+        onItsSide.device = DeviceShape::Phone;
+        Launch(onItsSide);
+    }
+
     void WaitForBuild() {
         driver.WaitUntil([] { return !Home().Loading(); }, "the build to end");
     }
@@ -253,19 +261,13 @@ TEST_F(HomeRooms, EveryIconOfEveryRoomTakesTheTapBeforeTheHUDAndThePiecesInFront
 
 TEST_F(HomeRooms, AnIconOverItsCellNeverLiesUnderTheCountersWhenTheScreenIsOnItsSide) {
     // The HUD's second portrait mode lays the phone on its side, where the counters stand over the rooms' walls.
-    LaunchOptions onItsSide = DefaultOptions();
-    onItsSide.settings["DEBUG_PORTRAIT_MODE"] = "2";
-    onItsSide.device = DeviceShape::Phone;
-    Launch(onItsSide);
+    LaunchPhoneOnItsSide();
     SkipHomeIntroductions(driver);
     ShowEveryIconInTurn(driver, [](const auto& icons) { ExpectEachIconReached(icons); });
 }
 
 TEST_F(HomeRooms, AnIconHeldBesideARailTwoIconsHighTakesTheTapBeforeTheRailWhenTheScreenIsOnItsSide) {
-    LaunchOptions onItsSide = DefaultOptions();
-    onItsSide.settings["DEBUG_PORTRAIT_MODE"] = "2";
-    onItsSide.device = DeviceShape::Phone;
-    Launch(onItsSide);
+    LaunchPhoneOnItsSide();
     SkipHomeIntroductions(driver);
     // Four boards' and races' icons, tall enough that the right rail holds two to a column, as it does over the
     // blueprint button in the foot row: its inner column reaches over the right edge of where the room's icons are
