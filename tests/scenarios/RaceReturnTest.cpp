@@ -80,5 +80,24 @@ TEST_F(RaceReturnTest, ARaceThatEndedWhileAwayUnwonOrUnjoinedIsClosedAtTheLevelS
     }
 }
 
+TEST_F(RaceReturnTest, ALostEndlessLivesRaceIsClosedAtTheLevelStartSoThatThePlaceGoesToTheNextPanel) {
+    StartOnFriday("lost endless lives");
+    const Ptr<LeaderboardEventMessage> race = RunningRace("infinite_energy_boost");
+    ASSERT_TRUE(race);
+    driver.Run("leaderboard infinite_energy_boost join");
+    ASSERT_GT(LeaderboardEvent::UserEvent(*race)->bucketID, 0);
+
+    // Back the next day: the hour's race long over, the rivals ahead of a player who scored nothing.
+    options.now = kNoonOfFriday1January2027 + kDay;
+    Launch(options);
+    PressPlay(driver);
+    driver.Advance(2);
+    const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*race);
+    EXPECT_TRUE(!record || record->seenCompleteFlow) << "the lost race is closed";
+    EXPECT_TRUE(Driver::Find("LevelStartDialogLandscape/InfEnergyBoostLBPromptView(Clone)") ||
+                Driver::Find("LevelStartDialogLandscape/TotalWinsRacePromptView(Clone)"))
+        << "the place goes to a race's offer rather than staying empty";
+}
+
 } // namespace
 } // namespace velmora::test

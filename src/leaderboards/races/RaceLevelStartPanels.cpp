@@ -56,15 +56,12 @@ void WithProfileName(std::function<void()> then) {
     });
 }
 
-/// An ended race that pays the player nothing has nothing to claim or start: left open, it would hold the dialog's
-/// place for good and keep the next race from being offered. It closes as a race without a prize closes, and the place
-/// goes to the next panel.
+} // namespace
+
 void CloseUnrewardedRace(const Ptr<LeaderboardEventMessage>& event) {
     LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
     LevelStartView::RefreshLevelStartToasters();
 }
-
-} // namespace
 
 void WhenLevelStartHidden(std::function<void()> action) {
     const Ptr<OneShot> once = New<OneShot>();

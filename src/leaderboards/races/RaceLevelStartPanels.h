@@ -20,6 +20,11 @@ void WhenLevelStartHidden(std::function<void()> action);
 /// where the game goes back to first.
 void ShowResultAfterLevelStart(int eventId);
 
+/// An ended race that pays the player nothing has nothing to claim or start: left open, it would hold the level
+/// start's place and keep the panels after it (a finished board's claim, the next race's offer) from showing. It closes
+/// as a race without a prize closes, and the place goes to the next panel.
+void CloseUnrewardedRace(const Ptr<LeaderboardEventMessage>& event);
+
 /// A race's panel in the level-start dialog that offers to join it, or to claim the prize of one that has ended. Each
 /// race says which panel template it has, which prize look a finisher gets and where joining leads.
 class RaceJoinOrClaimLevelStartPanel : public LevelStartPanel {

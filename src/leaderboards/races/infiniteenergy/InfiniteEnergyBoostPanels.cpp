@@ -41,6 +41,7 @@ void InfiniteEnergyBoostJoinOrClaimLevelStartPanel::LoadComplete(bool success, P
     if (board) {
         PlayerOnBoard::Rank(*board, *event);
         if (IsCompleted(*event) && !PlayerOnBoard::HasPrizePlace(board->entries, *event)) {
+            CloseUnrewardedRace(event);
             return;
         }
     }
