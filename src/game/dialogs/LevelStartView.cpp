@@ -34,7 +34,6 @@ namespace velmora {
 
 namespace {
 
-constexpr float kTooltipSeconds = 10;
 constexpr float kTimerInterval = 1;
 
 using Views = Registry<LevelStartView>;

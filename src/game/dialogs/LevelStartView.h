@@ -20,6 +20,8 @@ class LevelStartView : public Component,
 public:
     static constexpr const char* RegistryKey = "LevelStartViewInstance";
     static constexpr const char* Placement = "Level_Start";
+    /// How long a tip at the play button shows.
+    static constexpr float kTooltipSeconds = 10;
 
     /// For the event panels: redo the toasters, or close the dialog, of the view that is showing.
     static void RefreshLevelStartToasters();
