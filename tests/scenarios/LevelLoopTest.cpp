@@ -179,10 +179,15 @@ TEST_F(LevelLoop, TheDoubleCoinsTipLeavesPlaysFaceInSightGoesInTimeAndPlayStarts
         Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
         OpenStartDialog(FirstWinCoinBonusManager::MinLevel, "PlayForDoubleCoins");
         const Rect play = Bounds(driver.WaitFor("LevelStartDialogLandscape/PlayForDoubleCoins"));
-        const Rect tip = Bounds(driver.WaitFor("PlayForDoubleCoins/DoubleCoinsTip"));
+        // Under the button where there is room, on its top edge where there is not.
+        Ref<GameObject> shown = Driver::Find("PlayForDoubleCoins/DoubleCoinsTip");
+        shown = shown ? shown : driver.WaitFor("PlayForDoubleCoins/DoubleCoinsTipAbove");
+        const Rect tip = Bounds(shown);
         EXPECT_FALSE(tip.Overlaps(play)) << "the tip hides the button's face";
+        EXPECT_GE(tip.y, 0) << "the tip runs off the foot of the screen";
         driver.Advance(LevelStartView::kTooltipSeconds + 1);
         EXPECT_FALSE(Driver::Find("PlayForDoubleCoins/DoubleCoinsTip"));
+        EXPECT_FALSE(Driver::Find("PlayForDoubleCoins/DoubleCoinsTipAbove"));
 
         driver.Back();
         driver.WaitGone("LevelStartDialogLandscape");
