@@ -207,7 +207,7 @@ Routine EventsView::LayoutComplete() {
             follow->SetTargetTransform(_ftueEventTransform);
         }
     } else if (App::User().IsTutorialCompleted(Tutorials::EventsTab)) {
-        SetScrollPosition(IsPortrait() ? kPortraitStart : kLandscapeStart);
+        SetScrollPosition(ScrollsDown() ? kPortraitStart : kLandscapeStart);
     } else {
         HighlightActive();
         _ftueContainer->SetActive(true);
@@ -218,11 +218,16 @@ void EventsView::SetScrollPosition(float position) {
     if (!_scrollRect) {
         return;
     }
-    if (IsPortrait()) {
+    if (ScrollsDown()) {
         _scrollRect->SetVerticalNormalizedPosition(1 - position);
     } else {
         _scrollRect->SetHorizontalNormalizedPosition(position);
     }
+}
+
+bool EventsView::ScrollsDown() const {
+    // The list's own direction, as a phone on its side lists the events down the screen like one upright.
+    return _scrollRect ? _scrollRect->Vertical() : IsPortrait();
 }
 
 float EventsView::ContentWidth() const {
@@ -243,9 +248,11 @@ void EventsView::FocusOnObject(const Ref<Transform>& target) {
     if (!rect || !parent) {
         return;
     }
-    if (IsPortrait()) {
+    if (ScrollsDown()) {
         const float height = ContentHeight();
-        SetScrollPosition(height > 0 ? std::abs(rect->AnchoredPosition().y / height) : 0);
+        // A cell stands in its section, which stands in the list.
+        const float top = rect->AnchoredPosition().y + parent->AnchoredPosition().y;
+        SetScrollPosition(height > 0 ? std::min(std::abs(top / height), 1.0f) : 0);
     } else {
         const float width = ContentWidth();
         SetScrollPosition(width > 0 ? (rect->AnchoredPosition().x + parent->AnchoredPosition().x) / width : 0);
