@@ -8,6 +8,7 @@
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Log.h"
 #include "events/EventManager.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr float kPortraitStart = 0.05f;
 constexpr float kLandscapeStart = 0.25f;
+/// What shows of the list above the event that it is brought to.
+constexpr float kFocusGap = 14;
 constexpr const char* kClosedAfterDestroyed = "EventsView.Close: this == null";
 
 Ref<EventsView> openView;
@@ -249,10 +252,11 @@ void EventsView::FocusOnObject(const Ref<Transform>& target) {
         return;
     }
     if (ScrollsDown()) {
+        // The cell's top, a gap under the list's top, wherever its section stands in the list.
         const float height = ContentHeight();
-        // A cell stands in its section, which stands in the list.
-        const float top = rect->AnchoredPosition().y + parent->AnchoredPosition().y;
-        SetScrollPosition(height > 0 ? std::min(std::abs(top / height), 1.0f) : 0);
+        const Ref<RectTransform> content = _scrollRect->Content();
+        const float below = content->GetRect().YMax() - RectUtility::BoundsIn(*rect, *content).YMax() - kFocusGap;
+        SetScrollPosition(height > 0 ? std::clamp(below / height, 0.0f, 1.0f) : 0);
     } else {
         const float width = ContentWidth();
         SetScrollPosition(width > 0 ? (rect->AnchoredPosition().x + parent->AnchoredPosition().x) / width : 0);
