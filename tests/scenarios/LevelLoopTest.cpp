@@ -10,6 +10,7 @@
 #include "engine/graphics/Sprite.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
+#include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
@@ -169,6 +170,30 @@ TEST_F(LevelLoop, TheDialogsOverTheStartDialogLeaveTheCountersInSightOnEitherSha
         driver.Tap("LevelStartDialogLandscape/Boost1720");
         driver.Advance(1);
         EXPECT_FALSE(Bounds(driver.WaitFor("BoostPurchasePackDialog/PreGameHeader")).Overlaps(counters));
+    });
+}
+
+TEST_F(LevelLoop, TheDoubleCoinsTipLeavesPlaysFaceInSightGoesInTimeAndPlayStartsTheLevelOnEitherShape) {
+    OnEachShape([&](DeviceShape) {
+        // The first win's double coins belong to the classic engine.
+        Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
+        OpenStartDialog(FirstWinCoinBonusManager::MinLevel, "PlayForDoubleCoins");
+        const Rect play = Bounds(driver.WaitFor("LevelStartDialogLandscape/PlayForDoubleCoins"));
+        // Under the button where there is room, on its top edge where there is not.
+        Ref<GameObject> shown = Driver::Find("PlayForDoubleCoins/DoubleCoinsTip");
+        shown = shown ? shown : driver.WaitFor("PlayForDoubleCoins/DoubleCoinsTipAbove");
+        const Rect tip = Bounds(shown);
+        EXPECT_FALSE(tip.Overlaps(play)) << "the tip hides the button's face";
+        EXPECT_GE(tip.y, 0) << "the tip runs off the foot of the screen";
+        driver.Advance(LevelStartView::kTooltipSeconds + 1);
+        EXPECT_FALSE(Driver::Find("PlayForDoubleCoins/DoubleCoinsTip"));
+        EXPECT_FALSE(Driver::Find("PlayForDoubleCoins/DoubleCoinsTipAbove"));
+
+        driver.Back();
+        driver.WaitGone("LevelStartDialogLandscape");
+        OpenStartDialog(FirstWinCoinBonusManager::MinLevel, "PlayForDoubleCoins/DoubleCoinsTip");
+        driver.Tap("LevelStartDialogLandscape/PlayForDoubleCoins");
+        puzzle.WaitForLevelStart();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/collections/Registry.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Log.h"
 #include "events/EventManager.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr float kPortraitStart = 0.05f;
 constexpr float kLandscapeStart = 0.25f;
+/// What shows of the list above the event that it is brought to.
+constexpr float kFocusGap = 14;
 constexpr const char* kClosedAfterDestroyed = "EventsView.Close: this == null";
 
 Ref<EventsView> openView;
@@ -207,7 +210,7 @@ Routine EventsView::LayoutComplete() {
             follow->SetTargetTransform(_ftueEventTransform);
         }
     } else if (App::User().IsTutorialCompleted(Tutorials::EventsTab)) {
-        SetScrollPosition(IsPortrait() ? kPortraitStart : kLandscapeStart);
+        SetScrollPosition(ScrollsDown() ? kPortraitStart : kLandscapeStart);
     } else {
         HighlightActive();
         _ftueContainer->SetActive(true);
@@ -218,11 +221,16 @@ void EventsView::SetScrollPosition(float position) {
     if (!_scrollRect) {
         return;
     }
-    if (IsPortrait()) {
+    if (ScrollsDown()) {
         _scrollRect->SetVerticalNormalizedPosition(1 - position);
     } else {
         _scrollRect->SetHorizontalNormalizedPosition(position);
     }
+}
+
+bool EventsView::ScrollsDown() const {
+    // The list's own direction, as a phone on its side lists the events down the screen like one upright.
+    return _scrollRect ? _scrollRect->Vertical() : IsPortrait();
 }
 
 float EventsView::ContentWidth() const {
@@ -243,9 +251,12 @@ void EventsView::FocusOnObject(const Ref<Transform>& target) {
     if (!rect || !parent) {
         return;
     }
-    if (IsPortrait()) {
+    if (ScrollsDown()) {
+        // The cell's top, a gap under the list's top, wherever its section stands in the list.
         const float height = ContentHeight();
-        SetScrollPosition(height > 0 ? std::abs(rect->AnchoredPosition().y / height) : 0);
+        const Ref<RectTransform> content = _scrollRect->Content();
+        const float below = content->GetRect().YMax() - RectUtility::BoundsIn(*rect, *content).YMax() - kFocusGap;
+        SetScrollPosition(height > 0 ? std::clamp(below / height, 0.0f, 1.0f) : 0);
     } else {
         const float width = ContentWidth();
         SetScrollPosition(width > 0 ? (rect->AnchoredPosition().x + parent->AnchoredPosition().x) / width : 0);

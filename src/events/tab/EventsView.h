@@ -52,6 +52,8 @@ private:
     void OnDisable() override;
     Routine LayoutComplete();
     static bool IsPortrait();
+    /// Whether the list scrolls up and down rather than across.
+    bool ScrollsDown() const;
 
     Ref<GameObject> _activeEventsParent;
     Ref<GameObject> _upcomingEventsParent;

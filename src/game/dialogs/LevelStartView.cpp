@@ -11,6 +11,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "events/fanappreciation/FanAppreciationManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
@@ -34,10 +36,20 @@ namespace velmora {
 
 namespace {
 
-constexpr float kTooltipSeconds = 10;
 constexpr float kTimerInterval = 1;
 
 using Views = Registry<LevelStartView>;
+
+/// Whether a tip hanging from its parent, the play button, reaches below the screen once it has grown to its full size.
+bool RunsOffTheFootOfTheScreen(const GameObject& tip) {
+    const auto* button = dynamic_cast<const RectTransform*>(tip.GetTransform()->Parent().Get());
+    if (!button || button->GetRect().height <= 0) {
+        return false;
+    }
+    const Rect face = RectUtility::ScreenBounds(*button);
+    const float pixelsPerUnit = face.height / button->GetRect().height;
+    return face.y - RectTransform::Of(*tip.GetTransform()).GetRect().height * pixelsPerUnit < 0;
+}
 
 } // namespace
 
@@ -188,36 +200,47 @@ void LevelStartView::RefreshPlayButtons() {
 }
 
 void LevelStartView::Show2xCoinBonusToolTip() {
-    if (_2xBonusTooltip && !_2xBonusTooltip->ActiveSelf()) {
-        StartCoroutine(ShowToolTip(_2xBonusTooltip));
+    if (_2xBonusTooltip && !_2xBonusTooltip->ActiveSelf() &&
+        !(_2xBonusTooltipAbove && _2xBonusTooltipAbove->ActiveSelf())) {
+        StartCoroutine(ShowToolTip(_2xBonusTooltip, _2xBonusTooltipAbove));
     }
 }
 
 void LevelStartView::Show2xCoinBonusEventToolTip() {
-    if (_2xBonusEventTooltip && !_2xBonusEventTooltip->ActiveSelf()) {
-        StartCoroutine(ShowToolTip(_2xBonusEventTooltip));
+    if (_2xBonusEventTooltip && !_2xBonusEventTooltip->ActiveSelf() &&
+        !(_2xBonusEventTooltipAbove && _2xBonusEventTooltipAbove->ActiveSelf())) {
+        StartCoroutine(ShowToolTip(_2xBonusEventTooltip, _2xBonusEventTooltipAbove));
     }
 }
 
 void LevelStartView::Dismiss2xCoinBonusTT() {
     SetActiveIfNotNull(_2xBonusTooltip, false);
+    SetActiveIfNotNull(_2xBonusTooltipAbove, false);
 }
 
 void LevelStartView::Dismiss2xCoinBonusEventTT() {
     SetActiveIfNotNull(_2xBonusEventTooltip, false);
+    SetActiveIfNotNull(_2xBonusEventTooltipAbove, false);
 }
 
-Routine LevelStartView::ShowToolTip(Ref<GameObject> tooltip) {
-    tooltip->SetActive(true);
+Routine LevelStartView::ShowToolTip(Ref<GameObject> under, Ref<GameObject> above) {
+    under->SetActive(true);
+    // Laid out, though it has only begun to pop in: its own rect is whole while its scale is not.
+    co_yield NextFrame();
+    if (under && above && RunsOffTheFootOfTheScreen(*under)) {
+        under->SetActive(false);
+        above->SetActive(true);
+    }
     co_yield WaitForSeconds(kTooltipSeconds);
-    SetActiveIfNotNull(tooltip, false);
+    SetActiveIfNotNull(under, false);
+    SetActiveIfNotNull(above, false);
 }
 
 Routine LevelStartView::UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event) {
     for (;;) {
         const int64_t remaining = event->globalEndTime - TimeUtils::ServerTimeNow();
-        if (_coinBonusEventTimerText) {
-            _coinBonusEventTimerText->SetText(TimeUtils::FormatTwoDigitDHMSString(remaining));
+        for (const Ref<FontController>& text : _coinBonusEventTimerTexts) {
+            text->SetText(TimeUtils::FormatTwoDigitDHMSString(remaining));
         }
         if (remaining < 0) {
             Dismiss2xCoinBonusEventTT();
@@ -317,8 +340,10 @@ DESCRIBE(LevelStartView) {
     OPTIONAL_FIELD(_eventStripsContainer);
     OPTIONAL_FIELD(_playButtonCoinBonusContainer);
     OPTIONAL_FIELD(_2xBonusTooltip);
+    OPTIONAL_FIELD(_2xBonusTooltipAbove);
     OPTIONAL_FIELD(_2xBonusEventTooltip);
-    OPTIONAL_FIELD(_coinBonusEventTimerText);
+    OPTIONAL_FIELD(_2xBonusEventTooltipAbove);
+    OPTIONAL_FIELD(_coinBonusEventTimerTexts);
     OPTIONAL_FIELD(_leftCharacterContestContainer);
     OPTIONAL_FIELD(_rightCharacterContestContainer);
     OPTIONAL_FIELD(_sweepstakes2xContainer);

@@ -20,6 +20,8 @@ class LevelStartView : public Component,
 public:
     static constexpr const char* RegistryKey = "LevelStartViewInstance";
     static constexpr const char* Placement = "Level_Start";
+    /// How long a tip at the play button shows.
+    static constexpr float kTooltipSeconds = 10;
 
     /// For the event panels: redo the toasters, or close the dialog, of the view that is showing.
     static void RefreshLevelStartToasters();
@@ -50,7 +52,7 @@ private:
     void Show2xCoinBonusEventToolTip();
     void Dismiss2xCoinBonusTT();
     void Dismiss2xCoinBonusEventTT();
-    Routine ShowToolTip(Ref<GameObject> tooltip);
+    Routine ShowToolTip(Ref<GameObject> under, Ref<GameObject> above);
     Routine UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event);
 
     Ptr<LevelStartViewController> _controller;
@@ -72,9 +74,12 @@ private:
     /// The live events' strips: the chest, the boost streak, the streak chest.
     Ref<GameObject> _eventStripsContainer;
     Ref<GameObject> _playButtonCoinBonusContainer;
+    /// Each tip at the play button twice: hanging under it, and standing on it where there is no room under it.
     Ref<GameObject> _2xBonusTooltip;
+    Ref<GameObject> _2xBonusTooltipAbove;
     Ref<GameObject> _2xBonusEventTooltip;
-    Ref<FontController> _coinBonusEventTimerText;
+    Ref<GameObject> _2xBonusEventTooltipAbove;
+    std::vector<Ref<FontController>> _coinBonusEventTimerTexts;
     Ref<GameObject> _leftCharacterContestContainer;
     Ref<GameObject> _rightCharacterContestContainer;
     Ref<GameObject> _sweepstakes2xContainer;

@@ -1,5 +1,7 @@
 #include "events/tab/EventsView.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
@@ -26,6 +28,10 @@ class EventsTab : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        OnSecondOfMarch();
+    }
+
+    void OnSecondOfMarch() {
         Clock::SetTimeZone("UTC");
         App::State()->timeSkew = 0;
         App::State()->lastKnownServerTime = kMarch1 + kDay;
@@ -96,6 +102,27 @@ TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDa
     EXPECT_EQ(Cells("Upcoming"), std::vector<std::string>{"StreakChestEventUpcomingItemView(Clone)"});
     EXPECT_THAT(Driver::Texts("StreakChestEventUpcomingItemView(Clone)"), testing::HasSubstr("Starts in 3 days 5h"))
         << "its start counted down in two units, and named, so that it is not read as a running event's end";
+}
+
+TEST_F(EventsTab, AnEventPointedAtComesIntoSightOnAPhoneUprightOrOnItsSide) {
+    for (const char* portraitMode : {"10", "2"}) {
+        SCOPED_TRACE(portraitMode);
+        LaunchOptions options = DefaultOptions();
+        options.settings.emplace("DEBUG_PORTRAIT_MODE", portraitMode);
+        options.dataFolder /= portraitMode;
+        Launch(options);
+        OnSecondOfMarch();
+        AddChest(1, "LD:2027-03-01");
+        AddStreakChest(2, kMarch1 + 3 * kDay);
+        ChestManager::Instance().StartNextEvent();
+        Open()->HighlightUpcoming();
+        driver.Advance(0.5);
+        const Rect list = RectUtility::ScreenBounds(RectTransform::Of(*Driver::Find("Sections")->GetTransform()));
+        const Rect cell = RectUtility::ScreenBounds(
+            RectTransform::Of(*Driver::Find("StreakChestEventUpcomingItemView(Clone)")->GetTransform()));
+        EXPECT_GE(cell.y, list.y) << "the cell is under the foot of the list";
+        EXPECT_LE(cell.YMax(), list.YMax());
+    }
 }
 
 TEST_F(EventsTab, AChestCellCountsFromThePreviousStage) {
