@@ -210,5 +210,37 @@ TEST_F(BoardStates, AReshufflePausedAtAnyMomentComesToRestOnceThePlayerGoesOn) {
     }
 }
 
+TEST_F(BoardStates, AStuckBoardPausedWhileItsReshuffleIsAnnouncedComesToRest) {
+    constexpr std::string_view kNoMoveGrid = "1 2 3 4 1\n3 4 1 2 3\n1 2 3 4 1\n3 4 1 2 3\n1 2 3 4 1\n3 4 1 2 3";
+    const auto reshuffling = [] {
+        return GameController::IsInstantiated() &&
+               GameController::Instance().GetBoardController().GetCurrentStateName() == "Reshuffling";
+    };
+    for (const char* ruleset : {"Cookie", "Arctic"}) {
+        // Its announcement lasts a second: before it, during it and once the tiles fly.
+        for (const int framesIn : {0, 30, 70}) {
+            const std::string what = Format("{0} after {1} frames", ruleset, framesIn);
+            int left = framesIn;
+            driver.AfterEachFrame([&](double) {
+                if (reshuffling() && left-- == 0) {
+                    driver.InterruptAfter(0);
+                }
+            });
+            EXPECT_THROW(Enter(ruleset, kNoMoveGrid), DriverInterrupted) << what;
+            driver.AfterEachFrame({});
+            ASSERT_TRUE(reshuffling()) << what;
+            Game().GetPuzzleViewController()->PauseGameplay();
+            driver.WaitFor("LevelPauseDialog/Continue");
+            ASSERT_TRUE(Game().IsPaused()) << what;
+            driver.Advance(12);
+            driver.Tap("LevelPauseDialog/Continue");
+            EXPECT_NO_THROW(puzzle.Settle()) << what;
+            EXPECT_TRUE(Game().IsPlaying()) << what;
+            EXPECT_EQ(Game().MovesLeft(), 9) << what;
+            EXPECT_TRUE(Game().State().suggestedMatch) << what;
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test
