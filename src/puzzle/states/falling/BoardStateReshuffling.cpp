@@ -37,6 +37,8 @@ void BoardStateReshuffling::EnterState() {
     _hasProcessedReshuffle = false;
     GameController& game = GameController::Instance();
     _hasShownText = std::exchange(game.ReshuffleRequested, false);
+    // A reshuffle that the board itself needs waits for no clip, least of all for one left from an earlier boost.
+    _reshuffleAnimation = nullptr;
     if (_hasShownText) {
         _reshuffleAnimation = BoardAnimationReshuffle::Create();
         game.AddBlockingAnimation(_reshuffleAnimation);
