@@ -590,7 +590,10 @@ void LeaderboardManager::StartNextRound(const Ptr<LeaderboardEventMessage>& even
     User()->leaderboardsById.erase(event->id);
     LeaderboardAPI::Instance().RemoveListener(event->id);
     const LeaderboardMetaData& kind = LeaderboardEvent::MetaData(*event);
-    if (event->globalEndTime - TimeUtils::ServerTimeNow() < kind.MinimumTimeRemainingToStart) {
+    // Measured by the later of the two server clocks, the one by which the event is over: a round started on an event
+    // that that clock has ended would be closed at once, and would start the next one, without end.
+    const int64_t now = std::max(TimeUtils::ServerTimeNow(), TimeUtils::LastKnownServerTimeNow());
+    if (event->globalEndTime - now < kind.MinimumTimeRemainingToStart) {
         return;
     }
     if (wasFirst && score >= ThreeRoundStreakManager::GetMaxScore(round)) {

@@ -60,16 +60,6 @@ void WithProfileName(std::function<void()> then) {
 
 void CloseUnrewardedRace(const Ptr<LeaderboardEventMessage>& event) {
     LeaderboardManager::Instance().MarkSeenCompleteFlow(event);
-    // The refresh shows the panels again, and a race that its manager still offers (a streak race's lost round comes
-    // round again) would close and refresh again without end: a close inside a refresh leaves the panels as they are.
-    static bool refreshing = false;
-    if (refreshing) {
-        return;
-    }
-    refreshing = true;
-    struct Done {
-        ~Done() { refreshing = false; }
-    } done;
     LevelStartView::RefreshLevelStartToasters();
 }
 

@@ -186,6 +186,34 @@ TEST_F(RaceManagersTest, AnEndSeenWithoutAPrizeClosesTheRaceAndWithoutABoardKeep
     EXPECT_FALSE(LeaderboardEvent::UserEvent(*wins)) << "a race closed without a prize lets the player race again";
 }
 
+TEST_F(RaceManagersTest, ALostRoundClosedStartsTheNextOnlyWhileBothServerClocksLeaveAnHourOfTheRace) {
+    struct Case {
+        std::string what;
+        int64_t deviceBeforeEnd;
+        int64_t lastKnownBeforeEnd;
+        bool startsRound;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"four hours left by both clocks", 4 * 3600, 4 * 3600, true},
+             {"half an hour left", 1800, 1800, false},
+             // The last sync saw the race end; the device clock lags behind it.
+             {"over by the last sync, four hours left by the device", 4 * 3600, 0, false},
+             {"four hours left by the last sync, over by the device", 0, 4 * 3600, false}}) {
+        Clock::Simulate(streak->globalEndTime - c.deviceBeforeEnd);
+        state->lastKnownServerTime = streak->globalEndTime - c.lastKnownBeforeEnd;
+        Record(streak, 1, 3, {Entry(5, 3), Entry(kPlayer, 1)})->league = 0;
+
+        LeaderboardManager::Instance().MarkSeenCompleteFlow(streak);
+        const Ptr<UserLeaderboardEventMessage> next = RaceManager::Record(*streak);
+        ASSERT_EQ(next != nullptr, c.startsRound) << c.what;
+        if (next) {
+            EXPECT_EQ(next->bucketID, 0) << c.what;
+            EXPECT_EQ(next->league, 0) << c.what << ": a lost round starts the streak again";
+        }
+        saved->leaderboardsById.clear();
+    }
+}
+
 TEST_F(RaceManagersTest, TheJoinOfferWaitsForAnEndedRaceToBeClaimedAndForAJoinedOneToEnd) {
     Player().CompleteTutorial(Tutorials::TotalWins);
     const Ref<GameObject> container = GameObject::Create("Toasters");
