@@ -35,6 +35,27 @@ protected:
                                 ruleset, grid, more),
                          1);
     }
+
+    static bool Reshuffling() {
+        return GameController::IsInstantiated() &&
+               GameController::Instance().GetBoardController().GetCurrentStateName() == "Reshuffling";
+    }
+
+    /// Pauses the reshuffle under way for longer than a blocking clip is given, so that the clip may end or be cut
+    /// while the board waits, then goes on and expects the board to come to rest with a move and its moves kept.
+    void PauseAndGoOn(const std::string& what) {
+        ASSERT_TRUE(Reshuffling()) << what;
+        Game().GetPuzzleViewController()->PauseGameplay();
+        driver.WaitFor("LevelPauseDialog/Continue");
+        ASSERT_TRUE(Game().IsPaused()) << what;
+        driver.Advance(12);
+        driver.Tap("LevelPauseDialog/Continue");
+        EXPECT_NO_THROW(puzzle.Settle()) << what;
+        EXPECT_TRUE(Game().IsPlaying()) << what;
+        EXPECT_EQ(Game().MovesLeft(), 9) << what;
+        EXPECT_TRUE(Game().State().suggestedMatch) << what;
+        EXPECT_EQ(PuzzleDriver::FindViewFault(), "") << what;
+    }
 };
 
 TEST_F(BoardStates, TheHintComesAfterFiveSecondsAndGoesWithTheMove) {
@@ -178,66 +199,40 @@ TEST_F(BoardStates, ARequestedReshuffleKeepsTheTilesAndCostsNoMove) {
 }
 
 TEST_F(BoardStates, AReshufflePausedAtAnyMomentComesToRestOnceThePlayerGoesOn) {
-    const auto reshuffling = [] { return Game().GetBoardController().GetCurrentStateName() == "Reshuffling"; };
     const auto startReshuffle = [&](const char* ruleset) {
         Enter(ruleset, kOneMoveGrid);
         Game().ReshuffleRequested = true;
-        driver.WaitUntil(reshuffling, "the reshuffle");
+        driver.WaitUntil(Reshuffling, "the reshuffle");
     };
     for (const char* ruleset : {"Cookie", "Arctic"}) {
         startReshuffle(ruleset);
         double length = 0;
-        for (; reshuffling(); length += Driver::kFrame) {
+        for (; Reshuffling(); length += Driver::kFrame) {
             driver.Step();
         }
         for (const double pauseAfter : {0.0, length / 2, length - 2 * Driver::kFrame}) {
-            const std::string what = Format("{0} after {1} of {2} s", ruleset, pauseAfter, length);
             startReshuffle(ruleset);
             driver.Advance(pauseAfter);
-            ASSERT_TRUE(reshuffling()) << what;
-            Game().GetPuzzleViewController()->PauseGameplay();
-            driver.WaitFor("LevelPauseDialog/Continue");
-            ASSERT_TRUE(Game().IsPaused()) << what;
-            // Longer than a blocking clip is given, so that the clip may end or be cut while the board waits.
-            driver.Advance(12);
-            driver.Tap("LevelPauseDialog/Continue");
-            EXPECT_NO_THROW(puzzle.Settle()) << what;
-            EXPECT_TRUE(Game().IsPlaying()) << what;
-            EXPECT_EQ(Game().MovesLeft(), 9) << what;
-            EXPECT_TRUE(Game().State().suggestedMatch) << what;
-            EXPECT_EQ(PuzzleDriver::FindViewFault(), "") << what;
+            PauseAndGoOn(Format("{0} after {1} of {2} s", ruleset, pauseAfter, length));
         }
     }
 }
 
 TEST_F(BoardStates, AStuckBoardPausedWhileItsReshuffleIsAnnouncedComesToRest) {
     constexpr std::string_view kNoMoveGrid = "1 2 3 4 1\n3 4 1 2 3\n1 2 3 4 1\n3 4 1 2 3\n1 2 3 4 1\n3 4 1 2 3";
-    const auto reshuffling = [] {
-        return GameController::IsInstantiated() &&
-               GameController::Instance().GetBoardController().GetCurrentStateName() == "Reshuffling";
-    };
     for (const char* ruleset : {"Cookie", "Arctic"}) {
         // Its announcement lasts a second: before it, during it and once the tiles fly.
         for (const int framesIn : {0, 30, 70}) {
             const std::string what = Format("{0} after {1} frames", ruleset, framesIn);
             int left = framesIn;
             driver.AfterEachFrame([&](double) {
-                if (reshuffling() && left-- == 0) {
+                if (Reshuffling() && left-- == 0) {
                     driver.InterruptAfter(0);
                 }
             });
             EXPECT_THROW(Enter(ruleset, kNoMoveGrid), DriverInterrupted) << what;
             driver.AfterEachFrame({});
-            ASSERT_TRUE(reshuffling()) << what;
-            Game().GetPuzzleViewController()->PauseGameplay();
-            driver.WaitFor("LevelPauseDialog/Continue");
-            ASSERT_TRUE(Game().IsPaused()) << what;
-            driver.Advance(12);
-            driver.Tap("LevelPauseDialog/Continue");
-            EXPECT_NO_THROW(puzzle.Settle()) << what;
-            EXPECT_TRUE(Game().IsPlaying()) << what;
-            EXPECT_EQ(Game().MovesLeft(), 9) << what;
-            EXPECT_TRUE(Game().State().suggestedMatch) << what;
+            PauseAndGoOn(what);
         }
     }
 }
