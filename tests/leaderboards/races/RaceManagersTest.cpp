@@ -193,12 +193,12 @@ TEST_F(RaceManagersTest, ALostRoundClosedStartsTheNextOnlyWhileBothServerClocksL
         int64_t lastKnownBeforeEnd;
         bool startsRound;
     };
-    for (const Case& c : std::vector<Case>{
-             {"four hours left by both clocks", 4 * 3600, 4 * 3600, true},
-             {"half an hour left", 1800, 1800, false},
-             // The last sync saw the race end; the device clock lags behind it.
-             {"over by the last sync, four hours left by the device", 4 * 3600, 0, false},
-             {"four hours left by the last sync, over by the device", 0, 4 * 3600, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{"four hours left by both clocks", 4 * 3600, 4 * 3600, true},
+                           {"half an hour left", 1800, 1800, false},
+                           // The last sync saw the race end; the device clock lags behind it.
+                           {"over by the last sync, four hours left by the device", 4 * 3600, 0, false},
+                           {"four hours left by the last sync, over by the device", 0, 4 * 3600, false}}) {
         Clock::Simulate(streak->globalEndTime - c.deviceBeforeEnd);
         state->lastKnownServerTime = streak->globalEndTime - c.lastKnownBeforeEnd;
         Record(streak, 1, 3, {Entry(5, 3), Entry(kPlayer, 1)})->league = 0;
