@@ -3,6 +3,7 @@
 #include "decor/decurse/SingleDragActionView.h"
 #include "decor/options/CellOptionListView.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Camera.h"
@@ -68,6 +69,25 @@ TEST_F(Decurse, AnIconDroppedElsewhereGoesBackAndBuysNothing) {
     EXPECT_TRUE(View()) << "the dialog stays for another try";
     EXPECT_LT(glm::distance(Icon(), start), 1.0f) << "the icon is back in its place";
     EXPECT_EQ(Player().Coins(), 100000);
+}
+
+TEST_F(Decurse, WhileTheIconIsCarriedNothingOfItsCardStaysBehind) {
+    const Ref<Transform> card = View()->GetTransform()->Find("Follow/Panel");
+    ASSERT_TRUE(card);
+    const Vec2 from = Icon();
+    Input::InjectPointerDown(from);
+    driver.Step();
+    for (int frame = 1; frame <= 6; ++frame) {
+        Input::InjectPointerMove(Lerp(from, Ring(), static_cast<float>(frame) / 12));
+        driver.Step();
+    }
+    for (const Ref<Image>& image : card->GetComponentsInChildren<Image>()) {
+        EXPECT_FALSE(image->GetGameObject()->ActiveInHierarchy())
+            << image->GetGameObject()->Name() << " shows without the card around it";
+    }
+    Input::InjectPointerUp(Lerp(from, Ring(), 0.5f));
+    driver.Advance(0.5);
+    EXPECT_TRUE(Driver::Find("WellBack")) << "the well comes back with the card";
 }
 
 TEST_F(Decurse, LettingTheDialogGoWhileTheIconIsHeldOverTheRingBuysAsAReleaseWould) {
