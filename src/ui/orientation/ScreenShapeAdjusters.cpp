@@ -1,3 +1,4 @@
+#include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "services/Hooks.h"
 #include "services/device/DeviceUtils.h"
@@ -15,6 +16,10 @@ bool IsTabletLayout() {
 
 bool IsWidePhone() {
     return DeviceUtils::IsReallyWidePhone();
+}
+
+bool IsPhoneOnItsSide() {
+    return Screen::Width() > Screen::Height() && !DeviceUtils::IsTabletAspectRatio();
 }
 
 template <bool (*Applies)()>
@@ -80,6 +85,11 @@ class WidePhoneTransformObject : public PositionAdjuster<IsWidePhone> {
     DESCRIBED(WidePhoneTransformObject, Component)
 };
 
+/// For a phone on its side, whose height leaves no room for the place that the upright phone and the tablet give.
+class PhoneLandscapeTransformObject : public PositionAdjuster<IsPhoneOnItsSide> {
+    DESCRIBED(PhoneLandscapeTransformObject, Component)
+};
+
 DESCRIBE(IPadScaledDialog) {
     FIELD(_scale);
 }
@@ -101,6 +111,10 @@ DESCRIBE(WidePhoneSizeDeltaObject) {
 }
 
 DESCRIBE(WidePhoneTransformObject) {
+    FIELD(_transform);
+}
+
+DESCRIBE(PhoneLandscapeTransformObject) {
     FIELD(_transform);
 }
 

@@ -125,11 +125,16 @@ TEST_F(StoryContent, EveryPictureOfARoomsStoryIsAmongTheCharactersOrThatRoomsPic
     }
 }
 
-TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAtBothShapes) {
-    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
-        SCOPED_TRACE(EnumName(shape));
+TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAtEveryShape) {
+    // The HUD's second portrait mode lays the phone on its side.
+    for (const auto& [shape, onItsSide] :
+         {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
+        SCOPED_TRACE(Concat(EnumName(shape), onItsSide ? " on its side" : ""));
         LaunchOptions options = DefaultOptions();
         options.device = shape;
+        if (onItsSide) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
+        }
         Launch(options);
         const Ref<GameObject> shown = driver.Show(QuestConversationViewController::kPrefabName);
         Ptr<ConversationMessage> choice;
@@ -157,10 +162,21 @@ TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAtBothShapes) {
         const Rect answers = bounds(stage->Find("Choices"));
         int speakers = 0;
         for (const Ref<Transform>& part : stage->Find("Characters")->Children()) {
-            if (part->GetGameObject()->ActiveSelf()) {
-                ++speakers;
-                EXPECT_GE(answers.y, bounds(part).YMax() - 1) << part->GetGameObject()->Name();
+            if (!part->GetGameObject()->ActiveSelf()) {
+                continue;
             }
+            ++speakers;
+            const Rect speaker = bounds(part);
+            if (!onItsSide) {
+                EXPECT_GE(answers.y, speaker.YMax() - 1) << part->GetGameObject()->Name();
+                continue;
+            }
+            // Too low a screen to stand above the heads: the answers stand on the bubble and keep off the faces, the
+            // middle half of each speaker.
+            EXPECT_GE(answers.y, bounds(stage->Find("Bubble")).YMax() - 1);
+            const float quarter = speaker.width / 4;
+            EXPECT_TRUE(answers.XMax() <= speaker.x + quarter || answers.x >= speaker.XMax() - quarter)
+                << part->GetGameObject()->Name();
         }
         EXPECT_GE(speakers, 1);
         EXPECT_LE(answers.YMax(), static_cast<float>(Screen::Height()));
