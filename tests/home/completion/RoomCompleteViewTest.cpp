@@ -1,0 +1,48 @@
+#include "home/completion/RoomCompleteView.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "driver/Driver.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/core/Strings.h"
+#include "hud/HUDView.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+using RoomCompleteDialog = GameFixture;
+
+TEST_F(RoomCompleteDialog, ShowsWhollyOnTheScreenAtEveryShape) {
+    // The HUD's second portrait mode lays the phone on its side.
+    for (const auto& [shape, onItsSide] :
+         {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
+        SCOPED_TRACE(Concat(EnumName(shape), onItsSide ? " on its side" : ""));
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= Concat(EnumName(shape), onItsSide);
+        if (onItsSide) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
+        }
+        Launch(options);
+        const Ref<GameObject> hud = Driver::Find("world_map/WorldMapRootView");
+        ASSERT_TRUE(hud && hud->GetComponent<HUDView>());
+        hud->GetComponent<HUDView>()->ShowRoomCompleteView();
+        const Ref<RoomCompleteView> view = hud->GetComponent<HUDView>()->GetRoomCompleteView();
+        ASSERT_TRUE(view);
+        driver.Advance(1);
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        // The panel, its ribbon with the title and its button.
+        for (const char* part : {"Panel", "Header", "Next"}) {
+            const Ref<Transform> shown = FindRecursively(Ref<Transform>(view->GetTransform()), part, true);
+            ASSERT_TRUE(shown) << part;
+            const Rect bounds = RectUtility::ScreenBounds(*shown->GetGameObject()->GetComponent<RectTransform>());
+            EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.XMax() <= screen.width &&
+                        bounds.YMax() <= screen.height)
+                << part << " at " << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
