@@ -1,0 +1,56 @@
+#include "core/extensions/GameObjectExtensions.h"
+#include "decor/episodes/RegularEpisodeCellView.h"
+#include "driver/Driver.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
+#include "engine/core/Strings.h"
+#include "hud/episodes/EpisodeView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
+
+namespace velmora::test {
+namespace {
+
+using EpisodeCell = GameFixture;
+
+TEST_F(EpisodeCell, EveryRoomsProgressStaysOnItsCardLargeOrSmallAtEveryShape) {
+    // The HUD's second portrait mode lays the phone on its side.
+    for (const auto& [shape, onItsSide] :
+         {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
+        SCOPED_TRACE(Concat(EnumName(shape), onItsSide ? " on its side" : ""));
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.dataFolder /= Concat(EnumName(shape), onItsSide);
+        if (onItsSide) {
+            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
+        }
+        Launch(options);
+        EpisodeView::Present(0, EpisodeViewState::Career);
+        driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                         "the room list");
+        driver.Advance(0.5);
+        const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+        int small = 0;
+        for (const Ref<EpisodeCellView>& cell : view->Cells()) {
+            const Ref<Transform> card = FindRecursively(Ref<Transform>(cell->GetTransform()), "Card");
+            const Ref<Transform> meter = FindRecursively(Ref<Transform>(cell->GetTransform()), "Meter", true);
+            if (!card || !meter) {
+                continue;
+            }
+            small += cell != view->SelectedCell() ? 1 : 0;
+            const auto bounds = [](const Ref<Transform>& part) {
+                return RectUtility::ScreenBounds(*part->GetGameObject()->GetComponent<RectTransform>());
+            };
+            const Rect outer = bounds(card);
+            const Rect bar = bounds(meter);
+            EXPECT_TRUE(bar.x >= outer.x && bar.XMax() <= outer.XMax())
+                << cell->Expansion()->id << ": the bar spans " << bar.x << " to " << bar.XMax() << ", its card "
+                << outer.x << " to " << outer.XMax();
+        }
+        EXPECT_GT(small, 0) << "the rooms beside the chosen one are measured too";
+    }
+}
+
+} // namespace
+} // namespace velmora::test
