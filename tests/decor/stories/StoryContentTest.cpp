@@ -125,7 +125,7 @@ TEST_F(StoryContent, EveryPictureOfARoomsStoryIsAmongTheCharactersOrThatRoomsPic
     }
 }
 
-TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAtEveryShape) {
+TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAndTheirEmotesAtEveryShape) {
     // The HUD's second portrait mode lays the phone on its side.
     for (const auto& [shape, onItsSide] :
          {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
@@ -155,11 +155,24 @@ TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAtEveryShape) {
         for (int i = 1; i <= 3; ++i) {
             stage->Find(Concat("Choices/Choice", i))->GetGameObject()->SetActive(true);
         }
+        const Ref<Transform> emotes[] = {stage->Find("LeftEmote"), stage->Find("RightEmote")};
+        for (const Ref<Transform>& emote : emotes) {
+            emote->GetGameObject()->SetActive(true);
+        }
         driver.Advance(kSettleSeconds);
         const auto bounds = [](const Ref<Transform>& part) {
             return RectUtility::ScreenBounds(*part->GetGameObject()->GetComponent<RectTransform>());
         };
         const Rect answers = bounds(stage->Find("Choices"));
+        // An emote bobs: it is watched through a whole bob.
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const Ref<Transform>& emote : emotes) {
+                const Rect card = bounds(emote);
+                EXPECT_LE(card.YMax(), static_cast<float>(Screen::Height()) + 0.5f) << emote->GetGameObject()->Name();
+                EXPECT_TRUE(!card.Overlaps(answers) || !onItsSide) << emote->GetGameObject()->Name();
+            }
+            driver.Step();
+        }
         int speakers = 0;
         for (const Ref<Transform>& part : stage->Find("Characters")->Children()) {
             if (!part->GetGameObject()->ActiveSelf()) {
