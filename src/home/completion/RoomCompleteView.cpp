@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -16,6 +17,11 @@
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+namespace {
+constexpr char kNextRoomKey[] = "ROOM_COMPLETE:NEXT";
+constexpr char kLastRoomKey[] = "ROOM_COMPLETE:CONTINUE";
+} // namespace
 
 void RoomCompleteView::Config(const Ref<HUDView>& hud) {
     _hud = hud;
@@ -40,6 +46,10 @@ void RoomCompleteView::ShowRoomCompleteDialog() {
     }
     if (_infiniteEnergyText) {
         _infiniteEnergyText->SetText("+" + TimeUtils::FormatLongTimeString(InfiniteEnergyAmount()));
+    }
+    if (_nextButtonText) {
+        _nextButtonText->SetText(LocalizationManager::Instance().GetStringForKey(
+            App::User().HasMoreExpansion() ? kNextRoomKey : kLastRoomKey));
     }
     if (_roomCompleteAc) {
         _roomCompleteAc->SetTrigger(App::Config().IsEpisodeBonus() ? "RoomCompleteReward" : "RoomCompleteShow");
@@ -72,6 +82,7 @@ DESCRIBE(RoomCompleteView) {
     FIELD(_roomCompleteAc);
     FIELD(_roomCompletionContainer);
     FIELD(_infiniteEnergyText);
+    FIELD(_nextButtonText);
     FIELD(_rewardList);
     HANDLER(PressedRoomCompleteDialogOKButton);
 }

@@ -29,6 +29,8 @@ private:
     Ref<Animator> _roomCompleteAc;
     Ref<GameObject> _roomCompletionContainer;
     Ref<FontController> _infiniteEnergyText;
+    /// "Next room" while the story has rooms left; after the last, the list it leads to has none to offer.
+    Ref<FontController> _nextButtonText;
     Ref<RewardListView> _rewardList;
     Ref<HUDView> _hud;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "hud/HUDView.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
 
 namespace velmora::test {
 namespace {
@@ -41,6 +42,21 @@ TEST_F(RoomCompleteDialog, ShowsWhollyOnTheScreenAtEveryShape) {
                         bounds.YMax() <= screen.height)
                 << part << " at " << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height;
         }
+    }
+}
+
+TEST_F(RoomCompleteDialog, LeadsToTheNextRoomUntilTheLastRoomIsDone) {
+    const auto shownAfter = [&](int64_t room) {
+        driver.Run(Concat("finish ", room));
+        const Ref<HUDView> hud = Driver::Find("world_map/WorldMapRootView")->GetComponent<HUDView>();
+        hud->ShowRoomCompleteView();
+        driver.Advance(1);
+        const std::string text = Driver::Texts("Next");
+        hud->GetRoomCompleteView()->HideRoomCompleteDialog();
+        return text;
+    };
+    for (const int64_t room : {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden}) {
+        EXPECT_EQ(shownAfter(room), room == kGarden ? "Continue" : "Next room") << room;
     }
 }
 
