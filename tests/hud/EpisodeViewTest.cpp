@@ -71,9 +71,10 @@ protected:
         App::Context()->GetExpansion(kKitchen)->primaryExpansionId = kParlour;
     }
 
-    Ref<EpisodeView> Open() {
+    /// Opens the list on the career tab, as a list down the screen unless the layout lays it across.
+    Ref<EpisodeView> Open(const char* list = "Down") {
         EpisodeView::Present(0, EpisodeViewState::Career);
-        driver.WaitFor("Down");
+        driver.WaitFor(list);
         driver.Advance(0.5);
         return ViewManager::Main()->GetViewComponent<EpisodeView>();
     }
@@ -155,6 +156,49 @@ TEST_F(EpisodeList, SelectingACellGrowsItOverTenFramesAndBringsItToTheMiddle) {
     EXPECT_EQ(Size(other), view->SelectedSize());
     EXPECT_EQ(Size(before), view->DefaultSize());
     EXPECT_NEAR(view->Offset(*other), 0, 0.01);
+}
+
+/// A list across the screen, and whether it is too short for a card of full size.
+struct AcrossList {
+    DeviceShape device;
+    int portraitMode;
+    bool shrunk;
+};
+
+TEST_F(EpisodeList, ACardShrunkToFitAShortListStillHasItsNeighboursBesideIt) {
+    const AcrossList lists[] = {{DeviceShape::Phone, 2, true}, {DeviceShape::Tablet, 0, false}};
+    for (const AcrossList& list : lists) {
+        SCOPED_TRACE(EnumName(list.device));
+        LaunchOptions options = DefaultOptions();
+        options.device = list.device;
+        options.dataFolder /= Concat("across-", EnumName(list.device));
+        options.settings.emplace("DEBUG_PORTRAIT_MODE", Concat(list.portraitMode));
+        Launch(options);
+        Finish(kParlour);
+        const Ref<EpisodeView> view = Open("Across");
+        ASSERT_FALSE(view->IsVerticalList());
+        ASSERT_EQ(view->FitScale() < 1, list.shrunk);
+        driver.Advance(1);
+        const std::vector<Ref<EpisodeCellView>>& cells = view->Cells();
+        const auto selected = std::ranges::find(cells, view->SelectedCell());
+        ASSERT_NE(selected, cells.end());
+        const auto bounds = [](const Ref<EpisodeCellView>& cell) {
+            return RectUtility::ScreenBounds(*cell->GetComponent<RectTransform>());
+        };
+        EXPECT_NEAR(view->Offset(**selected), 0, 0.01) << "the chosen card is brought to the middle";
+        const Rect middle = bounds(*selected);
+        const float nearEnough = middle.width / 4;
+        if (selected != cells.begin()) {
+            const float gap = middle.x - bounds(*(selected - 1)).XMax();
+            EXPECT_GT(gap, 0);
+            EXPECT_LE(gap, nearEnough) << "a wide empty strip before the chosen card";
+        }
+        if (selected + 1 != cells.end()) {
+            const float gap = bounds(*(selected + 1)).x - middle.XMax();
+            EXPECT_GT(gap, 0);
+            EXPECT_LE(gap, nearEnough) << "a wide empty strip after the chosen card";
+        }
+    }
 }
 
 TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {

@@ -107,6 +107,7 @@ void EpisodeView::ChooseList() {
     _viewPortRect = &_scrollRect->Viewport();
     const Ref<RectTransform> content = _scrollRect->Content();
     _scrollContainerLayoutGroup = content ? content->GetComponent<LinearLayoutGroup>() : nullptr;
+    _fullSizeSpacing = _scrollContainerLayoutGroup ? _scrollContainerLayoutGroup->Spacing() : 0;
     _scrollRect->onValueChanged.AddListener(Bind(this, &EpisodeView::OnScroll));
 }
 
@@ -175,6 +176,7 @@ void EpisodeView::StopAbove(const BottomMenuHudView& menu) {
         rect->SetOffsetMin({rect->OffsetMin().x, std::max(rect->OffsetMin().y, foot)});
     }
     PadListEnds();
+    FitSpacing();
 }
 
 void EpisodeView::ReloadData() {
@@ -209,6 +211,7 @@ void EpisodeView::ReloadData() {
     SetActiveIfNotNull(_nonScrollContainer, false);
 
     PadListEnds();
+    FitSpacing();
     Ref<EpisodeCellView> cell;
     switch (_state) {
     case EpisodeViewState::Career: cell = ReloadCareer(); break;
@@ -293,8 +296,24 @@ void EpisodeView::Append(const Ref<EpisodeCellView>& cell, const std::string& na
 
 void EpisodeView::UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell) {
     if (_cellList.empty() && _scrollContainerLayoutGroup && cell->overrideScrollContainerSpacing) {
-        _scrollContainerLayoutGroup->SetSpacing(cell->scrollContainerSpacing);
+        _fullSizeSpacing = cell->scrollContainerSpacing;
+        FitSpacing();
     }
+}
+
+void EpisodeView::FitSpacing() {
+    if (!_scrollContainerLayoutGroup) {
+        return;
+    }
+    const float fit = FitScale();
+    if (IsVerticalList() || fit >= 1) {
+        _scrollContainerLayoutGroup->SetSpacing(_fullSizeSpacing);
+        return;
+    }
+    // The layout keeps each card's full size and the scale only draws it smaller, so the distance from the chosen
+    // card's middle to a neighbour's is brought down to what it would be if the whole list were drawn smaller.
+    const float halves = (_defaultCellWidth + _defaultCellWidth * _unselectedCellScale) / 2;
+    _scrollContainerLayoutGroup->SetSpacing(fit * (halves + _fullSizeSpacing) - halves);
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadCareer() {

@@ -138,6 +138,9 @@ private:
     Ref<EpisodeCellView> AddCell(const std::string& prefabName, const Ref<GameObject>& container);
     void Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix);
     void UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell);
+    /// Draws the cards of a list shrunk to fit closer together by as much as they shrink, so that the cards beside the
+    /// chosen one stay in sight of it rather than across the empty space that their full sizes leave.
+    void FitSpacing();
     void RunPeriodicChecks();
     void Cancel(bool doAfterDelay, bool alwaysExit);
     void HideDialog();
@@ -185,6 +188,8 @@ private:
     Ref<ScrollRect> _scrollRect;
     Ref<RectTransform> _viewPortRect;
     Ref<LinearLayoutGroup> _scrollContainerLayoutGroup;
+    /// The spacing of the list's cards at full size, before `FitSpacing` draws them together.
+    float _fullSizeSpacing = 0;
 
     Ref<Dialog> _dialog;
     EpisodeViewState _state = EpisodeViewState::Career;

@@ -1,5 +1,8 @@
 #include "app/screens/PreGameLoginScreenView.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "support/GameFixture.h"
@@ -21,6 +24,46 @@ TEST_F(TitleScreen, TheBackKeyQuitsEvenWhenTheScreenGoesAtOnce) {
     Destroy(PreGameLoginScreenView::Instance()->GetGameObject());
     driver.Step(5);
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+/// How a player may hold the game at its title.
+struct Shape {
+    const char* name;
+    DeviceShape device;
+    int portraitMode;
+};
+
+TEST_F(TitleScreen, TheLogoStaysWholeOnTheScreenThroughItsBobAtEveryShape) {
+    const Shape shapes[] = {
+        {"upright", DeviceShape::Phone, 10},
+        {"side", DeviceShape::Phone, 2},
+        {"tablet", DeviceShape::Tablet, 0},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        LaunchOptions options = DefaultOptions();
+        options.device = shape.device;
+        options.dataFolder /= Concat("title-", shape.name);
+        options.settings.emplace("DEBUG_PORTRAIT_MODE", Concat(shape.portraitMode));
+        Start(options);
+        ASSERT_TRUE(driver.TryWaitUntil([] { return static_cast<bool>(PreGameLoginScreenView::Instance()); }, 10));
+        // Past the logo's entrance, then through a whole slow bob, its highest point included.
+        driver.Advance(1);
+        const Vec2 screen(Screen::Size());
+        for (int sample = 0; sample < 30; ++sample) {
+            Ref<GameObject> logo = Driver::Find("PortraitLogo");
+            if (!logo || !logo->ActiveInHierarchy()) {
+                logo = Driver::Find("LandscapeLogo");
+            }
+            ASSERT_TRUE(logo && logo->ActiveInHierarchy());
+            const Rect bounds = RectUtility::ScreenBounds(*logo->GetComponent<RectTransform>());
+            ASSERT_GE(bounds.x, 0);
+            ASSERT_GE(bounds.y, 0);
+            ASSERT_LE(bounds.XMax(), screen.x);
+            ASSERT_LE(bounds.YMax(), screen.y) << "the logo's top leaves the screen";
+            driver.Advance(0.1);
+        }
+    }
 }
 
 } // namespace
