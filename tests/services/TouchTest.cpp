@@ -139,6 +139,16 @@ TEST_F(Tappables, ADragIsNoTapAndIsToldOnlyAfterAHold) {
     }
 }
 
+TEST_F(Tappables, AnObjectPutAwayUnderTheFingerLeavesTheNextPressToAnother) {
+    Press(middle);
+    GameObject::Find("Sofa")->SetActive(false);
+    Release(middle);
+    Advance(0.4);
+    Press(middle);
+    Release(middle);
+    EXPECT_EQ(TakeLog(), "SofaRug tap") << "the rug, now in front, takes the first press after the sofa went";
+}
+
 TEST_F(Tappables, ASecondFingerEndsBothTheHoldAndTheTap) {
     Press(middle);
     Press(aside, 1);

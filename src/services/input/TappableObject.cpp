@@ -64,6 +64,12 @@ void TappableObject::OnPointerUp(PointerEventData& event) {
     _isHolding = false;
 }
 
+void TappableObject::OnDisable() {
+    // An object put away under the finger never gets its release: were it to keep the touch, the next press on any
+    // other tappable would be refused, and a player's tap on a room's icon would do nothing.
+    shared->touchCoordinator.GiveUp(GetGameObject());
+}
+
 void TappableObject::HandleTapStarted() {
     Send("OnObjectTapped");
 }

@@ -24,6 +24,7 @@ public:
     void OnPointerDown(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
+    void OnDisable() override;
 
     int64_t milisecondsBeforeHoldTriggers = 150;
     /// Receives the messages in place of this component's own object.

@@ -19,6 +19,12 @@ bool TouchCoordinator::OnTouchUp(const Ref<GameObject>& touchedObject) {
     return true;
 }
 
+void TouchCoordinator::GiveUp(const Ref<GameObject>& touchedObject) {
+    if (touchedObject == _lastTouchedObject) {
+        _lastTouchedObject = nullptr;
+    }
+}
+
 bool TouchCoordinator::IsTouchDownAllowed() const {
     return !_lastTouchedObject && DebounceManager::Instance().HasDelayElapsed();
 }

@@ -10,6 +10,9 @@ public:
     /// A refused press also cancels the press that owned the touch.
     bool OnTouchDown(const Ref<GameObject>& touchedObject);
     bool OnTouchUp(const Ref<GameObject>& touchedObject);
+    /// The touch is no longer this object's, as when it is put away before the finger lifts and its release never
+    /// comes.
+    void GiveUp(const Ref<GameObject>& touchedObject);
 
     bool IsTouchDownAllowed() const;
     bool IsTouchUpAllowed(const Ref<GameObject>& touchedObject) const;
