@@ -52,5 +52,27 @@ TEST_F(EpisodeCell, EveryRoomsProgressStaysOnItsCardLargeOrSmallAtEveryShape) {
     }
 }
 
+TEST_F(EpisodeCell, ARoomsNameIsWrittenInCapitalsAccentsAndAll) {
+    LaunchOptions options = DefaultOptions();
+    options.locale = "fr_FR";
+    Launch(options);
+    EpisodeView::Present(0, EpisodeViewState::Career);
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the room list");
+    int accented = 0;
+    for (const Ref<EpisodeCellView>& cell : ViewManager::Main()->GetViewComponent<EpisodeView>()->Cells()) {
+        const auto* room = dynamic_cast<const RegularEpisodeCellView*>(cell.Get());
+        if (!room) {
+            continue;
+        }
+        const std::string name = room->ExpansionName();
+        for (const char* small : {"é", "è", "ê", "à", "ç", "ô", "û", "î"}) {
+            EXPECT_EQ(name.find(small), std::string::npos) << name;
+        }
+        accented += name.find("É") != std::string::npos || name.find("È") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(accented, 0) << "the French rooms' names hold accents to write in capitals";
+}
+
 } // namespace
 } // namespace velmora::test

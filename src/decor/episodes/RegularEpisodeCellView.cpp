@@ -12,6 +12,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Unicode.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RoomThumbnailView.h"
@@ -76,7 +77,7 @@ void RegularEpisodeCellView::Setup(const Ref<EpisodeView>& view, const Ptr<Expan
 }
 
 std::string RegularEpisodeCellView::ExpansionName() const {
-    return _expansion ? ToUpper(Name(*_expansion)) : "";
+    return _expansion ? Unicode::ToUpper(Name(*_expansion)) : "";
 }
 
 std::string RegularEpisodeCellView::ExpansionDescription() const {
@@ -99,7 +100,7 @@ void RegularEpisodeCellView::ConfigureItem() {
         return;
     }
     const std::string location = Location(*_expansion);
-    _cachedLocation = location.empty() ? "" : ToUpper(location);
+    _cachedLocation = location.empty() ? "" : Unicode::ToUpper(location);
     _cachedName = ExpansionName();
     _cachedDescription = ExpansionDescription();
     if (App::Config().IsRoomsBuild()) {
