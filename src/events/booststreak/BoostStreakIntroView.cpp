@@ -47,7 +47,12 @@ void BoostStreakIntroView::Configure() {
         LoadSprite(_currentBoost, BoostStreakEvent::EventUIImage(*_streakEvent));
     }
     ShowWhereOpened();
-    StartTimer();
+    // The permanent streak never ends: its end is always a day ahead, and a countdown stuck at one day would mislead.
+    const bool endless = BoostStreakEvent::IsAlwaysOn(*_streakEvent);
+    _timerContainer->SetActive(!endless);
+    if (!endless) {
+        StartTimer();
+    }
 }
 
 std::optional<int64_t> BoostStreakIntroView::EventEndTime() const {
@@ -56,6 +61,7 @@ std::optional<int64_t> BoostStreakIntroView::EventEndTime() const {
 
 DESCRIBE(BoostStreakIntroView) {
     FIELD(_currentBoost);
+    FIELD(_timerContainer);
     FIELD(_highlights);
     FIELD(_stages);
 }

@@ -9,7 +9,8 @@ class Image;
 class TweenControllerBase;
 
 /// The dialog that explains the boost streak: the stages with the current one lit, the boosts it gives and the time
-/// left. It closes itself when the event ends, and runs its completion handler once, however it closes.
+/// left, which the permanent streak does not show. It closes itself when the event ends, and runs its completion
+/// handler once, however it closes.
 class BoostStreakIntroView : public EventCountdownDialog {
     DESCRIBED(BoostStreakIntroView, EventCountdownDialog)
 public:
@@ -24,6 +25,7 @@ private:
     std::optional<int64_t> EventEndTime() const override;
 
     Ref<Image> _currentBoost;
+    Ref<GameObject> _timerContainer;
     std::vector<Ref<GameObject>> _highlights;
     std::vector<Ref<TweenControllerBase>> _stages;
 

@@ -133,7 +133,9 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
     }
     shown->tutorial->GetGameObject()->SetActive(true);
     home->HideAllCTA();
-    // The shade holds the rest of the home until this icon is pressed.
+    // The rest of the home waits until this icon is pressed. The shade alone would not hold it: an icon drawn after
+    // this one, on the other rail, stands above the shade and would still take a tap.
+    hud->DisableHUD();
     hud->EnableHUDIcon(icon);
     icon->ShowFTUESpotlight();
     return true;

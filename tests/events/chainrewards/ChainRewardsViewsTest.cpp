@@ -115,6 +115,26 @@ TEST_F(ChainRewardsViewsTest, TheIconLeadsTheTutorialAndOpensTheChain) {
     EXPECT_EQ(ChainRewardsHUDView::Current()->Priority(), IHUDIconView::Normal);
 }
 
+/// The shade held only what is drawn before the icon: an icon on the other rail still opened its own dialog.
+TEST_F(ChainRewardsViewsTest, TheTutorialHoldsTheHUDsOtherButtonsUntilItsIconIsPressed) {
+    const Ref<HomeController> home = HomeController::Instance();
+    home->Refresh(true, false);
+    driver.Advance(1);
+    const Ref<GameObject> other = Driver::Find("RewardedVideoHUDIcon(Clone)");
+    ASSERT_TRUE(other);
+    const auto otherEnabled = [&other] { return other->GetComponentInChildren<Button>()->Enabled(); };
+    ASSERT_TRUE(ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded());
+    driver.Advance(1);
+    EXPECT_FALSE(home->HUD()->PuzzleButton()->Enabled());
+    EXPECT_FALSE(otherEnabled()) << "another rail's icon";
+    EXPECT_TRUE(ChainRewardsHUDView::Current()->GetComponentInChildren<Button>()->Enabled());
+
+    ChainRewardsHUDView::Current()->OnTap();
+    driver.WaitFor(kDialog);
+    EXPECT_TRUE(home->HUD()->PuzzleButton()->Enabled());
+    EXPECT_TRUE(otherEnabled());
+}
+
 TEST_F(ChainRewardsViewsTest, TheTutorialsIconTakesItsPressEvenWhileTheHUDHoldsItsButtons) {
     HomeController::Instance()->Refresh(true, false);
     driver.Advance(1);

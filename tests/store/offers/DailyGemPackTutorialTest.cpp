@@ -1,6 +1,9 @@
 #include "store/offers/DailyGemPackFTUEView.h"
 
 #include "config/player/Tutorials.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
@@ -52,6 +55,30 @@ protected:
 
     Ref<DailyGemPackButton> button;
 };
+
+/// A tablet's rail can hold the pack's button at its foot, where a note hanging below the button fell off the screen.
+TEST_F(DailyGemPackTutorialTest, TheNoteStaysOnTheScreenWhereverTheRailHoldsThePack) {
+    ASSERT_TRUE(ShowDailyGemPackTutorialIfNeeded());
+    driver.Advance(1);
+    const Ref<RectTransform> rect = button->GetGameObject()->GetComponent<RectTransform>();
+    const auto bottom = [&] { return RectUtility::ScreenBounds(*rect).y; };
+    const float start = bottom();
+    rect->SetPosition(rect->Position() - Vec3(0, 1, 0));
+    const float pixelsPerUnit = start - bottom();
+    ASSERT_GT(pixelsPerUnit, 0);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (const float foot : {0.75f, 0.4f, 0.03f}) {
+        SCOPED_TRACE(foot);
+        rect->SetPosition(rect->Position() - Vec3(0, (bottom() - foot * screen.height) / pixelsPerUnit, 0));
+        driver.Step(2);
+        const Rect note = RectUtility::ScreenBounds(
+            *Driver::Find("DailyGemPackFTUEView/Container/Pointer/Note")->GetComponent<RectTransform>());
+        EXPECT_GE(note.x, screen.x);
+        EXPECT_GE(note.y, screen.y);
+        EXPECT_LE(note.XMax(), screen.XMax());
+        EXPECT_LE(note.YMax(), screen.YMax());
+    }
+}
 
 TEST_F(DailyGemPackTutorialTest, TheTutorialHoldsTheHUDUntilThePackIsPressedThenExplainsItOnceAndOpensIt) {
     ASSERT_TRUE(ShowDailyGemPackTutorialIfNeeded());

@@ -68,6 +68,17 @@ TEST_F(DailyGemPackViewTest, TheOfferTurnsIntoItsDaysOnceBoughtAndOpensOnlyOnce)
     EXPECT_TRUE(Shown("Daily Gem Pack Day: 2/Ready"));
 }
 
+/// The day's button is a thin strip under its gems; a finger that lands on the gems collects them all the same.
+TEST_F(DailyGemPackViewTest, ATapAnywhereOnTheReadyDayCollectsIt) {
+    DailyGemPackManager::Instance().Purchase(record);
+    Open();
+    const int gems = Player().Gems();
+    driver.Tap("Daily Gem Pack Day: 1/Gem");
+    driver.Advance(1);
+    EXPECT_EQ(Player().Gems() - gems, DailyGemPackManager::GDP(*record)->rewards[0]);
+    EXPECT_TRUE(Shown("Daily Gem Pack Day: 1/Collected"));
+}
+
 /// Two prices side by side gave no sign of which store each one is, where the shop's cells name the web store's.
 TEST_F(DailyGemPackViewTest, BesideThePlatformsPriceTheWebStoresButtonNamesItsStore) {
     App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
