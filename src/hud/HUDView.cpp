@@ -382,9 +382,12 @@ void HUDView::DisableHUD() {
 }
 
 void HUDView::EnableHUDIcon(const Ref<Component>& icon) {
+    // A spotlight's shade holds only what is drawn before it, and an icon on the other rail stands above it.
+    DisableHUD();
     if (!icon) {
         return;
     }
+    icon->SetEnabled(true);
     for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
         button->SetEnabled(true);
     }

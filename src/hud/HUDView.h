@@ -57,7 +57,8 @@ public:
     void SendToBackground();
     void EnableHUD();
     void DisableHUD();
-    /// Lets the icon that a first showing points at take its press, whatever the rest of the HUD is doing.
+    /// Holds the HUD for a first showing that points at `icon`: every button is off but the icon's own, until the
+    /// tutorial gives the HUD back with `EnableHUD`.
     void EnableHUDIcon(const Ref<Component>& icon);
     /// The end of the HUD's show clip: the home may download, and the buttons take presses.
     void GameLoaded();

@@ -145,9 +145,16 @@ void HUDView::ArrangeBluePrintButtonForShape() {
     if (DeviceUtils::IsGamePortraitOrientation() || !_bottomMenuHUD) {
         return;
     }
-    const float dockRight = screen->GetRect().Center().x + _bottomMenuHUD->DockWidth() / 2;
+    float clearOf = screen->GetRect().Center().x + _bottomMenuHUD->DockWidth() / 2;
+    // The first level's hint hangs under the play button down into the foot row, and must not hide the button.
+    if (_playTutorialContainer && _playTutorialContainer->ActiveInHierarchy()) {
+        for (const Ref<Transform>& part : _playTutorialContainer->GetTransform()->Children()) {
+            const Rect hint = LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), GetTransform());
+            clearOf = std::max(clearOf, hint.XMax());
+        }
+    }
     const Rect bounds = LaidOutBoundsIn(button, GetTransform());
-    button->SetAnchoredPosition({button->AnchoredPosition().x + dockRight + kFootRowGap - bounds.x, kFootRowY});
+    button->SetAnchoredPosition({button->AnchoredPosition().x + clearOf + kFootRowGap - bounds.x, kFootRowY});
 }
 
 std::vector<Rect> HUDView::RailFloors() const {

@@ -126,6 +126,7 @@ bool HUDView::ShowSuperRainbowFTUEIfNeeded() {
     }
     _superRainbowIcon->GetGameObject()->SetActive(true);
     GetSuperRainbowFTUE();
+    EnableHUDIcon(_superRainbowIcon);
     _superRainbowIcon->ShowFTUESpotlight();
     return true;
 }

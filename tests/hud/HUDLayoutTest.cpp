@@ -166,6 +166,38 @@ TEST_F(HUDLayoutTest, FullRailsStayOnTheScreenClearOfTheButtonsTheBarTheCounters
     }
 }
 
+/// On a screen on its side the blueprint button stood in the foot row beside the dock, where the first level's hint
+/// under the play button hid half of it.
+TEST_F(HUDLayoutTest, TheFirstLevelsHintUnderThePlayButtonHidesNoButtonAtAnyShape) {
+    struct Shape {
+        const char* name;
+        DeviceShape device;
+        const char* portraitMode;
+    };
+    for (const Shape& shape :
+         {Shape{"phone", DeviceShape::Phone, nullptr}, Shape{"tablet", DeviceShape::Tablet, nullptr},
+          Shape{"phone-on-its-side", DeviceShape::Phone, "2"}}) {
+        SCOPED_TRACE(shape.name);
+        LaunchOptions options = DefaultOptions();
+        options.device = shape.device;
+        options.dataFolder /= shape.name;
+        if (shape.portraitMode) {
+            options.settings.emplace("DEBUG_PORTRAIT_MODE", shape.portraitMode);
+        }
+        Launch(options);
+        HUD()->UpdateRoomTaskListButton();
+        driver.Advance(1);
+        FindRecursively(HUD()->GetGameObject(), "BluePrint")->SetActive(true);
+        FindRecursively(HUD()->GetGameObject(), "PlayTutorial")->SetActive(true);
+        HUD()->LayOutRails();
+        const Rect hint = Bounds(*Driver::Find("PlayTutorial/Tooltip"));
+        ASSERT_GT(hint.width, 0);
+        for (const auto& [name, bounds] : Obstacles()) {
+            EXPECT_FALSE(hint.Overlaps(bounds)) << "the hint covers " << name;
+        }
+    }
+}
+
 TEST_F(HUDLayoutTest, EveryTurnOfTheScreenLaysTheRoomButtonsAndTheRailsOutAgain) {
     LaunchAs({"turning-phone", DeviceShape::Phone, 60, false});
     FillRails();

@@ -2,7 +2,10 @@
 #include "config/player/Tutorials.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/widgets/Button.h"
 #include "events/booststreak/BoostStreakManager.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
@@ -101,6 +104,40 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
     driver.WaitFor("SuperRainbowDialog");
     EXPECT_FALSE(Driver::Find("SuperRainbowInfoDialog"));
     EXPECT_FALSE(Driver::Find("SuperRainbowFTUEView"));
+}
+
+/// The note's shade holds only what is drawn before the icon: an icon drawn after it on the rails stood above the shade
+/// and opened its own dialog under the note.
+TEST_F(SuperRainbowAtHome, TheFirstLookHoldsTheRestOfTheHUDUntilTheIconIsPressed) {
+    Player().DebugSetLevel(120, false, true);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+    Player().CompleteTutorial(Tutorials::DailyGemPack);
+    BoostStreakManager::Instance().StartNextEvent();
+    driver.WaitFor("SuperRainbowFTUEView");
+    driver.Advance(1);
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    std::vector<Ref<GameObject>> others;
+    for (const bool rightRail : {false, true}) {
+        for (const std::string& name : hud->ShownIcons(rightRail)) {
+            if (name != Icon()->Name()) {
+                others.push_back(Driver::Find(name));
+            }
+        }
+    }
+    ASSERT_FALSE(others.empty());
+    for (const Ref<GameObject>& other : others) {
+        EXPECT_FALSE(Driver::CanBeTapped(*other)) << other->Name();
+    }
+    EXPECT_FALSE(hud->PuzzleButton()->Enabled());
+    EXPECT_TRUE(Driver::CanBeTapped(*Icon()));
+
+    driver.Tap("SuperRainbowHUDIcon");
+    driver.WaitFor("SuperRainbowInfoDialog");
+    for (const Ref<GameObject>& other : others) {
+        EXPECT_TRUE(other->GetComponentInChildren<Button>()->Enabled()) << other->Name() << " is given back";
+    }
+    EXPECT_TRUE(hud->PuzzleButton()->Enabled());
 }
 
 TEST_F(SuperRainbowAtHome, AWinThatCompletesTheChargeOpensTheDialogOnceTheMeterIsFull) {

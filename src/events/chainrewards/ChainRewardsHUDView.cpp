@@ -133,9 +133,7 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
     }
     shown->tutorial->GetGameObject()->SetActive(true);
     home->HideAllCTA();
-    // The rest of the home waits until this icon is pressed. The shade alone would not hold it: an icon drawn after
-    // this one, on the other rail, stands above the shade and would still take a tap.
-    hud->DisableHUD();
+    // The rest of the home waits until this icon is pressed.
     hud->EnableHUDIcon(icon);
     icon->ShowFTUESpotlight();
     return true;

@@ -39,8 +39,7 @@ bool ShowOnTheButton(const Ptr<StreakChestEventMessage>& event) {
         return false;
     }
     if (!IsStreakChestFTUEActive()) {
-        hud->DisableHUD();
-        button->EnableButtons();
+        hud->EnableHUDIcon(button);
         if (const Ref<StreakChestFTUEView> view = GetStreakChestFTUE(event)) {
             view->ShowStreakChestTutorial();
         }

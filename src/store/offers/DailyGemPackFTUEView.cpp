@@ -58,8 +58,7 @@ bool ShowDailyGemPackTutorialIfNeeded() {
     if (!view) {
         return false;
     }
-    hud->DisableHUD();
-    button->EnableButtons();
+    hud->EnableHUDIcon(button);
     view->ShowDailyGemPackTutorial();
     // The button shows its spotlight at once, not at the HUD's next refresh.
     button->Refresh(true);
