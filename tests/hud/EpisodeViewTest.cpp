@@ -240,6 +240,12 @@ TEST_F(EpisodeList, TappingTheCardBesideTheChosenOneChoosesItAndBringsItToTheMid
             EXPECT_EQ(view->SelectedCell(), neighbour);
             EXPECT_NEAR(view->Offset(*neighbour), 0, 0.01);
         }
+        // A press on a card that goes on as a swipe still moves the list.
+        const Rect card = RectUtility::ScreenBounds(*view->SelectedCell()->GetComponent<RectTransform>());
+        const Vec2 swipe = view->IsVerticalList() ? Vec2(0, card.height * 1.5f) : Vec2(-card.width * 1.5f, 0);
+        driver.Drag(card.Center(), card.Center() + swipe);
+        driver.Advance(2);
+        EXPECT_NE(view->SelectedCell(), *selected);
     }
 }
 
