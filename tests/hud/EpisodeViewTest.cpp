@@ -201,6 +201,54 @@ TEST_F(EpisodeList, ACardShrunkToFitAShortListStillHasItsNeighboursBesideIt) {
     }
 }
 
+/// A layout of the list, and the strip it lays the cards in.
+struct ListShape {
+    DeviceShape device;
+    const char* portraitMode;
+    const char* strip;
+};
+
+TEST_F(EpisodeList, TappingTheCardBesideTheChosenOneChoosesItAndBringsItToTheMiddle) {
+    const ListShape shapes[] = {{DeviceShape::Phone, "2", "Across"},
+                                {DeviceShape::Tablet, "0", "Across"},
+                                {DeviceShape::Phone, nullptr, "Down"}};
+    for (const ListShape& shape : shapes) {
+        SCOPED_TRACE(Concat(EnumName(shape.device), " ", shape.strip));
+        LaunchOptions options = DefaultOptions();
+        options.device = shape.device;
+        options.dataFolder /= Concat("tap-", EnumName(shape.device), "-", shape.strip);
+        if (shape.portraitMode) {
+            options.settings.emplace("DEBUG_PORTRAIT_MODE", shape.portraitMode);
+        }
+        Launch(options);
+        Finish(kParlour);
+        const Ref<EpisodeView> view = Open(shape.strip);
+        driver.Advance(1);
+        const std::vector<Ref<EpisodeCellView>>& cells = view->Cells();
+        const auto selected = std::ranges::find(cells, view->SelectedCell());
+        ASSERT_NE(selected, cells.end());
+        ASSERT_NE(selected + 1, cells.end());
+        const Rect viewport = Bounds(Concat(shape.strip, "/Viewport"));
+        // The card after the chosen one, and then the one chosen before, which now lies before it; each pressed in
+        // the middle of what shows of it.
+        for (const Ref<EpisodeCellView>& neighbour : {*(selected + 1), *selected}) {
+            const Rect shown =
+                RectUtility::ScreenBounds(*neighbour->GetComponent<RectTransform>()).Intersection(viewport);
+            ASSERT_GT(shown.width * shown.height, 0) << "the card beside the chosen one shows";
+            driver.TapAt(shown.Center());
+            driver.Advance(1);
+            EXPECT_EQ(view->SelectedCell(), neighbour);
+            EXPECT_NEAR(view->Offset(*neighbour), 0, 0.01);
+        }
+        // A press on a card that goes on as a swipe still moves the list.
+        const Rect card = RectUtility::ScreenBounds(*view->SelectedCell()->GetComponent<RectTransform>());
+        const Vec2 swipe = view->IsVerticalList() ? Vec2(0, card.height * 1.5f) : Vec2(-card.width * 1.5f, 0);
+        driver.Drag(card.Center(), card.Center() + swipe);
+        driver.Advance(2);
+        EXPECT_NE(view->SelectedCell(), *selected);
+    }
+}
+
 TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {
     Finish(kParlour);
     GetValueOrCreateNew(Player().Expansions(), kKitchen)->id = kKitchen;

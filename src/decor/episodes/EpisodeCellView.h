@@ -26,6 +26,8 @@ public:
     virtual void SetEnterButtonEnabled(bool enabled) = 0;
     /// Cells far from the viewport keep their texts blank.
     virtual void RefreshVisibleText(bool showText) = 0;
+    /// Whether the cell is still growing or shrinking to its size, which moves the cells after it.
+    virtual bool PerformingTween() const { return false; }
 
     /// The first cell of a list that has this set gives the list its spacing.
     bool overrideScrollContainerSpacing = false;

@@ -39,7 +39,7 @@ public:
     void SetPreferredSize(Vec2 size);
     /// The room's progress from 0 to 1, its parts counted alike; what the completion bar shows.
     float Progress() const { return _progress; }
-    bool PerformingTween() const { return _performingTween; }
+    bool PerformingTween() const override { return _performingTween && _tween.IsRunning(); }
 
     void OnTap();
     void PressedEnterButton();

@@ -111,6 +111,14 @@ Routine EpisodeView::ScrollRoutine(Ref<EpisodeCellView> cell, bool immediate, bo
         }
         position[axis] = target;
         content.SetLocalPosition(position);
+        // A short way can be covered before the cards have taken their new sizes, and each step of theirs moves the
+        // chosen card; it is held at the middle until they are done.
+        if (std::ranges::any_of(_cellList, [](const Ref<EpisodeCellView>& other) {
+                return IsShown(other) && other->PerformingTween();
+            })) {
+            co_yield NextFrame();
+            continue;
+        }
         _scrollToCellCoroutine = {};
         _scrollingToCell = false;
         break;
