@@ -15,17 +15,7 @@ namespace {
 using EpisodeCell = GameFixture;
 
 TEST_F(EpisodeCell, EveryRoomsProgressStaysOnItsCardLargeOrSmallAtEveryShape) {
-    // The HUD's second portrait mode lays the phone on its side.
-    for (const auto& [shape, onItsSide] :
-         {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
-        SCOPED_TRACE(Concat(EnumName(shape), onItsSide ? " on its side" : ""));
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= Concat(EnumName(shape), onItsSide);
-        if (onItsSide) {
-            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
-        }
-        Launch(options);
+    OnEveryShape([&](DeviceShape, bool) {
         EpisodeView::Present(0, EpisodeViewState::Career);
         driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                          "the room list");
@@ -49,7 +39,7 @@ TEST_F(EpisodeCell, EveryRoomsProgressStaysOnItsCardLargeOrSmallAtEveryShape) {
                 << outer.x << " to " << outer.XMax();
         }
         EXPECT_GT(small, 0) << "the rooms beside the chosen one are measured too";
-    }
+    });
 }
 
 TEST_F(EpisodeCell, ARoomsNameIsWrittenInCapitalsAccentsAndAll) {

@@ -44,6 +44,20 @@ protected:
         }
     }
 
+    /// The same on the three shapes a player holds: a phone upright, a tablet, and a phone on its side (the HUD's
+    /// second portrait mode); `body` is told the shape and whether the phone lies on its side.
+    template <typename Body>
+    void OnEveryShape(Body&& body, const LaunchOptions& launch = DefaultOptions()) {
+        OnEachShape([&](DeviceShape shape) { body(shape, false); }, launch);
+        SCOPED_TRACE("Phone on its side");
+        LaunchOptions options = launch;
+        options.device = DeviceShape::Phone;
+        options.dataFolder /= "PhoneOnItsSide";
+        options.settings["DEBUG_PORTRAIT_MODE"] = "2";
+        Launch(options);
+        body(DeviceShape::Phone, true);
+    }
+
     /// The next launch follows a kill: nothing is saved on the way out.
     void Kill() { _killed = true; }
 

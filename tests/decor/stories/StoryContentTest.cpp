@@ -126,16 +126,7 @@ TEST_F(StoryContent, EveryPictureOfARoomsStoryIsAmongTheCharactersOrThatRoomsPic
 }
 
 TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAndTheirEmotesAtEveryShape) {
-    // The HUD's second portrait mode lays the phone on its side.
-    for (const auto& [shape, onItsSide] :
-         {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
-        SCOPED_TRACE(Concat(EnumName(shape), onItsSide ? " on its side" : ""));
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        if (onItsSide) {
-            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
-        }
-        Launch(options);
+    OnEveryShape([&](DeviceShape, bool onItsSide) {
         const Ref<GameObject> shown = driver.Show(QuestConversationViewController::kPrefabName);
         Ptr<ConversationMessage> choice;
         for (const Ptr<ExpansionRoomMessage>& room : Stories()) {
@@ -193,7 +184,7 @@ TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAndTheirEmotesAtEveryShape
         }
         EXPECT_GE(speakers, 1);
         EXPECT_LE(answers.YMax(), static_cast<float>(Screen::Height()));
-    }
+    });
 }
 
 } // namespace

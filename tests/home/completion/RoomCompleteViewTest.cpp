@@ -15,17 +15,7 @@ namespace {
 using RoomCompleteDialog = GameFixture;
 
 TEST_F(RoomCompleteDialog, ShowsWhollyOnTheScreenAtEveryShape) {
-    // The HUD's second portrait mode lays the phone on its side.
-    for (const auto& [shape, onItsSide] :
-         {std::pair{DeviceShape::Phone, false}, {DeviceShape::Tablet, false}, {DeviceShape::Phone, true}}) {
-        SCOPED_TRACE(Concat(EnumName(shape), onItsSide ? " on its side" : ""));
-        LaunchOptions options = DefaultOptions();
-        options.device = shape;
-        options.dataFolder /= Concat(EnumName(shape), onItsSide);
-        if (onItsSide) {
-            options.settings["DEBUG_PORTRAIT_MODE"] = "2";
-        }
-        Launch(options);
+    OnEveryShape([&](DeviceShape, bool) {
         const Ref<GameObject> hud = Driver::Find("world_map/WorldMapRootView");
         ASSERT_TRUE(hud && hud->GetComponent<HUDView>());
         hud->GetComponent<HUDView>()->ShowRoomCompleteView();
@@ -42,7 +32,7 @@ TEST_F(RoomCompleteDialog, ShowsWhollyOnTheScreenAtEveryShape) {
                         bounds.YMax() <= screen.height)
                 << part << " at " << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height;
         }
-    }
+    });
 }
 
 TEST_F(RoomCompleteDialog, LeadsToTheNextRoomUntilTheLastRoomIsDone) {
