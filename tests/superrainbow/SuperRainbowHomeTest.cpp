@@ -64,18 +64,23 @@ protected:
 
     static bool IconIsIn(std::string_view state) { return Icon()->GetComponent<Animator>()->IsInState(state); }
 
+    /// A player of level 120 comes home to the icon's first look.
+    void ShowTheFirstLook() {
+        Player().DebugSetLevel(120, false, true);
+        // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack.
+        Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+        Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
+        Player().CompleteTutorial(Tutorials::DailyGemPack);
+        // The boost streak's dialog has introduced the streak.
+        BoostStreakManager::Instance().StartNextEvent();
+        driver.WaitFor("SuperRainbowFTUEView");
+    }
+
     PuzzleDriver puzzle{driver};
 };
 
 TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) {
-    Player().DebugSetLevel(120, false, true);
-    // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack.
-    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
-    Player().CompleteTutorial(Tutorials::DailyGemPack);
-    // The boost streak's dialog has introduced the streak.
-    BoostStreakManager::Instance().StartNextEvent();
-    driver.WaitFor("SuperRainbowFTUEView");
+    ShowTheFirstLook();
     EXPECT_TRUE(Driver::Find("SuperRainbowHUDIcon/Spotlight"));
     EXPECT_EQ(IconCount(), "0/10");
     EXPECT_EQ(Saved().superRainbowMessage->nextActivation, 130);
@@ -109,12 +114,7 @@ TEST_F(SuperRainbowAtHome, TheFirstLookPointsAtTheIconAndExplainsTheChargeOnce) 
 /// The note's shade holds only what is drawn before the icon: an icon drawn after it on the rails stood above the shade
 /// and opened its own dialog under the note.
 TEST_F(SuperRainbowAtHome, TheFirstLookHoldsTheRestOfTheHUDUntilTheIconIsPressed) {
-    Player().DebugSetLevel(120, false, true);
-    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
-    Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
-    Player().CompleteTutorial(Tutorials::DailyGemPack);
-    BoostStreakManager::Instance().StartNextEvent();
-    driver.WaitFor("SuperRainbowFTUEView");
+    ShowTheFirstLook();
     driver.Advance(1);
     const Ref<HUDView> hud = HomeController::Instance()->HUD();
     std::vector<Ref<GameObject>> others;
