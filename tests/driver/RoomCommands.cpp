@@ -366,6 +366,27 @@ void DecorateCommand(Driver& driver, const Driver::Words& words) {
                  << cell->ActiveOption() << " placed\n";
 }
 
+/// Opens a cell's option list as a player would, and leaves it on screen once the camera has framed the cell for it:
+/// an open cell is bought by dragging its icon into the ring, a finished one is tapped on its furniture.
+void OptionsCommand(Driver& driver, const Driver::Words& words) {
+    const Ref<HomeController> home = LoadedHome(driver);
+    SkipStoryIfShowing(driver);
+    const Ref<CellBehaviour> cell = RoomCell(*home, words[0]);
+    if (Completed(*cell->Cell())) {
+        driver.TapAt(FurnitureOnScreen(*home, *cell));
+    } else {
+        const Ptr<DecurseViewController> open = home->ActiveDecurseView();
+        if (!open || open->Cell() != cell) {
+            TapIcon(driver, *cell);
+        }
+        DragIconOntoTarget(driver, home, cell->Cell()->id);
+    }
+    if (!driver.TryWaitUntil([] { return OptionList() && OptionList()->Controller(); }, kListSeconds)) {
+        throw DriverError(Concat("the option list of cell ", cell->Cell()->id, " is not on screen"));
+    }
+    driver.Advance(HomeCamera::kFocusSeconds * 2 + kLookAtOptionSeconds);
+}
+
 /// With a number, gives the player that many coins; without, prints them.
 void CoinsCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
@@ -455,6 +476,7 @@ DRIVER_COMMAND("roompictures", RoomPicturesCommand);
 DRIVER_COMMAND("furnish OPTION", FurnishCommand);
 DRIVER_COMMAND("cell ID", CellCommand);
 DRIVER_COMMAND("decorate CELL OPTION", DecorateCommand);
+DRIVER_COMMAND("options CELL", OptionsCommand);
 DRIVER_COMMAND("coins [N]", CoinsCommand);
 DRIVER_COMMAND("pan DX DY", PanCommand);
 DRIVER_COMMAND("zoom Z", ZoomCommand);

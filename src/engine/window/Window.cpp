@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/Mixer.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/gl/GpuContext.h"
 #include "engine/input/Input.h"
@@ -114,6 +115,22 @@ void Window::Open(const std::string& title) {
     SDL_GL_SetSwapInterval(1);
     GpuContext::Adopt();
     Mixer::Instance().OpenDevice();
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+    if (!_window || picture.IsEmpty() || picture.GetFormat() != PixelFormat::Rgba) {
+        return;
+    }
+    // A bitmap's rows run from the bottom up, a surface's from the top down.
+    Bitmap rows = picture;
+    rows.FlipVertically();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.At(0, 0), rows.Width(), rows.Height(), 32,
+                                                              rows.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Close() {

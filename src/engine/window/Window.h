@@ -9,6 +9,8 @@ union SDL_Event;
 
 namespace velmora {
 
+class Bitmap;
+
 /// The desktop window that stands in for the device's screen. The screen keeps its own size in pixels: its picture is
 /// scaled to the largest rectangle of its shape that fits, and the window turns when the screen does.
 class Window {
@@ -18,6 +20,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
+
+    /// The picture by which the desktop shows the window in its task bar and switcher. An empty one changes nothing.
+    void SetIcon(const Bitmap& picture);
 
     /// Runs frames at the application's target rate until it quits.
     void RunFrames();

@@ -1,6 +1,8 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolderLock.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr const char* kFirstScene = "LoginScene";
 constexpr int kBadOption = 2;
+/// The picture that the desktop's menus show for the game, which the window shows as well.
+constexpr const char* kIcon = "app/icon";
 constexpr const char* kControls = R"(Controls:
   Click or tap          press a button, pick a piece
   Drag                  swap a piece with its neighbour; scroll a list
@@ -37,6 +41,9 @@ void Play() {
                                         damage, "); install the game again"));
     }
     Window window("Velmora", Screen::Size());
+    if (const Ptr<Texture> icon = Assets::Load<Texture>(kIcon)) {
+        window.SetIcon(icon->Pixels());
+    }
     Scenes::Load(kFirstScene);
     window.RunFrames();
 }

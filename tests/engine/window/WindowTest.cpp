@@ -38,6 +38,15 @@ public:
         char line[256] = {};
         return std::fgets(line, sizeof line, _output) ? Trim(line) : "";
     }
+    /// Everything it writes until it ends.
+    std::string ReadAll() {
+        std::string text;
+        char buffer[4096];
+        for (size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, _output)) > 0;) {
+            text.append(buffer, read);
+        }
+        return text;
+    }
     int Wait() {
         const int status = pclose(std::exchange(_output, nullptr));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -102,7 +111,7 @@ protected:
     const Files::Path folder = Engine::Options().dataFolder;
 };
 
-TEST_F(RealWindow, TakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
+TEST_F(RealWindow, ShowsItsIconTakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
     Process server(Format("Xvfb -displayfd 1 -screen 0 1000x1000x24 -nocursor -fbdir '{0}'", folder.string()));
     const std::string display = "DISPLAY=:" + server.ReadLine();
     ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
@@ -111,6 +120,10 @@ TEST_F(RealWindow, TakesClicksBeforeAndAfterAResizeAndQuitsCleanly) {
     };
     Process game(Game(display, ""));
     ASSERT_TRUE(ComesToShow(kGreen, 500, 500));
+    Process icon(Format("env {0} xprop -name Velmora _NET_WM_ICON", display));
+    const std::string answer = icon.ReadAll();
+    EXPECT_TRUE(ContainsText(answer, "Icon (")) << "the window shows the game's icon: " << answer;
+    icon.Wait();
 
     ASSERT_TRUE(perform("mousemove 500 700 click 5 mousemove 500 500 click 1"));
     ASSERT_TRUE(ComesToShow(kGold, 500, 500));
@@ -141,6 +154,25 @@ TEST_F(RealWindow, TellsItsVersionWhereItSavesAndHowItIsPlayed) {
     for (const char* control : {"Drag", "Escape", "F11"})
         EXPECT_TRUE(ContainsText(text, control)) << control;
     EXPECT_EQ(help.Wait(), 0);
+}
+
+TEST(TheDesktop, ThePlayScriptAnswersAsTheGameDoesAndTheMenuEntryIsValid) {
+    const Files::Path project = VELMORA_PROJECT_DIR;
+    if (!Files::Exists(project / "build/release/velmora")) {
+        GTEST_SKIP() << "./play answers from the release build, which is not built";
+    }
+    for (const char* ask : {"--version", "--help"}) {
+        Process game(Format("env -u DISPLAY '{0}/build/release/velmora' {1}", project.string(), ask));
+        Process play(Format("env -u DISPLAY -u WAYLAND_DISPLAY '{0}/play' {1}", project.string(), ask));
+        const std::string answer = game.ReadAll();
+        EXPECT_FALSE(answer.empty()) << ask;
+        EXPECT_EQ(play.ReadAll(), answer) << ask;
+        EXPECT_EQ(play.Wait(), 0) << ask;
+        game.Wait();
+    }
+    Process validate(Format("desktop-file-validate '{0}/desktop/velmora.desktop' 2>&1", project.string()));
+    EXPECT_EQ(validate.ReadLine(), "") << "desktop-file-validate finds nothing to say";
+    EXPECT_EQ(validate.Wait(), 0);
 }
 
 TEST_F(RealWindow, ExplainsInOneLineWhyItCannotStart) {
