@@ -22,6 +22,9 @@ constexpr float kFootRowGap = 16;
 constexpr float kRailClearance = 16;
 /// Lets a column that is exactly as tall as its icons hold them all, whatever the order of the sums' rounding.
 constexpr float kRoundingSlack = 0.5f;
+/// A rail on a screen on its side shrinks its icons this far, and no further, to keep them in one column along the
+/// edge: the icons still make comfortable targets, and the room between the rails stays clear.
+constexpr float kSmallestSideRailScale = 0.6f;
 
 RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
@@ -81,6 +84,18 @@ float FloorUnder(const Rect& bounds, const std::vector<Rect>& floors, float bott
         }
     }
     return floor;
+}
+
+/// How far a rail of one column, hung from its top, must shrink for each of its icons to clear what stands under it.
+float ScaleToClear(const std::vector<Rect>& icons, float top, const std::vector<Rect>& floors, float bottom) {
+    float scale = 1;
+    for (const Rect& icon : icons) {
+        // Shrinking draws the icon up towards the top: whatever stands under any of that way is in its way.
+        const Rect way{icon.x, icon.y, icon.width, top - icon.y};
+        const float room = top - FloorUnder(way, floors, bottom) - kRailClearance;
+        scale = std::min(scale, room / std::max(top - icon.y, 1.0f));
+    }
+    return scale;
 }
 
 } // namespace
@@ -183,7 +198,9 @@ std::vector<Rect> HUDView::RailFloors() const {
 /// allows, and goes on in further columns inwards when one cannot hold all its icons. Which columns fit depends on how
 /// far in they reach, as a column further in may stand over a button that the outer one does not: each number of rows
 /// is tried, the most first, and the first whose every icon clears what stands under it wins. When none does, the
-/// icons stand in a single row along the top.
+/// icons stand in a single row along the top. A screen on its side is short and wide, and a second column there would
+/// stand over the room: its rails keep one column along the edge and shrink it, within a limit, to clear what stands
+/// under it.
 void HUDView::LayOutRails() {
     const Ref<Transform> space = GetTransform();
     const auto* screen = dynamic_cast<const RectTransform*>(space.Get());
@@ -199,9 +216,27 @@ void HUDView::LayOutRails() {
         if (!rect || !flow) {
             continue;
         }
+        rect->SetLocalScale(Vec3(1));
         flow->SetMaxHeight(0);
         Layout::ForceRebuild(*rect);
         const std::vector<RectTransform*> icons = RailIcons(*rect);
+        // Where the rail stands once its show clip is over, which may still be sliding it in.
+        const float slide = restX - rect->AnchoredPosition().x;
+        const auto restingBounds = [&](RectTransform* icon) {
+            Rect bounds = LaidOutBoundsIn(icon, space);
+            bounds.x += slide;
+            return bounds;
+        };
+        if (!DeviceUtils::IsGamePortraitOrientation() && !icons.empty()) {
+            std::vector<Rect> column;
+            std::ranges::transform(icons, std::back_inserter(column), restingBounds);
+            const float top = LaidOutBoundsIn(rect, space).YMax();
+            const float scale = ScaleToClear(column, top, floors, bottom);
+            if (scale >= kSmallestSideRailScale) {
+                rect->SetLocalScale(Vec3(scale, scale, 1));
+                continue;
+            }
+        }
         std::vector<float> heights;
         for (const RectTransform* icon : icons) {
             heights.push_back(icon->GetRect().height);
@@ -210,11 +245,8 @@ void HUDView::LayOutRails() {
             flow->SetMaxHeight(ColumnHeight(heights, rows, flow->Spacing()) + flow->Padding().Total(kVertical) +
                                kRoundingSlack);
             Layout::ForceRebuild(*rect);
-            // Where the rail stands once its show clip is over, which may still be sliding it in.
-            const float slide = restX - rect->AnchoredPosition().x;
             const auto clear = [&](RectTransform* icon) {
-                Rect bounds = LaidOutBoundsIn(icon, space);
-                bounds.x += slide;
+                const Rect bounds = restingBounds(icon);
                 return bounds.y >= FloorUnder(bounds, floors, bottom) + kRailClearance;
             };
             if (std::ranges::all_of(icons, clear)) {

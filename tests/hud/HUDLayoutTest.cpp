@@ -114,6 +114,21 @@ protected:
         }
     }
 
+    /// A screen on its side is short and wide: a rail's second column would stand over the room, so each rail keeps
+    /// one column along its edge.
+    static void ExpectOneColumnARailOnAScreenOnItsSide() {
+        if (Screen::Size().x < Screen::Size().y) {
+            return;
+        }
+        for (const char* name : {HUDView::kLeftRailName, HUDView::kRightRailName}) {
+            const std::vector<Ref<GameObject>> icons = Icons(*Driver::Find(name));
+            for (const Ref<GameObject>& icon : icons) {
+                EXPECT_NEAR(Bounds(*icon).Center().x, Bounds(*icons.front()).Center().x, 1)
+                    << name << "/" << icon->Name() << " stands in a second column";
+            }
+        }
+    }
+
     /// What an icon draws, its badges and labels too, leaving out any see-through glow that spills around it, and its
     /// tutorial: the spotlight's shade and the note that points at it from over the room.
     static Rect DrawnBounds(const GameObject& icon) {
@@ -276,6 +291,7 @@ TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAt
         ASSERT_EQ(HUD()->ShownIcons(false).size(), 2u) << "the chain of rewards and the rewarded video";
         EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 2);
         ExpectRailsOnTheirOwnHalves();
+        ExpectOneColumnARailOnAScreenOnItsSide();
     }
 }
 
