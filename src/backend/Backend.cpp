@@ -1,6 +1,5 @@
 #include "backend/Backend.h"
 
-#include "backend/features/WebstoreCheckout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
@@ -14,10 +13,22 @@ constexpr std::string_view kSocketPath = "/api/3001/v1/ws";
 constexpr std::chrono::milliseconds kTickInterval{1000};
 
 const Endpoint* FindEndpoint(std::string_view path) {
-    for (const Feature& feature : AllFeatures()) {
-        const auto endpoint = std::ranges::find(feature.endpoints, path, &Endpoint::path);
-        if (endpoint != feature.endpoints.end()) {
+    for (const RegisteredFeature& registered : Features()) {
+        const std::vector<Endpoint>& endpoints = registered.feature.endpoints;
+        const auto endpoint = std::ranges::find(endpoints, path, &Endpoint::path);
+        if (endpoint != endpoints.end()) {
             return &*endpoint;
+        }
+    }
+    return nullptr;
+}
+
+const Pages* FindPages(std::string_view path) {
+    for (const RegisteredFeature& registered : Features()) {
+        for (const Pages& pages : registered.feature.pages) {
+            if (path.starts_with(pages.rootPath)) {
+                return &pages;
+            }
         }
     }
     return nullptr;
@@ -39,8 +50,8 @@ Backend::Backend(Options options)
     Database::Transaction transaction(_database);
     _database.ExecuteScript(Accounts::kSchema);
     _database.ExecuteScript(ObjectStore::kSchema);
-    for (const Feature& feature : AllFeatures()) {
-        _database.ExecuteScript(feature.schema);
+    for (const RegisteredFeature& registered : Features()) {
+        _database.ExecuteScript(registered.feature.schema);
     }
     transaction.Commit();
 
@@ -61,9 +72,9 @@ void Backend::Tick() {
                            .now = Clock::UnixSeconds(),
                            .push = [this](AccountId account, const SocketMessage& message) { Push(account, message); },
                            .rivals = _options.rivals};
-        for (const Feature& feature : AllFeatures()) {
-            if (feature.tick) {
-                feature.tick(tick);
+        for (const RegisteredFeature& registered : Features()) {
+            if (registered.feature.tick) {
+                registered.feature.tick(tick);
             }
         }
         transaction.Commit();
@@ -80,8 +91,8 @@ HttpReply Backend::Serve(const HttpRequest& request) {
     if (request.path.starts_with(ContentFiles::kRootPath)) {
         return _content.Serve(request);
     }
-    if (request.path.starts_with(WebstoreCheckout::kRootPath)) {
-        return WebstoreCheckout::Serve(request, _database, Clock::UnixSeconds());
+    if (const Pages* pages = FindPages(request.path)) {
+        return pages->serve(request, _database, Clock::UnixSeconds());
     }
     if (ObjectStore::Handles(request)) {
         return _objects.Serve(request, Clock::UnixSeconds());

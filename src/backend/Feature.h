@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Call.h"
+#include "backend/server/HttpServer.h"
 #include "messages/backend/KorrinApiResponseJson.h"
 
 #include <functional>
@@ -28,24 +29,44 @@ struct Endpoint {
     Reply (*handle)(Call& call);
 };
 
-/// The tables and endpoints of one feature. Each stands in a file of features/ and is listed in `AllFeatures`.
+/// Pages under one root path that a player opens in the browser, outside the game's protected calls.
+struct Pages {
+    std::string_view rootPath;
+    HttpReply (*serve)(const HttpRequest& request, Database& database, int64_t now) = nullptr;
+};
+
+/// The tables, endpoints, pages and timed work of one feature. Each stands in a file of features/, which registers
+/// it with BACKEND_FEATURE; the backend names none of them.
 struct Feature {
     /// Runs at every start. Rows that belong to an account refer to it with ON DELETE CASCADE, and so go with it.
     Database::Sql schema = "";
     std::vector<Endpoint> endpoints;
+    std::vector<Pages> pages;
     /// Runs every second on the server's thread, in a transaction of its own.
     void (*tick)(Tick& tick) = nullptr;
 };
 
-Feature SessionFeature();
-Feature DeviceFeature();
-Feature TransferFeature();
-Feature DeletionFeature();
-Feature WebstoreFeature();
-Feature LeaderboardFeature();
-Feature SurvivalStreakFeature();
+struct RegisteredFeature {
+    /// Lower keys come first, and their schemas run first; equal keys keep the order of their names.
+    int order = 0;
+    std::string name;
+    Feature feature;
+};
 
-const std::vector<Feature>& AllFeatures();
+/// Every registered feature, in order of their keys.
+const std::vector<RegisteredFeature>& Features();
+
+/// Always true, so that it can initialise a static; BACKEND_FEATURE calls it.
+bool RegisterFeature(int order, std::string name, Feature (*make)());
+
+#define VELMORA_BACKEND_FEATURE_JOIN2(a, b) a##b
+#define VELMORA_BACKEND_FEATURE_JOIN(a, b) VELMORA_BACKEND_FEATURE_JOIN2(a, b)
+
+/// Goes in a feature's source file, at namespace scope: BACKEND_FEATURE(order, "name", MakeFeature). Keys are spaced
+/// by 100, so that a new feature slots in between.
+#define BACKEND_FEATURE(Order, Name, Make)                                                                             \
+    [[maybe_unused]] static const bool VELMORA_BACKEND_FEATURE_JOIN(kBackendFeature, __LINE__) =                       \
+        ::velmora::backend::RegisterFeature(Order, Name, Make)
 
 /// The reply of a call that has nothing to tell.
 Reply Acknowledge();

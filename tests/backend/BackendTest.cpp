@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 
+#include "backend/Feature.h"
 #include "backend/features/PlayerVersion.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -153,6 +154,22 @@ TEST_F(BackendTest, ServesNothingButItsEndpointsAndContent) {
     const Bytes tooLarge(HttpServer::kMaxRequestSize + 1);
     EXPECT_THAT(Finish(WebRequest::Put(Address("/api/3001/v1/data"), tooLarge))->ResponseCode(),
                 testing::AnyOf(413, 0));
+}
+
+// The backend answers a path with the first feature that claims it, so a second claim would be silently unreachable.
+TEST(BackendFeatures, EveryPathAndNameIsClaimedByOneRegisteredFeature) {
+    std::set<std::string_view> names, paths;
+    for (const RegisteredFeature& registered : Features()) {
+        EXPECT_TRUE(names.insert(registered.name).second) << registered.name;
+        for (const Endpoint& endpoint : registered.feature.endpoints) {
+            EXPECT_TRUE(paths.insert(endpoint.path).second) << endpoint.path;
+        }
+        for (const Pages& pages : registered.feature.pages) {
+            EXPECT_TRUE(paths.insert(pages.rootPath).second) << pages.rootPath;
+        }
+    }
+    EXPECT_TRUE(paths.contains("/api/3001/v3/login"));
+    EXPECT_TRUE(paths.contains("/webshop/"));
 }
 
 TEST_F(BackendTest, ABoardAnswersOnlyItsOwnPlayersAndUnreadableSocialDataSpoilsNoSync) {

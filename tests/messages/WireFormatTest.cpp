@@ -3,6 +3,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/base/Extensions.h"
 #include "messages/base/ProtobufDictionary.h"
 #include "messages/base/Wire.h"
 #include "messages/content/ContextMessages.h"
@@ -117,6 +118,28 @@ TEST(WireFormat, OnlyExtensibleMessagesKeepUnknownFields) {
     EXPECT_EQ(Read<AppStateMessage>(state)->DeepClone<AppStateMessage>()->Serialize(), state);
 
     EXPECT_THAT(Read<RewardItemMessage>({0x08, 5, 0x32, 2, 'h', 'i'})->Serialize(), ElementsAre(0x08, 5));
+}
+
+TEST(WireFormat, AKindThatAFrameDoesNotDeclareTravelsInItsExtensionAndIsReadBackAlone) {
+    constexpr uint32_t kFeatureField = 40;
+    auto update = New<SocketPVPUpdateMessage>();
+    update->dayIndex = 3;
+    auto frame = New<SocketMessage>();
+    frame->pvpUpdate = {New<SocketPVPUpdateMessage>()};
+    Extensions::Add(*frame, kFeatureField, *update);
+    Extensions::Add(*frame, kFeatureField + 1, SocketTeamUpdateMessage());
+    Extensions::Add(*frame, kFeatureField, *update);
+
+    const auto received = Read<SocketMessage>(frame->Serialize());
+
+    ASSERT_EQ(received->pvpUpdate.size(), 1u);
+    const auto entries = Extensions::Read<SocketPVPUpdateMessage>(*received, kFeatureField);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1]->dayIndex, 3);
+    EXPECT_TRUE(Extensions::Read<SocketPVPUpdateMessage>(*New<SocketMessage>(), kFeatureField).empty());
+    // Field 17 is the frame's own list of matches, and a record that drops unknown fields has nowhere to keep one.
+    EXPECT_THROW(Extensions::Add(*received, 17, *update), std::logic_error);
+    EXPECT_THROW(Extensions::Add(*New<RewardItemMessage>(), kFeatureField, *update), std::logic_error);
 }
 
 TEST(WireFormat, MergeReplacesNumbersExtendsListsAndEntersNestedMessages) {

@@ -1,10 +1,9 @@
 #include "app/backend/WebSocketManager.h"
 
-#include "app/App.h"
 #include "app/backend/BackendAddress.h"
+#include "app/backend/SocketMessageKinds.h"
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
-#include "config/game/AppConfig.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebSocket.h"
@@ -23,9 +22,8 @@ constexpr std::chrono::milliseconds kPingInterval{45000};
 Global<WebSocketManager> webSocketManager;
 
 bool IsSocketWanted() {
-    return (App::Config().IsTeam() || App::Config().IsPVP() || App::Config().IsLeaderboard()) &&
-           !GameState::IsDeletedUser() && !GameState::IsPendingDeletion() && !Tracker::SessionToken().empty() &&
-           !BackendAddress::IsOff();
+    return SocketMessageKinds::AnyWanted() && !GameState::IsDeletedUser() && !GameState::IsPendingDeletion() &&
+           !Tracker::SessionToken().empty() && !BackendAddress::IsOff();
 }
 
 /// Null for a frame that is damaged or malformed.
@@ -119,6 +117,7 @@ void WebSocketManager::OnBinaryMessage(const Bytes& frame) {
     Log::Info("WebSocket Text Message received from server: {0}", frame.size());
     if (const Ptr<SocketMessage> message = ReadFrame(frame)) {
         Log::Info("Rx: " + Json::ToJson(message));
+        SocketMessageKinds::Deliver(*message);
         MessageReceived.Invoke(message);
     }
 }

@@ -9,8 +9,8 @@ class Routine;
 class SocketMessage;
 class WebSocket;
 
-/// Keeps the realtime socket open while teams, matches or leaderboards are available, and publishes what the backend
-/// pushes.
+/// Keeps the realtime socket open while a feature's kind of message wants it (`SocketMessageKinds`), and publishes what
+/// the backend pushes.
 class WebSocketManager : public Object {
 public:
     Signal<> Connected;

@@ -58,8 +58,6 @@ Reply CancelDeletion(Call& call) {
     return Acknowledge();
 }
 
-} // namespace
-
 Feature DeletionFeature() {
     return {.schema = kDeletionSchema,
             .endpoints = {
@@ -68,5 +66,9 @@ Feature DeletionFeature() {
                 {"/api/3001/v1/deleteCancel", CancelDeletion},
             }};
 }
+
+} // namespace
+
+BACKEND_FEATURE(400, "deletion", DeletionFeature);
 
 } // namespace velmora::backend

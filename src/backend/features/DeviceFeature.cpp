@@ -9,8 +9,6 @@ Reply AcknowledgeReport(Call& call) {
     return Acknowledge();
 }
 
-} // namespace
-
 Feature DeviceFeature() {
     return {.endpoints = {
                 {"/api/3001/v2/devicePushToken", AcknowledgeReport},
@@ -18,5 +16,9 @@ Feature DeviceFeature() {
                 {"/api/3001/v1/storeReviews", AcknowledgeReport},
             }};
 }
+
+} // namespace
+
+BACKEND_FEATURE(200, "device", DeviceFeature);
 
 } // namespace velmora::backend

@@ -471,6 +471,8 @@ std::set<int64_t> RecordStandings(Call& call, AccountId account) {
     return scored;
 }
 
+namespace {
+
 Feature LeaderboardFeature() {
     return {.schema = kLeaderboardSchema,
             .endpoints =
@@ -483,5 +485,9 @@ Feature LeaderboardFeature() {
                 },
             .tick = &PushRivalScores};
 }
+
+} // namespace
+
+BACKEND_FEATURE(600, "leaderboards", LeaderboardFeature);
 
 } // namespace velmora::backend

@@ -211,8 +211,6 @@ Reply Sync(Call& call) {
     return reply;
 }
 
-} // namespace
-
 Feature SessionFeature() {
     return {.schema = kSessionSchema,
             .endpoints = {
@@ -221,5 +219,9 @@ Feature SessionFeature() {
                 {"/api/3001/v1/data", Sync},
             }};
 }
+
+} // namespace
+
+BACKEND_FEATURE(100, "session", SessionFeature);
 
 } // namespace velmora::backend

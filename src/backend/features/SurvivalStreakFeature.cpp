@@ -34,10 +34,12 @@ Reply StartStreak(Call& call) {
         request, random, [&] { return avatars[random.Next(static_cast<int>(avatars.size()))]; }, kSeasonId);
 }
 
-} // namespace
-
 Feature SurvivalStreakFeature() {
     return {.endpoints = {{"/api/3001/v1/survivalstreak/start", StartStreak}}};
 }
+
+} // namespace
+
+BACKEND_FEATURE(700, "survival streak", SurvivalStreakFeature);
 
 } // namespace velmora::backend

@@ -67,8 +67,6 @@ Reply TransferAccount(Call& call) {
     return Acknowledge();
 }
 
-} // namespace
-
 Feature TransferFeature() {
     return {.schema = kTransferSchema,
             .endpoints = {
@@ -76,5 +74,9 @@ Feature TransferFeature() {
                 {"/api/3001/v1/transferAccount", TransferAccount},
             }};
 }
+
+} // namespace
+
+BACKEND_FEATURE(300, "transfer", TransferFeature);
 
 } // namespace velmora::backend

@@ -244,15 +244,23 @@ Ptr<WebstoreMessage> WebstoreStateFor(Call& call, AccountId account) {
     return webstore;
 }
 
+namespace {
+
 Feature WebstoreFeature() {
     return {.schema = kWebstoreSchema,
-            .endpoints = {
-                {"/api/3001/v1/webstore/catalog", GetCatalog},
-                {"/api/3001/v1/webstore/checkout", Checkout},
-                {"/api/3001/v1/webstore/purchases/unconsumed", GetUnconsumedPurchases},
-                {"/api/3001/v1/webstore/purchases/consume", ConsumePurchase},
-                {"/api/3001/v1/webstore/freegift/consume", ConsumeFreeGift},
-            }};
+            .endpoints =
+                {
+                    {"/api/3001/v1/webstore/catalog", GetCatalog},
+                    {"/api/3001/v1/webstore/checkout", Checkout},
+                    {"/api/3001/v1/webstore/purchases/unconsumed", GetUnconsumedPurchases},
+                    {"/api/3001/v1/webstore/purchases/consume", ConsumePurchase},
+                    {"/api/3001/v1/webstore/freegift/consume", ConsumeFreeGift},
+                },
+            .pages = {{WebstoreCheckout::kRootPath, &WebstoreCheckout::Serve}}};
 }
+
+} // namespace
+
+BACKEND_FEATURE(500, "webstore", WebstoreFeature);
 
 } // namespace velmora::backend
