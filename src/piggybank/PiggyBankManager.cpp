@@ -11,6 +11,7 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "store/OrderCredits.h"
 #include "store/StoreProduct.h"
 #include "ui/text/fonts/FontController.h"
@@ -69,7 +70,7 @@ void SetText(const Ref<GameObject>& dialog, std::string_view name, const std::st
 void PlayWin(const LevelResult& level, Animator& animator, const Ref<GameObject>& dialog) {
     const Ptr<PiggyBankEventMessage> bank = ShownBank();
     const Ptr<UserPiggyBankMessage> userBank = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
-    if (!userBank || level.puzzle->IsTeamContestLevel()) {
+    if (!userBank || LevelKinds::ApartFromCareer(*level.puzzle)) {
         animator.SetTrigger("PB_NoPiggyBank");
         return;
     }

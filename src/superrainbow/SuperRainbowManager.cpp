@@ -16,6 +16,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
@@ -43,7 +44,7 @@ UserStateMessage& User() {
 
 /// A level that starts afresh outside a team contest plays with the rainbow's charge as it stands.
 void SetUpBoard(const PuzzleMessage& puzzle, AppBoardLevelState& board) {
-    if (!puzzle.IsTeamContestLevel()) {
+    if (!LevelKinds::ApartFromCareer(puzzle)) {
         board.superRainbowActive = SuperRainbowManager::IsSuperRainbowActive();
     }
 }

@@ -5,10 +5,13 @@
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
+#include "game/levels/BonusManager.h"
 #include "game/levels/LevelReport.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
+#include "puzzle/control/LevelKinds.h"
+#include "puzzle/control/LevelRules.h"
 #include "support/PlayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +80,7 @@ TEST_F(LevelHooksTest, TheLevelStartShowsTheRacesClaimsThenJoinsThenProgressAndT
                                           "three round streak join",     "infinite energy boost progress",
                                           "total wins progress",         "three round streak progress"};
     EXPECT_EQ(KnownInOrder<LevelStartPanels>(panels), panels);
-    const std::vector<std::string> reports{"pvp", "vip"};
+    const std::vector<std::string> reports{"pvp", "vip", "team contest"};
     EXPECT_EQ(KnownInOrder<LevelReportEvents>(reports), reports);
 }
 
@@ -104,6 +107,39 @@ TEST_F(LevelHooksTest, ALevelCostsALifeThatAWinOrAnEarlyExitGivesBackAndATeamCon
     LevelHooks::Started(result);
     LevelHooks::Ended(result, LevelOutcome::Loss);
     EXPECT_EQ(Player().Energy(), 5);
+}
+
+TEST_F(LevelHooksTest, AContestLevelIsOfItsOwnKindWhichSetsItsMovesHardnessNumberAndCoins) {
+    PuzzleMessage career;
+    career.level = 12;
+    career.resourceAmount = 20;
+    EXPECT_EQ(LevelKinds::Of(career), nullptr);
+    EXPECT_TRUE(LevelKinds::CostsEnergy(career));
+    EXPECT_EQ(DisplayLevel(career), "12");
+
+    struct Case {
+        int index;
+        int moves;
+        bool hard;
+        bool superHard;
+    };
+    // The contest's later tiers grant a shrinking share of the level's moves, and so count as harder.
+    for (const Case c : {Case{2, 20, false, false}, Case{16, 16, true, false}, Case{24, 14, true, true}}) {
+        PuzzleMessage contest;
+        contest.resourceAmount = 20;
+        contest.teamContestID = 7;
+        contest.teamContestIndex = c.index;
+        ASSERT_NE(LevelKinds::Of(contest), nullptr);
+        EXPECT_TRUE(LevelKinds::ApartFromCareer(contest));
+        EXPECT_FALSE(LevelKinds::CostsEnergy(contest));
+        EXPECT_EQ(ResourceAmount(contest), c.moves) << c.index;
+        EXPECT_EQ(IsHardLevel(contest), c.hard) << c.index;
+        EXPECT_EQ(IsSuperHardLevel(contest), c.superHard) << c.index;
+        EXPECT_EQ(TeamChestScore(contest), c.hard ? 4 : 2) << c.index;
+        EXPECT_EQ(DisplayLevel(contest), Concat(c.index + 1));
+        EXPECT_EQ(BonusManager::GetBasicRewardRaw(contest), 100);
+        EXPECT_EQ(BonusManager::GetMoveBonusRaw(contest, 5), 0);
+    }
 }
 
 TEST_F(LevelHooksTest, AContestLevelGetsTheContestsOwnLoseDialogAndAPlainLevelTheUsualOne) {

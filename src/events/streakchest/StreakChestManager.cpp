@@ -20,6 +20,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 
@@ -34,7 +35,7 @@ Global<StreakChestManager> instance;
 Global<std::vector<Ptr<StreakChestEventMessage>>> scheduled;
 
 void LevelStarted(const LevelResult& result) {
-    if (result.puzzle->IsTeamContestLevel()) {
+    if (LevelKinds::ApartFromCareer(*result.puzzle)) {
         return;
     }
     if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
@@ -43,7 +44,7 @@ void LevelStarted(const LevelResult& result) {
 }
 
 void LevelWon(const LevelResult& result) {
-    if (result.puzzle->level < StreakChestManager::MinLevel || result.puzzle->IsTeamContestLevel()) {
+    if (result.puzzle->level < StreakChestManager::MinLevel || LevelKinds::ApartFromCareer(*result.puzzle)) {
         return;
     }
     if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
@@ -52,7 +53,7 @@ void LevelWon(const LevelResult& result) {
 }
 
 void LevelExitedEarly(const LevelResult& result) {
-    if (result.puzzle->IsTeamContestLevel()) {
+    if (LevelKinds::ApartFromCareer(*result.puzzle)) {
         return;
     }
     if (const Ptr<StreakChestEventMessage> chest = StreakChestManager::Instance().GetActiveStreakChestEvent()) {
@@ -90,7 +91,7 @@ void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) 
 }
 
 bool ShowsOnWin(const LevelResult& level) {
-    if (level.puzzle->level < StreakChestManager::MinLevel || level.puzzle->IsTeamContestLevel()) {
+    if (level.puzzle->level < StreakChestManager::MinLevel || LevelKinds::ApartFromCareer(*level.puzzle)) {
         return false;
     }
     const Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();

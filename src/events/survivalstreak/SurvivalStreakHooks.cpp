@@ -9,6 +9,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 
 namespace velmora {
 
@@ -35,7 +36,7 @@ void LevelLost(const LevelResult& result) {
 
 std::string Background(const PuzzleMessage& puzzle) {
     const SurvivalStreakManager& streak = SurvivalStreakManager::Instance();
-    if (puzzle.IsTeamContestLevel() ||
+    if (LevelKinds::ApartFromCareer(puzzle) ||
         !(streak.InStreak() || (puzzle.savedState && puzzle.savedState->survivalStreakActive))) {
         return {};
     }
@@ -43,7 +44,7 @@ std::string Background(const PuzzleMessage& puzzle) {
 }
 
 void SetUpBoard(const PuzzleMessage& puzzle, AppBoardLevelState& board) {
-    if (!puzzle.IsTeamContestLevel()) {
+    if (!LevelKinds::ApartFromCareer(puzzle)) {
         board.survivalStreakActive = SurvivalStreakManager::Instance().InStreak();
     }
 }

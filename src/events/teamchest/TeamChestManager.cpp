@@ -6,6 +6,7 @@
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 
 namespace velmora {
@@ -18,7 +19,7 @@ Global<std::vector<Ptr<TeamChestEventMessage>>> scheduled;
 /// Every won team contest level feeds the chest, and every won numbered level.
 void LevelWon(const LevelResult& result) {
     const PuzzleMessage& puzzle = *result.puzzle;
-    if (!puzzle.IsTeamContestLevel() && puzzle.level < 1) {
+    if (!LevelKinds::ApartFromCareer(puzzle) && puzzle.level < 1) {
         return;
     }
     TeamChestManager& teamChest = TeamChestManager::Instance();
@@ -47,7 +48,7 @@ CONTRIBUTE(ScheduledEventKinds, 400, "team chest",
             }});
 CONTRIBUTE(EventScheduleResets, 800, "team chest", {.reset = [] { TeamChestManager::TeamChestEvents().clear(); }});
 
-CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .teamContestLevels = true});
+CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .everyKind = true});
 
 CONTRIBUTE(LevelWinRows, 300, "team chest", {.row = "TeamChest", .amount = &WonKeys, .digits = true});
 CONTRIBUTE(LevelWinRows, 400, "team contest chest", {.row = "TeamContestChest", .amount = &WonKeys, .digits = true});

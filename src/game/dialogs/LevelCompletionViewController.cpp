@@ -19,6 +19,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelKinds.h"
 #include "quests/UpdateQuestProgress.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "store/CurrencyShopViewController.h"
@@ -81,7 +82,7 @@ void LevelCompletionViewController::ShowLoseView() {
     const Ptr<LevelCompletionViewController> self = this;
     GameController::Instance().LoseLevel();
     ViewPresentationManager::Instance().Remove(ShowStep());
-    if (puzzle->IsTeamContestLevel() || puzzle->savedState) {
+    if (LevelKinds::ApartFromCareer(*puzzle) || puzzle->savedState) {
         ExitToMap();
     }
 }

@@ -23,13 +23,14 @@
 #include "game/levels/PuzzleManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
-#include "teams/contest/TeamContestManager.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -99,18 +100,18 @@ void LevelStartView::Start() {
 }
 
 void LevelStartView::ShowEventWidgets() {
-    const bool contest = _controller->puzzle->IsTeamContestLevel();
-    SetActiveIfNotNull(_leftCharacterContainer, !contest);
-    SetActiveIfNotNull(_rightCharacterContainer, !contest);
-    SetActiveIfNotNull(_leftCharacterContestContainer, contest);
-    SetActiveIfNotNull(_rightCharacterContestContainer, contest);
+    const bool apart = LevelKinds::ApartFromCareer(*_controller->puzzle);
+    SetActiveIfNotNull(_leftCharacterContainer, !apart);
+    SetActiveIfNotNull(_rightCharacterContainer, !apart);
+    SetActiveIfNotNull(_leftCharacterContestContainer, apart);
+    SetActiveIfNotNull(_rightCharacterContestContainer, apart);
     if (!_eventStripsContainer) {
         return;
     }
     DestroyAllChildren(_eventStripsContainer, true);
     // Shown while they are made, so that their countdowns start.
     _eventStripsContainer->SetActive(true);
-    if (!contest) {
+    if (!apart) {
         for (const auto& item : Contributions<LevelStartStrips>::All()) {
             item.entry.show(*_controller->puzzle, _eventStripsContainer);
         }
@@ -125,7 +126,7 @@ bool LevelStartView::ShowLevelStartToasterIfNeeded() {
     // Shown while a panel is made, so that its countdown starts; an empty container would leave a band in the dialog.
     _bottomToasterViewContainer->SetActive(true);
     const bool shown =
-        !_controller->puzzle->IsTeamContestLevel() && LevelStartPanels::ShowFirst(_bottomToasterViewContainer);
+        !LevelKinds::ApartFromCareer(*_controller->puzzle) && LevelStartPanels::ShowFirst(_bottomToasterViewContainer);
     _bottomToasterViewContainer->SetActive(shown || _bottomToasterViewContainer->GetTransform()->ChildCount() > 0);
     return shown;
 }
@@ -161,8 +162,9 @@ void LevelStartView::RefreshPlayButtons() {
     const bool play = _controller->CanPlayLevel();
     const bool tutorial = _controller->HasTutorial();
     const bool bonus = _controller->FirstWinCoinBonusLevel();
-    const bool contest = _controller->puzzle->IsTeamContestLevel();
-    const bool offer = play && video && !(tutorial || bonus || contest);
+    const LevelKinds::Entry* kind = LevelKinds::Of(*_controller->puzzle);
+    const bool ownVideo = !kind || kind->noVideoReason.empty();
+    const bool offer = play && video && ownVideo && !(tutorial || bonus);
 
     _playButtonContainer->SetActive(true);
     if (_playButtonCoinBonusContainer) {
@@ -194,8 +196,9 @@ void LevelStartView::RefreshPlayButtons() {
         tracking.AddUnavailableReason(!play      ? "CantPlay"
                                       : tutorial ? "Tutorial"
                                       : bonus    ? "FirstWinCoinBonus"
-                                      : contest  ? "TeamContest"
-                                                : RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
+                                      : !ownVideo
+                                          ? std::string(kind->noVideoReason)
+                                          : RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
     }
 }
 
@@ -253,7 +256,7 @@ Routine LevelStartView::UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMess
 std::vector<int> LevelStartView::OfferedBoostIds() const {
     const PuzzleMessage& puzzle = *_controller->puzzle;
     std::vector<int> ids = puzzle.preGameItemIds;
-    if (puzzle.IsTeamContestLevel() && TeamContestManager::Instance().DisableBoostsInTeamContestLevels()) {
+    if (LevelFeatures::DisablesBoosts(puzzle)) {
         ids.clear();
     }
     const Ptr<PuzzleItemMessage> extraMoves = FindPuzzleItem(ItemIds::PreGameExtraMovesItemId);

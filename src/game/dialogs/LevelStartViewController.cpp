@@ -1,5 +1,6 @@
 #include "game/dialogs/LevelStartViewController.h"
 
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 
 #include "app/App.h"
@@ -30,8 +31,6 @@
 #include "puzzle/boosts/BoostsViewController.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/telemetry/Breadcrumbs.h"
-#include "teams/contest/TeamContestAPI.h"
-#include "teams/contest/TeamContestManager.h"
 #include "ui/dialogs/DialogBehaviours.h"
 
 namespace velmora {
@@ -39,35 +38,6 @@ namespace velmora {
 namespace {
 
 constexpr float kHideDelayOnPlay = 0.3f;
-constexpr int kContestStartTimeout = 10;
-constexpr float kContestErrorToastDelay = 2;
-constexpr int kVersionPosition = 29;
-
-/// Announces a contest level's start before the puzzle loads; a failure or a time-out sends the player back to the
-/// contest, with a toast.
-Routine TeamContestStartGame(Ptr<PuzzleMessage> puzzle) {
-    const auto adapter = New<CallbackAdapter>(kContestStartTimeout);
-    TeamContestManager::Instance().UpdateNudgeDialogCount(false);
-    TeamContestAPI::Update(
-        puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "", [adapter] { adapter->OnSuccess(); },
-        [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
-    co_yield adapter;
-    if (adapter->Success()) {
-        co_return;
-    }
-    const std::string error = adapter->ErrorString();
-    ApplicationController::Instance().AbortGameLoad();
-    std::string toast = Localize("TEAM:NETWORK_ERROR");
-    if (error.starts_with('-') || error.starts_with('1')) {
-        toast += Concat(" (", error.substr(0, error.find(' ')), ")");
-    }
-    CoroutineHelper::DoAfterDelay(kContestErrorToastDelay, [toast](bool) { ToastManager::PresentWarning(toast); });
-    ClientEventData event(error, puzzle->teamContestID, puzzle->teamContestIndex);
-    Tracker::Instance().AddClientEvent("contest_error",
-                                       event.Set(kVersionPosition, AppConfig::VERSION()).SetNotes("start"));
-    Log::Error(error);
-    Breadcrumbs::ReportError("TeamContestStartGame: " + error);
-}
 
 /// The boost streak gives these items, and only these, as free boosts.
 bool IsStreakBoostItem(int id) {
@@ -101,18 +71,22 @@ void LevelStartViewController::Configure(const Ref<GameObject>& root) {
     OnLevelStartShow().Invoke(puzzle);
     Registry<LevelStartView>::Instance().Register(LevelStartView::RegistryKey, view);
     WireBackButton(root, view);
-    TeamContestManager::Instance().Updated += Bind(this, &LevelStartViewController::OnTeamContestUpdated);
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(*puzzle); kind && kind->changed) {
+        kind->changed() += Bind(this, &LevelStartViewController::OnLevelKindChanged);
+    }
 }
 
-void LevelStartViewController::OnTeamContestUpdated() {
-    if (puzzle->IsTeamContestLevel() && !TeamContestManager::Instance().CanPlayLevel(puzzle->teamContestIndex)) {
+void LevelStartViewController::OnLevelKindChanged() {
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(*puzzle); kind && kind->playable && !kind->playable(*puzzle)) {
         HideDialog();
     }
 }
 
 void LevelStartViewController::OnViewHideBegin(Ref<GameObject> root) {
     Registry<LevelStartView>::Instance().Unregister(LevelStartView::RegistryKey, root->GetComponent<LevelStartView>());
-    TeamContestManager::Instance().Updated -= Bind(this, &LevelStartViewController::OnTeamContestUpdated);
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(*puzzle); kind && kind->changed) {
+        kind->changed() -= Bind(this, &LevelStartViewController::OnLevelKindChanged);
+    }
     PuzzleConfig::OnLevelStartHide();
     OnLevelStartHide().Invoke();
 }
@@ -181,7 +155,7 @@ void LevelStartViewController::SetupTutorial() {
 }
 
 bool LevelStartViewController::CanPlayLevel() const {
-    return puzzle->IsTeamContestLevel() || App::User().IsInfiniteEnergy() || App::User().Energy() > 0;
+    return !LevelKinds::CostsEnergy(*puzzle) || App::User().IsInfiniteEnergy() || App::User().Energy() > 0;
 }
 
 void LevelStartViewController::SetupBoosts(const Ref<GameObject>& boostsHolder, const std::vector<int>& itemIds,
@@ -227,7 +201,7 @@ void LevelStartViewController::StageBoosts(int extraMovesID) {
     const BoostStreakManager& streak = BoostStreakManager::Instance();
     const int streakLevel = streak.StreakLevel();
     const auto& streakRewards = AppConfig::Boost3Rewards();
-    if (puzzle->level > 0 && !puzzle->IsTeamContestLevel() && streak.ActiveEvent() && streakLevel > 0 &&
+    if (puzzle->level > 0 && !LevelKinds::ApartFromCareer(*puzzle) && streak.ActiveEvent() && streakLevel > 0 &&
         std::ssize(streakRewards) >= streakLevel) {
         std::vector<Ptr<Boost>> streakBoosts;
         for (const Ptr<RewardItemMessage>& reward : streakRewards[streakLevel - 1]->items) {
@@ -264,14 +238,14 @@ void LevelStartViewController::PlayLevel(int extraMovesID) {
     }
     StageBoosts(extraMovesID);
     _role->GetGameObject()->AddComponent<DialogHideWithoutAnimation>()->destructionDelay = kHideDelayOnPlay;
-    if (puzzle->IsTeamContestLevel()) {
-        ApplicationController::Instance().GameLoadRoutine = TeamContestStartGame(puzzle);
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(*puzzle); kind && kind->starting) {
+        ApplicationController::Instance().GameLoadRoutine = kind->starting(puzzle);
     }
     ApplicationController::Instance().TransitionToGame(puzzle);
 }
 
 void LevelStartViewController::ShowOutOfEnergyDialog(Action<> handler) {
-    if (puzzle->IsTeamContestLevel()) {
+    if (!LevelKinds::CostsEnergy(*puzzle)) {
         return;
     }
     const auto store = New<EnergyStoreViewController>();
@@ -285,7 +259,7 @@ void LevelStartViewController::HideDialog() {
         return;
     }
     DialogUtil::FadeOutAndHide(_role);
-    if (puzzle->IsTeamContestLevel()) {
+    if (LevelKinds::ApartFromCareer(*puzzle)) {
         return;
     }
     if (ApplicationController::Instance().State() == ApplicationControllerState::Game) {

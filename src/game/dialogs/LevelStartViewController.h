@@ -34,8 +34,8 @@ public:
     void ShowBoostInfo();
     void ShowOutOfEnergyDialog(Action<> handler);
     void HideDialog();
-    /// Closes the dialog of a contest level that the contest no longer allows.
-    void OnTeamContestUpdated();
+    /// Closes the dialog of a level that its kind no longer lets the player play.
+    void OnLevelKindChanged();
     void OnViewHideBegin(Ref<GameObject> view) override;
 
     Ptr<PuzzleMessage> puzzle;

@@ -28,6 +28,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -46,7 +47,6 @@ constexpr float kSkipSpeed = 1000;
 constexpr const char* kEventStrips = "EventStrips";
 constexpr float kEventPartSkipSpeed = 2;
 constexpr float kWinVoiceDelay = 3.5f;
-constexpr int kTeamContestCoins = 100;
 constexpr int kOwnReviewFirstLevel = 50;
 constexpr int kOwnReviewLevelGap = 50;
 constexpr const char* kOwnReviewLanguage = "en";
@@ -89,12 +89,12 @@ void LevelWinView::Start() {
     SetWinTriggers();
     SetActiveIfNotNull(_leftCharacterContainer, true);
     SetActiveIfNotNull(_rightCharacterContainer, true);
-    if (puzzle.IsTeamContestLevel()) {
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); kind && kind->wonFlags) {
         if (_teamContestFlagText) {
-            _teamContestFlagText->SetText(Concat(puzzle.teamContestFlags));
+            _teamContestFlagText->SetText(Concat(kind->wonFlags(puzzle)));
         }
         if (_teamContestCoinText) {
-            ShowNumber(_teamContestCoinText, Experiment809_NewGemEconomy::GetModifiedCoins(kTeamContestCoins, false));
+            ShowNumber(_teamContestCoinText, Experiment809_NewGemEconomy::GetModifiedCoins(kind->coins, false));
         }
     }
     VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::YouWin, {}, kWinVoiceDelay);
@@ -130,7 +130,8 @@ bool LevelWinView::PlaysEventPart() const {
 }
 
 void LevelWinView::SetWinTriggers() {
-    _animator->SetTrigger(_controller->puzzle->IsTeamContestLevel() ? "PlayYouWin_TeamContest" : "PlayYouWin");
+    const LevelKinds::Entry* kind = LevelKinds::Of(*_controller->puzzle);
+    _animator->SetTrigger(kind && !kind->winTrigger.empty() ? std::string(kind->winTrigger) : "PlayYouWin");
     const LevelResult level{_controller->puzzle, GameController::Instance().State()};
     for (const auto& item : Contributions<LevelWinShows>::All()) {
         if (item.entry.play) {
@@ -317,7 +318,7 @@ void LevelWinView::NextStep() {
     const auto steps = New<Sequence<>>();
     steps->Then(Bind(this, [this](Steps s) { InterstitialFollowUps::Run(_adShown, s->Continuation()); }))
         .Then(Bind(this, [this](Steps s) {
-            if (_controller->puzzle->IsTeamContestLevel()) {
+            if (LevelKinds::ApartFromCareer(*_controller->puzzle)) {
                 s->Abort();
                 LeaveToMap();
             } else {

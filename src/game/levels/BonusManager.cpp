@@ -2,6 +2,7 @@
 
 #include "config/experiments/Experiments.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 
 namespace velmora {
@@ -10,7 +11,6 @@ namespace {
 
 using GemEconomy = Experiment809_NewGemEconomy;
 
-constexpr int kContestReward = 100;
 constexpr int kFirstReward = 550;
 constexpr int kFullReward = 750;
 /// The reward grows up to this level.
@@ -23,8 +23,8 @@ constexpr float kLateMoveBonusCap = 0.5f;
 } // namespace
 
 int BonusManager::GetBasicRewardRaw(const PuzzleMessage& puzzle) {
-    if (puzzle.IsTeamContestLevel()) {
-        return kContestReward;
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); kind && kind->coins > 0) {
+        return kind->coins;
     }
     if (puzzle.level > kLastGrowingLevel) {
         return kFullReward;
@@ -38,7 +38,7 @@ int BonusManager::GetBasicReward(const PuzzleMessage& puzzle) {
 }
 
 int BonusManager::GetMoveBonusRaw(const PuzzleMessage& puzzle, int moves) {
-    if (puzzle.IsTeamContestLevel() || moves <= 0) {
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); moves <= 0 || (kind && kind->coins > 0)) {
         return 0;
     }
     const float cap = GemEconomy::Enabled() && puzzle.level > kLastGrowingLevel ? kLateMoveBonusCap : kMoveBonusCap;

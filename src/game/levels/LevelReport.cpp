@@ -117,9 +117,6 @@ void LevelReport::TrackGame(const AppBoardLevelState& board, int coins, bool fir
     for (const auto& item : Contributions<LevelReportEvents>::All()) {
         item.entry.track(*this, board);
     }
-    if (_puzzle->IsTeamContestLevel()) {
-        TrackContestGame();
-    }
     if (App::Config().IsRewardedVideoEnabled()) {
         TrackRewardedVideo();
     }
@@ -179,13 +176,6 @@ void LevelReport::TrackBoostDetail() const {
             CountUsed(AppConfig::ExtraMovesEndGameSeasonPassItemIds()),
             CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
-}
-
-void LevelReport::TrackContestGame() const {
-    ClientEventData event(_puzzle->teamContestID, _puzzle->teamContestIndex, _puzzle->teamContestFlags,
-                          Flag(IsWin(_outcome)), _extraMoves, _otherItems, _movesLeft, _puzzle->id, _puzzle->revision,
-                          Payer(), _gameTime, _price, ResourceAmount(*_puzzle));
-    Tracker::Instance().AddClientEvent("contest_game", std::as_const(event.Set(30, GameState::Version())));
 }
 
 void LevelReport::TrackRewardedVideo() const {

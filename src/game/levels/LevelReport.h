@@ -61,7 +61,6 @@ private:
     void TrackSummary(const AppBoardLevelState& board, int coins, bool firstWinBonus) const;
     void AddGoalsAndSeed(ClientEventData& event) const;
     void TrackBoostDetail() const;
-    void TrackContestGame() const;
     void TrackRewardedVideo() const;
     int ReportedScheduleId() const;
     int CountUsed(const std::vector<int>& itemIds) const;

@@ -51,7 +51,6 @@ public:
     int FavorCost(const PuzzleItemMessage& item) const override;
     int OriginalFavorCost(const PuzzleItemMessage& item) const override;
     void Award(const Ptr<RewardItemMessage>& item, const std::string& category) override;
-    float ContestMovesShare(int contestLevel) const override { return ResourceMultiplierForContestLevel(contestLevel); }
     /// For when the content has been reloaded.
     void ResetCache();
     /// Adapts a level to its ruleset, in place or by putting a copy in its stead.

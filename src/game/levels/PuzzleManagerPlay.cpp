@@ -13,6 +13,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/specials/SpecialTileDescriptor.h"
 #include "services/ads/AdMediationManager.h"
@@ -29,6 +30,14 @@ constexpr std::array kMilestoneLevels{55,   60,   75,   80,   95,   100,  115,  
 
 UserStateMessage& User() {
     return *App::User().User();
+}
+
+void CountFirstAttemptWin(const PuzzleMessage& puzzle) {
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); kind && kind->wonAtFirstAttempt) {
+        kind->wonAtFirstAttempt();
+        return;
+    }
+    ++User().levelFirstAttemptWins;
 }
 
 Ptr<MoveMessage> LastMove() {
@@ -81,7 +90,7 @@ void PuzzleManager::StartGame(const Ptr<PuzzleMessage>& puzzle) {
 
 void PuzzleManager::ResumeGame(const Ptr<PuzzleMessage>& puzzle) {
     AppUser& user = App::User();
-    if (puzzle->IsTeamContestLevel() || user.IsInfiniteEnergy() || user.Energy() < user.MaxEnergy()) {
+    if (!LevelKinds::CostsEnergy(*puzzle) || user.IsInfiniteEnergy() || user.Energy() < user.MaxEnergy()) {
         return;
     }
     user.AddEnergy(-1);
@@ -147,7 +156,7 @@ void PuzzleManager::IncrementAttempts(const Ptr<PuzzleMessage>& puzzle) {
 }
 
 Ptr<TutorialMessage> PuzzleManager::GetTutorial(const Ptr<PuzzleMessage>& puzzle) const {
-    if (!puzzle->tutorial || puzzle->IsTeamContestLevel()) {
+    if (!puzzle->tutorial || LevelKinds::ApartFromCareer(*puzzle)) {
         return nullptr;
     }
     const auto entered = User().puzzleSetsPlayed.find(puzzle->PuzzleSetId());
@@ -156,7 +165,7 @@ Ptr<TutorialMessage> PuzzleManager::GetTutorial(const Ptr<PuzzleMessage>& puzzle
 }
 
 bool PuzzleManager::IsFirstWinCoinBonusLevel(const Ptr<PuzzleMessage>& puzzle, bool onWin) const {
-    return puzzle->level >= FirstWinCoinBonusManager::MinLevel && !puzzle->IsTeamContestLevel() &&
+    return puzzle->level >= FirstWinCoinBonusManager::MinLevel && !LevelKinds::ApartFromCareer(*puzzle) &&
            GetAttempts(puzzle) <= (onWin ? 1 : 0) &&
            (FirstWinCoinBonusManager::AlwaysOn() ||
             FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent());
@@ -219,7 +228,7 @@ int PuzzleManager::GrantWinRewards(const Ptr<PuzzleMessage>& puzzle, int movesRe
     }
     const int attempts = GetAttempts(puzzle);
     if (attempts == 0) {
-        ++(puzzle->IsTeamContestLevel() ? User().teamContestLevelFirstAttemptWins : User().levelFirstAttemptWins);
+        CountFirstAttemptWin(*puzzle);
     }
     SocialGameNetworkManager::HandleLevelWon(hard, attempts, movesRemaining);
     AdMediationManager::Instance().TrackLevelComplete(puzzle->level);

@@ -15,6 +15,7 @@
 #include "puzzle/control/BoardController.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/slots/SlotProperty.h"
@@ -28,7 +29,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kAppIndex = "3001";
-constexpr int kContestResumeSeconds = 900;
 
 ProtobufCache<PuzzleMessage> GetSavedPuzzleCache() {
     return {Format("{0}/puzzleState{1}_{2}{3}.pb", Application::DataPath().string(), App::User().Level(), kAppIndex,
@@ -122,9 +122,7 @@ bool PuzzleManager::ValidateSavedPuzzle(PuzzleMessage& savedPuzzle) const {
         }
     }
 
-    const Ptr<ActiveTeamContestLevelAttempt> attempt = App::State()->activeTeamContestAttempt;
-    return !savedPuzzle.IsTeamContestLevel() ||
-           (attempt && TimeUtils::ServerTimeNow() - attempt->startTime <= kContestResumeSeconds);
+    return LevelKinds::Resumable(savedPuzzle);
 }
 
 void PuzzleManager::DeleteSavedPuzzleFromCache() {

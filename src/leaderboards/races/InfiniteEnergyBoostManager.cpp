@@ -30,6 +30,7 @@
 #include "puzzle/control/BoardProgress.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
 #include "services/assets/PrefabLoader.h"
@@ -63,7 +64,8 @@ void ExperimentsUpdated(bool online) {
 /// Outside team contests, what a rainbow clears counts for the race the player is in.
 void RainbowCleared(const Ref<Transform>& place, int tiles) {
     InfiniteEnergyBoostManager& boost = InfiniteEnergyBoostManager::Instance();
-    if (tiles > 0 && !GameController::Instance().Puzzle()->IsTeamContestLevel() && boost.FindActiveUserEvent()) {
+    if (tiles > 0 && !LevelKinds::ApartFromCareer(*GameController::Instance().Puzzle()) &&
+        boost.FindActiveUserEvent()) {
         boost.AwardScoreAndSpawnPuzzleCounter(place, tiles);
     }
 }

@@ -14,7 +14,6 @@ namespace velmora {
 class PuzzleMessage : public ProtobufMessage {
     RECORD(PuzzleMessage);
 
-    bool IsTeamContestLevel() const { return teamContestID > 0; }
     bool IsSpiderLevel() const { return settings && settings->spiders; }
     float RainbowChargeThreshold() const;
     bool IsSpecialTileTypeAllowed(SpecialTileType specialTileType) const;

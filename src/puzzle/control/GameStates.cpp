@@ -4,6 +4,7 @@
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFeatures.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/screen/PuzzleViewController.h"
@@ -102,7 +103,7 @@ void GameStateLost::Enter() {
     AudioController::Instance().PlaySFX("sound/sfx/sfx_out_of_moves/sfx_out_of_moves.wav");
     AudioController::Instance().FadeInMusic(kMusicDelayAfterLoss);
     const Ptr<PuzzleMessage> puzzle = Controller->Puzzle();
-    if (!puzzle->IsTeamContestLevel() && !puzzle->savedState) {
+    if (!LevelKinds::ApartFromCareer(*puzzle) && !puzzle->savedState) {
         LevelFeatures::AfterLoss(Bind(this, &GameStateLost::OfferLevelAgain));
     }
 }

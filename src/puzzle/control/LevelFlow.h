@@ -44,8 +44,6 @@ public:
     virtual int OriginalFavorCost(const PuzzleItemMessage& item) const = 0;
     /// Grants a reward by the one way that rewards reach the player; `category` names its source.
     virtual void Award(const Ptr<RewardItemMessage>& item, const std::string& category) = 0;
-    /// The share of a level's moves that a team contest's level at that index grants.
-    virtual float ContestMovesShare(int contestLevel) const = 0;
 };
 
 /// The level flow that the board uses: the first contribution's.

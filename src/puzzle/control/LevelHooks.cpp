@@ -2,13 +2,14 @@
 
 #include "core/collections/Contributions.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelKinds.h"
 
 #include <stdexcept>
 
 namespace velmora {
 
 bool LevelHooks::Entry::Hears(const LevelResult& result) const {
-    return teamContestLevels || !result.puzzle->IsTeamContestLevel();
+    return everyKind || !LevelKinds::ApartFromCareer(*result.puzzle);
 }
 
 void LevelHooks::Tell(const LevelResult& result, void (*Entry::*hook)(const LevelResult&)) {

@@ -15,8 +15,8 @@ struct LevelResult {
     const AppBoardLevelState& board;
 };
 
-/// The live events that hear of each level's start and end, each in the order of its key. A team contest's levels
-/// reach only the contributions that ask for them.
+/// The live events that hear of each level's start and end, each in the order of its key. A level of a kind that the
+/// career's events sit out (`LevelKinds`) reaches only the contributions that ask for every kind.
 struct LevelHooks {
     struct Entry {
         void (*started)(const LevelResult&) = nullptr;
@@ -27,7 +27,7 @@ struct LevelHooks {
         /// At every end of a level, before the hooks of its outcome and after them all.
         void (*ending)(const LevelResult&) = nullptr;
         void (*ended)(const LevelResult&, LevelOutcome outcome) = nullptr;
-        bool teamContestLevels = false;
+        bool everyKind = false;
 
         bool Hears(const LevelResult& result) const;
     };

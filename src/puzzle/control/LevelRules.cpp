@@ -11,15 +11,12 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/PuzzleSettingsMessage.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/PuzzleConfig.h"
 
 namespace velmora {
 
 namespace {
-
-/// A contest level that grants no more than this share of its moves counts as hard, or as super hard.
-constexpr float kHardContestShare = 0.8f;
-constexpr float kSuperHardContestShare = 0.7f;
 
 /// The share of its moves that the new engine grants a level above a threshold.
 struct MoveCut {
@@ -35,10 +32,6 @@ constexpr MoveCut kMoveCuts[] = {
 /// Boosts that the Candy family offers before any level, for as long as the player owns some.
 constexpr int kOwnedPreGameItemIds[] = {1160, 1170, 1180};
 constexpr size_t kMaxPreGameItems = 4;
-
-float ContestShare(const PuzzleMessage& puzzle) {
-    return LevelFlow::Current().ContestMovesShare(puzzle.teamContestIndex);
-}
 
 bool OwnsItem(int itemId) {
     const auto& items = App::Context()->puzzleItems;
@@ -58,8 +51,8 @@ std::vector<int> PooledSeeds(const SeedPoolMessage& pool) {
 } // namespace
 
 int ResourceAmount(const PuzzleMessage& puzzle) {
-    if (puzzle.IsTeamContestLevel()) {
-        return CeilToInt(ContestShare(puzzle) * static_cast<float>(puzzle.resourceAmount));
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); kind && kind->moves) {
+        return kind->moves(puzzle);
     }
     return NewPuzzleEngineAdjustedMoves(puzzle.level, puzzle.resourceAmount);
 }
@@ -80,16 +73,21 @@ bool IsHarderPuzzleExemptionLevel(const PuzzleMessage& puzzle) {
 }
 
 bool IsHardLevel(const PuzzleMessage& puzzle) {
-    return puzzle.IsTeamContestLevel() ? ContestShare(puzzle) <= kHardContestShare
-                                       : puzzle.hardLevel || puzzle.superHardLevel;
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); kind && kind->hard) {
+        return kind->hard(puzzle);
+    }
+    return puzzle.hardLevel || puzzle.superHardLevel;
 }
 
 bool IsSuperHardLevel(const PuzzleMessage& puzzle) {
-    return puzzle.IsTeamContestLevel() ? ContestShare(puzzle) <= kSuperHardContestShare : puzzle.superHardLevel;
+    if (const LevelKinds::Entry* kind = LevelKinds::Of(puzzle); kind && kind->superHard) {
+        return kind->superHard(puzzle);
+    }
+    return puzzle.superHardLevel;
 }
 
 int TeamChestScore(const PuzzleMessage& puzzle) {
-    return (puzzle.IsTeamContestLevel() ? 2 : 1) * (IsHardLevel(puzzle) ? 2 : 1);
+    return LevelKinds::TeamChestFactor(puzzle) * (IsHardLevel(puzzle) ? 2 : 1);
 }
 
 bool IsRepeat(const PuzzleMessage& puzzle) {
@@ -100,8 +98,8 @@ std::string DisplayLevel(const PuzzleMessage& puzzle) {
     if (puzzle.level >= 1) {
         return LocalizationManager::Instance().GetStringForNumber(puzzle.level);
     }
-    return puzzle.IsTeamContestLevel() ? LocalizationManager::Instance().GetStringForNumber(puzzle.teamContestIndex + 1)
-                                       : "";
+    const LevelKinds::Entry* kind = LevelKinds::Of(puzzle);
+    return kind && kind->number ? LocalizationManager::Instance().GetStringForNumber(kind->number(puzzle)) : "";
 }
 
 std::vector<int> PreGameItemIds(const PuzzleMessage& puzzle) {

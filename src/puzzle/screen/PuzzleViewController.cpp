@@ -21,6 +21,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelFeatures.h"
 #include "puzzle/control/LevelFlow.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "puzzle/control/PuzzleGame.h"
@@ -247,7 +248,8 @@ void PuzzleViewController::PauseGameplay() {
         IsVIPTutorialActive()) {
         return;
     }
-    LevelScreens::Current().ShowPause(game->puzzle, LevelState().movesMade >= 1 || game->puzzle->IsTeamContestLevel());
+    LevelScreens::Current().ShowPause(game->puzzle,
+                                      LevelState().movesMade >= 1 || LevelKinds::ConfirmsEveryExit(*game->puzzle));
 }
 
 Ref<PuzzleView> PuzzleViewController::GetPuzzleView() const {

@@ -2,6 +2,7 @@
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "teams/contest/TeamContestLevels.h"
 #include "teams/contest/TeamContestManager.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ namespace Warnings = MultiWarningUpsellWarningViewUtil;
 constexpr int kMaxVideosPerTeamContestAttempt = 2;
 
 bool IsContestLevel(const PuzzleMessage& puzzle) {
-    return puzzle.IsTeamContestLevel();
+    return IsTeamContestLevel(puzzle);
 }
 
 /// The team's attempts and, beside them, the flags that the level would have earned.

@@ -1,4 +1,5 @@
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/TeamContestLevels.h"
 
 #include "core/collections/Contributions.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -10,15 +11,15 @@ namespace velmora {
 namespace {
 
 std::string Background(const PuzzleMessage& puzzle) {
-    return puzzle.IsTeamContestLevel() ? TeamContestManager::Instance().GetCurrentGameBackgroundTexturePath() : "";
+    return IsTeamContestLevel(puzzle) ? TeamContestManager::Instance().GetCurrentGameBackgroundTexturePath() : "";
 }
 
 bool DisablesBoosts(const PuzzleMessage& puzzle) {
-    return puzzle.IsTeamContestLevel() && TeamContestManager::Instance().DisableBoostsInTeamContestLevels();
+    return IsTeamContestLevel(puzzle) && TeamContestManager::Instance().DisableBoostsInTeamContestLevels();
 }
 
 BoardWinItem FlagsForLevel(const PuzzleMessage& puzzle) {
-    if (!puzzle.IsTeamContestLevel()) {
+    if (!IsTeamContestLevel(puzzle)) {
         return {};
     }
     return {TeamContestManager::Instance().GetPendingFlagsForLevel(puzzle.teamContestIndex)};
@@ -26,7 +27,7 @@ BoardWinItem FlagsForLevel(const PuzzleMessage& puzzle) {
 
 } // namespace
 
-// TODO(team-contest): hear of a contest level's start and end (LevelHooks, with `teamContestLevels`), and count its
+// TODO(team-contest): hear of a contest level's start and end (LevelHooks, with `everyKind`), and count its
 // failed attempts.
 
 CONTRIBUTE(LevelFeatures, 100, "team contest", {.background = &Background, .disablesBoosts = &DisablesBoosts});
