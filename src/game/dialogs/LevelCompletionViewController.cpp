@@ -301,6 +301,10 @@ void LevelCompletionViewController::KeepPlaying() {
 /// completion, which may come as soon as the board settles, must find the presentation stack free of this one.
 void LevelCompletionViewController::ReturnToPlay() {
     GameController::Instance().ContinuePlaying();
+    // Running out of moves deleted the saved level, and the board at rest saves it only after the next move: a close
+    // before then would lose the moves that were just paid for, and the level's life with them.
+    PuzzleManager::Instance().SavePuzzleToCache();
+    BoostController::Instance().SaveSpentBoosts();
     if (ViewPresentationManager::IsInstantiated()) {
         ViewPresentationManager::Instance().Remove(ShowStep());
     }

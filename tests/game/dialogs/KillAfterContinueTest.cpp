@@ -1,0 +1,176 @@
+#include "app/control/ApplicationController.h"
+#include "app/state/SaveNow.h"
+#include "driver/PuzzleDriver.h"
+#include "engine/core/Strings.h"
+#include "platform/ads/PlaceholderAdScreen.h"
+#include "puzzle/control/GameController.h"
+#include "store/LoggedInFixture.h"
+#include "store/shop/SmartCurrencyShopView.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <numeric>
+#include <optional>
+#include <regex>
+
+namespace velmora::test {
+namespace {
+
+/// The frames after a continue at which the short form kills the game; VELMORA_KILL_SWEEP=full kills at each one.
+constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
+constexpr int kLastFrame = 120;
+constexpr int kFirstUntaughtLevel = 5;
+constexpr int kMaxLives = 5;
+/// After the two bundle packs of the shop's short list.
+constexpr size_t kFirstGemCell = 2;
+
+enum class Payment { GemsInHand, GemsFromTheShop, Video };
+
+/// One way by which a player out of moves goes on with the level.
+struct ContinuePath {
+    const char* name;
+    Payment payment;
+    int gemsBefore;
+    /// What the player holds once the moves are given; the shop's packs depend on the server's offers.
+    std::optional<int> gemsAfter;
+};
+
+void PrintTo(const ContinuePath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+constexpr ContinuePath kPaths[] = {
+    {"moves for gems in hand", Payment::GemsInHand, 100, 10},
+    {"moves for gems bought in the shop", Payment::GemsFromTheShop, 10, std::nullopt},
+    {"moves for a video", Payment::Video, 0, 0},
+};
+
+/// What the level holds at the moment the player goes on with it.
+struct Continued {
+    std::string board;
+    int moves = 0;
+    int gems = 0;
+};
+
+class KillAfterContinueTest : public LoggedInFixture, public testing::WithParamInterface<ContinuePath> {
+protected:
+    LaunchOptions Options(const ContinuePath& path, int frame) const {
+        LaunchOptions options = LoggedInFixture::Options();
+        if (path.payment == Payment::Video) {
+            options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
+        }
+        options.dataFolder /= Concat(ReplaceAll(path.name, " ", "-"), "-", frame);
+        return options;
+    }
+
+    void LaunchLoggedIn(const LaunchOptions& options) {
+        Launch(options);
+        WaitForStore();
+    }
+
+    /// The board and its goals, without the flow, which a resumed level begins anew.
+    static std::string Board() {
+        return std::regex_replace(PuzzleDriver::Describe(), std::regex(R"("flow":"[A-Za-z]+",)"), "");
+    }
+
+    /// Out of moves in a level that teaches nothing, with the path's gems.
+    void RunOutOfMoves(const ContinuePath& path) {
+        Player().DebugSetLevel(kFirstUntaughtLevel);
+        PressPlay(driver);
+        driver.Tap("LevelStartDialogLandscape/Play");
+        puzzle.WaitForLevelStart();
+        puzzle.Settle();
+        Player().DebugSetGems(path.gemsBefore);
+        SaveNow();
+        GameController::Instance().AddMovesToGame(1 - GameController::Instance().MovesLeft());
+        puzzle.PlayBot();
+        driver.WaitFor("LevelLoseUpsellDialog");
+        driver.Advance(1);
+    }
+
+    /// Takes the path as far as the frame on which the level has its new moves.
+    Continued GoOn(const ContinuePath& path) {
+        switch (path.payment) {
+        case Payment::GemsInHand: driver.Tap("LevelLoseUpsellDialog/Buy"); break;
+        case Payment::GemsFromTheShop: BuyGemsInTheShop(); break;
+        case Payment::Video:
+            driver.Tap("LevelLoseUpsellDialog/Watch");
+            driver.Advance(PlaceholderAdScreen::kSeconds + 0.1);
+            driver.Tap("PlaceholderAd/Close");
+            break;
+        }
+        driver.WaitUntil([] { return GameController::Instance().MovesLeft() > 0; }, "the moves");
+        return {Board(), GameController::Instance().MovesLeft(), Player().Gems()};
+    }
+
+    /// The offer's Buy opens the shop, whose cheapest gem pack the sandbox sells; its thanks lead back to the level.
+    void BuyGemsInTheShop() {
+        driver.Tap("LevelLoseUpsellDialog/Buy");
+        const Ref<GameObject> shop = driver.WaitFor("SmartCurrencyShopDialog");
+        driver.Advance(1);
+        const Ref<GameObject> cell = shop->GetComponent<SmartCurrencyShopView>()->Cells().at(kFirstGemCell);
+        driver.TapAt(Driver::ScreenCentre(*cell->GetTransform()->Find("Buttons/Buy")->GetGameObject()));
+        driver.WaitFor("SandboxPurchaseSheet");
+        driver.Advance(1);
+        driver.Tap("SandboxPurchaseSheet/Buy");
+        driver.WaitFor("GemsPurchasedDialog");
+        driver.Tap("GemsPurchasedDialog/Positive");
+    }
+
+    Continued ContinuedWithoutAKill(const ContinuePath& path) {
+        LaunchLoggedIn(Options(path, -1));
+        RunOutOfMoves(path);
+        const Continued continued = GoOn(path);
+        EXPECT_GT(continued.moves, 0);
+        EXPECT_EQ(continued.gems, path.gemsAfter.value_or(continued.gems));
+        return continued;
+    }
+
+    void KillAfter(const ContinuePath& path, int frame) {
+        const LaunchOptions options = Options(path, frame);
+        LaunchLoggedIn(options);
+        RunOutOfMoves(path);
+        const Continued continued = GoOn(path);
+        driver.Step(frame);
+        Kill();
+        Start(options);
+        driver.Advance(8);
+        ASSERT_EQ(ApplicationController::Instance().State(), ApplicationControllerState::Game) << "the level was lost";
+        EXPECT_EQ(GameController::Instance().MovesLeft(), continued.moves);
+        EXPECT_EQ(Board(), continued.board);
+        EXPECT_EQ(Player().Gems(), continued.gems);
+        EXPECT_EQ(Player().Energy(), kMaxLives - 1) << "the level's life, once";
+        std::filesystem::remove_all(options.dataFolder);
+    }
+
+    PuzzleDriver puzzle{driver};
+};
+
+// Each path is a test of its own, so that the paths run side by side.
+TEST_P(KillAfterContinueTest, AKillAtAnyFrameAfterGoingOnResumesTheLevelWithTheMovesItGot) {
+    const char* sweep = std::getenv("VELMORA_KILL_SWEEP");
+    std::vector<int> frames(std::begin(kShortFormFrames), std::end(kShortFormFrames));
+    if (sweep && std::string_view(sweep) == "full") {
+        frames.resize(kLastFrame + 1);
+        std::iota(frames.begin(), frames.end(), 0);
+    }
+    const ContinuePath& path = GetParam();
+    ContinuedWithoutAKill(path);
+    for (const int frame : frames) {
+        SCOPED_TRACE(Concat("killed ", frame, " frames after going on"));
+        KillAfter(path, frame);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, KillAfterContinueTest, testing::ValuesIn(kPaths), [](const auto& test) {
+    std::string name = test.param.name;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+} // namespace
+} // namespace velmora::test
