@@ -30,6 +30,15 @@ Fields Player(int level) {
             {"userDataVersion", Format("v2,0,0,0,{0},2,0,0,0,1", level)}};
 }
 
+/// A player at the level whose coins no game could hold.
+Fields PlayerWithCoins(int level, int coins) {
+    UserStateMessage user;
+    user.level = level;
+    user.coins = coins;
+    return {{"userData", Base64::Encode(user.Serialize())},
+            {"userDataVersion", Format("v2,0,0,0,{0},2,0,0,0,1", level)}};
+}
+
 Fields With(Fields fields, Fields more) {
     more.merge(fields);
     return more;
@@ -101,6 +110,8 @@ TEST_F(BackendTest, ABadRequestGetsAnErrorAndChangesNothing) {
         {"v1/data", With(goodSync, {{"st", std::string(5000, 'x')}})},
         {"v1/data", With(goodSync, {{"userData", "not base64"}})},
         {"v1/data", With(goodSync, {{"userDataVersion", "v2,9"}})},
+        {"v1/data", With(SessionOf(kPhone, 3), PlayerWithCoins(10, 2'147'483'000))},
+        {"v1/data", With(SessionOf(kPhone, 3), PlayerWithCoins(10, -5))},
         {"v1/data", With(goodSync, {{"events", "[{"}})},
         {"v1/data", With(goodSync, {{"entries", std::string(100'000, '[')}})},
         {"v2/devicePushToken", {{"st", "guess"}}},

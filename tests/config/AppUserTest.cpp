@@ -1,6 +1,7 @@
 #include "app/backend/ClientEventData.h"
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/user/PlayerBalances.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -86,6 +87,21 @@ TEST_F(AppUserTest, BundleItemsAreGrantedByType) {
     EXPECT_EQ(Player().TimeUntilInfiniteEnergyStop(), 7200);
     EXPECT_TRUE(Logged("Failed to reward items of type 2"));
     EXPECT_TRUE(saved->puzzleItems.empty());
+}
+
+TEST_F(AppUserTest, ACreditStopsAtTheLimitWhereItWouldHaveWrappedToADebt) {
+    saved->coins = kMaxBalance - 100;
+    saved->freeGems = kMaxBalance - 1;
+    saved->paidGems = 2'147'483'000;
+    saved->energy = kMaxBalance;
+    Player().ApplyReward(1301, 1'000'000, "earn", "win");
+    Player().EarnGemsForUserAction("video", 5);
+    Player().EarnGems(1000, true, ClientEventData("earn", "iap"));
+    Player().AddEnergy(1);
+    EXPECT_EQ(Player().Coins(), kMaxBalance);
+    EXPECT_EQ(saved->freeGems, kMaxBalance);
+    EXPECT_EQ(saved->paidGems, 2'147'483'000) << "a larger balance is kept, not cut down";
+    EXPECT_EQ(Player().Energy(), kMaxBalance);
 }
 
 TEST_F(AppUserTest, APurchaseThatCannotBeCreditedFailsAndChangesNothing) {

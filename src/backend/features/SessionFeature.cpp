@@ -9,6 +9,7 @@
 #include "messages/backend/AccountReplies.h"
 #include "messages/base/Json.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/PlayerBalances.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora::backend {
@@ -33,10 +34,15 @@ constexpr Database::Sql kSessionSchema = R"(
 
 Bytes ReadPlayer(const Call& call) {
     Bytes userData = DecodeBase64Field("userData", call.RequiredField("userData", kLargeFieldLimit));
+    Ptr<UserStateMessage> player;
     try {
-        ProtobufMessage::Deserialize<UserStateMessage>(userData);
+        player = ProtobufMessage::Deserialize<UserStateMessage>(userData);
     } catch (const ProtobufError&) {
         throw RequestError("Not a player: userData");
+    }
+    // Stored, it would come back to the game as the account's copy.
+    if (const std::string outOfRange = BalanceOutOfRange(*player); !outOfRange.empty()) {
+        throw RequestError(Concat("Out of range in userData: ", outOfRange));
     }
     return userData;
 }

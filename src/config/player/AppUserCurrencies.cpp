@@ -9,6 +9,7 @@
 #include "game/levels/PuzzleManager.h"
 #include "lte/LTE.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/user/PlayerBalances.h"
 #include "services/ads/AdMediationManager.h"
 
 namespace velmora {
@@ -91,7 +92,8 @@ void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) 
         const GemAmounts change = paid ? GemAmounts{.paid = quantity} : GemAmounts{.free = quantity};
         Report(WalletEvent({user->paidGems, user->freeGems}, change, details));
     }
-    (paid ? user->paidGems : user->freeGems) += quantity;
+    int& balance = paid ? user->paidGems : user->freeGems;
+    balance = CreditedBalance(balance, quantity);
     if (!IsSystemGrant(details)) {
         const Ptr<SessionMessage> session = App::Session();
         (paid ? session->paidGemsEarned : session->freeGemsEarned) += quantity;
@@ -125,7 +127,7 @@ void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
         return;
     }
     const Ptr<UserStateMessage> user = User();
-    user->freeGems += quantity;
+    user->freeGems = CreditedBalance(user->freeGems, quantity);
     App::Session()->freeGemsEarned += quantity;
     SaveSoon();
     if (!IsPayer()) {
@@ -173,7 +175,7 @@ void AppUser::SpendTickets(const Ptr<LTE>& lte, int amount) {
 void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2) {
     const Ptr<PuzzleItemMessage> item = GetValueOrDefault(App::Context()->puzzleItems, itemId);
     if (itemId == AppConfig::CoinItemId || (item && item->bonusType == BonusType::Coins)) {
-        User()->coins += quantity;
+        User()->coins = CreditedBalance(User()->coins, quantity);
         AdMediationManager::Instance().TrackCoins(quantity);
     } else if (!item) {
         Log::Error("Failed to reward the unknown item {0}", itemId);

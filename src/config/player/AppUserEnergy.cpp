@@ -1,6 +1,7 @@
 #include "config/player/AppUser.h"
 
 #include "config/experiments/Experiments.h"
+#include "messages/user/PlayerBalances.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -62,7 +63,7 @@ void AppUser::RefillEnergy() {
 
 void AppUser::AddEnergy(int amount) {
     RefreshEnergy();
-    User()->energy += amount;
+    User()->energy = CreditedBalance(User()->energy, amount);
     RefreshEnergy();
     SaveSoon();
 }

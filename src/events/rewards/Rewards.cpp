@@ -15,6 +15,7 @@
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
+#include "messages/user/PlayerBalances.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
@@ -67,7 +68,7 @@ void Credit(const RewardItemMessage& item, const std::string& category, GrantTot
         break;
     case AppConfig::CoinItemId:
     case AppConfig::CoinBundleItemId:
-        user.SetCoins(user.Coins() + quantity);
+        user.SetCoins(CreditedBalance(user.Coins(), quantity));
         AdMediationManager::Instance().TrackCoins(quantity);
         totals.coins += quantity;
         break;

@@ -5,6 +5,7 @@
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
 #include "game/levels/PuzzleItems.h"
+#include "messages/user/PlayerBalances.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
@@ -49,7 +50,11 @@ void PuzzleManager::AddItem(const Ptr<PuzzleItemMessage>& item, int quantity) {
     case BonusType::InfiniteBoost: AddInfiniteBoost(*item, quantity); break;
     case BonusType::Energy: App::User().AddEnergy(item->bonusAmount); break;
     case BonusType::InfiniteEnergy: App::User().StartInfiniteEnergy(item->bonusAmount); break;
-    default: NormalizeItems(); OwnedItems()[item->primaryItemId] += quantity;
+    default: {
+        NormalizeItems();
+        int& owned = OwnedItems()[item->primaryItemId];
+        owned = CreditedBalance(owned, quantity);
+    }
     }
     App::User().SaveSoon();
 }

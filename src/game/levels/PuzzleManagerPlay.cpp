@@ -10,6 +10,7 @@
 #include "game/levels/LevelReport.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/user/PlayerBalances.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -218,7 +219,7 @@ int PuzzleManager::GrantWinRewards(const Ptr<PuzzleMessage>& puzzle, int movesRe
     const bool hard = IsHardLevel(*puzzle);
     const int coins = BonusManager::GetWinCoins(*puzzle, movesRemaining, firstWinBonus);
     if (coins >= 1) {
-        User().coins += coins;
+        User().coins = CreditedBalance(User().coins, coins);
         AdMediationManager::Instance().TrackCoins(coins);
         RewardsQueue::Instance().QueueCoins(coins);
     }

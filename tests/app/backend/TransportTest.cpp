@@ -6,6 +6,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/base/Json.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <mutex>
 
@@ -126,6 +127,31 @@ TEST_F(TransportTest, AReplyWithoutAReadablePlayerChangesNothing) {
         EXPECT_FALSE(Login()) << user;
     }
     EXPECT_FALSE(Sync().success);
+    EXPECT_EQ(Tracker::SessionToken(), token);
+    EXPECT_EQ(Tracker::User(), player);
+}
+
+TEST_F(TransportTest, APlayerWithABalanceThatNoGameHoldsIsRefusedAndTheLocalOneKept) {
+    const std::string token = Tracker::SessionToken();
+    const Ptr<UserStateMessage> player = Tracker::User();
+    const std::function<void(UserStateMessage&)> spoilt[] = {
+        [](UserStateMessage& copy) { copy.coins = 2'147'483'000; },
+        [](UserStateMessage& copy) {
+            copy.coins = -5;
+            copy.freeGems = -999'999;
+        },
+        [](UserStateMessage& copy) { copy.puzzleItems[1750] = -3; },
+    };
+    for (const auto& spoil : spoilt) {
+        UserStateMessage copy;
+        copy.level = 30;
+        spoil(copy);
+        const std::string user = Concat(R"({"id":"u9","userData":")", Base64::Encode(copy.Serialize()), R"("})");
+        Script(Protected(Concat(R"({"success":true,"sessionToken":"new","updateConflict":true,"user":)", user, "}")));
+        EXPECT_FALSE(Login());
+        EXPECT_FALSE(Sync().success);
+        EXPECT_TRUE(test::Logged("The server's copy of the player is refused"));
+    }
     EXPECT_EQ(Tracker::SessionToken(), token);
     EXPECT_EQ(Tracker::User(), player);
 }
