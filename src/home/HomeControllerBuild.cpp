@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/ApplicationController.h"
+#include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -137,8 +138,11 @@ void HomeController::BuildExpansion(int64_t expansionId, bool playFlyThrough, co
     _cells.clear();
     user.FixExpansion(expansionId);
     user.FixUserExpansion(expansionId);
-    if (!diyItem) {
+    // The room that the player moves on to is theirs from now: a kill before the timed save would bring back the one
+    // before it, with its ending and the room list to go through again.
+    if (!diyItem && user.ExpansionID() != expansionId) {
         user.SetExpansionID(expansionId);
+        SaveNow();
     }
     std::string scenePath = build->expansion->scene;
     if (const std::string debugScene(AppConfig::DEBUG_LAST_OPENED_SCENE());

@@ -410,8 +410,10 @@ void QuestConversationViewController::HandleChoiceFollowup(int choice) {
         followup->IsChoiceFollowup = true;
     }
     _messages.insert(_messages.begin() + _index + 1, option->followup.begin(), option->followup.end());
+    // Saved as it is made, as a cell is: a kill before the timed save would lose the answer.
     if (const Ptr<UserExpansionMessage> record = CurrentRoomRecord()) {
         record->dialogChoices[ChoiceKey()].push_back(choice);
+        SaveNow();
     }
 }
 
@@ -460,8 +462,10 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
         const bool matchRoomCamera =
             last->mode == "camera" && (ExpansionMessage::IsPVP(lastRoom) || ExpansionMessage::IsGDT(lastRoom));
         if (roomStep && (closing || matchRoomCamera)) {
-            if (const Ptr<UserExpansionMessage> record = RoomRecord(CellMessage::GetExpansionId(first->id))) {
-                record->completionStoryOwed = false;
+            // Saved at once: a kill before the timed save would play the ending, its dialog and the room list again.
+            if (const Ptr<UserExpansionMessage> record = RoomRecord(CellMessage::GetExpansionId(first->id));
+                record && std::exchange(record->completionStoryOwed, false)) {
+                SaveNow();
             }
             home->ShowRoomCompleteDialog();
             home->ResetHideSecondaryExpansionTutorial();

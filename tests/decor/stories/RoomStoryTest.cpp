@@ -1,5 +1,7 @@
+#include "core/extensions/DictionaryExtensions.h"
 #include "decor/episodes/EpisodeCellView.h"
 #include "decor/stories/QuestConversationView.h"
+#include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/completion/RoomCompleteView.h"
@@ -8,6 +10,7 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
@@ -48,11 +51,14 @@ protected:
         return driver.TryWaitUntil([] { return Story() && Story()->Config(); }, 3);
     }
 
-    /// Buys every cell of the room but the last, reading each closing story to its end.
+    /// Buys every cell of the room but the last that is not bought yet, reading each closing story to its end.
     void FinishAllButTheLastCell() {
         Player().SetCoins(kPlentyOfCoins);
         const std::vector<Ref<CellBehaviour>> cells = HomeController::Instance()->Cells();
         for (size_t i = 0; i + 1 < cells.size(); ++i) {
+            if (Completed(*cells[i]->Cell())) {
+                continue;
+            }
             cells[i]->CompleteCell(cells[i]->OptionIdForIndex(0), false);
             ASSERT_TRUE(Completed(*cells[i]->Cell())) << cells[i]->Cell()->id;
             while (StoryShows()) {
@@ -165,6 +171,54 @@ TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomL
         EXPECT_EQ(RoomBonuses(), 1);
         EXPECT_TRUE(App::User().IsExpansionDone(kFirstRoom));
     });
+}
+
+TEST_F(RoomStoryTest, AnAnswerTheRoomsEndAndTheNextRoomEachOutliveAKillRightAfterThem) {
+    const auto answers = [] {
+        size_t count = 0;
+        for (const auto& [cell, chosen] : GetValueOrDefault(App::User().Expansions(), kFirstRoom)->dialogChoices) {
+            count += chosen.size();
+        }
+        return count;
+    };
+    Run("skip");
+    Player().SetCoins(kPlentyOfCoins);
+    for (const int64_t id : {462001, 462002, 462003}) {
+        const Ref<CellBehaviour> cell = HomeController::Instance()->GetCellForId(id);
+        cell->CompleteCell(cell->OptionIdForIndex(0), false);
+        while (answers() == 0 && StoryShows()) {
+            Run(Story()->Config()->mode.ends_with("choice") ? "choose 1" : "next");
+        }
+    }
+    ASSERT_EQ(answers(), 1u) << "the floor's story asks what to do with the gramophone";
+    Kill();
+    Launch();
+    EXPECT_EQ(answers(), 1u) << "the answer";
+
+    FinishAllButTheLastCell();
+    FinishTheLastCell();
+    const auto roomDialogShows = [] { return !FindObjectsOfType<RoomCompleteView>().empty(); };
+    // Read on to the room's dialog; the fly-through under the camera step takes no presses.
+    for (int step = 0; step < 60 && !roomDialogShows(); ++step) {
+        try {
+            if (StoryShows()) {
+                Run(Story()->Config()->mode.ends_with("choice") ? "choose 1" : "next");
+                continue;
+            }
+        } catch (const DriverError&) {
+        }
+        driver.Advance(1);
+    }
+    ASSERT_TRUE(roomDialogShows());
+    Kill();
+    Launch();
+    EXPECT_FALSE(StoryShows()) << "the room's ending again: " << Run("story");
+    EXPECT_FALSE(GetValueOrDefault(App::User().Expansions(), kFirstRoom)->completionStoryOwed);
+
+    Run(Concat("enter ", kNextRoom));
+    Kill();
+    Launch();
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), kNextRoom) << "the room before it again";
 }
 
 } // namespace
