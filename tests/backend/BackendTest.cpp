@@ -238,6 +238,40 @@ TEST_F(BackendTest, ALegacyBoardIsOneAPlayerWhateverTheJoinsSendAndHoldsOnlyScor
     EXPECT_EQ(Count("SELECT COUNT(*) FROM leaderboard_buckets"), 1);
 }
 
+TEST_F(BackendTest, ARaceThatThePlayerFinishedIsClosedToThemAndARejoinGetsANewOne) {
+    const Fields phone = SessionOf(kPhone, 50);
+    const Fields race = {{"eventType", "leaderboard_total_wins_v2"}, {"eventID", "7"}, {"score", "0"}, {"tier", "0"}};
+    const auto myScore = [](const Json& reply) {
+        for (const Json& row : reply["leaderboard"]["entries"].Elements()) {
+            if (row["name"].To<std::string>().empty()) {
+                return row["score"].To<int>();
+            }
+        }
+        return -1;
+    };
+    // The fifteenth win reaches the backend with the board's next load, or only with a sync's social data.
+    const std::function<void(const std::string&)> finishes[] = {
+        [&](const std::string& bucket) {
+            Post("v2/leaderboard/get", With(With(race, phone), {{"bucket", bucket}, {"score", "15"}}));
+        },
+        [&](const std::string& bucket) {
+            const std::string social =
+                Concat(R"({"leaderboardEntries":[{"eventID":7,"score":15,"bucket":)", bucket, "}]}");
+            Post("v1/data", With(With(Player(60), phone), {{"socialData", social}}));
+        }};
+    for (const auto& finish : finishes) {
+        const Json joined = Post("v2/leaderboard/join", With(race, phone));
+        ASSERT_EQ(joined["success"], Json(true)) << joined.ToString();
+        const std::string bucket = Concat(joined["leaderboard"]["bucketID"].To<int>());
+        finish(bucket);
+        const Json rejoined = Post("v2/leaderboard/join", With(race, phone));
+        EXPECT_NE(Concat(rejoined["leaderboard"]["bucketID"].To<int>()), bucket) << "the finished race again";
+        EXPECT_EQ(myScore(rejoined), 0);
+        const Json finished = Post("v2/leaderboard/get", With(With(race, phone), {{"bucket", bucket}, {"score", "0"}}));
+        EXPECT_EQ(myScore(finished), 15) << "its result stands";
+    }
+}
+
 TEST_F(BackendTest, TheSameSeedGivesTheSameRivalsTheSameScoresAtTheSameTimes) {
     const int64_t start = Clock::UnixSeconds();
     const auto race = [&](uint64_t seed, std::string_view name) {

@@ -163,6 +163,11 @@ std::vector<Racer> RacersOf(std::vector<Member>& members) {
     return racers;
 }
 
+bool PlayerHasFinished(const BoardRules& rules, std::span<const Racer> racers) {
+    return std::ranges::any_of(racers,
+                               [&](const Racer& racer) { return !racer.plays && rules.HasFinished(racer.row->score); });
+}
+
 /// Plays the rivals' turns up to now or the board's end, and stops a decided race.
 void PlayRivals(Database& database, const RivalSettings& settings, Bucket& bucket, std::vector<Member>& members,
                 int64_t now) {
@@ -174,8 +179,9 @@ void PlayRivals(Database& database, const RivalSettings& settings, Bucket& bucke
     std::vector<Racer> racers = RacersOf(members);
     std::set<size_t> moved;
     bucket.decidedTime = PlayTurns(seed, rules, settings.pace, racers, std::min(now, bucket.endTime), moved);
-    // A race that the players' own scores decided ends when it is first seen so.
-    if (bucket.decidedTime == 0 && IsDecided(rules, racers)) {
+    // A race that the players' own scores decided ends when it is first seen so. A board holds one player, whose race
+    // is over once they finish in any place: left open, a join would find it again and pay that place twice.
+    if (bucket.decidedTime == 0 && (IsDecided(rules, racers) || PlayerHasFinished(rules, racers))) {
         bucket.decidedTime = now;
     }
     for (const size_t index : moved) {
@@ -351,15 +357,23 @@ Reply JoinV2(Call& call) {
     const int64_t event = call.IntegerField("eventID");
     const int64_t score = call.IntegerField("score");
     const int league = std::clamp(static_cast<int>(call.IntegerField("tier")), 0, kTopLeague);
+    RecordStandings(call, account);
     // A race is raced again once it is over; a board ranked at its end is one a player, as the legacy boards are.
     std::optional<Bucket> bucket = FindOpenBucket(call, account, event, league);
+    // Played up to now first, a race that the player has finished since it was last seen is over, not joined again.
+    if (bucket) {
+        std::vector<Member> members = ReadMembers(call.database, bucket->id);
+        PlayRivals(call.database, call.rivals, *bucket, members, call.now);
+        if (bucket->IsOver(call.now)) {
+            bucket.reset();
+        }
+    }
     if (!bucket && BoardRules::For(type, league, 0).race == BoardRules::Race::None) {
         bucket = FindLatestBucket(call, account, event, 2);
     }
     if (!bucket) {
         bucket = CreateBucket(call, account, event, type, 2, league, 0, score);
     }
-    RecordStandings(call, account);
     if (!bucket->IsOver(call.now)) {
         SetPlayerScore(call, bucket->id, account, score);
     }
