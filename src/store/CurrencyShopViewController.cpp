@@ -79,8 +79,10 @@ void CurrencyShopViewController::ShowShopDialog() {
 }
 
 void CurrencyShopViewController::Configure(const Ref<GameObject>& root) {
-    if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated()) {
+    if (ApplicationController::Instance().IsGameActive() && GameController::IsInstantiated() &&
+        GameController::Instance().FlowState() == GameFlowState::Playing) {
         GameController::Instance().SetPaused(true);
+        _pausedLevel = true;
     }
     _shopView = root->GetComponent<SmartCurrencyShopView>();
     if (_shopView) {
@@ -91,6 +93,11 @@ void CurrencyShopViewController::Configure(const Ref<GameObject>& root) {
 
 void CurrencyShopViewController::OnDismissed() {
     _shopView = nullptr;
+    // A level that the shop paused goes on as the shop found it: a shop that came over the board by itself, as the
+    // gem sale's does, leaves nothing else to resume it, and the board would stay paused with nothing in front.
+    if (std::exchange(_pausedLevel, false) && GameController::IsInstantiated()) {
+        GameController::Instance().SetPaused(false);
+    }
 }
 
 void CurrencyShopViewController::OnFailed() {

@@ -51,6 +51,7 @@ private:
     void OnFailed() override;
 
     Ref<SmartCurrencyShopView> _shopView;
+    bool _pausedLevel = false;
 };
 
 } // namespace velmora

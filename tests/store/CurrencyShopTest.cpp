@@ -341,6 +341,22 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
     EXPECT_EQ(Player().Gems(), 10);
 }
 
+TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPlayingOnceClosed) {
+    Player().DebugSetLevel(5);
+    driver.Tap("PlayLevel");
+    driver.Tap("LevelStartDialogLandscape/Play");
+    puzzle.WaitForLevelStart();
+    puzzle.Settle();
+    Open();
+    EXPECT_EQ(GameController::Instance().FlowState(), GameFlowState::Paused);
+    driver.Back();
+    driver.WaitGone(kDialog);
+    driver.Advance(1);
+    EXPECT_EQ(GameController::Instance().FlowState(), GameFlowState::Playing);
+    driver.Tap("PauseButton");
+    EXPECT_TRUE(driver.WaitFor("LevelPauseDialog")) << "the pause button works again";
+}
+
 /// Without a backend the shop never gets its products.
 class CurrencyShopOfflineTest : public GameFixture {};
 
