@@ -7,17 +7,23 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Mask.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/animations/IBoardAnimation.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/screen/PuzzleView.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
 
 #include <cmath>
 #include <ostream>
@@ -39,6 +45,11 @@ constexpr std::string_view kRoomsPrefix = "rooms";
 constexpr std::string_view kTitleName = "Title";
 /// Shrunk further to fit, a title reads smaller than the titles of the dialogs around it.
 constexpr float kTitleShrinkFloor = 0.8f;
+
+/// A pixel of rounding either way is no cut.
+constexpr float kCutTolerance = 1;
+/// Fainter than this, a graphic is a glow or a shade that may spill.
+constexpr float kSolidAlpha = 0.5f;
 
 /// The board's animations and its HUD report to the game controller.
 bool NeedsPuzzle(std::string_view path) {
@@ -73,6 +84,115 @@ std::vector<int64_t> RoomsWithScenes() {
     }
     std::ranges::sort(rooms);
     return rooms;
+}
+
+/// Where a rectangle's own part `local` lies on the screen.
+Rect ToScreen(const RectTransform& rect, const Rect& local) {
+    const Rect own = rect.GetRect();
+    const Rect screen = RectUtility::ScreenBounds(rect);
+    if (own.width <= 0 || own.height <= 0) {
+        return {};
+    }
+    const Vec2 scale{screen.width / own.width, screen.height / own.height};
+    return {screen.x + (local.x - own.x) * scale.x, screen.y + (local.y - own.y) * scale.y, local.width * scale.x,
+            local.height * scale.y};
+}
+
+/// What a label draws: its lines, which may be narrower or shorter than its rectangle.
+Rect InkBounds(Text& label) {
+    const TextLayout& layout = label.GetLayout();
+    const Rect box = label.GetRectTransform().GetRect();
+    std::optional<Rect> ink;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const float top = box.YMax() + line.baseline + TextLayout::kAscent * line.size;
+        const float bottom = box.YMax() + line.baseline - TextLayout::kDescent * line.size;
+        const Rect drawn{box.x + line.left, bottom, line.width, top - bottom};
+        ink = ink ? Rect::FromMinMax(glm::min(ink->Min(), drawn.Min()), glm::max(ink->Max(), drawn.Max())) : drawn;
+    }
+    return ink ? ToScreen(label.GetRectTransform(), *ink) : Rect{};
+}
+
+/// Whether `inner` pokes out of `outer` along an axis.
+bool CutAlong(const Rect& inner, const Rect& outer, int axis) {
+    return inner.Min()[axis] < outer.Min()[axis] - kCutTolerance ||
+           inner.Max()[axis] > outer.Max()[axis] + kCutTolerance;
+}
+
+/// A mask that clips a graphic, and the list whose viewport it is, if any.
+struct ClippingMask {
+    const RectTransform* area = nullptr;
+    bool isList = false;
+    /// What a list hides along its scrolling comes into view with a swipe.
+    std::array<bool, 2> scrolls{false, false};
+};
+
+std::vector<ClippingMask> ClippingMasks(const Graphic& graphic) {
+    std::vector<ClippingMask> masks;
+    for (Ref<Transform> up = graphic.GetTransform()->Parent(); up; up = up->Parent()) {
+        const GameObject& object = *up->GetGameObject();
+        if (!object.GetComponent<RectMask>() && !object.GetComponent<Mask>()) {
+            continue;
+        }
+        ClippingMask mask{.area = dynamic_cast<const RectTransform*>(up.Get())};
+        // A list sits on its viewport, or on the viewport's parent.
+        for (const Ref<Transform>& owner : {up, up->Parent()}) {
+            const Ref<ScrollRect> list = owner ? owner->GetGameObject()->GetComponent<ScrollRect>() : nullptr;
+            if (list && &list->Viewport() == up.Get()) {
+                mask.isList = true;
+                mask.scrolls = {list->Horizontal(), list->Vertical()};
+            }
+        }
+        if (mask.area) {
+            masks.push_back(mask);
+        }
+    }
+    return masks;
+}
+
+/// A note that follows another object stands wherever that object is, and alone it stands anywhere.
+bool FollowsAnother(const Graphic& graphic) {
+    const Ref<FollowRectTransformUIObject> follower = graphic.GetComponentInParent<FollowRectTransformUIObject>();
+    return follower && !follower->TargetTransform();
+}
+
+/// What of a label a mask or the screen's edge cuts off, or of a picture the edge of a list that does not scroll that
+/// way.
+std::optional<std::string> Cut(Graphic& graphic, const Rect& screen) {
+    auto* label = dynamic_cast<Text*>(&graphic);
+    if (label && label->GetText().empty()) {
+        return std::nullopt;
+    }
+    const Rect drawn = label ? InkBounds(*label) : RectUtility::ScreenBounds(graphic.GetRectTransform());
+    if (drawn.width <= 0 || drawn.height <= 0) {
+        return std::nullopt;
+    }
+    const std::string what =
+        label ? Concat("the text \"", label->GetText(), "\"") : Concat("the picture ", graphic.GetGameObject()->Name());
+    const std::vector<ClippingMask> masks = ClippingMasks(graphic);
+    std::array<bool, 2> scrolls{false, false};
+    for (const ClippingMask& mask : masks) {
+        scrolls = {scrolls[0] || mask.scrolls[0], scrolls[1] || mask.scrolls[1]};
+    }
+    if (label && drawn.Overlaps(screen) && !FollowsAnother(graphic)) {
+        for (const int axis : {0, 1}) {
+            if (!scrolls[axis] && CutAlong(drawn, screen, axis)) {
+                return Concat(what, " is cut by the screen's edge");
+            }
+        }
+    }
+    for (const ClippingMask& mask : masks) {
+        // Outside a list a mask cuts pictures on purpose: a meter's fill, a film's frame, a page of the map.
+        const Rect area = RectUtility::ScreenBounds(*mask.area);
+        if ((!label && !mask.isList) || !drawn.Overlaps(area)) {
+            continue;
+        }
+        for (const int axis : {0, 1}) {
+            if (!mask.scrolls[axis] && CutAlong(drawn, area, axis)) {
+                return Concat(what, " is cut by the edge of ", mask.area->GetGameObject()->Name());
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 DRIVER_COMMAND("gallery FOLDER [PREFIX]", [](Driver& driver, const Driver::Words& words) {
@@ -110,6 +230,14 @@ std::vector<std::string> Gallery::Flaws(const GameObject& shown) {
         }
     }
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Ref<Graphic>& graphic : shown.GetComponentsInChildren<Graphic>()) {
+        if (graphic->Alpha() < kSolidAlpha) {
+            continue;
+        }
+        if (std::optional<std::string> cut = Cut(*graphic, screen)) {
+            flaws.push_back(std::move(*cut));
+        }
+    }
     for (const Ref<Button>& button : shown.GetComponentsInChildren<Button>()) {
         if (!button->GetComponentInParent<ScrollRect>() &&
             !screen.Contains(Driver::ScreenCentre(*button->GetGameObject()))) {

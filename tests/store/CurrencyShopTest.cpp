@@ -4,6 +4,7 @@
 #include "app/backend/Tracker.h"
 #include "app/backend/WebstoreClient.h"
 #include "app/state/GameState.h"
+#include "driver/Gallery.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
@@ -12,12 +13,15 @@
 #include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "platform/PlatformFaults.h"
 #include "puzzle/control/GameController.h"
+#include "services/time/TimeUtils.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/LoggedInFixture.h"
+#include "store/offers/GemSaleManager.h"
 #include "store/shop/SmartCurrencyShopView.h"
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/shop/SmartShopCells.h"
@@ -183,6 +187,36 @@ TEST_F(CurrencyShopTest, ThePacksAreLaidOutForTheScreenShape) {
                 EXPECT_GT(std::abs(bundle.Center().y - counters.Center().y),
                           std::abs(gem.Center().y - counters.Center().y))
                     << "the bundles under the gem grid";
+            }
+        },
+        Options());
+}
+
+// A screen on its side is short: with the web store's gift above them, the cards were cut at the strip's top and foot.
+TEST_F(CurrencyShopTest, EveryCardShowsWholeOnEachShape) {
+    OnEachShape(
+        [&](DeviceShape) {
+            WaitForStore();
+            // With a gem sale, whose timer takes the strip's room too.
+            constexpr int64_t kDay = 86400;
+            const auto sale = New<GemSaleMessage>();
+            sale->saleProductIds = {"in.dovo.velmoraplus.favor.10.d30"};
+            sale->percentOff = 30;
+            sale->startTimeUTC = TimeUtils::ServerTimeNow() - kDay;
+            sale->expirationTimeUTC = TimeUtils::ServerTimeNow() + kDay;
+            App::State()->userConfig->gemSale = sale;
+            Saved().level = GemSaleManager::kMinLevel;
+            driver.Tap("Counters/Gems/Add");
+            driver.WaitFor(kDialog);
+            driver.Advance(1);
+            ASSERT_TRUE(Driver::Find("SmartCurrencyShopDialog/Sale"));
+            for (const bool expanded : {false, true}) {
+                SCOPED_TRACE(expanded ? "every pack" : "the short list");
+                if (expanded) {
+                    driver.Tap("SmartCurrencyShowMoreView");
+                    driver.Advance(1);
+                }
+                EXPECT_EQ(Gallery::Flaws(*Driver::Find(kDialog)), std::vector<std::string>());
             }
         },
         Options());

@@ -143,6 +143,34 @@ void MaxWidthFitter::Fit() {
     }
 }
 
+float ShrinkToHeightFitter::FittingScale() const {
+    const RectTransform& rect = GetRectTransform();
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent || rect.Height() <= 0) {
+        return 1;
+    }
+    return std::clamp(parent->Height() / (rect.Height() + _margin), 0.0f, 1.0f);
+}
+
+void ShrinkToHeightFitter::OnEnable() {
+    Fit();
+}
+
+void ShrinkToHeightFitter::OnDisable() {
+    GetRectTransform().SetLocalScale(Vec3(1));
+}
+
+void ShrinkToHeightFitter::Update() {
+    Fit();
+}
+
+void ShrinkToHeightFitter::Fit() {
+    RectTransform& rect = GetRectTransform();
+    if (const float fit = FittingScale(); rect.LocalScale().y != fit) {
+        rect.SetLocalScale(Vec3(fit, fit, 1));
+    }
+}
+
 DESCRIBE(ContentSizeFitter) {
     NAMED_PROPERTY("horizontal", HorizontalFit, SetHorizontalFit);
     NAMED_PROPERTY("vertical", VerticalFit, SetVerticalFit);
@@ -162,6 +190,10 @@ DESCRIBE(RestingValueFitter) {}
 
 DESCRIBE(TopClearanceFitter) {
     PROPERTY(Top);
+}
+
+DESCRIBE(ShrinkToHeightFitter) {
+    PROPERTY(Margin);
 }
 
 DESCRIBE(MaxWidthFitter) {

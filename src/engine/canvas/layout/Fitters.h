@@ -119,4 +119,26 @@ private:
     float _maxWidth = 0;
 };
 
+/// Shrinks its object, never grows it, until its height and `margin` units more fit its parent's height. A strip of
+/// cards that scrolls sideways keeps its cards whole on a short screen that way, and a tall screen sees no change.
+class ShrinkToHeightFitter : public CanvasComponent {
+    DESCRIBED(ShrinkToHeightFitter, CanvasComponent)
+
+public:
+    float Margin() const { return _margin; }
+    void SetMargin(float margin) { _margin = margin; }
+    /// The scale that fits the object into its parent now.
+    float FittingScale() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Fit();
+
+    float _margin = 0;
+};
+
 } // namespace velmora
