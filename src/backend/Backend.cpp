@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
 #include "messages/app/SocketMessages.h"
@@ -12,12 +13,36 @@ namespace {
 constexpr std::string_view kSocketPath = "/api/3001/v1/ws";
 constexpr std::chrono::milliseconds kTickInterval{1000};
 
-const Endpoint* FindEndpoint(std::string_view path) {
+/// Whether the path is the pattern's, each "{}" of the pattern standing for a whole number, which go to `numbers`.
+bool Matches(std::string_view pattern, std::string_view path, std::vector<int64_t>& numbers) {
+    numbers.clear();
+    while (!pattern.empty()) {
+        const size_t hole = pattern.find("{}");
+        if (hole == std::string_view::npos) {
+            return pattern == path;
+        }
+        if (!path.starts_with(pattern.substr(0, hole))) {
+            return false;
+        }
+        path.remove_prefix(hole);
+        pattern.remove_prefix(hole + 2);
+        const size_t end = std::min(path.find('/'), path.size());
+        const std::optional<int64_t> number = ParseInt64(path.substr(0, end));
+        if (!number) {
+            return false;
+        }
+        numbers.push_back(*number);
+        path.remove_prefix(end);
+    }
+    return path.empty();
+}
+
+const Endpoint* FindEndpoint(std::string_view path, std::vector<int64_t>& numbers) {
     for (const RegisteredFeature& registered : Features()) {
-        const std::vector<Endpoint>& endpoints = registered.feature.endpoints;
-        const auto endpoint = std::ranges::find(endpoints, path, &Endpoint::path);
-        if (endpoint != endpoints.end()) {
-            return &*endpoint;
+        for (const Endpoint& endpoint : registered.feature.endpoints) {
+            if (Matches(endpoint.path, path, numbers)) {
+                return &endpoint;
+            }
         }
     }
     return nullptr;
@@ -71,7 +96,8 @@ void Backend::Tick() {
         backend::Tick tick{.database = _database,
                            .now = Clock::UnixSeconds(),
                            .push = [this](AccountId account, const SocketMessage& message) { Push(account, message); },
-                           .rivals = _options.rivals};
+                           .rivals = _options.rivals,
+                           .isOnline = [this](AccountId account) { return _server->HasSocket(account); }};
         for (const RegisteredFeature& registered : Features()) {
             if (registered.feature.tick) {
                 registered.feature.tick(tick);
@@ -97,14 +123,15 @@ HttpReply Backend::Serve(const HttpRequest& request) {
     if (ObjectStore::Handles(request)) {
         return _objects.Serve(request, Clock::UnixSeconds());
     }
-    const Endpoint* endpoint = FindEndpoint(request.path);
+    std::vector<int64_t> numbers;
+    const Endpoint* endpoint = FindEndpoint(request.path, numbers);
     if (!endpoint) {
         return {.status = HttpStatus::NotFound};
     }
     if (request.method != "POST") {
         return {.status = HttpStatus::MethodNotAllowed};
     }
-    const std::string json = Json::ToJson(Answer(*endpoint, request));
+    const std::string json = Json::ToJson(Answer(*endpoint, request, std::move(numbers)));
     return {.body = Base64::Encode(_protector.Protect(AsBytes(json), "reply"))};
 }
 
@@ -119,14 +146,20 @@ std::optional<AccountId> Backend::AdmitSocket(const HttpRequest& request) {
     }
 }
 
-Ptr<KorrinApiResponseJson> Backend::Answer(const Endpoint& endpoint, const HttpRequest& request) {
+Ptr<KorrinApiResponseJson> Backend::Answer(const Endpoint& endpoint, const HttpRequest& request,
+                                           std::vector<int64_t> pathNumbers) {
     try {
         Call call = OpenCall(request, request.body);
+        call.pathNumbers = std::move(pathNumbers);
+        call.isOnline = [this](AccountId account) { return _server->HasSocket(account); };
         Database::Transaction transaction(_database);
         const Ptr<KorrinApiResponseJson> reply = endpoint.handle(call);
         transaction.Commit();
         for (const AccountId account : call.socketsToEnd) {
             _server->Disconnect(account);
+        }
+        for (const auto& [account, message] : call.pushes) {
+            Push(account, *message);
         }
         reply->success = reply->errorMessage.empty();
         return reply;

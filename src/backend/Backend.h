@@ -52,7 +52,8 @@ private:
     HttpReply Serve(const HttpRequest& request);
     std::optional<AccountId> AdmitSocket(const HttpRequest& request);
     void Tick();
-    Ptr<KorrinApiResponseJson> Answer(const Endpoint& endpoint, const HttpRequest& request);
+    Ptr<KorrinApiResponseJson> Answer(const Endpoint& endpoint, const HttpRequest& request,
+                                      std::vector<int64_t> pathNumbers);
     Call OpenCall(const HttpRequest& request, std::string_view form);
 
     Options _options;

@@ -3,6 +3,12 @@
 #include "backend/store/Accounts.h"
 #include "engine/net/WebForm.h"
 
+#include <functional>
+
+namespace velmora {
+class SocketMessage;
+}
+
 namespace velmora::backend {
 
 class ContentFiles;
@@ -54,6 +60,12 @@ public:
     RivalSettings rivals;
     /// The web store's purchase flow for every player, when the server sets one.
     std::optional<int32_t> webstorePurchaseFlow;
+    /// The numbers that stood for the "{}" parts of the endpoint's path, in order.
+    std::vector<int64_t> pathNumbers;
+    /// The messages sent to accounts' open sockets once the call has succeeded.
+    std::vector<std::pair<AccountId, Ptr<SocketMessage>>> pushes;
+    /// Whether the account has a socket open now.
+    std::function<bool(AccountId)> isOnline = [](AccountId) { return false; };
 
 private:
     WebForm _fields;

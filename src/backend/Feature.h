@@ -22,9 +22,11 @@ struct Tick {
     int64_t now;
     std::function<void(AccountId, const SocketMessage&)> push;
     RivalSettings rivals;
+    std::function<bool(AccountId)> isOnline = [](AccountId) { return false; };
 };
 
 struct Endpoint {
+    /// A part "{}" stands for a number, which the call finds in `pathNumbers`.
     std::string_view path;
     Reply (*handle)(Call& call);
 };

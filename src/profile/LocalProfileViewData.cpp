@@ -7,6 +7,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/PVPManager.h"
+#include "teams/TeamRecords.h"
 
 #include <charconv>
 
@@ -18,11 +19,15 @@ Ptr<ProfileMessage> Profile() {
     return ProfileManager::Instance().Profile();
 }
 
+Ptr<TeamMemberJson> MyRow() {
+    const Ptr<TeamProfileJson> team = App::User().Team();
+    return team ? GetMe(*team) : nullptr;
+}
+
 } // namespace
 
 std::string LocalProfileViewData::Name() const {
-    const Ptr<ProfileMessage> profile = Profile();
-    return profile ? profile->name : "";
+    return ProfileManager::Instance().Name();
 }
 
 int LocalProfileViewData::UserId() const {
@@ -37,9 +42,8 @@ int LocalProfileViewData::Level() const {
     return App::User().Level();
 }
 
-// Without a team the role is 0.
 int LocalProfileViewData::Role() const {
-    return 0;
+    return static_cast<int>(App::User().GetTeamRole());
 }
 
 Ptr<AvatarMessage> LocalProfileViewData::Avatar() const {
@@ -84,21 +88,25 @@ std::vector<uint64_t> LocalProfileViewData::DisplayedMasteryBadges() const {
     return profile ? profile->displayedMasteryBadges : std::vector<uint64_t>();
 }
 
-// Without a team the contest figures are 0.
-float LocalProfileViewData::ContestWinAverage(bool /*teamOnly*/) const {
-    return ContestAverage(0, 0);
+// The contest figures are those of the player's own row in their team; 0 without a team.
+float LocalProfileViewData::ContestWinAverage(bool teamOnly) const {
+    const Ptr<TeamMemberJson> me = MyRow();
+    return me ? me->ContestWinAverage(teamOnly) : 0;
 }
 
-float LocalProfileViewData::ContestAttemptAverage(bool /*teamOnly*/) const {
-    return ContestAverage(0, 0);
+float LocalProfileViewData::ContestAttemptAverage(bool teamOnly) const {
+    const Ptr<TeamMemberJson> me = MyRow();
+    return me ? me->ContestAttemptAverage(teamOnly) : 0;
 }
 
-int LocalProfileViewData::ContestCount(bool /*teamOnly*/) const {
-    return 0;
+int LocalProfileViewData::ContestCount(bool teamOnly) const {
+    const Ptr<TeamMemberJson> me = MyRow();
+    return me ? me->ContestCount(teamOnly) : 0;
 }
 
-float LocalProfileViewData::ContestScoreAverage(bool /*teamOnly*/) const {
-    return ContestAverage(0, 0);
+float LocalProfileViewData::ContestScoreAverage(bool teamOnly) const {
+    const Ptr<TeamMemberJson> me = MyRow();
+    return me ? me->ContestScoreAverage(teamOnly) : 0;
 }
 
 bool LocalProfileViewData::IsContestOptIn() const {

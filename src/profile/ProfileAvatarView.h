@@ -4,15 +4,17 @@
 
 namespace velmora {
 
+class Avatar;
 class IProfileAvatarViewData;
+class GameObject;
 class Image;
 
 /// What a screen shows a player's avatar for; it decides what a tap on it opens.
 enum class ProfileFocus { General = 0, Leaderboard = 3 };
 
-/// A player's avatar picture: the local player's, or another player's from the avatar data of a board row.
-// TODO(profile): the avatars of the content, their season-pass borders, mastery badges and a tap that opens the
-// profile.
+/// A player's avatar picture: the local player's, which follows every saved change at once, or another player's from
+/// the avatar data of a row.
+// TODO(profile): mastery badges beside the picture and a tap that opens the player's profile.
 class ProfileAvatarView : public Component {
     DESCRIBED(ProfileAvatarView, Component)
 public:
@@ -21,17 +23,27 @@ public:
     /// The local player.
     void Configure(ProfileFocus focus);
     void Configure(const IProfileAvatarViewData& data, ProfileFocus focus);
+    void Configure(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus);
 
-    /// The picture of an avatar key; a player without one is still shown the same picture each time, by user id.
+    /// The picture of an avatar key: its own when the game has one; a player without a key is still shown the same
+    /// picture each time, by user id, and an unknown key always the same one of the starter set.
     static std::string PicturePath(std::string_view avatar, int userID);
 
     bool TapEnabled = false;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
-    void Show(std::string_view avatar, int userID, ProfileFocus focus);
+    void Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus);
+    void OnProfileUpdated();
 
     Ref<Image> _avatarImage;
+    /// The gold frame of a running season pass; optional.
+    Ref<GameObject> _seasonPassBorder;
     ProfileFocus _focus = ProfileFocus::General;
+    bool _isLocalPlayer = false;
 };
 
 } // namespace velmora

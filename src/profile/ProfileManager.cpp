@@ -1,10 +1,29 @@
 #include "profile/ProfileManager.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
+#include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Unicode.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "platform/ProfanityFilter.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
 #include "profile/UpdateProfileView.h"
+#include "services/device/DeviceUtils.h"
+
+#include <chrono>
 
 namespace velmora {
 
@@ -12,31 +31,174 @@ namespace {
 
 Global<ProfileManager> instance;
 
+constexpr int kBadgePlaces = 3;
+/// The number after "Player" while the account's id is unknown.
+constexpr int kUnknownIdNumber = 1010;
+constexpr int kIdDigits = 10000;
+
+int MyNumericUserID() {
+    const Ptr<AppStateMessage> state = App::State();
+    return state ? state->NumericUserID() : 0;
+}
+
+Ptr<ProfileMessage> TemporaryProfile() {
+    auto profile = New<ProfileMessage>();
+    profile->name = "Player";
+    profile->avatar = DefaultAvatar::kKey;
+    profile->displayedMasteryBadges.assign(kBadgePlaces, 0);
+    return profile;
+}
+
+Ptr<ProfileMessage> CreateProfile() {
+    auto profile = New<ProfileMessage>();
+    profile->name = ProfileManager::DefaultName(Tracker::LoggedIn() ? MyNumericUserID() : 0);
+    profile->avatar = AvatarManager::Instance().GetRandomUnlockedAvatar();
+    Log::Warning(Concat("Created new profile message ", profile->name, " with avatar ", profile->avatar));
+    return profile;
+}
+
+/// A profile made before the first login carries a stand-by name; once the account is known, a name that the player
+/// has not chosen becomes the account's.
+void NameAfterAccount(ProfileMessage& profile) {
+    if (profile.isNameSet || !Tracker::LoggedIn() || profile.name != ProfileManager::DefaultName(0)) {
+        return;
+    }
+    if (const int id = MyNumericUserID(); id > 0) {
+        profile.name = ProfileManager::DefaultName(id);
+    }
+}
+
+bool ContainsBadWord(const std::string& text) {
+    std::string joined = ReplaceAll(text, " ", "");
+    return ProfanityFilter::Shared().ContainsProfanity(joined);
+}
+
 } // namespace
 
 ProfileManager& ProfileManager::Instance() {
     return *instance;
 }
 
+std::string ProfileManager::DefaultName(int numericUserID) {
+    return Concat("Player", numericUserID > 0 ? numericUserID % kIdDigits : kUnknownIdNumber);
+}
+
 Ptr<ProfileMessage> ProfileManager::Profile() {
-    const Ptr<UserStateMessage> user = App::User().User();
-    if (user && !user->profile) {
-        user->profile = New<ProfileMessage>();
+    const Ptr<UserStateMessage> user = GameState::IsInitialized() ? App::User().User() : nullptr;
+    if (!user) {
+        return TemporaryProfile();
     }
-    return user ? user->profile : nullptr;
+    if (!user->profile) {
+        user->profile = CreateProfile();
+    }
+    NameAfterAccount(*user->profile);
+    if (user->profile->displayedMasteryBadges.empty()) {
+        user->profile->displayedMasteryBadges.assign(kBadgePlaces, 0);
+    }
+    return user->profile;
+}
+
+// The text shaper lays out right-to-left letters itself, so the name is shown as typed.
+std::string ProfileManager::Name() {
+    return Profile()->name;
+}
+
+void ProfileManager::SetName(const std::string& name) {
+    if (name != Name()) {
+        Profile()->name = name;
+    }
+}
+
+Ptr<Avatar> ProfileManager::GetAvatar() {
+    return AvatarManager::Instance().GetAvatar(Profile()->avatar, 0);
+}
+
+void ProfileManager::SetAvatar(const Ptr<Avatar>& avatar) {
+    if (const Ptr<AvatarOption> option = avatar.As<AvatarOption>()) {
+        Profile()->avatar = option->name;
+    }
 }
 
 bool ProfileManager::IsNameSet() {
-    const Ptr<ProfileMessage> profile = Profile();
-    return profile && profile->isNameSet;
+    return Profile()->isNameSet;
 }
 
 bool ProfileManager::IsNameReady() {
     return IsNameSet() || !UpdateProfileView::IsAvailable();
 }
 
-void ProfileManager::CalculateYearsPlayed() {}
+void ProfileManager::CalculateYearsPlayed() {
+    if (!GameState::IsInitialized()) {
+        return;
+    }
+    const Ptr<UserConfigMessage> config = App::UserConfig();
+    const int64_t created = config ? config->userCreatedTime : 0;
+    const Ptr<AppStateMessage> state = App::State();
+    const int64_t now = state ? state->lastKnownServerTime : 0;
+    if (created < 1 || now < 1) {
+        return;
+    }
+    using namespace std::chrono;
+    const year_month_day from{floor<days>(sys_seconds(seconds(created)))};
+    const year_month_day to{floor<days>(sys_seconds(seconds(now)))};
+    int years = static_cast<int>(to.year()) - static_cast<int>(from.year());
+    if (to.month() < from.month() || (to.month() == from.month() && to.day() < from.day())) {
+        --years;
+    }
+    Profile()->yearsPlayed = years;
+}
 
-// TODO(profile): AvatarManager::ResetCache with the content's caches (ContextSteps).
+// TODO(profile): the mastery feature's gate and its unlocked chains (MasteryManager::IsEnabled,
+// HasUnlockedMastery); until mastery is built there is no profile to show.
+bool ProfileManager::CanShowProfile() {
+    return false;
+}
+
+std::optional<std::string> ProfileManager::CheckName(const std::string& newName) const {
+    const int length = Unicode::Utf16Length(newName);
+    if (length < kMinNameLength || length > kMaxNameLength) {
+        return Localize("PROFILE:NAME_ERROR:INCORRECT_LENGTH");
+    }
+    if (ContainsBadWord(newName)) {
+        return Localize("PROFILE:NAME_ERROR:GENERIC");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ProfileManager::CheckDescription(const std::string& newDescription) const {
+    if (newDescription.empty() || !ContainsBadWord(newDescription)) {
+        return std::nullopt;
+    }
+    return Localize("TEAM_CREATE_TAB:DESCRIPTION_ERROR:GENERIC");
+}
+
+bool ProfileManager::ShowPopupsIfNeeded() {
+    if (App::User().IsTutorialCompleted(Tutorials::ProfileMastery) || !CanShowProfile()) {
+        return false;
+    }
+    if (IsNameSet()) {
+        StartFTUE();
+        return true;
+    }
+    if (DeviceUtils::IsGamePortraitOrientation() && App::Config().GetPortraitMode() == PortraitMode::V1) {
+        return false;
+    }
+    UpdateProfileView::Present(Action<>([] { ProfileManager::Instance().StartFTUE(); }));
+    return true;
+}
+
+// TODO(profile): the introduction "features/profile/ProfileMasteryFTUEView" and the bottom menu's profile tutorial
+// after it come with the profile dialog and the mastery screens.
+void ProfileManager::StartFTUE() {}
+
+namespace {
+
+void ResetAvatars() {
+    AvatarManager::Instance().ResetCache();
+}
+
+} // namespace
+
+CONTRIBUTE(ContextSteps, 600, "profile avatars", {.cacheReset = &ResetAvatars});
 
 } // namespace velmora

@@ -1,9 +1,21 @@
 #include "teams/TeamManager.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/control/AppController.h"
 #include "app/control/Notifier.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Random.h"
+#include "events/rewards/EventRewardBoxType.h"
+#include "events/rewards/EventRewardView.h"
+#include "events/rewards/RewardItemView.h"
+#include "events/rewards/Rewards.h"
+#include "messages/content/LocalizableStringMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -11,9 +23,18 @@ namespace {
 
 Global<TeamManager> instance;
 
+constexpr std::string_view kBadgePath = "featureArt/team/team_badge_";
+constexpr char kDefaultBadgePath[] = "featureArt/team/team_badge_default";
+
 // TODO(teams): the reminders of the team chest and the team contest.
 Notification NoReminder(const LocalNotificationMessage&, bool) {
     return {};
+}
+
+const std::vector<std::string>& Badges() {
+    static const std::vector<std::string> none;
+    const Ptr<AppContext> context = App::Context();
+    return context ? context->teamAvatars : none;
 }
 
 } // namespace
@@ -26,13 +47,104 @@ bool TeamManager::IsEligibleForPreview() const {
     return App::User().Level() >= PreviewLevel;
 }
 
-// TODO(teams): the pictures of the team avatars; none is drawn yet.
-std::string TeamManager::LocalAvatarPath(const std::string& /*avatar*/) const {
+bool TeamManager::IsEligibleToJoin() const {
+    return App::User().Level() >= MinLevel;
+}
+
+bool TeamManager::HasBeenOnTeam() const {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return App::User().TeamId() >= 1 || (user && user->priorTeamId > 0);
+}
+
+std::string TeamManager::GetLocalAvatarPath(const std::string& avatar) {
+    const std::vector<std::string>& badges = Badges();
+    if (!avatar.empty() && std::ranges::find(badges, avatar) != badges.end()) {
+        return Concat(kBadgePath, avatar);
+    }
+    return kDefaultBadgePath;
+}
+
+std::string TeamManager::GetRandomAvatar() {
+    const std::vector<std::string>& badges = Badges();
+    return badges.empty() ? std::string(DefaultAvatar) : badges[Random::Shared().Next(static_cast<int>(badges.size()))];
+}
+
+std::string TeamManager::RoleToString(TeamRole role) {
+    switch (role) {
+    case TeamRole::Member: return Localize("TEAM_ROLE_DIALOG:MEMBER_LABEL");
+    case TeamRole::Captain: return Localize("TEAM_ROLE_DIALOG:CAPTAIN_LABEL");
+    case TeamRole::Coleader: return Localize("TEAM_ROLE_DIALOG:COLEADER_LABEL");
+    case TeamRole::Leader: return Localize("TEAM_ROLE_DIALOG:LEADER_LABEL");
+    }
     return {};
 }
 
-// TODO(teams): at the first sync (AppSteps), Init of ChatListener, PresenceListener, TeamListener, TeamChestAPI and
-// TeamContestAPI, and TeamListener::Load whenever the socket connects.
+std::string TeamManager::RoleToImagePath(TeamRole role) {
+    switch (role) {
+    case TeamRole::Captain: return "featureArt/team/team_icon_captain";
+    case TeamRole::Coleader: return "featureArt/team/team_icon_coleader";
+    case TeamRole::Leader: return "featureArt/team/team_icon_leader";
+    case TeamRole::Member: break;
+    }
+    return {};
+}
+
+std::string TeamManager::LocationName(const LocalizableStringMessage& location) {
+    const std::string& own = location.GetValue(LocalizationManager::Instance().LanguageCode());
+    return own.empty() ? location.en : own;
+}
+
+std::vector<std::pair<std::string, std::string>> TeamManager::GetSortedTeamLocationList() {
+    std::vector<std::pair<std::string, std::string>> list;
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return list;
+    }
+    for (const auto& [key, location] : context->teamLocations) {
+        list.emplace_back(key, location ? LocationName(*location) : std::string());
+    }
+    const Culture culture = Culture::FindOrDefault(LocalizationManager::Instance().LanguageCode());
+    std::ranges::stable_sort(list, [&](const auto& x, const auto& y) {
+        if (x.first.size() != y.first.size()) {
+            return x.first.size() > y.first.size();
+        }
+        return culture.Compare(x.second, y.second) < 0;
+    });
+    return list;
+}
+
+const Ptr<RewardItemMessage>& TeamManager::JoinTeamReward() {
+    if (!_joinTeamReward) {
+        _joinTeamReward = New<RewardItemMessage>(RewardItemMessage::CoinItemId, JoinTeamCoinReward);
+    }
+    return _joinTeamReward;
+}
+
+// The coins are credited and saved before the dialog shows, so that a player who leaves the game meanwhile keeps them.
+// The leagues' introduction, which would follow the dialog, is not built; the completion then runs as the dialog
+// closes, so that the chat's welcome goes on.
+// TODO(teams): the leagues' introduction for a new member (TeamLeagueManager::ShowTeamLeaguesFTUEIfNeeded) between
+// the dialog and the completion.
+void TeamManager::GrantJoinTeamReward(Action<> completion) {
+    auto items = New<RewardList>();
+    items->push_back(JoinTeamReward());
+    EventRewardView::PresentGiftDialog(EventRewardBoxType::None, items, completion ? completion : Action<>([] {}));
+    AwardUser(JoinTeamReward(), "join_team", true);
+    AppController::SaveNowIfRunning();
+}
+
+void TeamManager::DebugResetTeamFTUE() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!user) {
+        return;
+    }
+    user->priorTeamId = 0;
+    for (const Tutorials tutorial : {Tutorials::TeamIntro, Tutorials::TeamPreview, Tutorials::TeamFtue,
+                                     Tutorials::ExtendedTeamIntro, Tutorials::TeamContest, Tutorials::TeamLeagues,
+                                     Tutorials::TeamNudge, Tutorials::JoinedTeam, Tutorials::JoinTeamOffer}) {
+        user->tutorials.erase(static_cast<int>(tutorial));
+    }
+}
 
 CONTRIBUTE(FeatureReminders, 200, "team chest started",
            {.type = LocalNotificationType::TeamChestStarted, .reminder = &NoReminder});

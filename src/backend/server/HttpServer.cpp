@@ -257,6 +257,15 @@ public:
         done.get_future().get();
     }
 
+    bool HasSocket(ChannelId channel) const {
+        for (auto [entry, end] = _site.sockets.equal_range(channel); entry != end; ++entry) {
+            if (!entry->second.expired()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void ForEachSocket(ChannelId channel, std::function<void(SocketSession&)> action) {
         asio::post(_io, [this, channel, action = std::move(action)] {
             for (auto [entry, end] = _site.sockets.equal_range(channel); entry != end; ++entry) {
@@ -322,6 +331,10 @@ uint16_t HttpServer::Port() const {
 
 void HttpServer::Push(ChannelId channel, Bytes frame) {
     _listener->ForEachSocket(channel, [frame = std::move(frame)](SocketSession& session) { session.Send(frame); });
+}
+
+bool HttpServer::HasSocket(ChannelId channel) const {
+    return _listener->HasSocket(channel);
 }
 
 void HttpServer::Disconnect(ChannelId channel) {

@@ -63,6 +63,8 @@ public:
 
     /// Ends every socket of the channel. Safe on any thread.
     void Disconnect(ChannelId channel);
+    /// Whether a socket of the channel is open. Only on the server's thread, as the handlers run.
+    bool HasSocket(ChannelId channel) const;
 
     /// Runs the task on the server's thread, between requests, every `interval` from now on.
     void Every(std::chrono::milliseconds interval, std::function<void()> task);

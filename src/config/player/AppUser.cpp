@@ -13,7 +13,10 @@
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
 
 namespace velmora {
 
@@ -236,15 +239,17 @@ bool AppUser::IsUserBanned() const {
 }
 
 Ptr<TeamProfileJson> AppUser::Team() const {
-    return nullptr;
+    return TeamListener::Instance().Team();
 }
 
 int AppUser::TeamId() const {
-    return 0;
+    const Ptr<TeamProfileJson> team = Team();
+    return team ? team->id : 0;
 }
 
 TeamRole AppUser::GetTeamRole() const {
-    return TeamRole::Member;
+    const Ptr<TeamProfileJson> team = Team();
+    return team ? GetMyRole(*team) : TeamRole::Member;
 }
 
 bool AppUser::IsTeamContestOptOut() const {

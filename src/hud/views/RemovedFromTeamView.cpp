@@ -15,7 +15,7 @@ void RemovedFromTeamView::Present(const std::string& name, const std::string& av
 
 void RemovedFromTeamView::Configure(const std::string& memberName, const std::string& avatar) {
     SetTextIfNotNull(_nameText, memberName);
-    const std::string path = TeamManager::Instance().LocalAvatarPath(avatar);
+    const std::string path = TeamManager::GetLocalAvatarPath(avatar);
     if (!path.empty()) {
         LoadSprite(_avatarImage, path);
     }

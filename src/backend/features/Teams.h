@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/Feature.h"
+
+namespace velmora {
+class SocketMessage;
+class TeamProfileJson;
+} // namespace velmora
+
+namespace velmora::backend {
+
+// What the team, chat and presence calls share: who is in which team, and telling its members.
+
+/// The player's id as other players see it.
+using UserId = int64_t;
+
+struct TeamMembership {
+    int64_t team = 0;
+    int role = 0;
+};
+
+/// The player's team and role, when they are in one.
+std::optional<TeamMembership> FindMembership(Database& database, UserId user);
+/// Refuses, finally, unless the player is in that team.
+TeamMembership RequireMembership(Database& database, UserId user, int64_t team);
+/// The accounts of the team's players, bots left out.
+std::vector<AccountId> TeamAccounts(Database& database, int64_t team);
+
+/// Adds an entry to the team's chat and sends it to every member's sockets once the call has succeeded.
+void PostChat(Call& call, int64_t team, int type, UserId user, const std::string& text, UserId actor = 0,
+              int newRole = 0);
+/// The same from the server's timed work, at once.
+void PostChat(Tick& tick, int64_t team, int type, UserId user, const std::string& text);
+/// Tells the team's members, and any others named, to fetch the team again.
+void PushTeamUpdate(Call& call, int64_t team, const std::vector<AccountId>& others = {});
+
+/// Says to the team's players that a bot came or went.
+void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online);
+
+/// The bot teams' life: made at the first tick, then talking, coming and going, asking to join and answering.
+void TeamBotsTick(Tick& tick);
+
+/// A refusal that the game need not try again: its text begins with "1".
+[[noreturn]] void Refuse(std::string_view reason);
+
+} // namespace velmora::backend

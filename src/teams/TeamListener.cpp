@@ -1,0 +1,118 @@
+#include "teams/TeamListener.h"
+
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "engine/core/Global.h"
+#include "messages/app/SocketMessages.h"
+#include "teams/TeamAPI.h"
+
+namespace velmora {
+
+namespace {
+
+Global<TeamListener> instance;
+
+void CopyMember(TeamMemberJson& member, const SocketTeamMemberUpdateMessage& update) {
+    member.name = update.name;
+    member.level = update.level;
+    member.teamChestKeys = update.teamChestKeys;
+    member.avatar = update.avatar;
+    member.role = update.role;
+    member.contestOptOut = update.contestOptOut == 1;
+    member.latestPurchasedSeasonId = update.latestPurchasedSeasonID;
+}
+
+void CopyContestRecord(TeamMemberJson& member, const SocketTeamContestMemberUpdateMessage& update) {
+    member.contestTotalCount = update.totalCount;
+    member.contestTotalAttempts = update.totalAttempts;
+    member.contestTotalWins = update.totalWins;
+    member.contestTotalScore = update.totalScore;
+    member.contestTeamCount = update.teamCount;
+    member.contestTeamAttempts = update.teamAttempts;
+    member.contestTeamWins = update.teamWins;
+    member.contestTeamScore = update.teamScore;
+}
+
+} // namespace
+
+TeamListener& TeamListener::Instance() {
+    return *instance;
+}
+
+void TeamListener::Init() {
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
+    WebSocketManager::Instance().Disconnected += Bind(this, &TeamListener::OnDisconnected);
+    WebSocketManager::Instance().MessageReceived += Bind(this, &TeamListener::OnMessageReceived);
+    TeamAPI::Instance().OnTeamUpdated += Bind(this, &TeamListener::OnTeamUpdated);
+}
+
+void TeamListener::Load(Handler handler) {
+    if (_ready) {
+        return handler.InvokeIfSet(true, _team);
+    }
+    Reload(std::move(handler));
+}
+
+void TeamListener::Reload(Handler handler) {
+    _ready = false;
+    TeamAPI::Instance().GetMyTeamInfo(Bind(this, [this, handler](bool success, Ptr<TeamProfileJson> team) {
+        if (!success) {
+            TeamUpdated.Invoke(nullptr);
+            return handler.InvokeIfSet(false, nullptr);
+        }
+        OnTeamUpdated(team);
+        handler.InvokeIfSet(true, team);
+    }));
+}
+
+// TODO(teams): a first team counts towards the quests (UpdateQuestProgress::TeamJoined), and a team that arrives
+// has the team chest and the contest reload for it, once those are built.
+void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
+    _ready = WebSocketManager::Instance().IsConnected();
+    _team = team;
+    // TODO(teams): with the socket up, the chat reloads for a new room and the presence for the team.
+    TeamUpdated.Invoke(team);
+    if (team) {
+        for (const Tutorials tutorial :
+             {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
+            App::User().CompleteTutorial(tutorial);
+        }
+    }
+}
+
+void TeamListener::OnDisconnected() {
+    _ready = false;
+}
+
+void TeamListener::OnMessageReceived(Ptr<SocketMessage> message) {
+    if (!message) {
+        return;
+    }
+    if (!message->teamUpdate.empty()) {
+        return Reload();
+    }
+    if (!message->teamMemberUpdate.empty()) {
+        for (const Ptr<SocketTeamMemberUpdateMessage>& update : message->teamMemberUpdate) {
+            const Ptr<TeamMemberJson> member = update && _team ? _team->GetMemberById(update->userID) : nullptr;
+            if (member) {
+                CopyMember(*member, *update);
+                MemberUpdated.Invoke(member);
+            }
+        }
+        return;
+    }
+    for (const Ptr<SocketTeamContestMemberUpdateMessage>& update : message->teamContestMemberUpdate) {
+        const Ptr<TeamMemberJson> member = update && _team ? _team->GetMemberById(update->id) : nullptr;
+        if (member) {
+            CopyContestRecord(*member, *update);
+            MemberUpdated.Invoke(member);
+        }
+    }
+}
+
+} // namespace velmora

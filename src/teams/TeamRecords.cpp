@@ -1,0 +1,170 @@
+#include "teams/TeamRecords.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/content/LocalizableStringMessage.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
+#include "profile/ProfileManager.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "teams/TeamManager.h"
+
+namespace velmora {
+
+namespace {
+
+// No team chest runs yet, and its levels are not configured: every finished chest stands at level 0.
+// TODO(teams): the running team chest's id and the chest's levels, once the team chest is built.
+constexpr int kNoActiveChest = 0;
+
+int LevelForScore(int /*score*/) {
+    return 0;
+}
+
+} // namespace
+
+int MyUserId() {
+    const Ptr<AppStateMessage> state = App::State();
+    return state ? state->NumericUserID() : 0;
+}
+
+bool IsMe(const TeamMemberJson& member) {
+    const int me = MyUserId();
+    return me != 0 && member.id == me;
+}
+
+std::string Name(const TeamMemberJson& member) {
+    return IsMe(member) ? ProfileManager::Instance().Name() : member.name;
+}
+
+int Level(const TeamMemberJson& member) {
+    return IsMe(member) ? App::User().Level() : member.level;
+}
+
+int TeamChestKeys(const TeamMemberJson& member) {
+    return IsMe(member) ? App::User().TotalTeamChestKeys() : member.teamChestKeys;
+}
+
+Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
+    return IsMe(member) ? ProfileManager::Instance().GetAvatar()
+                        : AvatarManager::Instance().GetAvatar(member.avatar, member.latestPurchasedSeasonId);
+}
+
+bool IsContestOptIn(const TeamMemberJson& member) {
+    return IsMe(member) ? !App::User().IsTeamContestOptOut() : !member.contestOptOut;
+}
+
+bool ShowSeasonPassName(const TeamMemberJson& member) {
+    return SeasonPassManager::Instance().IsSeasonActive(member.latestPurchasedSeasonId);
+}
+
+std::string RoleString(const TeamMemberJson& member) {
+    return TeamManager::RoleToString(static_cast<TeamRole>(member.role));
+}
+
+std::string RoleImage(const TeamMemberJson& member) {
+    return TeamManager::RoleToImagePath(static_cast<TeamRole>(member.role));
+}
+
+TeamRole GetMyRole(const TeamProfileJson& team) {
+    const int me = MyUserId();
+    return me == 0 && team.ownerID != 0 ? TeamRole::Member : team.GetMyRole(me);
+}
+
+Ptr<TeamMemberJson> GetMe(const TeamProfileJson& team) {
+    return team.GetMemberById(MyUserId());
+}
+
+bool CanApproveMembershipRequests(const TeamProfileJson& team) {
+    return static_cast<int>(GetMyRole(team)) > 0;
+}
+
+bool CanStartContest(const TeamProfileJson& team) {
+    return static_cast<int>(GetMyRole(team)) >= static_cast<int>(TeamRole::Coleader);
+}
+
+bool CanNudge(const TeamProfileJson& team) {
+    return App::Config().IsTeamNudge() && CanStartContest(team);
+}
+
+bool CanJoin(const TeamProfileJson& team) {
+    return team.CanJoin(App::User().Level());
+}
+
+int ContestOptInMemberCount(const TeamProfileJson& team) {
+    return static_cast<int>(std::ranges::count_if(
+        team.members, [](const Ptr<TeamMemberJson>& member) { return member && IsContestOptIn(*member); }));
+}
+
+std::string AvatarPath(const TeamProfileJson& team) {
+    return TeamManager::GetLocalAvatarPath(team.avatar);
+}
+
+std::string Location(const TeamProfileJson& team) {
+    const Ptr<AppContext> context = App::Context();
+    if (!context) {
+        return {};
+    }
+    const auto found = context->teamLocations.find(team.CountryCode());
+    return found != context->teamLocations.end() && found->second ? TeamManager::LocationName(*found->second)
+                                                                  : std::string();
+}
+
+void SortMembers(TeamProfileJson& team) {
+    std::erase(team.members, nullptr);
+    std::ranges::stable_sort(team.members, [](const Ptr<TeamMemberJson>& x, const Ptr<TeamMemberJson>& y) {
+        const auto key = [](const TeamMemberJson& member) {
+            return std::tuple(member.role, Level(member), TeamChestKeys(member), member.helps, IsMe(member), member.id);
+        };
+        return key(*x) > key(*y);
+    });
+    int order = 1;
+    for (const Ptr<TeamMemberJson>& member : team.members) {
+        member->displayOrder = order++;
+    }
+}
+
+float AverageTeamChestLevel(TeamProfileJson& team) {
+    return team.AverageTeamChestLevel(kNoActiveChest, &LevelForScore);
+}
+
+float AverageTeamChestRemainingTime(TeamProfileJson& team) {
+    return team.AverageTeamChestRemainingTime(kNoActiveChest, &LevelForScore);
+}
+
+float AverageTeamChestKeyTotal(TeamProfileJson& team) {
+    return team.AverageTeamChestKeyTotal(kNoActiveChest, &LevelForScore);
+}
+
+std::string TeamMemberProfile::Name() const {
+    return velmora::Name(*_member);
+}
+
+int TeamMemberProfile::Level() const {
+    return velmora::Level(*_member);
+}
+
+Ptr<AvatarMessage> TeamMemberProfile::Avatar() const {
+    auto avatar = New<AvatarMessage>();
+    avatar->name = GetAvatar(*_member)->ToString();
+    return avatar;
+}
+
+int TeamMemberProfile::TeamChestKeys() const {
+    return velmora::TeamChestKeys(*_member);
+}
+
+bool TeamMemberProfile::IsMe() const {
+    return velmora::IsMe(*_member);
+}
+
+bool TeamMemberProfile::IsContestOptIn() const {
+    return velmora::IsContestOptIn(*_member);
+}
+
+} // namespace velmora

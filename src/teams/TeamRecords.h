@@ -1,0 +1,71 @@
+#pragma once
+
+#include "messages/profile/IProfileViewData.h"
+#include "messages/teams/TeamMessages.h"
+
+namespace velmora {
+
+class Avatar;
+
+// What a team's records answer that needs the running game: which row is the local player's, whose own values
+// always show the newest, and the team's pictures and place.
+
+/// The local player's numeric user id; 0 before the first login.
+int MyUserId();
+
+bool IsMe(const TeamMemberJson& member);
+std::string Name(const TeamMemberJson& member);
+int Level(const TeamMemberJson& member);
+int TeamChestKeys(const TeamMemberJson& member);
+Ptr<Avatar> GetAvatar(const TeamMemberJson& member);
+bool IsContestOptIn(const TeamMemberJson& member);
+bool ShowSeasonPassName(const TeamMemberJson& member);
+std::string RoleString(const TeamMemberJson& member);
+std::string RoleImage(const TeamMemberJson& member);
+
+TeamRole GetMyRole(const TeamProfileJson& team);
+Ptr<TeamMemberJson> GetMe(const TeamProfileJson& team);
+bool CanApproveMembershipRequests(const TeamProfileJson& team);
+bool CanStartContest(const TeamProfileJson& team);
+bool CanNudge(const TeamProfileJson& team);
+/// The player's level is high enough and the team has room.
+bool CanJoin(const TeamProfileJson& team);
+int ContestOptInMemberCount(const TeamProfileJson& team);
+std::string AvatarPath(const TeamProfileJson& team);
+/// The location's name in the player's language, else in English; empty for a key that the content lacks.
+std::string Location(const TeamProfileJson& team);
+/// Higher roles, levels, keys and helps first; among equals the player, then the higher id. Numbers the rows after.
+void SortMembers(TeamProfileJson& team);
+float AverageTeamChestLevel(TeamProfileJson& team);
+float AverageTeamChestRemainingTime(TeamProfileJson& team);
+float AverageTeamChestKeyTotal(TeamProfileJson& team);
+
+/// A member as the profile screens read a player.
+class TeamMemberProfile final : public Object, public IProfileViewData {
+public:
+    explicit TeamMemberProfile(Ptr<TeamMemberJson> member) : _member(std::move(member)) {}
+
+    std::string Name() const override;
+    int UserId() const override { return _member->id; }
+    int Level() const override;
+    int Role() const override { return _member->role; }
+    Ptr<AvatarMessage> Avatar() const override;
+    int TeamChestKeys() const override;
+    int LatestPurchasedSeasonId() const override { return _member->latestPurchasedSeasonId; }
+    int YearsPlayed() const override { return _member->yearsPlayed; }
+    int PVPPoints() const override { return _member->pvpPoints; }
+    int PVPHighestPoints() const override { return _member->pvpHighestPoints; }
+    std::vector<uint64_t> MasteryBadges() const override { return _member->masteryBadges; }
+    std::vector<uint64_t> DisplayedMasteryBadges() const override { return _member->displayedMasteryBadges; }
+    bool IsMe() const override;
+    float ContestWinAverage(bool teamOnly) const override { return _member->ContestWinAverage(teamOnly); }
+    float ContestAttemptAverage(bool teamOnly) const override { return _member->ContestAttemptAverage(teamOnly); }
+    int ContestCount(bool teamOnly) const override { return _member->ContestCount(teamOnly); }
+    float ContestScoreAverage(bool teamOnly) const override { return _member->ContestScoreAverage(teamOnly); }
+    bool IsContestOptIn() const override;
+
+private:
+    Ptr<TeamMemberJson> _member;
+};
+
+} // namespace velmora

@@ -1,0 +1,120 @@
+#include "app/backend/ClientFixture.h"
+#include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "teams/TeamAPI.h"
+
+namespace velmora::test {
+namespace {
+
+/// Players of level 200 on two devices, one after the other, against one backend with its bot teams.
+class TeamBackendTest : public ClientFixture {
+protected:
+    void Play(const std::string& device) {
+        Launch(device);
+        ASSERT_TRUE(Login());
+        Tracker::User()->level = 200;
+    }
+
+    static TeamAPI& API() { return TeamAPI::Instance(); }
+
+    static Ptr<TeamProfileJson> MyTeam() {
+        return get<1>(Await<bool, Ptr<TeamProfileJson>>([](auto done) { API().GetMyTeamInfo(done); }));
+    }
+
+    static bool Create(const std::string& name, bool requiresApproval) {
+        return get<0>(Await<bool>([&](auto done) {
+            API().CreateTeam(name, "We <3 gardens", "cat", 200, requiresApproval, "FR", 3600, done);
+        }));
+    }
+
+    /// The raw reply of a call, for what the client does not pass on.
+    static Ptr<KorrinApiResponseJson> Post(const std::string& path,
+                                           std::vector<std::pair<std::string, std::string>> fields) {
+        KorrinRequest form;
+        form.AddField("st", Tracker::SessionToken());
+        for (const auto& [key, value] : fields) {
+            form.AddField(key, value);
+        }
+        return get<0>(Await<Ptr<KorrinApiResponseJson>>(
+            [&](auto done) { Client().ExecuteParallelRequest<KorrinApiResponseJson>(path, form, done); }));
+    }
+};
+
+TEST_F(TeamBackendTest, APlayerCreatesATeamThatAnotherAsksToJoinAndIsLetIn) {
+    Play("first");
+    EXPECT_FALSE(Create("Ab", false));
+    EXPECT_FALSE(Create("Sixteen letters!", false));
+    ASSERT_TRUE(Create("Tea & Tiles 🌻", true));
+    const Ptr<TeamProfileJson> created = MyTeam();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->name, "Tea & Tiles 🌻");
+    EXPECT_EQ(created->ownerID, Tracker::State()->NumericUserID());
+    const std::string token = created->token;
+    const int leader = created->ownerID;
+
+    Play("second");
+    const int second = Tracker::State()->NumericUserID();
+    EXPECT_FALSE(get<0>(Await<bool>([&](auto done) { API().JoinTeam(token, done); })));
+    EXPECT_TRUE(get<0>(Await<bool>([&](auto done) { API().RequestToJoinTeam(token, done); })));
+    EXPECT_EQ(MyTeam(), nullptr);
+
+    Play("first");
+    ASSERT_EQ(Tracker::State()->NumericUserID(), leader);
+    const Ptr<TeamProfileJson> withRequest = MyTeam();
+    ASSERT_EQ(withRequest->membershipRequests.size(), 1u);
+    EXPECT_EQ(withRequest->membershipRequests[0]->userID, second);
+    API().ApproveJoinRequest(created->id, second);
+    EXPECT_TRUE(StepUntil([&] { return MyTeam()->memberCount == 2; }));
+
+    Play("second");
+    const Ptr<TeamProfileJson> joined = MyTeam();
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->id, created->id);
+    // A member may not act as the leader.
+    const auto refused =
+        Post("/api/3001/v1/myteam/members/remove", {{"teamID", Concat(joined->id)}, {"userID", Concat(leader)}});
+    EXPECT_FALSE(refused->success);
+    EXPECT_TRUE(refused->errorMessage.starts_with('1')) << refused->errorMessage;
+}
+
+TEST_F(TeamBackendTest, FinalRefusalsBeginWithOneAndSessionTroubleDoesNot) {
+    Play("first");
+    const auto noTeam = Post("/api/3001/v1/chat/999/messages", {});
+    EXPECT_FALSE(noTeam->success);
+    EXPECT_TRUE(noTeam->errorMessage.starts_with('1')) << noTeam->errorMessage;
+
+    ASSERT_TRUE(Create("Porch Club", false));
+    const int room = MyTeam()->id;
+    const std::string path = Concat("/api/3001/v1/chat/", room, "/messages/text");
+    EXPECT_TRUE(Post(path, {{"text", std::string(500, 'a')}})->success);
+    const auto tooLong = Post(path, {{"text", std::string(501, 'a')}});
+    EXPECT_FALSE(tooLong->success);
+    EXPECT_TRUE(tooLong->errorMessage.starts_with('1'));
+
+    Tracker::SetSessionToken("not a session");
+    const auto session = Post(path, {{"text", "hello"}});
+    EXPECT_FALSE(session->success);
+    EXPECT_FALSE(session->errorMessage.starts_with('1')) << session->errorMessage;
+}
+
+TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
+    Play("first");
+    server.RunTimedWork();
+    const auto [found, teams] = Await<bool, std::vector<Ptr<TeamProfileJson>>>(
+        [](auto done) { API().SearchByCountryCode(200, "R_INT", done); });
+    ASSERT_TRUE(found);
+    ASSERT_FALSE(teams.empty());
+    const auto byRequest = std::ranges::find_if(teams, [](const auto& team) { return team->requiresApproval; });
+    ASSERT_NE(byRequest, teams.end());
+    EXPECT_TRUE(get<0>(Await<bool>([&](auto done) { API().RequestToJoinTeam((*byRequest)->token, done); })));
+
+    Clock::Simulate(Clock::UnixSeconds() + 60);
+    server.RunTimedWork();
+    const Ptr<TeamProfileJson> joined = MyTeam();
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->id, (*byRequest)->id);
+    EXPECT_GT(joined->memberCount, 2);
+}
+
+} // namespace
+} // namespace velmora::test
