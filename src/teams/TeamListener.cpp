@@ -2,11 +2,14 @@
 
 #include "app/App.h"
 #include "app/backend/WebSocketManager.h"
+#include "app/control/AppSteps.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "messages/app/SocketMessages.h"
 #include "teams/TeamAPI.h"
+#include "teams/chat/ChatListener.h"
 
 namespace velmora {
 
@@ -49,6 +52,7 @@ void TeamListener::Init() {
     WebSocketManager::Instance().Disconnected += Bind(this, &TeamListener::OnDisconnected);
     WebSocketManager::Instance().MessageReceived += Bind(this, &TeamListener::OnMessageReceived);
     TeamAPI::Instance().OnTeamUpdated += Bind(this, &TeamListener::OnTeamUpdated);
+    WebSocketManager::Instance().Connected += Bind(this, [this] { Load(); });
 }
 
 void TeamListener::Load(Handler handler) {
@@ -75,7 +79,13 @@ void TeamListener::Reload(Handler handler) {
 void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     _ready = WebSocketManager::Instance().IsConnected();
     _team = team;
-    // TODO(teams): with the socket up, the chat reloads for a new room and the presence for the team.
+    if (_ready) {
+        const int id = team ? team->id : 0;
+        if (id != ChatListener::Instance().RoomId()) {
+            ChatListener::Instance().Reload();
+        }
+        PresenceListener::Instance().Reload();
+    }
     TeamUpdated.Invoke(team);
     if (team) {
         for (const Tutorials tutorial :
@@ -114,5 +124,21 @@ void TeamListener::OnMessageReceived(Ptr<SocketMessage> message) {
         }
     }
 }
+
+namespace {
+
+/// The team's listeners join the socket once it starts, and the team is fetched at every connection from then on.
+void StartListening() {
+    ChatListener::Instance().Init();
+    PresenceListener::Instance().Init();
+    TeamListener::Instance().Init();
+    if (WebSocketManager::Instance().IsConnected()) {
+        TeamListener::Instance().Load();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(AppSteps, 200, "teams", {.realtimeStarted = &StartListening});
 
 } // namespace velmora

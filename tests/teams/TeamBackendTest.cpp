@@ -1,7 +1,9 @@
 #include "app/backend/ClientFixture.h"
+#include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "teams/TeamAPI.h"
+#include "teams/chat/ChatAPI.h"
 
 namespace velmora::test {
 namespace {
@@ -90,6 +92,16 @@ TEST_F(TeamBackendTest, FinalRefusalsBeginWithOneAndSessionTroubleDoesNot) {
     const auto tooLong = Post(path, {{"text", std::string(501, 'a')}});
     EXPECT_FALSE(tooLong->success);
     EXPECT_TRUE(tooLong->errorMessage.starts_with('1'));
+
+    const auto [sent] = Await<bool>([&](auto done) { ChatAPI::Instance().SendText(room, "<i>hi</i> שלום 🌼", done); });
+    EXPECT_TRUE(sent);
+    const auto [fetched, messages] =
+        Await<bool, std::vector<Ptr<ChatMessage>>>([&](auto done) { ChatAPI::Instance().GetMessages(room, done); });
+    ASSERT_TRUE(fetched);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0]->type, ChatMessageType::JoinedTeam);
+    EXPECT_EQ(messages[1]->text, std::string(500, 'a'));
+    EXPECT_EQ(messages[2]->text, "<i>hi</i> שלום 🌼");
 
     Tracker::SetSessionToken("not a session");
     const auto session = Post(path, {{"text", "hello"}});

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -202,6 +203,28 @@ std::string_view Trim(std::string_view text) {
         end = offset;
     }
     return text.substr(begin, end - begin);
+}
+
+std::string CasedLettersWithoutAccents(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposer = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    const icu::UnicodeString decomposed = decomposer->normalize(ToIcu(text), status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    std::string letters;
+    for (int32_t index = 0; index < decomposed.length();) {
+        const UChar32 codePoint = decomposed.char32At(index);
+        const int8_t category = u_charType(codePoint);
+        if (category == U_UPPERCASE_LETTER || category == U_LOWERCASE_LETTER) {
+            Append(letters, static_cast<char32_t>(codePoint));
+        }
+        index += U16_LENGTH(codePoint);
+    }
+    return letters;
 }
 
 } // namespace velmora::Unicode

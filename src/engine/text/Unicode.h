@@ -47,6 +47,9 @@ bool IsInvisible(char32_t codePoint);
 /// Whether the code point is a colour picture even without an emoji selector after it.
 bool IsEmojiByDefault(char32_t codePoint);
 
+/// The text's upper- and lower-case letters only, their accents taken off: "Ça va, 2 Élan!" gives "CavaElan".
+std::string CasedLettersWithoutAccents(std::string_view text);
+
 /// Whether the text is empty or only white space.
 bool IsBlank(std::string_view text);
 std::string_view Trim(std::string_view text);

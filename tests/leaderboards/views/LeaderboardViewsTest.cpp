@@ -26,6 +26,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewShowHideHelper.h"
@@ -143,7 +144,7 @@ TEST_F(LeaderboardViews, ThePlayersOwnRowInTheListIsBlankAndItsCopyShowsThePlaye
     const Ref<LeaderboardCellView> copy = LeaderboardCellView::CreateHighlightedCell(event, mine, stage);
     EXPECT_FALSE(inList->GetTransform()->Find("Content")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(copy->GetTransform()->Find("Content")->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(TextOf(copy->GetGameObject(), "Content/Name/Text"), Localize("LEADERBOARD:YOU"));
+    EXPECT_EQ(TextOf(copy->GetGameObject(), "Content/Name/Text"), ProfileManager::Instance().Name());
 }
 
 TEST_F(LeaderboardViews, TheIntroBarIsFullWithoutAScoreToReachAndCountsUpOtherwise) {
