@@ -124,12 +124,6 @@ public:
     void HandlePlayButtonPressed(bool fromButtonPress);
     void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast);
     void OnCareerButtonPressed(bool showToast);
-    void OnPVPButtonPressed(bool showToast, bool fromCurrencyHUD);
-    void OnPVPCurrencyButtonPressed() { OnPVPButtonPressed(true, true); }
-    void OnVIPButtonPressed(bool showToast, bool fromCurrencyHUD);
-    void OnVIPCurrencyButtonPressed() { OnVIPButtonPressed(true, true); }
-    void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD);
-    void OnGDTCurrencyButtonPressed() { OnGDTButtonPressed(true, true); }
     void OnLTCurrencyButtonPressed();
     void OnRoomButtonPressed();
     void OnBluePrintButtonPressed();

@@ -16,12 +16,10 @@
 #include "hud/menu/BottomMenuScreens.h"
 #include "lte/LTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "pvp/match/PVPManager.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewPresentationManager.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -137,22 +135,6 @@ void HUDView::OnCareerButtonPressed(bool showToast) {
     PresentNetworkErrorIfOffline();
     StartCoroutine(RetryAfterDelay(kRetrySeconds, Bind(this, [this] { OnCareerButtonPressed(false); })));
 }
-
-void HUDView::OnPVPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
-    if (!PVPManager::Instance().IsEligibleForPreview() || fromCurrencyHUD) {
-        return;
-    }
-    ShowEpisodeView(0, EpisodeViewState::PVP, false);
-}
-
-void HUDView::OnVIPButtonPressed(bool /*showToast*/, bool fromCurrencyHUD) {
-    if (!VIPManager::Instance().IsEligibleForPreview() || fromCurrencyHUD) {
-        return;
-    }
-    ShowEpisodeView(0, EpisodeViewState::VIP, false);
-}
-
-void HUDView::OnGDTButtonPressed(bool, bool) {}
 
 void HUDView::OnLTCurrencyButtonPressed() {
     if (_controller) {

@@ -15,7 +15,7 @@ class ProfileMessage;
 /// time it is asked for, before the first login too, so that a name or an avatar chosen offline stays.
 // TODO(profile): the bottom menu's profile tab (BottomMenuScreens): the name entry, then the player's own profile over
 // the home, and closing the profile as other tabs open; the profile card and the profile's own tab in the list of
-// rooms' layouts that have one (EpisodeView::ReloadProfile, CanShowProfile).
+// rooms' layouts that have one (its HomeTabs fill and listShows, ProfileHomeTab.cpp).
 // TODO(profile): with a profile of its own and a name, Settings opens ProfileView::Present of the player's own profile
 // (SettingsViewController::OpenProfile); a story's name plate shows the player's name (QuestConversationView).
 class ProfileManager {

@@ -14,9 +14,9 @@ class VIPStateMessage;
 // TODO(vip): the episodes; nobody is eligible yet.
 // TODO(vip): its SupportDeskFacts contribution: the player's status in the desk's "vip_status" field.
 // TODO(vip): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
-// TODO(vip): the HUD's VIP button enters the active episode's room once it is unlocked (HUDView::OnVIPButtonPressed);
-// the bottom menu's VIP count and arrow, and a VIP room selecting its tab first (BottomMenuScreens); the list of rooms'
-// chapter cells, finished and locked cells and chapter rewards (EpisodeView::ReloadVIP).
+// TODO(vip): the HUD's VIP button enters the active episode's room once it is unlocked (its HomeTabs tap,
+// VIPHomeTab.cpp); the bottom menu's VIP count and arrow, and a VIP room selecting its tab first (BottomMenuScreens);
+// the list of rooms' chapter cells, finished and locked cells and chapter rewards (its HomeTabs fill).
 // TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames), and the
 // drag dialog shows the VIP currency (DecurseViewController).
 // TODO(vip): a drag dialog opening hides the VIP tutorial's pointer at the icons (HomeController::ActivateDecurseView).

@@ -16,6 +16,7 @@
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "hud/menu/HomeTabs.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -54,6 +55,25 @@ CONTRIBUTE(EpisodeListHints, 100000, "made-up hint",
                         Hint().entered.push_back(room.id);
                     }
                 }});
+
+/// A made-up feature's tab, shown only while a test sets it going, with a list tab of a state of its own.
+struct MadeUpTab {
+    static constexpr EpisodeViewState kState{40};
+    bool going = false;
+    int taps = 0;
+};
+
+MadeUpTab& Tab() {
+    static MadeUpTab tab;
+    return tab;
+}
+
+CONTRIBUTE(HomeTabs, 100000, "made-up tab",
+           {.templatePath = "features/teams/TeamsMenuTab",
+            .state = MadeUpTab::kState,
+            .shows = [] { return Tab().going; },
+            .tapped = [] { ++Tab().taps; },
+            .listShows = [] { return Tab().going; }});
 
 class EpisodeList : public GameFixture {
 protected:
@@ -319,6 +339,34 @@ TEST_F(EpisodeList, TheHomeButtonOpensItAsTheCareerTabWithTheTabBarOverItsFootAn
     });
 }
 
+TEST_F(EpisodeList, AFeaturesTabStandsBeforeTheEventsTabByItsKeyAndSwitchesTheOpenListToItsOwnRooms) {
+    WithTheTabBar();
+    const Ref<Transform> dock = Driver::Find("Bar/Tabs")->GetTransform();
+    std::vector<std::string> names;
+    for (int index = 0; index < dock->ChildCount(); ++index) {
+        names.push_back(dock->GetChild(index)->GetGameObject()->Name());
+    }
+    // The template's own tabs, the features' in the order of their keys (the made-up one last), then the events'.
+    EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Career", "Challenges", "DIY", "Profile", "PVP", "Teams", "VIP",
+                                               "Teams", "Events"}));
+    dock->GetChild(8)->GetGameObject()->SetName("MadeUp");
+    Tab() = {.going = true};
+    Menu()->Refresh();
+
+    driver.Tap("Bar/Tabs/MadeUp");
+    EXPECT_EQ(Tab().taps, 1) << "with the list closed, the feature's own tap";
+    const Ref<EpisodeView> view = Open();
+    driver.Tap("Bar/Tabs/MadeUp");
+    EXPECT_EQ(view->State(), MadeUpTab::kState);
+    EXPECT_EQ(Tab().taps, 1);
+
+    Tab().going = false;
+    view->SelectCareer();
+    view->SelectTab(MadeUpTab::kState);
+    EXPECT_TRUE(view->IsCareer()) << "a tab with nothing to show leaves the list on the career's";
+    Tab() = {};
+}
+
 TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPointedItOut) {
     WithTheTabBar();
     // With the challenges introduced, the list keeps another tab to come back from.
@@ -327,7 +375,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
     for (const bool hinted : {false, true}) {
         SCOPED_TRACE(hinted ? "hinted" : "not hinted");
         const Ref<EpisodeView> view = Open();
-        view->SelectVIP();
+        view->SelectTab(EpisodeViewState::VIP);
         ASSERT_TRUE(view->IsVIP());
         if (hinted) {
             Menu()->ShowBackToCareerFTUE();

@@ -20,10 +20,10 @@
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
-#include "pvp/match/PVPManager.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/assets/PrefabLoader.h"
@@ -31,7 +31,6 @@
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/DialogUnderlay.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -43,6 +42,13 @@ constexpr char kStartsSoon[] = "Starts Soon!";
 Ref<BottomMenuHudView> HomeBottomMenu() {
     const Ref<HUDView> hud = HUDView::AtHome();
     return hud ? hud->BottomMenuHUD() : nullptr;
+}
+
+/// Whether a feature's tab has rooms to show, so that the list keeps its tabs.
+bool AnyFeatureTabShows() {
+    return std::ranges::any_of(Contributions<HomeTabs>::All(), [](const auto& tab) {
+        return tab.entry.state != EpisodeViewState::Career && tab.entry.listShows && tab.entry.listShows();
+    });
 }
 
 void ClearQueuedBundleLoadsIfManaged() {
@@ -198,12 +204,10 @@ void EpisodeView::ReloadData() {
 
     const bool challenges = CanShowChallenges();
     const bool diy = CanShowDIY();
-    const bool profile = CanShowProfile();
-    const bool pvp = CanShowPVP();
     _lteActive = LTEManager::Instance().ActiveLTERoom() != nullptr;
     _diyActive = LTEManager::Instance().ActiveDIY() != nullptr;
     _upcomingDIYActive = LTEManager::Instance().UpcomingDIY() != nullptr;
-    ShowTabMarkers(challenges, diy, pvp, profile);
+    ShowTabMarkers(challenges, diy);
     SetActiveIfNotNull(_vipBackground, IsVIP());
     if (_scrollRect && _scrollRect->Content()) {
         _scrollRect->Content()->GetGameObject()->SetActive(true);
@@ -217,9 +221,7 @@ void EpisodeView::ReloadData() {
     case EpisodeViewState::Career: cell = ReloadCareer(); break;
     case EpisodeViewState::Challenges: cell = ReloadChallenges(); break;
     case EpisodeViewState::DIY: cell = ReloadDIY(); break;
-    case EpisodeViewState::PVP: cell = ReloadPVP(); break;
-    case EpisodeViewState::VIP: cell = ReloadVIP(); break;
-    case EpisodeViewState::Profile: cell = ReloadProfile(); break;
+    default: cell = ReloadFeatureTab(); break;
     }
     Canvas::ForceUpdateCanvases();
     RefreshVisibleText();
@@ -229,24 +231,21 @@ void EpisodeView::ReloadData() {
     }
 }
 
-void EpisodeView::ShowTabMarkers(bool challenges, bool diy, bool pvp, bool profile) {
-    for (const Ref<GameObject>& on : {_careerOn, _challengeOn, _diyOn, _pvpOn, _profileOn}) {
+void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
+    for (const Ref<GameObject>& on : {_careerOn, _challengeOn, _diyOn}) {
         SetActiveIfNotNull(on, false);
     }
     SetActiveIfNotNull(_careerOff, true);
     SetActiveIfNotNull(_challengeOff, challenges);
     SetActiveIfNotNull(_diyOff, diy);
-    SetActiveIfNotNull(_pvpOff, pvp);
-    SetActiveIfNotNull(_profileOff, profile);
-    if (challenges || diy || profile || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
+    if (challenges || diy || AnyFeatureTabShows() || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
+        // A feature's tab is chosen in the menu below the list, which marks it there.
         const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
             switch (_state) {
             case EpisodeViewState::Career: return {_careerOn, _careerOff};
             case EpisodeViewState::Challenges: return {_challengeOn, _challengeOff};
             case EpisodeViewState::DIY: return {_diyOn, _diyOff};
-            case EpisodeViewState::PVP: return {_pvpOn, _pvpOff};
-            case EpisodeViewState::Profile: return {_profileOn, _profileOff};
-            case EpisodeViewState::VIP: break;
+            default: break;
             }
             return {nullptr, nullptr};
         }();
@@ -361,16 +360,9 @@ Ref<EpisodeCellView> EpisodeView::ReloadDIY() {
     return nullptr;
 }
 
-Ref<EpisodeCellView> EpisodeView::ReloadPVP() {
-    return nullptr;
-}
-
-Ref<EpisodeCellView> EpisodeView::ReloadVIP() {
-    return nullptr;
-}
-
-Ref<EpisodeCellView> EpisodeView::ReloadProfile() {
-    return nullptr;
+Ref<EpisodeCellView> EpisodeView::ReloadFeatureTab() {
+    const HomeTabs::Entry* tab = HomeTabs::Of(_state);
+    return tab && tab->fill ? tab->fill(*this) : nullptr;
 }
 
 bool EpisodeView::CanShowChallenges() {
@@ -379,18 +371,6 @@ bool EpisodeView::CanShowChallenges() {
 
 bool EpisodeView::CanShowDIY() {
     return App::Config().IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
-}
-
-bool EpisodeView::CanShowProfile() {
-    return false;
-}
-
-bool EpisodeView::CanShowPVP() {
-    return PVPManager::Instance().IsEligibleForPreview();
-}
-
-bool EpisodeView::CanShowVIP() {
-    return VIPManager::Instance().IsEligibleForPreview();
 }
 
 bool EpisodeView::ShouldShowFeaturePreviews() {
@@ -408,11 +388,8 @@ bool EpisodeView::TutorialActive() const {
 }
 
 bool EpisodeView::ShouldReenableScrolling() const {
-    if (IsPVP()) {
-        return false;
-    }
-    const VIPManager& vip = VIPManager::Instance();
-    return !IsVIP() || (vip.HasEarnedTicket() && !vip.PendingRoomCompletion());
+    const HomeTabs::Entry* tab = HomeTabs::Of(_state);
+    return !tab || !tab->scrolls || tab->scrolls();
 }
 
 void EpisodeView::SelectCareer() {
@@ -455,33 +432,19 @@ void EpisodeView::SelectDIY() {
     Configure(_state, 0, 0);
 }
 
-void EpisodeView::SelectPVP() {
-    if (IsPVP() && App::User().IsTutorialCompleted(Tutorials::PVPEpisodeView)) {
-        return;
-    }
-    Log::Info("Select PVP");
-    if (!CanShowPVP()) {
+void EpisodeView::SelectTab(EpisodeViewState state) {
+    const HomeTabs::Entry* tab = HomeTabs::Of(state);
+    if (!tab) {
         return SelectCareer();
     }
-    _state = EpisodeViewState::PVP;
-    Configure(_state, 0, 0);
-}
-
-void EpisodeView::SelectProfile() {
-    if (IsProfile()) {
+    if (_state == state && !(tab->refills && tab->refills())) {
         return;
     }
-    Log::Info("Select Profile");
-    _state = EpisodeViewState::Profile;
-    Configure(_state, 0, 0);
-}
-
-void EpisodeView::SelectVIP() {
-    if (IsVIP()) {
-        return;
+    Log::Info("Select {0}", EnumName(state));
+    if (tab->listShows && !tab->listShows()) {
+        return SelectCareer();
     }
-    Log::Info("Select VIP");
-    _state = EpisodeViewState::VIP;
+    _state = state;
     Configure(_state, 0, 0);
 }
 
@@ -561,7 +524,7 @@ void EpisodeView::OnCloseButtonPressed() {
 }
 
 void EpisodeView::TappedExit(bool showHUD) {
-    if (IsVIP() && VIPManager::Instance().PendingRoomCompletion()) {
+    if (const HomeTabs::Entry* tab = HomeTabs::Of(_state); tab && tab->holdsList && tab->holdsList()) {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {
@@ -616,18 +579,11 @@ DESCRIBE(EpisodeView) {
     OPTIONAL_FIELD(_challengeOff);
     OPTIONAL_FIELD(_diyOn);
     OPTIONAL_FIELD(_diyOff);
-    OPTIONAL_FIELD(_pvpOn);
-    OPTIONAL_FIELD(_pvpOff);
-    OPTIONAL_FIELD(_profileOn);
-    OPTIONAL_FIELD(_profileOff);
     OPTIONAL_FIELD(_scrollbar);
     OPTIONAL_FIELD(_toggleContainer);
     HANDLER(SelectCareer);
     HANDLER(SelectChallenges);
-    HANDLER(SelectProfile);
     HANDLER(SelectDIY);
-    HANDLER(SelectPVP);
-    HANDLER(SelectVIP);
     HANDLER(OnCloseButtonPressed);
     HANDLER(ScrollBarScroll);
 }

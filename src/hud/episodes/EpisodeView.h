@@ -46,18 +46,14 @@ public:
 
     static bool CanShowChallenges();
     static bool CanShowDIY();
-    static bool CanShowProfile();
-    static bool CanShowPVP();
-    static bool CanShowVIP();
     static bool ShouldShowFeaturePreviews();
 
     // Tabs, switched by the bottom menu.
     void SelectCareer();
     void SelectChallenges();
-    void SelectProfile();
     void SelectDIY();
-    void SelectPVP();
-    void SelectVIP();
+    /// A feature's tab (`HomeTabs`); the career's when no feature has that tab or it has nothing to show.
+    void SelectTab(EpisodeViewState state);
     EpisodeViewState State() const { return _state; }
     bool IsCareer() const { return _state == EpisodeViewState::Career; }
     bool IsProfile() const { return _state == EpisodeViewState::Profile; }
@@ -126,15 +122,13 @@ private:
     void Configure(EpisodeViewState state, int64_t diyExpansionId, int64_t previousDIYPlacementExpansionId);
     void ChooseList();
     void ReloadData();
-    void ShowTabMarkers(bool challenges, bool diy, bool pvp, bool profile);
+    void ShowTabMarkers(bool challenges, bool diy);
     /// Leaves room at both ends of the list, so that its first and last cells can be brought to the middle too.
     void PadListEnds();
     Ref<EpisodeCellView> ReloadCareer();
     Ref<EpisodeCellView> ReloadChallenges();
     Ref<EpisodeCellView> ReloadDIY();
-    Ref<EpisodeCellView> ReloadPVP();
-    Ref<EpisodeCellView> ReloadVIP();
-    Ref<EpisodeCellView> ReloadProfile();
+    Ref<EpisodeCellView> ReloadFeatureTab();
     Ref<EpisodeCellView> AddCell(const std::string& prefabName, const Ref<GameObject>& container);
     void Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix);
     void UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell);
@@ -177,10 +171,6 @@ private:
     Ref<GameObject> _challengeOff;
     Ref<GameObject> _diyOn;
     Ref<GameObject> _diyOff;
-    Ref<GameObject> _pvpOn;
-    Ref<GameObject> _pvpOff;
-    Ref<GameObject> _profileOn;
-    Ref<GameObject> _profileOff;
     Ref<Scrollbar> _scrollbar;
     Ref<GameObject> _toggleContainer;
 

@@ -2,6 +2,7 @@
 #include "home/HomeController.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuScreens.h"
+#include "hud/menu/HomeTabs.h"
 #include "ui/views/ViewManager.h"
 
 // The room list as the bottom menu's screen of rooms.
@@ -24,11 +25,8 @@ bool CanShow(EpisodeViewState state) {
     case EpisodeViewState::Career: return true;
     case EpisodeViewState::Challenges: return EpisodeView::CanShowChallenges();
     case EpisodeViewState::DIY: return EpisodeView::CanShowDIY();
-    case EpisodeViewState::Profile: return EpisodeView::CanShowProfile();
-    case EpisodeViewState::PVP: return EpisodeView::CanShowPVP();
-    case EpisodeViewState::VIP: return EpisodeView::CanShowVIP();
+    default: return HomeTabs::ListShows(state);
     }
-    return false;
 }
 
 void Open(int64_t episodeId, EpisodeViewState state, bool /*showQueuedDIYItem*/) {
@@ -47,9 +45,7 @@ void Select(EpisodeViewState state) {
     case EpisodeViewState::Career: return view->SelectCareer();
     case EpisodeViewState::Challenges: return view->SelectChallenges();
     case EpisodeViewState::DIY: return view->SelectDIY();
-    case EpisodeViewState::Profile: return view->SelectProfile();
-    case EpisodeViewState::PVP: return view->SelectPVP();
-    case EpisodeViewState::VIP: return view->SelectVIP();
+    default: return view->SelectTab(state);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/core/Log.h"
 #include "events/EventManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "home/HomeController.h"
@@ -19,16 +20,20 @@
 #include "hud/menu/BottomMenuScreens.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
-#include "pvp/match/PVPManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+std::string_view TrimSuffix(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix) ? text.substr(0, text.size() - suffix.size()) : text;
+}
 
 /// The level from which the challenges tab has limited-time rooms to show.
 constexpr int kChallengesLevel = 21;
@@ -96,6 +101,7 @@ void BottomMenuHudView::HideIfPresented() {
 }
 
 void BottomMenuHudView::Awake() {
+    AddFeatureTabs();
     SetVisible(_careerButton, true);
     SetVisible(_challengesButton, true);
     HideLTETooltip();
@@ -125,13 +131,44 @@ void BottomMenuHudView::KeepUnderShade() {
     }
 }
 
+void BottomMenuHudView::AddFeatureTabs() {
+    const Ref<GameObject> events = _eventsButton ? Ref<GameObject>(_eventsButton->GetGameObject()) : nullptr;
+    const Ref<Transform> dock = events ? events->GetTransform()->Parent() : nullptr;
+    if (!dock) {
+        return;
+    }
+    for (const auto& tab : Contributions<HomeTabs>::All()) {
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(dock->GetGameObject(), tab.entry.templatePath);
+        const Ref<BottomMenuHudButtonView> button = made ? made->GetComponent<BottomMenuHudButtonView>() : nullptr;
+        if (!button) {
+            Log::Error("BottomMenuHudView: no template for the tab of {0}", tab.name);
+            continue;
+        }
+        // Named as the template names the tab, as the template's own tabs are.
+        made->SetName(std::string(TrimSuffix(made->Name(), kCloneSuffix)));
+        made->GetTransform()->SetSiblingIndex(events->GetTransform()->SiblingIndex());
+        if (const Ref<Button> press = made->GetComponent<Button>()) {
+            const size_t index = _featureTabs.size();
+            press->onClick.AddListener(Bind(this, [this, index] { OnFeatureTabTapped(index); }));
+        }
+        _featureTabs.emplace_back(&tab.entry, button);
+    }
+}
+
 std::vector<Ref<BottomMenuHudButtonView>> BottomMenuHudView::ButtonViews() const {
     std::vector<Ref<BottomMenuHudButtonView>> buttons;
-    for (const Ref<BottomMenuHudButtonView>& button : {_careerButton, _challengesButton, _diyButton, _profileButton,
-                                                       _pvpButton, _teamsButton, _vipButton, _eventsButton}) {
+    for (const Ref<BottomMenuHudButtonView>& button : {_careerButton, _challengesButton, _diyButton}) {
         if (button) {
             buttons.push_back(button);
         }
+    }
+    for (const auto& [tab, button] : _featureTabs) {
+        if (button) {
+            buttons.push_back(button);
+        }
+    }
+    if (_eventsButton) {
+        buttons.push_back(_eventsButton);
     }
     return buttons;
 }
@@ -224,10 +261,9 @@ void BottomMenuHudView::Refresh() {
     }
     GetGameObject()->SetActive(true);
     SetVisible(_diyButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::DIY));
-    SetVisible(_pvpButton, PVPManager::Instance().IsEligibleForPreview());
-    SetVisible(_teamsButton, false);
-    SetVisible(_vipButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::VIP));
-    SetVisible(_profileButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::Profile));
+    for (const auto& [tab, button] : _featureTabs) {
+        SetVisible(button, tab->shows ? tab->shows() : CanShow(BottomMenuScreens::kEpisodes, tab->state));
+    }
     const bool events = CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career);
     SetVisible(_eventsButton, events || EventManager::Instance().EventsTabFTUEActive() || PointsAtEvents());
     if (events && _eventsButton) {
@@ -243,16 +279,21 @@ void BottomMenuHudView::ToggleActive(const Ref<BottomMenuHudButtonView>& active)
     }
 }
 
+Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
+    for (const auto& [tab, button] : _featureTabs) {
+        if (tab->current && tab->current()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 void BottomMenuHudView::SetCorrectActiveButton() {
     const Ptr<LTE> lte = App::User().GetLTE();
-    if (_teamsButtonActive) {
-        ToggleActive(_teamsButton);
-    } else if (lte && lte->IsDIY() && App::User().LTEExpansionID() > 0) {
+    if (lte && lte->IsDIY() && App::User().LTEExpansionID() > 0) {
         ToggleActive(_diyButton);
-    } else if (PVPManager::Instance().CurrentlyInPVPExpansion()) {
-        ToggleActive(_pvpButton);
-    } else if (_profileButtonActive) {
-        ToggleActive(_profileButton);
+    } else if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
+        ToggleActive(current);
     } else if (_eventsButtonActive) {
         ToggleActive(_eventsButton);
     } else {
@@ -262,17 +303,13 @@ void BottomMenuHudView::SetCorrectActiveButton() {
 
 void BottomMenuHudView::OnDialogClosed() {
     const Ptr<LTE> lte = App::User().GetLTE();
-    if (PVPManager::Instance().CurrentlyInPVPExpansion()) {
-        ToggleActive(_pvpButton);
+    if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
+        ToggleActive(current);
     } else if (lte) {
         ToggleActive(lte->IsDIY() ? _diyButton : _challengesButton);
     } else {
         ToggleActive(_careerButton);
     }
-}
-
-void BottomMenuHudView::SetPVPButtonActive() {
-    ToggleActive(_pvpButton);
 }
 
 void BottomMenuHudView::CloseOthers(bool keepEvents) {
@@ -290,7 +327,7 @@ void BottomMenuHudView::OnCareerTapped() {
     ToggleActive(_careerButton);
     const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<HomeController> home = HomeController::Instance();
-    const bool inEventRoom = App::User().LTEExpansionID() > 0 || PVPManager::Instance().CurrentlyInPVPExpansion();
+    const bool inEventRoom = App::User().LTEExpansionID() > 0 || CurrentFeatureTab();
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::Career);
     } else if (!inEventRoom && hud) {
@@ -328,38 +365,19 @@ void BottomMenuHudView::OnDiyTapped() {
     ToggleActive(_diyButton);
 }
 
-void BottomMenuHudView::OnProfileTapped() {
-    if (_profileButtonActive) {
+void BottomMenuHudView::OnFeatureTabTapped(size_t index) {
+    const auto& [tab, button] = _featureTabs.at(index);
+    // A tab with neither rooms nor a tap of its own has nothing to open.
+    if (tab->state == EpisodeViewState::Career && !tab->tapped) {
         return;
     }
     CloseOthers(false);
-    ToggleActive(_profileButton);
+    ToggleActive(button);
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
-        SelectEpisodeTab(EpisodeViewState::Profile);
-    }
-}
-
-void BottomMenuHudView::OnPVPTapped() {
-    CloseOthers(false);
-    ToggleActive(_pvpButton);
-    if (IsOpen(BottomMenuScreens::kEpisodes)) {
-        SelectEpisodeTab(EpisodeViewState::PVP);
-    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        SelectEpisodeTab(tab->state);
+    } else if (tab->tapped && HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
-        hud->OnPVPButtonPressed(true, false);
-    }
-}
-
-void BottomMenuHudView::OnTeamsTapped() {}
-
-void BottomMenuHudView::OnVIPTapped() {
-    CloseOthers(false);
-    ToggleActive(_vipButton);
-    if (IsOpen(BottomMenuScreens::kEpisodes)) {
-        SelectEpisodeTab(EpisodeViewState::VIP);
-    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        DialogUnderlay::HideImmediately();
-        hud->OnVIPButtonPressed(true, false);
+        tab->tapped();
     }
 }
 
@@ -512,10 +530,6 @@ DESCRIBE(BottomMenuHudView) {
     OPTIONAL_FIELD(_careerButton);
     OPTIONAL_FIELD(_challengesButton);
     OPTIONAL_FIELD(_diyButton);
-    OPTIONAL_FIELD(_profileButton);
-    OPTIONAL_FIELD(_pvpButton);
-    OPTIONAL_FIELD(_teamsButton);
-    OPTIONAL_FIELD(_vipButton);
     OPTIONAL_FIELD(_eventsButton);
     OPTIONAL_FIELD(_lteTooltip);
     OPTIONAL_FIELD(_lteTooltipText);
@@ -530,10 +544,6 @@ DESCRIBE(BottomMenuHudView) {
     HANDLER(OnCareerTapped);
     HANDLER(OnLTETapped);
     HANDLER(OnDiyTapped);
-    HANDLER(OnProfileTapped);
-    HANDLER(OnPVPTapped);
-    HANDLER(OnTeamsTapped);
-    HANDLER(OnVIPTapped);
     HANDLER(OnEventsTabTapped);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "hud/menu/HomeTabs.h"
 
 namespace velmora {
 
@@ -9,7 +10,7 @@ class BottomMenuHudButtonView;
 class FontController;
 class IEventsTabEvent;
 
-/// The tab bar along the bottom of the home: career, challenges, furniture, profile, head-to-head, teams, VIP and
+/// The tab bar along the bottom of the home: career, challenges, furniture, the features' own tabs (`HomeTabs`) and
 /// events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes straight into
 /// an event's room; each shows a badge, a tap arrow and a tutorial spotlight. The HUD makes it and shows, hides,
 /// enables and refreshes it with itself.
@@ -53,15 +54,10 @@ public:
     void SetCorrectActiveButton();
     /// A screen that the menu opened has closed: the tab of the room on screen is selected again.
     void OnDialogClosed();
-    void SetPVPButtonActive();
 
     void OnCareerTapped();
     void OnLTETapped();
     void OnDiyTapped();
-    void OnProfileTapped();
-    void OnPVPTapped();
-    void OnTeamsTapped();
-    void OnVIPTapped();
     void OnEventsTabTapped();
     void ShowLTETooltip();
     void HideLTETooltip();
@@ -83,9 +79,6 @@ public:
     bool TutorialActive() const;
     bool EventsButtonActive() const { return _eventsButtonActive; }
     void SetEventsButtonActive(bool active) { _eventsButtonActive = active; }
-    bool ProfileButtonActive() const { return _profileButtonActive; }
-    void SetProfileButtonActive(bool active) { _profileButtonActive = active; }
-    void SetTeamsActive(bool active) { _teamsButtonActive = active; }
     /// The selected tab's object name; empty when none is.
     std::string SelectedTab() const;
     /// The tabs that show, by object name, with their badges after a colon where they have one.
@@ -94,6 +87,11 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    /// Makes each feature's tab in the dock, before the events tab.
+    void AddFeatureTabs();
+    void OnFeatureTabTapped(size_t index);
+    /// The feature's tab whose room the home shows; null when none is.
+    Ref<BottomMenuHudButtonView> CurrentFeatureTab() const;
     /// While a spotlight elsewhere on the HUD shades the home, and none of the menu's own shows, the menu is drawn
     /// before the rest of the HUD, so that the shade dims and holds it too; it goes back to its place once the shade
     /// has gone.
@@ -117,11 +115,9 @@ private:
     Ref<BottomMenuHudButtonView> _careerButton;
     Ref<BottomMenuHudButtonView> _challengesButton;
     Ref<BottomMenuHudButtonView> _diyButton;
-    Ref<BottomMenuHudButtonView> _profileButton;
-    Ref<BottomMenuHudButtonView> _pvpButton;
-    Ref<BottomMenuHudButtonView> _teamsButton;
-    Ref<BottomMenuHudButtonView> _vipButton;
     Ref<BottomMenuHudButtonView> _eventsButton;
+    /// The features' tabs, in the order of their keys, each beside the entry it came from.
+    std::vector<std::pair<const HomeTabs::Entry*, Ref<BottomMenuHudButtonView>>> _featureTabs;
     Ref<GameObject> _lteTooltip;
     Ref<FontController> _lteTooltipText;
     float _lteTooltipHideDelay = 3;
@@ -140,8 +136,6 @@ private:
     std::optional<int> _placeBeforeShade;
     bool _shouldBeHidden = false;
     bool _shouldBeEnabled = true;
-    bool _teamsButtonActive = false;
-    bool _profileButtonActive = false;
     bool _eventsButtonActive = false;
 };
 

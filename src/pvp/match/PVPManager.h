@@ -16,10 +16,10 @@ class PVPStateMessage;
 // tutorial comes first when the HUD's room button is pressed.
 // TODO(pvp): the HUD: the widget in a match's room and the "ShowPVP" flag of the buttons' animator
 // (HUDView::UpdateEventHUD), the reward meter of newly reached rewards and the current match's room
-// (HUDView::OnPVPButtonPressed), an unfinished match room keeping the player in it at the room selection
+// (its HomeTabs tap, PVPHomeTab.cpp), an unfinished match room keeping the player in it at the room selection
 // (HUDView::ShowRoomSelection), and its own room-complete view (HUDView::ShowRoomCompleteDialog).
 // TODO(pvp): the bottom menu (BottomMenuScreens): the count of rewards and cells with its arrow, the intro tutorial and
-// the info dialog before the first visit; the match's card in the list of rooms (EpisodeView::ReloadPVP).
+// the info dialog before the first visit; the match's card in the list of rooms (its HomeTabs fill).
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency);
 // the drag dialog shows the match's currency (DecurseViewController).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an

@@ -1,0 +1,24 @@
+#include "hud/menu/HomeTabs.h"
+
+#include "core/collections/Contributions.h"
+
+namespace velmora {
+
+const HomeTabs::Entry* HomeTabs::Of(EpisodeViewState state) {
+    if (state == EpisodeViewState::Career) {
+        return nullptr;
+    }
+    for (const auto& tab : Contributions<HomeTabs>::All()) {
+        if (tab.entry.state == state) {
+            return &tab.entry;
+        }
+    }
+    return nullptr;
+}
+
+bool HomeTabs::ListShows(EpisodeViewState state) {
+    const Entry* tab = Of(state);
+    return tab && tab->listShows && tab->listShows();
+}
+
+} // namespace velmora

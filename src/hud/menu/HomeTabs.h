@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "hud/menu/EpisodeViewState.h"
+
+namespace velmora {
+
+class EpisodeCellView;
+class EpisodeView;
+
+/// The features' tabs of the bottom menu, each of which may also be a tab of the list of rooms. A tab's button is
+/// made from its template into the menu's dock, before the events tab, in the order of the keys. Tapping it selects
+/// it, and switches the open list to the tab's rooms or, with the list closed, does the feature's own tap. A feature
+/// whose tab lists no rooms leaves `state` at Career.
+struct HomeTabs {
+    struct Entry {
+        /// A `MenuTab` (home/HUD.xml's), named for the tab.
+        const char* templatePath = nullptr;
+        EpisodeViewState state = EpisodeViewState::Career;
+        /// Whether the button shows; null shows it while the list's tab has rooms to show.
+        bool (*shows)() = nullptr;
+        /// Whether the home shows the feature's own room, so that the tab is the selected one.
+        bool (*current)() = nullptr;
+        /// The button is tapped while the list is closed; null does nothing more than select the tab.
+        void (*tapped)() = nullptr;
+        /// Whether the list's tab has rooms to show now.
+        bool (*listShows)() = nullptr;
+        /// Fills the list's tab with its cells, and answers the one to select; null lists none.
+        Ref<EpisodeCellView> (*fill)(EpisodeView& list) = nullptr;
+        /// Whether choosing the tab while it is chosen fills it again.
+        bool (*refills)() = nullptr;
+        /// Whether the list may scroll again once a tap has stopped it; null lets it.
+        bool (*scrolls)() = nullptr;
+        /// Whether the list must stay open, as the tab's room waits to be finished.
+        bool (*holdsList)() = nullptr;
+    };
+
+    /// The tab of the list's state; null for the career's, or for a state that no feature has contributed.
+    static const Entry* Of(EpisodeViewState state);
+    static bool ListShows(EpisodeViewState state);
+};
+
+} // namespace velmora

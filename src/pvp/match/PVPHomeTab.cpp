@@ -1,0 +1,50 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "hud/HUDView.h"
+#include "hud/menu/HomeTabs.h"
+#include "pvp/match/PVPManager.h"
+
+// The matches' tab of the bottom menu and of the list of rooms.
+
+namespace velmora {
+namespace {
+
+bool Eligible() {
+    return PVPManager::Instance().IsEligibleForPreview();
+}
+
+bool InMatchRoom() {
+    return PVPManager::Instance().CurrentlyInPVPExpansion();
+}
+
+void OpenMatches() {
+    if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
+        hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+    }
+}
+
+/// The tab is filled again while its tutorial is not over.
+bool Refills() {
+    return !App::User().IsTutorialCompleted(Tutorials::PVPEpisodeView);
+}
+
+/// A match's card stays where the tutorial put it.
+bool Scrolls() {
+    return false;
+}
+
+} // namespace
+
+CONTRIBUTE(HomeTabs, 400, "pvp",
+           {.templatePath = "features/pvp/PVPMenuTab",
+            .state = EpisodeViewState::PVP,
+            .shows = &Eligible,
+            .current = &InMatchRoom,
+            .tapped = &OpenMatches,
+            .listShows = &Eligible,
+            .refills = &Refills,
+            .scrolls = &Scrolls});
+
+} // namespace velmora
