@@ -249,10 +249,12 @@ TEST_F(HomeRooms, EveryIconOfEveryRoomTakesTheTapBeforeTheHUDAndThePiecesInFront
     OnEachShape([&](DeviceShape) {
         SkipHomeIntroductions(driver);
         EXPECT_TRUE(ShowEveryIconInTurn(driver, [&](const auto&) {
-            // With the room dragged to either end, too, where the icons are held at the sides of the screen.
+            // With the room dragged to either end, too, where the icons are held at the sides of the screen. A pan of
+            // nothing is a tap, which may open the option list of the piece in the middle; the next pan puts it away,
+            // and the icons come back once the camera has turned back from framing that piece.
             for (const float pan : {0.f, 0.4f, -0.8f, 0.4f}) {
                 driver.Run(Concat("pan ", pan * Screen::Size().x, " 0"));
-                driver.Advance(1);
+                driver.Advance(1.5);
                 ExpectEachIconReached(IconsAndWhatTheirTapsReach(), Concat(" after a pan by ", pan));
             }
         })) << "every cell showed its icon in turn";

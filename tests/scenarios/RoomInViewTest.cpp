@@ -1,6 +1,9 @@
 #include "decor/decurse/DecurseViewController.h"
 #include "decor/decurse/RoomOnScreen.h"
 #include "decor/decurse/SingleDragActionView.h"
+#include "decor/options/CellOptionListView.h"
+#include "decor/options/CellOptionListViewController.h"
+#include "decor/options/CellOptionView.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -19,6 +22,17 @@ namespace {
 constexpr int64_t kRooms[] = {kParlour, kKitchen, kBedroom, kBathroom, kLibrary, kConservatory, kGarden};
 /// The least share of the screen's height that a new floor shows above the option list.
 constexpr float kFloorShownAbove = 0.1f;
+/// The panel's rim, in the canvas's units, inside which the option cards stand.
+constexpr float kPanelRim = 18;
+
+float Area(const Rect& rect) {
+    return std::max(0.0f, rect.width) * std::max(0.0f, rect.height);
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.XMax() <= outer.XMax() + 0.5f &&
+           inner.YMax() <= outer.YMax() + 0.5f;
+}
 
 /// The real game at home, walked through every room's cells in their order, each cell done as soon as its icon shows.
 class RoomInView : public NewPlayerHome {
@@ -154,6 +168,61 @@ TEST_F(RoomInView, AnIconStandsOverItsCellWhereverItShowsWholeClearOfTheHUD) {
         EXPECT_LT(std::abs(icon.Center().y - anchor.y), icon.height * 1.5f)
             << "only another icon moves it, and only off that icon, cell " << cell->Cell()->id;
     });
+}
+
+TEST_F(RoomInView, TheOptionListFramesThePieceBeingChosenAboveItsSheetWithItsCardsInsideThePanel) {
+    int openings = 0;
+    ForEachOffer([&](DeviceShape, const Ref<CellBehaviour>& cell) {
+        const int64_t id = cell->Cell()->id;
+        Player().SetCoins(100000);
+        driver.Run(Concat("cell ", id));
+        driver.Advance(1);
+        ASSERT_TRUE(Home().ActiveDecurseView()) << id;
+        Home().ActiveDecurseView()->Cursed()->Decurse(false);
+        driver.Advance(2);
+        const Ref<GameObject> list = Driver::Find("CellOptionListView");
+        ASSERT_TRUE(list && list->GetComponent<CellOptionListView>()->Controller()) << id;
+        ++openings;
+        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        // The ribbon with the cell's name stands out above the sheet.
+        const Ref<Transform> sheet = Driver::Find("CellOptionListView/Sheet")->GetTransform();
+        float top = ScreenOf(sheet).YMax();
+        for (const Ref<Transform>& part : sheet->Children()) {
+            top = std::max(top, ScreenOf(part).YMax());
+        }
+        // A wall runs out past the camera, where its box has no place on the screen; it fills the room above the sheet.
+        const Rect piece = RoomOnScreen::ScreenBox(*cell->GetActiveObject());
+        if (Area(piece) <= 0) {
+        } else if (Area(piece.Intersection(screen)) <= RoomOnScreen::kSurfaceShare * Area(screen)) {
+            EXPECT_GE(Area(piece.Intersection(screen)), 0.9f * Area(piece)) << "the piece shows whole, cell " << id;
+            const Rect below{0, 0, screen.width, top};
+            EXPECT_LE(Area(piece.Intersection(below)), 0.15f * Area(piece))
+                << "the piece stands above the sheet, cell " << id;
+        } else {
+            const Rect above{0, top, screen.width, screen.height - top};
+            EXPECT_GE(piece.Intersection(above).height, 0.3f * above.height)
+                << "the surface fills a good part of the room above the sheet, cell " << id;
+        }
+        const Ref<RectTransform> panelRect =
+            Driver::Find("CellOptionListView/Sheet/Panel")->GetComponent<RectTransform>();
+        const Rect panel = ScreenOf(panelRect->GetTransform());
+        EXPECT_TRUE(Inside(panel, screen)) << "the panel lies wholly on the screen, cell " << id;
+        const float rim = kPanelRim * panel.width / panelRect->GetRect().width;
+        const Rect inside{panel.x + rim, panel.y + rim, panel.width - 2 * rim, panel.height - 2 * rim};
+        for (const Ref<CellOptionView>& option : list->GetComponent<CellOptionListView>()->Options()) {
+            for (const Ref<Transform>& part :
+                 {option->GetTransform()->Find("Card"), option->GetTransform()->Find("Card/Selected")}) {
+                if (part && part->GetGameObject()->ActiveInHierarchy()) {
+                    EXPECT_TRUE(Inside(ScreenOf(part), inside))
+                        << part->GetGameObject()->Name() << " of option " << option->Id
+                        << " stands inside the panel, cell " << id;
+                }
+            }
+        }
+        list->GetComponent<CellOptionListView>()->Controller()->Hide(true);
+        driver.Advance(1);
+    });
+    EXPECT_EQ(openings, 132) << "every cell of the seven rooms opened at both shapes";
 }
 
 TEST_F(RoomInView, TheOptionListLeavesThePieceBeingChosenInView) {

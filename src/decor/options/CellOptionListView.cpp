@@ -13,9 +13,12 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Bounds.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "messages/content/CellMessage.h"
 #include "services/assets/PrefabLoader.h"
@@ -37,6 +40,23 @@ constexpr float kWideScreenScale = 0.75f;
 constexpr float kCornerMargin = 12;
 constexpr float kClearlyLess = 0.6f;
 constexpr float kSheetGlideRate = 10;
+/// The share of the screen's height kept clear between the framed piece and the sheet or the screen's edges.
+constexpr float kFramingMargin = 0.03f;
+
+/// The room's box around what an object shows; none when it shows nothing.
+std::optional<Bounds> ShownBounds(const GameObject& object) {
+    std::optional<Bounds> joined;
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->Enabled()) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        joined = joined
+                     ? Bounds::FromMinMax(glm::min(joined->Min(), bounds.Min()), glm::max(joined->Max(), bounds.Max()))
+                     : bounds;
+    }
+    return joined;
+}
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) {
@@ -257,6 +277,36 @@ void CellOptionListView::Update() {
 
 void CellOptionListView::LateUpdate() {
     KeepPieceInView();
+    FramePieceAboveSheet();
+}
+
+void CellOptionListView::FramePieceAboveSheet() {
+    const Ref<CellBehaviour> cell = _controller ? _controller->Cell() : Ref<CellBehaviour>();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (_framed || !_background || !cell || !home) {
+        return;
+    }
+    // The ribbon with the cell's name and the close button stand out above the sheet itself.
+    float top = RectUtility::ScreenBounds(*_background).YMax();
+    for (const Ref<Transform>& part : _background->Children()) {
+        if (const Ref<RectTransform> rect = part.As<RectTransform>();
+            rect && part->GetGameObject()->ActiveInHierarchy()) {
+            top = std::max(top, RectUtility::ScreenBounds(*rect).YMax());
+        }
+    }
+    const bool resting = _sheetTop && std::abs(*_sheetTop - top) < 0.5f;
+    _sheetTop = top;
+    const Ref<GameObject> shown = cell->GetActiveObject();
+    const std::optional<Bounds> piece = shown ? ShownBounds(*shown) : std::nullopt;
+    HomeCamera& camera = home->GetHomeCameraRig();
+    if (!resting || !piece || camera.IsBusy()) {
+        return;
+    }
+    const Vec2 screen(Screen::Size());
+    const float margin = kFramingMargin * screen.y;
+    const Rect above{margin, top + margin, screen.x - 2 * margin, screen.y - top - 2 * margin};
+    camera.FrameInArea(*piece, above);
+    _framed = true;
 }
 
 void CellOptionListView::KeepPieceInView() {

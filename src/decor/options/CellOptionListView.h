@@ -53,6 +53,8 @@ private:
     /// On a wide screen the sheet is drawn smaller, and stands in a bottom corner when that hides clearly less of the
     /// piece being chosen than the middle does.
     void KeepPieceInView();
+    /// Once the sheet has come to rest, has the camera frame the piece being chosen in the room above it.
+    void FramePieceAboveSheet();
     void LayOut();
     void ShowPrice();
     bool ShouldForceHide() const;
@@ -64,6 +66,9 @@ private:
     Ref<RectTransform> _background;
     /// Where on a wide screen the sheet glides to, across the bottom.
     std::optional<float> _sheetTargetX;
+    /// The sheet's top on screen in the last frame, and whether the piece has been framed above it.
+    std::optional<float> _sheetTop;
+    bool _framed = false;
     Ref<ScrollRect> _scrollView;
     Ref<GameObject> _layout;
     Ref<GameObject> _container;

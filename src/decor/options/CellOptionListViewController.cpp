@@ -210,6 +210,10 @@ void CellOptionListViewController::OnDismissed() {
     if (std::exchange(_pausedGame, false) && ApplicationController::Instance().IsGameActive()) {
         GameController::Instance().SetPaused(false);
     }
+    // Placing an option lets the list go without leaving the focus; the camera comes back from the framing anyway.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->GetHomeCameraRig().ReleaseFraming({});
+    }
     OnCellOptionListViewHide().Invoke();
 }
 

@@ -7,10 +7,12 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "home/HomeController.h"
+#include "home/camera/AreaFraming.h"
 #include "home/camera/RailCameraControllerSettings.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/rail/UniversalCameraCompute.h"
 #include "render/pipeline/AOPostEffect.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "render/pipeline/RenderSettings.h"
@@ -29,8 +31,6 @@ constexpr float kSlowAnimationSeconds = 1;
 constexpr float kDefaultReturnSeconds = 0.25f;
 /// How deep a touch is projected into the room when the tapped object is too large to frame.
 constexpr float kTouchDepth = 10;
-/// Close enough for the rail camera to tip down over a floor, far enough to keep the room around it.
-constexpr float kLowSurfaceZoom = 0.5f;
 
 void Activate(const Ref<GameObject>& object, bool active) {
     if (object) {
@@ -176,7 +176,7 @@ void HomeCamera::EnableUniversalCamera(bool enable) {
 }
 
 bool HomeCamera::IsBusy() const {
-    return IsAnimating() || (cameraController && cameraController->IsAnimating());
+    return IsAnimating() || _framingRoutine.IsRunning() || (cameraController && cameraController->IsAnimating());
 }
 
 bool HomeCamera::CanFocus() const {
@@ -219,23 +219,83 @@ void HomeCamera::SmartFocusTouch(const Ref<Transform>& target, const Action<>& o
     cameraController->Focus(point, cameraController->GetZoomLevel(area), kFocusSeconds, onComplete);
 }
 
-std::optional<Bounds> HomeCamera::OptionBounds(const Ref<Transform>& target) {
-    const Ref<Transform> option = target ? GetFirstChildStartingWithName(target, "1") : Ref<Transform>();
-    return option ? JoinedBounds(option) : std::nullopt;
+void HomeCamera::FrameInArea(const Bounds& box, const Rect& area) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !camera || IsBusy()) {
+        return;
+    }
+    const Ref<Transform> view = camera->GetTransform();
+    const Pose from = _framedFrom.value_or(Pose{view->Position(), view->Rotation(), camera->fieldOfView});
+    const std::optional<AreaFraming::Pose> to = AreaFraming::Solve(*camera, box, area);
+    if (!to) {
+        return;
+    }
+    _framedFrom = from;
+    EnableUniversalCamera(false);
+    _framingRoutine =
+        home->StartCoroutine(Turn(Ptr<HomeCamera>(this), {view->Position(), to->rotation, to->fieldOfView}, {}));
 }
 
-void HomeCamera::FocusLowSurface(const Ref<Transform>& target, const Action<>& onComplete) {
-    if (!target || !CanFocus()) {
+void HomeCamera::ReleaseFraming(const Action<>& onComplete) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!_framedFrom || !home || !camera) {
+        _framedFrom.reset();
+        onComplete.InvokeIfSet();
         return;
     }
-    const std::optional<Bounds> bounds = OptionBounds(target);
-    if (!bounds) {
-        return;
+    const Pose back = RestingPose(*std::exchange(_framedFrom, std::nullopt));
+    _framingRoutine.Stop();
+    const Action<> resume = BindOwning(Ptr<HomeCamera>(this), [this, onComplete] {
+        EnableUniversalCamera(true);
+        onComplete.InvokeIfSet();
+    });
+    _framingRoutine = home->StartCoroutine(Turn(Ptr<HomeCamera>(this), back, resume));
+}
+
+HomeCamera::Pose HomeCamera::RestingPose(const Pose& left) const {
+    if (!cameraController) {
+        return left;
     }
-    cameraController->Focus(bounds->center, kLowSurfaceZoom, kFocusSeconds, onComplete);
+    ComputeParams params = cameraController->BuildComputeParams();
+    params.zoomLevel = 0;
+    if (!UniversalCameraController::IsPortraitReady()) {
+        params.dragOffsetX = 0;
+        params.dragOffsetY = 0;
+    }
+    const RailCameraTransform rest = UniversalCameraCompute::GetCameraTransformAtOffset(params);
+    cameraController->SetZoomLevel(0);
+    cameraController->SetDragOffsetX(rest.constrainedDragOffsetX);
+    cameraController->SetDragOffsetY(rest.constrainedDragOffsetY);
+    return {rest.position, rest.rotation, UniversalCameraCompute::ComputeCurrentFov(params)};
+}
+
+Routine HomeCamera::Turn(Ptr<HomeCamera> self, Pose to, Action<> onComplete) {
+    const Ref<Camera> camera = self->camera;
+    const Ref<Transform> view = camera->GetTransform();
+    const Pose start{view->Position(), view->Rotation(), camera->fieldOfView};
+    for (float t = 0; t < kFocusSeconds && camera; t += Time::DeltaTime()) {
+        const float x = Clamp01(t / kFocusSeconds);
+        const float s = x * x * (3 - 2 * x);
+        view->SetPosition(start.position + (to.position - start.position) * s);
+        view->SetRotation(Slerp(start.rotation, to.rotation, s));
+        camera->fieldOfView = start.fieldOfView + (to.fieldOfView - start.fieldOfView) * s;
+        RenderSystem::Instance().RestartAutoPause();
+        co_yield NextFrame();
+    }
+    if (camera) {
+        view->SetPosition(to.position);
+        view->SetRotation(to.rotation);
+        camera->fieldOfView = to.fieldOfView;
+    }
+    onComplete.InvokeIfSet();
 }
 
 void HomeCamera::ExitSmartFocus(const Action<>& onComplete) {
+    // Coming back from a framing is the rail's own return as well.
+    if (_framedFrom) {
+        ReleaseFraming(onComplete);
+        return;
+    }
     if (IsBusy()) {
         return;
     }

@@ -29,11 +29,15 @@ public:
     void SmartFocusCTA(const Ref<CellBehaviour>& cell, const Action<>& onComplete);
     /// Frames a tapped cell object, or the touch when the object is too large to frame.
     void SmartFocusTouch(const Ref<Transform>& target, const Action<>& onComplete);
-    /// Frames a floor or another surface low in the room for a sheet that covers the lower part of an upright screen:
-    /// the camera comes in far enough to look down, at the surface's middle.
-    void FocusLowSurface(const Ref<Transform>& target, const Action<>& onComplete);
-    /// The box in the room around a cell object's first option, which the camera frames.
-    static std::optional<Bounds> OptionBounds(const Ref<Transform>& target);
+    /// Turns the camera where it stands, narrowing or widening its view a little, so that the box fills the middle of
+    /// `area`, in pixels from the bottom left: the option list frames the piece being chosen above its sheet so. The
+    /// rail stands aside until the framing is let go.
+    void FrameInArea(const Bounds& box, const Rect& area);
+    /// Eases back from a framing, when one stands, to where the rail rests out of any focus, and gives the camera back
+    /// to the rail; `onComplete` runs after.
+    void ReleaseFraming(const Action<>& onComplete);
+    bool IsFraming() const { return _framedFrom.has_value(); }
+    /// Leaves a framing and the rail camera's focus alike.
     void ExitSmartFocus(const Action<>& onComplete);
     void AnimateTo(Vec3 endPosition, Quat endRotation, bool snapTo, bool slowAnimation, float duration,
                    bool refreshCellsOnCompletion, const Action<>& callback);
@@ -43,7 +47,7 @@ public:
     float GetSmartFocusTargetArea(const Ref<Transform>& transform) const;
     static Ref<Transform> GetFirstChildStartingWithName(const Ref<Transform>& parent, std::string_view name);
     bool IsAnimating() const { return _cameraAnimationRoutine.IsRunning(); }
-    /// A move, a focus or its return is under way, here or on the rail camera.
+    /// A move, a framing, a focus or its return is under way, here or on the rail camera.
     bool IsBusy() const;
     /// Forgets the room's cameras, as when its scene goes.
     void Clear();
@@ -66,6 +70,15 @@ private:
     static Routine Move(Ptr<HomeCamera> self, Vec3 endPosition, Quat endRotation, bool snapTo, bool slowAnimation,
                         float duration, bool refreshCellsOnCompletion, Action<> callback);
     static Routine Defocus(Ptr<HomeCamera> self, Action<> onComplete);
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        float fieldOfView = 60;
+    };
+    /// Where the rail camera comes to rest when it leaves a focus, as its own return would take it; the pose that a
+    /// framing left when there is no rail.
+    Pose RestingPose(const Pose& left) const;
+    static Routine Turn(Ptr<HomeCamera> self, Pose to, Action<> onComplete);
     bool CanFocus() const;
 
     bool _iHasSavedCustomPositionInformation = false;
@@ -73,6 +86,10 @@ private:
     bool _savedSlowAnimation = false;
     float _savedDuration = 0;
     Routine _cameraAnimationRoutine;
+    /// A framing and its return, which, as the rail's own moves do, leave the room's icons and the HUD showing.
+    Routine _framingRoutine;
+    /// The pose that a framing left, to come back to.
+    std::optional<Pose> _framedFrom;
 };
 
 } // namespace velmora

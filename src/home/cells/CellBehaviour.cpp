@@ -9,7 +9,6 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "decor/decurse/DecurseViewController.h"
-#include "decor/decurse/RoomOnScreen.h"
 #include "decor/options/CellOptionListViewController.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
@@ -67,10 +66,6 @@ constexpr std::string_view kTapZoneStrength = "_Color2Strength";
 constexpr int kStockOptions = 3;
 /// The first room shows no more than its stock options.
 constexpr int64_t kFirstRoom = 1;
-/// How long a cell just bought waits for the camera and its option list before it frames itself.
-constexpr float kFrameForListSeconds = 3;
-/// A piece lies flat, as a floor does, when it stands less high than this share of its width and depth.
-constexpr float kFlatShare = 0.1f;
 constexpr std::string_view kCoinIcon = "art/coin_icon";
 constexpr std::string_view kDragImageStem = "home/cta/UI_icon_";
 constexpr std::string_view kCTAImageStem = "home/cta/UI_";
@@ -771,43 +766,6 @@ void CellBehaviour::Decurse(bool ignoreCost) {
     CellOptionListViewController::Present(New<CellOptionListViewController>(this, 0), ignoreCost);
     AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));
     HapticsManager::PlayHaptics("cell_purchased");
-    // The upright screen's list covers its lower part, where a low piece would stay hidden behind it.
-    if (UniversalCameraController::IsPortraitReady()) {
-        _frameForOptionList.Stop();
-        _frameForOptionList = StartCoroutine(FrameForOptionList());
-    }
-}
-
-Routine CellBehaviour::FrameForOptionList() {
-    float waited = 0;
-    const auto camera = [] {
-        const Ref<HomeController> home = HomeController::Instance();
-        return home ? &home->GetHomeCameraRig() : nullptr;
-    };
-    while ((!camera() || camera()->IsBusy() || !_cellOptionListViewShowing) && waited < kFrameForListSeconds) {
-        waited += Time::DeltaTime();
-        co_yield NextFrame();
-    }
-    if (!camera() || camera()->IsBusy() || !_cellOptionListViewShowing) {
-        co_return;
-    }
-    if (IsLowSurface()) {
-        camera()->FocusLowSurface(Ref<Transform>(GetTransform()), {});
-    } else {
-        camera()->SmartFocusTouch(Ref<Transform>(GetTransform()), {});
-    }
-}
-
-bool CellBehaviour::IsLowSurface() const {
-    if (!RoomOnScreen::PiecesOf(*this).empty()) {
-        return false;
-    }
-    const std::optional<Bounds> bounds = HomeCamera::OptionBounds(Ref<Transform>(GetTransform()));
-    if (!bounds) {
-        return false;
-    }
-    const Vec3 size = bounds->Max() - bounds->Min();
-    return size.y < kFlatShare * std::min(size.x, size.z);
 }
 
 void CellBehaviour::CompleteCell(int option, bool ignoreCost) {

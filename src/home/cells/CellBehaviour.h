@@ -166,11 +166,6 @@ private:
     int64_t AbsoluteOffsetCellId() const;
     bool CTAWanted();
     Routine RefreshWhenCameraRests();
-    /// Once the drag dialog's camera has let go, frames the cell just bought as a tap on a finished cell frames it,
-    /// so that the option list below does not hide it.
-    Routine FrameForOptionList();
-    /// What the cell shows is a floor or the like: too large to keep clear of, and lying flat.
-    bool IsLowSurface() const;
 
     std::vector<Ref<GameObject>> _newItems;
     std::vector<Ref<GameObject>> _oldItems;
@@ -205,7 +200,6 @@ private:
     Routine _wipeRoutine;
     Ref<AnimationOverride> animationOverride;
     Routine _refreshWhenCameraRests;
-    Routine _frameForOptionList;
     OrderedMap<int, Vec3> _diyOffsetsForCategories;
     OrderedMap<int, Vec3> _diyOffsetsForExpansions;
     Ref<WindowLightOverride> _lightOverride;
