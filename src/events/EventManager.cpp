@@ -7,6 +7,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Strings.h"
 #include "events/scheduler/EventSchedulerManager.h"
+#include "events/tab/EventsTabGates.h"
 #include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -208,7 +209,7 @@ bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHand
 
 bool EventManager::ShowEventsTabFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (!App::Config().IsEventTab() || user.IsTutorialCompleted(Tutorials::EventsTab) || _eventsTabFTUEActive ||
+    if (!EventsTabGates::IsEventTab() || user.IsTutorialCompleted(Tutorials::EventsTab) || _eventsTabFTUEActive ||
         EventSchedulerManager::Instance().GetActiveEvents().empty()) {
         return false;
     }

@@ -17,6 +17,7 @@
 #include "home/cells/HomeBuilder.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/SceneTransitionFader.h"
+#include "lte/LTEGates.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -72,7 +73,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     AppUser& user = App::User();
     bool flyThrough = revisit && user.IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
                       !ExpansionMessage::IsPVP(expansionId) && !ExpansionMessage::IsGDT(expansionId);
-    if (App::Config().IsDIY() && std::ranges::find(kChairTutorialRooms, expansionId) != std::end(kChairTutorialRooms)) {
+    if (LTEGates::IsDIY() && std::ranges::find(kChairTutorialRooms, expansionId) != std::end(kChairTutorialRooms)) {
         flyThrough = flyThrough && user.IsTutorialCompleted(Tutorials::DIYSelectChair);
     }
     if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {

@@ -11,6 +11,7 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/time/TimeUtils.h"
@@ -135,7 +136,7 @@ bool HomeController::ShowRoomSelectionIfNeeded() {
     if (!_queueRoomSelection) {
         return false;
     }
-    if (App::Config().IsLTERoom() && App::User().LTEExpansionID() > 0) {
+    if (LTEGates::IsLTERoom() && App::User().LTEExpansionID() > 0) {
         return false;
     }
     ShowRoomSelection();

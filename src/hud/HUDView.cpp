@@ -21,6 +21,7 @@
 #include "hud/IHUDIconView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
+#include "lte/LTEGates.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
@@ -290,7 +291,7 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
     } else {
         EndHideAnimation();
     }
-    if (App::Config().IsLTERoom()) {
+    if (LTEGates::IsLTERoom()) {
         SetActiveIfNotNull(_LTESlideIn, false);
     }
     if (hideUI) {

@@ -16,6 +16,7 @@
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/views/ViewPresentationManager.h"
+#include "vip/VIPGates.h"
 #include "vip/VIPManager.h"
 
 namespace velmora {
@@ -110,7 +112,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::High)) {
         return true;
     }
-    if (user.CellCount() < 1 || user.Level() < 2 || !App::Config().IsLTE()) {
+    if (user.CellCount() < 1 || user.Level() < 2 || !LTEGates::IsLTE()) {
         return false;
     }
     if (ShowStage(Stage::Tutorial)) {
@@ -217,10 +219,10 @@ void HUDView::ShowRoomSelection() {
     if (eventRoom == 0 && vipRoom == 0 && !user.IsExpansionDone(user.ExpansionID())) {
         return stay();
     }
-    if (App::Config().IsLTERoom() && eventRoom > 0 && ExpansionMessage::IsLTERoom(eventRoom)) {
+    if (LTEGates::IsLTERoom() && eventRoom > 0 && ExpansionMessage::IsLTERoom(eventRoom)) {
         return ShowEpisodeView(eventRoom, EpisodeViewState::Challenges, false);
     }
-    if (App::Config().IsDIY() && eventRoom > 0 && ExpansionMessage::IsDIY(eventRoom)) {
+    if (LTEGates::IsDIY() && eventRoom > 0 && ExpansionMessage::IsDIY(eventRoom)) {
         return ShowEpisodeView(0, EpisodeViewState::DIY, false);
     }
     if (WasVIPRoom()) {
@@ -232,7 +234,7 @@ void HUDView::ShowRoomSelection() {
 
 bool HUDView::WasVIPRoom() const {
     const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
-    return App::Config().IsVIP() && vip && vip->expansionId > 0 && ExpansionMessage::IsVIP(vip->expansionId);
+    return VIPGates::IsVIP() && vip && vip->expansionId > 0 && ExpansionMessage::IsVIP(vip->expansionId);
 }
 
 } // namespace velmora

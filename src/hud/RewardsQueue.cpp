@@ -7,6 +7,7 @@
 #include "home/doobers/DooberBehaviour.h"
 #include "home/doobers/ImageDooberBehavior.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "lte/LTE.h"
@@ -159,7 +160,7 @@ void RewardsQueue::AddQueued(Kind kind, int yOffset) {
             AddTickets(lte, amount, yOffset);
             sum += amount;
         }
-        if (App::Config().IsLeaderboard() && !App::User().ActiveLeaderboardEvents().empty()) {
+        if (LeaderboardGates::IsLeaderboard() && !App::User().ActiveLeaderboardEvents().empty()) {
             QueueLeaderboardScore(sum);
         }
         return;

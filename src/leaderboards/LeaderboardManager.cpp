@@ -25,6 +25,7 @@
 #include "hud/RewardsQueue.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -36,6 +37,7 @@
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -193,7 +195,7 @@ std::optional<std::vector<std::string>> TrackedPieces(const LevelResult& level) 
 }
 
 int WonPieces(const LevelResult& level) {
-    return App::Config().IsLTE() && !ColoredTileImage().empty() ? level.board.secondaryCollectionItems : 0;
+    return LTEGates::IsLTE() && !ColoredTileImage().empty() ? level.board.secondaryCollectionItems : 0;
 }
 
 std::string PiecesImage(const LevelResult&) {
@@ -224,7 +226,7 @@ bool PointAtFirstTicketsBoard(const Ptr<LeaderboardEventMessage>& event) {
 /// Results of ended boards first, then a newly started board's introduction, then a qualified board's.
 bool ShowHighPriorityPopup(const Action<>& closed, bool portrait) {
     LeaderboardManager& manager = LeaderboardManager::Instance();
-    if (!App::Config().IsLeaderboard()) {
+    if (!LeaderboardGates::IsLeaderboard()) {
         return false;
     }
     for (const Ptr<LeaderboardEventMessage>& event : manager.RecentlyCompletedEvents()) {
@@ -334,7 +336,7 @@ Ptr<LeaderboardEventMessage> LeaderboardManager::GetEvent(int id) const {
 std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::ActiveEvents() const {
     std::vector<Ptr<LeaderboardEventMessage>> events;
     const Ptr<UserStateMessage> user = User();
-    if (!App::Config().IsLeaderboard() || !user) {
+    if (!LeaderboardGates::IsLeaderboard() || !user) {
         return events;
     }
     for (const auto& [id, record] : Records(user->leaderboardsById)) {
@@ -475,7 +477,7 @@ void LeaderboardManager::JoinLeaderboard(const Ptr<LeaderboardEventMessage>& eve
 
 std::vector<Ptr<LeaderboardEventMessage>> LeaderboardManager::RecentlyCompletedEvents() const {
     std::vector<Ptr<LeaderboardEventMessage>> events;
-    if (!App::Config().IsLeaderboard() || !User()) {
+    if (!LeaderboardGates::IsLeaderboard() || !User()) {
         return events;
     }
     for (const auto& [id, record] : Records(User()->leaderboardsById)) {
@@ -567,7 +569,7 @@ void LeaderboardManager::PresentResult(const Ptr<LeaderboardEventMessage>& event
 }
 
 void LeaderboardManager::MarkSeenCompleteFlow(const Ptr<LeaderboardEventMessage>& event) {
-    if (!App::Config().IsLeaderboard() || !event) {
+    if (!LeaderboardGates::IsLeaderboard() || !event) {
         return;
     }
     const std::string group = LeaderboardEvent::GroupKey(*event);
@@ -673,7 +675,7 @@ bool LeaderboardManager::ShowLegacyClaimToasterIfNeeded(const Ref<GameObject>& c
 
 void LeaderboardManager::PruneOldLeaderboards() {
     const Ptr<UserStateMessage> user = User();
-    if (!App::Config().IsLeaderboard() || !user) {
+    if (!LeaderboardGates::IsLeaderboard() || !user) {
         return;
     }
     const int64_t now = TimeUtils::ServerTimeNow();

@@ -14,6 +14,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/GameController.h"
@@ -71,7 +72,7 @@ int CreditTickets(int quantity) {
 }
 
 int WonTickets(const LevelResult& level) {
-    const bool shown = App::Config().IsLTE() && !GameController::Instance().TicketImagePath().empty();
+    const bool shown = LTEGates::IsLTE() && !GameController::Instance().TicketImagePath().empty();
     return shown ? level.board.collectionItems : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "messages/content/ExpansionMessage.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ namespace {
 /// The event's room while the event runs; once it is over the home opens in the latest room, whatever else runs.
 std::optional<int64_t> StartRoom() {
     AppUser& user = App::User();
-    if (!App::Config().IsLTE() || user.LTEExpansionID() <= 0) {
+    if (!LTEGates::IsLTE() || user.LTEExpansionID() <= 0) {
         return std::nullopt;
     }
     const Ptr<LTE> lte = user.GetLTE();

@@ -10,6 +10,7 @@
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "piggybank/PiggyBankGates.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "store/OrderCredits.h"
@@ -54,8 +55,9 @@ const std::pair<PiggyBankTransitionState, const char*> kWinTriggers[] = {
 };
 
 Ptr<PiggyBankEventMessage> ShownBank() {
-    return App::Config().IsPiggyBank() ? PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)
-                                       : nullptr;
+    return PiggyBankGates::IsPiggyBank()
+               ? PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)
+               : nullptr;
 }
 
 void SetText(const Ref<GameObject>& dialog, std::string_view name, const std::string& text) {

@@ -14,6 +14,7 @@
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/BoardWinItems.h"
+#include "sweepstakes/SweepstakesGates.h"
 
 namespace velmora {
 
@@ -90,7 +91,7 @@ CONTRIBUTE(LevelWinRows, 900, "sweepstakes", {.row = "Sweepstakes", .amount = &W
 CONTRIBUTE(BoardWinItems, 200, "sweepstakes", {.place = "sweepstakes", .forLevel = &TicketsForLevel});
 
 bool SweepstakesManager::IsWinnerLTE(const Ptr<ExpansionMessage>& expansion) {
-    return App::Config().IsSweepstakes() && expansion && expansion->lteSeason == "Sweepstakes";
+    return SweepstakesGates::IsSweepstakes() && expansion && expansion->lteSeason == "Sweepstakes";
 }
 
 } // namespace velmora

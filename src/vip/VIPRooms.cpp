@@ -5,6 +5,7 @@
 #include "home/rooms/FeatureRooms.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
+#include "vip/VIPGates.h"
 #include "vip/VIPManager.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ namespace {
 /// The episode's room until it is finished.
 std::optional<int64_t> StartRoom() {
     const int64_t room = VIPManager::Instance().State()->expansionId;
-    if (App::Config().IsVIP() && room >= 1 && !App::User().IsExpansionDone(room)) {
+    if (VIPGates::IsVIP() && room >= 1 && !App::User().IsExpansionDone(room)) {
         return room;
     }
     return std::nullopt;

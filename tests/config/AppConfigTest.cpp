@@ -1,19 +1,36 @@
 #include "app/localization/LocalizationManager.h"
+#include "events/chainrewards/ChainRewardsGates.h"
+#include "events/chest/ChestGates.h"
+#include "events/streakchest/StreakChestGates.h"
+#include "events/survivalstreak/SurvivalStreakGates.h"
+#include "events/tab/EventsTabGates.h"
+#include "leaderboards/LeaderboardGates.h"
+#include "leaderboards/races/RaceGates.h"
+#include "lte/LTEGates.h"
+#include "mastery/MasteryGates.h"
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
+#include "piggybank/PiggyBankGates.h"
+#include "profile/ProfileGates.h"
+#include "pvp/PVPGates.h"
+#include "referral/ReferralGates.h"
+#include "seasonpass/SeasonPassGates.h"
 #include "store/StoreProductMessage.h"
+#include "store/offers/DailyGemPackGates.h"
 #include "support/PlayerFixture.h"
+#include "sweepstakes/SweepstakesGates.h"
+#include "teams/TeamGates.h"
 
 namespace velmora::test {
 namespace {
 
 using AppConfigTest = PlayerFixture;
-using Gate = bool (AppConfig::*)() const;
+using Gate = bool (*)();
 
 bool IsOpen(Gate gate) {
-    return (App::Config().*gate)();
+    return gate();
 }
 
 std::string Id(std::string_view suffix) {
@@ -21,13 +38,19 @@ std::string Id(std::string_view suffix) {
 }
 
 TEST_F(AppConfigTest, GatesOpenAtTheirLevels) {
-    const std::pair<Gate, int> cases[] = {{&AppConfig::IsChainRewards, 20}, {&AppConfig::IsLTE, 21},
-                                          {&AppConfig::IsEventTab, 22},     {&AppConfig::IsSweepstakes, 22},
-                                          {&AppConfig::IsPiggyBank, 26},    {&AppConfig::IsChestEvent, 30},
-                                          {&AppConfig::IsStreakChest, 30},  {&AppConfig::IsSocialReferral, 36},
-                                          {&AppConfig::IsSeasonPass, 41},   {&AppConfig::IsLeaderboard, 42},
-                                          {&AppConfig::IsMastery, 60},      {&AppConfig::IsSurvivalStreak, 65},
-                                          {&AppConfig::IsTeam, 100}};
+    const std::pair<Gate, int> cases[] = {{&ChainRewardsGates::IsChainRewards, 20},
+                                          {&LTEGates::IsLTE, 21},
+                                          {&EventsTabGates::IsEventTab, 22},
+                                          {&SweepstakesGates::IsSweepstakes, 22},
+                                          {&PiggyBankGates::IsPiggyBank, 26},
+                                          {&ChestGates::IsChestEvent, 30},
+                                          {&StreakChestGates::IsStreakChest, 30},
+                                          {&ReferralGates::IsSocialReferral, 36},
+                                          {&SeasonPassGates::IsSeasonPass, 41},
+                                          {&LeaderboardGates::IsLeaderboard, 42},
+                                          {&MasteryGates::IsMastery, 60},
+                                          {&SurvivalStreakGates::IsSurvivalStreak, 65},
+                                          {&TeamGates::IsTeam, 100}};
     for (const auto& [gate, level] : cases) {
         saved->level = level - 1;
         EXPECT_FALSE(IsOpen(gate)) << level;
@@ -37,8 +60,8 @@ TEST_F(AppConfigTest, GatesOpenAtTheirLevels) {
 
     state->userConfig = New<UserConfigMessage>();
     state->userConfig->socialDisabled = true;
-    for (Gate gate :
-         {&AppConfig::IsChainRewards, &AppConfig::IsTeam, &AppConfig::IsMastery, &AppConfig::HasSocialData}) {
+    for (Gate gate : {&ChainRewardsGates::IsChainRewards, &TeamGates::IsTeam, &MasteryGates::IsMastery,
+                      &ProfileGates::HasSocialData}) {
         EXPECT_FALSE(IsOpen(gate));
     }
 }
@@ -46,11 +69,14 @@ TEST_F(AppConfigTest, GatesOpenAtTheirLevels) {
 TEST_F(AppConfigTest, GatesFollowTheLayout) {
     saved->level = 300;
     // One character for each of the modes 1 to 11.
-    const std::pair<Gate, std::string_view> cases[] = {
-        {&AppConfig::IsTotalWins, "xx........."},    {&AppConfig::IsSeasonPass, "xx.xxxxxxxx"},
-        {&AppConfig::IsDailyGemPack, "x...xxxxxxx"}, {&AppConfig::IsSurvivalStreak, "x.....xxxxx"},
-        {&AppConfig::IsTeam, "xx.....xxxx"},         {&AppConfig::IsGDTEnabled, "xx......xxx"},
-        {&AppConfig::IsSweepstakes, "xx.......xx"},  {&AppConfig::IsMastery, "xx........x"}};
+    const std::pair<Gate, std::string_view> cases[] = {{&RaceGates::IsTotalWins, "xx........."},
+                                                       {&SeasonPassGates::IsSeasonPass, "xx.xxxxxxxx"},
+                                                       {&DailyGemPackGates::IsDailyGemPack, "x...xxxxxxx"},
+                                                       {&SurvivalStreakGates::IsSurvivalStreak, "x.....xxxxx"},
+                                                       {&TeamGates::IsTeam, "xx.....xxxx"},
+                                                       {&PVPGates::IsGDTEnabled, "xx......xxx"},
+                                                       {&SweepstakesGates::IsSweepstakes, "xx.......xx"},
+                                                       {&MasteryGates::IsMastery, "xx........x"}};
     for (const auto& [gate, expected] : cases) {
         std::string open;
         for (int mode = 1; mode <= 11; ++mode) {

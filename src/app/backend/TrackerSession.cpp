@@ -19,6 +19,7 @@
 #include "messages/app/ClientEvent.h"
 #include "messages/backend/AccountReplies.h"
 #include "messages/base/Json.h"
+#include "profile/ProfileGates.h"
 #include "services/WireText.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -50,7 +51,7 @@ std::string EncodeSocialData() {
 void AddSession(KorrinRequest& form, bool reportFailure) {
     form.AddField("st", Tracker::SessionToken());
     form.AddField("entries", Tracker::Instance().EncodeEntries());
-    if (!App::Config().HasSocialData()) {
+    if (!ProfileGates::HasSocialData()) {
         return;
     }
     try {

@@ -13,6 +13,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "hud/transfer/TransferAccountDialog.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
@@ -85,7 +86,7 @@ bool SettingsViewController::CanShowProfileButton() {
     if (ShowsProfileOfItsOwn()) {
         return true;
     }
-    return App::Config().IsLeaderboard() || IsProfileNameSet();
+    return LeaderboardGates::IsLeaderboard() || IsProfileNameSet();
 }
 
 // The switch is offered wherever the device can vibrate; what plays then is the haptics experiments' business.

@@ -22,6 +22,7 @@
 #include "services/Hooks.h"
 #include "store/StoreProductMessage.h"
 #include "store/offers/NoForcedAdsManager.h"
+#include "teams/TeamGates.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/images/NGEAssetRegistry.h"
 
@@ -112,7 +113,7 @@ void InstallConfigHooks(ServiceHooks& hooks) {
     hooks.gameStateLoaded = GameState::IsInitialized;
     hooks.wantsPortraitScreen = WantsPortraitScreen;
     hooks.emojiAssetBundle = []() -> std::optional<std::string> {
-        return App::Config().IsEmoji() ? std::optional(AppConfig::EmojiAssetBundle()) : std::nullopt;
+        return TeamGates::IsEmoji() ? std::optional(AppConfig::EmojiAssetBundle()) : std::nullopt;
     };
 }
 

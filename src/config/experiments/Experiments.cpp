@@ -8,9 +8,11 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Random.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/RaceGates.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "leaderboards/races/TotalWinsManager.h"
 #include "messages/app/UserConfigMessage.h"
+#include "seasonpass/SeasonPassGates.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {
@@ -52,16 +54,16 @@ bool IsNewEngine() {
 }
 
 bool QualifiesForTotalWins() {
-    return App::Config().IsTotalWins() && Level() >= TotalWinsManager::MinLevel();
+    return RaceGates::IsTotalWins() && Level() >= TotalWinsManager::MinLevel();
 }
 
 bool QualifiesForInfiniteEnergyBoost() {
-    return App::Config().IsInfiniteEnergyBoost() && Level() >= InfiniteEnergyBoostManager::MinLevel() &&
+    return RaceGates::IsInfiniteEnergyBoost() && Level() >= InfiniteEnergyBoostManager::MinLevel() &&
            ExperimentUtil::IsEN();
 }
 
 bool QualifiesForRoundStreak() {
-    return App::Config().IsRoundStreak() && Level() >= ThreeRoundStreakManager::MinLevel();
+    return RaceGates::IsRoundStreak() && Level() >= ThreeRoundStreakManager::MinLevel();
 }
 
 } // namespace
@@ -188,7 +190,7 @@ bool Experiment803_ThreeRoundStreakCandy::IsUserQualified() const {
 }
 
 bool Experiment807_LevelLoseUpsellSeasonPass::IsUserQualified() const {
-    return App::Config().IsSeasonPass() && IsNewEngine();
+    return SeasonPassGates::IsSeasonPass() && IsNewEngine();
 }
 
 bool Experiment808_LevelLoseUpsellMoreExtraMoves::IsUserQualified() const {

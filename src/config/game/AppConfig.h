@@ -21,9 +21,9 @@ class TeamChestLevelMessage;
 class UserStateMessage;
 struct StoreProductMessage;
 
-/// The compiled-in configuration: feature gates, the product catalogue, reward tables and the server's overrides.
-/// Gates are worked out afresh on every call. Tables are built on first use and shared by all their readers; those that
-/// exist for both puzzle engines answer for the player's.
+/// The compiled-in configuration: the game's own gates, the product catalogue, reward tables and the server's
+/// overrides. Gates are worked out afresh on every call. Tables are built on first use and shared by all their readers;
+/// those that exist for both puzzle engines answer for the player's.
 class AppConfig : public ItemIds, public DeveloperSettings {
 public:
     using PortraitMode = velmora::PortraitMode;
@@ -68,66 +68,22 @@ public:
 
     // Gates that the build fixes.
     bool IsEpisodeBonus() const { return true; }
-    bool IsDeluxeSeasonPass() const { return true; }
-    bool IsChainRewardsEnabled() const { return true; }
-    bool IsDailyBonusEnabled() const { return true; }
     bool IsRemoteUpdateEnabled() const { return true; }
     bool PausePuzzleOnMultiTask() const { return true; }
-    bool ForceOnePartLTE() const { return false; }
     bool IsSunsetEnabled() const { return false; }
     bool IsRoomsBuild() const { return false; }
     bool IsSocialMediaLinksEnabled() const { return false; }
-    bool IsSocialLoginEnabled() const { return false; }
     bool IsContextOverridingBuild() const { return false; }
     bool IsArtTestingBuild() const { return false; }
-    /// Off unless the launch sets FAN_APPRECIATION.
-    bool IsFanAppreciationEnabled() const { return FAN_APPRECIATION(); }
-    bool IsCofEnabled() const { return false; }
 
-    // Gates by level and layout.
+    /// The layout, by which the features' gates go (config/game/Gates.h).
     PortraitMode GetPortraitMode() const;
-    bool IsLTERoom() const;
-    bool IsDIY() const;
-    bool IsDIYCustomOptions() const { return IsDIY(); }
-    bool IsLTE() const { return IsLTERoom() || IsDIY(); }
-    bool IsChestEvent() const;
-    bool IsStreakChest() const;
-    bool IsPiggyBank() const;
-    bool IsFirstWinCoinBonus() const;
-    bool IsChainRewards() const;
-    bool IsEventTabEnabled() const;
-    bool IsEventTab() const;
-    bool IsBoostStreak() const;
-    bool IsSweepstakes() const;
-    bool IsTotalWins() const;
-    bool IsRoundStreak() const;
-    bool IsInfiniteEnergyBoost() const;
-    bool IsDailyGemPack() const;
-    bool IsVIPEnabled() const;
-    bool IsVIP() const;
-    bool IsSurvivalStreakEnabled() const;
-    bool IsSurvivalStreak() const;
-    bool IsSeasonPass() const;
 
     // Gates that the server can close.
     bool IsIAPEnabled() const;
     bool IsSocialEnabled() const;
     /// Needs the settings SUPPORT_DOMAIN and SUPPORT_PLATFORM_ID.
     bool IsSupportDeskEnabled() const;
-    bool IsLeaderboard() const;
-    bool IsTeam() const;
-    bool IsTeamChest() const { return IsTeam(); }
-    bool IsTeamContest() const { return IsTeam(); }
-    bool IsTeamNudge() const { return IsTeam(); }
-    bool IsEmoji() const { return IsTeam(); }
-    bool IsPVPEnabled() const { return IsSocialEnabled(); }
-    bool IsPVP() const;
-    bool IsGDTEnabled() const;
-    bool IsGDT() const;
-    bool IsMasteryEnabled() const;
-    bool IsMastery() const;
-    bool IsSocialReferral() const;
-    bool HasSocialData() const;
     bool IsRewardedVideoEnabled() const;
     bool IsInterstitialConfigured() const;
     bool IsInterstitialEnabled() const;

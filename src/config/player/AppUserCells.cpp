@@ -8,6 +8,7 @@
 #include "core/extensions/ListExtensions.h"
 #include "home/rooms/RoomQueries.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "messages/app/AppStateMessage.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
@@ -236,7 +237,7 @@ int AppUser::Phase() {
 
 void AppUser::RefreshPhase(int64_t expansionId) {
     DropCachesOfReplacedUser();
-    if (App::Config().IsLTE() && LTEExpansionID() > 0) {
+    if (LTEGates::IsLTE() && LTEExpansionID() > 0) {
         expansionId = LTEExpansionID();
     } else if (const int64_t featureRoom = FeatureExpansionID()) {
         expansionId = featureRoom;

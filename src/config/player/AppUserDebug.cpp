@@ -4,14 +4,18 @@
 #include "app/content/AppContext.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
+#include "events/chest/ChestGates.h"
 #include "events/chest/ChestManager.h"
 #include "events/streakchest/StreakChest.h"
+#include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "game/levels/PuzzleManager.h"
 #include "lte/LTEManager.h"
+#include "piggybank/PiggyBankGates.h"
 #include "piggybank/PiggyBankManager.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/UpdateQuestProgress.h"
+#include "sweepstakes/SweepstakesGates.h"
 #include "sweepstakes/SweepstakesManager.h"
 
 namespace velmora {
@@ -31,20 +35,19 @@ void GrantLevelRewards(AppUser& user) {
 }
 
 void AdvanceEvents(int levelWon) {
-    const AppConfig& config = App::Config();
-    if (config.IsChestEvent()) {
+    if (ChestGates::IsChestEvent()) {
         ChestManager::Instance().AdvanceLevel();
     }
-    if (config.IsPiggyBank()) {
+    if (PiggyBankGates::IsPiggyBank()) {
         if (const auto bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
             PiggyBankManager::AddGems(*bank, static_cast<int>(kPiggyBankGemsPerLevel * bank->rewardsMultiplier));
         }
     }
     if (const Ptr<StreakChestEventMessage> chest =
-            config.IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr) {
+            StreakChestGates::IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr) {
         StreakChest::LevelWon(*chest, false);
     }
-    if (config.IsSweepstakes() && SweepstakesManager::Instance().IsActive()) {
+    if (SweepstakesGates::IsSweepstakes() && SweepstakesManager::Instance().IsActive()) {
         SweepstakesManager::Instance().LevelWon(levelWon, false);
     }
 }

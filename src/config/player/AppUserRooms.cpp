@@ -10,13 +10,16 @@
 #include "home/rooms/ExpansionOrderManager.h"
 #include "home/rooms/RoomQueries.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/vip/VIPMessages.h"
+#include "pvp/PVPGates.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"
+#include "vip/VIPGates.h"
 #include "vip/VIPManager.h"
 
 namespace velmora {
@@ -199,7 +202,7 @@ int64_t AppUser::FeatureExpansionID() const {
     if (GDTManager::Instance().CurrentlyInGDTExpansion()) {
         return GDTManager::Instance().State()->expansionId;
     }
-    return App::Config().IsVIP() ? std::max<int64_t>(VIPManager::Instance().State()->expansionId, 0) : 0;
+    return VIPGates::IsVIP() ? std::max<int64_t>(VIPManager::Instance().State()->expansionId, 0) : 0;
 }
 
 int64_t AppUser::ActiveExpansionID() const {
@@ -333,14 +336,13 @@ void AppUser::FixExpansion(int64_t id) {
         return;
     }
     ExpansionCostManager::Instance().FixUpExpansionItemCost(room);
-    const AppConfig& config = App::Config();
-    if (ExpansionMessage::IsLTE(id) && config.IsLTE()) {
+    if (ExpansionMessage::IsLTE(id) && LTEGates::IsLTE()) {
         PatchLimitedTimeCosts(room);
-    } else if (ExpansionMessage::IsPVP(id) && config.IsPVP()) {
+    } else if (ExpansionMessage::IsPVP(id) && PVPGates::IsPVP()) {
         PVPManager::Instance().PatchExpansionItemCost(room);
-    } else if (ExpansionMessage::IsGDT(id) && config.IsGDT()) {
+    } else if (ExpansionMessage::IsGDT(id) && PVPGates::IsGDT()) {
         GDTManager::Instance().PatchExpansionItemCost(room);
-    } else if (ExpansionMessage::IsVIP(id) && config.IsVIP()) {
+    } else if (ExpansionMessage::IsVIP(id) && VIPGates::IsVIP()) {
         VIPManager::Instance().PatchExpansionItemCost(room);
     }
 }

@@ -4,6 +4,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "decor/dailybonus/DailyBonusGates.h"
 #include "decor/dailybonus/DailyBonusView.h"
 #include "engine/core/Time.h"
 #include "messages/app/AppStateMessage.h"
@@ -35,7 +36,7 @@ DailyBonusManager& DailyBonusManager::Instance() {
 
 bool DailyBonusManager::IsEnabled() const {
     AppUser& user = App::User();
-    return App::Config().IsDailyBonusEnabled() && user.Level() >= kMinLevel && user.IsNewPuzzleEngineAndEconomy();
+    return DailyBonusGates::IsDailyBonusEnabled() && user.Level() >= kMinLevel && user.IsNewPuzzleEngineAndEconomy();
 }
 
 const std::vector<std::vector<Ptr<RewardItemMessage>>>& DailyBonusManager::DailyBonusRewardsByDay() {

@@ -8,10 +8,12 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "events/EventManager.h"
 #include "events/booststreak/BoostStreakEvent.h"
+#include "events/booststreak/BoostStreakGates.h"
 #include "events/booststreak/BoostStreakIntroView.h"
 #include "events/booststreak/BoostStreakProgressView.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
+#include "events/tab/EventsTabGates.h"
 #include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HUDView.h"
@@ -34,7 +36,7 @@ Global<BoostStreakManager> instance;
 Global<std::vector<Ptr<BoostStreakEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
-    return result.puzzle->level >= 1 && App::Config().IsBoostStreak() && App::User().ActiveBoostStreakEvent();
+    return result.puzzle->level >= 1 && BoostStreakGates::IsBoostStreak() && App::User().ActiveBoostStreakEvent();
 }
 
 /// The views animate from the stage that the level began at.
@@ -79,7 +81,7 @@ private:
 /// Joins the streak that is due on the way home, and introduces it; while the streak is new to a player with the events
 /// tab, the bottom menu points at the tab instead, which opens on the streak.
 bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
-    if (portrait || !App::Config().IsBoostStreak()) {
+    if (portrait || !BoostStreakGates::IsBoostStreak()) {
         return false;
     }
     BoostStreakManager& streaks = BoostStreakManager::Instance();
@@ -87,7 +89,7 @@ bool StartDueStreak(const Action<>& completionHandler, bool portrait) {
     if (!event) {
         return false;
     }
-    if (!App::Config().IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
+    if (!EventsTabGates::IsEventTab() || App::User().IsTutorialCompleted(Tutorials::BoostStreak) ||
         BoostStreakManager::AlwaysOn()) {
         streaks.PresentInfoDialog(event, false, completionHandler);
         App::User().CompleteTutorial(Tutorials::BoostStreak);
@@ -113,7 +115,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsBoostStreak() && !BoostStreakManager::AlwaysOn()) {
+    if (BoostStreakGates::IsBoostStreak() && !BoostStreakManager::AlwaysOn()) {
         for (const Ptr<BoostStreakEventMessage>& event : BoostStreakManager::BoostStreakEvents()) {
             if (event) {
                 group.push_back(New<BoostStreakTabEvent>(event));
@@ -206,7 +208,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::GetEvent(int id) const {
 
 Ptr<BoostStreakEventMessage> BoostStreakManager::ActiveEvent() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!App::Config().IsBoostStreak() || !user || !user->boostStreak) {
+    if (!BoostStreakGates::IsBoostStreak() || !user || !user->boostStreak) {
         return nullptr;
     }
     const Ptr<BoostStreakEventMessage> event = GetEvent(user->boostStreak->id);
@@ -220,7 +222,7 @@ int BoostStreakManager::StreakLevel() const {
 
 Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!App::Config().IsBoostStreak() || ActiveEvent() || !user || App::User().Level() < MinLevel()) {
+    if (!BoostStreakGates::IsBoostStreak() || ActiveEvent() || !user || App::User().Level() < MinLevel()) {
         return nullptr;
     }
     const Ptr<BoostStreakEventMessage> last = user->boostStreak ? GetEvent(user->boostStreak->id) : nullptr;
@@ -251,7 +253,7 @@ Ptr<BoostStreakEventMessage> BoostStreakManager::StartNextEvent() {
 }
 
 void BoostStreakManager::AdvanceLevel() {
-    const Ptr<BoostStreakEventMessage> event = App::Config().IsBoostStreak() ? ActiveEvent() : nullptr;
+    const Ptr<BoostStreakEventMessage> event = BoostStreakGates::IsBoostStreak() ? ActiveEvent() : nullptr;
     const Ptr<UserBoostStreakEventMessage> record = event ? BoostStreakEvent::UserEvent(*event) : nullptr;
     if (record && record->level < BoostStreakEvent::MaxLevel()) {
         ++record->level;
@@ -260,7 +262,7 @@ void BoostStreakManager::AdvanceLevel() {
 }
 
 void BoostStreakManager::RetreatLevel() {
-    const Ptr<BoostStreakEventMessage> event = App::Config().IsBoostStreak() ? ActiveEvent() : nullptr;
+    const Ptr<BoostStreakEventMessage> event = BoostStreakGates::IsBoostStreak() ? ActiveEvent() : nullptr;
     const Ptr<UserBoostStreakEventMessage> record = event ? BoostStreakEvent::UserEvent(*event) : nullptr;
     if (!record || record->level == 0) {
         return;

@@ -8,6 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
+#include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "home/HomeController.h"
 #include "hud/HUDIcons.h"
@@ -65,13 +66,13 @@ void ChainRewardsHUDView::OnDestroy() {
 
 int ChainRewardsHUDView::Priority() const {
     const bool tutorialDue =
-        !App::User().IsTutorialCompleted(Tutorials::ChainRewards) && App::Config().IsChainRewards();
+        !App::User().IsTutorialCompleted(Tutorials::ChainRewards) && ChainRewardsGates::IsChainRewards();
     return tutorialDue ? High : Normal;
 }
 
 bool ChainRewardsHUDView::Refresh(bool shouldShow) {
     const Ptr<UserChainRewardsEventMessage> record = Chain().UserEvent();
-    if (!shouldShow || !App::Config().IsChainRewards() || !Running(record)) {
+    if (!shouldShow || !ChainRewardsGates::IsChainRewards() || !Running(record)) {
         GetGameObject()->SetActive(false);
         return false;
     }
@@ -119,7 +120,7 @@ bool ChainRewardsHUDView::ShowChainRewardsFTUEIfNeeded() {
     const Ref<ChainRewardsHUDView> icon = Current();
     const Ref<HomeController> home = HomeController::Instance();
     const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!App::Config().IsChainRewards() || !Chain().UserEvent() ||
+    if (!ChainRewardsGates::IsChainRewards() || !Chain().UserEvent() ||
         App::User().IsTutorialCompleted(Tutorials::ChainRewards) || !icon || !hud || !Chain().CanBePurchased()) {
         return false;
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
+#include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsView.h"
 #include "events/rewards/Rewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
@@ -79,7 +80,7 @@ ChainRewardsManager& ChainRewardsManager::Instance() {
 
 Ptr<UserChainRewardsEventMessage> ChainRewardsManager::UserEvent() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    return user && App::Config().IsChainRewards() ? user->chainRewardsEvent : nullptr;
+    return user && ChainRewardsGates::IsChainRewards() ? user->chainRewardsEvent : nullptr;
 }
 
 bool ChainRewardsManager::HasBeenCompleted(const UserChainRewardsEventMessage& eventMessage) {
@@ -130,7 +131,7 @@ void ChainRewardsManager::Reset() {
 }
 
 bool ChainRewardsManager::StartNextEventIfNeeded() {
-    if (!App::Config().IsChainRewards()) {
+    if (!ChainRewardsGates::IsChainRewards()) {
         return false;
     }
     const Ptr<UserConfigMessage> config = App::UserConfig();
@@ -167,7 +168,7 @@ bool ChainRewardsManager::CanBePurchased() {
 }
 
 bool ChainRewardsManager::ShowPopupIfNeeded() {
-    if (!App::Config().IsChainRewards()) {
+    if (!ChainRewardsGates::IsChainRewards()) {
         return false;
     }
     if (StartNextEventIfNeeded()) {
@@ -192,7 +193,7 @@ bool ChainRewardsManager::ShowChainRewardsView() {
 
 void ChainRewardsManager::CompleteFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (!App::Config().IsChainRewards() || user.IsTutorialCompleted(Tutorials::ChainRewards)) {
+    if (!ChainRewardsGates::IsChainRewards() || user.IsTutorialCompleted(Tutorials::ChainRewards)) {
         return;
     }
     user.CompleteTutorial(Tutorials::ChainRewards);

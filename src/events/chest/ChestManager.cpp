@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/chest/ChestEvent.h"
+#include "events/chest/ChestGates.h"
 #include "events/chest/ChestInfoView.h"
 #include "events/chest/ChestProgressView.h"
 #include "events/rewards/EventRewardView.h"
@@ -34,7 +35,7 @@ Global<ChestManager> instance;
 Global<std::vector<Ptr<ChestEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
-    return result.puzzle->level >= 1 && App::Config().IsChestEvent() && App::User().ActiveChestEvent();
+    return result.puzzle->level >= 1 && ChestGates::IsChestEvent() && App::User().ActiveChestEvent();
 }
 
 /// The win screen counts up from the wins that the chest had when the level began.
@@ -56,7 +57,7 @@ void LevelWon(const LevelResult& result) {
 
 /// Starts the chest that is due when the player passes through the events' popups, and introduces it.
 bool StartDueChest(const Action<>& completionHandler, bool portrait) {
-    if (portrait || !App::Config().IsChestEvent()) {
+    if (portrait || !ChestGates::IsChestEvent()) {
         return false;
     }
     const Ptr<ChestEventMessage> event = ChestManager::Instance().StartNextEvent();
@@ -90,7 +91,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsChestEvent()) {
+    if (ChestGates::IsChestEvent()) {
         for (const Ptr<ChestEventMessage>& event : ChestManager::ChestEvents()) {
             if (event && ChestManager::ValidateExperiment(event)) {
                 group.push_back(New<ChestTabEvent>(event));
@@ -195,7 +196,7 @@ Ptr<ChestEventMessage> ChestManager::GetEvent(int id) const {
 
 Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!App::Config().IsChestEvent() || !user || !user->chest) {
+    if (!ChestGates::IsChestEvent() || !user || !user->chest) {
         return nullptr;
     }
     const Ptr<ChestEventMessage> event = GetEvent(user->chest->id);
@@ -204,7 +205,7 @@ Ptr<ChestEventMessage> ChestManager::ActiveEvent() const {
 
 Ptr<ChestEventMessage> ChestManager::StartNextEvent() {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!App::Config().IsChestEvent() || ActiveEvent() || App::User().Level() < MinLevel || !user) {
+    if (!ChestGates::IsChestEvent() || ActiveEvent() || App::User().Level() < MinLevel || !user) {
         return nullptr;
     }
     const Ptr<ChestEventMessage> last = user->chest ? GetEvent(user->chest->id) : nullptr;
@@ -245,7 +246,7 @@ bool ChestManager::ValidateExperiment(const Ptr<ChestEventMessage>& event) {
 void ChestManager::AdvanceLevel() {
     const Ptr<ChestEventMessage> event = ActiveEvent();
     const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
-    if (!App::Config().IsChestEvent() || !record) {
+    if (!ChestGates::IsChestEvent() || !record) {
         return;
     }
     ++record->level;

@@ -8,6 +8,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Global.h"
+#include "events/fanappreciation/FanAppreciationGates.h"
 #include "events/fanappreciation/FanAppreciationView.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
@@ -74,7 +75,7 @@ FanAppreciationManager& FanAppreciationManager::Instance() {
 FanAppreciationManager::FanAppreciationManager() : _eventList(BuildEventList()) {}
 
 std::optional<FanAppreciationMessage> FanAppreciationManager::NextEvent() const {
-    if (!App::Config().IsFanAppreciationEnabled()) {
+    if (!FanAppreciationGates::IsFanAppreciationEnabled()) {
         return std::nullopt;
     }
     const int level = App::User().Level();

@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
+#include "events/firstwin/FirstWinGates.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
@@ -57,7 +58,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsFirstWinCoinBonus() && !FirstWinCoinBonusManager::AlwaysOn()) {
+    if (FirstWinGates::IsFirstWinCoinBonus() && !FirstWinCoinBonusManager::AlwaysOn()) {
         for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusManager::FirstWinCoinBonusEvents()) {
             if (event) {
                 group.push_back(New<CoinBonusTabEvent>(event));
@@ -75,7 +76,7 @@ FirstWinCoinBonusManager& FirstWinCoinBonusManager::Instance() {
 
 bool FirstWinCoinBonusManager::AlwaysOn() {
     const int revenue = App::User().TotalRevenue();
-    return App::Config().IsFirstWinCoinBonus() &&
+    return FirstWinGates::IsFirstWinCoinBonus() &&
            (revenue <= kMaxRevenueOfSpareSpenders || revenue >= kMinRevenueOfBigSpenders);
 }
 
@@ -84,7 +85,7 @@ std::vector<Ptr<FirstWinCoinBonusEventMessage>>& FirstWinCoinBonusManager::First
 }
 
 Ptr<FirstWinCoinBonusEventMessage> FirstWinCoinBonusManager::GetActiveFirstWinCoinBonusEvent() const {
-    if (!App::Config().IsFirstWinCoinBonus()) {
+    if (!FirstWinGates::IsFirstWinCoinBonus()) {
         return nullptr;
     }
     for (const Ptr<FirstWinCoinBonusEventMessage>& event : FirstWinCoinBonusEvents()) {

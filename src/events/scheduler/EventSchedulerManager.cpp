@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/teamchest/TeamChestManager.h"
+#include "leaderboards/races/RaceGates.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/events/ChestMessages.h"
@@ -111,16 +112,16 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardColor(const Entry& entry) {
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardTotalWins(const Entry& entry) {
-    return Race(entry, App::Config().IsTotalWins(), AppConfig::LeaderboardTotalWinsRewards(), OpenQualification());
+    return Race(entry, RaceGates::IsTotalWins(), AppConfig::LeaderboardTotalWinsRewards(), OpenQualification());
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardRoundStreak(const Entry& entry) {
-    return Race(entry, App::Config().IsRoundStreak(), AppConfig::LeaderboardRoundStreakRewards(), OpenQualification());
+    return Race(entry, RaceGates::IsRoundStreak(), AppConfig::LeaderboardRoundStreakRewards(), OpenQualification());
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardInfiniteEnergyBoost(const Entry& entry) {
     std::vector<Ptr<RewardItemMessage>> items{New<RewardItemMessage>(AppConfig::UnlimitedLives1HourItemId, 1)};
-    return Race(entry, App::Config().IsInfiniteEnergyBoost(), AppConfig::LeaderboardInfiniteEnergyBoostRewards(),
+    return Race(entry, RaceGates::IsInfiniteEnergyBoost(), AppConfig::LeaderboardInfiniteEnergyBoostRewards(),
                 OpenQualification(std::move(items)));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
@@ -101,7 +102,7 @@ bool StreakChestButton::CanShow() const {
 
 bool StreakChestButton::Refresh(bool shouldShow) {
     _streakChestEvent =
-        App::Config().IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
+        StreakChestGates::IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
     const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
     if (!shouldShow || !record || !CanShow()) {
         SetActiveIfNotNull(_buttonObject, false);
@@ -133,7 +134,7 @@ void StreakChestButton::EnableButtons() {
 
 void StreakChestButton::Setup() {
     _streakChestEvent =
-        App::Config().IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
+        StreakChestGates::IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr;
     const Ptr<UserStreakChestMessage> record = RecordOf(_streakChestEvent);
     _initialized = true;
     if (!record || !CanShow()) {
@@ -211,7 +212,7 @@ Routine StreakChestButton::SaleTimer() {
 }
 
 void StreakChestButton::OnButtonPressed() {
-    if (!App::Config().IsStreakChest()) {
+    if (!StreakChestGates::IsStreakChest()) {
         return;
     }
     if (!App::User().IsTutorialCompleted(Tutorials::StreakChestButton)) {
@@ -239,13 +240,13 @@ CONTRIBUTE(HUDIcons, 1200, "streak chest",
             .rightRail = true,
             .pause =
                 [] {
-                    if (App::Config().IsStreakChest() && StreakChestButton::Current()) {
+                    if (StreakChestGates::IsStreakChest() && StreakChestButton::Current()) {
                         StreakChestButton::PauseAnimation();
                     }
                 },
             .resume =
                 [] {
-                    if (App::Config().IsStreakChest() && StreakChestButton::Current()) {
+                    if (StreakChestGates::IsStreakChest() && StreakChestButton::Current()) {
                         StreakChestButton::ResumeAnimation();
                     }
                 }});

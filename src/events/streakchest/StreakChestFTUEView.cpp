@@ -9,7 +9,9 @@
 #include "engine/core/Global.h"
 #include "events/streakchest/StreakChestButton.h"
 #include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
+#include "events/tab/EventsTabGates.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -80,15 +82,15 @@ bool IsStreakChestFTUEActive() {
 }
 
 bool ShowStreakChestTutorialIfNeeded() {
-    if (App::Config().IsArtTestingBuild() || !App::Config().IsStreakChest()) {
+    if (App::Config().IsArtTestingBuild() || !StreakChestGates::IsStreakChest()) {
         return false;
     }
     const Ptr<StreakChestEventMessage> event = StreakChestManager::Instance().GetActiveStreakChestEvent();
-    return App::Config().IsEventTab() ? ShowInTheEventsTab(event) : ShowOnTheButton(event);
+    return EventsTabGates::IsEventTab() ? ShowInTheEventsTab(event) : ShowOnTheButton(event);
 }
 
 void ShowStreakChest() {
-    if (!App::Config().IsStreakChest()) {
+    if (!StreakChestGates::IsStreakChest()) {
         return;
     }
     if (const Ref<StreakChestButton> button = StreakChestButton::Current()) {

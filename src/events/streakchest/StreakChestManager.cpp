@@ -12,6 +12,7 @@
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestProgressView.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
@@ -141,7 +142,7 @@ Ptr<IEventsTabEvent> ActiveTabEvent() {
 
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<Ptr<IEventsTabEvent>> group;
-    if (App::Config().IsStreakChest()) {
+    if (StreakChestGates::IsStreakChest()) {
         for (const Ptr<StreakChestEventMessage>& event : StreakChestManager::StreakChestEvents()) {
             if (StreakChestManager::ValidateExperiment(event)) {
                 group.push_back(New<StreakChestTabEvent>(event));
@@ -171,7 +172,7 @@ Ptr<StreakChestEventMessage> StreakChestManager::GetStreakChestEvent(int eventId
 }
 
 Ptr<StreakChestEventMessage> StreakChestManager::GetActiveStreakChestEvent() {
-    if (!App::Config().IsStreakChest()) {
+    if (!StreakChestGates::IsStreakChest()) {
         return nullptr;
     }
     const int64_t now = TimeUtils::ServerTimeNow();
@@ -238,7 +239,7 @@ Ptr<UserStreakChestMessage> StreakChestManager::UserStreakChest(int streakChestI
 
 std::vector<Ptr<EntryJson>> StreakChestManager::EncodeEntries() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!App::Config().IsStreakChest() || !user || !user->streakChest) {
+    if (!StreakChestGates::IsStreakChest() || !user || !user->streakChest) {
         return {};
     }
     const UserStreakChestMessage& record = *user->streakChest;

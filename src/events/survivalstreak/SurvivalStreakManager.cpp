@@ -10,6 +10,7 @@
 #include "events/rewards/Rewards.h"
 #include "events/survivalstreak/SurvivalStreakAPI.h"
 #include "events/survivalstreak/SurvivalStreakExtensions.h"
+#include "events/survivalstreak/SurvivalStreakGates.h"
 #include "events/survivalstreak/SurvivalStreakPopupView.h"
 #include "events/survivalstreak/SurvivalStreakView.h"
 #include "messages/app/AppStateMessage.h"
@@ -116,7 +117,7 @@ Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::FindActiveEvent() const {
     if (_gateClosedFrame == Time::FrameCount()) {
         return nullptr;
     }
-    if (!App::Config().IsSurvivalStreak()) {
+    if (!SurvivalStreakGates::IsSurvivalStreak()) {
         _gateClosedFrame = Time::FrameCount();
         return nullptr;
     }

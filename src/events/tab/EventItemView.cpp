@@ -15,6 +15,7 @@
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestDialogView.h"
+#include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
@@ -165,7 +166,7 @@ void StreakChestEventItemView::Configure() {
 }
 
 void StreakChestEventItemView::OnEnterPressed() {
-    if (!App::Config().IsStreakChest()) {
+    if (!StreakChestGates::IsStreakChest()) {
         return;
     }
     CloseTab();

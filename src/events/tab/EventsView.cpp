@@ -14,6 +14,7 @@
 #include "events/EventManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/tab/EventItemView.h"
+#include "events/tab/EventsTabGates.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
@@ -85,7 +86,7 @@ void EventsView::PointAtFromHome() {
 }
 
 bool EventsView::CanShow() {
-    return App::Config().IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
+    return EventsTabGates::IsEventTab() && App::User().IsTutorialCompleted(Tutorials::EventsTab);
 }
 
 bool EventsView::IsOpen() {

@@ -20,6 +20,7 @@
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
+#include "lte/LTEGates.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
@@ -376,7 +377,7 @@ void LevelLoseUpsellView::Invoke() {
 
 std::optional<std::vector<std::string>>
 LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& controller) {
-    if (!App::Config().IsLTE()) {
+    if (!LTEGates::IsLTE()) {
         return std::nullopt;
     }
     const LevelResult level{controller.puzzle, GameController::Instance().State()};

@@ -9,6 +9,7 @@
 #include "events/rewards/Rewards.h"
 #include "game/levels/PuzzleColorReplacer.h"
 #include "game/levels/PuzzleItems.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -43,7 +44,7 @@ Ptr<PuzzleMessage> PuzzleManager::GetPuzzle() {
     }
     puzzle->lteID = 0;
     puzzle->level = App::User().Level();
-    if (!App::Config().IsLeaderboard()) {
+    if (!LeaderboardGates::IsLeaderboard()) {
         return puzzle;
     }
     for (const Ptr<LeaderboardEventMessage>& event : App::User().ActiveLeaderboardEvents()) {

@@ -22,6 +22,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/CoreRenderer.h"
@@ -366,11 +367,11 @@ Ref<EpisodeCellView> EpisodeView::ReloadFeatureTab() {
 }
 
 bool EpisodeView::CanShowChallenges() {
-    return App::Config().IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
+    return LTEGates::IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
 }
 
 bool EpisodeView::CanShowDIY() {
-    return App::Config().IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
+    return LTEGates::IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
 }
 
 bool EpisodeView::ShouldShowFeaturePreviews() {
@@ -493,11 +494,11 @@ void EpisodeView::Update() {
 
 void EpisodeView::RunPeriodicChecks() {
     LTEManager& events = LTEManager::Instance();
-    if (IsLTE() && App::Config().IsLTERoom() && _lteActive && !events.ActiveLTERoom()) {
+    if (IsLTE() && LTEGates::IsLTERoom() && _lteActive && !events.ActiveLTERoom()) {
         _lteActive = false;
         return ReloadData();
     }
-    if (!IsDIY() || !App::Config().IsDIY()) {
+    if (!IsDIY() || !LTEGates::IsDIY()) {
         return;
     }
     if ((events.ActiveDIY() != nullptr) != _diyActive) {

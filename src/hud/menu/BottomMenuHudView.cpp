@@ -19,6 +19,7 @@
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuScreens.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/behaviours/SpotlightShade.h"
@@ -483,8 +484,8 @@ void BottomMenuHudView::ShowLTETooltip() {
     _hideTooltipRoutine = StartCoroutine(HideTooltipAfterDelay());
     _lteTooltip->SetActive(true);
     if (_lteTooltipText) {
-        _lteTooltipText->SetText(App::Config().IsLTERoom() ? Localize("EPISODE:COMING_SOON_EXCLAIM")
-                                                           : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", kChallengesLevel));
+        _lteTooltipText->SetText(LTEGates::IsLTERoom() ? Localize("EPISODE:COMING_SOON_EXCLAIM")
+                                                       : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", kChallengesLevel));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostPuzzleCounter.h"
+#include "leaderboards/races/RaceGates.h"
 #include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/infiniteenergy/InfiniteEnergyBoostPanels.h"
 #include "leaderboards/views/PlayerOnBoard.h"
@@ -100,7 +101,7 @@ int InfiniteEnergyBoostManager::MinLevel() {
 }
 
 bool InfiniteEnergyBoostManager::IsEnabled() const {
-    return App::Config().IsInfiniteEnergyBoost();
+    return RaceGates::IsInfiniteEnergyBoost();
 }
 
 void InfiniteEnergyBoostManager::HandleGameWon(int score) {

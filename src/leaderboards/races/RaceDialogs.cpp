@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "core/themes/ThemedObject.h"
 #include "home/HomeController.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/races/RaceManager.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -14,7 +15,7 @@
 namespace velmora {
 
 void RaceInfoView::Present(const std::string& templatePath, const Action<>& callback) {
-    if (!App::Config().IsLeaderboard()) {
+    if (!LeaderboardGates::IsLeaderboard()) {
         return;
     }
     BasicDialogViewController<RaceInfoView>::Present(templatePath,

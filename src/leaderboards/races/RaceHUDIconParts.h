@@ -8,6 +8,7 @@
 #include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/RaceHUDIconView.h"
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
@@ -119,7 +120,7 @@ bool RaceHUDIcon<Icon, Parts>::ShowTutorial() {
     auto& shown = detail::ShownOnHUD<Icon, Parts>();
     RaceManager& race = Parts::Manager::Instance();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!race.IsEnabled() || !App::Config().IsLeaderboard() || race.IsTutorialCompleted() || !shown.icon ||
+    if (!race.IsEnabled() || !LeaderboardGates::IsLeaderboard() || race.IsTutorialCompleted() || !shown.icon ||
         !shown.icon->ActiveEvent() || !shown.icon->GetGameObject()->ActiveInHierarchy() || !hud || shown.tutorial) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "events/EventManager.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -25,7 +26,7 @@ constexpr float kFlyInSeconds = 3;
 } // namespace
 
 bool RaceHUDIconView::Refresh(bool shouldShow) {
-    if (!shouldShow || !App::Config().IsLeaderboard() || !Race().IsEnabled()) {
+    if (!shouldShow || !LeaderboardGates::IsLeaderboard() || !Race().IsEnabled()) {
         _activeEvent = nullptr;
         _currencyAnimationInProgress = false;
         GetGameObject()->SetActive(false);

@@ -10,6 +10,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -86,7 +87,7 @@ bool RaceManager::IsTutorialCompleted() const {
 
 bool RaceManager::CompleteFTUEIfNeeded() {
     AppUser& user = App::User();
-    if (!IsEnabled() || !App::Config().IsLeaderboard() || user.IsTutorialCompleted(_kind.tutorial)) {
+    if (!IsEnabled() || !LeaderboardGates::IsLeaderboard() || user.IsTutorialCompleted(_kind.tutorial)) {
         return false;
     }
     user.CompleteTutorial(_kind.tutorial);

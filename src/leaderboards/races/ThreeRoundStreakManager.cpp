@@ -10,6 +10,7 @@
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/RaceGates.h"
 #include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/threeroundstreak/ThreeRoundStreakLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -74,7 +75,7 @@ EventRewardBoxType ThreeRoundStreakManager::GetRewardBoxType(int round) {
 }
 
 bool ThreeRoundStreakManager::IsEnabled() const {
-    return App::Config().IsRoundStreak();
+    return RaceGates::IsRoundStreak();
 }
 
 int ThreeRoundStreakManager::MaxScore(const UserLeaderboardEventMessage* record) const {

@@ -9,6 +9,7 @@
 #include "game/dialogs/LevelStartPanels.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "leaderboards/races/RaceGates.h"
 #include "leaderboards/races/RaceLevelStartPanels.h"
 #include "leaderboards/races/totalwins/TotalWinsLevelStartPanels.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -52,7 +53,7 @@ int TotalWinsManager::MinLevel() {
 }
 
 bool TotalWinsManager::IsEnabled() const {
-    return App::Config().IsTotalWins();
+    return RaceGates::IsTotalWins();
 }
 
 Ptr<UserLeaderboardEventMessage>

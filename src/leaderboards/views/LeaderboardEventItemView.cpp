@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -73,7 +74,7 @@ bool GroupIsRunning(const std::string& groupKey) {
 std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     std::vector<std::vector<Ptr<IEventsTabEvent>>> groups;
     // Boards to come are listed only to a player whom the boards are open to.
-    if (!App::Config().IsLeaderboard()) {
+    if (!LeaderboardGates::IsLeaderboard()) {
         return groups;
     }
     for (const LeaderboardMetaData& kind : LeaderboardMetaData::LookUp()) {

@@ -12,6 +12,7 @@
 #include "hud/HUDIcons.h"
 #include "hud/RewardsQueue.h"
 #include "leaderboards/LeaderboardEvent.h"
+#include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -46,7 +47,7 @@ bool IsLegacy(const LeaderboardEventMessage& event) {
 } // namespace
 
 bool LeaderboardHUDView::Refresh(bool shouldShow) {
-    if (!shouldShow || !App::Config().IsLeaderboard()) {
+    if (!shouldShow || !LeaderboardGates::IsLeaderboard()) {
         _activeEvent = nullptr;
         GetGameObject()->SetActive(false);
         return false;

@@ -11,6 +11,7 @@
 #include "hud/HUDIcons.h"
 #include "messages/store/OfferMessages.h"
 #include "store/StoreManagerCombined.h"
+#include "store/offers/DailyGemPackGates.h"
 #include "store/offers/DailyGemPackManager.h"
 #include "store/offers/DailyGemPackView.h"
 #include "ui/text/fonts/FontController.h"
@@ -44,7 +45,7 @@ void DailyGemPackButton::OnDestroy() {
 
 bool DailyGemPackButton::Refresh(bool shouldShow) {
     const Ptr<UserDailyGemPackMessage> pack =
-        App::Config().IsDailyGemPack() ? DailyGemPackManager::Instance().GetUserDailyGemPack() : nullptr;
+        DailyGemPackGates::IsDailyGemPack() ? DailyGemPackManager::Instance().GetUserDailyGemPack() : nullptr;
     const Ptr<DailyGemPackMessage> offer = pack ? DailyGemPackManager::GDP(*pack) : nullptr;
     if (!shouldShow || !offer) {
         SetActiveIfNotNull(_buttonObject, false);
@@ -79,7 +80,7 @@ void DailyGemPackButton::UpdateGemAmount(const Ptr<UserDailyGemPackMessage>& pac
 }
 
 void DailyGemPackButton::OnButtonPressed() {
-    if (!App::Config().IsDailyGemPack()) {
+    if (!DailyGemPackGates::IsDailyGemPack()) {
         return;
     }
     const bool firstPress = !App::User().IsTutorialCompleted(Tutorials::DailyGemPack);

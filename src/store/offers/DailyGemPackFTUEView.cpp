@@ -12,6 +12,7 @@
 #include "hud/HomePopups.h"
 #include "messages/store/OfferMessages.h"
 #include "store/offers/DailyGemPackButton.h"
+#include "store/offers/DailyGemPackGates.h"
 #include "store/offers/DailyGemPackManager.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
@@ -49,7 +50,7 @@ bool IsDailyGemPackFTUEActive() {
 bool ShowDailyGemPackTutorialIfNeeded() {
     const Ref<DailyGemPackButton> button = DailyGemPackButton::Current();
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (App::Config().IsArtTestingBuild() || !App::Config().IsDailyGemPack() ||
+    if (App::Config().IsArtTestingBuild() || !DailyGemPackGates::IsDailyGemPack() ||
         App::User().IsTutorialCompleted(Tutorials::DailyGemPack) || !button || !button->ButtonObject() ||
         !button->ButtonObject()->ActiveInHierarchy() || !hud || !CanBeBought() || IsDailyGemPackFTUEActive()) {
         return false;
@@ -66,7 +67,7 @@ bool ShowDailyGemPackTutorialIfNeeded() {
 }
 
 void ShowDailyGemPack() {
-    if (!App::Config().IsDailyGemPack()) {
+    if (!DailyGemPackGates::IsDailyGemPack()) {
         return;
     }
     if (const Ref<DailyGemPackButton> button = DailyGemPackButton::Current()) {

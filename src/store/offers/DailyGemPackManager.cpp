@@ -19,6 +19,7 @@
 #include "store/OrderCredits.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
+#include "store/offers/DailyGemPackGates.h"
 #include "store/offers/DailyGemPackView.h"
 
 namespace velmora {
@@ -107,7 +108,7 @@ int64_t DailyGemPackManager::TimeToNextCollection(const UserDailyGemPackMessage&
 
 Ptr<DailyGemPackMessage> DailyGemPackManager::NextDailyGemPack() const {
     const AppConfig& config = App::Config();
-    if (!config.IsDailyGemPack() || !config.IsIAPEnabled() || App::User().Level() < MinLevel) {
+    if (!DailyGemPackGates::IsDailyGemPack() || !config.IsIAPEnabled() || App::User().Level() < MinLevel) {
         return nullptr;
     }
     return App::Config().GetDailyGemPack(SmallStandardDailyGemPackID);
@@ -115,7 +116,7 @@ Ptr<DailyGemPackMessage> DailyGemPackManager::NextDailyGemPack() const {
 
 Ptr<UserDailyGemPackMessage> DailyGemPackManager::GetUserDailyGemPack() {
     const Ptr<UserStateMessage> user = User();
-    if (!user || !App::Config().IsDailyGemPack()) {
+    if (!user || !DailyGemPackGates::IsDailyGemPack()) {
         return nullptr;
     }
     const Ptr<UserDailyGemPackMessage> old = user->dailyGemPack;

@@ -7,6 +7,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
+#include "config/game/ConfigGateSlots.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
@@ -255,6 +256,8 @@ void ThankForNoForcedAds(const std::string& productId, const std::string& origin
 CONTRIBUTE(InterstitialFollowUps, 100, "no forced ads", {.follow = [](bool adShown, const Action<>& then) {
                NoForcedAdsManager::Instance().ShowPopupIfNeeded(adShown, then);
            }});
+CONTRIBUTE(InterstitialVetoes, 100, "no forced ads",
+           {.closes = [] { return NoForcedAdsManager::Instance().IsPurchased(); }});
 CONTRIBUTE(OrderCredits, 600, "no forced ads",
            {.kind = StoreProductType::NoForcedAds, .credit = &CreditNoForcedAds, .thank = &ThankForNoForcedAds});
 

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
+#include "config/game/ConfigGateSlots.h"
+#include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
@@ -292,5 +294,8 @@ Routine RoomScreenshotsManager::Run(Config config, Action<> willTakeScreenshot, 
     }
     progressCallback.InvokeIfSet(total, total, "Done!");
 }
+
+CONTRIBUTE(BundleManagementNeeds, 100, "room screenshots",
+           {.needs = [] { return RoomScreenshotsManager::Instance().IsRunning(); }});
 
 } // namespace velmora

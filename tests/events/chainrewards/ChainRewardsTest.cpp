@@ -1,3 +1,4 @@
+#include "events/chainrewards/ChainRewardsGates.h"
 #include "events/chainrewards/ChainRewardsManager.h"
 
 #include "config/experiments/Experiments.h"
@@ -71,12 +72,12 @@ TEST_F(ChainRewardsTest, TheServersModeStartsChainsKeepsThemOrSwitchesThemOff) {
         } else {
             App::State()->userConfig = nullptr;
         }
-        EXPECT_EQ(App::Config().IsChainRewards(), c.enabled);
+        EXPECT_EQ(ChainRewardsGates::IsChainRewards(), c.enabled);
         EXPECT_EQ(Chain().StartNextEventIfNeeded(), c.starts);
         App::State()->userConfig = config;
     }
     Saved().level = ChainRewardsManager::kMinLevel - 1;
-    EXPECT_FALSE(App::Config().IsChainRewards()) << "below its level";
+    EXPECT_FALSE(ChainRewardsGates::IsChainRewards()) << "below its level";
     Saved().level = ChainRewardsManager::kMinLevel;
     App::State()->userConfig->chainRewardsEnabledMode = 2;
     ASSERT_TRUE(Chain().StartNextEventIfNeeded());

@@ -1,0 +1,20 @@
+#include "events/booststreak/BoostStreakGates.h"
+
+#include "app/App.h"
+#include "config/game/Gates.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "events/booststreak/BoostStreakManager.h"
+#include "puzzle/control/PuzzleConfig.h"
+
+namespace velmora::BoostStreakGates {
+
+bool IsBoostStreak() {
+    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+        return Gates::HasReached(BoostStreakManager::MinLevel());
+    }
+    const int wins = GetValueOrDefault(App::User().User()->gamesWonPerRuleset, int(PuzzleConfig::DefaultRuleset()));
+    return wins >= BoostStreakManager::MinLevel() - 1;
+}
+
+} // namespace velmora::BoostStreakGates

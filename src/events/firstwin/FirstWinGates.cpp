@@ -1,0 +1,19 @@
+#include "events/firstwin/FirstWinGates.h"
+
+#include "app/App.h"
+#include "config/game/Gates.h"
+#include "config/player/AppUser.h"
+
+namespace velmora::FirstWinGates {
+
+namespace {
+
+constexpr int kFirstWinCoinBonusLevel = 66;
+
+} // namespace
+
+bool IsFirstWinCoinBonus() {
+    return !App::User().IsNewPuzzleEngineAndEconomy() && Gates::HasReached(kFirstWinCoinBonusLevel);
+}
+
+} // namespace velmora::FirstWinGates

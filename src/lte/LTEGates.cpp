@@ -1,0 +1,28 @@
+#include "lte/LTEGates.h"
+
+#include "app/App.h"
+#include "config/game/Gates.h"
+#include "config/player/AppUser.h"
+
+namespace velmora::LTEGates {
+
+namespace {
+
+constexpr int kLimitedTimeRoomLevel = 21;
+constexpr int64_t kFirstDIYRoom = 2001;
+
+} // namespace
+
+bool IsLTERoom() {
+    return Gates::HasReached(kLimitedTimeRoomLevel);
+}
+
+bool IsDIY() {
+    return App::User().HasExpansion(kFirstDIYRoom) || Gates::HasReached(kLimitedTimeRoomLevel);
+}
+
+bool IsLTE() {
+    return IsLTERoom() || IsDIY();
+}
+
+} // namespace velmora::LTEGates

@@ -1,0 +1,19 @@
+#include "teams/TeamGates.h"
+
+#include "app/App.h"
+#include "config/game/AppConfig.h"
+#include "config/game/Gates.h"
+#include "teams/TeamManager.h"
+
+namespace velmora::TeamGates {
+
+bool IsTeam() {
+    return App::Config().IsSocialEnabled() && Gates::LayoutHasFeatureOf(PortraitMode::V2_5) &&
+           TeamManager::Instance().IsEligibleForPreview();
+}
+
+bool IsEmoji() {
+    return IsTeam();
+}
+
+} // namespace velmora::TeamGates

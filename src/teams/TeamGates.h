@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velmora {
+
+/// When the teams, and the team chat's emoji, are open to the player.
+namespace TeamGates {
+
+/// Never while the server has closed social features.
+bool IsTeam();
+bool IsEmoji();
+
+} // namespace TeamGates
+
+} // namespace velmora
