@@ -16,4 +16,8 @@ bool IsEmoji() {
     return IsTeam();
 }
 
+bool IsTeamNudge() {
+    return IsTeam();
+}
+
 } // namespace velmora::TeamGates

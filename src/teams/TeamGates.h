@@ -8,6 +8,8 @@ namespace TeamGates {
 /// Never while the server has closed social features.
 bool IsTeam();
 bool IsEmoji();
+/// Nudging team mates to start a contest.
+bool IsTeamNudge();
 
 } // namespace TeamGates
 

@@ -12,6 +12,7 @@
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 
 namespace velmora {
@@ -89,7 +90,7 @@ bool CanStartContest(const TeamProfileJson& team) {
 }
 
 bool CanNudge(const TeamProfileJson& team) {
-    return App::Config().IsTeamNudge() && CanStartContest(team);
+    return TeamGates::IsTeamNudge() && CanStartContest(team);
 }
 
 bool CanJoin(const TeamProfileJson& team) {
