@@ -6,6 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/PuzzleLevelTest.h"
 #include "puzzle/TestBoard.h"
@@ -23,6 +24,7 @@
 #include "puzzle/tutorial/TutorialComponentDialog.h"
 #include "puzzle/tutorial/TutorialStep.h"
 #include "puzzle/tutorial/TutorialSwapHand.h"
+#include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -282,6 +284,28 @@ TEST_F(TutorialTest, TheFirstLevelTeachesTheFirstSwapAndIsWonByTouch) {
     EXPECT_FALSE(Game().InTutorial());
     puzzle.PlayBot();
     EXPECT_EQ(Game().FlowState(), GameFlowState::Won);
+}
+
+using TutorialOnEachShape = test::GameFixture;
+
+// On a screen on its side the band above the board is short, and the second level's tip lay on the board's top row.
+TEST_F(TutorialOnEachShape, TheSecondLevelsTipHidesNoCellOfTheBoard) {
+    OnEachShape([&](DeviceShape) {
+        PuzzleDriver puzzle(driver);
+        puzzle.EnterLevel(2);
+        driver.Advance(3);
+        const Ref<GameObject> panel = driver.WaitFor("TutorialDialog/Panel");
+        const Rect tip = GetScreenRect(&RectTransform::Of(*panel->GetTransform()),
+                                       Canvas::Of(*panel->GetTransform())->EventCamera());
+        const Ref<Camera> camera = Game().MainCamera();
+        constexpr float kHalfCell = 0.45f;
+        for (const Ref<Slot>& slot : Game().Board().VisibleSlots()) {
+            const Vec3 low = camera->WorldToScreenPoint(slot->WorldPosition() - Vec3(kHalfCell, kHalfCell, 0));
+            const Vec3 high = camera->WorldToScreenPoint(slot->WorldPosition() + Vec3(kHalfCell, kHalfCell, 0));
+            EXPECT_FALSE(tip.Overlaps(Rect::FromMinMax(Vec2(low), Vec2(high))))
+                << "the tip covers the cell " << slot->X << "," << slot->Y;
+        }
+    });
 }
 
 } // namespace

@@ -61,8 +61,9 @@ Rect Inset(const Rect& rect, float margin) {
     return {rect.x + margin, rect.y + margin, rect.width - 2 * margin, rect.height - 2 * margin};
 }
 
-/// The safe area, and within the board's own rectangle sideways and at the top, so that the dialog keeps off the
-/// counters around the board.
+/// The safe area, and within the board's own rectangle sideways and, upright, at the top, so that the dialog keeps off
+/// the counters around the board. On a screen on its side the counters stand beside the board, and the band above it
+/// is free: there the dialog may stand over the board rather than on its top row.
 Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
     const Rect safe = Screen::SafeArea();
     Rect room = safe;
@@ -71,7 +72,8 @@ Rect RoomBesideTheBoard(const Ref<GameObject>& puzzleScreen) {
         const Ref<ViewManager> views = ViewManager::Main();
         const Vec2 low = ViewManagerExtensions::ScreenRectMin(views, &RectTransform::Of(*area));
         const Vec2 high = ViewManagerExtensions::ScreenRectMax(views, &RectTransform::Of(*area));
-        room = Rect::FromMinMax(Vec2(low.x, safe.y), Vec2(high.x, high.y)).Intersection(safe);
+        const float top = DeviceUtils::IsGamePortraitOrientation() ? high.y : safe.YMax();
+        room = Rect::FromMinMax(Vec2(low.x, safe.y), Vec2(high.x, top)).Intersection(safe);
     }
     return Inset(room, kScreenMargin * Screen::Size().y);
 }
