@@ -7,8 +7,6 @@ namespace velmora {
 
 namespace {
 constexpr float kMinAspectRatio = 0.001f;
-/// How far a dialog's ribbon and shadow reach beyond its panel, top and bottom together.
-constexpr float kFitOverhang = 110;
 } // namespace
 
 void ContentSizeFitter::Fit(int axis) {
@@ -106,7 +104,7 @@ void TopClearanceFitter::Fit() {
     }
     // Taller than its parent with the ribbon above it, the object shrinks with its parent about the parent's middle
     // until it fits, so that its title and its buttons stay on screen.
-    const float fit = std::min(1.0f, parent->Height() / (rect.Height() + kFitOverhang));
+    const float fit = std::min(1.0f, parent->Height() / (rect.Height() + _overhang));
     if (parent->LocalScale().y != fit) {
         parent->SetLocalScale(Vec3(fit, fit, 1));
     }
@@ -190,6 +188,7 @@ DESCRIBE(RestingValueFitter) {}
 
 DESCRIBE(TopClearanceFitter) {
     PROPERTY(Top);
+    PROPERTY(Overhang);
 }
 
 DESCRIBE(ShrinkToHeightFitter) {

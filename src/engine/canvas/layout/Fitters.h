@@ -89,8 +89,14 @@ class TopClearanceFitter : public RestingValueFitter {
     DESCRIBED(TopClearanceFitter, RestingValueFitter)
 
 public:
+    /// How far a dialog's ribbon and shadow reach beyond its panel, top and bottom together.
+    static constexpr float kDefaultOverhang = 110;
+
     float Top() const { return _top; }
     void SetTop(float top) { _top = top; }
+    /// What stands out of the object, top and bottom together, such as a dialog's ribbon, and must fit beside it.
+    float Overhang() const { return _overhang; }
+    void SetOverhang(float overhang) { _overhang = overhang; }
 
 protected:
     float ReadValue() const override;
@@ -99,6 +105,7 @@ protected:
 
 private:
     float _top = 0;
+    float _overhang = kDefaultOverhang;
 };
 
 /// Keeps a horizontally stretched object no wider than `width` units, centred where its anchors and insets would put
