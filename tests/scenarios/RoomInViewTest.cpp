@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/rooms/RoomQueries.h"
@@ -32,6 +33,18 @@ float Area(const Rect& rect) {
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.XMax() <= outer.XMax() + 0.5f &&
            inner.YMax() <= outer.YMax() + 0.5f;
+}
+
+/// The room's box round an object's renderers, shown or not.
+std::optional<Bounds> BoxOf(const GameObject& object) {
+    std::optional<Bounds> joined;
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>(true)) {
+        const Bounds bounds = renderer->WorldBounds();
+        joined = joined
+                     ? Bounds::FromMinMax(glm::min(joined->Min(), bounds.Min()), glm::max(joined->Max(), bounds.Max()))
+                     : bounds;
+    }
+    return joined;
 }
 
 /// The real game at home, walked through every room's cells in their order, each cell done as soon as its icon shows.
@@ -223,6 +236,21 @@ TEST_F(RoomInView, TheOptionListFramesThePieceBeingChosenAboveItsSheetWithItsCar
         driver.Advance(1);
     });
     EXPECT_EQ(openings, 132) << "every cell of the seven rooms opened at both shapes";
+}
+
+/// The sofa's icon used to float on the painting behind it, and the coffee table's on the sofa's back. A wall that runs
+/// out past the camera has no box on screen, and holds its icon anyway.
+TEST_F(RoomInView, ACellsIconStandsOnItsOwnPiece) {
+    ForEachOffer([&](DeviceShape shape, const Ref<CellBehaviour>& cell) {
+        const std::vector<Ref<GameObject>>& options = cell->NewItems();
+        const std::optional<Bounds> box = options.empty() || !options.front() ? std::nullopt : BoxOf(*options.front());
+        ASSERT_TRUE(box) << cell->Cell()->id;
+        const Ref<Camera> camera = Home().GetHomeCamera();
+        const std::optional<Rect> piece = camera->ScreenRectOf(*box);
+        const Vec2 anchor(camera->WorldToScreenPoint(cell->CTA()->Anchor()));
+        EXPECT_TRUE(!piece || piece->Contains(anchor))
+            << "the icon of cell " << cell->Cell()->id << " stands on its own piece on the " << EnumName(shape);
+    });
 }
 
 TEST_F(RoomInView, TheOptionListLeavesThePieceBeingChosenInView) {
