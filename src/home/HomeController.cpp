@@ -283,8 +283,9 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         // The first-play tutorials decide first whether the HUD may show at all.
         hud->UpdateTutorialFTUE();
     }
-    if (_queueCellPreConversation || !featuresAllow || !screenshots.CanShowHUD()) {
-        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}", _queueCellPreConversation, featuresAllow,
+    const bool storyWaits = CellPreConversationIsQueued();
+    if (storyWaits || !featuresAllow || !screenshots.CanShowHUD()) {
+        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}", storyWaits, featuresAllow,
                   screenshots.CanShowHUD());
         HideHUD();
     } else if (showHUD) {
@@ -301,7 +302,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
         HideAllCTA();
     }
     App::User().RefreshPhase(0);
-    if (_queueCellPreConversation) {
+    if (storyWaits) {
         ShowCellPreConversation();
     }
     if (!_queueExpansionPostConversation && !ViewPresentationManager::Instance().IsPresenting()) {

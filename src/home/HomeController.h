@@ -119,7 +119,8 @@ public:
 
     // The conversations around the cells and the room.
     void QueueCellPreConversation(int64_t expansionId);
-    bool CellPreConversationIsQueued() const { return _queueCellPreConversation; }
+    /// An opening story is queued for the room on screen, or for the one being built.
+    bool CellPreConversationIsQueued() const;
     void QueueExpansionPostConversation() { _queueExpansionPostConversation = true; }
     void ShowCellPreConversation();
     /// A tenth of a second after the cell's completion, its closing story.
@@ -207,6 +208,8 @@ public:
     /// Whether the room is seen through its tablet camera.
     bool IsIPad() const { return _homeCamera->iPad; }
     bool Loaded() const { return _loaded; }
+    /// No room could be built: the home goes on without one, as far as it can.
+    bool BuildGaveUp() const { return _buildGaveUp; }
     bool Loading() const { return _loading; }
     int64_t ActiveExpansionID() const { return _activeExpansionID; }
     /// The loaded room's root object.
@@ -239,6 +242,7 @@ private:
     void StartBuild(const Ptr<Build>& build);
     void BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room);
     void BuildFailed(const Ptr<Build>& build);
+    void TellRoomFailed(std::string_view message);
     void ResumeOwedCompletion(int64_t expansionId);
     /// The room's scenes are loaded and drawn, no blocker of a switch covers them and the camera is still.
     bool RoomAtRest() const;
@@ -263,6 +267,9 @@ private:
     int _lastRefreshPhase = 0;
     bool _queueExpansionPostConversation = false;
     bool _queueCellPreConversation = false;
+    /// The room whose opening story is queued. Another room, built in its place when it failed, neither plays the
+    /// story nor holds the HUD back for it.
+    int64_t _queuedPreConversationRoom = 0;
     bool _queueRoomSelection = false;
     int64_t _queuedDIYExpansionId = 0;
     int64_t _previousDIYPlacementExpansionId = 0;
@@ -291,6 +298,8 @@ private:
     std::vector<int64_t> _failedExpansions;
     /// No room could be built, so the home stops waiting for one.
     bool _buildGaveUp = false;
+    /// The player has been told of the failure, until a room is built again.
+    bool _toldRoomFailed = false;
     Routine _endLoadingRoutine;
     /// The build whose scenes are loading, until its success or failure step.
     Ptr<Build> _buildInFlight;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/ApplicationController.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -26,6 +27,7 @@
 #include "render/techart/BlueprintMode.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "ui/dialogs/MessageViewController.h"
 
 namespace velmora {
 
@@ -224,7 +226,11 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
     }
     _musicExpansionId = build->expansionId;
     _loaded = true;
+    if (!_failedExpansions.empty()) {
+        TellRoomFailed("ROOM_FAILED:FALLBACK");
+    }
     _failedExpansions.clear();
+    _toldRoomFailed = false;
     Refresh(!build->playFlyThrough, true);
     RefreshHudOnExpansionBuild(true);
     CellChanged();
@@ -267,7 +273,18 @@ void HomeController::BuildFailed(const Ptr<Build>& build) {
     }
     Log::Warning("No room could be built after {0}", build->expansionId);
     _buildGaveUp = true;
+    TellRoomFailed("ROOM_FAILED:NONE");
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());
+    // No room's build will bring the HUD back, and without it the home would hold the player with nothing to press.
+    Refresh(true, true);
+}
+
+/// Told once the outcome of a failure is known, so that the player learns why the room on screen is not the one asked
+/// for, or why there is none; the home's next attempts at a room it could not build say nothing more.
+void HomeController::TellRoomFailed(std::string_view message) {
+    if (!std::exchange(_toldRoomFailed, true)) {
+        MessageViewController::Present({.header = Localize("ROOM_FAILED:HEADER"), .message = Localize(message)});
+    }
 }
 
 bool HomeController::RoomAtRest() const {

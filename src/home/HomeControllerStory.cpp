@@ -34,6 +34,12 @@ void HomeController::QueueCellPreConversation(int64_t expansionId) {
     }
     _lastRefreshPhase = 0;
     _queueCellPreConversation = true;
+    _queuedPreConversationRoom = expansionId;
+}
+
+bool HomeController::CellPreConversationIsQueued() const {
+    return _queueCellPreConversation &&
+           (_queuedPreConversationRoom == _activeExpansionID || _queuedPreConversationRoom == _loadingExpansionId);
 }
 
 void HomeController::ShowCellPreConversation() {

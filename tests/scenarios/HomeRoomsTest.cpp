@@ -1,8 +1,11 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/state/SaveNow.h"
 #include "decor/decurse/DecurseViewController.h"
 #include "decor/decurse/SingleDragActionView.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/Package.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -31,6 +34,9 @@ namespace velmora::test {
 namespace {
 
 /// The real game at home, in the tutorial room.
+/// Enough of a room's bundle to name it, and too little to open it.
+constexpr size_t kDamagedBundleBytes = 5000;
+
 class HomeRooms : public NewPlayerHome {
 protected:
     /// The HUD's second portrait mode lays the phone on its side.
@@ -52,6 +58,36 @@ protected:
 
     static void BreakBundle(int64_t room) {
         App::Context()->GetExpansion(room)->SetBundleName63("room" + std::to_string(room) + "_missing");
+    }
+
+    /// The game's content with the room's bundle cut short, as a damaged file on the device would be.
+    static LaunchOptions WithDamagedBundle(int64_t room) {
+        const Files::Path real = Files::ProgramFolder() / "content";
+        const Files::Path content = DefaultOptions().dataFolder.parent_path() / Concat("content-without-", room);
+        const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(content / bundles);
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            if (entry.path().filename() != bundles.begin()->string()) {
+                std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+            }
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
+            const Files::Path copy = content / bundles / entry.path().filename();
+            if (entry.path().filename().string().starts_with(Concat("room", room, "_"))) {
+                EXPECT_TRUE(
+                    Files::WriteText(copy, Files::ReadText(entry.path()).value_or("").substr(0, kDamagedBundleBytes)));
+            } else {
+                std::filesystem::create_symlink(entry.path(), copy);
+            }
+        }
+        LaunchOptions options = DefaultOptions();
+        options.contentFolder = content;
+        return options;
+    }
+
+    static bool TheRoomFailedMessageShows(std::string_view key) {
+        return Driver::Texts("MessageDialog").find(Localize(key)) != std::string::npos;
     }
 
     static int OpenCopies(std::string_view sceneName) {
@@ -440,6 +476,44 @@ TEST_F(HomeRooms, ABuildCutShortByHidingTheHomeGoesOnWhenItShows) {
     driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the kitchen");
     EXPECT_EQ(Home().ActiveExpansionID(), kKitchen);
     EXPECT_EQ(answer, std::optional(true)) << "the build's caller hears how it ended";
+}
+
+TEST_F(HomeRooms, ADamagedRoomEnteredFromTheListGivesWayToThePreviousOneWithItsHUDAndSaysSo) {
+    Launch(WithDamagedBundle(kKitchen));
+    driver.Run("finish 462");
+    driver.Advance(8);
+    // New to the player, the kitchen queues its opening story as the list enters it.
+    Saved().expansions.erase(kKitchen);
+    EXPECT_THROW(driver.Run(Concat("enter ", kKitchen)), DriverError);
+    driver.WaitUntil([] { return Home().Loaded() && !Home().Loading(); }, "the fallback to be built");
+    EXPECT_EQ(Home().ActiveExpansionID(), kParlour);
+    ASSERT_TRUE(driver.WaitFor("MessageDialog"));
+    EXPECT_TRUE(TheRoomFailedMessageShows("ROOM_FAILED:FALLBACK"));
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    driver.Advance(2);
+    ASSERT_TRUE(Home().HUD());
+    EXPECT_TRUE(Home().HUD()->IsShowingHUD());
+    const Ref<GameObject> list = driver.WaitFor("EpisodeListButton");
+    EXPECT_TRUE(Driver::CanBeTapped(*list)) << "the way back to the room list";
+}
+
+TEST_F(HomeRooms, APlayerWhoseOnlyRoomIsDamagedGetsPastTheTitleToAHomeThatSaysSoOnce) {
+    Player().DebugSetLevel(5);
+    SaveNow();
+    Kill();
+    Start(WithDamagedBundle(kParlour));
+    GoHome(driver);
+    ASSERT_TRUE(driver.WaitFor("MessageDialog"));
+    EXPECT_TRUE(TheRoomFailedMessageShows("ROOM_FAILED:NONE"));
+    driver.Back();
+    driver.WaitGone("MessageDialog");
+    driver.Run("popups");
+    driver.Advance(2);
+    EXPECT_FALSE(Home().Loaded());
+    ASSERT_TRUE(Home().HUD());
+    EXPECT_TRUE(Home().HUD()->IsShowingHUD()) << "the home's own ways on";
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "told once, not at each try";
 }
 
 } // namespace

@@ -46,8 +46,10 @@ void LetGoOfPictures(const GameObject& title) {
     ApplicationController::UnloadUnusedAssets();
 }
 
+/// A home that could build no room goes on without one, and says so, rather than hold the player here.
 bool IsHomeLoaded() {
-    return HomeController::Instance() && HomeController::Instance()->Loaded();
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && (home->Loaded() || home->BuildGaveUp());
 }
 
 } // namespace
