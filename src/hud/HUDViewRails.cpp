@@ -4,14 +4,11 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "engine/canvas/RectTransform.h"
+#include "home/rooms/FeatureRooms.h"
 #include "hud/IHUDIconView.h"
 #include "lte/LTE.h"
-#include "messages/vip/VIPMessages.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -55,10 +52,8 @@ bool IsBlueprintTestDIY(const Ptr<LTE>& lte) {
 
 bool ShowsBlueprintButton(const Ptr<LTE>& lte) {
     AppUser& user = App::User();
-    const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
     return (user.CellCount() > 1 || user.Level() != 1) && (!lte || IsBlueprintTestDIY(lte)) &&
-           !PVPManager::Instance().CurrentlyInPVPExpansion() && !GDTManager::Instance().CurrentlyInGDTExpansion() &&
-           (!vip || vip->expansionId <= 0);
+           !FeatureRooms::HidesBlueprint();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
+#include "home/rooms/RoomQueries.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "messages/content/ExpansionMessage.h"
@@ -34,7 +35,15 @@ void Forget() {
     App::User().SetLTE(nullptr);
 }
 
-CONTRIBUTE(FeatureRooms, 100, "lte", {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget});
+/// A room's cells cost the event's tickets while the event is there.
+std::string CellCurrencyIcon(const CellMessage& cell) {
+    const Ptr<LTE> event = GetLTE(cell);
+    return event ? event->CurrencyImagePath() : "";
+}
+
+CONTRIBUTE(
+    FeatureRooms, 100, "lte",
+    {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget, .cellCurrencyIcon = &CellCurrencyIcon});
 
 } // namespace
 

@@ -32,13 +32,18 @@ struct MatchRooms {
     static void Keep(int64_t expansionId) { Manager::Instance().State()->expansionId = expansionId; }
     static void Forget() { Manager::Instance().State()->expansionId = 0; }
     static bool HUDMayShow() { return Manager::Instance().CanShowHUDOrCTA(); }
+    static bool InRoomNow() { return (Manager::Instance().*InRoom)(); }
 
-    static constexpr FeatureRooms::Entry kEntry{.startRoom = &StartRoom,
-                                                .maySwitchTo = &MaySwitchTo,
-                                                .owns = IsOwn,
-                                                .keep = &Keep,
-                                                .forget = &Forget,
-                                                .hudMayShow = &HUDMayShow};
+    static constexpr FeatureRooms::Entry WithCellCurrencyIcon(std::string (*icon)(const CellMessage& cell)) {
+        return {.startRoom = &StartRoom,
+                .maySwitchTo = &MaySwitchTo,
+                .owns = IsOwn,
+                .keep = &Keep,
+                .forget = &Forget,
+                .hudMayShow = &HUDMayShow,
+                .hidesBlueprint = &InRoomNow,
+                .cellCurrencyIcon = icon};
+    }
 };
 
 } // namespace velmora

@@ -33,7 +33,22 @@ void Forget() {
     VIPManager::Instance().State()->expansionId = 0;
 }
 
-CONTRIBUTE(FeatureRooms, 200, "vip", {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget});
+bool InEpisodeRoom() {
+    const Ptr<VIPStateMessage> state = VIPManager::Instance().State();
+    return state && state->expansionId > 0;
+}
+
+std::string CellCurrencyIcon(const CellMessage& /*cell*/) {
+    return VIPManager::CurrencyImagePath();
+}
+
+CONTRIBUTE(FeatureRooms, 200, "vip",
+           {.startRoom = &StartRoom,
+            .owns = &Owns,
+            .keep = &Keep,
+            .forget = &Forget,
+            .hidesBlueprint = &InEpisodeRoom,
+            .cellCurrencyIcon = &CellCurrencyIcon});
 
 } // namespace
 

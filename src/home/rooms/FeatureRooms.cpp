@@ -54,4 +54,19 @@ bool FeatureRooms::HUDMayShow() {
     return mayShow;
 }
 
+bool FeatureRooms::HidesBlueprint() {
+    return std::ranges::any_of(Contributions<FeatureRooms>::All(), [](const auto& item) {
+        return item.entry.hidesBlueprint && item.entry.hidesBlueprint();
+    });
+}
+
+std::string FeatureRooms::CellCurrencyIcon(const CellMessage& cell, int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.cellCurrencyIcon && item.entry.owns && item.entry.owns(expansionId)) {
+            return item.entry.cellCurrencyIcon(cell);
+        }
+    }
+    return {};
+}
+
 } // namespace velmora

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace velmora {
+
+class CellMessage;
 
 /// The rooms that features keep for themselves: the limited-time event's, a VIP episode's, a match's, a tournament
 /// round's. The home asks them, in the order of their keys, which room it opens in, whether it may switch rooms, and
@@ -24,6 +27,10 @@ struct FeatureRooms {
         void (*forget)() = nullptr;
         /// Whether the HUD and the cells' calls to action may show.
         bool (*hudMayShow)() = nullptr;
+        /// Whether the home is in the feature's room now, where the blueprint button stays away.
+        bool (*hidesBlueprint)() = nullptr;
+        /// The picture of the currency that a cell of one of the feature's rooms costs; empty for the coins.
+        std::string (*cellCurrencyIcon)(const CellMessage& cell) = nullptr;
     };
 
     /// The room that a feature holds the home to when it starts, 0 for the latest room, or nothing.
@@ -35,6 +42,10 @@ struct FeatureRooms {
     /// The home builds this room: every other feature forgets the room it kept.
     static void Building(int64_t expansionId);
     static bool HUDMayShow();
+    /// Whether a feature keeps the blueprint button away, as the home is in the feature's room.
+    static bool HidesBlueprint();
+    /// The picture of the currency that the cell costs, from the feature whose room it is; empty for the coins.
+    static std::string CellCurrencyIcon(const CellMessage& cell, int64_t expansionId);
 };
 
 } // namespace velmora

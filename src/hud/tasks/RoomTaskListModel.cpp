@@ -5,13 +5,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
-#include "lte/LTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -26,22 +23,8 @@ int CellCountOf(int64_t expansionId) {
 
 std::string RoomTaskListDataBuilder::ResolveCurrencyIcon(const CellMessage& cell) {
     const Ptr<ExpansionMessage> room = Expansion(cell);
-    const int64_t roomId = room ? room->id : 0;
-    if (ExpansionMessage::IsVIP(roomId)) {
-        return VIPManager::CurrencyImagePath();
-    }
-    if (ExpansionMessage::IsPVP(roomId)) {
-        return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
-    }
-    if (ExpansionMessage::IsGDT(roomId)) {
-        return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
-    }
-    if (cell.UseTickets()) {
-        if (const Ptr<LTE> event = GetLTE(cell)) {
-            return event->CurrencyImagePath();
-        }
-    }
-    return kCoinIcon;
+    const std::string icon = FeatureRooms::CellCurrencyIcon(cell, room ? room->id : 0);
+    return icon.empty() ? kCoinIcon : icon;
 }
 
 int RoomTaskListDataBuilder::ComputeNotificationCount(int64_t expansionId) {

@@ -10,7 +10,12 @@ namespace {
 
 using Rooms = MatchRooms<PVPManager, &PVPManager::CurrentlyInPVPExpansion, &ExpansionMessage::IsPVP>;
 
-CONTRIBUTE(FeatureRooms, 300, "pvp", {Rooms::kEntry});
+/// A match's cells cost the current match's currency.
+std::string CellCurrencyIcon(const CellMessage& /*cell*/) {
+    return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
+}
+
+CONTRIBUTE(FeatureRooms, 300, "pvp", {Rooms::WithCellCurrencyIcon(&CellCurrencyIcon)});
 
 } // namespace
 

@@ -10,7 +10,12 @@ namespace {
 
 using Rooms = MatchRooms<GDTManager, &GDTManager::CurrentlyInGDTExpansion, &ExpansionMessage::IsGDT>;
 
-CONTRIBUTE(FeatureRooms, 400, "tournament", {Rooms::kEntry});
+/// A round's cells cost the current round's currency.
+std::string CellCurrencyIcon(const CellMessage& /*cell*/) {
+    return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
+}
+
+CONTRIBUTE(FeatureRooms, 400, "tournament", {Rooms::WithCellCurrencyIcon(&CellCurrencyIcon)});
 
 } // namespace
 
