@@ -7,6 +7,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/base/Json.h"
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/user/UserStateMessage.h"
@@ -23,9 +24,10 @@ const std::string kPhone(32, 'a');
 const std::string kTablet(32, 'b');
 constexpr int64_t kDay = 86400;
 
-Fields Player(int level) {
+Fields Player(int level, int flags = 0) {
     UserStateMessage user;
     user.level = level;
+    user.flags = flags;
     return {{"userData", Base64::Encode(user.Serialize())},
             {"userDataVersion", Format("v2,0,0,0,{0},2,0,0,0,1", level)}};
 }
@@ -415,6 +417,18 @@ TEST_F(BackendTest, TheLoginOffersTheWebButtonsToPlayersWhoseStoreIsInTheUS) {
         EXPECT_EQ(webstore["purchaseFlow"], Json(flow)) << "a plain number, as the shop reads it";
         EXPECT_EQ(webstore["directCart"], Json(true));
     }
+}
+
+TEST_F(BackendTest, OnlyAPayerIsNamedTheSpecialPackSoThatOthersAreOfferedTheStandardOne) {
+    const auto specialPack = [](const Json& reply) {
+        return reply["userConfig"].To<Ptr<UserConfigMessage>>()->specialPack;
+    };
+    const int payer = static_cast<int>(UserFlags::Payer);
+    EXPECT_EQ(specialPack(Post("v3/login", With(Player(19), {{"appsid", kPhone}}))), 0);
+    EXPECT_EQ(specialPack(Post("v3/login", With(Player(19, payer), {{"appsid", kTablet}}))), 8);
+    // The player that a sync carries decides, as it has just paid.
+    const Fields session = SessionOf(kPhone, 19);
+    EXPECT_EQ(specialPack(Post("v1/data", With(Player(20, payer), session))), 8);
 }
 
 TEST_F(BackendTest, ABackendThatTheGameAloneResolvesAddressesItsPagesAtItsOwnPortAndMaySetTheFlowForAll) {

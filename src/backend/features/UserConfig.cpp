@@ -1,16 +1,17 @@
 #include "backend/features/UserConfig.h"
 
 #include "backend/ContentFiles.h"
+#include "backend/server/HttpServer.h"
 #include "engine/core/Log.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/base/Json.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora::backend {
 namespace {
 
 constexpr std::string_view kDefaultConfig = R"({
     "chainRewardsEnabledMode": 2,
-    "specialPack": 8,
     "suggestedIapPrice": 5,
     "noForcedAds": {"productId": "in.dovo.velmoraplus.noforcedads.5"},
     "gemSale": {
@@ -42,6 +43,9 @@ constexpr std::string_view kDefaultConfig = R"({
     }
 })";
 
+/// The holiday pack. Only payers are named it: the others are offered the standard pack, which it would replace.
+constexpr int kPayersSpecialPack = 8;
+
 constexpr int64_t kDay = 86400;
 /// 1 January 1970 was a Thursday; the sale opens on Fridays.
 constexpr int64_t kFridayOfWeekZero = 1;
@@ -61,6 +65,17 @@ void PlaceGemSale(Json& config, int64_t now) {
     config.Set("gemSale", sale);
 }
 
+/// Whether the player that the call carries, else the stored one, has paid for something.
+bool HasPaid(const Call& call, const Account& account) {
+    try {
+        const std::string sent = call.Field("userData", HttpServer::kMaxRequestSize);
+        const Bytes player = sent.empty() ? account.userData : DecodeBase64Field("userData", sent);
+        return !player.empty() && ProtobufMessage::Deserialize<UserStateMessage>(player)->HasFlag(UserFlags::Payer);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void ApplyOverrides(Json& config, const std::string& overridesText) {
     try {
         const Json overrides = Json::Parse(overridesText);
@@ -78,6 +93,9 @@ Ptr<UserConfigMessage> UserConfigFor(Call& call, const Account& account) {
     Json config = Json::Parse(kDefaultConfig);
     config.Set("userCreatedTime", account.createdTime);
     PlaceGemSale(config, call.now);
+    if (HasPaid(call, account)) {
+        config.Set("specialPack", kPayersSpecialPack);
+    }
     ApplyOverrides(config, call.content.UserConfigOverrides());
     return config.To<Ptr<UserConfigMessage>>();
 }

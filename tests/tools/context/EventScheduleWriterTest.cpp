@@ -107,5 +107,26 @@ TEST(EventScheduleWriter, TheLeaderboardsAndRacesRunForAMonthAheadOnEitherEngine
     }
 }
 
+TEST(EventScheduleWriter, AStreakChestRunsEveryDayForPlayersOfEitherEngine) {
+    // A streak chest that starts on the day of a chest is kept for the classic engine, which has no chest.
+    for (const std::string_view variant : {"exp648_v502", "exp648_v118"}) {
+        for (const std::string today : {"2026-12-29", "2027-02-01"}) {
+            const Rows<EventSchedulerMessage> events = ScheduleOn(today);
+            const sys_days first = floor<days>(TimeUtils::ParseLDStringToUTC("LD:" + today));
+            for (sys_days day = first; day < first + days(30); day += days(1)) {
+                EXPECT_TRUE(std::ranges::any_of(events,
+                                                [&](const Ptr<EventSchedulerMessage>& event) {
+                                                    const auto [start, end] = DaysOf(*event);
+                                                    return event->eventType.starts_with("streak_chest") &&
+                                                           (event->experiment.empty() ||
+                                                            event->experiment == variant) &&
+                                                           start <= day && day <= end;
+                                                }))
+                    << variant << " on day " << (day - first) << " from " << today;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora
