@@ -9,6 +9,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "decor/blueprint/BluePrintDialogViewController.h"
+#include "decor/decurse/DecurseViewController.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -83,9 +84,10 @@ void HUDViewController::RemoveListeners() {
 }
 
 void HUDViewController::HandleBackButtonPressed() {
-    // The drag-to-complete dialog over the room goes first, as its own close would, with a refresh of the home.
+    // The drag-to-complete dialog over the room goes first, as a tap beside it would: the first cell's stays.
     if (const Ref<HomeController> home = HomeController::Instance(); home && home->ActiveDecurseView()) {
-        home->DeactivateDecurseView(true);
+        const Ptr<DecurseViewController> dialog = home->ActiveDecurseView();
+        dialog->Dismiss();
         return;
     }
     // A screen that put the HUD away answers the key itself: the key goes on to the handler below this one.

@@ -106,6 +106,30 @@ TEST_F(Decurse, LettingTheDialogGoWhileTheIconIsHeldOverTheRingBuysAsAReleaseWou
     EXPECT_TRUE(ListShows());
 }
 
+TEST_F(Decurse, TheFirstCellsDialogStaysForATapBesideItAndForTheBackKeyWhereALaterCellsGoes) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a tap beside it", [&] { driver.TapAt(Screen::Size() * Vec2(0.02f, 0.02f)); }},
+        {"the back key", [&] { driver.Back(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        leave();
+        driver.Advance(0.5);
+        EXPECT_TRUE(View()) << way << " on the first cell's dialog";
+    }
+    Home().GetCellForId(kTidyUp)->CompleteCell(1, true);
+    while (driver.TryWaitUntil(&HomeController::IsShowingConversation, 2)) {
+        driver.Run("skip");
+    }
+    for (const auto& [way, leave] : ways) {
+        Home().GetCellForId(kWalls)->ShowDecurse();
+        driver.Advance(0.5);
+        ASSERT_TRUE(View());
+        leave();
+        driver.Advance(0.5);
+        EXPECT_FALSE(View()) << way << " on the next cell's dialog";
+    }
+}
+
 TEST_F(Decurse, TheGhostShowsTheWayUntilFourCellsAreDone) {
     EXPECT_TRUE(Driver::Find("Ghost"));
     for (const int64_t id : {462001, 462002, 462003, 462004}) {

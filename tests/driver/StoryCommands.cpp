@@ -106,7 +106,7 @@ void NextCommand(Driver& driver, const Driver::Words&) {
     const Ref<QuestConversationView> view = RequireConversation(driver);
     const Ref<GameObject> area = Child(*view, "TapAnywhere");
     if (area && !area->ActiveInHierarchy()) {
-        TapWhenReady(driver, Child(*view, "Chrome/Stage/Bubble/Next"), "next button");
+        TapWhenReady(driver, Child(*view, "Foot/Next"), "next button");
         return;
     }
     if (!driver.TryWaitUntil([&] { return area && Driver::CanBeTapped(*area); }, kStoryPatience)) {

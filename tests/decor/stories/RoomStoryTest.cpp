@@ -1,6 +1,7 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "decor/episodes/EpisodeCellView.h"
 #include "decor/stories/QuestConversationView.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
@@ -126,6 +127,40 @@ TEST_F(RoomStoryTest, ALineThatATapReadsOnShowsItsNudgeAndAnOfferOfAnswersDoesNo
     }
     EXPECT_GT(lines, 0);
     EXPECT_GT(offers, 0) << "the floor's story asks what to do with the gramophone";
+}
+
+/// How much of the object shows through the fading groups above it.
+float ShownAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (Ref<Transform> node = object.GetTransform(); node; node = node->Parent()) {
+        const Ref<CanvasGroup> group = node->GetGameObject()->GetComponent<CanvasGroup>();
+        if (group && group->Enabled()) {
+            alpha *= group->Alpha();
+            if (group->IgnoresParentGroups()) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
+TEST_F(RoomStoryTest, TheRoomsFlyThroughShowsAButtonWhoseTapCutsItShort) {
+    Run("skip");
+    FinishAllButTheLastCell();
+    FinishTheLastCell();
+    ASSERT_TRUE(StoryShows());
+    for (int step = 0; step < 10 && Story() && Story()->Config()->mode != "camera"; ++step) {
+        Run("next");
+    }
+    ASSERT_TRUE(Story() && Story()->Config()->mode == "camera");
+    driver.Advance(1);
+    const Ref<GameObject> next = Driver::Find("QuestConversationDialog/Next");
+    ASSERT_TRUE(next);
+    EXPECT_GT(ShownAlpha(*next), 0.9f) << "the button stays in sight while the story's chrome is away";
+    EXPECT_TRUE(Driver::CanBeTapped(*next)) << "a press on it reaches it, not the room behind";
+    driver.Tap("QuestConversationDialog/Next");
+    EXPECT_TRUE(driver.TryWaitUntil([] { return Story() && Story()->Config()->mode == "post"; }, 1.5))
+        << "the fly-through ends at the tap";
 }
 
 TEST_F(RoomStoryTest, TheLastCellLeadsThroughTheRoomsStoryAndItsDialogToTheRoomListAndOnToTheNextRoom) {
