@@ -1,10 +1,12 @@
 #include "app/backend/RemoteContextDownloader.h"
 
+#include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "engine/text/Unicode.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/AccountReplies.h"
@@ -28,6 +30,25 @@ void StoreDownload(int batchVersion, const WebRequest& request) {
     }
 }
 
+/// A reply names content only on the content's own hosts: an address elsewhere, or of a file on this machine, is not
+/// fetched.
+bool IsContentAddress(const std::string& address) {
+    const std::string origin = Url::OriginOf(address);
+    return !origin.empty() && (origin == Url::OriginOf(BackendAddress::RemoteContextRoot()) ||
+                               origin == Url::OriginOf(BackendAddress::ContentNetworkRoot()));
+}
+
+std::vector<std::string> ContentAddresses(std::vector<std::string> paths) {
+    std::erase_if(paths, [](const std::string& path) {
+        if (IsContentAddress(path)) {
+            return false;
+        }
+        Log::Warning("A content address outside the content's hosts is ignored: {0}", path);
+        return true;
+    });
+    return paths;
+}
+
 } // namespace
 
 RemoteContextDownloader::Paths RemoteContextDownloader::Batch::AllPaths() const {
@@ -48,7 +69,7 @@ void RemoteContextDownloader::ProcessRemoteContext(const LoginResponseJson& repl
     if (remotePaths.empty() && !Unicode::IsBlank(reply.remoteContextPath)) {
         remotePaths = {reply.remoteContextPath};
     }
-    ProcessRemoteContextPaths(remotePaths);
+    ProcessRemoteContextPaths(ContentAddresses(std::move(remotePaths)));
 }
 
 void RemoteContextDownloader::LoadRuntimeContextPath(const std::string& path) {

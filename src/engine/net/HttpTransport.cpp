@@ -1,6 +1,7 @@
 #include "engine/net/HttpTransport.h"
 
 #include "engine/net/Network.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
@@ -97,6 +98,9 @@ private:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, _transfer->url.starts_with("https:") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        _origin = Url::OriginOf(_transfer->url);
+        Set(CURLOPT_PREREQFUNCTION, &OnRequestReady);
+        Set(CURLOPT_PREREQDATA, this);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
@@ -164,6 +168,15 @@ private:
         return size;
     }
 
+    /// Before each request that a transfer sends, redirects included: a redirect to another origin would carry the
+    /// request's body and headers (a session, the player) there, so it ends the transfer instead.
+    static int OnRequestReady(void* context, char*, char*, int, int) {
+        auto& self = *static_cast<RunningTransfer*>(context);
+        char* address = nullptr;
+        curl_easy_getinfo(self._handle, CURLINFO_EFFECTIVE_URL, &address);
+        return address && Url::OriginOf(address) == self._origin ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+    }
+
     static int OnProgress(void* context, curl_off_t expected, curl_off_t, curl_off_t, curl_off_t uploaded) {
         auto& transfer = *static_cast<HttpTransfer*>(context);
         transfer.expectedBytes = static_cast<uint64_t>(expected);
@@ -177,6 +190,8 @@ private:
     curl_slist* _headerLines = nullptr;
     Bytes _received;
     std::string _partFile;
+    /// Of the address asked for; empty for a file's, which has no origin and no redirects.
+    std::string _origin;
     FILE* _file = nullptr;
     std::chrono::steady_clock::time_point _startTime = std::chrono::steady_clock::now();
 };

@@ -55,6 +55,25 @@ std::optional<Url> Url::Parse(const std::string& address) {
     return url;
 }
 
+std::string Url::Origin() const {
+    constexpr std::pair<std::string_view, std::string_view> kDefaultPorts[] = {
+        {"http", "80"}, {"https", "443"}, {"ws", "80"}, {"wss", "443"}};
+    std::string shownPort = port;
+    for (const auto& [knownScheme, defaultPort] : kDefaultPorts) {
+        if (shownPort.empty() && scheme == knownScheme) {
+            shownPort = defaultPort;
+        }
+    }
+    std::string lowerHost = host;
+    std::ranges::transform(lowerHost, lowerHost.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme + "://" + lowerHost + ":" + shownPort;
+}
+
+std::string Url::OriginOf(const std::string& address) {
+    const std::optional<Url> url = Parse(address);
+    return url ? url->Origin() : std::string();
+}
+
 std::string Url::Escape(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());

@@ -22,6 +22,11 @@ struct Url {
     static std::string Unescape(std::string_view text);
 
     std::string PathAndQuery() const;
+    /// The scheme, host and port, the port written out even when the address leaves it to the scheme: two addresses
+    /// of one origin give the same text.
+    std::string Origin() const;
+    /// The origin of an address; empty for one that has no host, such as a file's.
+    static std::string OriginOf(const std::string& address);
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "app/backend/ClientFixture.h"
 #include "app/backend/WebRequestHelper.h"
 #include "app/backend/WebstoreClient.h"
+#include "engine/core/Strings.h"
 #include "engine/crypto/Base64.h"
 #include "engine/net/Network.h"
 #include "messages/app/ClientEvent.h"
@@ -154,6 +155,23 @@ TEST_F(TransportTest, APlayerWithABalanceThatNoGameHoldsIsRefusedAndTheLocalOneK
     }
     EXPECT_EQ(Tracker::SessionToken(), token);
     EXPECT_EQ(Tracker::User(), player);
+}
+
+TEST_F(TransportTest, OnlyContentAddressesOfTheContentNetworkAreFetched) {
+    const std::string ours = Address("/content/3001/v1/data_velmora_r7_gzip.bytes");
+    const std::vector<std::string> others = {
+        "file://" + (test::DefaultOptions().dataFolder / "phone" / "preferences").string(),
+        ReplaceAll(ours, "127.0.0.1", "localhost"),
+        "https://elsewhere.example/v1/data_velmora_r7_gzip.bytes",
+    };
+    Script(Protected(Concat(R"({"success":true,"sessionToken":"t","user":{"id":"u1"},"remoteContextVersion":7,)",
+                            R"("remoteContextPaths":[")", Join(others, R"(",")"), R"(",")", ours, R"("]})")));
+    ASSERT_TRUE(Login());
+    test::StepFrames(3);
+    EXPECT_TRUE(test::Logged("Received Remote Path: " + ours));
+    for (const std::string& other : others) {
+        EXPECT_FALSE(test::Logged("Received Remote Path: " + other)) << other;
+    }
 }
 
 TEST_F(TransportTest, APushTokenThatChangesDuringItsUploadIsStillDue) {

@@ -122,6 +122,47 @@ TEST_F(NetTest, AnErrorStatusHasNoErrorTextButAFailedConnectionHas) {
     EXPECT_EQ(Finish(WebRequest::Get(Address("http", "/")))->Error(), WebRequest::kHostNotFoundError);
 }
 
+TEST_F(NetTest, ARedirectIsFollowedWithinItsOriginAndNeverToAnother) {
+    std::atomic<int> requestsElsewhere = 0;
+    HttpServer elsewhere{"127.0.0.1",
+                         0,
+                         {[&](const backend::HttpRequest& request) {
+                              ++requestsElsewhere;
+                              return Echo(request);
+                          },
+                          AdmitFriends}};
+    std::atomic<uint16_t> ownPort = 0;
+    const auto redirect = [&](const backend::HttpRequest& request) {
+        const std::pair<const char*, std::string> targets[] = {
+            {"/same", Concat("http://127.0.0.1:", ownPort.load(), "/echo")},
+            {"/port", Concat("http://127.0.0.1:", elsewhere.Port(), "/echo")},
+            {"/host", Concat("http://localhost:", ownPort.load(), "/echo")},
+        };
+        for (const auto& [path, target] : targets) {
+            if (request.path == path) {
+                return backend::HttpReply{.status = static_cast<backend::HttpStatus>(307),
+                                          .headers = {{"Location", target}}};
+            }
+        }
+        return Echo(request);
+    };
+    HttpServer redirecting{"127.0.0.1", 0, {redirect, AdmitFriends}};
+    ownPort = redirecting.Port();
+    const auto post = [&](std::string_view path) {
+        WebForm form;
+        form.AddField("session", "secret");
+        return Finish(WebRequest::Post(Concat("http://127.0.0.1:", ownPort.load(), path), form));
+    };
+
+    EXPECT_EQ(post("/same")->Text(), "POST session=secret");
+    for (const char* path : {"/port", "/host"}) {
+        const Ptr<WebRequest> request = post(path);
+        EXPECT_FALSE(request->Succeeded()) << path;
+        EXPECT_NE(request->Text(), "POST session=secret") << path;
+    }
+    EXPECT_EQ(requestsElsewhere, 0) << "the body never reaches another origin";
+}
+
 TEST_F(NetTest, OnlyADownloadIntoAFileMayBeLargerThanAnApiReply) {
     const Files::Path large = Application::DataPath() / "large.bytes";
     const Bytes bytes(HttpTransport::kMaxResponseSize + 1, 'x');
