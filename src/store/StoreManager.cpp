@@ -362,9 +362,11 @@ void StoreManager::HandleFailedPurchase(const std::string& error, ResponseCode r
 }
 
 void StoreManager::OnConsumeSucceeded(Ptr<GoogleIABPurchase> purchase) {
-    RemovePendingPurchase(*purchase);
     TrackIAPFunnelEvent(purchase->ProductId, "consumeSucceeded", Concat(purchase->OriginalPurchaseState),
                         Concat(purchase->PurchaseTime), purchase->OrderId);
+    // The store has forgotten the order, so nothing would bring the event back after a kill: it is saved at once.
+    RemovePendingPurchase(*purchase);
+    AppController::SaveNowIfRunning();
 }
 
 void StoreManager::OnConsumeFailed(const std::string& error) {

@@ -90,6 +90,19 @@ TEST_F(PurchaseFlowTest, ABoughtGemPackageIsCreditedOnceAndConsumed) {
                 testing::ElementsAre("purchase ", "purchaseSucceeded " + orderId, "consumeSucceeded " + orderId));
 }
 
+TEST_F(PurchaseFlowTest, AKillRightAfterThePurchaseIsConsumedStillLeavesItsConsumptionToReport) {
+    const auto consumptions = [] {
+        return std::ranges::count_if(App::State()->events, [](const Ptr<ClientEvent>& event) {
+            return event->category == "iapFunnel" && event->data["d2"] == "consumeSucceeded";
+        });
+    };
+    BuyGems(kBuy);
+    driver.WaitUntil([&] { return consumptions() == 1; }, "the consumption");
+    Kill();
+    Launch();
+    EXPECT_EQ(consumptions(), 1);
+}
+
 TEST_F(PurchaseFlowTest, ABoughtBundleGrantsItsContents) {
     const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(kBundle);
     ASSERT_TRUE(pack);

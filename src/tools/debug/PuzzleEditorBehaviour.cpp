@@ -386,6 +386,11 @@ void PuzzleEditorBehaviour::SavePreviewImage() {
         Report("No level is on screen to preview");
         return;
     }
+    // Without a window nothing has drawn yet, and the picture would be black.
+    if (!Graphics::IsAvailable() && !Graphics::OpenOffscreen()) {
+        Report("This machine cannot draw the preview");
+        return;
+    }
     const bool portrait = DeviceUtils::IsGamePortraitOrientation();
     const glm::ivec2 size = portrait ? kPortraitTexture : kLandscapeTexture;
     RenderTexture target(size.x, size.y, RenderTexture::kUsualDepthBits);
@@ -396,8 +401,10 @@ void PuzzleEditorBehaviour::SavePreviewImage() {
 }
 
 Routine PuzzleEditorBehaviour::WriteTexture(Ptr<Texture> texture, std::string fileName) {
-    // The folder is made when it is missing.
-    if (!Files::Write(fileName, texture->Pixels().EncodePngRgb())) {
+    // The previews go into a folder that the developer has made; a missing one fails the write.
+    std::error_code error;
+    const Files::Path folder = Files::Path(fileName).parent_path();
+    if (!std::filesystem::is_directory(folder, error) || !Files::Write(fileName, texture->Pixels().EncodePngRgb())) {
         Log::Error("Level runner: the preview {0} could not be written", fileName);
     } else {
         Log::Info("Level runner: wrote {0}", fileName);

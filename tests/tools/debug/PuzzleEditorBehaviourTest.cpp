@@ -8,11 +8,13 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Bitmap.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "services/device/DeviceUtils.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,48 @@ TEST_F(LevelRunnerTest, ThePanelStandsAtTheTopWhileATipIsLowSoThatTheTipsButtonT
     puzzle.CloseTutorialDialog();
     driver.Advance(1);
     EXPECT_FALSE(StandsInTheUpperHalf(*runner));
+}
+
+/// Of the pixels of a picture, the share that is not black.
+double LitShare(const Bitmap& picture) {
+    int lit = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const uint8_t* pixel = picture.At(x, y);
+            lit += pixel[0] + pixel[1] + pixel[2] > 0;
+        }
+    }
+    return static_cast<double>(lit) / (picture.Width() * picture.Height());
+}
+
+TEST_F(LevelRunnerTest, APreviewWithoutAWindowPicturesTheBoardAndIsWrittenOnlyIntoAFolderThatIsThere) {
+    const Ref<PuzzleEditorBehaviour> runner = PuzzleEditorBehaviour::Open();
+    ASSERT_TRUE(runner);
+    PuzzleDriver puzzle(driver);
+    puzzle.EnterPuzzle(PuzzleIdOfLevel(kLevel), kLevel, 1);
+    driver.Advance(3);
+    const Files::Path folder = DefaultOptions().dataFolder / "runner";
+    std::filesystem::create_directories(folder);
+    const Files::Path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const Files::Path preview =
+        folder / PuzzleEditorBehaviour::PreviewFileName(*GameController::Instance().Puzzle(),
+                                                        DeviceUtils::IsGamePortraitOrientation());
+
+    runner->SavePreviewImage();
+    driver.Step(2);
+    EXPECT_FALSE(Files::Exists(preview.parent_path())) << "a missing folder is not made";
+    EXPECT_TRUE(Logged("could not be written"));
+
+    std::filesystem::create_directory(preview.parent_path());
+    runner->SavePreviewImage();
+    driver.Step(2);
+    std::filesystem::current_path(workingFolder);
+    const std::optional<Bytes> file = Files::Read(preview);
+    ASSERT_TRUE(file);
+    const std::optional<Bitmap> picture = Bitmap::Decode(*file);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(LitShare(*picture), 0.5) << "the board, not a black picture";
 }
 
 TEST_F(LevelRunnerTest, SlowingDownTwiceReturnsToTheRulesetsOwnSpeed) {
