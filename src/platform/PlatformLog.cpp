@@ -1,6 +1,7 @@
 #include "platform/PlatformLog.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -41,6 +42,7 @@ private:
         if (error) {
             _size = 0;
         }
+        Files::CreateIfMissing(path);
         _stream.open(path, std::ios::app);
     }
 
@@ -48,6 +50,7 @@ private:
         std::error_code error;
         _stream.close();
         std::filesystem::rename(path, path.string() + ".old", error);
+        Files::CreateIfMissing(path);
         _stream.open(path, std::ios::trunc);
         _size = 0;
     }

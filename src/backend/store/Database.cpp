@@ -1,5 +1,7 @@
 #include "backend/store/Database.h"
 
+#include "engine/core/Files.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -79,6 +81,8 @@ void Database::Transaction::Commit() {
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
+    // SQLite makes its file open to every reader, and its journals take the file's permissions.
+    Files::CreateIfMissing(file);
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(status);

@@ -50,17 +50,32 @@ std::error_code& CurrentDataFolderProblem() {
     return problem;
 }
 
-/// The saved game holds the installation's credentials, so a folder made here is for the user alone.
+/// Closes what an earlier version left open to others: the folder's own files are for the user alone too.
+void KeepFilesPrivate(const Files::Path& folder) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && (entry.status(error).permissions() & kOthers) != fs::perms::none) {
+            fs::permissions(entry.path(), kOthers, fs::perm_options::remove, error);
+        }
+    }
+}
+
+/// The saved game holds the installation's credentials, so the folder is for the user alone, even one that was there
+/// before.
 std::error_code MakeDataFolder(const Files::Path& folder) {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) {
-        return {};
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            return error;
+        }
     }
-    std::filesystem::create_directories(folder, error);
-    if (!error) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
-    return error;
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    KeepFilesPrivate(folder);
+    return {};
 }
 
 void DestroyScenes() {

@@ -20,14 +20,33 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+constexpr mode_t kOthersBits = 0077;
+
+bool IsPrivateFolder(const fs::path& folder) {
+    struct stat status{};
+    return stat(folder.empty() ? "." : folder.c_str(), &status) == 0 && !(status.st_mode & kOthersBits);
+}
+
 /// A file made in a folder that is for its owner alone is for its owner alone too.
 mode_t NewFileMode(const fs::path& folder) {
     constexpr mode_t kPrivate = 0600;
     constexpr mode_t kShared = 0666;
-    constexpr mode_t kOthersBits = 0077;
-    struct stat status{};
-    const bool isPrivate = stat(folder.empty() ? "." : folder.c_str(), &status) == 0 && !(status.st_mode & kOthersBits);
-    return isPrivate ? kPrivate : kShared;
+    return IsPrivateFolder(folder) ? kPrivate : kShared;
+}
+
+/// Makes the missing folders of the path; those made inside a folder for its owner alone are for the owner alone too.
+void MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::path existing = folder;
+    while (!existing.empty() && !fs::exists(existing, error)) {
+        existing = existing.parent_path();
+    }
+    if (!fs::create_directories(folder, error) || !IsPrivateFolder(existing)) {
+        return;
+    }
+    for (fs::path made = folder; made != existing && !made.empty(); made = made.parent_path()) {
+        fs::permissions(made, fs::perms::owner_all, error);
+    }
 }
 
 FILE* Create(const std::string& path, mode_t mode) {
@@ -42,7 +61,7 @@ FILE* Create(const std::string& path, mode_t mode) {
 std::error_code Replace(const fs::path& path, ByteView bytes, bool flush) {
     static std::atomic<int> serial = 0;
     std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    MakeFolders(path.parent_path());
     std::string temporary = Concat(path.string(), ".", getpid(), "-", ++serial, ".tmp");
     FILE* file = Create(temporary, NewFileMode(path.parent_path()));
     if (!file) {
@@ -105,6 +124,15 @@ bool Files::WriteText(const Path& path, std::string_view text) {
 
 bool Files::WriteUnflushed(const Path& path, ByteView bytes) {
     return !Replace(path, bytes, false);
+}
+
+bool Files::CreateIfMissing(const Path& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, NewFileMode(path.parent_path()));
+    if (descriptor < 0) {
+        return false;
+    }
+    close(descriptor);
+    return true;
 }
 
 bool Files::Remove(const Path& path) {

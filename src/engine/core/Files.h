@@ -24,6 +24,9 @@ std::optional<std::string> ReadText(const Path& path);
 /// As Write without the flush, for files that can be made again.
 [[nodiscard]] bool WriteUnflushed(const Path& path, ByteView bytes);
 
+/// Makes an empty file unless one is there, as Write would make it, for what writes it in place (a log, a database).
+bool CreateIfMissing(const Path& path);
+
 /// True when nothing is there afterwards.
 bool Remove(const Path& path);
 /// Every file under a folder, at any depth, sorted.

@@ -1,6 +1,8 @@
+#include "app/backend/Tracker.h"
 #include "app/dialogs/SaveProblemNotice.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
+#include "engine/app/Preferences.h"
 #include "support/GameFixture.h"
 
 #include <sys/stat.h>
@@ -74,14 +76,30 @@ TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
     TakeExceptions();
 }
 
-TEST_F(SaveProblems, ANewDataFolderAndItsSaveAreForTheUserAlone) {
-    LaunchOptions options = DefaultOptions();
-    options.dataFolder /= "fresh";
-    Launch(options);
-    GameState::Instance().SaveSync();
-    EXPECT_EQ(ModeOf(options.dataFolder), 0700u);
-    EXPECT_EQ(ModeOf(options.dataFolder / kSaveName), 0600u);
-    EXPECT_EQ(ModeOf(options.dataFolder / "installation_id"), 0600u);
+TEST_F(SaveProblems, TheDataFolderAndEveryFileThatTheGameWritesThereAreForTheUserAloneEvenInAnOldFolder) {
+    for (const bool old : {false, true}) {
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= old ? "old" : "fresh";
+        options.backend = "local";
+        if (old) {
+            // As an earlier version left it: open to every reader.
+            std::filesystem::create_directory(options.dataFolder);
+            ASSERT_TRUE(Files::WriteText(options.dataFolder / "installation_id", std::string(32, '7')));
+            ASSERT_TRUE(Files::WriteText(options.dataFolder / "platform.log", "an old line\n"));
+            for (const Files::Path& path :
+                 {options.dataFolder, options.dataFolder / "installation_id", options.dataFolder / "platform.log"}) {
+                chmod(path.c_str(), path == options.dataFolder ? 0755 : 0644);
+            }
+        }
+        Launch(options);
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        GameState::Instance().SaveSync();
+        Preferences::Save();
+        EXPECT_EQ(ModeOf(options.dataFolder), 0700u) << options.dataFolder;
+        for (const char* name : {kSaveName, "installation_id", "preferences", "backend.sqlite", "platform.log"}) {
+            EXPECT_EQ(ModeOf(options.dataFolder / name), 0600u) << name << " in " << options.dataFolder;
+        }
+    }
 }
 
 } // namespace
