@@ -28,15 +28,39 @@ constexpr size_t kInstallationIdSize = 16;
 constexpr int kKilobyte = 1024;
 constexpr char kDefaultLocale[] = "en_US";
 
+/// A file that holds more is no id of ours.
+constexpr size_t kMaxInstallationFileSize = 4096;
+
+/// Moves what stands in the file's place, such as a folder, out of the way, so that the new id can be written.
+void SetAside(const Files::Path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)) ||
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) {
+        return;
+    }
+    Files::Path aside = file.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+        aside = Concat(file.string(), ".unreadable", number);
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::Warning("What stands in the place of {0} could not be set aside: {1}", file.string(), error.message());
+    } else {
+        Log::Warning("What stood in the place of {0} was set aside as {1}", file.string(), aside.string());
+    }
+}
+
 struct Installation {
     std::string id;
 
     Installation() {
         const Files::Path file = Application::DataPath() / "installation_id";
-        id = Trim(Files::ReadText(file).value_or(""));
+        id = Trim(Files::ReadText(file, kMaxInstallationFileSize).value_or(""));
         if (id.size() == kInstallationIdSize * 2) {
             return;
         }
+        // Any other content is damaged, and is replaced once: the next start reads the new id.
+        SetAside(file);
         id = SecureRandom::NextHex(kInstallationIdSize);
         if (!Files::WriteText(file, id)) {
             Log::Warning("The installation's id could not be stored in {0}", file.string());

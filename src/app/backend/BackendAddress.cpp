@@ -23,6 +23,7 @@ class Peer {
 public:
     std::string root = Concat("http://", kBuiltInHost);
     bool isOff = false;
+    bool builtInFailed = false;
 
     Peer() {
         const std::string& choice = Engine::Options().backend;
@@ -40,7 +41,7 @@ private:
     void StartBuiltIn() {
         try {
             _builtIn.emplace(backend::Backend::Options{
-                .databaseFile = Application::DataPath() / "backend.sqlite",
+                .databaseFile = Application::DataPath() / kBuiltInFile,
                 .contentFolder =
                     Settings::Text("remoteContentFolder", (Application::ContentPath() / "remote").string()),
                 .publicAddress = root,
@@ -54,7 +55,7 @@ private:
             Network::RouteToLocalPort(kBuiltInHost, _builtIn->Port());
         } catch (const std::exception& error) {
             Log::Error("The local backend could not be started: {0}", error.what());
-            isOff = true;
+            isOff = builtInFailed = true;
         }
     }
 
@@ -91,6 +92,10 @@ Global<Peer> peer;
 
 bool IsOff() {
     return peer->isOff;
+}
+
+bool BuiltInFailed() {
+    return peer->builtInFailed;
 }
 
 std::string Api(const std::string& path) {

@@ -6,7 +6,12 @@
 /// database in the data folder), "off", or an address such as "https://example.com".
 namespace velmora::BackendAddress {
 
+/// The file of the built-in backend's players, in the data folder.
+inline constexpr char kBuiltInFile[] = "backend.sqlite";
+
 bool IsOff();
+/// The built-in backend was asked for and could not start, so the game plays offline.
+bool BuiltInFailed();
 
 /// The address of a path such as "/api/3001/v1/data".
 std::string Api(const std::string& path);

@@ -41,6 +41,12 @@ void TellOfSetAside() {
         message += "\n\n" + Localize("SAVE_SET_ASIDE:ONLINE");
     }
     MessageViewController::Present({.header = Localize("SAVE_SET_ASIDE:HEADER"), .message = message});
+    GameState::ForgetSetAsideSave();
+}
+
+void TellOfBackendProblem() {
+    MessageViewController::Present({.header = Localize("LOCAL_SERVER_PROBLEM:HEADER"),
+                                    .message = Localize("LOCAL_SERVER_PROBLEM:BODY", BackendAddress::kBuiltInFile)});
 }
 
 /// At home, and past the title screen, the news interrupts nothing.
@@ -74,6 +80,15 @@ void SaveProblemNotice::Update() {
         _problemTold = true;
         TellOfProblem(state.SaveProblem());
     }
+    if (!_backendTold && BackendAddress::BuiltInFailed()) {
+        _backendTold = true;
+        TellOfBackendProblem();
+    }
+}
+
+void SaveProblemNotice::OnUserReplaced() {
+    _setAsideTold = true;
+    GameState::ForgetSetAsideSave();
 }
 
 } // namespace velmora

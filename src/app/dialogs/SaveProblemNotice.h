@@ -5,8 +5,9 @@
 
 namespace velmora {
 
-/// Tells the player, once a run, that progress cannot be saved and why, and that a save that could not be read was
-/// set aside. It waits for the game's screen, and for the first login, which may bring the player back.
+/// Tells the player, once a run, that progress cannot be saved and why, and that the built-in backend could not open
+/// its file; and once, at the first start that reaches home, that a save that could not be read was set aside. It
+/// waits for the game's screen, and for the first login, which may bring the player back.
 class SaveProblemNotice {
 public:
     /// The key of the string that says why a save failed, in the player's words.
@@ -15,12 +16,13 @@ public:
     void Update();
     void OnLoginComplete() { _loginComplete = true; }
     /// The backend's copy of the player came back, so nothing set aside was lost.
-    void OnUserReplaced() { _setAsideTold = true; }
+    void OnUserReplaced();
 
 private:
     bool _loginComplete = false;
     bool _problemTold = false;
     bool _setAsideTold = false;
+    bool _backendTold = false;
 };
 
 } // namespace velmora

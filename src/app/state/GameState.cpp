@@ -34,6 +34,8 @@ constexpr char kResetUserKey[] = "Debug.ResetUser";
 constexpr char kDeletedKey[] = "ACCOUNT_DELETED";
 constexpr char kPendingDeletionKey[] = "ACCOUNT_PENDING_DELETION";
 constexpr char kDeletionReferenceKey[] = "DELETION_REFERENCE_CODE";
+/// Where an unreadable save went, until the player has been told of it: a run that ends before home tells nobody.
+constexpr char kSetAsideSaveKey[] = "SET_ASIDE_SAVE";
 constexpr char kLoginScene[] = "LoginScene";
 
 constexpr int kStartingCoins = 1000;
@@ -125,6 +127,10 @@ Routine GameState::Load() {
     Log::Info("Cache Path: " + _cache->Path());
     const auto read = RunTask([file = _cache] { return file->Read(); });
     co_yield WaitForTask(read);
+    if (const std::string& setAside = _cache->SetAsidePath(); !setAside.empty()) {
+        Preferences::SetString(kSetAsideSaveKey, setAside);
+        Preferences::Save();
+    }
     const bool isNewUser = LoadState(read->Result());
     const int stateMilliseconds = MillisecondsSince(start);
 
@@ -310,7 +316,14 @@ void GameState::NoteSaveOutcome(std::error_code error) {
 }
 
 std::string GameState::SetAsideSave() const {
-    return _cache ? _cache->SetAsidePath() : std::string();
+    return Preferences::GetString(kSetAsideSaveKey);
+}
+
+void GameState::ForgetSetAsideSave() {
+    if (Preferences::HasKey(kSetAsideSaveKey)) {
+        Preferences::DeleteKey(kSetAsideSaveKey);
+        Preferences::Save();
+    }
 }
 
 bool GameState::IsDeletedUser() {

@@ -55,8 +55,11 @@ public:
     void SaveAsync() { Save(false); }
     /// Why the latest save failed; empty once one succeeds. A failed save leaves the file as it was.
     std::error_code SaveProblem() const { return _saveProblem; }
-    /// Where the saved player went when it could not be read at start-up and a new one began; empty when it was read.
+    /// Where the saved player went when it could not be read at start-up and a new one began, until the player has
+    /// been told, even in a later run; empty when there is nothing to tell.
     std::string SetAsideSave() const;
+    /// The player has been told, or the backend has brought the player back.
+    static void ForgetSetAsideSave();
 
     static bool IsDeletedUser();
     static void SetIsDeletedUser(bool deleted);

@@ -10,6 +10,7 @@
 #include "core/threading/TaskWaits.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpTransport.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/content/ContextMessages.h"
@@ -69,7 +70,8 @@ Part LoadRemoteContextFromBytes(const std::string& localPath, ByteView bytes) {
 
 /// A file that cannot be understood is deleted, so that it is downloaded again.
 Part LoadDownloadedContextMessage(const std::string& localPath) {
-    const std::optional<Bytes> bytes = Files::Read(localPath);
+    // It came as a reply held in memory, so it is no larger than one.
+    const std::optional<Bytes> bytes = Files::Read(localPath, HttpTransport::kMaxResponseSize);
     const Part part = bytes ? LoadRemoteContextFromBytes(localPath, *bytes) : nullptr;
     if (bytes && !part) {
         Files::Remove(localPath);

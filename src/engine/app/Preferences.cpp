@@ -12,9 +12,12 @@ namespace velmora {
 
 namespace {
 
+/// Far more than the preferences ever hold; a larger file is none of ours.
+constexpr size_t kMaxFileSize = 16 << 20;
+
 struct Store {
     Store() {
-        Bytes bytes = Files::Read(file).value_or(Bytes());
+        Bytes bytes = Files::Read(file, kMaxFileSize).value_or(Bytes());
         try {
             for (ByteReader reader(bytes); !reader.AtEnd();) {
                 std::string key(reader.ReadText());

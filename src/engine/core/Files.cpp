@@ -90,23 +90,43 @@ bool Files::Exists(const Path& path) {
     return fs::exists(path, error);
 }
 
-std::optional<Bytes> Files::Read(const Path& path) {
+std::optional<Bytes> Files::Read(const Path& path, size_t limit) {
     FILE* file = std::fopen(path.c_str(), "rbe");
     if (!file) {
         return std::nullopt;
     }
+    struct stat status{};
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode) || static_cast<size_t>(status.st_size) > limit) {
+        std::fclose(file);
+        return std::nullopt;
+    }
     Bytes bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
     uint8_t block[1 << 16];
+    bool failed = false;
     for (size_t count; (count = std::fread(block, 1, sizeof(block), file)) > 0;) {
+        // A file that grows while it is read is held to the limit too.
+        if (bytes.size() + count > limit) {
+            failed = true;
+            break;
+        }
         bytes.insert(bytes.end(), block, block + count);
     }
-    bool failed = std::ferror(file);
+    failed = failed || std::ferror(file);
     std::fclose(file);
     return failed ? std::nullopt : std::optional(std::move(bytes));
 }
 
+std::optional<Bytes> Files::Read(const Path& path) {
+    return Read(path, SIZE_MAX);
+}
+
 std::optional<std::string> Files::ReadText(const Path& path) {
-    std::optional<Bytes> bytes = Read(path);
+    return ReadText(path, SIZE_MAX);
+}
+
+std::optional<std::string> Files::ReadText(const Path& path, size_t limit) {
+    std::optional<Bytes> bytes = Read(path, limit);
     return bytes ? std::optional(std::string(AsText(*bytes))) : std::nullopt;
 }
 

@@ -12,8 +12,12 @@ namespace velmora::Files {
 using Path = std::filesystem::path;
 
 bool Exists(const Path& path);
+/// Nothing for what is not a file.
 std::optional<Bytes> Read(const Path& path);
 std::optional<std::string> ReadText(const Path& path);
+/// Nothing too for a file of more than `limit` bytes, which is never read: for a file that is never that large.
+std::optional<Bytes> Read(const Path& path, size_t limit);
+std::optional<std::string> ReadText(const Path& path, size_t limit);
 
 /// Writes beside the file, flushes, and renames over it, making its folder when needed: whatever happens, the path
 /// holds the old content or the new, whole.

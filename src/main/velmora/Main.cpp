@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Desktop.h"
+
+#include <SDL.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -26,19 +29,57 @@ constexpr const char* kControls = R"(Controls:
   F11                   fill the screen, or return to the window
   Closing the window    saves and quits)";
 
+/// The game's content is missing or damaged, so none of its screens can be shown.
+class ContentProblem : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The content's strings lie in the content that cannot be read, so this one message carries its own translations.
+constexpr std::pair<std::string_view, std::string_view> kContentProblemTexts[] = {
+    {"de", "Einige Spieldateien fehlen oder sind beschädigt. Bitte installiere Velmora neu. Dein Fortschritt ist "
+           "sicher."},
+    {"es", "Faltan archivos del juego o están dañados. Vuelve a instalar Velmora. Tu progreso está a salvo."},
+    {"fr", "Certains fichiers du jeu sont manquants ou endommagés. Veuillez réinstaller Velmora. Votre progression "
+           "est en sécurité."},
+    {"it", "Alcuni file del gioco mancano o sono danneggiati. Reinstalla Velmora. I tuoi progressi sono al sicuro."},
+    {"ja", "ゲームのファイルが見つからないか破損しています。Velmoraを再インストールしてください。進行状況は安全です。"},
+    {"ko", "게임 파일 일부가 없거나 손상되었어요. Velmora를 다시 설치해 주세요. 진행 상황은 안전해요."},
+    {"pt", "Alguns arquivos do jogo estão faltando ou danificados. Instale Velmora novamente. Seu progresso está "
+           "seguro."},
+    {"zh_TW", "部分遊戲檔案遺失或損毀。請重新安裝 Velmora。你的進度是安全的。"},
+    {"zh_HK", "部分遊戲檔案遺失或損毀。請重新安裝 Velmora。你的進度是安全的。"},
+    {"zh", "部分游戏文件缺失或损坏。请重新安装 Velmora。你的进度是安全的。"},
+};
+constexpr std::string_view kContentProblemText =
+    "Some of the game's files are missing or damaged. Please install Velmora again. Your progress is safe.";
+
+/// In a window of the system's own, as the game's cannot be drawn; on standard error too.
+void ShowContentProblem(const ContentProblem& problem) {
+    const std::string locale = Desktop::Locale();
+    std::string_view text = kContentProblemText;
+    for (const auto& [prefix, translation] : kContentProblemTexts) {
+        if (locale.starts_with(prefix)) {
+            text = translation;
+            break;
+        }
+    }
+    const std::string message = Concat(text, "\n\n(", problem.what(), ")");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", message.c_str(), nullptr);
+}
+
 void Play() {
     const Ptr<Package> resources = Assets::Resources();
     const Files::Path file = Engine::Options().contentFolder / Package::kResourcesFile;
     if (!resources && Files::Exists(file)) {
-        throw std::runtime_error(
-            Concat("the game's content in ", file.string(), " is damaged; install the game again"));
+        throw ContentProblem(Concat("the game's content in ", file.string(), " is damaged; install the game again"));
     }
     if (!resources) {
-        throw std::runtime_error(Concat("there is no game content in ", Engine::Options().contentFolder.string()));
+        throw ContentProblem(Concat("there is no game content in ", Engine::Options().contentFolder.string()));
     }
     if (const std::string damage = resources->FindDamage(); !damage.empty()) {
-        throw std::runtime_error(Concat("the game's content in ", resources->File().string(), " is damaged (at ",
-                                        damage, "); install the game again"));
+        throw ContentProblem(Concat("the game's content in ", resources->File().string(), " is damaged (at ", damage,
+                                    "); install the game again"));
     }
     Window window("Velmora", Screen::Size());
     if (const Ptr<Texture> icon = Assets::Load<Texture>(kIcon)) {
@@ -80,6 +121,10 @@ int main(int argc, char** argv) {
     try {
         lock.emplace(Engine::Options().dataFolder);
         Play();
+    } catch (const ContentProblem& problem) {
+        std::cerr << "velmora: " << problem.what() << '\n';
+        ShowContentProblem(problem);
+        status = EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "velmora: " << error.what() << '\n';
         status = EXIT_FAILURE;

@@ -21,6 +21,8 @@ constexpr int64_t kMicrosPerCent = 10000;
 constexpr size_t kOrderIdSize = 8;
 constexpr size_t kPurchaseTokenSize = 16;
 constexpr char kUnavailableText[] = "The sandbox store is unavailable";
+/// Far more than the unconsumed purchases of any player.
+constexpr size_t kMaxPurchasesFileSize = 4 << 20;
 
 Files::Path PurchasesFile() {
     return Application::DataPath() / "sandbox_purchases.json";
@@ -28,7 +30,7 @@ Files::Path PurchasesFile() {
 
 Json::Array LoadPurchases() {
     try {
-        return Json::Parse(Files::ReadText(PurchasesFile()).value_or("")).Elements();
+        return Json::Parse(Files::ReadText(PurchasesFile(), kMaxPurchasesFileSize).value_or("")).Elements();
     } catch (const JsonError& error) {
         Log::Error("The sandbox store's purchases cannot be read: {0}", error.what());
         return {};

@@ -14,13 +14,25 @@ namespace velmora {
 namespace {
 
 constexpr uint32_t kCacheSaltLimit = 1000;
+/// Far more than any of these files holds, a player's save included: a larger one is none of ours, and reading it would
+/// only fill the memory.
+constexpr size_t kMaxFileSize = 64 << 20;
 
 Bytes ReadWhole(const std::string& path) {
-    std::optional<Bytes> bytes = Files::Read(path);
+    std::optional<Bytes> bytes = Files::Read(path, kMaxFileSize);
     if (!bytes) {
         throw std::runtime_error("The file cannot be read");
     }
     return std::move(*bytes);
+}
+
+/// A folder in the file's place, or a file far too large to be one of ours, is damaged from the start: no retry can
+/// read it.
+bool IsPlausibleFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::is_regular_file(status) &&
+           std::filesystem::file_size(path, error) <= kMaxFileSize;
 }
 
 /// Answers where the file went; empty when it stays.
@@ -115,7 +127,14 @@ Ptr<ProtobufMessage> ProtobufCacheFile::Read(Parser parse) const {
     if (!CacheExists()) {
         return nullptr;
     }
-    return _protectData && Files::Exists(cachePath) ? ReadProtected(parse) : ReadPlain(parse);
+    const bool isProtected = _protectData && Files::Exists(cachePath);
+    const std::string& path = isProtected ? cachePath : _legacyCachePath;
+    if (!IsPlausibleFile(path)) {
+        Log::Warning("{0} is a folder, or far larger than such a file, and cannot be read", path);
+        _setAsidePath = SetAside(path);
+        return nullptr;
+    }
+    return isProtected ? ReadProtected(parse) : ReadPlain(parse);
 }
 
 Ptr<ProtobufMessage> ProtobufCacheFile::ReadPlain(Parser parse) const {

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "engine/app/Preferences.h"
+#include "platform/Desktop.h"
 #include "support/GameFixture.h"
 
 #include <sys/stat.h>
@@ -74,6 +75,71 @@ TEST_F(SaveProblems, ADamagedSaveThatMakesANewPlayerOfflineSaysWhereItWasKept) {
     EXPECT_EQ(Player().Level(), 1);
     EXPECT_EQ(Files::ReadText(save.string() + ".unreadable"), "damaged");
     TakeExceptions();
+}
+
+TEST_F(SaveProblems, ADamagedSaveWhoseRunEndsBeforeHomeIsToldAtTheNextStartThatReachesHomeAndOnlyThen) {
+    Saved().level = 9;
+    Restart();
+    const Files::Path save = DefaultOptions().dataFolder / kSaveName;
+    ASSERT_TRUE(Files::WriteText(save, "damaged"));
+    Start(DefaultOptions());
+    driver.WaitUntil(&GameState::IsInitialized, "the new game");
+    Kill();
+    Launch();
+    driver.WaitFor("MessageDialog");
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr(Concat(kSaveName, ".unreadable")));
+    driver.Tap("MessageDialog/Positive");
+    driver.WaitGone("MessageDialog");
+    Kill();
+    Launch();
+    driver.Advance(3);
+    EXPECT_FALSE(Driver::Find("MessageDialog")) << "told once";
+    TakeExceptions();
+}
+
+/// What stands in a file's place that no retry can read: it is set aside once, as a damaged file is.
+TEST_F(SaveProblems, AFolderOrAHugeFileInPlaceOfTheSaveOrTheIdIsSetAsideOnce) {
+    const auto huge = [](const Files::Path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(Files::WriteText(path, "x"));
+        std::filesystem::resize_file(path, std::uintmax_t(2) << 30);
+    };
+    const auto folder = [](const Files::Path& path) { std::filesystem::create_directories(path / "inside"); };
+    const std::pair<const char*, std::function<void(const Files::Path&)>> cases[] = {
+        {"a folder", folder},
+        {"a huge file", huge},
+    };
+    for (const auto& [what, make] : cases) {
+        for (const char* name : {kSaveName, "installation_id"}) {
+            SCOPED_TRACE(Concat(what, " in place of ", name));
+            LaunchOptions options = DefaultOptions();
+            options.dataFolder /= Concat(name, "-", what[2]);
+            make(options.dataFolder / name);
+            Launch(options);
+            const std::string id = Desktop::InstallationId();
+            if (name == std::string_view(kSaveName)) {
+                EXPECT_TRUE(Files::Exists(options.dataFolder / Concat(name, ".unreadable")));
+                driver.WaitFor("MessageDialog");
+                EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("Your save was damaged"));
+            }
+            Launch(options);
+            EXPECT_EQ(Desktop::InstallationId(), id) << "the new id is kept";
+            EXPECT_FALSE(Files::Exists(options.dataFolder / Concat(name, ".unreadable2"))) << "set aside once";
+        }
+    }
+}
+
+TEST_F(SaveProblems, ABuiltInBackendThatCannotOpenItsFileIsToldInThePlayersLanguage) {
+    LaunchOptions options = DefaultOptions();
+    options.dataFolder /= "server";
+    options.backend = "local";
+    options.locale = "fr_FR";
+    std::filesystem::create_directories(options.dataFolder);
+    ASSERT_TRUE(Files::WriteText(options.dataFolder / "backend.sqlite", std::string(8192, 'x')));
+    Launch(options);
+    driver.WaitFor("MessageDialog");
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("backend.sqlite"));
+    EXPECT_THAT(Driver::Texts("MessageDialog"), testing::HasSubstr("hors ligne"));
 }
 
 TEST_F(SaveProblems, TheDataFolderAndEveryFileThatTheGameWritesThereAreForTheUserAloneEvenInAnOldFolder) {
