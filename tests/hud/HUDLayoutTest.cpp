@@ -259,9 +259,9 @@ struct Crowd {
 
 TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAtEveryShape) {
     const Crowd players[] = {
-        {"upright", DeviceShape::Phone, 10, "de_DE", 3},
+        {"upright", DeviceShape::Phone, 10, "de_DE", 4},
         {"side", DeviceShape::Phone, 1, "fr_FR", 5},
-        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 3},
+        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 4},
         {"tablet", DeviceShape::Tablet, 0, "pt_BR", 5},
     };
     for (const Crowd& player : players) {

@@ -54,14 +54,15 @@ protected:
     }
 };
 
-TEST_F(HomeEventsTest, AtLevelFortyTheBoostStreakRunsOnItsOwnAndNothingYetCallsForTheEventsTab) {
+TEST_F(HomeEventsTest, AtLevelFortyTheBoostStreakRunsOnItsOwnAndTheStreakChestAloneCallsForTheEventsTab) {
     Arrive(40);
-    // The new engine's boost streak is always on, outside the tab; its boards open at 42, its survival streak at 65,
-    // and this week's streak chest is for the old engine only.
+    // The new engine's boost streak is always on, outside the tab; its boards open at 42, its survival streak at 65.
+    // The week's streak chest is the new engine's players' too.
     EXPECT_TRUE(BoostStreakManager::Instance().ActiveEvent());
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::BoostStreak)) << "its intro was shown";
-    EXPECT_TRUE(EventSchedulerManager::Instance().GetActiveEvents().empty());
-    EXPECT_FALSE(MenuShows("Events"));
+    EXPECT_TRUE(MenuShows("Events"));
+    EXPECT_TRUE(TabHolds(EventTabEventType::StreakChest));
+    EXPECT_EQ(EventSchedulerManager::Instance().GetActiveEvents().size(), 1u);
 }
 
 TEST_F(HomeEventsTest, AtLevelSixtyFiveTheEventsTabTheColourBoardAndTheSurvivalStreakAreReachedFromHome) {
