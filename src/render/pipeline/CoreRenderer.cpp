@@ -364,7 +364,7 @@ void CoreRenderer::Shutdown() {
     }
     Log::Info(Concat("CoreRenderer: Shutting down. IsPaused: ", state->paused ? "True" : "False"));
     state->isShuttingDown = true;
-    Application::SetTargetFrameRate(1);
+    // The frame rate stays: the game quits by itself, and what finishes the quit waits for frames.
     SendRenderStats();
     state->commandBuffers.Clear();
     state->commandBuffers.RemoveFromCameras();

@@ -26,6 +26,19 @@ TEST_F(TitleScreen, TheBackKeyQuitsEvenWhenTheScreenGoesAtOnce) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// The shut-down rendering dropped the game to a frame a second, and the frames that finish the quit took seconds.
+TEST_F(TitleScreen, TheBackKeyQuitsWithinHalfASecondOfFrames) {
+    ASSERT_TRUE(driver.TryWaitUntil([] { return static_cast<bool>(PreGameLoginScreenView::Instance()); }, 10));
+    constexpr double kPatience = 0.5;
+    Input::InjectKey(Key::Escape);
+    double waited = 0;
+    while (!Application::IsQuitting() && waited <= kPatience) {
+        waited += 1.0 / Application::TargetFrameRate();
+        driver.Step();
+    }
+    EXPECT_TRUE(Application::IsQuitting()) << "after " << waited << " s of frames at the game's frame rate";
+}
+
 /// How a player may hold the game at its title.
 struct Shape {
     const char* name;
