@@ -11,10 +11,14 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
+#include "decor/decurse/DecurseViewController.h"
+#include "decor/decurse/DragUIObject.h"
+#include "decor/decurse/SingleDragActionView.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Selectable.h"
@@ -69,6 +73,8 @@ constexpr double kShortestJump = 60;
 constexpr double kLongestJump = 3 * 24 * 3600;
 constexpr int kBackwardJumpPercent = 15;
 constexpr int kDragFrames = 4;
+/// As a finger carries a cell's icon to its ring.
+constexpr int kCellDragFrames = 12;
 constexpr int kKeenHintFactor = 6;
 constexpr std::array kLocales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "zh_CN", "zh_TW"};
 /// The names of the buttons that close what they are on, in the kit and in older templates.
@@ -174,6 +180,15 @@ std::vector<Ref<GameObject>> WayOutButtons() {
         exits.push_back(tab);
     }
     return exits;
+}
+
+/// The drag dialog in front, when it is the first cell's, which neither Escape nor a tap beside it puts away.
+Ref<SingleDragActionView> DragDialogThatStays() {
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<DecurseViewController> dialog = home ? home->ActiveDecurseView() : nullptr;
+    const Ref<SingleDragActionView> view = dialog ? dialog->View() : Ref<SingleDragActionView>();
+    return view && view->DragView() && view->DropTarget() && !dialog->MayBeDismissed() ? view
+                                                                                       : Ref<SingleDragActionView>();
 }
 
 ApplicationControllerState AppState() {
@@ -609,6 +624,12 @@ void Monkey::CheckWayOut() {
         }
         if (std::ranges::any_of(ViewsOnTop(), [](const std::string& view) { return view == kBusyDialog; })) {
             patience = kWayOutPatience + kBusyPatience;
+        }
+        // The first cell's drag dialog stays until its icon is dragged: that drag is its way on.
+        if (const Ref<SingleDragActionView> drag = DragDialogThatStays()) {
+            _driver->Drag(Driver::ScreenCentre(*drag->DragView()->GetGameObject()),
+                          Driver::ScreenCentre(*drag->DropTarget()->GetGameObject()), kCellDragFrames);
+            continue;
         }
         const std::vector<Ref<GameObject>> exits = WayOutButtons();
         if (!exits.empty()) {

@@ -178,10 +178,14 @@ void DecurseViewController::Cleanup() {
     }
 }
 
-void DecurseViewController::Dismiss() {
+bool DecurseViewController::MayBeDismissed() const {
     const int64_t cellId = _cursed && _cursed->Cell() ? _cursed->Cell()->id : 0;
-    Log::Info("DecurseViewController.Dismiss({0})", cellId);
-    if (cellId != 0 && cellId == App::User().TutorialFirstCell() && App::User().CellCount() == 0) {
+    return cellId == 0 || cellId != App::User().TutorialFirstCell() || App::User().CellCount() != 0;
+}
+
+void DecurseViewController::Dismiss() {
+    Log::Info("DecurseViewController.Dismiss({0})", _cursed && _cursed->Cell() ? _cursed->Cell()->id : 0);
+    if (!MayBeDismissed()) {
         return;
     }
     if (const Ref<HomeController> home = HomeController::Instance()) {

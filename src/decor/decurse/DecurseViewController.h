@@ -25,6 +25,8 @@ public:
     void Refresh();
     void FocusUI();
     void Dismiss();
+    /// False for the first cell's dialog until that cell is bought: the drag it asks for is the player's first lesson.
+    bool MayBeDismissed() const;
     /// The home calls it whenever it lets the dialog go or replaces it.
     void Cleanup();
     std::string GetPrefab() const;
