@@ -73,7 +73,14 @@ CONTRIBUTE(HomeTabs, 100000, "made-up tab",
             .state = MadeUpTab::kState,
             .shows = [] { return Tab().going; },
             .tapped = [] { ++Tab().taps; },
-            .listShows = [] { return Tab().going; }});
+            .listShows = [] { return Tab().going; },
+            .fill = [](EpisodeView& list) -> Ref<EpisodeCellView> {
+                const Ref<RegularEpisodeCellView> cell =
+                    list.MakeCell(EpisodeView::kRegularCellViewPrefabName).As<RegularEpisodeCellView>();
+                cell->Setup(&list, App::Context()->GetExpansion(kKitchen));
+                list.Append(cell, "made-up");
+                return cell;
+            }});
 
 class EpisodeList : public GameFixture {
 protected:
@@ -359,6 +366,8 @@ TEST_F(EpisodeList, AFeaturesTabStandsBeforeTheEventsTabByItsKeyAndSwitchesTheOp
     driver.Tap("Bar/Tabs/MadeUp");
     EXPECT_EQ(view->State(), MadeUpTab::kState);
     EXPECT_EQ(Tab().taps, 1);
+    ASSERT_EQ(view->Cells().size(), 1u) << "the tab lists the rooms that its feature fills it with";
+    EXPECT_EQ(view->Cells()[0]->Expansion()->id, kKitchen);
 
     Tab().going = false;
     view->SelectCareer();

@@ -283,6 +283,11 @@ Ref<EpisodeCellView> EpisodeView::AddCell(const std::string& prefabName, const R
     return made ? made->GetComponent<EpisodeCellView>() : nullptr;
 }
 
+Ref<EpisodeCellView> EpisodeView::MakeCell(const std::string& prefabName) {
+    return _scrollRect && _scrollRect->Content() ? AddCell(prefabName, _scrollRect->Content()->GetGameObject())
+                                                 : nullptr;
+}
+
 void EpisodeView::Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix) {
     UpdateScrollContainerSpacing(cell);
     cell->RefreshSize();

@@ -87,6 +87,11 @@ public:
     bool ShouldReenableScrolling() const;
     bool TutorialActive() const;
 
+    /// A feature's tab fills the list with these: the cell is made from its template in the list, set up by the
+    /// feature, then added, named after its room.
+    Ref<EpisodeCellView> MakeCell(const std::string& prefabName);
+    void Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix);
+
     void CellTapped(const Ref<EpisodeCellView>& cell);
     void SelectNextCell();
     void ScrollToExpansion(int64_t expansionId);
@@ -130,7 +135,6 @@ private:
     Ref<EpisodeCellView> ReloadDIY();
     Ref<EpisodeCellView> ReloadFeatureTab();
     Ref<EpisodeCellView> AddCell(const std::string& prefabName, const Ref<GameObject>& container);
-    void Append(const Ref<EpisodeCellView>& cell, const std::string& namePrefix);
     void UpdateScrollContainerSpacing(const Ref<EpisodeCellView>& cell);
     /// Draws the cards of a list shrunk to fit closer together by as much as they shrink, so that the cards beside the
     /// chosen one stay in sight of it rather than across the empty space that their full sizes leave.
