@@ -17,6 +17,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeBuilder.h"
 #include "home/rooms/FeatureRooms.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "lte/LTEGates.h"
 #include "messages/content/DIYMessages.h"
@@ -64,6 +65,8 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
         DownloadExpansionAssets(expansionId);
         return;
     }
+    // The room that is left keeps its picture as the player left it, for its card in the room list.
+    RoomSnapshotter::RenewActiveRoomSnapshot();
     const Ptr<DIYItemMessage> item = !diyItem && keepDiyItem ? _diyItem : diyItem;
     if (item) {
         _diyItem = item;

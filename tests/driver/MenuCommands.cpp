@@ -56,7 +56,8 @@ void FinishCommand(Driver& driver, const Driver::Words& words) {
     }
 }
 
-/// The open room list: each cell's room, look and progress, and which cell is selected.
+/// The open room list: each cell's room, look and progress, which cell is selected and how far each stands from the
+/// middle.
 void RoomsCommand(Driver& driver, const Driver::Words&) {
     const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
     if (!view) {
@@ -68,6 +69,7 @@ void RoomsCommand(Driver& driver, const Driver::Words&) {
         const Ptr<ExpansionMessage> room = cell->Expansion();
         cells.push_back(Json::Object({{"room", room ? room->id : 0},
                                       {"selected", cell == view->SelectedCell()},
+                                      {"offset", RoundToInt(view->Offset(*cell))},
                                       {"progress", regular ? regular->Progress() : 0.0f}}));
     }
     driver.Out() << Json(std::move(cells)).ToString() << '\n';
@@ -94,10 +96,8 @@ void TransferCommand(Driver& driver, const Driver::Words&) {
                  << '\n';
 }
 
-/// Opens the room list from the HUD unless it is open, picks ROOM's cell and presses its enter button, as a player
-/// moves on to a room; waits for the room to be built.
-void EnterCommand(Driver& driver, const Driver::Words& words) {
-    const int64_t id = RoundToInt(Driver::Number(words[0]));
+/// Opens the room list from the HUD unless it is open, as a player does.
+void OpenRoomList(Driver& driver) {
     const auto listOpen = [] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); };
     // A press soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment, and
     // presses again when the list does not come.
@@ -108,6 +108,13 @@ void EnterCommand(Driver& driver, const Driver::Words& words) {
         (void)driver.TryWaitUntil(listOpen, kListSeconds);
     }
     driver.WaitUntil(listOpen, "the room list");
+}
+
+/// Opens the room list from the HUD unless it is open, picks ROOM's cell and presses its enter button, as a player
+/// moves on to a room; waits for the room to be built.
+void EnterCommand(Driver& driver, const Driver::Words& words) {
+    const int64_t id = RoundToInt(Driver::Number(words[0]));
+    OpenRoomList(driver);
     const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
     const auto cell = std::ranges::find_if(view->Cells(), [&](const Ref<EpisodeCellView>& shown) {
         return shown->Expansion() && shown->Expansion()->id == id;
@@ -155,6 +162,14 @@ DRIVER_COMMAND("enter ROOM", EnterCommand);
 DRIVER_COMMAND("finish ROOM", FinishCommand);
 DRIVER_COMMAND("transfer", TransferCommand);
 DRIVER_COMMAND("rooms", RoomsCommand);
+/// Opens the room list on its rooms' tab, whatever the home shows, and waits for it to settle.
+DRIVER_COMMAND("roomlist", [](Driver& driver, const Driver::Words&) {
+    GoHome(driver);
+    EpisodeView::Present(0, EpisodeViewState::Career);
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the room list");
+    driver.Advance(kSwipeSettleSeconds);
+});
 
 } // namespace
 

@@ -9,10 +9,16 @@
 #include "decor/episodes/RegularEpisodeCellView.h"
 #include "engine/app/Preferences.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -274,6 +280,71 @@ TEST_F(EpisodeList, TappingTheCardBesideTheChosenOneChoosesItAndBringsItToTheMid
         driver.Advance(2);
         EXPECT_NE(view->SelectedCell(), *selected);
     }
+}
+
+TEST_F(EpisodeList, ASwipeEndsWithTheChosenCardAtTheMiddleUpToEitherEnd) {
+    const ListShape shapes[] = {{DeviceShape::Phone, nullptr, "Down"}, {DeviceShape::Tablet, "0", "Across"}};
+    for (const ListShape& shape : shapes) {
+        SCOPED_TRACE(EnumName(shape.device));
+        LaunchOptions options = DefaultOptions();
+        options.device = shape.device;
+        options.dataFolder /= Concat("swipe-", EnumName(shape.device));
+        if (shape.portraitMode) {
+            options.settings.emplace("DEBUG_PORTRAIT_MODE", shape.portraitMode);
+        }
+        Launch(options);
+        const Ref<EpisodeView> view = Open(shape.strip);
+        driver.Advance(1);
+        const Ref<EpisodeCellView> first = view->Cells().front();
+        ASSERT_EQ(view->SelectedCell(), first);
+        // Onwards by a flick and by a card and a half, then back past the first, where the list has no card to go to.
+        for (const float cards : {0.6f, 1.5f, -4.0f}) {
+            const Rect card = RectUtility::ScreenBounds(*view->SelectedCell()->GetComponent<RectTransform>());
+            const Vec2 swipe = view->IsVerticalList() ? Vec2(0, card.height * cards) : Vec2(-card.width * cards, 0);
+            driver.Drag(card.Center(), card.Center() + swipe);
+            driver.Advance(2);
+            EXPECT_EQ(view->SelectedCell() == first, cards < 0) << cards;
+            EXPECT_NEAR(view->Offset(*view->SelectedCell()), 0, 1) << "after a swipe by " << cards << " cards";
+        }
+    }
+}
+
+/// The picture on a room's card.
+Ptr<Sprite> PictureOf(const Ref<EpisodeCellView>& cell) {
+    for (const Ref<Image>& image : cell->GetComponentsInChildren<Image>(true)) {
+        if (image->GetGameObject()->Name() == "Room") {
+            return image->GetSprite();
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EpisodeList, EachRoomsCardShowsItsOwnRoomAsThePlayerLastLeftItAndAChangedCellRenewsThePicture) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    const Files::Path snapshot = RoomSnapshotter::PathForExpansionSnapshot(kParlour);
+    ASSERT_FALSE(Files::Exists(snapshot));
+    Ref<EpisodeView> view = Open();
+    ASSERT_TRUE(Files::Exists(snapshot)) << "opening the list pictures the room on show";
+    const Ptr<Sprite> parlour = PictureOf(CellOf(view, kParlour));
+    ASSERT_TRUE(parlour && parlour->GetTexture());
+    EXPECT_EQ(parlour->GetTexture()->Width(), 800) << "the parlour's card shows the parlour's picture";
+    const Ptr<Sprite> kitchen = PictureOf(CellOf(view, kKitchen));
+    const Ptr<Sprite> bedroom = PictureOf(CellOf(view, kBedroom));
+    ASSERT_TRUE(kitchen && bedroom);
+    EXPECT_NE(kitchen, bedroom) << "rooms not yet decorated show pictures of their own";
+
+    const std::optional<Bytes> first = Files::Read(snapshot);
+    view->TappedExit(true);
+    driver.Advance(1);
+    Open();
+    EXPECT_EQ(Files::Read(snapshot), first) << "nothing changed, and the picture is kept as it was";
+
+    ViewManager::Main()->GetViewComponent<EpisodeView>()->TappedExit(true);
+    driver.Advance(1);
+    HomeController::Instance()->GetCellForId(kParlour * 1000 + 2)->UpdateCellOption(3);
+    driver.Advance(3);
+    Open();
+    EXPECT_NE(Files::Read(snapshot), first) << "the new walls are in the picture";
 }
 
 TEST_F(EpisodeList, EnteringAFinishedRoomFromAnotherTakesThePlayerBackToIt) {

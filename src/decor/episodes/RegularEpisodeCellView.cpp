@@ -205,7 +205,16 @@ void RegularEpisodeCellView::RefreshEnterButton() {
 }
 
 void RegularEpisodeCellView::LoadAssetBundle() {
-    if (!_expansion || (App::Config().UseBundleManagement() && !_cellSelected)) {
+    if (!_expansion) {
+        return;
+    }
+    std::vector<Ref<Image>> images = _roomImages;
+    images.push_back(_roomCompleteImage);
+    std::erase_if(images, [](const Ref<Image>& image) { return !image; });
+    // A room's own picture, and one of it as the player decorated it, need no bundle: a card beside the chosen one
+    // shows its room too.
+    if (App::Config().UseBundleManagement() && !_cellSelected) {
+        RoomPicture::LoadWithoutBundle(images, *_expansion);
         return;
     }
     _uiLoaded = true;
@@ -213,9 +222,6 @@ void RegularEpisodeCellView::LoadAssetBundle() {
     if (!_expansion->characterImage.empty()) {
         LoadSprite(_characterImage, _expansion->characterImage);
     }
-    std::vector<Ref<Image>> images = _roomImages;
-    images.push_back(_roomCompleteImage);
-    std::erase_if(images, [](const Ref<Image>& image) { return !image; });
     RoomPicture::Load(images, _expansion, Bind(this, [this] { SetActiveIfNotNull(_loadingShadowOverlay, false); }));
 }
 

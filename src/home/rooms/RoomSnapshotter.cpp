@@ -3,10 +3,54 @@
 #include "engine/app/Application.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/camera/UniversalCameraController.h"
+
+#include <set>
 
 namespace velmora {
+
+namespace {
+
+/// The picture's size, as a tablet sees the room, and the shape of the picture on a room list's card.
+constexpr int kSnapshotWidth = 800;
+constexpr int kSnapshotHeight = 600;
+constexpr float kCardAspect = 1.67f;
+
+/// The rooms whose cells have changed since their picture was last taken.
+Global<std::set<int64_t>> _stale;
+
+/// The camera as it was before the picture, whatever happens between.
+class HeldPose {
+public:
+    explicit HeldPose(Camera& camera)
+        : _camera(camera),
+          _position(camera.GetTransform()->Position()),
+          _rotation(camera.GetTransform()->Rotation()),
+          _fieldOfView(camera.fieldOfView),
+          _aspect(camera.AspectOverride()) {}
+    ~HeldPose() {
+        _camera.GetTransform()->SetPosition(_position);
+        _camera.GetTransform()->SetRotation(_rotation);
+        _camera.fieldOfView = _fieldOfView;
+        _camera.SetAspectOverride(_aspect);
+    }
+    HeldPose(const HeldPose&) = delete;
+    HeldPose& operator=(const HeldPose&) = delete;
+
+private:
+    Camera& _camera;
+    Vec3 _position;
+    Quat _rotation;
+    float _fieldOfView;
+    std::optional<float> _aspect;
+};
+
+} // namespace
 
 void RoomSnapshotter::RenderToTexture(const Ref<Camera>& camera, const Ptr<RenderTexture>& texture) {
     const Ptr<RenderTexture> target = camera->targetTexture;
@@ -16,6 +60,40 @@ void RoomSnapshotter::RenderToTexture(const Ref<Camera>& camera, const Ptr<Rende
     camera->Render();
     camera->targetTexture = target;
     camera->viewport = viewport;
+}
+
+void RoomSnapshotter::TakeExpansionCompleteSnapshot() {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        _stale->insert(home->ActiveExpansionID());
+    }
+}
+
+void RoomSnapshotter::RenewActiveRoomSnapshot() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !home->Loaded() || !Graphics::IsAvailable()) {
+        return;
+    }
+    const int64_t room = home->ActiveExpansionID();
+    HomeCamera& rig = home->GetHomeCameraRig();
+    if (room <= 0 || !rig.camera || (!_stale->contains(room) && Files::Exists(PathForExpansionSnapshot(room)))) {
+        return;
+    }
+    const Ptr<RenderTexture> picture = New<RenderTexture>(kSnapshotWidth, kSnapshotHeight);
+    {
+        Camera& camera = *rig.camera;
+        const HeldPose held(camera);
+        // However the screen is held and wherever the player has dragged the room, the picture shows it whole.
+        if (rig.cameraController) {
+            const CameraTarget& whole = rig.cameraController->LandscapeCameraTarget();
+            camera.GetTransform()->SetPosition(whole.position);
+            camera.GetTransform()->SetRotation(EulerRotation(whole.rotation));
+            camera.fieldOfView = whole.fov;
+        }
+        camera.SetAspect(static_cast<float>(kSnapshotWidth) / kSnapshotHeight);
+        RenderToTexture(rig.camera, picture);
+    }
+    SaveSnapshotToDisk(picture);
+    _stale->erase(room);
 }
 
 void RoomSnapshotter::SaveSnapshotToDisk(const Ptr<RenderTexture>& renderTexture) {
@@ -31,6 +109,19 @@ void RoomSnapshotter::SaveSnapshotToDisk(const Ptr<RenderTexture>& renderTexture
 
 Files::Path RoomSnapshotter::PathForExpansionSnapshot(int64_t expansionId) {
     return Format("{0}/roomSnapshot{1}.png", Application::DataPath().string(), expansionId);
+}
+
+Ptr<Sprite> RoomSnapshotter::LoadSnapshotSprite(int64_t expansionId) {
+    const std::optional<Bytes> file = Files::Read(PathForExpansionSnapshot(expansionId));
+    const Ptr<Texture> texture = file ? Texture::Decode(*file) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    // The card is wider than the picture: its middle band, without most of the ceiling and the floor at the front.
+    const float width = static_cast<float>(texture->Width());
+    const float height = std::min(static_cast<float>(texture->Height()), width / kCardAspect);
+    const Rect band{0, (static_cast<float>(texture->Height()) - height) / 2, width, height};
+    return New<Sprite>(texture, band);
 }
 
 } // namespace velmora

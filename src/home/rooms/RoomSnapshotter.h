@@ -7,18 +7,25 @@ namespace velmora {
 
 class Camera;
 class RenderTexture;
+class Sprite;
 template <class T>
 class Ref;
 
-/// Pictures of the room: a camera drawn into a texture, and the snapshot file that the story background reads.
+/// Pictures of the room: a camera drawn into a texture, and the snapshot file of each room as the player left it,
+/// which the room list's cards and the story's background show.
 namespace RoomSnapshotter {
 
 void RenderToTexture(const Ref<Camera>& camera, const Ptr<RenderTexture>& texture);
-/// The cells call it when their choice changes; the finished room's picture is not kept.
-inline void TakeExpansionCompleteSnapshot() {}
+/// The cells call it when their choice changes: the active room's picture is taken again before it is next wanted.
+void TakeExpansionCompleteSnapshot();
+/// Takes the active room's picture through the room renderer, framed as a tablet sees the room, when one of its cells
+/// has changed since the last or it has none yet. Nothing without a GPU.
+void RenewActiveRoomSnapshot();
 /// Writes the picture, without alpha, as the active room's snapshot file.
 void SaveSnapshotToDisk(const Ptr<RenderTexture>& renderTexture);
 Files::Path PathForExpansionSnapshot(int64_t expansionId);
+/// A room's picture as the player last left it, cut to the shape of a room list's card; none until one is taken.
+Ptr<Sprite> LoadSnapshotSprite(int64_t expansionId);
 
 } // namespace RoomSnapshotter
 

@@ -17,6 +17,7 @@
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "home/HomeController.h"
 #include "home/rooms/ExpansionOrderManager.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -73,6 +74,8 @@ void EpisodeView::Present(int64_t defaultEpisodeId, EpisodeViewState state, int6
             defaultEpisodeId = room->primaryExpansionId;
         }
     }
+    // The room on show has its picture renewed for its card while it is still on the screen.
+    RoomSnapshotter::RenewActiveRoomSnapshot();
     BasicDialogViewController<EpisodeView>::PresentUnique(kPrefabName, [=](Ref<EpisodeView> view) {
         if (!view) {
             return;

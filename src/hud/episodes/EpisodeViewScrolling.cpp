@@ -129,7 +129,9 @@ Routine EpisodeView::ScrollRoutine(Ref<EpisodeCellView> cell, bool immediate, bo
 }
 
 void EpisodeView::RestartWaitForIdle(const TouchEventData& /*touch*/) {
-    if (IsPVP() || _scrollingToCell) {
+    // The moving flag is up whenever the list still moves, as it does after every flick: only a scroll to a cell under
+    // way keeps the list from snapping, or a flicked list would come to rest wherever it slowed down.
+    if (IsPVP() || _scrollToCellCoroutine.IsRunning()) {
         return;
     }
     _waitForIdleCoroutine.Stop();
@@ -143,6 +145,8 @@ Routine EpisodeView::WaitForIdle() {
         co_yield NextFrame();
     }
     _waitForIdleCoroutine = {};
+    // Slow enough to snap, though not yet still: the moving flag would refuse the snap that it waits for.
+    _scrollingToCell = false;
     ScrollToCell(_selectedCell, false, false, kTapScrollFactor);
 }
 

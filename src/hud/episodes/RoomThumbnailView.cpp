@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/assets/AssetBundleManager.h"
 #include "ui/images/ImageExtensions.h"
@@ -22,7 +23,32 @@ void LoadPackaged(const std::vector<Ref<Image>>& images, std::string_view path) 
 
 } // namespace
 
+bool RoomPicture::LoadSnapshot(const std::vector<Ref<Image>>& images, const ExpansionMessage& room) {
+    const Ptr<Sprite> snapshot = RoomSnapshotter::LoadSnapshotSprite(room.id);
+    if (!snapshot) {
+        return false;
+    }
+    for (const Ref<Image>& image : images) {
+        if (image) {
+            image->SetSprite(snapshot);
+        }
+    }
+    return true;
+}
+
+void RoomPicture::LoadWithoutBundle(const std::vector<Ref<Image>>& images, const ExpansionMessage& room) {
+    if (LoadSnapshot(images, room)) {
+        return;
+    }
+    if (const std::string picture = room.RoomImage(); !picture.empty() && Assets::Exists<Sprite>(picture)) {
+        LoadPackaged(images, picture);
+    }
+}
+
 void RoomPicture::Load(const std::vector<Ref<Image>>& images, const Ptr<ExpansionMessage>& room, Action<> loaded) {
+    if (LoadSnapshot(images, *room)) {
+        return loaded.InvokeIfSet();
+    }
     const std::string picture = room->RoomImage();
     if (!room->IsBundled()) {
         LoadPackaged(images, picture);

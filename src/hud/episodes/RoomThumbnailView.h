@@ -14,10 +14,15 @@ namespace RoomPicture {
 /// The picture that stands in for a room whose own is missing.
 inline constexpr char kDefaultRoomImage[] = "art/roomGeneric.png";
 
-/// A room without bundles takes its packaged picture. A room with bundles takes the picture from its interface
+/// A room that the player has decorated shows itself as it was last left (its snapshot). Otherwise a room without
+/// bundles takes its packaged picture. A room with bundles takes the picture from its interface
 /// bundle, or the default picture when that bundle lacks it; one whose pictures come with the game takes its
 /// packaged picture, or the default. `loaded` runs once the picture is set, perhaps inside the call.
 void Load(const std::vector<Ref<Image>>& images, const Ptr<ExpansionMessage>& room, Action<> loaded = {});
+/// Shows the room as the player last left it; false while it has no such picture.
+bool LoadSnapshot(const std::vector<Ref<Image>>& images, const ExpansionMessage& room);
+/// What of the room's pictures needs no bundle: its snapshot, else the picture packaged with the game, else nothing.
+void LoadWithoutBundle(const std::vector<Ref<Image>>& images, const ExpansionMessage& room);
 
 } // namespace RoomPicture
 
