@@ -154,8 +154,14 @@ Routine HomeController::WaitForContent(int64_t* expansionId) {
         }
         if (ExpansionAssetsLoaded(previousExpansionId)) {
             DownloadExpansionAssets(previousExpansionId);
+            // Counted as failed, so that the room built in its place says why.
+            _failedExpansions.push_back(*expansionId);
             *expansionId = previousExpansionId;
             break;
+        }
+        // Nothing to show yet: the home goes on without a room, and builds one if either arrives.
+        if (tries == maxTries) {
+            GiveUpOnRooms();
         }
         if (previousExpansionId >= 1) {
             ++previousExpansionTries;

@@ -243,6 +243,8 @@ private:
     void BuildSucceeded(const Ptr<Build>& build, const Ref<GameObject>& room);
     void BuildFailed(const Ptr<Build>& build);
     void TellRoomFailed(std::string_view message);
+    /// No room can be shown: the home stops waiting for one and says so.
+    void GiveUpOnRooms();
     void ResumeOwedCompletion(int64_t expansionId);
     /// The room's scenes are loaded and drawn, no blocker of a switch covers them and the camera is still.
     bool RoomAtRest() const;

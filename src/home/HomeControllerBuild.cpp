@@ -275,6 +275,10 @@ void HomeController::BuildFailed(const Ptr<Build>& build) {
         return;
     }
     Log::Warning("No room could be built after {0}", build->expansionId);
+    GiveUpOnRooms();
+}
+
+void HomeController::GiveUpOnRooms() {
     _buildGaveUp = true;
     TellRoomFailed("ROOM_FAILED:NONE");
     _endLoadingRoutine = StartCoroutine(EndLoadingAfterDelay());

@@ -60,10 +60,14 @@ protected:
         App::Context()->GetExpansion(room)->SetBundleName63("room" + std::to_string(room) + "_missing");
     }
 
-    /// The game's content with the room's bundle cut short, as a damaged file on the device would be.
-    static LaunchOptions WithDamagedBundle(int64_t room) {
+    enum class Bundle { Damaged, Missing };
+    static const char* NameOf(Bundle broken) { return broken == Bundle::Damaged ? "damaged" : "missing"; }
+
+    /// The game's content with the room's bundle cut short, as a damaged file on the device would be, or left out.
+    static LaunchOptions WithBrokenBundle(int64_t room, Bundle broken) {
         const Files::Path real = Files::ProgramFolder() / "content";
-        const Files::Path content = DefaultOptions().dataFolder.parent_path() / Concat("content-without-", room);
+        const Files::Path content =
+            DefaultOptions().dataFolder.parent_path() / Concat("content-", NameOf(broken), "-", room);
         const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
         std::filesystem::remove_all(content);
         std::filesystem::create_directories(content / bundles);
@@ -74,11 +78,11 @@ protected:
         }
         for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
             const Files::Path copy = content / bundles / entry.path().filename();
-            if (entry.path().filename().string().starts_with(Concat("room", room, "_"))) {
+            if (!entry.path().filename().string().starts_with(Concat("room", room, "_"))) {
+                std::filesystem::create_symlink(entry.path(), copy);
+            } else if (broken == Bundle::Damaged) {
                 EXPECT_TRUE(
                     Files::WriteText(copy, Files::ReadText(entry.path()).value_or("").substr(0, kDamagedBundleBytes)));
-            } else {
-                std::filesystem::create_symlink(entry.path(), copy);
             }
         }
         LaunchOptions options = DefaultOptions();
@@ -479,7 +483,7 @@ TEST_F(HomeRooms, ABuildCutShortByHidingTheHomeGoesOnWhenItShows) {
 }
 
 TEST_F(HomeRooms, ADamagedRoomEnteredFromTheListGivesWayToThePreviousOneWithItsHUDAndSaysSo) {
-    Launch(WithDamagedBundle(kKitchen));
+    Launch(WithBrokenBundle(kKitchen, Bundle::Damaged));
     driver.Run("finish 462");
     driver.Advance(8);
     // New to the player, the kitchen queues its opening story as the list enters it.
@@ -498,22 +502,44 @@ TEST_F(HomeRooms, ADamagedRoomEnteredFromTheListGivesWayToThePreviousOneWithItsH
     EXPECT_TRUE(Driver::CanBeTapped(*list)) << "the way back to the room list";
 }
 
-TEST_F(HomeRooms, APlayerWhoseOnlyRoomIsDamagedGetsPastTheTitleToAHomeThatSaysSoOnce) {
-    Player().DebugSetLevel(5);
-    SaveNow();
-    Kill();
-    Start(WithDamagedBundle(kParlour));
-    GoHome(driver);
-    ASSERT_TRUE(driver.WaitFor("MessageDialog"));
-    EXPECT_TRUE(TheRoomFailedMessageShows("ROOM_FAILED:NONE"));
-    driver.Back();
-    driver.WaitGone("MessageDialog");
-    driver.Run("popups");
-    driver.Advance(2);
-    EXPECT_FALSE(Home().Loaded());
-    ASSERT_TRUE(Home().HUD());
-    EXPECT_TRUE(Home().HUD()->IsShowingHUD()) << "the home's own ways on";
-    EXPECT_FALSE(Driver::Find("MessageDialog")) << "told once, not at each try";
+TEST_F(HomeRooms, APlayerWhoseRoomCannotBeOpenedAtLaunchGetsPastTheTitleToAHomeThatSaysSoOnce) {
+    struct Case {
+        const char* what;
+        int64_t room;
+        Bundle broken;
+        int64_t shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the only room damaged", kParlour, Bundle::Damaged, 0, "ROOM_FAILED:NONE"},
+        {"the only room missing", kParlour, Bundle::Missing, 0, "ROOM_FAILED:NONE"},
+        {"the kitchen missing", kKitchen, Bundle::Missing, kParlour, "ROOM_FAILED:FALLBACK"},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder /= Concat(NameOf(broken.broken), broken.room);
+        Launch(options);
+        if (broken.room == kKitchen) {
+            driver.Run("finish 462");
+        }
+        Player().DebugSetLevel(5);
+        SaveNow();
+        Kill();
+        options.contentFolder = WithBrokenBundle(broken.room, broken.broken).contentFolder;
+        Start(options);
+        GoHome(driver);
+        ASSERT_TRUE(driver.WaitFor("MessageDialog"));
+        EXPECT_TRUE(TheRoomFailedMessageShows(broken.message));
+        driver.Back();
+        driver.WaitGone("MessageDialog");
+        driver.Run("popups");
+        driver.Advance(2);
+        EXPECT_EQ(Home().Loaded() ? Home().ActiveExpansionID() : 0, broken.shown);
+        ASSERT_TRUE(Home().HUD());
+        EXPECT_TRUE(Home().HUD()->IsShowingHUD()) << "the home's own ways on";
+        EXPECT_FALSE(Driver::Find("MessageDialog")) << "told once, not at each try";
+    }
 }
 
 } // namespace
