@@ -22,6 +22,8 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kSmallestSide = 200;
 constexpr int kDefaultFrameRate = 60;
+/// A held picture still shows the interface over the room as it changes, a countdown's second at a time.
+constexpr double kHeldPictureSeconds = 1;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 
@@ -181,11 +183,15 @@ void Window::FollowScreen() {
 void Window::Present() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
-    // A held picture stays on the screen while the window keeps its size; anything else needs a new one.
-    if (Graphics::FramesHeld() && std::exchange(_presentedSize, size) == size) {
+    // A held picture stays on the screen while the window keeps its size and the desktop keeps it, for a second at a
+    // time; anything else needs a new one.
+    const auto now = std::chrono::steady_clock::now();
+    if (Graphics::FramesHeld() && std::exchange(_presentedSize, size) == size && !std::exchange(_pictureLost, false) &&
+        Seconds(now - _presentedAt).count() < kHeldPictureSeconds) {
         return;
     }
     _presentedSize = size;
+    _presentedAt = now;
     Guarded([&] { Graphics::DrawToWindow(size, PictureArea(size)); }, "Present");
     SDL_GL_SwapWindow(_window);
 }
@@ -248,6 +254,9 @@ void Window::HandleWindowChange(int change) {
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
         Application::SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
         return;
+    }
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED) {
+        _pictureLost = true;
     }
     const bool minimised = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;

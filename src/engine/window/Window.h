@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <chrono>
 #include <string>
 
 struct SDL_Window;
@@ -47,6 +48,9 @@ private:
     Vec2 _screenSize;
     /// The drawable size of the last picture drawn; none yet while zero.
     glm::ivec2 _presentedSize{0};
+    std::chrono::steady_clock::time_point _presentedAt;
+    /// The desktop lost the window's picture, as when it was shown again: a held one is drawn anew at once.
+    bool _pictureLost = true;
     bool _minimised = false;
 };
 
