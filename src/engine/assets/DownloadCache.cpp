@@ -62,8 +62,7 @@ bool DownloadCache::Store(const std::string& url, ByteView bytes) const {
 
 Files::Path DownloadCache::PrepareIncoming(const std::string& url) const {
     const Files::Path path = IncomingPathOf(url);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    Files::MakeFolders(path.parent_path());
     return path;
 }
 
@@ -74,7 +73,7 @@ bool DownloadCache::Adopt(const std::string& url) const {
     if (!error && size <= _maxBytes) {
         Remove(url);
         MakeRoomFor(size);
-        fs::create_directories(_folder, error);
+        Files::MakeFolders(_folder);
         fs::rename(incoming, PathOf(url), error);
     }
     if (error || size > _maxBytes) {

@@ -34,21 +34,6 @@ mode_t NewFileMode(const fs::path& folder) {
     return IsPrivateFolder(folder) ? kPrivate : kShared;
 }
 
-/// Makes the missing folders of the path; those made inside a folder for its owner alone are for the owner alone too.
-void MakeFolders(const fs::path& folder) {
-    std::error_code error;
-    fs::path existing = folder;
-    while (!existing.empty() && !fs::exists(existing, error)) {
-        existing = existing.parent_path();
-    }
-    if (!fs::create_directories(folder, error) || !IsPrivateFolder(existing)) {
-        return;
-    }
-    for (fs::path made = folder; made != existing && !made.empty(); made = made.parent_path()) {
-        fs::permissions(made, fs::perms::owner_all, error);
-    }
-}
-
 FILE* Create(const std::string& path, mode_t mode) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
@@ -61,7 +46,7 @@ FILE* Create(const std::string& path, mode_t mode) {
 std::error_code Replace(const fs::path& path, ByteView bytes, bool flush) {
     static std::atomic<int> serial = 0;
     std::error_code error;
-    MakeFolders(path.parent_path());
+    Files::MakeFolders(path.parent_path());
     std::string temporary = Concat(path.string(), ".", getpid(), "-", ++serial, ".tmp");
     FILE* file = Create(temporary, NewFileMode(path.parent_path()));
     if (!file) {
@@ -144,6 +129,21 @@ bool Files::WriteText(const Path& path, std::string_view text) {
 
 bool Files::WriteUnflushed(const Path& path, ByteView bytes) {
     return !Replace(path, bytes, false);
+}
+
+bool Files::MakeFolders(const Path& folder) {
+    std::error_code error;
+    fs::path existing = folder;
+    while (!existing.empty() && !fs::exists(existing, error)) {
+        existing = existing.parent_path();
+    }
+    if (!fs::create_directories(folder, error) || !IsPrivateFolder(existing)) {
+        return fs::is_directory(folder, error);
+    }
+    for (fs::path made = folder; made != existing && !made.empty(); made = made.parent_path()) {
+        fs::permissions(made, fs::perms::owner_all, error);
+    }
+    return true;
 }
 
 bool Files::CreateIfMissing(const Path& path) {

@@ -28,6 +28,9 @@ std::optional<std::string> ReadText(const Path& path, size_t limit);
 /// As Write without the flush, for files that can be made again.
 [[nodiscard]] bool WriteUnflushed(const Path& path, ByteView bytes);
 
+/// Makes the folder and those missing above it; inside a folder for its owner alone, those made are for the owner alone
+/// too. True when the folder is there afterwards.
+bool MakeFolders(const Path& folder);
 /// Makes an empty file unless one is there, as Write would make it, for what writes it in place (a log, a database).
 bool CreateIfMissing(const Path& path);
 

@@ -1,5 +1,6 @@
 #include "engine/net/HttpTransport.h"
 
+#include "engine/core/Files.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
@@ -44,6 +45,9 @@ public:
         Set(CURLOPT_NOPROGRESS, 0L);
         if (!_transfer->downloadFile.empty()) {
             _partFile = _transfer->downloadFile + ".part";
+            // Made afresh as the folder's own files are made: for its owner alone in the data folder.
+            Files::Remove(_partFile);
+            Files::CreateIfMissing(_partFile);
             _file = std::fopen(_partFile.c_str(), "wbe");
         }
         curl_multi_add_handle(_multi, _handle);

@@ -2,6 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+#include "support/TestEngine.h"
+
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -26,6 +30,28 @@ TEST(DownloadCache, DropsTheLeastRecentlyUsedForRoomAndTheUnusedInTime) {
     Pass(51);
     EXPECT_FALSE(cache.Contains("a"));
     EXPECT_TRUE(cache.Contains("c"));
+}
+
+mode_t ModeOf(const Files::Path& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+TEST(DownloadCache, ADownloadInTheDataFolderIsForTheUserAloneAsAreTheFoldersMadeForIt) {
+    const Files::Path source = Application::DataPath() / "source.bytes";
+    ASSERT_TRUE(Files::WriteText(source, "bundle"));
+    const Files::Path folder = Application::DataPath() / "Downloads" / "bundles";
+    const DownloadCache cache(folder, 100, std::chrono::seconds(100));
+    const Ptr<WebRequest> download = WebRequest::Download("file://" + source.string(), cache.PrepareIncoming("a"));
+    download->Send();
+    ASSERT_TRUE(test::StepUntil([&] { return download->IsDone(); }));
+    ASSERT_TRUE(cache.Adopt("a"));
+    const std::vector<Files::Path> files = Files::List(folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(ModeOf(files[0]), 0600u);
+    for (const Files::Path& made : {folder, folder.parent_path(), Files::Path(folder.string() + ".incoming")}) {
+        EXPECT_EQ(ModeOf(made), 0700u) << made;
+    }
 }
 
 } // namespace
