@@ -77,7 +77,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     }
     AppUser& user = App::User();
     bool flyThrough = revisit && user.IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
-                      !ExpansionMessage::IsPVP(expansionId) && !ExpansionMessage::IsGDT(expansionId);
+                      !FeatureRooms::IsAgainstOthers(expansionId);
     if (LTEGates::IsDIY() && std::ranges::find(kChairTutorialRooms, expansionId) != std::end(kChairTutorialRooms)) {
         flyThrough = flyThrough && user.IsTutorialCompleted(Tutorials::DIYSelectChair);
     }

@@ -8,6 +8,7 @@
 #include "decor/stories/QuestConversationView.h"
 #include "decor/stories/QuestConversationViewController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
@@ -29,7 +30,7 @@ constexpr char kClosingMusic[] = "sound/bg_music/bg_flythrough_idle/bg_flythroug
 } // namespace
 
 void HomeController::QueueCellPreConversation(int64_t expansionId) {
-    if (ExpansionMessage::IsPVP(expansionId) || ExpansionMessage::IsGDT(expansionId)) {
+    if (FeatureRooms::IsAgainstOthers(expansionId)) {
         return;
     }
     _lastRefreshPhase = 0;

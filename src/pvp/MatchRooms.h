@@ -41,6 +41,7 @@ struct MatchRooms {
                 .keep = &Keep,
                 .forget = &Forget,
                 .hudMayShow = &HUDMayShow,
+                .againstOthers = true,
                 .hidesBlueprint = &InRoomNow,
                 .cellCurrencyIcon = icon};
     }

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "home/rooms/RoomCache.h"
 #include "home/rooms/RoomQueries.h"
@@ -222,8 +223,7 @@ std::optional<std::vector<int64_t>> AppContext::GetDIYInactiveCells(int64_t diyE
 
 std::vector<Ptr<ConversationMessage>> AppContext::GetCellConversations(int64_t cellId) {
     const int64_t roomId = CellMessage::GetExpansionId(cellId);
-    const bool isSkipped =
-        AppConfig::DEBUG_SKIP_NARRATIVE() && !ExpansionMessage::IsPVP(roomId) && !ExpansionMessage::IsGDT(roomId);
+    const bool isSkipped = AppConfig::DEBUG_SKIP_NARRATIVE() && !FeatureRooms::IsAgainstOthers(roomId);
     const Ptr<ExpansionRoomMessage> room = isSkipped ? nullptr : GetRoom(roomId);
     if (!room) {
         return {};

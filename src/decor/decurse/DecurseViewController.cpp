@@ -6,6 +6,7 @@
 #include "decor/decurse/SingleDragActionView.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -71,7 +72,7 @@ std::string DecurseViewController::GetPrefab() const {
     const bool left = cell && cell->IsLeftScreen();
     const bool bottom = cell && cell->IsTopScreen();
     const int64_t room = cell && cell->Cell() ? cell->Cell()->expansionID : 0;
-    if (ExpansionMessage::IsPVP(room) || ExpansionMessage::IsGDT(room)) {
+    if (FeatureRooms::IsAgainstOthers(room)) {
         return std::string(left ? (bottom ? SingleDragActionView::kDragActionViewPrefabNamePVPBottomLeft
                                           : SingleDragActionView::kDragActionViewPrefabNamePVPLeft)
                                 : (bottom ? SingleDragActionView::kDragActionViewPrefabNamePVPBottomRight
@@ -124,8 +125,7 @@ void DecurseViewController::Refresh() {
         .shouldShowDragIconGhost = user.CellCount() < kGhostHintCells,
         .showDIYColor = _showDIYColor,
         .showSeasonPassColor = _showSeasonPassColor,
-        .showPVPNotRequiredBackground = (ExpansionMessage::IsPVP(cell->Cell()->expansionID) ||
-                                         ExpansionMessage::IsGDT(cell->Cell()->expansionID)) &&
+        .showPVPNotRequiredBackground = FeatureRooms::IsAgainstOthers(cell->Cell()->expansionID) &&
                                         !PVPManager::Instance().IsRequiredCell(cell->Cell()),
     };
     _view->Configure(config);

@@ -15,6 +15,7 @@
 #include "decor/stories/QuestConversationView.h"
 #include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
 #include "lte/LTE.h"
@@ -245,8 +246,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
     AppUser& user = App::User();
     const Ptr<LTE> lte = user.GetLTE();
     const bool purchased = lte && lte->IsPurchased();
-    if (App::Config().IsEpisodeBonus() && !purchased && !ExpansionMessage::IsPVP(expansionId) &&
-        !ExpansionMessage::IsGDT(expansionId)) {
+    if (App::Config().IsEpisodeBonus() && !purchased && !FeatureRooms::IsAgainstOthers(expansionId)) {
         PayCompletionBonus(expansionId);
     }
     Steps steps;
@@ -459,8 +459,7 @@ void QuestConversationViewController::OnViewHideEnd(Ref<GameObject>) {
         const bool closing =
             first->mode == "post" || first->mode == "post_choice_gem" || first->mode == "post_choice_coin";
         const int64_t lastRoom = CellMessage::GetExpansionId(last->id);
-        const bool matchRoomCamera =
-            last->mode == "camera" && (ExpansionMessage::IsPVP(lastRoom) || ExpansionMessage::IsGDT(lastRoom));
+        const bool matchRoomCamera = last->mode == "camera" && FeatureRooms::IsAgainstOthers(lastRoom);
         if (roomStep && (closing || matchRoomCamera)) {
             // Saved at once: a kill before the timed save would play the ending, its dialog and the room list again.
             if (const Ptr<UserExpansionMessage> record = RoomRecord(CellMessage::GetExpansionId(first->id));

@@ -54,6 +54,12 @@ bool FeatureRooms::HUDMayShow() {
     return mayShow;
 }
 
+bool FeatureRooms::IsAgainstOthers(int64_t expansionId) {
+    return std::ranges::any_of(Contributions<FeatureRooms>::All(), [expansionId](const auto& item) {
+        return item.entry.againstOthers && item.entry.owns && item.entry.owns(expansionId);
+    });
+}
+
 bool FeatureRooms::HidesBlueprint() {
     return std::ranges::any_of(Contributions<FeatureRooms>::All(), [](const auto& item) {
         return item.entry.hidesBlueprint && item.entry.hidesBlueprint();

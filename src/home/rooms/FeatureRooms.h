@@ -27,6 +27,9 @@ struct FeatureRooms {
         void (*forget)() = nullptr;
         /// Whether the HUD and the cells' calls to action may show.
         bool (*hudMayShow)() = nullptr;
+        /// The feature's rooms are decorated against other players: they tell no stories of their own, are not flown
+        /// through again, pay no completion bonus and have the match's drag dialog.
+        bool againstOthers = false;
         /// Whether the home is in the feature's room now, where the blueprint button stays away.
         bool (*hidesBlueprint)() = nullptr;
         /// The picture of the currency that a cell of one of the feature's rooms costs; empty for the coins.
@@ -42,6 +45,8 @@ struct FeatureRooms {
     /// The home builds this room: every other feature forgets the room it kept.
     static void Building(int64_t expansionId);
     static bool HUDMayShow();
+    /// Whether the room is one of a feature's that are decorated against other players.
+    static bool IsAgainstOthers(int64_t expansionId);
     /// Whether a feature keeps the blueprint button away, as the home is in the feature's room.
     static bool HidesBlueprint();
     /// The picture of the currency that the cell costs, from the feature whose room it is; empty for the coins.

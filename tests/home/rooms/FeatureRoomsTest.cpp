@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/PlayerFixture.h"
@@ -40,6 +41,26 @@ TEST_F(FeatureRoomsTest, OnlyTheFeatureWhoseRoomIsBuiltKeepsOneAndNoneHoldsTheHo
     EXPECT_EQ(FeatureRooms::StartRoom(), std::nullopt);
     EXPECT_TRUE(FeatureRooms::MaySwitchTo(kVIPRoom));
     EXPECT_TRUE(FeatureRooms::HUDMayShow());
+}
+
+TEST_F(FeatureRoomsTest, EachFeatureAnswersForItsOwnRoomsWhatTheHomeAndTheHUDAskOfThem) {
+    constexpr int64_t kMatchRoom = 5001;
+    constexpr int64_t kVIPRoom = 4501;
+    constexpr int64_t kCareerRoom = 2;
+    ASSERT_TRUE(ExpansionMessage::IsPVP(kMatchRoom));
+    EXPECT_TRUE(FeatureRooms::IsAgainstOthers(kMatchRoom));
+    EXPECT_FALSE(FeatureRooms::IsAgainstOthers(kVIPRoom));
+    EXPECT_FALSE(FeatureRooms::IsAgainstOthers(kCareerRoom));
+
+    CellMessage cell;
+    EXPECT_EQ(FeatureRooms::CellCurrencyIcon(cell, kVIPRoom), VIPManager::CurrencyImagePath());
+    EXPECT_EQ(FeatureRooms::CellCurrencyIcon(cell, kCareerRoom), "") << "a career room's cells cost coins";
+
+    EXPECT_FALSE(FeatureRooms::HidesBlueprint());
+    FeatureRooms::Entered(kVIPRoom);
+    EXPECT_TRUE(FeatureRooms::HidesBlueprint()) << "the home is in a VIP room";
+    FeatureRooms::Building(kCareerRoom);
+    EXPECT_FALSE(FeatureRooms::HidesBlueprint());
 }
 
 } // namespace
