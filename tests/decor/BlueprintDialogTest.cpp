@@ -1,5 +1,11 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
 #include "decor/blueprint/BluePrintDialogViewController.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/ExpansionMessage.h"
 #include "support/GameFixture.h"
+#include "support/Rooms.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora::test {
 namespace {
@@ -14,6 +20,9 @@ TEST_F(BlueprintDialog, TwoRequestsShowOneSheetAndClosingItRunsTheCallerOnce) {
     BluePrintDialogViewController::Present(New<BluePrintDialogViewController>(count));
     driver.WaitFor("BluePrintDialog/Drawing");
     driver.Advance(1);
+    EXPECT_EQ(Driver::Find("BluePrintDialog/Sheet/RoomName")->GetComponent<FontController>()->GetText(),
+              Name(*App::Context()->GetExpansion(kParlour)))
+        << "the sheet is headed with the room's name";
     driver.Back();
     driver.WaitGone("BluePrintDialog");
     driver.Advance(1);

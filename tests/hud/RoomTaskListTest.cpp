@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
@@ -140,6 +141,25 @@ TEST_F(RoomTaskList, BuyingATaskWhileTheCameraMovesStillBuysTheCell) {
     driver.Advance(1);
     // The cell is bought at once, or its choice of options is offered.
     EXPECT_TRUE(Player().GetCellOption(cell) > 0 || ViewPresentationManager::Instance().IsPresenting());
+}
+
+TEST_F(RoomTaskList, ATaskThePlayerCannotPayForSaysWhatItCostsAndLeavesTheListOpen) {
+    driver.WaitUntil([] { return HomeController::Instance()->Loaded(); }, "the room");
+    const RoomTaskListViewModel model = RoomTaskListDataBuilder::BuildForExpansion(kParlour);
+    ASSERT_FALSE(model.tasks.empty());
+    const TaskItemData& task = model.tasks.front();
+    Player().SetCoins(task.cost - 1);
+    Open();
+    driver.WaitFor("Buy");
+    EXPECT_FALSE(Driver::Find("Buy")->GetComponent<Button>()->Interactable()) << "the button stays grey";
+    driver.Tap("Unlocked/Short");
+    driver.Advance(0.3);
+    const Ref<GameObject> need = Driver::Find("FloatingTextIconNeed/Text");
+    ASSERT_TRUE(need) << "the need toast is on screen";
+    EXPECT_EQ(need->GetComponent<FontController>()->GetText(),
+              LocalizationManager::Instance().GetStringForNumber(task.cost));
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<RoomTaskListView>()) << "the list stays for another choice";
+    EXPECT_EQ(Player().GetCellOption(task.cellId), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "decor/blueprint/BluePrintDialogViewController.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -8,7 +9,10 @@
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
 #include "home/rooms/Room2DAssets.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/ExpansionMessage.h"
 #include "services/audio/AudioController.h"
+#include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
@@ -119,6 +123,11 @@ void BluePrintDialogView::Start() {
             _renderer->SetTexture(blueprint);
         }
     }
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<ExpansionMessage> room = home ? App::Context()->GetExpansion(home->ActiveExpansionID()) : nullptr;
+    if (_roomName && room) {
+        _roomName->SetText(Name(*room));
+    }
     if (App::Config().IsReallyWidePhone()) {
         GetTransform()->SetLocalScale(GetTransform()->LocalScale() * kReallyWideScale);
     }
@@ -150,6 +159,7 @@ std::string BluePrintDialogView::LoadingTransitionOut() const {
 
 DESCRIBE(BluePrintDialogView) {
     OPTIONAL_FIELD(_renderer);
+    OPTIONAL_FIELD(_roomName);
     OPTIONAL_FIELD(_loadingTransitionIn);
     OPTIONAL_FIELD(_loadingTransitionOut);
     HANDLER(Exit);

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class FontController;
+
 class RawImage;
 
 /// Shows the room's blueprint, a drawing of the finished room on a sheet that rolls out, and runs its caller's action
@@ -59,6 +61,7 @@ private:
     void Start() override;
 
     Ref<RawImage> _renderer;
+    Ref<FontController> _roomName;
     std::string _loadingTransitionIn;
     std::string _loadingTransitionOut;
     Ptr<BluePrintDialogViewController> _controller;

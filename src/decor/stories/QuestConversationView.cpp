@@ -15,7 +15,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Sprite.h"
@@ -248,10 +251,41 @@ void QuestConversationView::ConfigureChoices(const Ptr<ExpansionMessage>& room) 
     SetActive(_choiceScreenHiddenObjects, false);
 }
 
+void QuestConversationView::KeepItemPictureOffTheSpeaker() {
+    if (!_itemPicture) {
+        return;
+    }
+    _itemPicture->SetAnchoredPosition({0, _itemPicture->AnchoredPosition().y});
+    const bool left = _config->speaker == "left";
+    const Ref<Image> speaker = left                          ? _leftCharacterImage
+                               : _config->speaker == "right" ? _rightCharacterImage
+                                                             : nullptr;
+    const Ref<RectTransform> figure = speaker ? speaker->GetComponent<RectTransform>() : nullptr;
+    const Ref<RectTransform> stage = _itemPicture->Parent().As<RectTransform>();
+    if (!figure || !stage) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    const Rect picture = RectUtility::ScreenBounds(*_itemPicture);
+    const Rect face = RectUtility::ScreenBounds(*figure);
+    const Rect room = RectUtility::ScreenBounds(*stage);
+    if (picture.width <= 0) {
+        return;
+    }
+    // Clear of the speaker's side of the stage, and never past its other edge.
+    const float shift = left ? std::min(std::max(0.0f, face.XMax() - picture.x), room.XMax() - picture.XMax())
+                             : -std::min(std::max(0.0f, picture.XMax() - face.x), picture.x - room.x);
+    const float unitsPerPixel = _itemPicture->GetRect().width / picture.width;
+    _itemPicture->SetAnchoredPosition({shift * unitsPerPixel, _itemPicture->AnchoredPosition().y});
+}
+
 void QuestConversationView::ConfigureTextStep(const std::string& mode) {
     const bool withItem = !_config->itemImagePath.empty();
     SetActive(_toShowWithItemImage, withItem);
     SetActive(_toShowWithoutItemImage, !withItem);
+    if (withItem) {
+        KeepItemPictureOffTheSpeaker();
+    }
     Ref<FontController> field = withItem ? _itemImageText : _centerCharacterText;
     if (_config->speaker == "player" && _playerTextContainer) {
         field = _playerText;
@@ -605,6 +639,7 @@ DESCRIBE(QuestConversationView) {
     FIELD(_itemImageText);
     FIELD(_toShowWithItemImage);
     FIELD(_toShowWithoutItemImage);
+    OPTIONAL_FIELD(_itemPicture);
     FIELD(_backgroundImage);
     FIELD(_backgroundContainer);
     FIELD(_mustHaveContainer);

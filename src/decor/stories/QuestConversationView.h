@@ -9,6 +9,7 @@ class ConversationMessage;
 class ExpansionMessage;
 class FontController;
 class Image;
+class RectTransform;
 class QuestConversationViewController;
 
 /// The conversation popup: for each step, the speaking characters with their names and emotes, the bubble and its
@@ -43,6 +44,8 @@ public:
 
 private:
     void ConfigureTextStep(const std::string& mode);
+    /// Moves the picture of the step's item aside, off the speaker's face, as far as the stage lets it.
+    void KeepItemPictureOffTheSpeaker();
     void ConfigureChoices(const Ptr<ExpansionMessage>& room);
     void ConfigureNames();
     void ConfigurePictures();
@@ -66,6 +69,7 @@ private:
     Ref<FontController> _centerCharacterText;
     Ref<Image> _centerCharacterImage, _centerLeftCharacterImage, _centerRightCharacterImage;
     Ref<Image> _itemImage;
+    Ref<RectTransform> _itemPicture;
     Ref<FontController> _itemImageText;
     std::vector<Ref<GameObject>> _toShowWithItemImage, _toShowWithoutItemImage;
     Ref<Image> _backgroundImage;

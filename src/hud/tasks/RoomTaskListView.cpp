@@ -1,5 +1,7 @@
 #include "hud/tasks/RoomTaskListView.h"
 
+#include "app/dialogs/ToastManager.h"
+
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
@@ -174,6 +176,8 @@ void RoomTaskItemView::Configure(const TaskItemData* data, const Ref<RoomTaskLis
     LoadSprite(_iconImage, data->iconSpritePath);
     SetTextIfNotNull(_costText, LocalizationManager::Instance().GetStringForNumber(data->cost));
     LoadSprite(_currencyIcon, data->currencyIconPath);
+    _cost = data->cost;
+    _currencyIconPath = data->currencyIconPath;
     SetActiveIfNotNull(_lockedContainer, data->isLocked);
     SetActiveIfNotNull(_unlockedContainer, !data->isLocked);
     if (_buyButton) {
@@ -181,6 +185,11 @@ void RoomTaskItemView::Configure(const TaskItemData* data, const Ref<RoomTaskLis
         _buyButton->onClick.RemoveAllListeners();
         _buyButton->onClick.AddListener(Bind(this, &RoomTaskItemView::OnBuyButtonTapped));
     }
+    SetActiveIfNotNull(_shortButton, !data->isLocked && !data->isCompleted && !data->canAfford);
+}
+
+void RoomTaskItemView::OnShortTapped() {
+    ToastManager::PresentNeedIcon(_cost, _currencyIconPath);
 }
 
 void RoomTaskItemView::OnBuyButtonTapped() {
@@ -250,6 +259,8 @@ DESCRIBE(RoomTaskItemView) {
     FIELD(_lockedContainer);
     FIELD(_unlockedContainer);
     FIELD(_buyButton);
+    OPTIONAL_FIELD(_shortButton);
+    HANDLER(OnShortTapped);
 }
 
 DESCRIBE(RoomTaskListButton) {

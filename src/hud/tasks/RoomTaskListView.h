@@ -73,6 +73,8 @@ public:
 
     void Configure(const TaskItemData* data, const Ref<RoomTaskListView>& parentView);
     void OnBuyButtonTapped();
+    /// A task that the player cannot pay for says what it costs, as the cell's own dialog does.
+    void OnShortTapped();
     int64_t CellId() const { return _cellId; }
 
 private:
@@ -83,7 +85,11 @@ private:
     Ref<GameObject> _lockedContainer;
     Ref<GameObject> _unlockedContainer;
     Ref<Button> _buyButton;
+    /// Over the buy button while the task cannot be paid for, which takes no taps then.
+    Ref<GameObject> _shortButton;
     int64_t _cellId = 0;
+    int _cost = 0;
+    std::string _currencyIconPath;
     Ref<RoomTaskListView> _parentView;
 };
 

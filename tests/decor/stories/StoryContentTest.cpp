@@ -187,5 +187,38 @@ TEST_F(StoryContent, TheAnswersStandClearOfTheSpeakersAndTheirEmotesAtEveryShape
     });
 }
 
+TEST_F(StoryContent, AnItemsPictureStandsClearOfTheSpeakersFaceAtEveryShape) {
+    OnEveryShape([&](DeviceShape, bool) {
+        const Ref<GameObject> shown = driver.Show(QuestConversationViewController::kPrefabName);
+        const Ref<Transform> stage = shown->GetTransform()->Find("Chrome/Stage");
+        const auto bounds = [](const Ref<Transform>& part) {
+            return RectUtility::ScreenBounds(*part->GetGameObject()->GetComponent<RectTransform>());
+        };
+        int pictures = 0;
+        for (const Ptr<ExpansionRoomMessage>& room : Stories()) {
+            for (const auto& [cell, steps] : room->cellConversations) {
+                for (const Ptr<ConversationMessage>& step : steps) {
+                    if (step->itemImagePath.empty() || (step->speaker != "left" && step->speaker != "right")) {
+                        continue;
+                    }
+                    shown->GetComponent<QuestConversationView>()->Configure(step, nullptr);
+                    driver.Advance(kSettleSeconds);
+                    ++pictures;
+                    const Rect picture = bounds(stage->Find("ItemPicture"));
+                    const Rect speaker = bounds(
+                        stage->Find(step->speaker == "left" ? "Characters/CharacterL1" : "Characters/CharacterR1"));
+                    // The face is the middle half of the speaker's figure.
+                    const float quarter = speaker.width / 4;
+                    EXPECT_TRUE(picture.x >= speaker.XMax() - quarter || picture.XMax() <= speaker.x + quarter)
+                        << "the picture of cell " << cell << " covers the speaker's face";
+                    EXPECT_TRUE(picture.x >= 0 && picture.XMax() <= static_cast<float>(Screen::Width()))
+                        << "the picture of cell " << cell << " stands on the screen";
+                }
+            }
+        }
+        EXPECT_GT(pictures, 0) << "the stories show their items";
+    });
+}
+
 } // namespace
 } // namespace velmora::test
