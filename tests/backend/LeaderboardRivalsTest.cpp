@@ -67,6 +67,23 @@ TEST(LeaderboardRivals, ALegacyBoardHoldsTwentyFiveToFiftyWithNoNameTwice) {
     }
 }
 
+// A race shows up to ten rows: the same face twice among them, or the player's own on a rival, looked like a mistake.
+TEST(LeaderboardRivals, NoRivalsAvatarRepeatsBeforeEveryOtherIsDealtAndNoneIsThePlayers) {
+    constexpr char kPlayers[] = "avatar_07";
+    constexpr size_t kOtherAvatars = 11;
+    for (uint64_t board = 1; board <= 50; ++board) {
+        const uint64_t seed = BoardSeed(1, static_cast<int64_t>(board));
+        const BoardRules rules = BoardRules::For("leaderboard_tickets_v1", 0, seed);
+        const std::vector<Rival> rivals = Rival::Field(seed, rules, kStart, rules.racers - 1, kPlayers);
+        for (size_t first = 0; first < rivals.size(); ++first) {
+            EXPECT_NE(rivals[first].avatar, kPlayers);
+            for (size_t later = first + 1; later < std::min(rivals.size(), first + kOtherAvatars); ++later) {
+                EXPECT_NE(rivals[first].avatar, rivals[later].avatar) << "rivals " << first << " and " << later;
+            }
+        }
+    }
+}
+
 TEST(LeaderboardRivals, AKeenPlayerUsuallyWinsARaceAndACasualOneSometimes) {
     struct Case {
         const char* type;

@@ -282,6 +282,14 @@ void SetPlayerScore(Call& call, int64_t bucket, AccountId account, int64_t sent)
                           score, score, call.now, bucket, account);
 }
 
+/// The avatar that the player's profile last gave the boards; empty before it gave one.
+std::string KnownAvatar(Call& call, AccountId account) {
+    Rows rows = call.database.Query(
+        "SELECT avatar FROM leaderboard_members WHERE account = ? AND avatar != '' ORDER BY bucket DESC LIMIT 1",
+        account);
+    return rows.Next() ? rows.Text(0) : "";
+}
+
 /// A new board of rivals, with the player's row.
 Bucket CreateBucket(Call& call, AccountId account, int64_t event, std::string eventType, int version, int league,
                     int64_t endTime, int64_t score) {
@@ -304,7 +312,8 @@ Bucket CreateBucket(Call& call, AccountId account, int64_t event, std::string ev
     call.database.Execute("UPDATE leaderboard_buckets SET start_time = ?, end_time = ? WHERE id = ?", bucket.startTime,
                           bucket.endTime, bucket.id);
 
-    for (const Rival& rival : Rival::Field(seed, rules, bucket.startTime, rules.racers - 1)) {
+    for (const Rival& rival :
+         Rival::Field(seed, rules, bucket.startTime, rules.racers - 1, KnownAvatar(call, account))) {
         call.database.Execute("INSERT INTO leaderboard_members (bucket, user_id, rival, name, avatar, season, score, "
                               "turn, next_time, scored_time, pushed_score) VALUES (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 0)",
                               bucket.id, kFirstRivalId + bucket.id * kRivalsPerBucket + rival.index, rival.index,

@@ -112,7 +112,8 @@ BoardRules BoardRules::For(std::string_view eventType, int league, uint64_t seed
     return {.racers = racers, .length = 2 * kDay, .headStart = kHeadStart};
 }
 
-std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t start, int count) {
+std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t start, int count,
+                                std::string_view playersAvatar) {
     std::vector<int> names(kNames.size());
     for (size_t i = 0; i < names.size(); ++i) {
         names[i] = static_cast<int>(i);
@@ -120,12 +121,18 @@ std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t 
     for (size_t i = names.size() - 1; i > 0; --i) {
         std::swap(names[i], names[Hash(seed, 4, i) % (i + 1)]);
     }
+    std::vector<std::string_view> avatars;
+    std::ranges::copy_if(kAvatars, std::back_inserter(avatars),
+                         [&](std::string_view avatar) { return avatar != playersAvatar; });
+    for (size_t i = avatars.size() - 1; i > 0; --i) {
+        std::swap(avatars[i], avatars[Hash(seed, 5, i) % (i + 1)]);
+    }
     std::vector<Rival> rivals;
     for (int index = 0; index < count; ++index) {
         Rival& rival = rivals.emplace_back();
         rival.index = index;
         rival.name = kNames[static_cast<size_t>(names[static_cast<size_t>(index) % names.size()])];
-        rival.avatar = kAvatars[Hash(seed, index, 5) % kAvatars.size()];
+        rival.avatar = avatars[static_cast<size_t>(index) % avatars.size()];
         rival.seasonID = kSeasons[Hash(seed, index, 6) % kSeasons.size()];
         rival.scoredTime = start;
         // The first turn comes somewhere within the first interval, so that the rivals do not move together.

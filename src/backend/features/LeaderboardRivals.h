@@ -49,8 +49,10 @@ struct Rival {
     /// When the score last changed: among equal scores the earlier comes first.
     int64_t scoredTime = 0;
 
-    /// The board's rivals as they stand at `start`, before their first turn.
-    static std::vector<Rival> Field(uint64_t seed, const BoardRules& rules, int64_t start, int count);
+    /// The board's rivals as they stand at `start`, before their first turn. Their avatars are dealt from the shuffled
+    /// avatars, none of them the player's own, so that none repeats before every other has been dealt.
+    static std::vector<Rival> Field(uint64_t seed, const BoardRules& rules, int64_t start, int count,
+                                    std::string_view playersAvatar = {});
 
     /// Plays one turn, then sets the time of the next.
     void PlayTurn(uint64_t seed, const BoardRules& rules, double pace);
