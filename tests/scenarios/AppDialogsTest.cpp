@@ -50,15 +50,14 @@ TEST_F(AppDialogs, TheSettingsSaveEverySwitchAndStopTheRoomsWhileUp) {
     driver.Tap("Settings");
     driver.WaitFor("SettingsDialog");
     EXPECT_TRUE(CoreRenderer::Paused());
-    for (const char* absent : {"Profile", "GameNetwork"}) {
+    // The chat filter is a team chat's, and a player in no team has none.
+    for (const char* absent : {"Profile", "GameNetwork", "ChatFilter"}) {
         EXPECT_FALSE(Driver::Find(Concat("SettingsDialog/", absent))) << absent;
     }
     driver.Tap("SettingsDialog/Haptics/Toggle");
-    driver.Tap("SettingsDialog/ChatFilter/Toggle");
     driver.Tap("SettingsDialog/Hints/Toggle");
     driver.Tap("SettingsDialog/Haptics/Toggle");
     EXPECT_EQ(Toggled("haptics_toggled"), (std::vector<std::string>{"0", "1"}));
-    EXPECT_FALSE(Player().ChatBadWordFilterEnabled());
     EXPECT_FALSE(Player().HintsEnabled());
     EXPECT_TRUE(Player().HapticsEnabled());
     driver.Back();
@@ -66,9 +65,9 @@ TEST_F(AppDialogs, TheSettingsSaveEverySwitchAndStopTheRoomsWhileUp) {
     EXPECT_FALSE(CoreRenderer::Paused());
 
     Launch();
-    EXPECT_FALSE(Player().ChatBadWordFilterEnabled());
+    EXPECT_FALSE(Player().HintsEnabled());
     driver.Tap("Settings");
-    driver.WaitFor("SettingsDialog/ChatFilter/Toggle/Off");
+    driver.WaitFor("SettingsDialog/Hints/Toggle/Off");
     EXPECT_FALSE(Driver::Find("SettingsDialog/Haptics/Toggle/Off"));
 }
 

@@ -94,6 +94,10 @@ bool SettingsViewController::CanShowHaptics() {
     return DeviceUtils::Instance().SupportsHaptics();
 }
 
+bool SettingsViewController::CanShowChatFilter() {
+    return App::User().TeamId() >= 1;
+}
+
 void SettingsViewController::SetSoundEffects(bool on) {
     App::User().SetSoundEnabled(on);
     AudioController::Instance().SetMasterVolumeSFX(on ? 1 : 0);
@@ -145,6 +149,7 @@ void SettingsView::Configure(const Ptr<SettingsViewController>& inputController)
     _hintsToggle->SetIsOnWithoutNotify(SettingsViewController::IsHintsOn());
     _bwfToggle->SetIsOnWithoutNotify(SettingsViewController::IsChatBadWordFilterOn());
     SetActiveIfNotNull(_hapticsContainer, SettingsViewController::CanShowHaptics());
+    SetActiveIfNotNull(_chatFilterContainer, SettingsViewController::CanShowChatFilter());
     SetActiveIfNotNull(_profileButton, SettingsViewController::CanShowProfileButton());
     SetActiveIfNotNull(_languageButton, true);
     SocialMediaManager& social = SocialMediaManager::Instance();
@@ -183,6 +188,7 @@ DESCRIBE(SettingsView) {
     FIELD(_hintsToggle);
     FIELD(_bwfToggle);
     OPTIONAL_FIELD(_hapticsContainer);
+    OPTIONAL_FIELD(_chatFilterContainer);
     OPTIONAL_FIELD(_socialMediaContainers);
     OPTIONAL_FIELD(_facebookButton);
     OPTIONAL_FIELD(_instagramButton);

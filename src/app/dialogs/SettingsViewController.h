@@ -28,6 +28,8 @@ public:
     static bool CanShowProfileButton();
     /// The device can offer haptics and the experiment allows them.
     static bool CanShowHaptics();
+    /// The filter is for a team's chat: a player in no team has no chat to filter.
+    static bool CanShowChatFilter();
 
     static void SetSoundEffects(bool on);
     static void SetMusicSound(bool on);
@@ -79,6 +81,7 @@ private:
     Ref<Toggle> _hintsToggle;
     Ref<Toggle> _bwfToggle;
     Ref<GameObject> _hapticsContainer;
+    Ref<GameObject> _chatFilterContainer;
     std::vector<Ref<GameObject>> _socialMediaContainers;
     Ref<SocialMediaButtonView> _facebookButton;
     Ref<SocialMediaButtonView> _instagramButton;
