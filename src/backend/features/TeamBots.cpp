@@ -90,47 +90,49 @@ const T& Pick(const std::array<T, N>& list, uint64_t hash) {
     return list[hash % N];
 }
 
-void AddBot(Tick& tick, int64_t id, uint64_t seed) {
-    tick.database.Execute("INSERT OR IGNORE INTO team_players (user_id, name, avatar, level, season, keys, next_time) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                          id, std::string(Pick(kNames, Hash(seed, id, 1))),
-                          std::string(Pick(kAvatars, Hash(seed, id, 2))), Between(Hash(seed, id, 3), 200, 2400),
-                          Hash(seed, id, 4) % 5 == 0 ? 52 : 0, Between(Hash(seed, id, 5), 0, 900),
-                          tick.now + Between(Hash(seed, id, 6), 5, 120));
+void AddBot(Database& database, int64_t now, int64_t id, uint64_t seed) {
+    database.Execute("INSERT OR IGNORE INTO team_players (user_id, name, avatar, level, season, keys, next_time) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     id, std::string(Pick(kNames, Hash(seed, id, 1))), std::string(Pick(kAvatars, Hash(seed, id, 2))),
+                     Between(Hash(seed, id, 3), 200, 2400), Hash(seed, id, 4) % 5 == 0 ? 52 : 0,
+                     Between(Hash(seed, id, 5), 0, 900), now + Between(Hash(seed, id, 6), 5, 120));
 }
 
-void SeedBotTeams(Tick& tick) {
-    Rows seeded = tick.database.Query("SELECT seeded FROM team_bot_state");
+} // namespace
+
+void SeedBotTeams(Database& database, uint64_t seed, int64_t now) {
+    Rows seeded = database.Query("SELECT seeded FROM team_bot_state");
     if (seeded.Next()) {
         return;
     }
-    const uint64_t seed = tick.rivals.seed;
     int64_t next = kFirstBotId;
     for (int index = 0; index < kBotTeams; ++index) {
         const uint64_t hash = Hash(seed, index, 100);
         const int members = Between(Hash(seed, index, 101), 4, 24);
         const int64_t leader = next;
-        tick.database.Execute(
+        database.Execute(
             "INSERT INTO teams (secret, name, description, avatar, requires_approval, min_level, owner, country, "
             "time_zone, bot, created_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?)",
             Format("bot{0}x{1}", index, hash % 100000), std::string(kTeamNames[index % kTeamNames.size()]),
             std::string(Pick(kDescriptions, hash)), std::string(Pick(kBadges, Hash(seed, index, 102))),
             index % 3 == 0 ? 1 : 0, index % 4 == 3 ? 500 : 200, leader,
-            std::string(kCountries[index % kCountries.size()]), tick.now);
-        const int64_t team = tick.database.LastInsertedId();
+            std::string(kCountries[index % kCountries.size()]), now);
+        const int64_t team = database.LastInsertedId();
         for (int member = 0; member < members; ++member, ++next) {
-            AddBot(tick, next, seed);
+            AddBot(database, now, next, seed);
             const int role = member == 0 ? kLeader : member == 1 ? kColeader : member < 4 ? kCaptain : 0;
-            tick.database.Execute(
+            database.Execute(
                 "INSERT INTO team_members (user_id, team, account, role, joined_time) VALUES (?, ?, NULL, ?, ?)", next,
-                team, role, tick.now - Between(Hash(seed, next, 7), 3600, 90 * 86400));
+                team, role, now - Between(Hash(seed, next, 7), 3600, 90 * 86400));
         }
     }
     for (int free = 0; free < kFreeBots; ++free, ++next) {
-        AddBot(tick, next, seed);
+        AddBot(database, now, next, seed);
     }
-    tick.database.Execute("INSERT INTO team_bot_state VALUES (1, ?)", tick.now);
+    database.Execute("INSERT INTO team_bot_state VALUES (1, ?)", now);
 }
+
+namespace {
 
 void PushTeamUpdate(Tick& tick, int64_t team, std::optional<AccountId> other = std::nullopt) {
     SocketMessage message;
@@ -268,7 +270,7 @@ void KnockOnPlayersTeam(Tick& tick, int64_t team) {
 } // namespace
 
 void TeamBotsTick(Tick& tick) {
-    SeedBotTeams(tick);
+    SeedBotTeams(tick.database, tick.rivals.seed, tick.now);
     ApprovePlayersRequests(tick);
     for (const auto& [team, isBotTeam] : TeamsWithPlayers(tick)) {
         LiveInTeam(tick, team);

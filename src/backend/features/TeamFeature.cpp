@@ -131,6 +131,7 @@ void RecordProfile(Call& call, const Player& player) {
 
 Player SignedInPlayer(Call& call) {
     const AccountId account = call.SignedInAccount();
+    SeedBotTeams(call.database, call.rivals.seed, call.now);
     const Player player{account, PlayerId(account)};
     RecordProfile(call, player);
     return player;
@@ -473,7 +474,10 @@ void HandOver(Call& call, int64_t team, UserId from, UserId to) {
 Reply OwnerLeave(Call& call) {
     const Player player = SignedInPlayer(call);
     const int64_t team = RequireOwnTeam(call, player, kLeader);
-    HandOver(call, team, player.user, call.IntegerField("newOwnerID"));
+    // A leader alone in the team names nobody, and the team goes with them.
+    if (MemberCount(call.database, team) > 1) {
+        HandOver(call, team, player.user, call.IntegerField("newOwnerID"));
+    }
     PostChat(call, team, kLeftTeam, player.user, "");
     RemoveMember(call, team, player.user);
     PushTeamUpdate(call, team);

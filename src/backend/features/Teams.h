@@ -37,6 +37,8 @@ void PushTeamUpdate(Call& call, int64_t team, const std::vector<AccountId>& othe
 /// Says to the team's players that a bot came or went.
 void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online);
 
+/// Makes the bot teams of a new server, once.
+void SeedBotTeams(Database& database, uint64_t seed, int64_t now);
 /// The bot teams' life: made at the first tick, then talking, coming and going, asking to join and answering.
 void TeamBotsTick(Tick& tick);
 

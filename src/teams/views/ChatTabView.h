@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class ChatMessage;
+class FontController;
+class InputField;
+class ProfileAvatarView;
+class ScrollRect;
+class TeamMemberJson;
+class TeamProfileJson;
+
+/// The team screen's Chat tab: the room's entries over a field to write in, with who is online.
+// TODO(teams): the team chest's panel, the season pass's gifts and mastery shares, the bad-word filter's switch
+// dialog, the join-request toaster and list, and the tutorial's demo chat, once those are built.
+class ChatTabView : public Component {
+    DESCRIBED(ChatTabView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/ChatTabView";
+    static constexpr int kMaxTextLength = 500;
+
+    static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
+    static bool IsValidText(const std::string& text);
+
+    void SendText();
+    void JoinedTeamTapped();
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Configure(Ptr<TeamProfileJson> team);
+    void OnTeamUpdated(Ptr<TeamProfileJson> team);
+    void OnChatUpdated();
+    void OnPresenceUpdated();
+    void OnSubmit(std::string text);
+    void RefreshConnection();
+    void WelcomeToFirstTeam();
+
+    Ptr<TeamProfileJson> _team;
+    std::vector<Ptr<ChatMessage>> _messages;
+    int _lastChatId = 0;
+    /// The text being sent or last sent, so that a second tap does not send it twice; a failed send forgets it.
+    std::string _lastSentText;
+    Ref<InputField> _inputField;
+    Ref<GameObject> _scrollContent;
+    Ref<ScrollRect> _scrollRect;
+    Ref<GameObject> _onlineContainer;
+    Ref<FontController> _onlineText;
+    Ref<GameObject> _offlineContainer;
+    Ref<GameObject> _joinedFirstTeamContainer;
+};
+
+/// One entry of the chat: a text of the player's or of a teammate, or news of the team.
+class ChatCellView : public Component {
+    DESCRIBED(ChatCellView, Component)
+public:
+    static Ref<ChatCellView> Create(const Ref<GameObject>& parent, Ptr<ChatMessage> message);
+    /// The entry's template; empty for one that the chat does not list.
+    static std::string TemplateFor(const ChatMessage& message, bool filterOn);
+    /// What a news entry says, with the names as typed.
+    static std::string EventText(const ChatMessage& message);
+
+    void Refresh();
+    void OnRevealTapped();
+
+    Ptr<ChatMessage> Message;
+
+private:
+    Ref<ProfileAvatarView> _avatar;
+    Ref<FontController> _nameText;
+    Ref<FontController> _messageText;
+    Ref<FontController> _timeText;
+    Ref<GameObject> _hiddenContainer;
+};
+
+} // namespace velmora

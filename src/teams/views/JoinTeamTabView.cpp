@@ -1,0 +1,354 @@
+#include "teams/views/JoinTeamTabView.h"
+
+#include "app/App.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/InputField.h"
+#include "engine/text/Unicode.h"
+#include "messages/teams/TeamMessages.h"
+#include "profile/ProfileManager.h"
+#include "profile/UpdateProfileView.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/device/DeviceUtils.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
+#include "teams/views/TeamLocationView.h"
+#include "ui/behaviours/TabHeaderView.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+template <class T>
+Ref<T> MakeUnder(const Ref<GameObject>& parent, const char* path) {
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(parent, path);
+    if (!made) {
+        return nullptr;
+    }
+    made->SetActive(true);
+    return made->GetComponent<T>();
+}
+
+void ShowLists(const Ref<GameObject>& loading, const Ref<GameObject>& empty, const Ref<GameObject>& content,
+               bool isLoading, bool isEmpty) {
+    SetActiveIfNotNull(loading, isLoading);
+    SetActiveIfNotNull(empty, !isLoading && isEmpty);
+    SetActiveIfNotNull(content, !isLoading && !isEmpty);
+}
+
+int PlayerLevel() {
+    return App::User().Level();
+}
+
+} // namespace
+
+Ref<JoinTeamTabView> JoinTeamTabView::Create(const Ref<GameObject>& parent) {
+    const Ref<JoinTeamTabView> view = MakeUnder<JoinTeamTabView>(parent, kTemplatePath);
+    if (view) {
+        view->Configure();
+    }
+    return view;
+}
+
+void JoinTeamTabView::Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team) {
+    if (!caller || !team) {
+        return;
+    }
+    if (PlayerLevel() < team->minLevel) {
+        return ToastManager::PresentLocalizedWarning("TEAM_JOIN_TAB_VIEW:LEVEL_TOO_LOW_ERROR_TEXT");
+    }
+    if (team->memberCount >= TeamManager::MaxTeamSize) {
+        return ToastManager::PresentLocalizedWarning("TEAM_JOIN_TAB_VIEW:TEAM_FULL_ERROR_TEXT");
+    }
+    if (!ProfileManager::Instance().IsNameReady()) {
+        return UpdateProfileView::Present([caller, team] {
+            if (ProfileManager::Instance().IsNameSet()) {
+                Join(caller, team);
+            }
+        });
+    }
+    const auto answered = [caller](bool success) {
+        if (caller && !success) {
+            ToastManager::PresentLocalizedWarning("TEAM_JOIN_TAB_VIEW:GENERIC_ERROR_TEXT");
+        }
+    };
+    if (!team->requiresApproval) {
+        return TeamAPI::Instance().JoinTeam(team->token, answered);
+    }
+    TeamAPI::Instance().RequestToJoinTeam(team->token, [caller](bool success) {
+        if (!caller) {
+            return;
+        }
+        if (success) {
+            ToastManager::PresentLocalizedInfo("TEAM_JOIN_TAB_VIEW:REQUEST_SENT_TEXT");
+        } else {
+            ToastManager::PresentLocalizedWarning("TEAM_JOIN_TAB_VIEW:GENERIC_ERROR_TEXT");
+        }
+    });
+}
+
+void JoinTeamTabView::OnEnable() {
+    if (_teamLocationView) {
+        _teamLocationView->SelectedLocationChanged += Bind(this, &JoinTeamTabView::OnSelectedLocationChanged);
+    }
+}
+
+void JoinTeamTabView::OnDisable() {
+    if (_teamLocationView) {
+        _teamLocationView->SelectedLocationChanged -= Bind(this, &JoinTeamTabView::OnSelectedLocationChanged);
+    }
+}
+
+void JoinTeamTabView::Configure() {
+    _lastSearch.clear();
+    _loading = true;
+    RefreshList();
+    if (_teamLocationView) {
+        _teamLocationView->Initialize("-", DeviceUtils::Instance().CountryCode());
+    }
+    // A player whose country is not among the places still sees teams: those of every place.
+    if (_loading && (!_teamLocationView || _teamLocationView->SelectedKey().empty())) {
+        OnSelectedLocationChanged(TeamManager::DefaultCountryCode);
+    }
+}
+
+void JoinTeamTabView::OnSelectedLocationChanged(std::string location) {
+    _loading = true;
+    RefreshList();
+    const auto answered = Bind(this, [this](bool success, std::vector<Ptr<TeamProfileJson>> teams) {
+        if (success) {
+            Show(std::move(teams));
+        } else {
+            Show(_teams);
+        }
+    });
+    if (_lastSearch.empty()) {
+        TeamAPI::Instance().SearchByCountryCode(PlayerLevel(), location, answered);
+    } else {
+        TeamAPI::Instance().SearchByName(_lastSearch, PlayerLevel(), location, answered);
+    }
+}
+
+// An empty, short or failed search puts back the list as it was, rather than leaving the player before a spinner.
+void JoinTeamTabView::Search() {
+    const std::string text(Unicode::Trim(_searchBox ? _searchBox->GetText() : std::string()));
+    if (text.empty()) {
+        return;
+    }
+    if (Unicode::Utf16Length(text) < kMinSearchLength) {
+        return ToastManager::PresentLocalizedWarning("TEAM_JOIN_TEAM:SEARCH_BOX_PLACEHOLDER");
+    }
+    _loading = true;
+    RefreshList();
+    const std::string location = _teamLocationView ? _teamLocationView->SelectedKey() : std::string();
+    TeamAPI::Instance().SearchByName(text, PlayerLevel(), location,
+                                     Bind(this, [this, text](bool success, std::vector<Ptr<TeamProfileJson>> teams) {
+                                         if (!success) {
+                                             ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+                                             return Show(_teams);
+                                         }
+                                         _lastSearch = text;
+                                         Show(std::move(teams));
+                                     }));
+}
+
+void JoinTeamTabView::Show(std::vector<Ptr<TeamProfileJson>> teams) {
+    _teams = std::move(teams);
+    _loading = false;
+    RefreshList();
+}
+
+void JoinTeamTabView::RefreshList() {
+    ShowLists(_loadingListContainer, _emptyListContainer, _scrollContent, _loading, _teams.empty());
+    if (_loading || _teams.empty() || !_scrollContent) {
+        return;
+    }
+    DestroyAllChildren(_scrollContent, true);
+    for (const Ptr<TeamProfileJson>& team : _teams) {
+        TeamCellView::CreateNoRank(_scrollContent, team, &JoinTeamTabView::Join);
+    }
+}
+
+DESCRIBE(JoinTeamTabView) {
+    FIELD(_searchBox);
+    FIELD(_emptyListContainer);
+    FIELD(_loadingListContainer);
+    FIELD(_scrollContent);
+    FIELD(_teamLocationView);
+    HANDLER(Search);
+}
+
+Ref<TopRatingsTeamsTabView> TopRatingsTeamsTabView::Create(const Ref<GameObject>& parent, bool joinEnabled) {
+    const Ref<TopRatingsTeamsTabView> view = MakeUnder<TopRatingsTeamsTabView>(parent, kTemplatePath);
+    if (!view) {
+        return nullptr;
+    }
+    const std::string local = LocalLocation().second;
+    if (view->_tabHeaderLocal && view->_tabHeaderLocal->OnView) {
+        SetTextIfNotNull(view->_tabHeaderLocal->OnView->GetComponentInChildren<FontController>(true), local);
+    }
+    SetTextIfNotNull(view->_localTabDisabledText, local);
+    view->OnLocalTapped();
+    view->_joinEnabled = joinEnabled;
+    return view;
+}
+
+std::pair<std::string, std::string> TopRatingsTeamsTabView::LocalLocation() {
+    const Ptr<TeamProfileJson> team = App::User().Team();
+    const std::string area = team && team->id != 0 ? team->CountryCode() : DeviceUtils::Instance().CountryCode();
+    const auto list = TeamManager::GetSortedTeamLocationList();
+    for (const std::string& key : {area, std::string(TeamManager::DefaultCountryCode)}) {
+        const auto found = std::ranges::find(list, key, &std::pair<std::string, std::string>::first);
+        if (found != list.end()) {
+            return *found;
+        }
+    }
+    return {"", "Local"};
+}
+
+void TopRatingsTeamsTabView::SortTeams(std::vector<Ptr<TeamProfileJson>>& teams) {
+    std::ranges::stable_sort(teams, [](const Ptr<TeamProfileJson>& x, const Ptr<TeamProfileJson>& y) {
+        const auto key = [](TeamProfileJson& team) {
+            return std::tuple(team.contestTrophies, AverageTeamChestLevel(team), AverageTeamChestRemainingTime(team),
+                              AverageTeamChestKeyTotal(team), team.TeamChestsCompleted(0), team.id);
+        };
+        return key(*x) > key(*y);
+    });
+}
+
+void TopRatingsTeamsTabView::OnGlobalTapped() {
+    FetchTeams(true);
+}
+
+void TopRatingsTeamsTabView::OnLocalTapped() {
+    FetchTeams(false);
+}
+
+void TopRatingsTeamsTabView::FetchTeams(bool global) {
+    _global = global;
+    if (_tabHeaderGlobal) {
+        _tabHeaderGlobal->SetCurrent(global);
+    }
+    if (_tabHeaderLocal) {
+        _tabHeaderLocal->SetCurrent(!global);
+    }
+    _loading = true;
+    RefreshList();
+    const std::string location = global ? std::string(TeamManager::DefaultCountryCode) : LocalLocation().first;
+    TeamAPI::Instance().SearchByRating(
+        location, Bind(this, [this, global](bool success, std::vector<Ptr<TeamProfileJson>> teams) {
+            if (global != _global) {
+                return;
+            }
+            if (success) {
+                _teams = std::move(teams);
+                const Ptr<TeamProfileJson> mine = App::User().Team();
+                for (const Ptr<TeamProfileJson>& team : _teams) {
+                    if (mine && team->id == mine->id) {
+                        team->contestTrophies = mine->contestTrophies;
+                    }
+                }
+                SortTeams(_teams);
+                if (_teams.size() > kMaxRows) {
+                    _teams.resize(kMaxRows);
+                }
+            }
+            _loading = false;
+            RefreshList();
+        }));
+}
+
+void TopRatingsTeamsTabView::RefreshList() {
+    ShowLists(_loadingListContainer, _emptyListContainer, _scrollContent, _loading, _teams.empty());
+    if (_loading || _teams.empty() || !_scrollContent) {
+        return;
+    }
+    DestroyAllChildren(_scrollContent, true);
+    int rank = 1;
+    for (const Ptr<TeamProfileJson>& team : _teams) {
+        TeamCellView::CreateWithRank(_scrollContent, team, rank++,
+                                     _joinEnabled ? TeamCellView::JoinHandler(&JoinTeamTabView::Join) : nullptr,
+                                     _global);
+    }
+}
+
+DESCRIBE(TopRatingsTeamsTabView) {
+    FIELD(_tabHeaderGlobal);
+    FIELD(_tabHeaderLocal);
+    FIELD(_localTabDisabledText);
+    FIELD(_emptyListContainer);
+    FIELD(_loadingListContainer);
+    FIELD(_scrollContent);
+    HANDLER(OnGlobalTapped);
+    HANDLER(OnLocalTapped);
+}
+
+Ref<TeamCellView> TeamCellView::CreateNoRank(const Ref<GameObject>& container, Ptr<TeamProfileJson> team,
+                                             JoinHandler joinHandler) {
+    const Ref<TeamCellView> cell = MakeUnder<TeamCellView>(container, kTemplatePath);
+    if (cell) {
+        cell->_team = std::move(team);
+        cell->_joinHandler = std::move(joinHandler);
+        cell->Configure(0, false);
+    }
+    return cell;
+}
+
+Ref<TeamCellView> TeamCellView::CreateWithRank(const Ref<GameObject>& container, Ptr<TeamProfileJson> team, int rank,
+                                               JoinHandler joinHandler, bool showLocation) {
+    const Ref<TeamCellView> cell = MakeUnder<TeamCellView>(container, kTemplatePath);
+    if (cell) {
+        cell->_team = std::move(team);
+        cell->_joinHandler = std::move(joinHandler);
+        cell->Configure(rank, showLocation);
+    }
+    return cell;
+}
+
+void TeamCellView::Configure(int rank, bool showLocation) {
+    LoadSprite(_teamAvatar, AvatarPath(*_team));
+    SetTextIfNotNull(_nameText, _team->name);
+    SetTextIfNotNull(_membersText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    SetActiveIfNotNull(_meIndicatorContainer, _team->id != 0 && _team->id == App::User().TeamId());
+    if (_locationText) {
+        _locationText->GetGameObject()->SetActive(showLocation);
+        _locationText->SetText(Location(*_team));
+    }
+    SetActiveIfNotNull(_rankContainer, rank != 0);
+    SetTextIfNotNull(_rankText, Concat(rank));
+    if (_joinButton) {
+        _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
+        _joinButton->SetInteractable(CanJoin(*_team));
+    }
+    SetTextIfNotNull(_joinButtonText,
+                     Localize(_team->requiresApproval ? "TEAM_JOIN_TEAM:BUTTON_ASK" : "TEAM_JOIN_TEAM:BUTTON_JOIN"));
+}
+
+void TeamCellView::Join() {
+    if (_joinHandler) {
+        _joinHandler(GetGameObject(), _team);
+    }
+}
+
+DESCRIBE(TeamCellView) {
+    FIELD(_teamAvatar);
+    FIELD(_nameText);
+    FIELD(_meIndicatorContainer);
+    FIELD(_locationText);
+    FIELD(_membersText);
+    FIELD(_rankContainer);
+    FIELD(_rankText);
+    FIELD(_joinButton);
+    FIELD(_joinButtonText);
+    HANDLER(Join);
+}
+
+} // namespace velmora

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Button;
+class FontController;
+class Image;
+class InputField;
+class TabHeaderView;
+class TeamLocationView;
+class TeamProfileJson;
+
+/// The team screen's Join tab: teams found by name or by place, each with its join button.
+// TODO(teams): the first-time flow's steps and the join offer on this tab, once the team tutorial is built.
+class JoinTeamTabView : public Component {
+    DESCRIBED(JoinTeamTabView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/JoinTeamTabView";
+    static constexpr int kMinSearchLength = 3;
+
+    static Ref<JoinTeamTabView> Create(const Ref<GameObject>& parent);
+    /// The rules of joining, which every join button goes through; `caller` is the row asking.
+    static void Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team);
+
+    void Search();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Configure();
+    void OnSelectedLocationChanged(std::string location);
+    void Show(std::vector<Ptr<TeamProfileJson>> teams);
+    void RefreshList();
+
+    std::string _lastSearch;
+    bool _loading = false;
+    std::vector<Ptr<TeamProfileJson>> _teams;
+    Ref<InputField> _searchBox;
+    Ref<GameObject> _emptyListContainer;
+    Ref<GameObject> _loadingListContainer;
+    Ref<GameObject> _scrollContent;
+    Ref<TeamLocationView> _teamLocationView;
+};
+
+/// The team screen's Rankings tab: the top teams, worldwide or of the player's place.
+// TODO(teams): the gold season's timer and the leagues' information, once the leagues are built.
+class TopRatingsTeamsTabView : public Component {
+    DESCRIBED(TopRatingsTeamsTabView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TopRatingsTeamsTabView";
+    static constexpr int kMaxRows = 50;
+
+    static Ref<TopRatingsTeamsTabView> Create(const Ref<GameObject>& parent, bool joinEnabled);
+    /// The key and name of the player's area: the team's place, else the device's country, else "R_INT".
+    static std::pair<std::string, std::string> LocalLocation();
+    /// Trophies, then the chests' averages and count, then the higher id first.
+    static void SortTeams(std::vector<Ptr<TeamProfileJson>>& teams);
+
+    void OnGlobalTapped();
+    void OnLocalTapped();
+
+private:
+    void FetchTeams(bool global);
+    void RefreshList();
+
+    bool _loading = false;
+    bool _joinEnabled = false;
+    bool _global = false;
+    std::vector<Ptr<TeamProfileJson>> _teams;
+    Ref<TabHeaderView> _tabHeaderGlobal;
+    Ref<TabHeaderView> _tabHeaderLocal;
+    Ref<FontController> _localTabDisabledText;
+    Ref<GameObject> _emptyListContainer;
+    Ref<GameObject> _loadingListContainer;
+    Ref<GameObject> _scrollContent;
+};
+
+/// One team in a list: its badge, name, size, place and rank, with a join button when joining is offered.
+class TeamCellView : public Component {
+    DESCRIBED(TeamCellView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamCellView";
+    using JoinHandler = Action<Ref<GameObject>, Ptr<TeamProfileJson>>;
+
+    static Ref<TeamCellView> CreateNoRank(const Ref<GameObject>& container, Ptr<TeamProfileJson> team,
+                                          JoinHandler joinHandler);
+    static Ref<TeamCellView> CreateWithRank(const Ref<GameObject>& container, Ptr<TeamProfileJson> team, int rank,
+                                            JoinHandler joinHandler, bool showLocation);
+
+    void Join();
+
+private:
+    void Configure(int rank, bool showLocation);
+
+    Ptr<TeamProfileJson> _team;
+    JoinHandler _joinHandler;
+    Ref<Image> _teamAvatar;
+    Ref<FontController> _nameText;
+    Ref<GameObject> _meIndicatorContainer;
+    Ref<FontController> _locationText;
+    Ref<FontController> _membersText;
+    Ref<GameObject> _rankContainer;
+    Ref<FontController> _rankText;
+    Ref<Button> _joinButton;
+    Ref<FontController> _joinButtonText;
+};
+
+} // namespace velmora

@@ -1,0 +1,296 @@
+#include "teams/views/MyTeamTabView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/teams/TeamMessages.h"
+#include "profile/ProfileAvatarView.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
+#include "teams/chat/ChatListener.h"
+#include "teams/views/TeamDialogs.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+/// Seen within this long counts as just now.
+constexpr int64_t kRecentlyOnline = 120;
+
+template <class T>
+Ref<T> MakeUnder(const Ref<GameObject>& parent, const char* path) {
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(parent, path);
+    if (!made) {
+        return nullptr;
+    }
+    made->SetActive(true);
+    return made->GetComponent<T>();
+}
+
+void ShowText(const Ref<FontController>& text, bool shown, std::string_view value = {}) {
+    if (text) {
+        text->GetGameObject()->SetActive(shown);
+        text->SetText(value);
+    }
+}
+
+bool IsPlayersTeam(const Ptr<TeamProfileJson>& team) {
+    return team && team == App::User().Team();
+}
+
+Routine RefreshEvery(Ref<MemberCellView> row) {
+    while (row) {
+        co_yield WaitForSeconds(MemberCellView::kRefreshSeconds);
+        if (row) {
+            row->Refresh();
+        }
+    }
+}
+
+} // namespace
+
+Ref<MyTeamTabView> MyTeamTabView::Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team) {
+    const Ref<MyTeamTabView> view = MakeUnder<MyTeamTabView>(parent, kTemplatePath);
+    if (view) {
+        view->_team = std::move(team);
+        view->Refresh();
+    }
+    return view;
+}
+
+void MyTeamTabView::OnEnable() {
+    TeamListener::Instance().TeamUpdated += Bind(this, &MyTeamTabView::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated += Bind(this, &MyTeamTabView::OnMemberUpdated);
+}
+
+void MyTeamTabView::OnDisable() {
+    TeamListener::Instance().TeamUpdated -= Bind(this, &MyTeamTabView::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated -= Bind(this, &MyTeamTabView::OnMemberUpdated);
+}
+
+// A fetch that failed announces no team; the tab keeps the one it shows until a real answer comes.
+void MyTeamTabView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
+    if (team) {
+        _team = std::move(team);
+        Refresh();
+    }
+}
+
+void MyTeamTabView::OnMemberUpdated(Ptr<TeamMemberJson> member) {
+    if (!_scrollContent || !member) {
+        return;
+    }
+    for (const Ref<MemberCellView>& row : _scrollContent->GetComponentsInChildren<MemberCellView>()) {
+        if (row->Member && row->Member->id == member->id) {
+            row->Member = member;
+            row->Refresh();
+        }
+    }
+}
+
+void MyTeamTabView::Refresh() {
+    if (!_team) {
+        return;
+    }
+    LoadSprite(_teamImage, AvatarPath(*_team));
+    SetTextIfNotNull(_teamName, _team->name);
+    SetTextIfNotNull(_chestMemberCountText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    RefreshRows();
+}
+
+void MyTeamTabView::RefreshRows() {
+    if (!_scrollContent) {
+        return;
+    }
+    DestroyAllChildren(_scrollContent, true);
+    if (CanApproveMembershipRequests(*_team)) {
+        for (const Ptr<MembershipRequestJson>& request : _team->membershipRequests) {
+            if (request) {
+                MemberCellView::CreateForMembershipRequest(_scrollContent, _team, *request);
+            }
+        }
+    }
+    SortMembers(*_team);
+    for (const Ptr<TeamMemberJson>& member : _team->members) {
+        MemberCellView::Create(_scrollContent, _team, member);
+    }
+}
+
+void MyTeamTabView::ShowTeamInfo() {
+    BasicTeamInfoView::Present(_team);
+}
+
+DESCRIBE(MyTeamTabView) {
+    FIELD(_scrollContent);
+    FIELD(_teamImage);
+    FIELD(_teamName);
+    FIELD(_chestMemberCountText);
+    HANDLER(ShowTeamInfo);
+}
+
+Ref<MemberCellView> MemberCellView::Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team,
+                                           Ptr<TeamMemberJson> member) {
+    const Ref<MemberCellView> row = MakeUnder<MemberCellView>(parent, kTemplatePath);
+    if (row) {
+        row->Team = std::move(team);
+        row->Member = std::move(member);
+        row->Refresh();
+        row->StartCoroutine(RefreshEvery(row));
+    }
+    return row;
+}
+
+Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team,
+                                                               const MembershipRequestJson& request) {
+    const Ref<MemberCellView> row = MakeUnder<MemberCellView>(parent, kTemplatePath);
+    if (!row) {
+        return nullptr;
+    }
+    row->Team = std::move(team);
+    row->MembershipCandidateId = request.userID;
+    if (row->_profileAvatar) {
+        row->_profileAvatar->Configure(request, ProfileFocus::General);
+    }
+    SetTextIfNotNull(row->_nameText, request.userName);
+    SetTextIfNotNull(row->_displayOrderText, "");
+    ShowText(row->_roleText, false);
+    SetActiveIfNotNull(row->_roleImage ? row->_roleImage->GetGameObject() : nullptr, false);
+    SetTextIfNotNull(row->_levelText, Concat(request.level));
+    ShowText(row->_totalKeysText, App::Config().IsTeamChest(), Concat(request.teamChestKeys));
+    SetActiveIfNotNull(row->_membershipRequestContainer, true);
+    SetActiveIfNotNull(row->_meIndicatorContainer, false);
+    SetActiveIfNotNull(row->_onlineContainer, false);
+    SetActiveIfNotNull(row->_meOfflineContainer, false);
+    ShowText(row->_lastOnlineText, false);
+    ShowText(row->_warningLastOnlineText, false);
+    return row;
+}
+
+std::string MemberCellView::LastOnlineText(int64_t seconds) {
+    return seconds > kRecentlyOnline ? TimeUtils::FormatMinimalTimeDelta(seconds) : std::string();
+}
+
+void MemberCellView::OnEnable() {
+    PresenceListener::Instance().Updated += Bind(this, &MemberCellView::OnPresenceUpdated);
+}
+
+void MemberCellView::OnDisable() {
+    PresenceListener::Instance().Updated -= Bind(this, &MemberCellView::OnPresenceUpdated);
+}
+
+void MemberCellView::Refresh() {
+    if (!Member) {
+        return;
+    }
+    SetTextIfNotNull(_displayOrderText, Concat(Member->displayOrder));
+    if (_profileAvatar) {
+        if (IsMe(*Member)) {
+            _profileAvatar->Configure(ProfileFocus::General);
+        } else {
+            _profileAvatar->Configure(Member->avatar, Member->id, Member->latestPurchasedSeasonId,
+                                      ProfileFocus::General);
+        }
+    }
+    SetTextIfNotNull(_nameText, Name(*Member));
+    const bool ranked = Member->role != static_cast<int>(TeamRole::Member);
+    ShowText(_roleText, ranked, RoleString(*Member));
+    if (_roleImage) {
+        _roleImage->GetGameObject()->SetActive(ranked);
+        if (ranked) {
+            LoadSprite(_roleImage, RoleImage(*Member));
+        }
+    }
+    SetTextIfNotNull(_levelText, Concat(Level(*Member)));
+    ShowText(_totalKeysText, true, Concat(TeamChestKeys(*Member)));
+    SetActiveIfNotNull(_membershipRequestContainer, false);
+    SetActiveIfNotNull(_meIndicatorContainer, IsMe(*Member));
+    RefreshOnline();
+}
+
+void MemberCellView::RefreshOnline() {
+    const PresenceListener& presence = PresenceListener::Instance();
+    if (!IsPlayersTeam(Team) || !Member) {
+        SetActiveIfNotNull(_onlineContainer, false);
+        SetActiveIfNotNull(_meOfflineContainer, false);
+        ShowText(_lastOnlineText, false);
+        ShowText(_warningLastOnlineText, false);
+        return;
+    }
+    SetActiveIfNotNull(_onlineContainer, presence.IsOnline(Member->id));
+    SetActiveIfNotNull(_meOfflineContainer, !presence.Ready());
+    std::string seen;
+    int64_t seconds = 0;
+    if (GetMyRole(*Team) != TeamRole::Member && presence.Ready()) {
+        const Ptr<AppStateMessage> state = App::State();
+        seconds = (state ? state->lastKnownServerTime : 0) - presence.LastOnlineTime(Member->id);
+        seen = LastOnlineText(seconds);
+    }
+    ShowText(_lastOnlineText, !seen.empty() && seconds < kLongAbsence, seen);
+    ShowText(_warningLastOnlineText, !seen.empty() && seconds >= kLongAbsence, seen);
+}
+
+// The profile dialog comes with the mastery screens; until then a row opens what its player may do to the member.
+void MemberCellView::OnTap() {
+    if (Team && Member) {
+        TeamRoleView::Present(Team, Member);
+    }
+}
+
+void MemberCellView::ApproveMembershipRequest() {
+    if (const Ptr<TeamProfileJson> team = App::User().Team()) {
+        TeamAPI::Instance().ApproveJoinRequest(team->id, MembershipCandidateId);
+        SetActiveIfNotNull(_membershipRequestContainer, false);
+    }
+}
+
+void MemberCellView::RejectMembershipRequest() {
+    if (const Ptr<TeamProfileJson> team = App::User().Team()) {
+        TeamAPI::Instance().RejectJoinRequest(team->id, MembershipCandidateId);
+        GetGameObject()->SetActive(false);
+    }
+}
+
+DESCRIBE(MemberCellView) {
+    FIELD(_displayOrderText);
+    FIELD(_profileAvatar);
+    FIELD(_nameText);
+    FIELD(_onlineContainer);
+    FIELD(_meOfflineContainer);
+    FIELD(_roleImage);
+    FIELD(_roleText);
+    FIELD(_meIndicatorContainer);
+    FIELD(_levelText);
+    FIELD(_lastOnlineText);
+    FIELD(_warningLastOnlineText);
+    FIELD(_membershipRequestContainer);
+    FIELD(_totalKeysText);
+    HANDLER(OnTap);
+    HANDLER(ApproveMembershipRequest);
+    HANDLER(RejectMembershipRequest);
+}
+
+Ref<AboutTeamTabView> AboutTeamTabView::Create(const Ref<GameObject>& parent) {
+    const Ref<AboutTeamTabView> view = MakeUnder<AboutTeamTabView>(parent, kTemplatePath);
+    if (view) {
+        SetTextIfNotNull(view->_infoText, Localize("TEAM_INTRO_TAB:JOIN_CTA_TEXT", TeamManager::MinLevel));
+    }
+    return view;
+}
+
+DESCRIBE(AboutTeamTabView) {
+    FIELD(_infoText);
+}
+
+} // namespace velmora

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FontController;
+class Image;
+class MembershipRequestJson;
+class ProfileAvatarView;
+class TeamMemberJson;
+class TeamProfileJson;
+
+/// The team screen's My team tab: the team's badge and figures over its members, and, for those who may answer
+/// them, the players asking to join.
+// TODO(teams): the contest's figures, history and league icon, once the contest and the leagues are built.
+class MyTeamTabView : public Component {
+    DESCRIBED(MyTeamTabView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/MyTeamTabView";
+
+    static Ref<MyTeamTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
+
+    void ShowTeamInfo();
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnTeamUpdated(Ptr<TeamProfileJson> team);
+    void OnMemberUpdated(Ptr<TeamMemberJson> member);
+    void RefreshRows();
+
+    Ptr<TeamProfileJson> _team;
+    Ref<GameObject> _scrollContent;
+    Ref<Image> _teamImage;
+    Ref<FontController> _teamName;
+    Ref<FontController> _chestMemberCountText;
+};
+
+/// One member of a team in a list, or a player asking to join it with the buttons to answer.
+// TODO(teams): the contest's opt-in marks, figures and nudge button, and the team chest's current keys, once those
+// are built.
+class MemberCellView : public Component {
+    DESCRIBED(MemberCellView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/MemberCellView";
+    static constexpr int kRefreshSeconds = 60;
+    /// Last seen this long ago or more is shown as a warning.
+    static constexpr int64_t kLongAbsence = 172801;
+
+    static Ref<MemberCellView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team,
+                                      Ptr<TeamMemberJson> member);
+    static Ref<MemberCellView> CreateForMembershipRequest(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team,
+                                                          const MembershipRequestJson& request);
+
+    /// How long ago a member was last seen, or nothing when it is too recent to say.
+    static std::string LastOnlineText(int64_t seconds);
+
+    void Refresh();
+    void OnTap();
+    void ApproveMembershipRequest();
+    void RejectMembershipRequest();
+
+    Ptr<TeamMemberJson> Member;
+    Ptr<TeamProfileJson> Team;
+    int MembershipCandidateId = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RefreshOnline();
+    void OnPresenceUpdated() { Refresh(); }
+
+    Ref<FontController> _displayOrderText;
+    Ref<ProfileAvatarView> _profileAvatar;
+    Ref<FontController> _nameText;
+    Ref<GameObject> _onlineContainer;
+    Ref<GameObject> _meOfflineContainer;
+    Ref<Image> _roleImage;
+    Ref<FontController> _roleText;
+    Ref<GameObject> _meIndicatorContainer;
+    Ref<FontController> _levelText;
+    Ref<FontController> _lastOnlineText;
+    Ref<FontController> _warningLastOnlineText;
+    Ref<GameObject> _membershipRequestContainer;
+    Ref<FontController> _totalKeysText;
+};
+
+/// The team screen's About tab, for players who are not yet at the level of teams.
+class AboutTeamTabView : public Component {
+    DESCRIBED(AboutTeamTabView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/AboutTeamTabView";
+
+    static Ref<AboutTeamTabView> Create(const Ref<GameObject>& parent);
+
+private:
+    Ref<FontController> _infoText;
+};
+
+} // namespace velmora

@@ -1,0 +1,212 @@
+#include "teams/views/TeamCentralView.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Global.h"
+#include "engine/scene/GameObject.h"
+#include "messages/teams/TeamMessages.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamManager.h"
+#include "teams/chat/ChatListener.h"
+#include "teams/views/ChatTabView.h"
+#include "teams/views/CreateTeamTabView.h"
+#include "teams/views/JoinTeamTabView.h"
+#include "teams/views/MyTeamTabView.h"
+#include "ui/behaviours/TabHeaderView.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+struct CentralState : Object {
+    Ref<TeamCentralView> current;
+    bool presenting = false;
+};
+
+Global<CentralState> central;
+
+constexpr int kMaxShownChats = 99;
+
+bool HasTeam(const Ptr<TeamProfileJson>& team) {
+    return team && team->id != 0;
+}
+
+} // namespace
+
+Ref<TeamCentralView> TeamCentralView::CurrentInstance() {
+    return central->current;
+}
+
+void TeamCentralView::Present(TeamCentralTab tab) {
+    if (central->presenting) {
+        return;
+    }
+    central->presenting = true;
+    TeamListener::Instance().Load([tab](bool success, Ptr<TeamProfileJson> team) {
+        central->presenting = false;
+        if (!success) {
+            return;
+        }
+        PresenceListener::Instance().Load();
+        BasicDialogViewController<TeamCentralView>::Present(
+            kTemplatePath, [team, tab](Ref<TeamCentralView> view) { view->Configure(team, tab); });
+    });
+}
+
+TeamCentralTab TeamCentralView::AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam) {
+    using enum TeamCentralTab;
+    if (!canJoin) {
+        return tab == About || tab == Rankings ? tab : About;
+    }
+    if (hasTeam) {
+        return tab == Chat || tab == MyTeam || tab == Rankings ? tab : Chat;
+    }
+    return tab == Create || tab == Join || tab == Rankings ? tab : Join;
+}
+
+std::string TeamCentralView::ChatBadgeText(int count) {
+    if (count < 1) {
+        return {};
+    }
+    return count >= kMaxShownChats ? "99+" : Concat(count);
+}
+
+void TeamCentralView::Configure(Ptr<TeamProfileJson> team, TeamCentralTab tab) {
+    _myTeam = std::move(team);
+    _tab = tab;
+    Refresh();
+}
+
+void TeamCentralView::OnEnable() {
+    central->current = this;
+    TeamListener::Instance().TeamUpdated += Bind(this, &TeamCentralView::OnTeamUpdated);
+    ChatListener::Instance().Updated += Bind(this, &TeamCentralView::RefreshChatBadge);
+}
+
+void TeamCentralView::OnDisable() {
+    if (central->current == this) {
+        central->current = nullptr;
+    }
+    TeamListener::Instance().TeamUpdated -= Bind(this, &TeamCentralView::OnTeamUpdated);
+    ChatListener::Instance().Updated -= Bind(this, &TeamCentralView::RefreshChatBadge);
+}
+
+void TeamCentralView::SelectTab(TeamCentralTab tab) {
+    if (tab != _tab) {
+        _tab = tab;
+        Refresh();
+    }
+}
+
+void TeamCentralView::Refresh() {
+    _tab = AllowedTab(_tab, TeamManager::Instance().IsEligibleToJoin(), HasTeam(_myTeam));
+    DestroyAllChildren(_tabContent, true);
+    CreateTabView();
+    RefreshHeaders();
+    RefreshChatBadge();
+}
+
+void TeamCentralView::CreateTabView() {
+    switch (_tab) {
+    case TeamCentralTab::About: AboutTeamTabView::Create(_tabContent); break;
+    case TeamCentralTab::Chat: ChatTabView::Create(_tabContent, _myTeam); break;
+    case TeamCentralTab::Create: CreateTeamTabView::Create(_tabContent); break;
+    case TeamCentralTab::Join: JoinTeamTabView::Create(_tabContent); break;
+    case TeamCentralTab::MyTeam: MyTeamTabView::Create(_tabContent, _myTeam); break;
+    case TeamCentralTab::Rankings:
+        TopRatingsTeamsTabView::Create(_tabContent, !HasTeam(_myTeam) && TeamManager::Instance().IsEligibleToJoin());
+        break;
+    case TeamCentralTab::None:
+    case TeamCentralTab::Contest: break;
+    }
+}
+
+void TeamCentralView::RefreshHeaders() {
+    const auto show = [this](const Ref<TabHeaderView>& header, TeamCentralTab tab) {
+        if (header) {
+            header->SetCurrent(_tab == tab);
+        }
+    };
+    for (const Ref<TabHeaderView>& header :
+         {_tabHeaderAbout, _tabHeaderChat, _tabHeaderMyTeam, _tabHeaderRankings, _tabHeaderJoin, _tabHeaderCreate}) {
+        if (header) {
+            header->SetInactive();
+        }
+    }
+    if (!TeamManager::Instance().IsEligibleToJoin()) {
+        show(_tabHeaderAbout, TeamCentralTab::About);
+    } else if (HasTeam(_myTeam)) {
+        show(_tabHeaderChat, TeamCentralTab::Chat);
+        show(_tabHeaderMyTeam, TeamCentralTab::MyTeam);
+    } else {
+        show(_tabHeaderCreate, TeamCentralTab::Create);
+        show(_tabHeaderJoin, TeamCentralTab::Join);
+    }
+    show(_tabHeaderRankings, TeamCentralTab::Rankings);
+}
+
+void TeamCentralView::RefreshChatBadge() {
+    const std::string text = ChatBadgeText(HasTeam(_myTeam) ? ChatListener::Instance().NewCount() : 0);
+    if (_newChatContainer) {
+        _newChatContainer->SetActive(!text.empty());
+    }
+    SetTextIfNotNull(_newChatText, text);
+}
+
+// A team that arrives after a failed fetch is not known to be none: the screen keeps what it shows until a real
+// answer comes.
+void TeamCentralView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
+    if (!team && !TeamListener::Instance().Ready() && TeamListener::Instance().Team()) {
+        return;
+    }
+    const int oldId = HasTeam(_myTeam) ? _myTeam->id : 0;
+    const int newId = HasTeam(team) ? team->id : 0;
+    _myTeam = team;
+    if (oldId != newId) {
+        _tab = TeamCentralTab::Chat;
+        Refresh();
+    }
+}
+
+void TeamCentralView::HideDialog() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+Ref<TabHeaderView> TeamCentralView::GetTab(TeamCentralTab tab) const {
+    switch (tab) {
+    case TeamCentralTab::About: return _tabHeaderAbout;
+    case TeamCentralTab::Chat: return _tabHeaderChat;
+    case TeamCentralTab::Create: return _tabHeaderCreate;
+    case TeamCentralTab::Join: return _tabHeaderJoin;
+    case TeamCentralTab::MyTeam: return _tabHeaderMyTeam;
+    case TeamCentralTab::Rankings: return _tabHeaderRankings;
+    case TeamCentralTab::None:
+    case TeamCentralTab::Contest: break;
+    }
+    return nullptr;
+}
+
+DESCRIBE(TeamCentralView) {
+    FIELD(_tabHeaderAbout);
+    FIELD(_tabHeaderChat);
+    FIELD(_tabHeaderMyTeam);
+    FIELD(_tabHeaderRankings);
+    FIELD(_tabHeaderJoin);
+    FIELD(_tabHeaderCreate);
+    FIELD(_tabContent);
+    FIELD(_newChatContainer);
+    FIELD(_newChatText);
+    HANDLER(SelectAboutTab);
+    HANDLER(SelectChatTab);
+    HANDLER(SelectCreateTab);
+    HANDLER(SelectJoinTab);
+    HANDLER(SelectMyTeamTab);
+    HANDLER(SelectRankingsTab);
+    HANDLER(HideDialog);
+}
+
+} // namespace velmora

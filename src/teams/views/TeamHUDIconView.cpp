@@ -1,0 +1,109 @@
+#include "teams/views/TeamHUDIconView.h"
+
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/dialogs/ToastManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
+#include "hud/HUDIcons.h"
+#include "messages/teams/TeamMessages.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
+#include "teams/chat/ChatListener.h"
+#include "teams/views/TeamCentralView.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMaxShownCount = 10;
+
+void ShowBadge(const Ref<GameObject>& badge, const Ref<FontController>& number, const std::string& text) {
+    if (badge) {
+        badge->SetActive(!text.empty());
+    }
+    SetTextIfNotNull(number, text);
+}
+
+} // namespace
+
+std::string TeamHUDIconView::CountText(int count) {
+    if (count < 1) {
+        return {};
+    }
+    return count >= kMaxShownCount ? "9+" : Concat(count);
+}
+
+void TeamHUDIconView::OnEnable() {
+    TeamListener::Instance().TeamUpdated += Bind(this, &TeamHUDIconView::OnTeamUpdated);
+    ChatListener::Instance().Updated += Bind(this, &TeamHUDIconView::Redraw);
+}
+
+void TeamHUDIconView::OnDisable() {
+    TeamListener::Instance().TeamUpdated -= Bind(this, &TeamHUDIconView::OnTeamUpdated);
+    ChatListener::Instance().Updated -= Bind(this, &TeamHUDIconView::Redraw);
+}
+
+bool TeamHUDIconView::Refresh(bool shouldShow) {
+    _shown = shouldShow && App::Config().IsTeam();
+    GetGameObject()->SetActive(_shown);
+    if (_shown) {
+        Redraw();
+    }
+    return _shown;
+}
+
+void TeamHUDIconView::Redraw() {
+    if (!_shown) {
+        return;
+    }
+    ShowBadge(_badge, _badgeNumber, "");
+    const Ptr<TeamProfileJson> team = App::User().Team();
+    const bool hasTeam = team && team->id != 0;
+    if (_teamIcon) {
+        _teamIcon->GetGameObject()->SetActive(hasTeam && !team->avatar.empty());
+        if (hasTeam && !team->avatar.empty()) {
+            LoadSprite(_teamIcon, AvatarPath(*team));
+        }
+    }
+    if (!hasTeam) {
+        const bool invite =
+            TeamManager::Instance().IsEligibleToJoin() &&
+            (TeamManager::Instance().HasBeenOnTeam() || App::User().IsTutorialCompleted(Tutorials::ExtendedTeamIntro) ||
+             App::User().IsTutorialCompleted(Tutorials::TeamIntro));
+        ShowBadge(_badge, _badgeNumber, invite ? "!" : "");
+        return;
+    }
+    int count = ChatListener::Instance().NewCount();
+    if (CanApproveMembershipRequests(*team)) {
+        count += static_cast<int>(team->membershipRequests.size());
+    }
+    ShowBadge(_badge, _badgeNumber, CountText(count));
+}
+
+void TeamHUDIconView::OnTap() {
+    if (!WebSocketManager::Instance().IsConnected()) {
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+        return;
+    }
+    TeamCentralView::Present(TeamCentralTab::None);
+}
+
+DESCRIBE(TeamHUDIconView) {
+    FIELD(_teamIcon);
+    FIELD(_badge);
+    FIELD(_badgeNumber);
+    HANDLER(OnTap);
+}
+
+CONTRIBUTE(HUDIcons, 700, "teams", {.templatePath = TeamHUDIconView::kTemplatePath});
+
+} // namespace velmora

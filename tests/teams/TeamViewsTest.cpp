@@ -1,0 +1,87 @@
+#include "app/backend/WebSocketManager.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "store/LoggedInFixture.h"
+#include "teams/TeamListener.h"
+#include "teams/views/ChatTabView.h"
+#include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamHUDIconView.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr char kButton[] = "TeamHUDIcon(Clone)";
+constexpr char kScreen[] = "TeamCentralDialog";
+
+class TeamViewsTest : public LoggedInFixture {
+protected:
+    static std::vector<std::string> RightRail() {
+        const Ref<HUDView> hud = HomeController::Instance()->HUD();
+        hud->UpdateEventHUD();
+        return hud->ShownIcons(true);
+    }
+
+    static bool Shows(const std::vector<std::string>& names, std::string_view name) {
+        return std::ranges::find(names, name) != names.end();
+    }
+
+    void OpenTeams() {
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+        ASSERT_TRUE(Shows(RightRail(), kButton));
+        driver.Screenshot("/tmp/teams/shots/test-rail.png");
+        Driver::Find(kButton)->GetComponent<TeamHUDIconView>()->OnTap();
+        driver.WaitFor(kScreen);
+        driver.Advance(1);
+    }
+
+    static TeamCentralTab Tab() { return TeamCentralView::CurrentInstance()->CurrentTab(); }
+};
+
+TEST_F(TeamViewsTest, TheTeamButtonComesAtLevelOneHundredAndOpensThePreview) {
+    Saved().level = 99;
+    EXPECT_FALSE(Shows(RightRail(), kButton));
+    Saved().level = 100;
+    OpenTeams();
+    EXPECT_EQ(Tab(), TeamCentralTab::About);
+    EXPECT_TRUE(Driver::Find("AboutTeamTabView(Clone)"));
+}
+
+TEST_F(TeamViewsTest, APlayerWhoMayJoinLandsOnTheJoinTabAndAMemberOnTheChat) {
+    Saved().level = 200;
+    OpenTeams();
+    EXPECT_EQ(Tab(), TeamCentralTab::Join);
+    driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
+
+    TeamCentralView::CurrentInstance()->SelectCreateTab();
+    driver.Advance(0.5);
+    driver.Tap("CreateTeamTabView(Clone)/Form/Name");
+    driver.Type("Garden Gang");
+    driver.Tap("Create");
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
+    driver.WaitUntil([] { return Tab() == TeamCentralTab::Chat; }, "the chat");
+    EXPECT_EQ(TeamListener::Instance().Team()->name, "Garden Gang");
+}
+
+TEST_F(TeamViewsTest, CountsOnTheButtonsStopAtWhatTheBadgesHold) {
+    const std::pair<int, std::string> hud[] = {{0, ""}, {9, "9"}, {10, "9+"}};
+    for (const auto& [count, text] : hud) {
+        EXPECT_EQ(TeamHUDIconView::CountText(count), text);
+    }
+    const std::pair<int, std::string> chat[] = {{0, ""}, {98, "98"}, {99, "99+"}};
+    for (const auto& [count, text] : chat) {
+        EXPECT_EQ(TeamCentralView::ChatBadgeText(count), text);
+    }
+    using enum TeamCentralTab;
+    EXPECT_EQ(TeamCentralView::AllowedTab(Join, true, true), Chat);
+    EXPECT_EQ(TeamCentralView::AllowedTab(None, false, false), About);
+    EXPECT_EQ(TeamCentralView::AllowedTab(Chat, true, false), Join);
+    EXPECT_EQ(TeamCentralView::AllowedTab(Rankings, true, false), Rankings);
+}
+
+} // namespace
+} // namespace velmora::test
