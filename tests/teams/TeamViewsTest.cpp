@@ -33,7 +33,6 @@ protected:
     void OpenTeams() {
         driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
         ASSERT_TRUE(Shows(RightRail(), kButton));
-        driver.Screenshot("/tmp/teams/shots/test-rail.png");
         Driver::Find(kButton)->GetComponent<TeamHUDIconView>()->OnTap();
         driver.WaitFor(kScreen);
         driver.Advance(1);

@@ -27,6 +27,7 @@
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatHiddenMessages.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/views/TeamCentralView.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -195,6 +196,9 @@ void ChatTabView::Refresh() {
         ChatCellView::Create(_scrollContent, message);
     }
     StartCoroutine(ScrollToEnd(_scrollRect));
+    if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
+        central->RefreshChatBadge();
+    }
 }
 
 void ChatTabView::OnSubmit(std::string /*text*/) {

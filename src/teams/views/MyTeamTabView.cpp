@@ -14,6 +14,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamAPI.h"
+#include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
@@ -168,7 +169,7 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     ShowText(row->_roleText, false);
     SetActiveIfNotNull(row->_roleImage ? row->_roleImage->GetGameObject() : nullptr, false);
     SetTextIfNotNull(row->_levelText, Concat(request.level));
-    ShowText(row->_totalKeysText, App::Config().IsTeamChest(), Concat(request.teamChestKeys));
+    ShowText(row->_totalKeysText, TeamGates::IsTeam(), Concat(request.teamChestKeys));
     SetActiveIfNotNull(row->_membershipRequestContainer, true);
     SetActiveIfNotNull(row->_meIndicatorContainer, false);
     SetActiveIfNotNull(row->_onlineContainer, false);
@@ -232,7 +233,9 @@ void MemberCellView::RefreshOnline() {
     SetActiveIfNotNull(_meOfflineContainer, !presence.Ready());
     std::string seen;
     int64_t seconds = 0;
-    if (GetMyRole(*Team) != TeamRole::Member && presence.Ready()) {
+    // A member with no presence on record, or the player, has no time of absence to show.
+    if (GetMyRole(*Team) != TeamRole::Member && presence.Ready() && !IsMe(*Member) &&
+        presence.LastOnlineTime(Member->id) > 0) {
         const Ptr<AppStateMessage> state = App::State();
         seconds = (state ? state->lastKnownServerTime : 0) - presence.LastOnlineTime(Member->id);
         seen = LastOnlineText(seconds);

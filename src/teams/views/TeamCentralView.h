@@ -35,6 +35,7 @@ public:
     void Refresh();
     void HideDialog();
     TeamCentralTab CurrentTab() const { return _tab; }
+    void RefreshChatBadge();
     /// The header of a tab; none for `None` or the contest, which this screen does not show yet.
     Ref<TabHeaderView> GetTab(TeamCentralTab tab) const;
 
@@ -49,7 +50,6 @@ protected:
 
 private:
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
-    void RefreshChatBadge();
     void RefreshHeaders();
     void CreateTabView();
 

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "hud/HUDIcons.h"
 #include "messages/teams/TeamMessages.h"
+#include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
@@ -52,7 +53,7 @@ void TeamHUDIconView::OnDisable() {
 }
 
 bool TeamHUDIconView::Refresh(bool shouldShow) {
-    _shown = shouldShow && App::Config().IsTeam();
+    _shown = shouldShow && TeamGates::IsTeam();
     GetGameObject()->SetActive(_shown);
     if (_shown) {
         Redraw();
