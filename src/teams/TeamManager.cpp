@@ -1,6 +1,7 @@
 #include "teams/TeamManager.h"
 
 #include "app/App.h"
+#include "app/backend/WebSocketManager.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/control/Notifier.h"
@@ -13,9 +14,12 @@
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/RewardItemView.h"
 #include "events/rewards/Rewards.h"
+#include "hud/HomePopups.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "teams/TeamGates.h"
+#include "teams/views/TeamCentralView.h"
 
 namespace velmora {
 
@@ -133,6 +137,22 @@ void TeamManager::GrantJoinTeamReward(Action<> completion) {
     AppController::SaveNowIfRunning();
 }
 
+// TODO(teams): the first-time flow with its demo team (TeamFtueManager::StartFtue), the team chest's start and the
+// contest's and the leagues' dialogs in this step, once the tutorial, the chest, the contest and the leagues are
+// built.
+bool TeamManager::ShowPopupIfNeeded() {
+    if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected()) {
+        return false;
+    }
+    if (!App::User().IsTutorialCompleted(Tutorials::TeamPreview) && IsEligibleForPreview() && !IsEligibleToJoin() &&
+        !HasBeenOnTeam()) {
+        App::User().CompleteTutorial(Tutorials::TeamPreview);
+        TeamCentralView::Present(TeamCentralTab::None);
+        return true;
+    }
+    return false;
+}
+
 void TeamManager::DebugResetTeamFTUE() {
     const Ptr<UserStateMessage> user = App::User().User();
     if (!user) {
@@ -146,6 +166,8 @@ void TeamManager::DebugResetTeamFTUE() {
     }
 }
 
+CONTRIBUTE(HomePopups, 2000, "teams",
+           {.stage = HomePopups::Stage::High, .show = [] { return TeamManager::Instance().ShowPopupIfNeeded(); }});
 CONTRIBUTE(FeatureReminders, 200, "team chest started",
            {.type = LocalNotificationType::TeamChestStarted, .reminder = &NoReminder});
 CONTRIBUTE(FeatureReminders, 200, "team chest ends soon",

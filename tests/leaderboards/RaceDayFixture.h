@@ -7,6 +7,8 @@
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
 #include "leaderboards/races/ThreeRoundStreakManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -35,6 +37,8 @@ protected:
         driver.WaitUntil(GameState::IsInitialized, "the player to load");
         TakeTodaysDailyBonus();
         Saved().level = 60;
+        // Boards ask a player without a name for one before the first join; this one has chosen theirs.
+        ProfileManager::Instance().Profile()->isNameSet = true;
         Player().CompleteTutorial(Tutorials::InitialBoostBundle);
         Player().CompleteTutorial(Tutorials::EventsTab);
         GoHome(driver);

@@ -4,6 +4,7 @@
 #include "hud/HUDView.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/ProfileManager.h"
 #include "store/LoggedInFixture.h"
 #include "teams/TeamListener.h"
 #include "teams/views/ChatTabView.h"
@@ -61,7 +62,14 @@ TEST_F(TeamViewsTest, APlayerWhoMayJoinLandsOnTheJoinTabAndAMemberOnTheChat) {
     driver.Tap("CreateTeamTabView(Clone)/Form/Name");
     driver.Type("Garden Gang");
     driver.Tap("Create");
+    // A player without a name gives one first, and the team is made once it is saved.
+    driver.WaitFor("UpdateProfileDialog");
+    driver.Advance(1);
+    driver.Tap("UpdateProfileDialog/Panel/Name");
+    driver.Type("  Rosie  ");
+    driver.Tap("Save");
     driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
+    EXPECT_EQ(ProfileManager::Instance().Name(), "Rosie");
     driver.WaitUntil([] { return Tab() == TeamCentralTab::Chat; }, "the chat");
     EXPECT_EQ(TeamListener::Instance().Team()->name, "Garden Gang");
 }

@@ -14,6 +14,8 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -147,6 +149,8 @@ protected:
     void SetUp() override {
         EventsTab::SetUp();
         Saved().level = 60;
+        // Boards ask a player without a name for one before the first join; this one has chosen theirs.
+        ProfileManager::Instance().Profile()->isNameSet = true;
         LeaderboardManager::LeaderboardEvents().clear();
         Saved().leaderboardsById.clear();
     }

@@ -1,0 +1,129 @@
+#include "app/backend/WebSocketManager.h"
+#include "config/player/Tutorials.h"
+#include "engine/net/Network.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/InputField.h"
+#include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "store/LoggedInFixture.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/chat/ChatAPI.h"
+#include "teams/views/CreateTeamTabView.h"
+#include "teams/views/TeamCentralView.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// A player of level 200 logged in, with the team screen one call away.
+class TeamMendsTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        BeReady();
+    }
+
+    void TearDown() override {
+        Network::OverrideReachability(std::nullopt);
+        LoggedInFixture::TearDown();
+    }
+
+    void BeReady() {
+        Saved().level = 200;
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    }
+
+    void Open(TeamCentralTab tab) {
+        TeamCentralView::Present(tab);
+        driver.WaitFor("TeamCentralDialog");
+        driver.Advance(1);
+    }
+
+    void CreateTeam(const std::string& name) {
+        const auto done = New<std::optional<bool>>();
+        TeamAPI::Instance().CreateTeam(name, "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+        driver.WaitUntil([done] { return done->has_value(); }, "the new team");
+        ASSERT_TRUE(**done);
+        driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    }
+
+    static bool Active(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    void Send(const std::string& text) {
+        driver.Tap("ChatTabView(Clone)/Chat/Compose/Input");
+        const Ref<InputField> field = Driver::Find("ChatTabView(Clone)/Chat/Compose/Input")->GetComponent<InputField>();
+        field->SetText(text);
+        driver.Tap("Send");
+        driver.Advance(2);
+    }
+};
+
+TEST_F(TeamMendsTest, AFailedEditWarnsAndKeepsTheDialogOpen) {
+    CreateTeam("Porch Club");
+    EditTeamInfoView::Present(TeamListener::Instance().Team());
+    driver.WaitFor("EditTeamInfoDialog");
+    driver.Advance(1);
+    Network::OverrideReachability(false);
+    driver.Tap("Save");
+    driver.Advance(3);
+    EXPECT_TRUE(Active("EditTeamInfoDialog"));
+
+    Network::OverrideReachability(std::nullopt);
+    driver.Tap("Save");
+    driver.WaitGone("EditTeamInfoDialog");
+}
+
+TEST_F(TeamMendsTest, ASearchThatFailsPutsTheListBack) {
+    Open(TeamCentralTab::Join);
+    driver.WaitUntil([] { return Active("TeamCellView(Clone)"); }, "the teams");
+    Network::OverrideReachability(false);
+    driver.Tap("JoinTeamTabView(Clone)/Join/SearchRow/SearchBox");
+    driver.Type("Cozy");
+    driver.Tap("Search");
+    driver.Advance(3);
+    EXPECT_FALSE(Active("JoinTeamTabView(Clone)/Join/Lists/Loading"));
+    EXPECT_TRUE(Active("TeamCellView(Clone)"));
+}
+
+TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
+    CreateTeam("Tea Time");
+    Open(TeamCentralTab::Chat);
+    driver.Tap("Next");
+    driver.Advance(1);
+    Network::OverrideReachability(false);
+    Send("hello team");
+    Network::OverrideReachability(std::nullopt);
+    Send("hello team");
+    const auto fetched = New<std::vector<Ptr<ChatMessage>>>();
+    ChatAPI::Instance().GetMessages(TeamListener::Instance().Team()->id,
+                                    [fetched](bool, std::vector<Ptr<ChatMessage>> messages) { *fetched = messages; });
+    driver.WaitUntil([fetched] { return !fetched->empty(); }, "the room");
+    EXPECT_EQ(std::ranges::count(*fetched, std::string("hello team"), &ChatMessage::text), 1);
+}
+
+TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
+    const int coins = Player().Coins();
+    CreateTeam("Garden Gang");
+    Open(TeamCentralTab::Chat);
+    EXPECT_EQ(Player().Coins(), coins + 500);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::JoinedTeam));
+
+    Kill();
+    Launch(Options());
+    WaitForStore();
+    BeReady();
+    driver.WaitUntil([] { return TeamListener::Instance().Ready() && TeamListener::Instance().Team(); }, "the team");
+    Open(TeamCentralTab::Chat);
+    EXPECT_EQ(Player().Coins(), coins + 500);
+    EXPECT_FALSE(Active("EventRewardView"));
+}
+
+} // namespace
+} // namespace velmora::test
