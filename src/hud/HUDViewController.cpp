@@ -11,6 +11,7 @@
 #include "decor/blueprint/BluePrintDialogViewController.h"
 #include "decor/decurse/DecurseViewController.h"
 #include "game/dialogs/LevelStartViewController.h"
+#include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/tasks/RoomTaskListView.h"
@@ -114,7 +115,7 @@ bool HUDViewController::PressedPlayButton(bool fromButtonPress) {
         return false;
     }
     const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(true);
+    levelStart->puzzle = PuzzleAtHome::Get();
     if (!levelStart->puzzle) {
         return false;
     }
