@@ -38,6 +38,13 @@ std::unique_ptr<icu::BreakIterator> MakeIterator(IteratorFactory factory, const 
     return iterator;
 }
 
+/// The one-kana particles after which a Japanese phrase ends, and so a line may break.
+constexpr std::u32string_view kJapaneseParticles = U"はがをにのでともへやかねよなてわぞさ";
+
+bool IsHiragana(char32_t codePoint) {
+    return codePoint >= U'\u3041' && codePoint <= U'\u309F';
+}
+
 /// The iterator's boundaries as code point indexes.
 std::vector<size_t> Boundaries(icu::BreakIterator& iterator, std::u32string_view codePoints) {
     const icu::UnicodeString units = ToIcu(Encode(codePoints));
@@ -135,6 +142,14 @@ std::vector<size_t> LineBreaks(std::u32string_view codePoints, std::string_view 
     if (found == iterators.end())
         found = iterators.emplace(locale, MakeIterator(&icu::BreakIterator::createLineInstance, locale)).first;
     std::vector<size_t> breaks = Boundaries(*found->second, codePoints);
+    if (base == "ja") {
+        // The phrases sometimes end inside an ending, as in 片づけま|しょう: between two kana a phrase may end only
+        // after a particle.
+        std::erase_if(breaks, [&](size_t at) {
+            return at > 0 && at < codePoints.size() && IsHiragana(codePoints[at - 1]) && IsHiragana(codePoints[at]) &&
+                   kJapaneseParticles.find(codePoints[at - 1]) == std::u32string_view::npos;
+        });
+    }
     if (base == "ko") {
         std::erase_if(breaks, [&](size_t at) {
             return at > 0 && at < codePoints.size() && IsLetter(codePoints[at - 1]) && IsLetter(codePoints[at]);
