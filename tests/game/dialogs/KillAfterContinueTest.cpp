@@ -1,11 +1,14 @@
+#include "app/backend/Tracker.h"
 #include "app/control/ApplicationController.h"
 #include "app/state/SaveNow.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/core/Strings.h"
+#include "messages/app/UserConfigMessage.h"
 #include "platform/ads/PlaceholderAdScreen.h"
 #include "puzzle/control/GameController.h"
-#include "store/LoggedInFixture.h"
+#include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +56,14 @@ struct Continued {
     int gems = 0;
 };
 
-class KillAfterContinueTest : public LoggedInFixture, public testing::WithParamInterface<ContinuePath> {
+class KillAfterContinueTest : public GameFixture, public testing::WithParamInterface<ContinuePath> {
 protected:
-    LaunchOptions Options(const ContinuePath& path, int frame) const {
-        LaunchOptions options = LoggedInFixture::Options();
+    void SetUp() override {}
+
+    /// Each launch has a backend of its own, as one server would soon refuse a client that makes so many accounts.
+    static LaunchOptions Options(const ContinuePath& path, int frame) {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
         if (path.payment == Payment::Video) {
             options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
         }
@@ -64,9 +71,18 @@ protected:
         return options;
     }
 
+    /// Logged in, with the store's products, and without the offers that the server makes of its own, which change the
+    /// shop's cells.
     void LaunchLoggedIn(const LaunchOptions& options) {
         Launch(options);
-        WaitForStore();
+        driver.WaitUntil([] { return Tracker::LoggedIn(); }, "the login");
+        driver.WaitUntil([] { return !App::Store().Products().empty(); }, "the store's products");
+        if (const Ptr<UserConfigMessage> config = App::State()->userConfig) {
+            config->specialPack = 0;
+            config->suggestedIapPrice = 0;
+            config->gemSale = nullptr;
+            config->noForcedAds = nullptr;
+        }
     }
 
     /// The board and its goals, without the flow, which a resumed level begins anew.
