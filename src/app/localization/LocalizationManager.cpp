@@ -104,6 +104,11 @@ std::string LocalizationManager::GetStringForNumber(int number) const {
     return (culture ? *culture : DeviceCulture()).FormatNumber(number);
 }
 
+std::string LocalizationManager::GetOrdinalForNumber(int place) const {
+    const std::optional<Culture> culture = GetCultureInfo();
+    return (culture ? *culture : DeviceCulture()).FormatOrdinal(place);
+}
+
 std::string LocalizationManager::FormatQuantityString(std::string_view locKeyFormat, std::string_view locKeyPrefix,
                                                       int quantity) {
     const std::string number = Instance().GetStringForNumber(quantity);

@@ -51,6 +51,8 @@ public:
                                     bool useBackupInstead) const;
 
     std::string GetStringForNumber(int number) const;
+    /// A place in a ranking, in figures, as the player's language writes it: "1st", "1.", "1er".
+    std::string GetOrdinalForNumber(int place) const;
     /// The language's plural rule: whether a noun after `count` takes its singular form, as "1 hour" and, in French,
     /// "0 heure" do. Every choice between a singular and a plural text asks this.
     bool TakesSingular(int64_t count) const;

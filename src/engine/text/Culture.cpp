@@ -9,6 +9,7 @@
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
+#include <unicode/rbnf.h>
 #include <unicode/ucurr.h>
 
 namespace velmora {
@@ -121,6 +122,18 @@ std::string Culture::FormatCurrency(double value, int decimals) const {
     if (U_FAILURE(status))
         return FormatNumber(value, decimals);
     return Write(FormatterFor(_name, decimals).unit(currency), value);
+}
+
+std::string Culture::FormatOrdinal(int place) const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RuleBasedNumberFormat format(icu::URBNF_ORDINAL, LocaleNamed(_name), status);
+    if (U_FAILURE(status)) {
+        return FormatNumber(place);
+    }
+    icu::UnicodeString text;
+    format.format(place, text);
+    std::string written;
+    return text.toUTF8String(written);
 }
 
 int Culture::Compare(std::string_view left, std::string_view right) const {

@@ -124,7 +124,8 @@ void RaceHUDIconView::RefreshView() {
     const int rank = LeaderboardAPI::Instance().GetRankForScore(event);
     if (_rankContainer) {
         if (_rankText) {
-            _rankText->SetText(LocalizationManager::Instance().GetStringForNumber(rank));
+            // A bare figure on the icon did not say that it is the player's place.
+            _rankText->SetText(LocalizationManager::Instance().GetOrdinalForNumber(rank));
         }
         _rankContainer->SetActive(rank > 0 && joined);
     }

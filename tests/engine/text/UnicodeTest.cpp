@@ -65,5 +65,13 @@ TEST(Culture, WritesAndSortsLikeItsRegion) {
     EXPECT_FALSE(Culture::Find("qq-QQ"));
 }
 
+// A race's icon showed the player's place as a bare figure, which read as a count.
+TEST(Culture, WritesAPlaceAsItsLanguageDoes) {
+    EXPECT_EQ(Culture::Find("en_US")->FormatOrdinal(1), "1st");
+    EXPECT_EQ(Culture::Find("en_US")->FormatOrdinal(12), "12th");
+    EXPECT_EQ(Culture::Find("de-DE")->FormatOrdinal(2), "2.");
+    EXPECT_EQ(Culture::Find("fr-FR")->FormatOrdinal(1), "1er");
+}
+
 } // namespace
 } // namespace velmora
