@@ -1,3 +1,4 @@
+#include "RasteriserFloor.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Bitmap.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -15,6 +18,11 @@ namespace {
 constexpr int kColumns = 20;
 constexpr int kRows = 25;
 constexpr int kSide = 64;
+/// The sprites cover the screen about four times over, at half opacity; they are held against three layers, as the
+/// puzzle's frame is, so that the two ratios say what the engine's drawing of pictures costs against the game's.
+constexpr int kFloorLayers = 3;
+/// Frames a run: twenty rounds of the floor's, so that each of its floors is drawn twenty times at least.
+constexpr int kFrames = 280;
 
 Ptr<Sprite> NewAtlasSprite(int index) {
     return New<Sprite>(Sprite::Layout{Vec2(kSide)}, [index] {
@@ -39,24 +47,41 @@ Ref<SpriteRenderer> FillScreen() {
     return renderer;
 }
 
-/// With the argument 1, every frame also shows a sprite that is not in the atlas yet.
+/// With the argument 1, every frame also shows a sprite that is not in the atlas yet. Each frame is followed by a
+/// floor, outside its time.
 void DrawAndReadBack500Sprites(benchmark::State& state) {
     Engine::Start({.dataFolder = std::filesystem::temp_directory_path() / "velmora-benchmarks", .backend = "off"});
     const Ref<SpriteRenderer> last = FillScreen();
     Graphics::CaptureScreen();
+    std::optional<RasteriserFloor> floor(std::in_place, kFloorLayers);
     int nextSprite = kColumns * kRows;
+    std::vector<double> milliseconds;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         if (state.range(0) == 1) {
             last->SetSprite(NewAtlasSprite(nextSprite++));
         }
         benchmark::DoNotOptimize(Graphics::CaptureScreen());
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(spent.count() / 1000);
+        milliseconds.push_back(spent.count());
+        floor->DrawNext();
     }
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
+    state.counters["medianMs"] = Percentile(milliseconds, 0.5);
+    state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
+    floor->Report(state, milliseconds);
+    floor.reset();
     state.SetLabel(Graphics::DeviceName());
     Engine::Shutdown();
 }
 
-BENCHMARK(DrawAndReadBack500Sprites)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawAndReadBack500Sprites)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

@@ -1,3 +1,4 @@
+#include "RasteriserFloor.h"
 #include "SwayingCamera.h"
 #include "app/App.h"
 #include "driver/Driver.h"
@@ -20,6 +21,9 @@ namespace velmora {
 namespace {
 
 constexpr int64_t kGarden = 468;
+/// The screens of fill that a frame's passes draw, as the floor's layers: the sky's shells, blended over the upper
+/// half of the screen, the lawn, the beds and the plants below it, and the home's canvas over both.
+constexpr int kGardenLayers = 3;
 
 /// The garden at home, finished with the first option of every cell, so that its pond mirrors it.
 Ref<HomeController> OpenGarden(Driver& driver) {
@@ -43,7 +47,7 @@ void GardenFrameWhileCameraMoves(benchmark::State& state) {
     // As the room's benchmarks do: the first picture compiles the shaders, which no moving frame of a player's waits
     // on.
     Graphics::CaptureScreen();
-    DrawWhileCameraSways(state, *camera->GetTransform(), camera->GetTransform()->EulerAngles().x);
+    DrawWhileCameraSways(state, *camera->GetTransform(), camera->GetTransform()->EulerAngles().x, kGardenLayers);
     size_t mirrorCameras = 0;
     for (const Ref<RenderTextureReflection>& mirror : FindObjectsOfType<RenderTextureReflection>()) {
         mirrorCameras += mirror->ReflectionCameraCount();

@@ -1,6 +1,8 @@
 #include "driver/ChildProcess.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -41,14 +43,11 @@ constexpr Aim kAims[] = {
     {"9x9 cascade, own time a frame, p99", "CascadeOn9x9/0", "p99Ms", Kind::Below, 2, "ms"},
     {"9x9 cascade, windowless speed", "CascadeOn9x9/0", "timesRealTime", Kind::Above, 100, "x real time"},
     {"9x9 cascade, draw calls a frame", "CascadeOn9x9/1", "mostDrawCalls", Kind::Below, 40, ""},
-    {"9x9 cascade, drawn frame, median", "CascadeOn9x9/1", "medianMs", Kind::Below, 16, "ms"},
-    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", Kind::Below, 16, "ms"},
     {"200 KB saved state, encode", "EncodeSavedState", "", Kind::Below, 1, "ms"},
     {"200 KB saved state, decode", "DecodeSavedState", "", Kind::Below, 1, "ms"},
     {"Frame with 2,000 components", "FrameWith2000Components", "", Kind::Below, 1, "ms"},
     {"Template of 100 objects", "InstantiateTemplateOf100Objects", "", Kind::Below, 1, "ms"},
     {"500 sprites, draw calls", "DrawAndReadBack500Sprites/0", "drawCalls", Kind::AtMost, 1, ""},
-    {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "", Kind::Below, 16, "ms"},
     {"Resident memory after 10 levels", kMemoryBenchmark, "rssAfter10Mb", Kind::Below, 150, "MB"},
     {"Resident memory after 50 levels", kMemoryBenchmark, "rssAfter50Mb", Kind::Below, 150, "MB"},
     {"Resident memory after 100 levels", kMemoryBenchmark, "rssAfter100Mb", Kind::Below, 150, "MB"},
@@ -63,16 +62,43 @@ constexpr Aim kAims[] = {
     {"Drawn: growth at rest from level 10 to 200", kDrawnMemoryBenchmark, "restingGrowthMb", Kind::Below, 10, "MB"},
     {"A room built from its bundle", "RoomLoad", "", Kind::Below, 300, "ms"},
     {"Growth from room switch 2 to 20", kRoomMemoryBenchmark, "growthMb", Kind::Below, 5, "MB"},
-    {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", Kind::Below, 16, "ms"},
-    {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", Kind::Below, 16, "ms"},
-    {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", Kind::Below, 16, "ms"},
-    {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", Kind::Below, 16, "ms"},
-    {"Moving garden with its mirror, median", "GardenFrameWhileCameraMoves", "medianMs", Kind::Below, 16, "ms"},
-    {"Moving garden with its mirror, p99", "GardenFrameWhileCameraMoves", "p99Ms", Kind::Below, 16, "ms"},
     {"The garden's plants grown", "GardenPlantBake", "", Kind::Below, 2000, "ms"},
     {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
     {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},
 };
+
+/// A figure of a benchmark that draws, held to its aim as a ratio: its time over that of the floor of the same run
+/// (`RasteriserFloor`), whose layers the benchmark chooses. Its time is shown beside it, without an aim: what it
+/// takes depends as much on what else the machine is doing as on the game.
+struct DrawnAim {
+    std::string_view figure;
+    std::string_view benchmark;
+    std::string_view counter;
+    std::string_view ratioCounter;
+    double mostRatio;
+};
+
+constexpr DrawnAim kDrawnAims[] = {
+    {"9x9 cascade, drawn frame, median", "CascadeOn9x9/1", "medianMs", "medianRatio", 1.3},
+    {"9x9 cascade, drawn frame, p99", "CascadeOn9x9/1", "p99Ms", "p99Ratio", 3},
+    {"500 sprites, drawn and read back", "DrawAndReadBack500Sprites/0", "medianMs", "medianRatio", 1.6},
+    {"Moving room, drawn frame, median", "RoomFrameWhileCameraMoves/0", "medianMs", "medianRatio", 2},
+    {"Moving room, drawn frame, p99", "RoomFrameWhileCameraMoves/0", "p99Ms", "p99Ratio", 2},
+    {"Moving room, all effects, median", "RoomFrameWhileCameraMoves/1", "medianMs", "medianRatio", 3},
+    {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", "p99Ratio", 3},
+    {"Moving garden with its mirror, median", "GardenFrameWhileCameraMoves", "medianMs", "medianRatio", 3},
+    {"Moving garden with its mirror, p99", "GardenFrameWhileCameraMoves", "p99Ms", "p99Ratio", 3},
+};
+
+/// A drawn figure as measured with one number of the rasteriser's threads.
+struct DrawnFigure {
+    double milliseconds = 0;
+    double ratio = 0;
+    int layers = 0;
+};
+
+/// The floor's median time at none to six layers; NaN where none was drawn.
+using FloorTimes = std::array<double, 7>;
 
 bool Meets(const Aim& aim, double value) {
     switch (aim.kind) {
@@ -103,14 +129,32 @@ public:
     }
     void ShowContext(bool show) { _contextShown = !show; }
 
-    /// The figures measured here, a line each ("INDEX VALUE"), and the rasteriser's name, for another process.
+    /// The figures measured here, a line each ("INDEX VALUE"; "drawn THREADS INDEX MS RATIO LAYERS"; "floor THREADS
+    /// BENCHMARK MS..."), and the rasteriser's name, for another process.
     std::string Export() const {
         std::string text = "renderer " + _renderer + "\n";
+        char line[256];
         for (size_t index = 0; index < std::size(kAims); ++index) {
             if (const std::optional<double> value = Value(kAims[index])) {
-                char line[64];
                 std::snprintf(line, sizeof line, "%zu %.17g\n", index, *value);
                 text += line;
+            }
+        }
+        for (const auto& [threads, figures] : _drawn) {
+            for (const auto& [index, figure] : figures) {
+                std::snprintf(line, sizeof line, "drawn %d %zu %.17g %.17g %d\n", threads, index, figure.milliseconds,
+                              figure.ratio, figure.layers);
+                text += line;
+            }
+        }
+        for (const auto& [threads, floors] : _floors) {
+            for (const auto& [benchmark, times] : floors) {
+                text += "floor " + std::to_string(threads) + " " + benchmark;
+                for (const double time : times) {
+                    std::snprintf(line, sizeof line, " %.17g", time);
+                    text += line;
+                }
+                text += "\n";
             }
         }
         return text;
@@ -130,6 +174,14 @@ public:
                 }
                 continue;
             }
+            if (line.starts_with("drawn ")) {
+                ImportDrawn(line);
+                continue;
+            }
+            if (line.starts_with("floor ")) {
+                ImportFloor(line);
+                continue;
+            }
             size_t index = 0;
             double value = 0;
             if (std::sscanf(line.c_str(), "%zu %lg", &index, &value) == 2 && index < std::size(kAims)) {
@@ -146,13 +198,15 @@ public:
             }
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const std::string& args = run.run_name.args;
-                _runs[run.run_name.function_name + (args.empty() ? "" : "/") + args] = run;
+                const std::string name = run.run_name.function_name + (args.empty() ? "" : "/") + args;
+                _runs[name] = run;
+                TakeDrawn(name, run);
             }
         }
     }
 
     void PrintAims() const {
-        std::printf("\n%-38s %14s %18s  %s\n", "Figure", "Measured", "Aim", "");
+        std::printf("\n%-44s %14s %18s  %s\n", "Figure", "Measured", "Aim", "");
         int misses = 0;
         int figures = 0;
         for (size_t index = 0; index < std::size(kAims); ++index) {
@@ -167,9 +221,10 @@ public:
             const char* verdict = !value ? "-" : Meets(aim, *value) ? "pass" : "MISS";
             misses += value && !Meets(aim, *value) ? 1 : 0;
             figures += value ? 1 : 0;
-            std::printf("%-38.*s %14s %18s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), measured,
+            std::printf("%-44.*s %14s %18s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), measured,
                         AimText(aim).c_str(), verdict);
         }
+        PrintDrawn(misses, figures);
         std::printf("%d of %d figures measured miss their aims.\n", misses, figures);
         struct sysinfo memory{};
         sysinfo(&memory);
@@ -191,6 +246,117 @@ public:
     }
 
 private:
+    /// The figures of a drawn benchmark's run, by the number of the rasteriser's threads that it counted.
+    void TakeDrawn(const std::string& name, const Run& run) {
+        const auto threads = run.counters.find("rasteriserThreads");
+        if (threads == run.counters.end()) {
+            return;
+        }
+        const int count = static_cast<int>(threads->second.value);
+        FloorTimes floor;
+        floor.fill(NAN);
+        for (size_t layers = 0; layers < floor.size(); ++layers) {
+            const auto time = run.counters.find("floor" + std::to_string(layers) + "Ms");
+            if (time != run.counters.end()) {
+                floor[layers] = time->second.value;
+            }
+        }
+        _floors[count][name] = floor;
+        for (size_t index = 0; index < std::size(kDrawnAims); ++index) {
+            const DrawnAim& aim = kDrawnAims[index];
+            const auto time = run.counters.find(std::string(aim.counter));
+            const auto ratio = run.counters.find(std::string(aim.ratioCounter));
+            const auto layers = run.counters.find("floorLayers");
+            if (aim.benchmark == name && time != run.counters.end() && ratio != run.counters.end() &&
+                layers != run.counters.end()) {
+                _drawn[count][index] = {time->second.value, ratio->second.value,
+                                        static_cast<int>(layers->second.value)};
+            }
+        }
+    }
+
+    void ImportDrawn(const std::string& line) {
+        int threads = 0;
+        size_t index = 0;
+        DrawnFigure figure;
+        if (std::sscanf(line.c_str(), "drawn %d %zu %lg %lg %d", &threads, &index, &figure.milliseconds, &figure.ratio,
+                        &figure.layers) == 5 &&
+            index < std::size(kDrawnAims)) {
+            _drawn[threads][index] = figure;
+        }
+    }
+
+    void ImportFloor(const std::string& line) {
+        std::istringstream words(line.substr(6));
+        int threads = 0;
+        std::string benchmark;
+        FloorTimes times;
+        words >> threads >> benchmark;
+        for (double& time : times) {
+            std::string word;
+            words >> word;
+            time = word.empty() ? NAN : std::strtod(word.c_str(), nullptr);
+        }
+        if (words) {
+            _floors[threads][benchmark] = times;
+        }
+    }
+
+    /// Each drawn figure, with each number of the rasteriser's threads it was measured with: its time and its ratio
+    /// to the floor of its run, which must meet the aim with every number. Then the floors themselves.
+    void PrintDrawn(int& misses, int& figures) const {
+        std::printf("\nDrawn figures, as ratios to the floor of the same run (a clear and read-back, and that many "
+                    "full-screen\nblended layers, drawn between the frames):\n");
+        std::printf("%-44s %6s", "Figure", "Layers");
+        for (const auto& [threads, drawn] : _drawn) {
+            std::printf(" %22s", (std::to_string(threads) + " threads: ms, ratio").c_str());
+        }
+        std::printf(" %10s\n", "Aim");
+        for (size_t index = 0; index < std::size(kDrawnAims); ++index) {
+            const DrawnAim& aim = kDrawnAims[index];
+            std::string cells;
+            int layers = -1;
+            bool measured = false;
+            bool met = true;
+            for (const auto& [threads, drawn] : _drawn) {
+                char cell[40] = "not run";
+                if (const auto found = drawn.find(index); found != drawn.end()) {
+                    const DrawnFigure& figure = found->second;
+                    std::snprintf(cell, sizeof cell, "%.3g ms %.2fx", figure.milliseconds, figure.ratio);
+                    layers = figure.layers;
+                    measured = true;
+                    met = met && figure.ratio < aim.mostRatio;
+                }
+                char padded[48];
+                std::snprintf(padded, sizeof padded, " %22s", cell);
+                cells += padded;
+            }
+            if (!measured) {
+                continue;
+            }
+            ++figures;
+            misses += met ? 0 : 1;
+            char aimText[24];
+            std::snprintf(aimText, sizeof aimText, "< %gx", aim.mostRatio);
+            std::printf("%-44.*s %6d%s %10s  %s\n", static_cast<int>(aim.figure.size()), aim.figure.data(), layers,
+                        cells.c_str(), aimText, met ? "pass" : "MISS");
+        }
+        for (const auto& [threads, floors] : _floors) {
+            std::printf("The floor with %d threads, ms at 0 to %zu layers:\n", threads, FloorTimes().size() - 1);
+            for (const auto& [benchmark, times] : floors) {
+                std::printf("  %-36s", benchmark.c_str());
+                for (const double time : times) {
+                    if (std::isnan(time)) {
+                        std::printf("      -");
+                    } else {
+                        std::printf(" %6.2f", time);
+                    }
+                }
+                std::printf("\n");
+            }
+        }
+    }
+
     std::optional<double> Value(const Aim& aim) const {
         const auto found = _runs.find(std::string(aim.benchmark));
         if (found == _runs.end()) {
@@ -208,34 +374,59 @@ private:
     std::map<std::string, Run> _runs;
     /// Figures measured in other processes, by their place in `kAims`.
     std::map<size_t, double> _imported;
+    /// The drawn figures by the number of the rasteriser's threads, and by their place in `kDrawnAims`.
+    std::map<int, std::map<size_t, DrawnFigure>> _drawn;
+    /// The floors by the number of the rasteriser's threads, and by benchmark.
+    std::map<int, std::map<std::string, FloorTimes>> _floors;
     bool _contextShown = false;
     /// The benchmarks that draw name the rasteriser in their label.
     std::string _renderer;
     std::string _loadAtStart = LoadAverage();
 };
 
-/// The families of benchmarks, each run in a process of its own: memory first.
-constexpr std::string_view kFamilies[] = {kMemoryBenchmark,
-                                          kDrawnMemoryBenchmark,
-                                          "LaunchToHome",
-                                          "CascadeOn9x9",
-                                          "EncodeSavedState",
-                                          "DecodeSavedState",
-                                          "FrameWith2000Components",
-                                          "InstantiateTemplateOf100Objects",
-                                          "DrawAndReadBack500Sprites",
-                                          "RoomLoad",
-                                          kRoomMemoryBenchmark,
-                                          "RoomFrameWhileCameraMoves",
-                                          "IdleRoomAfterAutoPause",
-                                          "GardenFrameWhileCameraMoves",
-                                          "GardenPlantBake"};
+/// A family of benchmarks, run in a process of its own. One that draws runs once with each number of the
+/// rasteriser's threads in `RasteriserThreadCounts`.
+struct Family {
+    std::string_view name;
+    bool draws = false;
+};
+
+/// Memory first; the drawn cascade apart from the windowless one, which draws nothing.
+constexpr Family kFamilies[] = {{kMemoryBenchmark},
+                                {kDrawnMemoryBenchmark},
+                                {"LaunchToHome"},
+                                {"CascadeOn9x9/0"},
+                                {"CascadeOn9x9/1", true},
+                                {"EncodeSavedState"},
+                                {"DecodeSavedState"},
+                                {"FrameWith2000Components"},
+                                {"InstantiateTemplateOf100Objects"},
+                                {"DrawAndReadBack500Sprites", true},
+                                {"RoomLoad"},
+                                {kRoomMemoryBenchmark},
+                                {"RoomFrameWhileCameraMoves", true},
+                                {"IdleRoomAfterAutoPause"},
+                                {"GardenFrameWhileCameraMoves", true},
+                                {"GardenPlantBake"}};
+
+/// Four, as a phone's cores are, and every core of this machine.
+constexpr int kFewThreads = 4;
+
+std::vector<int> RasteriserThreadCounts() {
+    const int cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+    return cores > kFewThreads ? std::vector{kFewThreads, cores} : std::vector{cores};
+}
 
 /// Runs the benchmarks that `filter` picks in a child process and takes its figures in. A process of its own keeps
 /// a figure from measuring what an earlier benchmark left behind: the GL driver's threads after one that draws, or a
-/// heap churned by 200 levels, slow a decode by a sixth. False when the child did not finish.
-bool RunApart(AimsReporter& reporter, const std::string& filter, bool quietWithoutMatch) {
+/// heap churned by 200 levels, slow a decode by a sixth. With `threads`, the rasteriser runs that many, which it reads
+/// when the first picture opens it. False when the child did not finish.
+bool RunApart(AimsReporter& reporter, const std::string& filter, bool quietWithoutMatch,
+              std::optional<int> threads = std::nullopt) {
     const std::optional<std::string> figures = velmora::RunInChild([&] {
+        if (threads) {
+            setenv("LP_NUM_THREADS", std::to_string(*threads).c_str(), 1);
+        }
         std::ostringstream unmatched;
         if (quietWithoutMatch) {
             reporter.SetErrorStream(&unmatched);
@@ -254,9 +445,18 @@ bool RunApart(AimsReporter& reporter, const std::string& filter, bool quietWitho
 bool RunEachFamilyApart(AimsReporter& reporter) {
     bool finished = true;
     std::string others = "-^(";
-    for (const std::string_view family : kFamilies) {
-        const std::string name(family);
-        if (!RunApart(reporter, "^" + name + "(/|$)", false)) {
+    for (const Family& family : kFamilies) {
+        const std::string name(family.name);
+        const std::string filter = "^" + name + "(/|$)";
+        bool done = true;
+        if (!family.draws) {
+            done = RunApart(reporter, filter, false);
+        }
+        for (const int threads : family.draws ? RasteriserThreadCounts() : std::vector<int>{}) {
+            std::printf("%s, the rasteriser's threads at %d:\n", name.c_str(), threads);
+            done = RunApart(reporter, filter, false, threads) && done;
+        }
+        if (!done) {
             std::fprintf(stderr, "The benchmarks of %s did not finish.\n", name.c_str());
             finished = false;
         }

@@ -1,3 +1,4 @@
+#include "RasteriserFloor.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Graphics.h"
@@ -6,12 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <numeric>
+#include <optional>
 
 namespace velmora {
 namespace {
 
 constexpr int kGames = 5;
 constexpr int kMostFrames = 1200;
+/// The background, the board's cells and pieces and the canvas over them come to about three screens of blended fill.
+constexpr int kFloorLayers = 3;
 
 /// Swapping the two rainbows clears the whole board, which then refills in cascades.
 constexpr std::string_view kCascade = R"(
@@ -30,13 +34,10 @@ constexpr std::string_view kCascade = R"(
   </Grid>
 </Level>)";
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
-}
-
-/// Plays the cascade once, and answers the milliseconds that each frame took.
-std::vector<double> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int& mostDrawCalls) {
+/// Plays the cascade once, and answers the milliseconds that each frame took. With a floor, one is drawn after each
+/// frame, outside its time.
+std::vector<double> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int& mostDrawCalls,
+                                RasteriserFloor* floor = nullptr) {
     puzzle.EnterText(kCascade, seed);
     puzzle.Drag({3, 4}, {4, 4});
     std::vector<double> milliseconds;
@@ -49,13 +50,16 @@ std::vector<double> PlayCascade(PuzzleDriver& puzzle, int seed, bool draws, int&
         }
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
         milliseconds.push_back(taken.count());
+        if (floor) {
+            floor->DrawNext();
+        }
     }
     return milliseconds;
 }
 
-/// With the argument 0, the game's own time for each frame; with 1, each frame is also drawn and read back. The
-/// first game, in which every picture and sound is loaded for the first time, is measured apart: its slowest frame
-/// is `firstGameWorstMs`.
+/// With the argument 0, the game's own time for each frame; with 1, each frame is also drawn and read back, and held
+/// against the floor of three layers drawn between the frames. The first game, in which every picture and sound is
+/// loaded for the first time, is measured apart: its slowest frame is `firstGameWorstMs`.
 void CascadeOn9x9(benchmark::State& state) {
     const Files::Path folder = std::filesystem::temp_directory_path() / "velmora-puzzle-benchmark";
     std::filesystem::remove_all(folder);
@@ -65,11 +69,15 @@ void CascadeOn9x9(benchmark::State& state) {
     PuzzleDriver puzzle(driver);
     int mostDrawCalls = 0;
     const std::vector<double> firstGame = PlayCascade(puzzle, 0, draws, mostDrawCalls);
+    std::optional<RasteriserFloor> floor;
+    if (draws) {
+        floor.emplace(kFloorLayers);
+    }
     std::vector<double> milliseconds;
     double totalMilliseconds = 0;
     int seed = 0;
     for (auto _ : state) {
-        const std::vector<double> game = PlayCascade(puzzle, ++seed, draws, mostDrawCalls);
+        const std::vector<double> game = PlayCascade(puzzle, ++seed, draws, mostDrawCalls, floor ? &*floor : nullptr);
         const double taken = std::accumulate(game.begin(), game.end(), 0.0);
         state.SetIterationTime(taken / 1000);
         totalMilliseconds += taken;
@@ -81,6 +89,11 @@ void CascadeOn9x9(benchmark::State& state) {
     state.counters["timesRealTime"] =
         static_cast<double>(milliseconds.size()) * Driver::kFrame * 1000 / totalMilliseconds;
     state.counters["firstGameWorstMs"] = std::ranges::max(firstGame);
+    if (floor) {
+        floor->Report(state, milliseconds);
+        state.SetLabel(Graphics::DeviceName());
+        floor.reset();
+    }
     Engine::Shutdown();
 }
 

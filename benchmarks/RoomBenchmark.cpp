@@ -1,3 +1,4 @@
+#include "RasteriserFloor.h"
 #include "SwayingCamera.h"
 #include "engine/app/Engine.h"
 #include "engine/graphics/Camera.h"
@@ -21,6 +22,12 @@ constexpr double kFrame = 1.0 / 60;
 /// The device's effect quality, which picks the performance mode, as the developer setting takes it.
 constexpr std::string_view kMedium = "2";
 constexpr std::string_view kUltra = "4";
+/// The screens of fill that the passes of a frame draw, as the floor's layers. In the medium mode one pass draws the
+/// room, opaque and front to back, so that about one screen is shaded; the shadow map stays while the light and the
+/// pieces do. The highest mode adds the depth and normals at half size, the half-size pass of the glow and the
+/// occlusion, and the grade, which draws the whole screen again.
+constexpr int kMediumLayers = 1;
+constexpr int kEffectsLayers = 3;
 /// Past the auto-pause's five seconds.
 constexpr int kIdleFrames = 6 * 60;
 
@@ -66,7 +73,7 @@ void RoomFrameWhileCameraMoves(benchmark::State& state) {
     if (state.range(0) >= 1) {
         DrawStages(static_cast<Stages>(state.range(0) - 1));
     }
-    DrawWhileCameraSways(state, *camera->GetTransform(), 12);
+    DrawWhileCameraSways(state, *camera->GetTransform(), 12, state.range(0) >= 1 ? kEffectsLayers : kMediumLayers);
     state.counters["performanceMode"] = static_cast<double>(RenderSystem::Instance().GetPerformanceMode());
     Engine::Shutdown();
 }

@@ -1,5 +1,6 @@
 #include "SwayingCamera.h"
 
+#include "RasteriserFloor.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
@@ -20,13 +21,9 @@ constexpr float kTurnDegrees = 8;
 
 } // namespace
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
-}
-
-void DrawWhileCameraSways(benchmark::State& state, Transform& camera, float pitch) {
+void DrawWhileCameraSways(benchmark::State& state, Transform& camera, float pitch, int floorLayers) {
     const Vec3 start = camera.Position();
+    RasteriserFloor floor(floorLayers);
     std::vector<double> milliseconds;
     int frame = 0;
     for (auto _ : state) {
@@ -42,6 +39,7 @@ void DrawWhileCameraSways(benchmark::State& state, Transform& camera, float pitc
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
             milliseconds.push_back(spent.count());
             taken += spent.count();
+            floor.DrawNext();
         }
         state.SetIterationTime(taken / 1000);
     }
@@ -49,6 +47,7 @@ void DrawWhileCameraSways(benchmark::State& state, Transform& camera, float pitc
     state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
+    floor.Report(state, milliseconds);
     state.SetLabel(Graphics::DeviceName());
 }
 

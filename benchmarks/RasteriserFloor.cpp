@@ -1,0 +1,153 @@
+#include "RasteriserFloor.h"
+
+#include "engine/app/Screen.h"
+#include "engine/core/Format.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/DrawPass.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace velmora {
+
+namespace {
+
+/// As large as a page of the content's atlases, so that a layer samples its mipmaps as the game's pictures do.
+constexpr int kPictureSide = 1024;
+constexpr float kDepthRange = 10000;
+
+/// A half-transparent picture, so that every layer's pixels are blended with what lies under them.
+Bitmap LayerPicture() {
+    Bitmap pixels(kPictureSide, kPictureSide);
+    for (int y = 0; y < kPictureSide; ++y) {
+        uint8_t* pixel = pixels.At(0, y);
+        for (int x = 0; x < kPictureSide; ++x, pixel += 4) {
+            const int alpha = 96 + (x ^ y) % 128;
+            // Premultiplied, as the content's pictures are.
+            pixel[0] = static_cast<uint8_t>(alpha * x / kPictureSide);
+            pixel[1] = static_cast<uint8_t>(alpha * y / kPictureSide);
+            pixel[2] = static_cast<uint8_t>(alpha / 2);
+            pixel[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    return pixels;
+}
+
+/// The floors of a round: the one held against, then the next of none to six, and so on.
+std::vector<int> Round(int layers) {
+    std::vector<int> round;
+    for (int other = 0; other <= RasteriserFloor::kMostLayers; ++other) {
+        round.push_back(layers);
+        round.push_back(other);
+    }
+    return round;
+}
+
+} // namespace
+
+struct RasteriserFloor::Parts {
+    int layers;
+    std::vector<int> round;
+    size_t next = 0;
+    Ptr<Texture> picture;
+    Ptr<RenderTexture> target;
+    Bitmap pixels;
+    std::array<std::vector<double>, kMostLayers + 1> milliseconds;
+};
+
+RasteriserFloor::RasteriserFloor(int layers) : _parts(std::make_unique<Parts>()) {
+    _parts->layers = std::clamp(layers, 0, kMostLayers);
+    _parts->round = Round(_parts->layers);
+    _parts->picture = New<Texture>(LayerPicture());
+    _parts->picture->SetFilter(TextureFilter::Mipmapped);
+    const Vec2 size = Screen::Size();
+    _parts->target = New<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    // Unmeasured, as the benchmarks' first frames are: the first of each floor uploads the picture and has the
+    // rasteriser compile its variant of the shader.
+    for (int layers = 0; layers <= kMostLayers; ++layers) {
+        Draw(layers);
+    }
+}
+
+RasteriserFloor::~RasteriserFloor() = default;
+
+void RasteriserFloor::DrawNext() {
+    Parts& parts = *_parts;
+    const int layers = parts.round[parts.next];
+    parts.next = (parts.next + 1) % parts.round.size();
+    const auto begin = std::chrono::steady_clock::now();
+    Draw(layers);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+    parts.milliseconds[static_cast<size_t>(layers)].push_back(spent.count());
+}
+
+void RasteriserFloor::Draw(int layers) {
+    Parts& parts = *_parts;
+    const Vec2 size = parts.target->Size();
+    DrawList list(glm::ortho(0.f, size.x, 0.f, size.y, -kDepthRange, kDepthRange));
+    std::vector<Vertex> quads;
+    for (int layer = 0; layer < layers; ++layer) {
+        // Each layer a little apart from the last, so that no two read the same texels at the same place.
+        const float shift = 0.01f * static_cast<float>(layer);
+        AppendQuad(quads, {0, 0, size.x, size.y}, {shift, shift, 1, 1});
+    }
+    if (!quads.empty()) {
+        list.AddQuads({.texture = parts.picture.Get()}, quads);
+    }
+    parts.target->BeginDrawing();
+    DrawPass pass({0, 0, size.x, size.y});
+    pass.ClearColor(Color::Black());
+    pass.Draw(list);
+    parts.target->EndDrawing();
+    parts.target->ReadPixels(parts.pixels);
+    benchmark::DoNotOptimize(parts.pixels.At(0, 0));
+}
+
+void RasteriserFloor::Report(benchmark::State& state, const std::vector<double>& frameMilliseconds) const {
+    const Parts& parts = *_parts;
+    for (int layers = 0; layers <= kMostLayers; ++layers) {
+        const std::vector<double>& times = parts.milliseconds[static_cast<size_t>(layers)];
+        if (!times.empty()) {
+            state.counters[Concat("floor", layers, "Ms")] = Percentile(times, 0.5);
+        }
+    }
+    const std::vector<double>& held = parts.milliseconds[static_cast<size_t>(parts.layers)];
+    if (held.empty() || frameMilliseconds.empty()) {
+        return;
+    }
+    const double floorMedian = Percentile(held, 0.5);
+    const double floorP99 = Percentile(held, 0.99);
+    state.counters["floorLayers"] = parts.layers;
+    state.counters["floorMs"] = floorMedian;
+    state.counters["floorP99Ms"] = floorP99;
+    state.counters["medianRatio"] = Percentile(frameMilliseconds, 0.5) / floorMedian;
+    state.counters["p99Ratio"] = Percentile(frameMilliseconds, 0.99) / floorP99;
+    state.counters["rasteriserThreads"] = RasteriserThreads();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::ranges::sort(values);
+    return values.at(static_cast<size_t>(fraction * static_cast<double>(values.size() - 1)));
+}
+
+int RasteriserThreads() {
+    int threads = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        // The rasteriser names its threads after itself and their number.
+        threads += name.starts_with("llvmpipe") ? 1 : 0;
+    }
+    return threads;
+}
+
+} // namespace velmora
