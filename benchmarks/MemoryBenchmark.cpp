@@ -37,10 +37,14 @@ constexpr double kSettleLimit = 10;
 /// The reading once the loading screen that led home has gone, the clean-up that its going asks for has run and the
 /// work on other threads has ended: what a player resting at home holds. The reading taken straight after the switch
 /// also counts what is in flight at that moment, the loading screen's pictures and the work under way on other
-/// threads, which moves it by several megabytes from one run to the next.
+/// threads, which moves it by several megabytes from one run to the next. Until the reading, every frame is drawn, as
+/// a window draws them: drawn only at the end, the home's pictures would have gone with the clean-up, undrawn since
+/// the switch, and be unpacked again for the reading, with the package's pages that unpacking reads in.
 double ResidentMegabytesAtRest(Driver& driver, const std::function<void()>& draw) {
+    driver.AfterEachFrame([&draw](double) { draw(); });
     driver.WaitGone("LoadingFullScreenDialog");
     driver.Step();
+    driver.AfterEachFrame({});
     if (!PendingWork::WaitForAll(kSettleLimit)) {
         throw DriverError("The work on other threads did not end");
     }
