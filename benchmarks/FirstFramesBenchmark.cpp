@@ -11,6 +11,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "store/CurrencyShopViewController.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -109,7 +110,7 @@ void FirstFramesOfScreens(benchmark::State& state) {
             try {
                 GoHome(driver);
                 App::User().RefillEnergy();
-                App::User().DebugSetLevel(played, false, true);
+                DebugLevels::SetLevel(played, false, true);
                 PassHomePopups(driver);
                 SkipHomeIntroductions(driver);
                 const Ptr<BoardLevelState> lastLevel = &GameController::Instance().State();

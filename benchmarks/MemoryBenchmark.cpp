@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "platform/Desktop.h"
 #include "puzzle/control/GameController.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,7 +109,7 @@ void PlayLevels(benchmark::State& state, bool draws) {
                     // Each level that is left unfinished costs a life. Straight from one board to the next, as a
                     // replay goes, without the trips home.
                     App::User().RefillEnergy();
-                    App::User().DebugSetLevel(played, false, true);
+                    DebugLevels::SetLevel(played, false, true);
                     puzzle.Enter(PuzzleManager::Instance().GetPuzzleForCurrentLevel(), played);
                 }
                 draw();

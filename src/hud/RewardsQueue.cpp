@@ -10,6 +10,7 @@
 #include "leaderboards/LeaderboardGates.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
+#include "leaderboards/PlayerLeaderboards.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -160,7 +161,7 @@ void RewardsQueue::AddQueued(Kind kind, int yOffset) {
             AddTickets(lte, amount, yOffset);
             sum += amount;
         }
-        if (LeaderboardGates::IsLeaderboard() && !App::User().ActiveLeaderboardEvents().empty()) {
+        if (LeaderboardGates::IsLeaderboard() && !PlayerLeaderboards::ActiveEvents().empty()) {
             QueueLeaderboardScore(sum);
         }
         return;

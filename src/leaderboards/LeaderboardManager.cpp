@@ -120,7 +120,7 @@ void LevelWon(const LevelResult& result) {
         }
     }
     if (lte) {
-        App::User().EarnTickets(lte, items);
+        lte->EarnTickets(items);
         RewardsQueue::Instance().QueueTickets(items);
         return;
     }

@@ -67,7 +67,7 @@ int CreditTickets(int quantity) {
     if (!lte) {
         return 0;
     }
-    App::User().EarnTickets(lte, quantity);
+    lte->EarnTickets(quantity);
     return quantity;
 }
 

@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CellCurrencies.h"
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 
 namespace velmora {
@@ -46,5 +48,31 @@ CONTRIBUTE(
     {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget, .cellCurrencyIcon = &CellCurrencyIcon});
 
 } // namespace
+
+namespace {
+
+bool OwnsCell(const CellMessage& cell) {
+    return cell.UseTickets();
+}
+
+bool TicketsOpen(const CellMessage& cell) {
+    return GetLTE(cell) != nullptr;
+}
+
+bool CanAffordCell(const Ptr<CellMessage>& cell) {
+    return GetLTE(*cell)->Tickets() >= cell->cost;
+}
+
+/// An event bought outright takes no tickets for its cells.
+void PayCell(const Ptr<CellMessage>& cell) {
+    if (const Ptr<LTE> lte = GetLTE(*cell); !lte->IsPurchased()) {
+        lte->SpendTickets(cell->cost);
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(CellCurrencies, 400, "lte",
+           {.owns = &OwnsCell, .payable = &TicketsOpen, .canAfford = &CanAffordCell, .pay = &PayCell});
 
 } // namespace velmora

@@ -1,8 +1,10 @@
 #include "piggybank/PiggyBankManager.h"
 
 #include "app/App.h"
+#include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
@@ -35,8 +37,22 @@ void ScheduleRead(bool debugEvents) {
 
 /// Breaks the running bank open; with none running there is nothing to grant.
 bool CreditPiggyBank(const CreditedOrder& order) {
-    return App::User().PurchasePiggyBank(order.product.ProductId, PiggyBankType::Persistent, order.realPurchase,
-                                         order.orderId);
+    constexpr PiggyBankType type = PiggyBankType::Persistent;
+    const std::string& productId = order.product.ProductId;
+    const Ptr<PiggyBankEventMessage> bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(type);
+    const Ptr<UserPiggyBankMessage> savings = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
+    if (!savings) {
+        Log::Error("There is no {0} piggy bank to credit for {1}", type, productId);
+        return false;
+    }
+    AppUser& user = App::User();
+    user.RecordPurchase();
+    const ClientEventData details("earn", AppUser::PurchaseSource(order.realPurchase), "piggy", savings->gems, type,
+                                  savings->piggyBankCounter);
+    user.CreditPaidGems(savings->gems, AppUser::ForProduct(details, productId, order.orderId));
+    PiggyBankManager::Redeem(*bank);
+    Raise(PurchaseCredited{"piggy bank"});
+    return true;
 }
 
 constexpr int kGemsPerWin = 25;

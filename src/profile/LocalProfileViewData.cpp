@@ -7,6 +7,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/PVPManager.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
 
 #include <charconv>
@@ -20,7 +21,7 @@ Ptr<ProfileMessage> Profile() {
 }
 
 Ptr<TeamMemberJson> MyRow() {
-    const Ptr<TeamProfileJson> team = App::User().Team();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     return team ? GetMe(*team) : nullptr;
 }
 
@@ -43,7 +44,7 @@ int LocalProfileViewData::Level() const {
 }
 
 int LocalProfileViewData::Role() const {
-    return static_cast<int>(App::User().GetTeamRole());
+    return static_cast<int>(PlayerTeam::Role());
 }
 
 Ptr<AvatarMessage> LocalProfileViewData::Avatar() const {
@@ -58,7 +59,7 @@ Ptr<AvatarMessage> LocalProfileViewData::Avatar() const {
 }
 
 int LocalProfileViewData::TeamChestKeys() const {
-    return App::User().TotalTeamChestKeys();
+    return PlayerTeam::TotalTeamChestKeys();
 }
 
 int LocalProfileViewData::LatestPurchasedSeasonId() const {

@@ -21,6 +21,7 @@
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
 #include "store/StoreTicks.h"
+#include "store/bundles/BundleGrants.h"
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "store/views/WebstoreFreeGiftRowButton.h"
@@ -615,7 +616,7 @@ void StoreManagerWeb::CreditFreeGift(const WebstorePurchaseRecordJson& gift, con
     RemovePendingFreeGift(gift);
     AppUser& user = App::User();
     const bool grantedBefore = user.IsOrderCredited(GiftOrderKey(gift));
-    const bool granted = !grantedBefore && user.GrantFreeGiftBundle(product.ProductId, gift.orderId);
+    const bool granted = !grantedBefore && BundleGrants::GrantFreeGift(product.ProductId, gift.orderId);
     if (granted) {
         user.AddCreditedOrder(GiftOrderKey(gift));
     } else if (!grantedBefore) {

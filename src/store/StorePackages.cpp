@@ -3,9 +3,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "engine/core/Strings.h"
 #include "messages/store/BundlePackMessages.h"
-#include "quests/UpdateQuestProgress.h"
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/SeasonPassStoreProduct.h"
@@ -59,7 +59,7 @@ void FavorPackage::Purchase(bool web, Action<std::string> successCallback, Actio
     const Ptr<StoreProduct> bought(&Chosen(web, _storeProduct, _webProduct));
     const auto onSuccess = [bought, successCallback] {
         successCallback.InvokeIfSet(LocalizationManager::Instance().GetStringForNumber(bought->Amount()));
-        UpdateQuestProgress::BuyGems();
+        Raise(PurchaseCredited{"gems"});
     };
     bought->Purchase(onSuccess, std::move(errorCallback), std::move(cancelCallback));
 }
@@ -122,7 +122,7 @@ void BundlePackStoreProduct::Purchase(bool web, Action<bool> successCallback, Ac
     const Ptr<StoreProduct> bought = web ? Ptr<StoreProduct>(_webProduct) : GetProduct();
     const auto onSuccess = [web, successCallback] {
         successCallback.InvokeIfSet(web);
-        UpdateQuestProgress::BuyGems();
+        Raise(PurchaseCredited{"gems"});
     };
     bought->Purchase(onSuccess, std::move(errorCallback), std::move(cancelCallback));
 }

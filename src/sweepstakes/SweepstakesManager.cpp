@@ -44,7 +44,7 @@ BoardWinItem TicketsForLevel(const PuzzleMessage& puzzle) {
 
 int CreditSweepstakesTickets(int quantity) {
     if (SweepstakesManager::Instance().IsActive()) {
-        App::User().Sweepstakes()->totalRewardedTickets += quantity;
+        App::User().User()->sweepstakes->totalRewardedTickets += quantity;
         SweepstakesManager::Instance().EarnTickets(quantity);
     }
     return 0;

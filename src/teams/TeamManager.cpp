@@ -18,6 +18,7 @@
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/views/TeamCentralView.h"
 
@@ -57,7 +58,7 @@ bool TeamManager::IsEligibleToJoin() const {
 
 bool TeamManager::HasBeenOnTeam() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    return App::User().TeamId() >= 1 || (user && user->priorTeamId > 0);
+    return PlayerTeam::TeamId() >= 1 || (user && user->priorTeamId > 0);
 }
 
 std::string TeamManager::GetLocalAvatarPath(const std::string& avatar) {

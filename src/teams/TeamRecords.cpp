@@ -12,6 +12,7 @@
 #include "profile/AvatarManager.h"
 #include "profile/ProfileManager.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 
@@ -48,7 +49,7 @@ int Level(const TeamMemberJson& member) {
 }
 
 int TeamChestKeys(const TeamMemberJson& member) {
-    return IsMe(member) ? App::User().TotalTeamChestKeys() : member.teamChestKeys;
+    return IsMe(member) ? PlayerTeam::TotalTeamChestKeys() : member.teamChestKeys;
 }
 
 Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
@@ -57,7 +58,7 @@ Ptr<Avatar> GetAvatar(const TeamMemberJson& member) {
 }
 
 bool IsContestOptIn(const TeamMemberJson& member) {
-    return IsMe(member) ? !App::User().IsTeamContestOptOut() : !member.contestOptOut;
+    return IsMe(member) ? !PlayerTeam::IsContestOptOut() : !member.contestOptOut;
 }
 
 bool ShowSeasonPassName(const TeamMemberJson& member) {

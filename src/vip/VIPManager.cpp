@@ -2,11 +2,15 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
+#include "config/player/CellCurrencies.h"
+#include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/TileMessage.h"
 #include "messages/vip/VIPMessages.h"
@@ -157,5 +161,28 @@ CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTicket
 
 // TODO(vip): after a win that collected tickets, the VIP wheel for them, as a step of the win dialog (LevelWinSteps,
 // key 200).
+
+namespace {
+
+bool OwnsCell(const CellMessage& cell) {
+    return ExpansionMessage::IsVIP(cell.expansionID);
+}
+
+bool CanAffordCell(const Ptr<CellMessage>& cell) {
+    return VIPManager::Instance().CanCompleteCell(cell);
+}
+
+void PayCell(const Ptr<CellMessage>& cell) {
+    VIPManager::Instance().CompleteCell(cell);
+}
+
+void CellDone(const CellCompleted& completed) {
+    VIPManager::Instance().CellCompleted(completed.cell);
+}
+
+} // namespace
+
+CONTRIBUTE(CellCurrencies, 300, "vip", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
+LISTEN(CellCompleted, 400, "vip", &CellDone);
 
 } // namespace velmora

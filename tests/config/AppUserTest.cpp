@@ -2,6 +2,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
+#include "store/bundles/BundleGrants.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -106,9 +107,8 @@ TEST_F(AppUserTest, ACreditStopsAtTheLimitWhereItWouldHaveWrappedToADebt) {
 
 TEST_F(AppUserTest, APurchaseThatCannotBeCreditedFailsAndChangesNothing) {
     const Bytes before = saved->Serialize();
-    EXPECT_FALSE(Player().PurchaseBundle("unknown", true, "order"));
-    EXPECT_FALSE(Player().GrantFreeGiftBundle("unknown", "gift"));
-    EXPECT_FALSE(Player().PurchasePiggyBank("piggy", PiggyBankType::Persistent, true, "order"));
+    EXPECT_FALSE(BundleGrants::Purchase("unknown", true, "order"));
+    EXPECT_FALSE(BundleGrants::GrantFreeGift("unknown", "gift"));
     EXPECT_EQ(saved->Serialize(), before);
 }
 

@@ -7,6 +7,7 @@
 #include "hud/HUDView.h"
 #include "messages/content/CellMessage.h"
 #include "support/NewPlayerHome.h"
+#include "tools/debug/DebugLevels.h"
 
 namespace velmora::test {
 namespace {
@@ -31,7 +32,7 @@ protected:
         driver.Run("decorate 462001 1");
         ASSERT_TRUE(Completed(*Cell(kTidyUp)->Cell()));
         // The first level is won, as the HUD's pointer at play asks before the room takes more taps.
-        Player().DebugSetLevel(2);
+        DebugLevels::SetLevel(2);
         SkipHomeIntroductions(driver);
         driver.Advance(HUDView::kHeaderSeconds * 2);
     }

@@ -14,6 +14,7 @@
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/views/ViewManager.h"
 #include "ui/views/ViewPresentationManager.h"
@@ -212,7 +213,7 @@ bool IsAtHome() {
 void PlayerCommand(Driver& driver, const Driver::Words& words) {
     driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (!words.empty()) {
-        App::User().DebugSetLevel(RoundToInt(Driver::Number(words[0])), false, true);
+        DebugLevels::SetLevel(RoundToInt(Driver::Number(words[0])), false, true);
         if (words.size() > 1) {
             App::User().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] =
                 RoundToInt(Driver::Number(words[1]));

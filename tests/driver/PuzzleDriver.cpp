@@ -23,6 +23,7 @@
 #include "puzzle/tutorial/Tutorial.h"
 #include "puzzle/tutorial/TutorialComponentDialog.h"
 #include "puzzle/tutorial/TutorialStep.h"
+#include "tools/debug/DebugLevels.h"
 #include "tools/levels/LevelFormat.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -167,7 +168,7 @@ void PuzzleDriver::EnterLevel(int number, std::optional<int> seed) {
     }
     GoHome(_driver);
     if (App::User().Level() != number) {
-        App::User().DebugSetLevel(number, false, true);
+        DebugLevels::SetLevel(number, false, true);
     }
     PassHomePopups(_driver);
     if (!PuzzleManager::Instance().GetPuzzleForCurrentLevel()) {

@@ -27,6 +27,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
 #include "support/Rooms.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
@@ -130,7 +131,7 @@ protected:
 
     /// From level 2 the tab bar is up at home.
     void WithTheTabBar() {
-        Player().DebugSetLevel(2);
+        DebugLevels::SetLevel(2);
         HomeController::Instance()->HUD()->UpdateBottomMenuHUD();
         driver.Advance(1);
     }
@@ -470,7 +471,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
 
 TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOnce) {
     Finish(kParlour);
-    Player().DebugSetLevel(5);
+    DebugLevels::SetLevel(5);
     Launch();
     const auto listShows = [] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); };
     ASSERT_TRUE(driver.TryWaitUntil(listShows, 20)) << "the popup chain leads on to the list of rooms";

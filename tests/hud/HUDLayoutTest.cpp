@@ -8,6 +8,7 @@
 #include "home/HomeController.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/SpotlightShade.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
         }
         Launch(options);
         if (player.level > 1) {
-            Player().DebugSetLevel(player.level);
+            DebugLevels::SetLevel(player.level);
         }
         HUD()->UpdateBottomMenuHUD();
         HUD()->UpdateRoomTaskListButton();

@@ -14,6 +14,7 @@
 #include "services/billing/GoogleIABPurchase.h"
 #include "store/StoreManager.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) 
 
 TEST_F(HUDViewTest, APopupDueTakesTheFirstPressOfPlayAndASecondWithinTenSecondsStartsTheLevel) {
     // From level 2, where the pointer at play no longer holds the popups back.
-    Player().DebugSetLevel(2);
+    DebugLevels::SetLevel(2);
     driver.Advance(1);
     ASSERT_TRUE(HUDWorks());
     const Ref<HomeController> home = HomeController::Instance();
@@ -121,7 +122,7 @@ TEST_F(HUDViewTest, TheLevelTwoGuideWaitsUntilTheWonCoinsHaveLanded) {
     options.dataFolder /= "guide";
     Launch(options);
     Player().CompleteCell(Player().TutorialFirstCell(), true, 1);
-    Player().DebugSetLevel(2);
+    DebugLevels::SetLevel(2);
     RewardsQueue::Instance().Queue(RewardsQueue::Kind::Coins, 5);
     HomeController::Instance()->Refresh(true, true);
     driver.Advance(HUDView::kHeaderSeconds * 3);
@@ -144,7 +145,7 @@ TEST_F(HUDViewTest, NeitherTheTabBarNorTheFirstLevelsHintHidesAnyOfThePlayButton
         EXPECT_LE(hint.YMax(), bounds("PlayLevel").y + 1) << "the hint hangs under the button";
         EXPECT_GE(hint.y, 0) << "and stays on the screen";
 
-        Player().DebugSetLevel(2);
+        DebugLevels::SetLevel(2);
         HUD()->UpdateBottomMenuHUD();
         driver.Advance(1);
         ASSERT_GT(bounds("BottomMenuHUDView/Bar/Tabs").height, 0);
@@ -189,7 +190,7 @@ TEST_F(HUDViewTest, TheBlueprintButtonRollsOutTheRoomsPlanWithTheRoomsMarkersAwa
     for (int64_t cell : {462002, 462003}) {
         Player().CompleteCell(cell, true, 1);
     }
-    Player().DebugSetLevel(3);
+    DebugLevels::SetLevel(3);
     HomeController::Instance()->Refresh(true, true);
     driver.Advance(HUDView::kHeaderSeconds * 2);
     ASSERT_TRUE(HUDWorks());
@@ -222,7 +223,7 @@ TEST_F(HUDViewTest, AfterTheRoomsFanfareTheHomesMusicComesBack) {
 
 TEST_F(HUDViewTest, TheFirstBoostsComeOnceInTheirOwnGiftAndLeadToTheLevelThatOffersThem) {
     Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, true);
-    Player().DebugSetLevel(20);
+    DebugLevels::SetLevel(20);
     ASSERT_TRUE(HUDWorks());
     ASSERT_TRUE(HUD()->ShowInitialBoostBundleIfNeeded());
     EXPECT_FALSE(HUD()->ShowInitialBoostBundleIfNeeded()) << "once a level";

@@ -13,6 +13,7 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -220,7 +221,7 @@ TEST_F(Boosts, ChosenPreGameBoostsArriveOnTheBoardAndAreSpent) {
     Give(kRocket, 1);
     Give(kFiveMoves, 1);
     // The first plain level that offers both.
-    Player().DebugSetLevel(34);
+    DebugLevels::SetLevel(34);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Boost1720");
     driver.Tap("LevelStartDialogLandscape/Boost1710");

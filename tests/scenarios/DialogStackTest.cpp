@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
 // Winning a level drops the dimming at once on the way in; the dialogs after it must still get it back.
 TEST_F(DialogStack, AfterALevelTheDimmingLiesUnderEachNewTopDialogAndOverTheOnesBelow) {
     // The level after it is the first to offer a boost.
-    Player().DebugSetLevel(19);
+    DebugLevels::SetLevel(19);
     // A player who has had the home's first gift of boosts and its note in the start dialog.
     Player().CompleteTutorial(Tutorials::InitialBoostBundle);
     Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);

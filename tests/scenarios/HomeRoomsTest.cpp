@@ -28,6 +28,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/NewPlayerHome.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora::test {
@@ -523,7 +524,7 @@ TEST_F(HomeRooms, APlayerWhoseRoomCannotBeOpenedAtLaunchGetsPastTheTitleToAHomeT
         if (broken.room == kKitchen) {
             driver.Run("finish 462");
         }
-        Player().DebugSetLevel(5);
+        DebugLevels::SetLevel(5);
         SaveNow();
         Kill();
         options.contentFolder = WithBrokenBundle(broken.room, broken.broken).contentFolder;

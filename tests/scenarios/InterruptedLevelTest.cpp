@@ -6,6 +6,7 @@
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/tutorial/Tutorial.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ constexpr int kMaxLives = 5;
 class InterruptedLevel : public GameFixture {
 protected:
     void StartLevel(int level = kFirstUntaughtLevel) {
-        Player().DebugSetLevel(level);
+        DebugLevels::SetLevel(level);
         PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();

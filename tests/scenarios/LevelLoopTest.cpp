@@ -25,6 +25,7 @@
 #include "puzzle/board/TileBehaviour.h"
 #include "puzzle/control/GameController.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gmock/gmock.h>
@@ -57,7 +58,7 @@ protected:
 
     /// Puts the player at `level` and opens its start dialog from home, waiting for `boost` to be offered.
     void OpenStartDialog(int level, const std::string& boost) {
-        Player().DebugSetLevel(level);
+        DebugLevels::SetLevel(level);
         HadTheFirstGiftOfBoosts();
         PressPlay(driver);
         driver.WaitFor("LevelStartDialogLandscape/" + boost);
@@ -222,7 +223,7 @@ TEST_F(LevelLoop, MovesCanBeBoughtOnlyWithEnoughGemsAndGivingUpCostsTheLife) {
 }
 
 TEST_F(LevelLoop, ARetriedLevelShowsItsBoostsAsBrightAsTheFirstTry) {
-    Player().DebugSetLevel(kFirstUntaughtLevel);
+    DebugLevels::SetLevel(kFirstUntaughtLevel);
     StartLevel();
     RunOutOfMoves();
     driver.Tap("LevelLoseUpsellDialog/Close");
@@ -239,7 +240,7 @@ TEST_F(LevelLoop, ARetriedLevelShowsItsBoostsAsBrightAsTheFirstTry) {
 
 TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
     // The first levels teach, and their dialogs keep the back key to themselves.
-    Player().DebugSetLevel(4);
+    DebugLevels::SetLevel(4);
     StartLevel();
     driver.Back();
     driver.Tap("LevelPauseDialog/Exit");
@@ -249,7 +250,7 @@ TEST_F(LevelLoop, EscapePausesAndLeavingBeforeAMoveIsFree) {
 }
 
 TEST_F(LevelLoop, SettingsOverPauseHidesThePausePanelUntilItCloses) {
-    Player().DebugSetLevel(4);
+    DebugLevels::SetLevel(4);
     StartLevel();
     driver.Back();
     driver.Tap("LevelPauseDialog/Settings");
@@ -304,7 +305,7 @@ TEST_F(LevelLoop, TheVideoBeforeALevelStartsItWithItsMoves) {
     LaunchOptions options = DefaultOptions();
     options.settings.emplace("DEBUG_ENABLE_REWARDED_VIDEO", "1");
     Launch(options);
-    Player().DebugSetLevel(kFirstUntaughtLevel, false, true);
+    DebugLevels::SetLevel(kFirstUntaughtLevel, false, true);
     StartLevel();
     const int plainMoves = GameController::Instance().MovesLeft();
     driver.Back();
@@ -332,7 +333,7 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
     Launch(classicEconomy);
     Saved().SetFlag(UserFlags::IsNewPuzzleEngineAndEconomy, false);
     Saved().SetFlag(UserFlags::Payer, true);
-    Player().DebugSetLevel(level->level, false, true);
+    DebugLevels::SetLevel(level->level, false, true);
     puzzle.Enter(level);
     Player().DebugSetGems(300);
     RunOutOfMoves();
@@ -360,7 +361,7 @@ TEST_F(LevelLoop, ALossFirstWarnsOfTheDoubleCoinsAndABuyAfterItCountsAsWarned) {
 
 TEST_F(LevelLoop, EscapeClosesOrGoesBackOnEveryDialogOfTheLoop) {
     // Past the levels that teach, whose lessons hold the pause back.
-    Player().DebugSetLevel(kFirstUntaughtLevel, false, true);
+    DebugLevels::SetLevel(kFirstUntaughtLevel, false, true);
     driver.Advance(1);
     driver.Tap("PlayLevel");
     driver.WaitFor("LevelStartDialogLandscape");
@@ -399,7 +400,7 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     const auto config = New<UserConfigMessage>();
     config->internalAppReviewKey = "review-key";
     App::State()->userConfig = config;
-    Player().DebugSetLevel(60, false, true);
+    DebugLevels::SetLevel(60, false, true);
     // The boost streak's dialog has introduced the streak.
     BoostStreakManager::Instance().StartNextEvent();
     const auto winLevel = [this] {
@@ -428,7 +429,7 @@ TEST_F(LevelLoop, OurOwnRatingAsksOnceFromLevelFiftyAndBackCountsAsLater) {
     EXPECT_FALSE(Driver::Find("StarRatingDialog"));
 
     // Fifty levels on it asks again; the stars are kept and go out with the feedback.
-    Player().DebugSetLevel(App::State()->user->internalAppReviewLastPromptLevel + 49, false, true);
+    DebugLevels::SetLevel(App::State()->user->internalAppReviewLastPromptLevel + 49, false, true);
     // Past level 100 the home would first introduce the super rainbow.
     Player().CompleteTutorial(Tutorials::SuperRainbow);
     driver.Advance(1);

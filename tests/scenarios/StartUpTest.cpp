@@ -26,6 +26,7 @@
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
 #include "support/Sockets.h"
+#include "tools/debug/DebugLevels.h"
 #include "tools/levels/LevelFormat.h"
 #include "ui/views/ViewPresentationManager.h"
 
@@ -224,7 +225,7 @@ TEST_F(StartUp, ThePortraitPuzzleOfTheFirstLayoutGoesThereAndBack) {
 
 TEST_F(StartUp, ThePortraitWinOfAnOpenSuperRainbowShowsItsChargeBeforeTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(LaunchPortrait());
-    Player().DebugSetLevel(120, false, true);
+    DebugLevels::SetLevel(120, false, true);
     Player().User()->gamesWonPerRuleset[static_cast<int>(PuzzleConfig::DefaultRuleset())] = 150;
     ASSERT_TRUE(SuperRainbowManager::IsFeatureEnabled());
     // The home's icon has introduced it already, and the boost streak's dialog has introduced the streak; the server

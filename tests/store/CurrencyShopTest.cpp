@@ -26,6 +26,7 @@
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/shop/SmartShopCells.h"
 #include "support/ServiceFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -376,7 +377,7 @@ TEST_F(CurrencyShopLevelTest, ClosingTheShopBringsTheOfferBackWithNothingSpent) 
 }
 
 TEST_F(CurrencyShopLevelTest, AShopThatCameOverTheBoardByItselfLeavesTheLevelPlayingOnceClosed) {
-    Player().DebugSetLevel(5);
+    DebugLevels::SetLevel(5);
     driver.Tap("PlayLevel");
     driver.Tap("LevelStartDialogLandscape/Play");
     puzzle.WaitForLevelStart();

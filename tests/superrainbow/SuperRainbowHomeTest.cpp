@@ -9,6 +9,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"
 
@@ -38,7 +39,7 @@ class SuperRainbowAtHome : public GameFixture {
 protected:
     /// A player who has seen the icon's first-time note, with the charge full from `nextActivation` on.
     void Charging(int level, int nextActivation) {
-        Player().DebugSetLevel(level, false, true);
+        DebugLevels::SetLevel(level, false, true);
         Player().CompleteTutorial(Tutorials::SuperRainbow);
         SuperRainbowManager::InitializeIfNeeded();
         Saved().superRainbowMessage->nextActivation = nextActivation;
@@ -66,7 +67,7 @@ protected:
 
     /// A player of level 120 comes home to the icon's first look.
     void ShowTheFirstLook() {
-        Player().DebugSetLevel(120, false, true);
+        DebugLevels::SetLevel(120, false, true);
         // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack.
         Player().CompleteTutorial(Tutorials::InitialBoostBundle);
         Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
@@ -154,7 +155,7 @@ TEST_F(SuperRainbowAtHome, AWinThatCompletesTheChargeOpensTheDialogOnceTheMeterI
 }
 
 TEST_F(SuperRainbowAtHome, TheWinThatOpensTheFeatureStartsTheMeterAtNothing) {
-    Player().DebugSetLevel(99, false, true);
+    DebugLevels::SetLevel(99, false, true);
     ASSERT_FALSE(SuperRainbowManager::IsFeatureEnabled());
     WinAndGoHome(99);
     EXPECT_EQ(IconCount(), "0/10");

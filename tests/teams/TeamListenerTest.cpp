@@ -3,6 +3,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/PlayerFixture.h"
+#include "teams/PlayerTeam.h"
 
 namespace velmora::test {
 namespace {
@@ -43,13 +44,13 @@ protected:
 TEST_F(TeamListenerTest, AnArrivingTeamIsHeldAndItsIntroductionsAreDone) {
     EXPECT_EQ(Listener().Team(), team);
     EXPECT_FALSE(Listener().Ready());
-    EXPECT_EQ(Player().TeamId(), 12);
+    EXPECT_EQ(PlayerTeam::TeamId(), 12);
     for (const Tutorials tutorial :
          {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
         EXPECT_TRUE(Player().IsTutorialCompleted(tutorial));
     }
     Listener().OnTeamUpdated(nullptr);
-    EXPECT_EQ(Player().TeamId(), 0);
+    EXPECT_EQ(PlayerTeam::TeamId(), 0);
 }
 
 TEST_F(TeamListenerTest, PushedMembersChangeInPlaceAndStrangersAreSkipped) {

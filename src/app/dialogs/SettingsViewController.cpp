@@ -20,6 +20,7 @@
 #include "render/pipeline/CoreRenderer.h"
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
+#include "teams/PlayerTeam.h"
 
 namespace velmora {
 
@@ -95,7 +96,7 @@ bool SettingsViewController::CanShowHaptics() {
 }
 
 bool SettingsViewController::CanShowChatFilter() {
-    return App::User().TeamId() >= 1;
+    return PlayerTeam::TeamId() >= 1;
 }
 
 void SettingsViewController::SetSoundEffects(bool on) {

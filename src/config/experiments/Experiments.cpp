@@ -7,12 +7,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Random.h"
-#include "leaderboards/races/InfiniteEnergyBoostManager.h"
-#include "leaderboards/races/RaceGates.h"
-#include "leaderboards/races/ThreeRoundStreakManager.h"
-#include "leaderboards/races/TotalWinsManager.h"
 #include "messages/app/UserConfigMessage.h"
-#include "seasonpass/SeasonPassGates.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {
@@ -51,19 +46,6 @@ int Level() {
 
 bool IsNewEngine() {
     return App::User().IsNewPuzzleEngineAndEconomy();
-}
-
-bool QualifiesForTotalWins() {
-    return RaceGates::IsTotalWins() && Level() >= TotalWinsManager::MinLevel();
-}
-
-bool QualifiesForInfiniteEnergyBoost() {
-    return RaceGates::IsInfiniteEnergyBoost() && Level() >= InfiniteEnergyBoostManager::MinLevel() &&
-           ExperimentUtil::IsEN();
-}
-
-bool QualifiesForRoundStreak() {
-    return RaceGates::IsRoundStreak() && Level() >= ThreeRoundStreakManager::MinLevel();
 }
 
 } // namespace
@@ -163,34 +145,6 @@ bool Experiment792_ArcticGemDrip::IsUserQualified() const {
 
 bool Experiment796_LessCareerNarrative::IsUserQualified() const {
     return Level() <= 1 && !App::Config().IsRoomsBuild() && SatisfiedSamplingPercentage(kSampledPercent);
-}
-
-bool Experiment798_TotalWinsRaceSecondIterationArctic::IsUserQualified() const {
-    return QualifiesForTotalWins() && IsNewEngine();
-}
-
-bool Experiment799_TotalWinsRaceSecondIterationCandy::IsUserQualified() const {
-    return QualifiesForTotalWins() && !IsNewEngine();
-}
-
-bool Experiment800_InfiniteEnergyBoostSecondIterationArctic::IsUserQualified() const {
-    return QualifiesForInfiniteEnergyBoost() && IsNewEngine();
-}
-
-bool Experiment801_InfiniteEnergyBoostSecondIterationCandy::IsUserQualified() const {
-    return QualifiesForInfiniteEnergyBoost() && !IsNewEngine();
-}
-
-bool Experiment802_ThreeRoundStreakArctic::IsUserQualified() const {
-    return QualifiesForRoundStreak() && IsNewEngine();
-}
-
-bool Experiment803_ThreeRoundStreakCandy::IsUserQualified() const {
-    return QualifiesForRoundStreak() && !IsNewEngine();
-}
-
-bool Experiment807_LevelLoseUpsellSeasonPass::IsUserQualified() const {
-    return SeasonPassGates::IsSeasonPass() && IsNewEngine();
 }
 
 bool Experiment808_LevelLoseUpsellMoreExtraMoves::IsUserQualified() const {

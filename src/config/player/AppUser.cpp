@@ -4,19 +4,9 @@
 #include "app/control/AppController.h"
 #include "app/state/GameState.h"
 #include "config/experiments/Experiments.h"
+#include "config/player/PlayerEvents.h"
 #include "core/extensions/DictionaryExtensions.h"
-#include "events/EventManager.h"
-#include "events/booststreak/BoostStreakManager.h"
-#include "events/chest/ChestManager.h"
-#include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/events/BoostStreakMessages.h"
-#include "messages/profile/ProfileMessages.h"
-#include "messages/teams/ChatMessages.h"
-#include "messages/teams/TeamMessages.h"
-#include "profile/ProfileManager.h"
-#include "teams/TeamListener.h"
-#include "teams/TeamRecords.h"
 
 namespace velmora {
 
@@ -112,32 +102,6 @@ void AppUser::SetLastNarrativeIdentifier(const std::string& identifier) {
     Write(&UserStateMessage::lastNarrativeIdentifier, identifier);
 }
 
-int AppUser::TotalTeamChestKeys() const {
-    return Read(&UserStateMessage::totalTeamChestKeys);
-}
-
-void AppUser::SetTotalTeamChestKeys(int keys) {
-    Write(&UserStateMessage::totalTeamChestKeys, keys);
-}
-
-int AppUser::LastRewardedTeamContestId() const {
-    return Read(&UserStateMessage::lastRewardedTeamContestId);
-}
-
-void AppUser::SetLastRewardedTeamContestId(int id) {
-    Write(&UserStateMessage::lastRewardedTeamContestId, id);
-}
-
-std::string AppUser::LTECountry() const {
-    return Read(&UserStateMessage::lteCountry);
-}
-
-void AppUser::SetLTECountry(const std::string& country) {
-    if (!country.empty()) {
-        Write(&UserStateMessage::lteCountry, country);
-    }
-}
-
 bool AppUser::SoundEnabled() const {
     return !HasFlag(UserFlags::SoundDisabled);
 }
@@ -222,6 +186,7 @@ void AppUser::CompleteTutorial(Tutorials tutorialId) {
     if (User() && !IsTutorialCompleted(tutorialId)) {
         User()->tutorials[int(tutorialId)] = true;
         Log::Info("Tutorial completed: {0}", tutorialId);
+        Raise(velmora::TutorialCompleted{tutorialId});
     }
 }
 
@@ -236,61 +201,6 @@ bool AppUser::IsUserTempBanned() const {
 
 bool AppUser::IsUserBanned() const {
     return Read(&UserStateMessage::userBanned) || IsUserTempBanned();
-}
-
-Ptr<TeamProfileJson> AppUser::Team() const {
-    return TeamListener::Instance().Team();
-}
-
-int AppUser::TeamId() const {
-    const Ptr<TeamProfileJson> team = Team();
-    return team ? team->id : 0;
-}
-
-TeamRole AppUser::GetTeamRole() const {
-    const Ptr<TeamProfileJson> team = Team();
-    return team ? GetMyRole(*team) : TeamRole::Member;
-}
-
-bool AppUser::IsTeamContestOptOut() const {
-    return ProfileManager::Instance().Profile()->contestOptOut;
-}
-
-void AppUser::SetIsTeamContestOptOut(bool optOut) {
-    if (optOut != IsTeamContestOptOut()) {
-        ProfileManager::Instance().Profile()->contestOptOut = optOut;
-        AppController::Instance().SaveNow();
-    }
-}
-
-Ptr<UserSweepstakesMessage> AppUser::Sweepstakes() const {
-    return Read(&UserStateMessage::sweepstakes);
-}
-
-void AppUser::SetSweepstakes(const Ptr<UserSweepstakesMessage>& sweepstakes) {
-    Write(&UserStateMessage::sweepstakes, sweepstakes);
-}
-
-Ptr<BoostStreakEventMessage> AppUser::ActiveBoostStreakEvent() const {
-    return BoostStreakManager::Instance().ActiveEvent();
-}
-
-int AppUser::BoostStreakEventLevelsWon() const {
-    const Ptr<BoostStreakEventMessage> event = ActiveBoostStreakEvent();
-    const Ptr<UserBoostStreakEventMessage> progress = Read(&UserStateMessage::boostStreak);
-    return event && progress && progress->id == event->id ? progress->level : 0;
-}
-
-Ptr<ChestEventMessage> AppUser::ActiveChestEvent() const {
-    return ChestManager::Instance().ActiveEvent();
-}
-
-std::vector<Ptr<LeaderboardEventMessage>> AppUser::ActiveLeaderboardEvents() const {
-    return LeaderboardManager::Instance().ActiveEvents();
-}
-
-bool AppUser::IsEventActive(int64_t startTime, int64_t endTime) const {
-    return EventManager::Instance().IsActive(startTime, endTime);
 }
 
 void AppUser::SaveSoon() {

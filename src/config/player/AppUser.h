@@ -6,17 +6,11 @@
 namespace velmora {
 
 class AppStateMessage;
-class BoostStreakEventMessage;
 class CellMessage;
-class ChestEventMessage;
 class ClientEventData;
 class DailyGemPackMessage;
 class ExpansionMessage;
 class LTE;
-class LeaderboardEventMessage;
-class TeamProfileJson;
-enum class PiggyBankType : int32_t;
-enum class TeamRole : int32_t;
 
 /// The one way in which features read and change the player's saved progress; it is reached as `App::User()`.
 /// Before the player has loaded, the level, gems, settings and tutorials read as empty, and most of the rest throws.
@@ -44,9 +38,6 @@ public:
     /// Empty for the device's language.
     std::string LanguageCode() const;
     void SetLanguageCode(const std::string& code);
-    std::string LTECountry() const;
-    /// Ignores an empty text.
-    void SetLTECountry(const std::string& country);
     int UAFlags() const;
     void SetUAFlags(int flags);
     int WorldwideAppInstallState() const;
@@ -55,10 +46,6 @@ public:
     void SetLevelsSinceInterstitial(int levels);
     std::string LastNarrativeIdentifier() const;
     void SetLastNarrativeIdentifier(const std::string& identifier);
-    int TotalTeamChestKeys() const;
-    void SetTotalTeamChestKeys(int keys);
-    int LastRewardedTeamContestId() const;
-    void SetLastRewardedTeamContestId(int id);
 
     // Settings.
     bool SoundEnabled() const;
@@ -89,21 +76,6 @@ public:
     bool IsUserTempBanned() const;
     bool IsUserBanned() const;
 
-    // Live features.
-    Ptr<TeamProfileJson> Team() const;
-    int TeamId() const;
-    TeamRole GetTeamRole() const;
-    bool IsTeamContestOptOut() const;
-    /// A change is saved at once.
-    void SetIsTeamContestOptOut(bool optOut);
-    Ptr<UserSweepstakesMessage> Sweepstakes() const;
-    void SetSweepstakes(const Ptr<UserSweepstakesMessage>& sweepstakes);
-    Ptr<BoostStreakEventMessage> ActiveBoostStreakEvent() const;
-    int BoostStreakEventLevelsWon() const;
-    Ptr<ChestEventMessage> ActiveChestEvent() const;
-    std::vector<Ptr<LeaderboardEventMessage>> ActiveLeaderboardEvents() const;
-    bool IsEventActive(int64_t startTime, int64_t endTime) const;
-
     /// Writes the player to the file soon, without waiting for the timed save: for a change that the player would
     /// miss, or could make again, if the game died first. Does nothing while the game is not running.
     void SaveSoon();
@@ -119,8 +91,6 @@ public:
     /// Takes free gems first. The caller checks that there are enough.
     void SpendGems(int quantity, const ClientEventData& details);
     void FlushGemActions();
-    void EarnTickets(const Ptr<LTE>& lte, int amount);
-    void SpendTickets(const Ptr<LTE>& lte, int amount);
     /// Grants one item of a bundle.
     void ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2);
     void FixBoostInventory();
@@ -145,11 +115,15 @@ public:
     int TimeUntilTemporaryMaxEnergyStop() const;
 
     // Purchases. Those that answer false have changed nothing, and the store keeps the purchase pending.
-    [[nodiscard]] bool PurchaseBundle(const std::string& productID, bool realPurchase,
+    /// Comes before any gems of a purchase are added, so that even the first purchase is reported as a payer's.
+    void RecordPurchase();
+    /// Gems that were paid for, counted as bought.
+    void CreditPaidGems(int gems, const ClientEventData& details);
+    /// What a wallet event says of a purchase that was real, or made in the sandbox.
+    static const char* PurchaseSource(bool realPurchase);
+    /// A wallet event's details with the product bought and the order.
+    static ClientEventData ForProduct(ClientEventData details, const std::string& productId,
                                       const std::string& transactionId);
-    [[nodiscard]] bool GrantFreeGiftBundle(const std::string& productID, const std::string& giftId);
-    [[nodiscard]] bool PurchasePiggyBank(const std::string& productId, PiggyBankType type, bool realPurchase,
-                                         const std::string& transactionID);
     void PurchaseGems(const std::string& productId, int gems, bool realPurchase, const std::string& transactionID,
                       const std::string& type);
     /// Only counts the pack's gems as bought; they are paid out day by day.
@@ -271,7 +245,6 @@ public:
     bool ActivatePendingQuests();
 
     // For debugging.
-    void DebugSetLevel(int newLevel, bool advanceEvent = false, bool allowDecrease = false, bool grantRewards = false);
     void DebugSetGems(int gems);
     void DebugSetEnergy(int energy);
     void DebugResetInfiniteEnergy();

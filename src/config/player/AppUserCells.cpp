@@ -4,18 +4,16 @@
 #include "app/content/AppContext.h"
 #include "app/control/EarthDayManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/CellCurrencies.h"
+#include "config/player/PlayerEvents.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "home/rooms/RoomQueries.h"
-#include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "messages/app/AppStateMessage.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/TelemetrySpan.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -44,42 +42,35 @@ const CellMap& CellsOf(int64_t expansionId) {
     return CellsOf(App::Context()->GetExpansion(expansionId));
 }
 
+/// The feature whose own currency pays for the cell; null for a cell paid in coins.
+const CellCurrencies::Entry* CurrencyOf(const CellMessage& cell) {
+    for (const auto& currency : Contributions<CellCurrencies>::All()) {
+        if (currency.entry.owns(cell)) {
+            return &currency.entry;
+        }
+    }
+    return nullptr;
+}
+
 bool CanAfford(const AppUser& user, const Ptr<CellMessage>& cell) {
-    if (ExpansionMessage::IsPVP(cell->expansionID)) {
-        return PVPManager::Instance().CanCompleteCell(cell);
+    if (const CellCurrencies::Entry* currency = CurrencyOf(*cell)) {
+        return currency->canAfford(cell);
     }
-    if (ExpansionMessage::IsGDT(cell->expansionID)) {
-        return GDTManager::Instance().CanCompleteCell(cell);
-    }
-    if (ExpansionMessage::IsVIP(cell->expansionID)) {
-        return VIPManager::Instance().CanCompleteCell(cell);
-    }
-    return (cell->UseTickets() ? GetLTE(*cell)->Tickets() : user.Coins()) >= cell->cost;
+    return user.Coins() >= cell->cost;
 }
 
 void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
-    if (ExpansionMessage::IsPVP(cell->expansionID)) {
-        PVPManager::Instance().CompleteCell(cell);
-    } else if (ExpansionMessage::IsGDT(cell->expansionID)) {
-        GDTManager::Instance().CompleteCell(cell);
-    } else if (ExpansionMessage::IsVIP(cell->expansionID)) {
-        VIPManager::Instance().CompleteCell(cell);
-    } else if (cell->UseTickets()) {
-        if (const Ptr<LTE> lte = GetLTE(*cell); !lte->IsPurchased()) {
-            lte->SpendTickets(cell->cost);
-        }
-    } else {
-        user.SetCoins(user.Coins() - (waiveCoins ? 0 : cell->cost));
-        AdMediationManager::Instance().TrackCoins(-cell->cost);
-        ++App::Session()->normalCellsBought;
+    if (const CellCurrencies::Entry* currency = CurrencyOf(*cell)) {
+        currency->pay(cell);
+        return;
     }
+    user.SetCoins(user.Coins() - (waiveCoins ? 0 : cell->cost));
+    AdMediationManager::Instance().TrackCoins(-cell->cost);
+    ++App::Session()->normalCellsBought;
 }
 
 void AnnounceCompletion(const Ptr<CellMessage>& cell) {
-    UpdateQuestProgress::CellCompleted();
-    PVPManager::Instance().CellCompleted(cell);
-    GDTManager::Instance().CellCompleted(cell);
-    VIPManager::Instance().CellCompleted(cell);
+    Raise(CellCompleted{cell});
     EarthDayManager::CellCompleted(cell);
 }
 
@@ -181,7 +172,8 @@ bool AppUser::CanCompleteCell(int64_t id, bool ignoreCost) const {
         return false;
     }
     const Ptr<CellMessage> cell = App::Context()->GetCell(id);
-    if (cell->UseTickets() && !velmora::GetLTE(*cell)) {
+    if (const CellCurrencies::Entry* currency = CurrencyOf(*cell);
+        currency && currency->payable && !currency->payable(*cell)) {
         return false;
     }
     return (ignoreCost || CanAfford(*this, cell)) && IsParentCompleted(*cell);

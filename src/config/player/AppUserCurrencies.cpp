@@ -5,9 +5,10 @@
 #include "app/content/AppContext.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
+#include "config/player/BoostInventory.h"
+#include "config/player/PlayerEvents.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
-#include "game/levels/PuzzleManager.h"
-#include "lte/LTE.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/PlayerBalances.h"
 #include "services/ads/AdMediationManager.h"
@@ -62,6 +63,22 @@ int PendingActionGems(const UserStateMessage& user) {
     return total;
 }
 
+/// Nothing is raised for a change of nothing.
+void RaiseChange(CurrencyChanged::Currency currency, int change) {
+    if (change != 0) {
+        Raise(CurrencyChanged{currency, change});
+    }
+}
+
+void AddBoosts(const Ptr<PuzzleItemMessage>& item, int quantity) {
+    const auto& inventories = Contributions<BoostInventory>::All();
+    if (inventories.empty()) {
+        Log::Error("No inventory keeps the boost {0}", item->id);
+        return;
+    }
+    inventories.front().entry.add(item, quantity);
+}
+
 bool IsSystemGrant(const ClientEventData& details) {
     const std::vector<std::string>& values = details.Values();
     return values.size() >= 2 && values[0] == "earn" && values[1] == "system";
@@ -74,8 +91,10 @@ int AppUser::Coins() const {
 }
 
 void AppUser::SetCoins(int coins) {
+    const int change = coins - User()->coins;
     User()->coins = coins;
     SaveSoon();
+    RaiseChange(CurrencyChanged::Currency::Coins, change);
 }
 
 int AppUser::Gems() const {
@@ -99,6 +118,7 @@ void AppUser::EarnGems(int quantity, bool paid, const ClientEventData& details) 
         (paid ? session->paidGemsEarned : session->freeGemsEarned) += quantity;
     }
     SaveSoon();
+    RaiseChange(CurrencyChanged::Currency::Gems, quantity);
 }
 
 void AppUser::SpendGems(int quantity, const ClientEventData& details) {
@@ -120,6 +140,7 @@ void AppUser::SpendGems(int quantity, const ClientEventData& details) {
     session->paidGemsUsed += paidPart;
     AdMediationManager::Instance().TrackGems(-quantity);
     SaveSoon();
+    RaiseChange(CurrencyChanged::Currency::Gems, -quantity);
 }
 
 void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
@@ -130,6 +151,7 @@ void AppUser::EarnGemsForUserAction(const std::string& action, int quantity) {
     user->freeGems = CreditedBalance(user->freeGems, quantity);
     App::Session()->freeGemsEarned += quantity;
     SaveSoon();
+    RaiseChange(CurrencyChanged::Currency::Gems, quantity);
     if (!IsPayer()) {
         return;
     }
@@ -160,27 +182,17 @@ void AppUser::FlushGemActions() {
     user->gemActions.clear();
 }
 
-void AppUser::EarnTickets(const Ptr<LTE>& lte, int amount) {
-    if (lte) {
-        lte->EarnTickets(amount);
-    }
-}
-
-void AppUser::SpendTickets(const Ptr<LTE>& lte, int amount) {
-    if (lte) {
-        lte->SpendTickets(amount);
-    }
-}
-
 void AppUser::ApplyReward(int itemId, int quantity, const std::string& v1, const std::string& v2) {
     const Ptr<PuzzleItemMessage> item = GetValueOrDefault(App::Context()->puzzleItems, itemId);
     if (itemId == AppConfig::CoinItemId || (item && item->bonusType == BonusType::Coins)) {
-        User()->coins = CreditedBalance(User()->coins, quantity);
+        const int before = User()->coins;
+        User()->coins = CreditedBalance(before, quantity);
         AdMediationManager::Instance().TrackCoins(quantity);
+        RaiseChange(CurrencyChanged::Currency::Coins, User()->coins - before);
     } else if (!item) {
         Log::Error("Failed to reward the unknown item {0}", itemId);
     } else if (std::ranges::count(kBoostTypes, item->bonusType)) {
-        PuzzleManager::Instance().AddItem(item, quantity);
+        AddBoosts(item, quantity);
     } else if (item->bonusType == BonusType::Gems) {
         EarnGems(quantity, false, ClientEventData(v1, v2));
     } else if (item->bonusType == BonusType::InfiniteEnergy) {

@@ -4,16 +4,9 @@
 #include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
-#include "engine/core/Strings.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/OfferMessages.h"
-#include "piggybank/PiggyBankManager.h"
-#include "puzzle/boosts/BoostController.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/time/TimeUtils.h"
-#include "store/BundleContent.h"
-#include "store/StoreManagerCombined.h"
-#include "store/StoreProduct.h"
 
 namespace velmora {
 
@@ -25,50 +18,7 @@ constexpr int kProductIdDetail = 7;
 /// Far more orders than a player makes between two syncs with a second device.
 constexpr size_t kCreditedOrdersKept = 200;
 
-const char* Source(bool realPurchase) {
-    return realPurchase ? "iap" : "fakeIAP";
-}
-
-ClientEventData ForProduct(ClientEventData details, const std::string& productId, const std::string& transactionId) {
-    return details.Set(kProductIdDetail, productId).SetNotes(transactionId);
-}
-
-/// Logs `unknownText` when there is none.
-Ptr<BundlePackMessage> FindPack(const std::string& productID, std::string_view unknownText, bool needsBaseProduct) {
-    const Ptr<StoreProduct> product = App::Store().GetProduct(productID);
-    if (!product || !product->IsBundle() || (needsBaseProduct && !product->BaseProduct())) {
-        Log::Error(unknownText, productID);
-        return nullptr;
-    }
-    Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(product->ProductId);
-    if (!pack && !Trim(product->BaseProductId).empty()) {
-        pack = App::Config().GetBundlePack(product->BaseProductId);
-    }
-    if (!pack) {
-        Log::Info(unknownText, productID);
-    }
-    return pack;
-}
-
-void CreditPaidGems(AppUser& user, int gems, const ClientEventData& details) {
-    user.EarnGems(gems, true, details);
-    user.User()->creditedGems += gems;
-}
-
-void GrantContent(AppUser& user, const BundlePackMessage& pack, const std::string& source,
-                  const std::function<void(int)>& grantGems) {
-    for (const Ptr<BundlePackContentMessage>& entry : pack.content) {
-        if (entry->itemId == AppConfig::GemItemId) {
-            grantGems(Quantity(*entry));
-        } else {
-            user.ApplyReward(entry->itemId, Quantity(*entry), "earn", source);
-        }
-    }
-    BoostController::Instance().OnPuzzleItemsUpdatedExternally();
-}
-
-/// Comes before any gems are added, so that even the first purchase is reported as a payer's.
-void RecordPurchase(UserStateMessage& user) {
+void RecordPurchaseOf(UserStateMessage& user) {
     user.activeBundlePackID = 0;
     user.bundlePackStartTime = 0;
     user.SetFlag(UserFlags::Payer, true);
@@ -82,54 +32,29 @@ const std::string& BaseKey(const std::string& productId, const std::string& base
 
 } // namespace
 
-bool AppUser::PurchaseBundle(const std::string& productID, bool realPurchase, const std::string& transactionId) {
-    const Ptr<BundlePackMessage> pack = FindPack(productID, "Unknown Bundle ID: {0}", true);
-    if (!pack) {
-        return false;
-    }
-    RecordPurchase(*User());
-    if (ContainsText(productID, ".special")) {
-        int& last = User()->lastSpecialPackPurchaseTime;
-        last = std::max({last, static_cast<int>(TimeUtils::UnixTime()), State()->lastKnownServerTime});
-    }
-    const auto details = ForProduct(ClientEventData("earn", Source(realPurchase), "bundle"), productID, transactionId);
-    GrantContent(*this, *pack, Source(realPurchase), [&](int gems) { CreditPaidGems(*this, gems, details); });
-    return true;
+const char* AppUser::PurchaseSource(bool realPurchase) {
+    return realPurchase ? "iap" : "fakeIAP";
 }
 
-bool AppUser::GrantFreeGiftBundle(const std::string& productID, const std::string& giftId) {
-    const Ptr<BundlePackMessage> pack = FindPack(productID, "Unknown Free Gift Bundle ID: {0}", false);
-    if (!pack) {
-        return false;
-    }
-    const auto details = ForProduct(ClientEventData("earn", "webFreeGift"), productID, giftId);
-    GrantContent(*this, *pack, "webFreeGift", [&](int gems) { EarnGems(gems, false, details); });
-    ++User()->revision;
-    return true;
+ClientEventData AppUser::ForProduct(ClientEventData details, const std::string& productId,
+                                    const std::string& transactionId) {
+    return details.Set(kProductIdDetail, productId).SetNotes(transactionId);
+}
+
+void AppUser::RecordPurchase() {
+    RecordPurchaseOf(*User());
+}
+
+void AppUser::CreditPaidGems(int gems, const ClientEventData& details) {
+    EarnGems(gems, true, details);
+    User()->creditedGems += gems;
 }
 
 void AppUser::PurchaseGems(const std::string& productId, int gems, bool realPurchase, const std::string& transactionID,
                            const std::string& type) {
-    RecordPurchase(*User());
-    const ClientEventData details("earn", Source(realPurchase), type, gems);
-    CreditPaidGems(*this, gems, ForProduct(details, productId, transactionID));
-}
-
-bool AppUser::PurchasePiggyBank(const std::string& productId, PiggyBankType type, bool realPurchase,
-                                const std::string& transactionID) {
-    const Ptr<PiggyBankEventMessage> bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(type);
-    const Ptr<UserPiggyBankMessage> savings = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
-    if (!savings) {
-        Log::Error("There is no {0} piggy bank to credit for {1}", type, productId);
-        return false;
-    }
-    RecordPurchase(*User());
-    const ClientEventData details("earn", Source(realPurchase), "piggy", savings->gems, type,
-                                  savings->piggyBankCounter);
-    CreditPaidGems(*this, savings->gems, ForProduct(details, productId, transactionID));
-    PiggyBankManager::Redeem(*bank);
-    UpdateQuestProgress::PiggyBankPurchased();
-    return true;
+    RecordPurchase();
+    const ClientEventData details("earn", PurchaseSource(realPurchase), type, gems);
+    CreditPaidGems(gems, ForProduct(details, productId, transactionID));
 }
 
 void AppUser::PurchaseDailyGemPack(const DailyGemPackMessage& pack) {
@@ -137,7 +62,7 @@ void AppUser::PurchaseDailyGemPack(const DailyGemPackMessage& pack) {
 }
 
 void AppUser::PurchaseNonGemItem() {
-    RecordPurchase(*User());
+    RecordPurchase();
 }
 
 bool AppUser::IsPayer() const {

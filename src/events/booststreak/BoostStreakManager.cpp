@@ -36,7 +36,8 @@ Global<BoostStreakManager> instance;
 Global<std::vector<Ptr<BoostStreakEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
-    return result.puzzle->level >= 1 && BoostStreakGates::IsBoostStreak() && App::User().ActiveBoostStreakEvent();
+    return result.puzzle->level >= 1 && BoostStreakGates::IsBoostStreak() &&
+           BoostStreakManager::Instance().ActiveEvent();
 }
 
 /// The views animate from the stage that the level began at.
@@ -44,7 +45,7 @@ void LevelStarted(const LevelResult& result) {
     if (!Counts(result)) {
         return;
     }
-    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    const Ptr<BoostStreakEventMessage> event = BoostStreakManager::Instance().ActiveEvent();
     if (const Ptr<UserBoostStreakEventMessage> record = BoostStreakEvent::UserEvent(*event)) {
         record->lastLevel = record->level;
     }
@@ -148,7 +149,7 @@ void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) 
 }
 
 bool ShowsOnWin(const LevelResult& level) {
-    return Counts(level) && BoostStreakEvent::UserEvent(*App::User().ActiveBoostStreakEvent());
+    return Counts(level) && BoostStreakEvent::UserEvent(*BoostStreakManager::Instance().ActiveEvent());
 }
 
 void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
@@ -156,7 +157,7 @@ void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog)
     if (!strips) {
         return;
     }
-    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    const Ptr<BoostStreakEventMessage> event = BoostStreakManager::Instance().ActiveEvent();
     BoostStreakManager::Instance().InstantiateProgressView(
         strips, [event](Ref<BoostStreakProgressView> view) { view->Configure(event, nullptr, true, {}); });
 }

@@ -26,12 +26,12 @@ bool StreakAtStake(const LevelResult&) {
 void WarnOfStreak(const LevelResult&, const Ref<GameObject>& slot) {
     const std::string name = App::User().IsNewPuzzleEngineAndEconomy() ? "BoostStreak_Arctic" : "BoostStreak";
     if (const Ref<GameObject> warning = MultiWarningUpsellWarningViewUtil::AddWarning(slot, name)) {
-        warning->GetComponent<BoostStreakUpsellView>()->Config(App::User().ActiveBoostStreakEvent());
+        warning->GetComponent<BoostStreakUpsellView>()->Config(BoostStreakManager::Instance().ActiveEvent());
     }
 }
 
 std::optional<std::vector<std::string>> TrackedStreak(const LevelResult&) {
-    const Ptr<BoostStreakEventMessage> event = App::User().ActiveBoostStreakEvent();
+    const Ptr<BoostStreakEventMessage> event = BoostStreakManager::Instance().ActiveEvent();
     const int level = BoostStreakManager::Instance().StreakLevel();
     if (!event || level < 1) {
         return std::nullopt;

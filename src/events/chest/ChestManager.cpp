@@ -35,7 +35,7 @@ Global<ChestManager> instance;
 Global<std::vector<Ptr<ChestEventMessage>>> scheduled;
 
 bool Counts(const LevelResult& result) {
-    return result.puzzle->level >= 1 && ChestGates::IsChestEvent() && App::User().ActiveChestEvent();
+    return result.puzzle->level >= 1 && ChestGates::IsChestEvent() && ChestManager::Instance().ActiveEvent();
 }
 
 /// The win screen counts up from the wins that the chest had when the level began.
@@ -43,7 +43,7 @@ void LevelStarted(const LevelResult& result) {
     if (!Counts(result)) {
         return;
     }
-    const Ptr<ChestEventMessage> event = App::User().ActiveChestEvent();
+    const Ptr<ChestEventMessage> event = ChestManager::Instance().ActiveEvent();
     if (const Ptr<UserChestEventMessage> record = ChestEvent::UserEvent(*event)) {
         record->lastLevel = record->level;
     }
@@ -137,7 +137,7 @@ void ShowStartStrip(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) 
 
 /// The win dialog shows the strip only after a win that the chest counted.
 bool Counted(const LevelResult& level) {
-    const Ptr<ChestEventMessage> event = Counts(level) ? App::User().ActiveChestEvent() : nullptr;
+    const Ptr<ChestEventMessage> event = Counts(level) ? ChestManager::Instance().ActiveEvent() : nullptr;
     const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
     return record && record->level > record->lastLevel;
 }
@@ -145,7 +145,7 @@ bool Counted(const LevelResult& level) {
 void PlayWin(const LevelResult& level, Animator&, const Ref<GameObject>& dialog) {
     const Ref<GameObject> strips = Counted(level) ? FindRecursively(dialog, "EventStrips") : nullptr;
     if (strips) {
-        AddStrip(strips, App::User().ActiveChestEvent(), true);
+        AddStrip(strips, ChestManager::Instance().ActiveEvent(), true);
     }
 }
 
@@ -157,7 +157,7 @@ void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
 
 /// A win that reaches a stage opens its gift, whose rewards the win has paid already.
 void ShowStageGift(const LevelResult& level, const Action<>& then) {
-    const Ptr<ChestEventMessage> event = Counted(level) ? App::User().ActiveChestEvent() : nullptr;
+    const Ptr<ChestEventMessage> event = Counted(level) ? ChestManager::Instance().ActiveEvent() : nullptr;
     const Ptr<UserChestEventMessage> record = event ? ChestEvent::UserEvent(*event) : nullptr;
     const std::vector<Ptr<LevelRewardMessage>> stages =
         event ? ChestEvent::Rewards(*event) : std::vector<Ptr<LevelRewardMessage>>();

@@ -6,13 +6,13 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "events/rewards/Rewards.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora::StreakChest {
@@ -147,7 +147,7 @@ void Redeem(const StreakChestEventMessage& event) {
     record->completed = true;
     record->purchased = true;
     ++record->lifetimePurchases;
-    UpdateQuestProgress::StreakChestPurchased();
+    Raise(PurchaseCredited{"streak chest"});
     AppController::Instance().SaveNow();
 }
 

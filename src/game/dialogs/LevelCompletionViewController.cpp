@@ -6,6 +6,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "engine/core/Random.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelLoseUpsellView.h"
@@ -20,7 +21,6 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelKinds.h"
-#include "quests/UpdateQuestProgress.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
@@ -225,7 +225,7 @@ void LevelCompletionViewController::BuyMoves(const Ptr<PuzzleItemMessage>& offer
     }
     GrantBonusBoosts();
     SpendGemsOn(*offer, warned, purchaseNeeded);
-    UpdateQuestProgress::MovesPurchased();
+    Raise(PurchaseCredited{"moves"});
     AddMoves(*offer, false);
 }
 

@@ -10,6 +10,7 @@
 #include "game/levels/PuzzleColorReplacer.h"
 #include "game/levels/PuzzleItems.h"
 #include "leaderboards/LeaderboardGates.h"
+#include "leaderboards/PlayerLeaderboards.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -47,7 +48,7 @@ Ptr<PuzzleMessage> PuzzleManager::GetPuzzle() {
     if (!LeaderboardGates::IsLeaderboard()) {
         return puzzle;
     }
-    for (const Ptr<LeaderboardEventMessage>& event : App::User().ActiveLeaderboardEvents()) {
+    for (const Ptr<LeaderboardEventMessage>& event : PlayerLeaderboards::ActiveEvents()) {
         if (event->collectColor <= 0) {
             continue;
         }

@@ -4,6 +4,8 @@
 #include "app/content/AppContext.h"
 #include "config/game/ItemIds.h"
 #include "config/player/AppUser.h"
+#include "config/player/BoostInventory.h"
+#include "core/collections/Contributions.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/user/PlayerBalances.h"
 #include "messages/user/UserStateMessage.h"
@@ -127,5 +129,9 @@ const std::vector<int>& PuzzleManager::UnlimitedLivesBoostItemIds() {
                                       ItemIds::UnlimitedLives24HourItemId};
     return ids;
 }
+
+CONTRIBUTE(BoostInventory, 100, "level flow", {.add = [](const Ptr<PuzzleItemMessage>& item, int quantity) {
+               PuzzleManager::Instance().AddItem(item, quantity);
+           }});
 
 } // namespace velmora

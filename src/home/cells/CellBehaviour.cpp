@@ -8,6 +8,7 @@
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "decor/decurse/DecurseViewController.h"
 #include "decor/options/CellOptionListViewController.h"
 #include "engine/animation/Animator.h"
@@ -28,13 +29,11 @@
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
-#include "lte/LTEUnlockManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
-#include "quests/UpdateQuestProgress.h"
 #include "render/pipeline/RenderSystem.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/SceneLighting.h"
@@ -791,8 +790,7 @@ void CellBehaviour::CompleteCell(int option, bool ignoreCost) {
     const bool roomDone = user.IsExpansionDone(room);
     if (roomDone) {
         SendRoomsCompleteEvent(room);
-        LTEUnlockManager::ExpansionComplete(room);
-        UpdateQuestProgress::ExpansionCompleted(room);
+        Raise(RoomCompleted{room});
         home->QueueExpansionPostConversation();
         home->Refresh(true, true);
         home->HideHUD();

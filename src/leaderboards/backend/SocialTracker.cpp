@@ -10,6 +10,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
+#include "teams/PlayerTeam.h"
 
 namespace velmora {
 
@@ -32,7 +33,7 @@ Ptr<ProfileJson> PublicProfile() {
         json->displayedMasteryBadges = profile->displayedMasteryBadges;
     }
     json->level = user.Level();
-    json->teamChestKeys = user.TotalTeamChestKeys();
+    json->teamChestKeys = PlayerTeam::TotalTeamChestKeys();
     json->totalGamesPlayed = user.TotalGamesPlayed();
     const int premium = 0;
     const int deluxe = 0;

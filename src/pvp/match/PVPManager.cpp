@@ -3,12 +3,16 @@
 #include "app/App.h"
 #include "app/control/Notifier.h"
 #include "config/game/AppConfig.h"
+#include "config/player/CellCurrencies.h"
+#include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/PVPMessages.h"
@@ -168,5 +172,28 @@ CONTRIBUTE(FeatureReminders, 300, "pvp match ended",
            {.type = LocalNotificationType::PVPMatchEnded, .reminder = &NoReminder});
 
 CONTRIBUTE(SavedLevelChecks, 200, "pvp", {.clean = &CleanSavedLevel});
+
+namespace {
+
+bool OwnsCell(const CellMessage& cell) {
+    return ExpansionMessage::IsPVP(cell.expansionID);
+}
+
+bool CanAffordCell(const Ptr<CellMessage>& cell) {
+    return PVPManager::Instance().CanCompleteCell(cell);
+}
+
+void PayCell(const Ptr<CellMessage>& cell) {
+    PVPManager::Instance().CompleteCell(cell);
+}
+
+void CellDone(const CellCompleted& completed) {
+    PVPManager::Instance().CellCompleted(completed.cell);
+}
+
+} // namespace
+
+CONTRIBUTE(CellCurrencies, 100, "pvp", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
+LISTEN(CellCompleted, 200, "pvp", &CellDone);
 
 } // namespace velmora

@@ -1,11 +1,15 @@
 #include "pvp/tournament/GDTManager.h"
 
 #include "app/App.h"
+#include "config/player/CellCurrencies.h"
+#include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/SavedLevelChecks.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/pvp/GDTMessages.h"
@@ -141,5 +145,28 @@ CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoin
 CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &WonCoins, .image = &CoinImage});
 
 CONTRIBUTE(SavedLevelChecks, 300, "tournament", {.clean = &CleanSavedLevel});
+
+namespace {
+
+bool OwnsCell(const CellMessage& cell) {
+    return ExpansionMessage::IsGDT(cell.expansionID);
+}
+
+bool CanAffordCell(const Ptr<CellMessage>& cell) {
+    return GDTManager::Instance().CanCompleteCell(cell);
+}
+
+void PayCell(const Ptr<CellMessage>& cell) {
+    GDTManager::Instance().CompleteCell(cell);
+}
+
+void CellDone(const CellCompleted& completed) {
+    GDTManager::Instance().CellCompleted(completed.cell);
+}
+
+} // namespace
+
+CONTRIBUTE(CellCurrencies, 200, "tournament", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
+LISTEN(CellCompleted, 300, "tournament", &CellDone);
 
 } // namespace velmora

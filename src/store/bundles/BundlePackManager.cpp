@@ -15,6 +15,7 @@
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "store/StoreProduct.h"
+#include "store/bundles/BundleGrants.h"
 #include "store/views/BundlePackPurchasedViewController.h"
 #include "store/views/BundlePackViewController.h"
 
@@ -25,7 +26,7 @@ namespace {
 Global<BundlePackManager> instance;
 
 bool CreditBundle(const CreditedOrder& order) {
-    return App::User().PurchaseBundle(order.product.ProductId, order.realPurchase, order.orderId);
+    return BundleGrants::Purchase(order.product.ProductId, order.realPurchase, order.orderId);
 }
 
 constexpr int kStandardPackId = 7;

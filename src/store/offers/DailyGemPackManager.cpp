@@ -7,6 +7,7 @@
 #include "app/state/SaveNow.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -14,7 +15,6 @@
 #include "messages/backend/EntryJson.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
 #include "store/StoreManagerCombined.h"
@@ -161,7 +161,7 @@ void DailyGemPackManager::Purchase(const Ptr<UserDailyGemPackMessage>& record) {
     if (const Ptr<DailyGemPackMessage> pack = GDP(*record)) {
         App::User().PurchaseDailyGemPack(*pack);
     }
-    UpdateQuestProgress::DailyGemPackPurchased();
+    Raise(PurchaseCredited{"daily gem pack"});
     SaveNow();
 }
 

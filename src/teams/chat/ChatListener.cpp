@@ -9,6 +9,7 @@
 #include "messages/app/SocketMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatAPI.h"
@@ -59,7 +60,7 @@ void ChatListener::Reload(Handler handler) {
         handler.InvokeIfSet(false, {});
         return Updated.Invoke();
     }
-    const Ptr<TeamProfileJson> team = App::User().Team();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     if (!team || team->id != _roomID) {
         _messages.clear();
         _roomID = 0;
@@ -86,7 +87,7 @@ void ChatListener::Reload(Handler handler) {
 
 int ChatListener::NewCount() const {
     const Ptr<UserStateMessage> user = App::User().User();
-    if (!_ready || !user || !App::User().Team()) {
+    if (!_ready || !user || !PlayerTeam::Team()) {
         return 0;
     }
     return static_cast<int>(std::ranges::count_if(_messages, [&](const Ptr<ChatMessage>& message) {
@@ -196,7 +197,7 @@ void PresenceListener::Reload() {
     if (!TeamListener::Instance().Ready()) {
         return;
     }
-    const Ptr<TeamProfileJson> team = App::User().Team();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     if (!team) {
         _ready = IsConnected();
         return Updated.Invoke();

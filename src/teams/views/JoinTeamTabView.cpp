@@ -15,6 +15,7 @@
 #include "profile/UpdateProfileView.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
@@ -202,7 +203,7 @@ Ref<TopRatingsTeamsTabView> TopRatingsTeamsTabView::Create(const Ref<GameObject>
 }
 
 std::pair<std::string, std::string> TopRatingsTeamsTabView::LocalLocation() {
-    const Ptr<TeamProfileJson> team = App::User().Team();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const std::string area = team && team->id != 0 ? team->CountryCode() : DeviceUtils::Instance().CountryCode();
     const auto list = TeamManager::GetSortedTeamLocationList();
     for (const std::string& key : {area, std::string(TeamManager::DefaultCountryCode)}) {
@@ -250,7 +251,7 @@ void TopRatingsTeamsTabView::FetchTeams(bool global) {
             }
             if (success) {
                 _teams = std::move(teams);
-                const Ptr<TeamProfileJson> mine = App::User().Team();
+                const Ptr<TeamProfileJson> mine = PlayerTeam::Team();
                 for (const Ptr<TeamProfileJson>& team : _teams) {
                     if (mine && team->id == mine->id) {
                         team->contestTrophies = mine->contestTrophies;
@@ -317,7 +318,7 @@ void TeamCellView::Configure(int rank, bool showLocation) {
     LoadSprite(_teamAvatar, AvatarPath(*_team));
     SetTextIfNotNull(_nameText, _team->name);
     SetTextIfNotNull(_membersText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
-    SetActiveIfNotNull(_meIndicatorContainer, _team->id != 0 && _team->id == App::User().TeamId());
+    SetActiveIfNotNull(_meIndicatorContainer, _team->id != 0 && _team->id == PlayerTeam::TeamId());
     if (_locationText) {
         _locationText->GetGameObject()->SetActive(showLocation);
         _locationText->SetText(Location(*_team));

@@ -13,6 +13,7 @@
 #include "profile/ProfileAvatarView.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
@@ -48,7 +49,7 @@ void ShowText(const Ref<FontController>& text, bool shown, std::string_view valu
 }
 
 bool IsPlayersTeam(const Ptr<TeamProfileJson>& team) {
-    return team && team == App::User().Team();
+    return team && team == PlayerTeam::Team();
 }
 
 Routine RefreshEvery(Ref<MemberCellView> row) {
@@ -252,14 +253,14 @@ void MemberCellView::OnTap() {
 }
 
 void MemberCellView::ApproveMembershipRequest() {
-    if (const Ptr<TeamProfileJson> team = App::User().Team()) {
+    if (const Ptr<TeamProfileJson> team = PlayerTeam::Team()) {
         TeamAPI::Instance().ApproveJoinRequest(team->id, MembershipCandidateId);
         SetActiveIfNotNull(_membershipRequestContainer, false);
     }
 }
 
 void MemberCellView::RejectMembershipRequest() {
-    if (const Ptr<TeamProfileJson> team = App::User().Team()) {
+    if (const Ptr<TeamProfileJson> team = PlayerTeam::Team()) {
         TeamAPI::Instance().RejectJoinRequest(team->id, MembershipCandidateId);
         GetGameObject()->SetActive(false);
     }

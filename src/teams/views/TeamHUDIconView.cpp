@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "hud/HUDIcons.h"
 #include "messages/teams/TeamMessages.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
@@ -66,7 +67,7 @@ void TeamHUDIconView::Redraw() {
         return;
     }
     ShowBadge(_badge, _badgeNumber, "");
-    const Ptr<TeamProfileJson> team = App::User().Team();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const bool hasTeam = team && team->id != 0;
     if (_teamIcon) {
         _teamIcon->GetGameObject()->SetActive(hasTeam && !team->avatar.empty());

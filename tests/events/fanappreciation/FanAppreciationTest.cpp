@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "messages/app/ClientEvent.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 namespace velmora::test {
 namespace {
@@ -37,7 +38,7 @@ protected:
 
     /// Reaches a milestone's level after a won level, as the win dialog's steps would.
     std::optional<bool> ShowAt(int level) {
-        App::User().DebugSetLevel(level, false, true);
+        DebugLevels::SetLevel(level, false, true);
         completed.reset();
         shown = Manager().ShowPopupIfNeeded([this](bool done) { completed = done; });
         return completed;

@@ -9,6 +9,7 @@
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartCurrencyShopView.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ protected:
 
     /// Out of moves in a level that teaches nothing, with the path's gems.
     void RunOutOfMoves(const ContinuePath& path) {
-        Player().DebugSetLevel(kFirstUntaughtLevel);
+        DebugLevels::SetLevel(kFirstUntaughtLevel);
         PressPlay(driver);
         driver.Tap("LevelStartDialogLandscape/Play");
         puzzle.WaitForLevelStart();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+class CellMessage;
+
+/// The features whose rooms' cells are paid in a currency of their own, asked in the order of their keys: the first
+/// that owns a cell answers for it, and a cell that none owns is paid in coins.
+struct CellCurrencies {
+    struct Entry {
+        bool (*owns)(const CellMessage& cell) = nullptr;
+        /// Whether the cell can be paid for at all now; left out, it always can.
+        bool (*payable)(const CellMessage& cell) = nullptr;
+        bool (*canAfford)(const Ptr<CellMessage>& cell) = nullptr;
+        void (*pay)(const Ptr<CellMessage>& cell) = nullptr;
+    };
+};
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/collections/Contributions.h"
+
+namespace velmora {
+
+/// The features that hear of one kind of thing that happened in the game, each from its own folder. The place where it
+/// happens raises it and names none of them; they hear it in the order of their keys, spaced by 100 as contributions
+/// are. A feature that listens to nothing is simply not told.
+///
+///     struct CellCompleted { const Ptr<CellMessage>& cell; };              // in the core's header
+///     Raise(CellCompleted{cell});                                          // where it happens
+///     LISTEN(CellCompleted, 200, "pvp", &MatchCellCompleted);              // in the feature's source file
+template <class Happening>
+struct Listeners {
+    struct Entry {
+        void (*heard)(const Happening&) = nullptr;
+    };
+};
+
+template <class Happening>
+void Raise(const Happening& happening) {
+    for (const auto& listener : Contributions<Listeners<Happening>>::All()) {
+        listener.entry.heard(happening);
+    }
+}
+
+/// Goes in a feature's source file, at namespace scope: LISTEN(Happening, order, "name", &Function).
+#define LISTEN(Happening, Order, Name, Function)                                                                       \
+    CONTRIBUTE(::velmora::Listeners<Happening>, Order, Name, {.heard = Function})
+
+} // namespace velmora

@@ -1,0 +1,55 @@
+#include "app/App.h"
+#include "config/experiments/ExperimentUtil.h"
+#include "config/experiments/Experiments.h"
+#include "config/player/AppUser.h"
+#include "leaderboards/races/InfiniteEnergyBoostManager.h"
+#include "leaderboards/races/RaceGates.h"
+#include "leaderboards/races/ThreeRoundStreakManager.h"
+#include "leaderboards/races/TotalWinsManager.h"
+
+namespace velmora {
+
+// Who may join the experiments of the races' second iterations, which the races run.
+
+namespace {
+
+bool QualifiesForTotalWins() {
+    return RaceGates::IsTotalWins() && App::User().Level() >= TotalWinsManager::MinLevel();
+}
+
+bool QualifiesForInfiniteEnergyBoost() {
+    return RaceGates::IsInfiniteEnergyBoost() && App::User().Level() >= InfiniteEnergyBoostManager::MinLevel() &&
+           ExperimentUtil::IsEN();
+}
+
+bool QualifiesForRoundStreak() {
+    return RaceGates::IsRoundStreak() && App::User().Level() >= ThreeRoundStreakManager::MinLevel();
+}
+
+} // namespace
+
+bool Experiment798_TotalWinsRaceSecondIterationArctic::IsUserQualified() const {
+    return QualifiesForTotalWins() && App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+bool Experiment799_TotalWinsRaceSecondIterationCandy::IsUserQualified() const {
+    return QualifiesForTotalWins() && !App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+bool Experiment800_InfiniteEnergyBoostSecondIterationArctic::IsUserQualified() const {
+    return QualifiesForInfiniteEnergyBoost() && App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+bool Experiment801_InfiniteEnergyBoostSecondIterationCandy::IsUserQualified() const {
+    return QualifiesForInfiniteEnergyBoost() && !App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+bool Experiment802_ThreeRoundStreakArctic::IsUserQualified() const {
+    return QualifiesForRoundStreak() && App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+bool Experiment803_ThreeRoundStreakCandy::IsUserQualified() const {
+    return QualifiesForRoundStreak() && !App::User().IsNewPuzzleEngineAndEconomy();
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#include "config/player/PlayerEvents.h"
+#include "app/backend/ClientEventData.h"
+#include "engine/core/Global.h"
+#include "messages/content/CellMessage.h"
+#include "support/PlayerFixture.h"
+
+namespace velmora::test {
+namespace {
+
+using PlayerEventsTest = PlayerFixture;
+using Texts = std::vector<std::string>;
+
+Global<Texts> heard;
+
+void HearCell(const CellCompleted& completed) {
+    heard->push_back(Concat("cell ", completed.cell->id));
+}
+
+void HearCurrency(const CurrencyChanged& changed) {
+    const bool coins = changed.currency == CurrencyChanged::Currency::Coins;
+    heard->push_back(Concat(coins ? "coins " : "gems ", changed.change));
+}
+
+void HearTutorial(const TutorialCompleted& completed) {
+    heard->push_back(Concat("tutorial ", int(completed.tutorial)));
+}
+
+LISTEN(CellCompleted, 100, "test", &HearCell);
+LISTEN(CurrencyChanged, 100, "test", &HearCurrency);
+LISTEN(TutorialCompleted, 100, "test", &HearTutorial);
+
+TEST_F(PlayerEventsTest, WhatThePlayerDoesIsHeardOnceInTheOrderItHappened) {
+    AddRoom(462, {1, 1});
+    Hold(462);
+    Player().SetExpansionID(462);
+    saved->coins = 150;
+    heard->clear();
+
+    ASSERT_TRUE(Player().CompleteCell(462001, false, 1));
+    ASSERT_TRUE(Player().CompleteCell(462002, true, 1));
+    Player().EarnGems(5, false, ClientEventData("earn", "test"));
+    Player().SpendGems(3, ClientEventData("spend", "test"));
+    Player().SpendGems(0, ClientEventData("spend", "test"));
+    Player().CompleteTutorial(Tutorials::Quests);
+    Player().CompleteTutorial(Tutorials::Quests);
+
+    EXPECT_EQ(*heard, (Texts{"coins -100", "cell 462001", "cell 462002", "gems 5", "gems -3",
+                             Concat("tutorial ", int(Tutorials::Quests))}));
+}
+
+} // namespace
+} // namespace velmora::test
