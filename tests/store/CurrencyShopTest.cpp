@@ -28,6 +28,7 @@
 #include "support/ServiceFixture.h"
 #include "tools/debug/DebugLevels.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -221,6 +222,21 @@ TEST_F(CurrencyShopTest, EveryCardShowsWholeOnEachShape) {
             }
         },
         Options());
+}
+
+// The store writes its prices for its account's language, as a German reads them: "0,99 $", not "$0.99".
+TEST_F(CurrencyShopTest, AGermanPlayerReadsThePricesAsGermanWritesThem) {
+    LaunchOptions options = Options();
+    options.locale = "de_DE";
+    Launch(options);
+    WaitForStore();
+    WithoutGift();
+    driver.Tap("Counters/Gems/Add");
+    driver.WaitFor(kDialog);
+    driver.Advance(1);
+    const std::vector<std::string> cells = Cells();
+    ASSERT_GT(cells.size(), kFirstGemCell);
+    EXPECT_THAT(cells[kFirstGemCell], testing::HasSubstr("0,99\u00A0$"));
 }
 
 TEST_F(CurrencyShopTest, TheShortListKeepsToTheSuggestedPrice) {

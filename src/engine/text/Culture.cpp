@@ -117,8 +117,13 @@ std::string Culture::FormatNumber(double value, int decimals) const {
 }
 
 std::string Culture::FormatCurrency(double value, int decimals) const {
+    return FormatCurrency(value, CurrencyCode(), decimals);
+}
+
+std::string Culture::FormatCurrency(double value, std::string_view currencyCode, int decimals) const {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::CurrencyUnit currency(CurrencyCode(), status);
+    const icu::CurrencyUnit currency(icu::StringPiece(currencyCode.data(), static_cast<int32_t>(currencyCode.size())),
+                                     status);
     if (U_FAILURE(status))
         return FormatNumber(value, decimals);
     return Write(FormatterFor(_name, decimals).unit(currency), value);

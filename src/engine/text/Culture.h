@@ -29,6 +29,8 @@ public:
     std::string FormatNumber(double value, int decimals = 0) const;
     /// With the symbol of the culture's own currency.
     std::string FormatCurrency(double value, int decimals = 2) const;
+    /// With the symbol of another currency, as this culture writes it: "4,99 $" in German.
+    std::string FormatCurrency(double value, std::string_view currencyCode, int decimals = 2) const;
     /// A place in a ranking as this culture writes it in figures: "1st", "1.", "1er".
     std::string FormatOrdinal(int place) const;
     /// Whether the language puts a noun after this count in its singular form: English for 1 only, French for 0 and 1,

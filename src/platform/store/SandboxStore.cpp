@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/text/Culture.h"
 #include "platform/ApplicationInfo.h"
+#include "platform/Desktop.h"
 #include "platform/PlatformFaults.h"
 #include "platform/PlatformLog.h"
 #include "platform/PlatformMessages.h"
@@ -41,9 +43,10 @@ int PriceInCents(const SandboxListing& listing) {
     return std::max(0, listing.priceTier * kCentsPerDollar - 1);
 }
 
+/// In dollars, written as the device's language writes them, as a store writes its prices for its account.
 std::string PriceText(const SandboxListing& listing) {
-    const int cents = PriceInCents(listing);
-    return Format("${0}.{1:D2}", cents / kCentsPerDollar, cents % kCentsPerDollar);
+    const double dollars = static_cast<double>(PriceInCents(listing)) / kCentsPerDollar;
+    return Culture::FindOrDefault(Desktop::Locale()).FormatCurrency(dollars, "USD");
 }
 
 Json DescribeProduct(const std::string& productId, const SandboxListing& listing) {

@@ -60,6 +60,7 @@ TEST(Culture, WritesAndSortsLikeItsRegion) {
     EXPECT_EQ(Culture::Find("en_US")->FormatNumber(1234566.5), "1,234,567");
     EXPECT_EQ(Culture::Find("es-ES")->FormatNumber(1500), "1.500");
     EXPECT_EQ(Culture::Find("de-DE")->FormatCurrency(1999.5), "1.999,50\u00A0€");
+    EXPECT_EQ(Culture::Find("de-DE")->FormatCurrency(4.99, "USD"), "4,99\u00A0$");
     EXPECT_LT(Culture::Find("de-DE")->Compare("Österreich", "polen"), 0);
     EXPECT_EQ(Culture::Find("de")->CurrencyCode(), "");
     EXPECT_FALSE(Culture::Find("qq-QQ"));
