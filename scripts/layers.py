@@ -5,6 +5,8 @@
     scripts/layers.py --graph   prints the includes between top-level folders, marking those that run upward
     scripts/layers.py --marks   counts the marks of unfinished work by folder, and lists those outside their folder
     scripts/layers.py --hubs    lists the features that each hub still includes
+    scripts/layers.py --managers counts the calls into a feature's manager (`XManager::Instance()`) from outside the
+                                feature's folder, by calling folder and feature
 """
 import collections
 import pathlib
@@ -14,6 +16,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/([^"]+)"')
 MARK = re.compile(r"//\s*TODO\(([a-z0-9-]+)\)")
+MANAGER_CALL = re.compile(r"\b(\w+Manager)::Instance\(\)")
 
 
 def read_rules(path):
@@ -70,6 +73,27 @@ def count_marks(src, folders):
     print(f"{sum(by_folder.values())} marks, {len(outside)} outside their folder, {len(unnamed)} names without one")
 
 
+def count_manager_calls(src, is_feature):
+    """Prints the calls to `XManager::Instance()` of a manager declared in a feature's folder, made from another folder."""
+    declared = re.compile(r"^\s*(?:class|struct)\s+(\w+Manager)\b[^;]*$")
+    owner = {}
+    for folder in sorted(entry.name for entry in src.iterdir() if entry.is_dir() and is_feature(entry.name)):
+        for header in sorted((src / folder).rglob("*.h")):
+            for text in header.read_text(errors="replace").splitlines():
+                if match := declared.match(text):
+                    owner.setdefault(match.group(1), folder)
+    calls = collections.Counter()
+    for file in sorted(src.rglob("*")):
+        if file.suffix in (".h", ".cpp"):
+            home = file.relative_to(src).parts[0]
+            for manager in MANAGER_CALL.findall(file.read_text(errors="replace")):
+                if owner.get(manager, home) != home:
+                    calls[(home, owner[manager])] += 1
+    for (home, feature), count in sorted(calls.items()):
+        print(f"{home} -> {feature}: {count}")
+    print(f"{sum(calls.values())} calls into a feature's manager from outside its folder")
+
+
 def includes(src):
     """Every quoted include that starts with a folder of src/: (file, line, folder, included path, folder included)."""
     folders = {entry.name for entry in src.iterdir() if entry.is_dir()}
@@ -107,6 +131,10 @@ def main():
             named += len(features)
             print(f"{hub}: {', '.join(features) if features else 'none'}")
         print(f"{named} includes of other features' folders in {len(hubs)} hubs")
+        return 0
+
+    if sys.argv[1:] == ["--managers"]:
+        count_manager_calls(ROOT / "src", lambda folder: rank(folder) == feature)
         return 0
 
     if sys.argv[1:] == ["--marks"]:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
-#include "store/StoreProductMessage.h"
+#include "messages/store/StoreProductMessage.h"
 
 namespace velmora {
 

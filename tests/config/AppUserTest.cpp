@@ -2,6 +2,7 @@
 #include "messages/piggybank/PiggyBankMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
+#include "quests/PlayerQuests.h"
 #include "store/bundles/BundleGrants.h"
 #include "support/PlayerFixture.h"
 
@@ -15,11 +16,11 @@ TEST(AppUserUnloaded, ReadsAsEmptyAndIgnoresChanges) {
     AppUser& user = App::User();
     user.CompleteTutorial(Tutorials::Quests);
     user.SetLanguageCode("de");
-    user.ActiveStandardQuests().push_back(New<UserQuestProgressMessage>());
+    PlayerQuests::ActiveStandardQuests().push_back(New<UserQuestProgressMessage>());
     EXPECT_EQ(user.Level(), 0);
     EXPECT_EQ(user.LanguageCode(), "");
     EXPECT_FALSE(user.IsTutorialCompleted(Tutorials::Quests));
-    EXPECT_TRUE(user.ActiveStandardQuests().empty());
+    EXPECT_TRUE(PlayerQuests::ActiveStandardQuests().empty());
     EXPECT_EQ(App::Config().GetPortraitMode(), PortraitMode::Disabled);
 }
 
@@ -263,12 +264,12 @@ TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {
     saved->activeQuests = {quest("a", "daily", true), quest("b", "daily", true), quest("open", "daily", false),
                            quest("mastery", "mastery", true), quest("social", "socialAchievement", true)};
 
-    EXPECT_TRUE(Player().RemoveEndedQuests());
-    EXPECT_FALSE(Player().RemoveEndedQuests());
+    EXPECT_TRUE(PlayerQuests::RemoveEndedQuests());
+    EXPECT_FALSE(PlayerQuests::RemoveEndedQuests());
     EXPECT_EQ(saved->activeQuests.size(), 3u);
     EXPECT_EQ(state->questHistory.front()->Id, "old2");
-    EXPECT_FALSE(Player().GetQuestById("b", true));
-    EXPECT_EQ(Player().GetQuestById("b", false), state->questHistory.back());
+    EXPECT_FALSE(PlayerQuests::GetQuestById("b", true));
+    EXPECT_EQ(PlayerQuests::GetQuestById("b", false), state->questHistory.back());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/backend/WebstoreClient.h"
 #include "config/game/TableBuilding.h"
 #include "engine/core/Strings.h"
-#include "store/StoreProductMessage.h"
+#include "messages/store/StoreProductMessage.h"
 
 namespace velmora {
 

@@ -8,7 +8,6 @@ namespace velmora {
 class AppStateMessage;
 class CellMessage;
 class ClientEventData;
-class DailyGemPackMessage;
 class ExpansionMessage;
 class LTE;
 
@@ -16,8 +15,6 @@ class LTE;
 /// Before the player has loaded, the level, gems, settings and tutorials read as empty, and most of the rest throws.
 class AppUser {
 public:
-    using QuestList = std::vector<Ptr<UserQuestProgressMessage>>;
-
     /// Seconds for one life.
     static constexpr int EnergyRecoveryTime = 1800;
 
@@ -80,7 +77,7 @@ public:
     /// miss, or could make again, if the game died first. Does nothing while the game is not running.
     void SaveSoon();
 
-    // Currencies. `details` say what the gems were for, as in `ClientEventData("spend", "streakChest")`: up to eight
+    // Currencies. `details` say what the gems were for, as in `ClientEventData("spend", "moves")`: up to eight
     // values for an earning and twenty for a spending, and the notes.
     int Coins() const;
     void SetCoins(int coins);
@@ -126,8 +123,6 @@ public:
                                       const std::string& transactionId);
     void PurchaseGems(const std::string& productId, int gems, bool realPurchase, const std::string& transactionID,
                       const std::string& type);
-    /// Only counts the pack's gems as bought; they are paid out day by day.
-    void PurchaseDailyGemPack(const DailyGemPackMessage& pack);
     void PurchaseNonGemItem();
     bool IsPayer() const;
     int CreditedGems() const;
@@ -230,20 +225,6 @@ public:
     bool CanShowTapAreaOnCell(const Ptr<CellMessage>& cell, int numOfCta);
     bool CanShowCTA(const Ptr<CellMessage>& cell, int numOfCTA);
 
-    // Quests. The three lists are the saved ones, and are changed in place.
-    QuestList& ActiveStandardQuests();
-    QuestList& PendingQuests();
-    QuestList& StandardQuestHistory();
-    QuestList VisibleActiveQuests();
-    /// When the next visible quest expires; 0 when none will.
-    int64_t NextQuestUpdateTime();
-    Ptr<UserQuestProgressMessage> GetQuestById(const std::string& id, bool activeOnly);
-    int MaxQuestId() const;
-    void SetMaxQuestId(int id);
-    /// These two answer whether any quest moved.
-    bool RemoveEndedQuests();
-    bool ActivatePendingQuests();
-
     // For debugging.
     void DebugSetGems(int gems);
     void DebugSetEnergy(int energy);
@@ -275,7 +256,6 @@ private:
     bool HasFlag(UserFlags flag) const;
     void SetFlag(UserFlags flag, bool set);
     void DropCachesOfReplacedUser();
-    QuestList& SavedQuests(QuestList UserStateMessage::* list);
     /// The room of the match, tournament or VIP episode that the player is in; 0 when there is none.
     int64_t FeatureExpansionID() const;
 
@@ -284,8 +264,6 @@ private:
     Ptr<LTE> _lte;
     int _phase = 0;
     OrderedMap<int64_t, std::vector<int>> _cellOptionsOverride;
-    /// Stands in for a quest list while no player is loaded.
-    QuestList _unsavedQuests;
 };
 
 } // namespace velmora

@@ -5,7 +5,6 @@
 #include "config/game/AppConfig.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/store/OfferMessages.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -55,10 +54,6 @@ void AppUser::PurchaseGems(const std::string& productId, int gems, bool realPurc
     RecordPurchase();
     const ClientEventData details("earn", PurchaseSource(realPurchase), type, gems);
     CreditPaidGems(gems, ForProduct(details, productId, transactionID));
-}
-
-void AppUser::PurchaseDailyGemPack(const DailyGemPackMessage& pack) {
-    User()->creditedGems += pack.TotalGemReward();
 }
 
 void AppUser::PurchaseNonGemItem() {

@@ -20,12 +20,12 @@
 #include "hud/HomePopups.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
+#include "messages/store/StoreProductMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
 #include "store/StoreManager.h"
 #include "store/StoreProduct.h"
-#include "store/StoreProductMessage.h"
 
 namespace velmora {
 namespace {

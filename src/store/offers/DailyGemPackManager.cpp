@@ -159,7 +159,8 @@ void DailyGemPackManager::Purchase(const Ptr<UserDailyGemPackMessage>& record) {
     record->startLevel = App::User().Level();
     record->totalCollections = 0;
     if (const Ptr<DailyGemPackMessage> pack = GDP(*record)) {
-        App::User().PurchaseDailyGemPack(*pack);
+        // Only counts the pack's gems as bought; they are paid out day by day.
+        App::User().User()->creditedGems += pack->TotalGemReward();
     }
     Raise(PurchaseCredited{"daily gem pack"});
     SaveNow();

@@ -1,10 +1,13 @@
-#include "config/player/AppUser.h"
+#include "quests/PlayerQuests.h"
 
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/extensions/ListExtensions.h"
+#include "engine/core/Global.h"
 #include "messages/app/AppStateMessage.h"
 #include "quests/QuestQueries.h"
 
-namespace velmora {
+namespace velmora::PlayerQuests {
 
 namespace {
 
@@ -14,8 +17,8 @@ using Quest = UserQuestProgressMessage;
 
 /// Takes the matching quests out of the list, in order. The list stays whole while they are tested, because a test may
 /// read it.
-AppUser::QuestList Extract(AppUser::QuestList& list, bool (*matches)(const Quest&)) {
-    AppUser::QuestList taken;
+QuestList Extract(QuestList& list, bool (*matches)(const Quest&)) {
+    QuestList taken;
     for (int i = 0; i < std::ssize(list);) {
         if (matches(*list[i])) {
             taken.push_back(PopAt(list, i));
@@ -33,35 +36,38 @@ bool HasEnded(const Quest& quest) {
     return !quest.IsSocial() && (Expired(quest) || quest.Claimed);
 }
 
-} // namespace
+/// Stands in for a quest list while no player is loaded.
+Global<QuestList> unsavedQuests;
 
-AppUser::QuestList& AppUser::SavedQuests(QuestList UserStateMessage::* list) {
-    if (const Ptr<UserStateMessage> user = User()) {
+QuestList& SavedQuests(QuestList UserStateMessage::* list) {
+    if (const Ptr<UserStateMessage> user = App::User().User()) {
         return (*user).*list;
     }
-    _unsavedQuests.clear();
-    return _unsavedQuests;
+    unsavedQuests->clear();
+    return *unsavedQuests;
 }
 
-AppUser::QuestList& AppUser::ActiveStandardQuests() {
+} // namespace
+
+QuestList& ActiveStandardQuests() {
     return SavedQuests(&UserStateMessage::activeQuests);
 }
 
-AppUser::QuestList& AppUser::PendingQuests() {
+QuestList& PendingQuests() {
     return SavedQuests(&UserStateMessage::pendingQuests);
 }
 
-AppUser::QuestList& AppUser::StandardQuestHistory() {
-    return State()->questHistory;
+QuestList& StandardQuestHistory() {
+    return App::User().State()->questHistory;
 }
 
-AppUser::QuestList AppUser::VisibleActiveQuests() {
+QuestList VisibleActiveQuests() {
     QuestList quests = ActiveStandardQuests();
     std::erase_if(quests, [](const Ptr<Quest>& quest) { return !Visible(*quest); });
     return quests;
 }
 
-int64_t AppUser::NextQuestUpdateTime() {
+int64_t NextQuestUpdateTime() {
     int64_t next = 0;
     for (const Ptr<Quest>& quest : VisibleActiveQuests()) {
         if (const int64_t time = ExpirationTime(*quest); time > 0 && (next == 0 || time < next)) {
@@ -71,7 +77,7 @@ int64_t AppUser::NextQuestUpdateTime() {
     return next;
 }
 
-Ptr<Quest> AppUser::GetQuestById(const std::string& id, bool activeOnly) {
+Ptr<Quest> GetQuestById(const std::string& id, bool activeOnly) {
     const auto hasId = [&](const Ptr<Quest>& quest) { return quest->Id == id; };
     Ptr<Quest> quest = GetFirst(ActiveStandardQuests(), hasId);
     if (quest || activeOnly) {
@@ -81,15 +87,18 @@ Ptr<Quest> AppUser::GetQuestById(const std::string& id, bool activeOnly) {
     return quest ? quest : GetFirst(StandardQuestHistory(), hasId);
 }
 
-int AppUser::MaxQuestId() const {
-    return Read(&UserStateMessage::maxQuestId);
+int MaxQuestId() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return user ? user->maxQuestId : 0;
 }
 
-void AppUser::SetMaxQuestId(int id) {
-    Write(&UserStateMessage::maxQuestId, id);
+void SetMaxQuestId(int id) {
+    if (const Ptr<UserStateMessage> user = App::User().User()) {
+        user->maxQuestId = id;
+    }
 }
 
-bool AppUser::RemoveEndedQuests() {
+bool RemoveEndedQuests() {
     QuestList& history = StandardQuestHistory();
     QuestList removed = Extract(ActiveStandardQuests(), HasEnded);
     std::ranges::copy_if(removed, std::back_inserter(history), [](const auto& quest) { return !quest->IsMastery(); });
@@ -106,7 +115,7 @@ bool AppUser::RemoveEndedQuests() {
     return !removed.empty();
 }
 
-bool AppUser::ActivatePendingQuests() {
+bool ActivatePendingQuests() {
     QuestList& pending = PendingQuests();
     const size_t pendingBefore = pending.size();
     // Each moves at once, since it may be the parent of the next.
@@ -120,4 +129,4 @@ bool AppUser::ActivatePendingQuests() {
     return pending.size() != pendingBefore;
 }
 
-} // namespace velmora
+} // namespace velmora::PlayerQuests
