@@ -1,10 +1,16 @@
 #include "lte/LTEManager.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/control/Notifier.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "core/extensions/ListExtensions.h"
+#include "events/EventManager.h"
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -15,16 +21,26 @@
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
+#include "lte/LTEUnlockManager.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 
 namespace {
 
 Global<LTEManager> instance;
+
+constexpr int64_t kDay = 86'400;
+/// Events are offered from a week ahead, and only with two hours or more to go.
+constexpr int64_t kSearchAhead = 604'800;
+constexpr int64_t kMinTimeLeft = 7'200;
 
 /// The career's next level, counted for the room that the player is in when that is a running limited-time one.
 Ptr<PuzzleMessage> PuzzleAtHomeWithItsRoom() {
@@ -102,38 +118,388 @@ LTEManager& LTEManager::Instance() {
     return *instance;
 }
 
+bool LTEManager::IsLteExpansion(int64_t id) {
+    return ExpansionMessage::IsLTERoom(id);
+}
+
+OrderedMap<int64_t, Ptr<UserLTEMessage>>& LTEManager::UserLTEs() const {
+    // An empty map is also what a save from before the records reads as, so the migration runs on it; it only
+    // adds records for rooms entered without one.
+    if (App::User().User()->ltes.empty()) {
+        InitializeUserLtes();
+    }
+    return App::User().User()->ltes;
+}
+
+void LTEManager::InitializeUserLtes() const {
+    const Ptr<UserStateMessage> user = App::User().User();
+    const std::vector<Ptr<LTEMessage>>& messages = App::Context()->limitedTimeEpisodes;
+    const int64_t now = TimeUtils::ServerTimeNow();
+    for (const Ptr<LTEMessage>& message : messages) {
+        if (!message || message->startTime >= now || !DeprecatedIsEligibleForLTERoom(*message) ||
+            !App::User().HasExpansion(message->expansionId) || !message->IsLTERoom()) {
+            continue;
+        }
+        const Ptr<LTEMessage> last = GetLast(messages, [&](const Ptr<LTEMessage>& other) {
+            return other && other->expansionId == message->expansionId && DeprecatedIsEligibleForLTERoom(*other);
+        });
+        if (last != message) {
+            continue;
+        }
+        auto record = New<UserLTEMessage>();
+        record->lteId = message->id;
+        record->expansions.push_back(message->expansionId);
+        if (message->part2ExpansionId > 0) {
+            record->expansions.push_back(message->part2ExpansionId);
+            if (message->part3ExpansionId > 0) {
+                record->expansions.push_back(message->part3ExpansionId);
+            }
+        }
+        user->ltes[message->id] = record;
+    }
+}
+
+bool LTEManager::DeprecatedIsEligibleForLTERoom(const LTEMessage& message) const {
+    if (!LTEGates::IsLTERoom()) {
+        return false;
+    }
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (const auto found = user->_deprecated_eligibleLTEs.find(message.id);
+        found != user->_deprecated_eligibleLTEs.end()) {
+        return found->second;
+    }
+    return !App::User().HasExpansion(message.expansionId) && TimeUtils::ServerTimeNow() < message.endTime;
+}
+
+std::vector<Ptr<LTE>> LTEManager::LTEs() const {
+    if (!LTEGates::IsLTE()) {
+        return {};
+    }
+    return *_cachedLTEs.GetOrCompute([this] {
+        std::vector<Ptr<LTE>> list;
+        // A copy, as building an event may read the records again.
+        const OrderedMap<int64_t, Ptr<UserLTEMessage>> records = UserLTEs();
+        for (const auto& [lteId, record] : records) {
+            const Ptr<LTEMessage> message = GetLTEMessage(lteId);
+            if (record && IsSupported(message)) {
+                list.push_back(LTE::Create(message, record));
+            }
+        }
+        return std::optional(std::move(list));
+    });
+}
+
+std::vector<Ptr<LTE>> LTEManager::LTERooms() const {
+    std::vector<Ptr<LTE>> rooms;
+    std::ranges::copy_if(LTEs(), std::back_inserter(rooms), [](const Ptr<LTE>& lte) { return !lte->IsDIY(); });
+    return rooms;
+}
+
+std::vector<Ptr<LTE>> LTEManager::DIYs() const {
+    std::vector<Ptr<LTE>> diys;
+    std::ranges::copy_if(LTEs(), std::back_inserter(diys), [](const Ptr<LTE>& lte) { return lte->IsDIY(); });
+    return diys;
+}
+
+std::vector<Ptr<LTE>> LTEManager::ActiveLTEs() const {
+    std::vector<Ptr<LTE>> active;
+    std::ranges::copy_if(LTEs(), std::back_inserter(active), [](const Ptr<LTE>& lte) { return lte->IsActive(); });
+    return active;
+}
+
+Ptr<LTE> LTEManager::GetActive(const std::vector<Ptr<LTE>>& list) const {
+    if (const int64_t visited = LTEUnlockManager::LastVisitedLTEExpansion();
+        visited > 0 && !App::User().IsExpansionDone(visited)) {
+        if (const Ptr<LTE> lte = GetFirst(
+                list, [&](const Ptr<LTE>& each) { return each->expansionId == visited && each->IsActive(); })) {
+            return lte;
+        }
+    }
+    return GetFirst(list, [](const Ptr<LTE>& each) { return each->IsActive(); });
+}
+
 Ptr<LTE> LTEManager::ActiveLTE() const {
-    return nullptr;
+    return GetActive(LTEs());
 }
 
 Ptr<LTE> LTEManager::ActiveLTERoom() const {
-    return nullptr;
+    return GetActive(LTERooms());
 }
 
 Ptr<LTE> LTEManager::ActiveDIY() const {
+    return GetActive(DIYs());
+}
+
+int LTEManager::NumCellsCanBeCompleted() const {
+    const Ptr<LTE> room = ActiveLTERoom();
+    return room && !room->IsExpired() ? room->CellsCanBeCompleted() : 0;
+}
+
+Ptr<LTE> LTEManager::GetLTE(int64_t id) const {
+    return GetFirst(LTEs(), [&](const Ptr<LTE>& lte) { return lte->id == id; });
+}
+
+Ptr<LTE> LTEManager::LTEForExpansion(int64_t expansionId) const {
+    if (!ExpansionMessage::IsLTE(expansionId)) {
+        return nullptr;
+    }
+    Ptr<LTE> last;
+    Ptr<LTE> lastActive;
+    for (const Ptr<LTE>& lte : LTEs()) {
+        const Ptr<UserLTEMessage> record = lte->UserLTE();
+        if (!record || !ContainsItem(record->expansions, expansionId)) {
+            continue;
+        }
+        last = lte;
+        if (lte->IsActive()) {
+            lastActive = lte;
+        }
+    }
+    return lastActive ? lastActive : last;
+}
+
+Ptr<LTEMessage> LTEManager::GetLTEMessage(int64_t id) const {
+    return GetFirst(App::Context()->limitedTimeEpisodes,
+                    [&](const Ptr<LTEMessage>& message) { return message && message->id == id; });
+}
+
+bool LTEManager::IsSupported(const Ptr<LTEMessage>& message) {
+    if (!message) {
+        return false;
+    }
+    if (message->IsLTERoom() && !LTEGates::IsLTERoom()) {
+        return false;
+    }
+    if (message->IsDIY() && (!LTEGates::IsDIY() || message->gameMode != LTEGameMode::Drop)) {
+        return false;
+    }
+    return EventManager::IsVersionSupported(message->minVersion);
+}
+
+bool LTEManager::IsPurchased(const Ptr<LTE>& lte) const {
+    return lte && ContainsItem(App::User().User()->unlockedLTEs, lte->id);
+}
+
+Ptr<LTEMessage> LTEManager::FindUpcoming(int64_t maxEnd) const {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    const Ptr<LTEUnlockEventMessage> weekends[] = {LTEUnlockManager::ActiveEvent(), LTEUnlockManager::NextEvent()};
+    Ptr<LTEMessage> best;
+    int64_t bestStart = 0;
+    for (const Ptr<LTEMessage>& message : App::Context()->limitedTimeEpisodes) {
+        if (!IsSupported(message) || UserLTEs().contains(message->id) || message->localStartDate.empty() ||
+            message->localDays < 1) {
+            continue;
+        }
+        const int64_t start = EventManager::GetStartDate(message->localStartDate);
+        const int64_t end = EventManager::GetEndDate(message->localStartDate, message->localDays);
+        if (start >= now + kSearchAhead || (maxEnd != 0 && start < maxEnd)) {
+            continue;
+        }
+        if (EventManager::IsCompleted(end) || end - now < kMinTimeLeft) {
+            continue;
+        }
+        if (std::ranges::any_of(weekends, [&](const Ptr<LTEUnlockEventMessage>& weekend) {
+                return weekend && LTEUnlockManager::ShouldHide(*weekend, *message);
+            })) {
+            continue;
+        }
+        if (!best || start < bestStart || (start == bestStart && message->id < best->id)) {
+            best = message;
+            bestStart = start;
+        }
+    }
+    if (!best || CanStart(best)) {
+        return best;
+    }
+    // TODO(lte): a part-1 room that the player cannot enter is replaced by a backup room (SetPart1Replacement).
     return nullptr;
+}
+
+int64_t LTEManager::FindMaxEndTime(const std::vector<Ptr<LTE>>& startedLTEs) {
+    int64_t latest = 0;
+    for (const Ptr<LTE>& lte : startedLTEs) {
+        latest = std::max(latest, lte->endTime);
+    }
+    return latest;
+}
+
+bool LTEManager::CanStart(const Ptr<LTEMessage>& message) const {
+    if (!message) {
+        return false;
+    }
+    if (App::User().CanExpand(message->expansionId)) {
+        return true;
+    }
+    const Ptr<UserLTEReplacementMessage> replacement =
+        GetValueOrDefault(App::User().User()->lteReplacements, message->id);
+    return replacement && replacement->expansionId == message->expansionId &&
+           !App::User().IsExpansionDone(message->expansionId);
+}
+
+bool LTEManager::CanBeFirstLTE(const LTE& upcoming) {
+    return TimeUtils::ServerTimeNow() < upcoming.endTime - kDay;
+}
+
+Ptr<LTE> LTEManager::FindNextOfKind(bool diy) const {
+    int64_t cursor = FindMaxEndTime(LTEs());
+    Ptr<LTEMessage> message = FindUpcoming(cursor);
+    while (message && message->IsDIY() != diy) {
+        // The skipped event's own end moves the search on; content whose end field lags behind the local dates
+        // would otherwise find the same event for ever.
+        const int64_t skippedEnd = std::max<int64_t>(
+            message->endTime, message->localStartDate.empty()
+                                  ? 0
+                                  : EventManager::GetEndDate(message->localStartDate, message->localDays));
+        if (skippedEnd <= cursor) {
+            return nullptr;
+        }
+        cursor = skippedEnd;
+        message = FindUpcoming(cursor);
+    }
+    if (!CanStart(message)) {
+        return nullptr;
+    }
+    const Ptr<LTE> next = LTE::Create(message, nullptr);
+    const bool first = diy ? DIYs().empty() : LTERooms().empty();
+    if (first && !CanBeFirstLTE(*next)) {
+        return nullptr;
+    }
+    next->Patch();
+    return next;
+}
+
+Ptr<LTE> LTEManager::FindNextLTERoom() const {
+    return FindNextOfKind(false);
+}
+
+Ptr<LTE> LTEManager::FindNextDIY() const {
+    return FindNextOfKind(true);
+}
+
+Ptr<LTE> LTEManager::FindNextEvent() const {
+    const Ptr<LTEMessage> message = FindUpcoming(FindMaxEndTime(LTEs()));
+    if (!CanStart(message)) {
+        return nullptr;
+    }
+    const Ptr<LTE> next = LTE::Create(message, nullptr);
+    const bool first = next->IsDIY() ? DIYs().empty() : LTERooms().empty();
+    if (first && !CanBeFirstLTE(*next)) {
+        return nullptr;
+    }
+    next->Patch();
+    return next;
+}
+
+Ptr<LTE> LTEManager::StartNextOfKind(bool diy) {
+    if (!LTEGates::IsLTE()) {
+        return nullptr;
+    }
+    const Ptr<LTE> next = FindNextOfKind(diy);
+    if (!next || !next->IsActive() || ActiveLTE() || !next->AssetsReady(true)) {
+        return nullptr;
+    }
+    AddUserLTE(next, true);
+    return next;
+}
+
+Ptr<LTE> LTEManager::StartNextLTERoom() {
+    return StartNextOfKind(false);
+}
+
+Ptr<LTE> LTEManager::StartNextDIY() {
+    return StartNextOfKind(true);
+}
+
+void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
+    if (!episode || UserLTEs().contains(episode->id)) {
+        return;
+    }
+    AppUser& user = App::User();
+    const bool unlock = episode->IsUnlockEvent();
+    auto record = New<UserLTEMessage>();
+    record->lteId = episode->id;
+    record->expansions.push_back(episode->expansionId);
+    record->startTime = int(episode->startTime);
+    record->endTime = int(episode->endTime);
+    record->gameMode = LTEGameMode(episode->gameMode);
+    record->puzzleVariant = episode->puzzleVariant;
+    if (episode->part2ExpansionId > 0 && user.CanExpand(episode->part2ExpansionId) && !unlock) {
+        record->expansions.push_back(episode->part2ExpansionId);
+    }
+    if (episode->part3ExpansionId > 0 && user.CanExpand(episode->part3ExpansionId)) {
+        record->expansions.push_back(episode->part3ExpansionId);
+    }
+    if (!episode->IsDIY() && episode->part2ExpansionId <= 0 && !unlock) {
+        const int64_t backup = GetRandomBackupExpansion(episode);
+        episode->part2ExpansionId = backup;
+        record->expansions.push_back(backup);
+        if (backup != 0 && user.HasExpansion(backup)) {
+            record->part2ResetState = LTEExpansionResetState::ResetNeeded;
+        }
+    }
+    if (starting) {
+        record->startLevel = user.Level();
+        for (size_t part = 1; part <= record->expansions.size(); ++part) {
+            record->ticketCost.push_back(episode->GetCost(int(part)));
+        }
+        if (episode->puzzleVariant != 0) {
+            record->level = 1;
+        }
+    }
+    user.User()->ltes[episode->id] = record;
+    _cachedLTEs.Invalidate();
+    LTEUnlockManager::Reset();
+}
+
+Ptr<LTE> LTEManager::UpcomingLTERoom() const {
+    if (!App::User().IsTutorialCompleted(Tutorials::LTEEnterEpisode)) {
+        return nullptr;
+    }
+    const Ptr<LTE> next = FindNextLTERoom();
+    const int64_t now = TimeUtils::ServerTimeNow();
+    return next && now < next->startTime && next->startTime < now + upcomingEventTimeWindow ? next : nullptr;
 }
 
 Ptr<LTE> LTEManager::UpcomingDIY() const {
-    return nullptr;
+    if (!App::User().IsTutorialCompleted(Tutorials::DIYEnterEpisode)) {
+        return nullptr;
+    }
+    const Ptr<LTE> next = FindNextDIY();
+    const int64_t now = TimeUtils::ServerTimeNow();
+    return next && now < next->startTime && next->startTime < now + upcomingEventTimeWindowDIY ? next : nullptr;
 }
 
+std::string LTEManager::GetComingSoonText(int64_t timeLeft) const {
+    return Localize("LTE:STARTS_IN") + " " + TimeUtils::FormatTwoDigitDHMSString(timeLeft);
+}
+
+int LTEManager::LastUpcomingLTEReminder() const {
+    return App::User().User()->lastUpcomingLTEReminder;
+}
+
+void LTEManager::SetLastUpcomingLTEReminder(int time) {
+    App::User().User()->lastUpcomingLTEReminder = time;
+}
+
+int LTEManager::LastCurrentLTEReminder() const {
+    return App::User().User()->lastCurrentLTEReminder;
+}
+
+void LTEManager::SetLastCurrentLTEReminder(int time) {
+    App::User().User()->lastCurrentLTEReminder = time;
+}
+
+// TODO(lte): the backup rooms, part-1 replacements and room resets; no room stands in for another yet.
 bool LTEManager::ResetExpansionIfNeeded(const Ptr<LTE>& /*lte*/, int64_t /*roomId*/) {
     return false;
 }
 
-Ptr<LTE> LTEManager::GetLTE(int64_t /*id*/) const {
-    return nullptr;
-}
-
-Ptr<LTE> LTEManager::LTEForExpansion(int64_t) const {
-    return nullptr;
-}
-
-void LTEManager::AddUserLTE(const Ptr<LTE>&, bool) {}
-
 std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() const {
     return {};
+}
+
+int64_t LTEManager::GetRandomBackupExpansion(const Ptr<LTE>& /*lte*/) const {
+    return 0;
 }
 
 Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {

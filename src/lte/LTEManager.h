@@ -1,10 +1,18 @@
 #pragma once
 
+#include "core/routines/CachedValue.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
 class LTE;
+class LTEMessage;
+class UserLTEMessage;
 class PuzzleMessage;
 class UserLTEReplacementMessage;
 
@@ -52,19 +60,71 @@ class UserLTEReplacementMessage;
 // (ExpansionScreenshotWriter).
 class LTEManager {
 public:
+    static constexpr int MinLevel = 21;
+    static constexpr char kCurrencyBlue[] = "blue";
+    static constexpr char kCurrencyGreen[] = "silver";
+    static constexpr char kCurrencyPink[] = "pink";
+    static constexpr char kCurrencyPurple[] = "purple";
+    static constexpr char kCurrencySilver[] = "silver";
+    static constexpr int upcomingEventTimeWindow = 259'200;
+    static constexpr int upcomingEventTimeWindowDIY = 345'600;
+    static constexpr char DefaultRoomImage[] = "art/roomGeneric.png";
+
     static LTEManager& Instance();
+    static bool IsLteExpansion(int64_t id);
+
+    /// The player's records by event id; an old save's are first worked out from the rooms it entered.
+    OrderedMap<int64_t, Ptr<UserLTEMessage>>& UserLTEs() const;
+    void InitializeUserLtes() const;
+
+    /// One event for each record whose definition the content has and supports, built at most once a frame.
+    std::vector<Ptr<LTE>> LTEs() const;
+    std::vector<Ptr<LTE>> LTERooms() const;
+    std::vector<Ptr<LTE>> DIYs() const;
+    std::vector<Ptr<LTE>> ActiveLTEs() const;
+    int LTEsParticipated() const { return int(LTEs().size()); }
 
     Ptr<LTE> ActiveLTE() const;
     /// The running event of limited-time rooms, and the running and coming furniture events; absent when none is.
     Ptr<LTE> ActiveLTERoom() const;
     Ptr<LTE> ActiveDIY() const;
+    Ptr<LTE> UpcomingLTERoom() const;
     Ptr<LTE> UpcomingDIY() const;
-    /// Starts the event's room again when it is due to; answers whether it did.
-    bool ResetExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId);
+    int NumCellsCanBeCompleted() const;
+
     Ptr<LTE> GetLTE(int64_t id) const;
     Ptr<LTE> LTEForExpansion(int64_t expansionId) const;
+    Ptr<LTEMessage> GetLTEMessage(int64_t id) const;
+    static bool IsSupported(const Ptr<LTEMessage>& message);
+    bool IsPurchased(const Ptr<LTE>& lte) const;
+    bool DeprecatedIsEligibleForLTERoom(const LTEMessage& message) const;
+
+    /// The next definition that may start on or after `maxEndTimeOfStartedEvents` (0 for any time).
+    Ptr<LTEMessage> FindUpcoming(int64_t maxEndTimeOfStartedEvents) const;
+    static int64_t FindMaxEndTime(const std::vector<Ptr<LTE>>& startedLTEs);
+    bool CanStart(const Ptr<LTEMessage>& message) const;
+    /// A player's first event of a kind must have more than a day left.
+    static bool CanBeFirstLTE(const LTE& upcoming);
+    Ptr<LTE> FindNextLTERoom() const;
+    Ptr<LTE> FindNextDIY() const;
+    Ptr<LTE> FindNextEvent() const;
+    /// Starts the next event of that kind when it may start now; null otherwise.
+    Ptr<LTE> StartNextLTERoom();
+    Ptr<LTE> StartNextDIY();
+    /// Makes the event's record unless it has one, with the price of each part fixed when `starting`.
     void AddUserLTE(const Ptr<LTE>& episode, bool starting);
+    std::string GetComingSoonText(int64_t timeLeft) const;
+
+    int LastUpcomingLTEReminder() const;
+    void SetLastUpcomingLTEReminder(int time);
+    int LastCurrentLTEReminder() const;
+    void SetLastCurrentLTEReminder(int time);
+
+    /// Starts the event's room again when it is due to; answers whether it did.
+    bool ResetExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId);
     std::vector<Ptr<UserLTEReplacementMessage>> GetPart1Replacements() const;
+    /// A room that may stand in for one of the event's; 0 when there is none.
+    int64_t GetRandomBackupExpansion(const Ptr<LTE>& lte) const;
 
     Ptr<LTE> GetLTEOnHUD() const;
     Ptr<LTE> GetLTEOfPuzzleAtHome(bool checkHomeLTE) const;
@@ -74,6 +134,16 @@ public:
     bool UseTickets() const { return TicketLTE() != nullptr; }
     /// The picture of the tickets of the home's next level, or empty.
     std::string TicketImagePath() const;
+
+    /// Server seconds at which the last round of downloads for an event's rooms began.
+    int64_t LastLoadTime = 0;
+
+private:
+    Ptr<LTE> FindNextOfKind(bool diy) const;
+    Ptr<LTE> StartNextOfKind(bool diy);
+    Ptr<LTE> GetActive(const std::vector<Ptr<LTE>>& list) const;
+
+    mutable CachedValue<std::optional<std::vector<Ptr<LTE>>>> _cachedLTEs;
 };
 
 /// The limited-time event that the level belongs to, if any.

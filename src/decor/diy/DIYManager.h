@@ -2,12 +2,19 @@
 
 #include "engine/core/Ptr.h"
 
+#include <optional>
+#include <vector>
+
 namespace velmora {
 
-/// Looks after the furniture that the player has earned.
-// TODO(diy): the collection; nothing can be owned yet. With it come the furniture's thumbnails rendered from its model
-// once a second (HomeController::CreateDIYThumbnail, DIYCellOptionBehaviour), the HUD's slider that turns it, the
-// chair tutorial of the option list and the taps that DIY rooms redirect to another cell.
+class DIY;
+class UserDIYItemMessage;
+
+/// Looks after the furniture that the player has earned: what they own, what a room loads of it, and the awards.
+/// The owned pieces live in the saved player, oldest first; the catalogue is the content's.
+// TODO(diy): the furniture's thumbnails rendered from its model once a second (HomeController::CreateDIYThumbnail,
+// DIYCellOptionBehaviour), the HUD's slider that turns it, the chair tutorial of the option list and the taps that DIY
+// rooms redirect to another cell.
 // TODO(diy): its HUDTutorials entry finishes the play step of the furniture tutorial when the play button is pressed,
 // and counts the slider's tutorial among those that hold the HUD's buttons (HUDView::GameLoaded); the slider step ends
 // and the home turns the placed furniture as the HUD's slider moves (HUDView::RotateDIY), and the home's reset of the
@@ -21,12 +28,13 @@ namespace velmora {
 // pass's furniture (EpisodeView::ReloadDIY), the scroll bar following the workshop's items (EpisodeViewScrolling), the
 // home's queued furniture room and the last placement's room (EpisodeViewScreens).
 // TODO(diy): a furniture room counts the cells that can be completed in its own way
-// (CTAUtils::ComputeNotificationCount).
+// (CTAUtils::ComputeNotificationCount), with NumCellsCanBeCompleted.
 // TODO(diy): the home: the room's furniture models under a "DIYHolder" as it loads, their bundles (RoomQueries'
-// DiyBundleNames), the room's custom rotation limit as it builds, the furniture event's thumbnail rendered again as a
-// cell changes (HomeController::CellChanged), the options of the cell's custom categories with their template material
-// and the offsets that follow another cell's furniture (HomeBuilder, CellBehaviour's offsets), the furniture event's
-// award and the placed furniture turned back for the fly-through as a cell completes (CellBehaviour).
+// DiyBundleNames, from DIYItemsToAddInExpansion), the room's custom rotation limit as it builds, the furniture event's
+// thumbnail rendered again as a cell changes (HomeController::CellChanged), the options of the cell's custom
+// categories with their template material and the offsets that follow another cell's furniture (HomeBuilder,
+// CellBehaviour's offsets), the furniture event's award and the placed furniture turned back for the fly-through as a
+// cell completes (CellBehaviour).
 // TODO(diy): the option list: owned furniture's thumbnails and banners with the "customOptionView" event
 // (CellOptionView), the chair tutorial pointing at and scrolling to the first piece of owned furniture
 // (CellOptionListView), finished on a selection, with its end and final message after the placed option when no
@@ -42,10 +50,35 @@ namespace velmora {
 // list of rooms, both finished by entering a room from the workshop's tab.
 class DIYManager {
 public:
-    static DIYManager& Instance();
+    static constexpr int MinLevel = 21;
+    static constexpr int MaxDIYPlacementsHighEnd = 100;
+    static constexpr int MaxDIYPlacementsLowEnd = 3;
+    /// A cell option above this is a piece of furniture.
+    static constexpr int64_t DIYStartingId = 2000;
 
+    static DIYManager& Instance();
+    static bool IsDiyExpansion(int64_t expansionId);
+
+    /// The saved list itself.
+    std::vector<Ptr<UserDIYItemMessage>>& UserDIYItems() const;
     bool UserOwnsDIYItem(int64_t diyItemId) const;
-    void GiveDIYAward(int64_t diyId, int64_t diyItemId, bool rewarded);
+    /// The owned pieces of a category, oldest first; without custom options, only rewarded furniture.
+    std::vector<Ptr<UserDIYItemMessage>> UserItemsInCategory(int category) const;
+    /// The rooms of the catalogue's pieces that fit some cell of an ordinary room.
+    std::vector<int64_t> DIYItemsInExpansion(int64_t expansionId) const;
+    /// The pieces that the room's cells show now.
+    std::vector<int64_t> DIYItemsCurrentlyUsedInExpansion(int64_t expansionId) const;
+    /// The pieces to load with the room: those in use, the one being placed, then owned ones that fit, up to a cap.
+    std::vector<int64_t> DIYItemsToAddInExpansion(int64_t expansionId) const;
+
+    void GiveDIYAward(const DIY& diy, int part);
+    /// A first part's award of a piece already owned changes nothing; later parts always add one.
+    void GiveDIYAward(int64_t diyId, int64_t diyItemId, int part);
+
+    /// Null when nothing is owned.
+    std::optional<std::vector<Ptr<UserDIYItemMessage>>> UserRewardedFurnitureItems() const;
+    bool UserHasRewardedFurnitureItems() const;
+    int NumCellsCanBeCompleted() const;
 };
 
 } // namespace velmora

@@ -86,7 +86,7 @@ bool GiveFurniture(int64_t diyItemId) {
     if (!piece || !piece->IsRewardedFurniture() || DIYManager::Instance().UserOwnsDIYItem(diyItemId)) {
         return false;
     }
-    DIYManager::Instance().GiveDIYAward(0, diyItemId, true);
+    DIYManager::Instance().GiveDIYAward(0, diyItemId, 1);
     return true;
 }
 
