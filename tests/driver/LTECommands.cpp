@@ -1,0 +1,69 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "decor/diy/DIYManager.h"
+#include "driver/Driver.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "messages/base/Json.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/lte/LTEMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+const char* StateOf(const LTE& lte) {
+    return lte.IsCompleted() ? "completed" : lte.IsActive() ? "active" : lte.IsExpired() ? "expired" : "upcoming";
+}
+
+/// The player's event rooms: parts with their prices, tickets and the time left.
+void LTECommand(Driver& driver, const Driver::Words&) {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    Json::Array events;
+    for (const Ptr<LTE>& lte : LTEManager::Instance().LTEs()) {
+        Json::Array parts;
+        const std::array rooms{lte->expansionId, lte->part2ExpansionId, lte->part3ExpansionId};
+        for (size_t index = 0; index < rooms.size(); ++index) {
+            if (rooms[index] > 0) {
+                parts.push_back(Json::Object({{"room", rooms[index]},
+                                              {"cost", lte->GetCost(int(index) + 1)},
+                                              {"done", App::User().IsExpansionDone(rooms[index])}}));
+            }
+        }
+        events.push_back(Json::Object({{"id", lte->id},
+                                       {"kind", lte->IsDIY() ? "diy" : "room"},
+                                       {"state", StateOf(*lte)},
+                                       {"tickets", lte->Tickets()},
+                                       {"badge", lte->CellsCanBeCompleted()},
+                                       {"timeLeft", std::max<int64_t>(lte->endTime - now, 0)},
+                                       {"parts", parts}}));
+    }
+    const Ptr<LTE> next = LTEManager::Instance().FindNextEvent();
+    driver.Out() << Json::Object({{"now", now}, {"events", events}, {"next", next ? next->id : 0}}).ToString() << '\n';
+}
+
+/// The furniture that the player owns, and the cells of the rooms in which it stands.
+void DIYCommand(Driver& driver, const Driver::Words&) {
+    Json::Array items;
+    for (const Ptr<UserDIYItemMessage>& owned : DIYManager::Instance().UserDIYItems()) {
+        Json::Array placed;
+        for (const auto& [roomId, room] : App::User().Expansions()) {
+            for (size_t index = 0; room && index < room->options.size(); ++index) {
+                if (room->options[index] == owned->diyItemId) {
+                    placed.push_back(roomId * 1000 + int64_t(index) + 1);
+                }
+            }
+        }
+        items.push_back(Json::Object({{"item", owned->diyItemId}, {"event", owned->diyId}, {"placed", placed}}));
+    }
+    driver.Out() << Json::Object({{"items", items}}).ToString() << '\n';
+}
+
+} // namespace
+
+DRIVER_COMMAND("lte", LTECommand);
+DRIVER_COMMAND("diy", DIYCommand);
+
+} // namespace velmora
