@@ -163,7 +163,6 @@ public:
     /// Made on first use, and shown.
     Ref<RoomCompleteView> GetRoomCompleteView();
     bool IsRoomCompleteActive() const;
-    bool WasVIPRoom() const;
 
     // The tutorials.
     bool TutorialActive() const;

@@ -11,10 +11,10 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "hud/HUDViewController.h"
+#include "hud/SettingsBadges.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
-#include "referral/SocialReferralManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/shop/SmartShopCells.h"
@@ -116,7 +116,7 @@ void HUDView::UpdateTimerText() {
 }
 
 void HUDView::UpdateSettingsBadge() {
-    const int count = SocialReferralManager::Instance().BadgeCount();
+    const int count = SettingsBadges::Count();
     SetActiveIfNotNull(_settingsButtonBadgeContainer, count > 0);
     if (count > 0) {
         SetText(_settingsButtonBadgeText, std::to_string(count));

@@ -15,7 +15,7 @@
 #include "home/completion/RoomCompleteView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
-#include "lte/LTE.h"
+#include "hud/RoomCompleteNext.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -27,8 +27,6 @@
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
 #include "ui/views/ViewPresentationManager.h"
-#include "vip/VIPGates.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -207,34 +205,14 @@ void HUDView::ShowRoomSelection() {
         ShowHUD();
         RefreshOnExpansionBuild(false, false);
     };
-    const int64_t eventRoom = user.LTEExpansionID();
-    if (const Ptr<LTE> lte = user.GetLTE(); eventRoom >= 1 && lte && !lte->IsCompleted()) {
+    if (RoomCompleteNext::Stays(user.IsExpansionDone(user.ExpansionID()))) {
         return stay();
     }
-    const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
-    const int64_t vipRoom = vip ? vip->expansionId : 0;
-    if (vipRoom > 0 && !user.IsEpisodeDone(vipRoom)) {
-        return stay();
-    }
-    if (eventRoom == 0 && vipRoom == 0 && !user.IsExpansionDone(user.ExpansionID())) {
-        return stay();
-    }
-    if (LTEGates::IsLTERoom() && eventRoom > 0 && ExpansionMessage::IsLTERoom(eventRoom)) {
-        return ShowEpisodeView(eventRoom, EpisodeViewState::Challenges, false);
-    }
-    if (LTEGates::IsDIY() && eventRoom > 0 && ExpansionMessage::IsDIY(eventRoom)) {
-        return ShowEpisodeView(0, EpisodeViewState::DIY, false);
-    }
-    if (WasVIPRoom()) {
-        return ShowEpisodeView(0, EpisodeViewState::VIP, false);
+    if (const std::optional<RoomCompleteNext::Place> list = RoomCompleteNext::FeatureList()) {
+        return ShowEpisodeView(list->expansionId, list->state, false);
     }
     // The list of rooms opens on the career room just finished; the next room's enter button takes the player on.
     ShowEpisodeView(user.ExpansionID(), EpisodeViewState::Career, false);
-}
-
-bool HUDView::WasVIPRoom() const {
-    const Ptr<VIPStateMessage> vip = VIPManager::Instance().State();
-    return VIPGates::IsVIP() && vip && vip->expansionId > 0 && ExpansionMessage::IsVIP(vip->expansionId);
 }
 
 } // namespace velmora

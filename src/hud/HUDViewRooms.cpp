@@ -4,10 +4,10 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
+#include "hud/RoomCompleteNext.h"
 #include "puzzle/control/GameController.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/audio/AudioController.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -27,9 +27,7 @@ void HUDView::ShowRoomCompleteDialog() {
     AudioController::Instance().PlayBGMusic(kRoomCompleteMusic, false, false, false);
     GameController::PlayMainMusic(kMainMusicDelay);
     VoiceoverManager::Instance().PlayVoiceOver(VoiceoverManager::VoiceEvent::RoomComplete, {}, 0);
-    if (WasVIPRoom()) {
-        VIPManager::Instance().SetPendingRoomCompletion(true);
-    }
+    RoomCompleteNext::DialogShown();
 }
 
 void HUDView::ShowRoomCompleteView() {

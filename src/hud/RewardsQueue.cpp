@@ -6,16 +6,9 @@
 #include "core/extensions/ListExtensions.h"
 #include "home/doobers/DooberBehaviour.h"
 #include "home/doobers/ImageDooberBehavior.h"
-#include "leaderboards/LeaderboardEvent.h"
-#include "leaderboards/LeaderboardGates.h"
-#include "leaderboards/LeaderboardManager.h"
-#include "leaderboards/LeaderboardMetaData.h"
-#include "leaderboards/PlayerLeaderboards.h"
+#include "hud/RewardPickups.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
-#include "messages/profile/ProfileMessages.h"
-#include "profile/ProfileManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/views/ViewManager.h"
 
@@ -161,9 +154,7 @@ void RewardsQueue::AddQueued(Kind kind, int yOffset) {
             AddTickets(lte, amount, yOffset);
             sum += amount;
         }
-        if (LeaderboardGates::IsLeaderboard() && !PlayerLeaderboards::ActiveEvents().empty()) {
-            QueueLeaderboardScore(sum);
-        }
+        RewardPickups::TicketsFlown(sum);
         return;
     }
     for (const int amount : std::exchange(Pending(kind), {})) {
@@ -187,24 +178,9 @@ void RewardsQueue::PresentAtHome(Component& host) {
     }
 }
 
-/// A landing score may have qualified the player for a board that starts by itself: with a name to show, it is joined.
-void RewardsQueue::JoinQualifiedLeaderboards() {
-    const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
-    if (!profile || !profile->isNameSet) {
-        return;
-    }
-    for (const Ptr<LeaderboardEventMessage>& event : LeaderboardManager::Instance().ActiveEvents()) {
-        const Ptr<UserLeaderboardEventMessage> record = LeaderboardEvent::UserEvent(*event);
-        if (record && record->bucketID == 0 && LeaderboardEvent::MetaData(*event).UsesLegacyAutoJoin &&
-            LeaderboardEvent::CanJoinBucket(*event)) {
-            LeaderboardManager::Instance().JoinLeaderboard(event, nullptr);
-        }
-    }
-}
-
 void RewardsQueue::ConsumeDoober(const Ref<DooberBehaviour>& doober) {
     std::erase(_doobers, doober);
-    JoinQualifiedLeaderboards();
+    RewardPickups::Landed();
     if (doober) {
         Destroy(doober->GetGameObject());
     }

@@ -120,7 +120,6 @@ public:
     void ClearInfiniteEnergyScore() { Clear(Kind::InfiniteEnergyScore); }
 
 private:
-    static void JoinQualifiedLeaderboards();
     std::vector<int>& Pending(Kind kind) { return _queued.at(size_t(kind)); }
 
     /// By kind, in the order of arrival.

@@ -1,4 +1,5 @@
 #include "config/player/PlayerEvents.h"
+#include "home/HomeEvents.h"
 #include "quests/UpdateQuestProgress.h"
 
 namespace velmora {
@@ -11,6 +12,10 @@ void CountCell(const CellCompleted&) {
 
 void CountRoom(const RoomCompleted& room) {
     UpdateQuestProgress::ExpansionCompleted(room.expansionId);
+}
+
+void CountRoomTotals(const RoomCompleteClosed&) {
+    UpdateQuestProgress::UpdateExpansionTotals();
 }
 
 struct PurchaseCount {
@@ -37,5 +42,6 @@ void CountPurchase(const PurchaseCredited& purchase) {
 LISTEN(CellCompleted, 100, "quests", &CountCell);
 LISTEN(RoomCompleted, 200, "quests", &CountRoom);
 LISTEN(PurchaseCredited, 100, "quests", &CountPurchase);
+LISTEN(RoomCompleteClosed, 100, "quests", &CountRoomTotals);
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "hud/SettingsBadges.h"
 
 namespace velmora {
 
@@ -14,6 +16,16 @@ Global<SocialReferralManager> instance;
 SocialReferralManager& SocialReferralManager::Instance() {
     return *instance;
 }
+
+namespace {
+
+int BadgeCount() {
+    return SocialReferralManager::Instance().BadgeCount();
+}
+
+CONTRIBUTE(SettingsBadges, 100, "referral", {.count = &BadgeCount});
+
+} // namespace
 
 bool SocialReferralManager::IsEligibleToJoin() const {
     return App::User().Level() >= MinLevel;

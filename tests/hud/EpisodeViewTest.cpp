@@ -20,6 +20,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
+#include "hud/RoomCompleteNext.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -87,6 +88,27 @@ CONTRIBUTE(HomeTabs, 100000, "made-up tab",
                 cell->Setup(&list, App::Context()->GetExpansion(kKitchen));
                 list.Append(cell, "made-up");
                 return cell;
+            }});
+
+/// A made-up feature's room, for where a finished room takes the player, heard only while a test sets it going.
+struct MadeUpRoom {
+    bool going = false;
+    bool finished = false;
+};
+
+MadeUpRoom& Room() {
+    static MadeUpRoom room;
+    return room;
+}
+
+CONTRIBUTE(RoomCompleteNext, 100000, "made-up room",
+           {.holdsRoom = [] { return Room().going; },
+            .stays = [] { return Room().going && !Room().finished; },
+            .opens = []() -> std::optional<RoomCompleteNext::Place> {
+                if (!Room().going || !Room().finished) {
+                    return std::nullopt;
+                }
+                return RoomCompleteNext::Place{.expansionId = kKitchen, .state = MadeUpTab::kState};
             }});
 
 class EpisodeList : public GameFixture {
@@ -480,6 +502,43 @@ TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOn
     driver.WaitUntil([&] { return !listShows(); }, "the list to close");
     driver.Advance(20);
     EXPECT_FALSE(listShows()) << "once";
+}
+
+TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpensTheListOnTheTabOfTheRoomJustDone) {
+    WithTheTabBar();
+    Tab() = {.going = true};
+    const auto listAfterRoomSelection = [&]() -> std::optional<EpisodeViewState> {
+        HomeController::Instance()->HUD()->ShowRoomSelection();
+        driver.Advance(1);
+        const Ref<EpisodeView> view = ViewManager::Main()->GetViewComponent<EpisodeView>();
+        if (!view) {
+            return std::nullopt;
+        }
+        const EpisodeViewState state = view->State();
+        view->OnCloseButtonPressed();
+        return state;
+    };
+    struct Case {
+        bool featureRoom;
+        bool featureRoomDone;
+        bool careerRoomDone;
+        std::optional<EpisodeViewState> list;
+    };
+    // The career's room is finished half way through, as nothing unfinishes it.
+    for (const Case& c : std::vector<Case>{{false, false, false, std::nullopt},
+                                           {true, true, false, MadeUpTab::kState},
+                                           {false, false, true, EpisodeViewState::Career},
+                                           {true, false, true, std::nullopt},
+                                           {true, true, true, MadeUpTab::kState}}) {
+        if (c.careerRoomDone) {
+            Finish(App::User().ExpansionID());
+        }
+        Room() = {.going = c.featureRoom, .finished = c.featureRoomDone};
+        EXPECT_EQ(listAfterRoomSelection(), c.list) << c.featureRoom << c.featureRoomDone << c.careerRoomDone;
+        driver.WaitGone("EpisodeView");
+    }
+    Room() = {};
+    Tab() = {};
 }
 
 } // namespace

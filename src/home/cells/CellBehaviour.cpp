@@ -22,6 +22,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -32,8 +33,6 @@
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "render/pipeline/RenderSystem.h"
 #include "render/techart/AnimationOverride.h"
 #include "render/techart/SceneLighting.h"
@@ -829,8 +828,7 @@ void CellBehaviour::UpdateCellOption(int option) {
     PlayItemParticles("placed");
     AudioController::Instance().PlaySFX(std::string(kCellPurchasedSound));
     HapticsManager::PlayHaptics("cell_purchased");
-    PVPManager::Instance().CellChanged(_cell, option);
-    GDTManager::Instance().CellChanged(_cell, option);
+    Raise(CellOptionPlaced{_cell, option});
     Refresh();
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->CellChanged();

@@ -9,10 +9,10 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
 #include "events/rewards/RewardListView.h"
+#include "home/HomeEvents.h"
 #include "hud/HUDView.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -75,7 +75,7 @@ void RoomCompleteView::HideRoomCompleteDialog() {
     if (_roomCompletionContainer) {
         _roomCompletionContainer->SetActive(false);
     }
-    UpdateQuestProgress::UpdateExpansionTotals();
+    Raise(RoomCompleteClosed{});
 }
 
 DESCRIBE(RoomCompleteView) {

@@ -3,9 +3,9 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
-#include "lte/LTEManager.h"
 #include "services/audio/AudioController.h"
 #include "ui/images/ImageExtensions.h"
 
@@ -77,7 +77,7 @@ void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffs
     }
     SetupWith(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
     _lte = lte;
-    if (const std::string image = LTEManager::Instance().TicketImagePath(); !image.empty()) {
+    if (const std::string image = CurrencyPictures::Of(CurrencyType::Tickets); !image.empty()) {
         for (int i = 0; i < std::ssize(_ticketImages); ++i) {
             LoadSprite(_ticketImages[i], image);
             _ticketImages[i]->SetEnabled(i < amount);

@@ -17,7 +17,7 @@ class PVPStateMessage;
 // TODO(pvp): the HUD: the widget in a match's room and the "ShowPVP" flag of the buttons' animator
 // (HUDView::UpdateEventHUD), the reward meter of newly reached rewards and the current match's room
 // (its HomeTabs tap, PVPHomeTab.cpp), an unfinished match room keeping the player in it at the room selection
-// (HUDView::ShowRoomSelection), and its own room-complete view (HUDView::ShowRoomCompleteDialog).
+// (a RoomCompleteNext contribution), and its own room-complete view (HUDView::ShowRoomCompleteDialog).
 // TODO(pvp): the bottom menu (BottomMenuScreens): the count of rewards and cells with its arrow, the intro tutorial and
 // the info dialog before the first visit; the match's card in the list of rooms (its HomeTabs fill).
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency);

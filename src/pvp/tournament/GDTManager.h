@@ -15,7 +15,7 @@ class GDTStateMessage;
 // TODO(tournament): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(tournament): the HUD: the tournament's widget and "ShowGDT" (HUDView::UpdateEventHUD), its dialog, results and
 // the current round's room from its button (a HomeTabs tap of its own, none until then), an unfinished round's room
-// keeping the player in it at the room selection (HUDView::ShowRoomSelection), and its own room-complete view
+// keeping the player in it at the room selection (a RoomCompleteNext contribution), and its own room-complete view
 // (HUDView::ShowRoomCompleteDialog).
 // TODO(tournament): the pickups show the current round's currency picture (DooberBehaviour::SetupWithGDTCurrency); the
 // drag dialog shows its currency (DecurseViewController).

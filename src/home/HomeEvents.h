@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/events/Listeners.h"
+#include "engine/core/Ptr.h"
+
+namespace velmora {
+
+class CellMessage;
+
+// What the home raises for the features that listen (core/events/Listeners.h).
+
+/// The player has placed an option on a cell that was completed already, and it is saved.
+struct CellOptionPlaced {
+    const Ptr<CellMessage>& cell;
+    int option = 0;
+};
+
+/// The completion dialog of a room has closed.
+struct RoomCompleteClosed {};
+
+} // namespace velmora
