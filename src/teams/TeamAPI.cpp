@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
-#include "hud/views/RemovedFromTeamView.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
 #include "services/telemetry/Breadcrumbs.h"
+#include "teams/views/RemovedFromTeamView.h"
 
 namespace velmora {
 

@@ -2,11 +2,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "hud/support/ContactSupportView.h"
-#include "hud/views/FakeIAPView.h"
 #include "hud/views/PartialRadialImage.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "store/views/FakeIAPView.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 

@@ -1,4 +1,4 @@
-#include "hud/views/FakeIAPView.h"
+#include "store/views/FakeIAPView.h"
 
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"

@@ -1,4 +1,4 @@
-#include "hud/views/RemovedFromTeamView.h"
+#include "teams/views/RemovedFromTeamView.h"
 
 #include "engine/canvas/Image.h"
 #include "teams/TeamManager.h"
