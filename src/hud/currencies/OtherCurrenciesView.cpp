@@ -4,28 +4,15 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "home/HomeController.h"
-#include "hud/RewardsQueue.h"
-#include "hud/episodes/EpisodeView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "messages/content/ExpansionMessage.h"
-#include "messages/pvp/PVPMessages.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
+#include "hud/currencies/EventCurrencies.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr const char* kLTECellTemplate = "world_map/WorldMapRootViewHUDCurrencyCellView_LTE";
-constexpr const char* kPVPCellTemplate = "world_map/WorldMapRootViewHUDCurrencyCellView_PVP";
-constexpr const char* kGDTCellTemplate = "world_map/WorldMapRootViewHUDCurrencyCellView_GDT";
-constexpr const char* kVIPCellTemplate = "world_map/WorldMapRootViewHUDCurrencyCellView_VIP";
 
 using Currency = OtherCurrenciesView::Currency;
 
@@ -37,15 +24,8 @@ int64_t ActiveRoom() {
 } // namespace
 
 bool OtherCurrenciesView::CanShow(Currency type, bool puzzleButton) {
-    switch (type) {
-    case Currency::LTE: return LTEManager::Instance().GetLTEOnHUD() != nullptr;
-    case Currency::PVP: return !IsExpired(PVPManager::Instance().CurrentMatch());
-    case Currency::GDT: return !IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent()));
-    case Currency::VIP:
-        return puzzleButton ? VIPManager::Instance().CanCollectTickets() : VIPManager::Instance().HasEarnedTicket();
-    case Currency::None: break;
-    }
-    return false;
+    const EventCurrencies::Entry* currency = EventCurrencies::Of(type);
+    return currency && currency->shows && currency->shows(puzzleButton);
 }
 
 int OtherCurrenciesView::GetNumCurrencies(bool puzzleButton) {
@@ -55,17 +35,11 @@ int OtherCurrenciesView::GetNumCurrencies(bool puzzleButton) {
 
 std::vector<std::string> OtherCurrenciesView::GetVisibleCurrencyPaths(bool puzzleButton) {
     std::vector<std::string> paths;
-    if (CanShow(Currency::LTE, puzzleButton)) {
-        paths.push_back(LTEManager::Instance().GetLTEOnHUD()->CurrencyImagePath());
-    }
-    if (CanShow(Currency::PVP, puzzleButton)) {
-        paths.push_back(CurrencyImagePath(PVPManager::Instance().CurrentMatch()));
-    }
-    if (CanShow(Currency::GDT, puzzleButton)) {
-        paths.push_back(CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent()));
-    }
-    if (CanShow(Currency::VIP, puzzleButton)) {
-        paths.push_back(VIPManager::CurrencyImagePath());
+    for (const Currency type : kCurrencies) {
+        if (const EventCurrencies::Entry* currency = EventCurrencies::Of(type);
+            currency && currency->picture && CanShow(type, puzzleButton)) {
+            paths.push_back(currency->picture());
+        }
     }
     return paths;
 }
@@ -76,14 +50,8 @@ Currency OtherCurrenciesView::GetShowableCurrency() {
 }
 
 std::string OtherCurrenciesView::CellTemplate(Currency type) {
-    switch (type) {
-    case Currency::LTE: return kLTECellTemplate;
-    case Currency::PVP: return kPVPCellTemplate;
-    case Currency::GDT: return kGDTCellTemplate;
-    case Currency::VIP: return kVIPCellTemplate;
-    case Currency::None: break;
-    }
-    return "";
+    const EventCurrencies::Entry* currency = EventCurrencies::Of(type);
+    return currency && currency->cellTemplate ? currency->cellTemplate : "";
 }
 
 void OtherCurrenciesView::UpdateValues() {
@@ -101,23 +69,14 @@ void OtherCurrenciesView::UpdateFocused() {
         _activeCurrency = type;
     };
     bool inEventRoom = false;
-    if (ExpansionMessage::IsLTE(room) && LTEManager::Instance().GetLTEOnHUD()) {
-        focus(Currency::LTE);
-        inEventRoom = true;
+    for (const Currency type : kCurrencies) {
+        const EventCurrencies::Entry* currency = EventCurrencies::Of(type);
+        if (currency && currency->focusesIn && currency->focusesIn(room)) {
+            focus(type);
+            inEventRoom = true;
+        }
     }
-    if (ExpansionMessage::IsPVP(room)) {
-        focus(Currency::PVP);
-        inEventRoom = true;
-    }
-    const bool gdt = ExpansionMessage::IsGDT(room);
-    const bool vip = ExpansionMessage::IsVIP(room);
-    if (gdt) {
-        focus(Currency::GDT);
-    }
-    if (vip) {
-        focus(Currency::VIP);
-    }
-    if (!gdt && !vip && !inEventRoom) {
+    if (!inEventRoom) {
         if (const Currency showable = GetShowableCurrency(); showable != _activeCurrency) {
             _activeCurrency = showable;
             path = CellTemplate(showable);
@@ -151,30 +110,12 @@ void OtherCurrenciesView::UpdateDropdown() {
 }
 
 void HUDCurrencyCellView::UpdateValues() {
-    switch (_type) {
-    case CurrencyType::LTE:
-        if (const Ptr<LTE> event = LTEManager::Instance().GetLTEOnHUD()) {
-            Show(event->CurrencyImagePath(), event->Tickets() - RewardsQueue::Instance().TotalQueuedTickets(),
-                 std::max<int64_t>(event->endTime - TimeUtils::ServerTimeNow(), 0));
-        }
-        break;
-    case CurrencyType::PVP:
-        if (const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch(); !IsExpired(match)) {
-            Show(CurrencyImagePath(match), match->currency - RewardsQueue::Instance().TotalQueuedPVPCurrency(),
-                 TimeRemaining(match));
-        }
-        break;
-    case CurrencyType::VIP:
-        Show("", VIPManager::Instance().Tickets() - RewardsQueue::Instance().TotalQueuedVIPTickets(), std::nullopt);
-        break;
-    case CurrencyType::GDT: {
-        const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent();
-        if (const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(event); !IsExpired(room)) {
-            Show(CurrentRoundCurrencyImagePath(event),
-                 CurrentRoundCurrency(event) - RewardsQueue::Instance().TotalQueuedGDTCurrency(), TimeRemaining(room));
-        }
-        break;
+    const EventCurrencies::Entry* currency = EventCurrencies::Of(_type);
+    if (!currency || !currency->shown) {
+        return;
     }
+    if (const std::optional<EventCurrencies::Shown> shown = currency->shown()) {
+        Show(shown->icon, shown->amount, shown->secondsLeft);
     }
 }
 
@@ -195,8 +136,8 @@ void HUDCurrencyCellView::Show(const std::string& icon, int amount, std::optiona
 
 // TODO(hud): the head-to-head, VIP and tournament currencies lead to the HUD's buttons of their events.
 void HUDCurrencyCellView::OnTap() {
-    if (_type == CurrencyType::LTE) {
-        EpisodeView::Present(0, EpisodeViewState::Challenges);
+    if (const EventCurrencies::Entry* currency = EventCurrencies::Of(_type); currency && currency->tapped) {
+        currency->tapped();
     }
 }
 

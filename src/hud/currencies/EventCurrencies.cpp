@@ -1,0 +1,25 @@
+#include "hud/currencies/EventCurrencies.h"
+
+#include "core/collections/Contributions.h"
+
+namespace velmora {
+
+const EventCurrencies::Entry* EventCurrencies::Of(OtherCurrenciesView::Currency currency) {
+    for (const auto& item : Contributions<EventCurrencies>::All()) {
+        if (item.entry.currency == currency) {
+            return &item.entry;
+        }
+    }
+    return nullptr;
+}
+
+const EventCurrencies::Entry* EventCurrencies::Of(HUDCurrencyType cellType) {
+    for (const auto& item : Contributions<EventCurrencies>::All()) {
+        if (item.entry.currency != OtherCurrenciesView::Currency::None && item.entry.cellType == cellType) {
+            return &item.entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace velmora
