@@ -101,6 +101,19 @@ Notification NoReminder(const LocalNotificationMessage&, bool) {
     return {};
 }
 
+/// A won level of an event counts in its record, and so does a win that brought no ticket.
+void CountWin(const LevelResult& level) {
+    const Ptr<LTE> lte = GetLTE(*level.puzzle);
+    const Ptr<UserLTEMessage> record = lte ? lte->UserLTE() : nullptr;
+    if (!record) {
+        return;
+    }
+    ++record->level;
+    if (level.board.collectionItems <= 0) {
+        ++record->zeroTicketPuzzles;
+    }
+}
+
 /// A saved level of an event that has ended since loses the event and its tickets.
 void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
     if (const Ptr<LTE> event = GetLTE(saved); event && !event->IsExpired()) {
@@ -545,19 +558,20 @@ Ptr<LTE> LTEManager::TicketLTE() const {
 }
 
 std::string LTEManager::TicketImagePath() const {
-    // TODO(lte): the currency picture of the ticket event.
-    return {};
+    const Ptr<LTE> lte = TicketLTE();
+    return lte ? lte->CurrencyImagePath() : "";
 }
 
 // TODO(lte): remind of a limited-time room or furniture event that starts within a day, and show the expired room, as
 // the events' popups (EventPopups).
-// TODO(lte): at a win, the event's user record counts the level, and the levels won without a ticket.
 
 // TODO(lte): the "lte" rows of running events and those that ended within a day, then the "lte_unlock" row, in the
 // analytics rows (AnalyticsRows); the rooms of active events count there even when they are not loaded.
 
 // TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext, after each rebuild of
 // the content; and LTEUnlockManager::Reset with the caches (ContextSteps).
+
+CONTRIBUTE(LevelHooks, 1900, "lte", {.won = &CountWin});
 
 CONTRIBUTE(PuzzleAtHome, 100, "lte", {.puzzle = &PuzzleAtHomeWithItsRoom});
 

@@ -1,10 +1,14 @@
 #include "lte/LTEManager.h"
 
 #include "app/startup/AppHooks.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Time.h"
 #include "lte/LTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/lte/LTEMessages.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "puzzle/control/LevelHooks.h"
 #include "support/PlayerFixture.h"
 
 namespace velmora::test {
@@ -199,6 +203,22 @@ TEST_F(LTEManagerTest, TheUpcomingRoomWaitsForTheEnterTutorialAndItsWindow) {
     saved->tutorials[int(Tutorials::LTEEnterEpisode)] = true;
     At(kMarch1 - kDay);
     EXPECT_FALSE(Manager().UpcomingLTERoom()) << "four days ahead";
+}
+
+TEST_F(LTEManagerTest, AWonLevelOfTheEventCountsAndSoDoesAWinWithoutATicket) {
+    AddEvent(7, 1001, "LD:2027-03-01", 7);
+    ASSERT_TRUE(Manager().StartNextLTERoom());
+    auto puzzle = New<PuzzleMessage>();
+    puzzle->lteID = 7;
+    AppBoardLevelState board;
+    const auto* hooks = Contributions<LevelHooks>::Find("lte");
+    ASSERT_TRUE(hooks);
+    board.collectionItems = 3;
+    hooks->won({puzzle, board});
+    board.collectionItems = 0;
+    hooks->won({puzzle, board});
+    EXPECT_EQ(saved->ltes.at(7)->level, 2);
+    EXPECT_EQ(saved->ltes.at(7)->zeroTicketPuzzles, 1);
 }
 
 /// Prices of one event, by its shape and mode.
