@@ -2,7 +2,11 @@
 
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
+#include "app/control/AppSteps.h"
+#include "app/state/SaveNow.h"
+#include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
+#include "config/game/Gates.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
@@ -10,15 +14,20 @@
 #include "engine/animation/Animator.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankGates.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
+#include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
 #include "store/StoreProduct.h"
+#include "store/offers/GemSaleManager.h"
 #include "ui/text/fonts/FontController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -60,7 +69,8 @@ constexpr int kGemsPerWin = 25;
 void LevelWon(const LevelResult& result) {
     if (const Ptr<PiggyBankEventMessage> bank =
             PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
-        PiggyBankManager::AddGems(*bank, PiggyBankManager::GemsForWin(bank->rewardsMultiplier, result.board.movesLeft));
+        PiggyBankManager::AddGems(
+            *bank, PiggyBankManager::GemsForWin(PiggyBankManager::RewardsMultiplier(*bank), result.board.movesLeft));
     }
 }
 
@@ -116,20 +126,193 @@ std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankManager::PiggyBankEvents() {
     return *scheduled;
 }
 
-Ptr<PiggyBankEventMessage> PiggyBankManager::GetActivePiggyBankEvent(PiggyBankType) {
+namespace {
+
+/// The saved records, one per bank id.
+OrderedMap<int, Ptr<UserPiggyBankMessage>>& UserPiggyBanks() {
+    return App::State()->user->piggyBanks;
+}
+
+} // namespace
+
+Ptr<PiggyBankEventMessage> PiggyBankManager::GetActivePiggyBankEvent(PiggyBankType type) {
+    if (!PiggyBankGates::IsPiggyBank() || PiggyBankEvents().empty()) {
+        return nullptr;
+    }
+    for (const Ptr<PiggyBankEventMessage>& bank : PiggyBankEvents()) {
+        if (bank->type == type && IsActive(*bank)) {
+            return bank;
+        }
+    }
+    Ptr<PiggyBankEventMessage> next = NextPiggyBank();
+    if (next) {
+        Reset(*next);
+    }
+    return next;
+}
+
+Ptr<PiggyBankEventMessage> PiggyBankManager::NextPiggyBank() const {
+    if (!PiggyBankGates::IsPiggyBank() || !Gates::HasReached(kMinLevel)) {
+        return nullptr;
+    }
+    const AppUser& user = App::User();
+    if (user.TotalRevenue() > 399 && TimeUtils::ServerTimeNow() - user.LastPurchaseTime() < kHoldBackSeconds) {
+        return nullptr;
+    }
+    return GetPiggyBankByProductID(AppConfig::PersistentPiggyBankProductId());
+}
+
+Ptr<PiggyBankEventMessage> PiggyBankManager::GetPiggyBankEvent(int eventId) {
+    for (const Ptr<PiggyBankEventMessage>& bank : PiggyBankEvents()) {
+        if (bank->id == eventId) {
+            return bank;
+        }
+    }
     return nullptr;
 }
 
-Ptr<UserPiggyBankMessage> PiggyBankManager::UserPiggyBank(const PiggyBankEventMessage&) {
+Ptr<PiggyBankEventMessage> PiggyBankManager::GetPiggyBankByProductID(const std::string& productId) {
+    for (const Ptr<PiggyBankEventMessage>& bank : PiggyBankEvents()) {
+        if (bank->productId == productId) {
+            return bank;
+        }
+    }
     return nullptr;
 }
 
-void PiggyBankManager::AddGems(const PiggyBankEventMessage&, int) {}
+Ptr<UserPiggyBankMessage> PiggyBankManager::UserPiggyBank(const PiggyBankEventMessage& bank) {
+    const auto& banks = UserPiggyBanks();
+    const auto found = banks.find(bank.id);
+    if (found == banks.end() || !found->second || found->second->purchased) {
+        return nullptr;
+    }
+    return found->second;
+}
 
-void PiggyBankManager::Redeem(const PiggyBankEventMessage&) {}
+void PiggyBankManager::Reset(const PiggyBankEventMessage& bank) {
+    auto& banks = UserPiggyBanks();
+    int counter = 1;
+    if (const auto old = banks.find(bank.id); old != banks.end() && old->second) {
+        counter = old->second->piggyBankCounter + 1;
+        CompletedPiggyBanks.push_back(old->second);
+    }
+    auto record = New<UserPiggyBankMessage>();
+    record->piggyBankEventId = bank.id;
+    record->type = bank.type;
+    record->startTime = static_cast<int>(TimeUtils::LastKnownServerTimeNow());
+    record->piggyBankCounter = counter;
+    record->startLevel = App::User().Level();
+    record->active = true;
+    banks[bank.id] = std::move(record);
+}
 
-PiggyBankTransitionState PiggyBankManager::TransitionState(const PiggyBankEventMessage&, const UserPiggyBankMessage&) {
-    return PiggyBankTransitionState::None;
+bool PiggyBankManager::IsActive(const PiggyBankEventMessage& bank) {
+    const Ptr<UserPiggyBankMessage> userBank = UserPiggyBank(bank);
+    return userBank && IsActive(*userBank);
+}
+
+bool PiggyBankManager::IsActive(const UserPiggyBankMessage& userBank) {
+    const bool longFull =
+        userBank.fillUpTime > 0 && TimeUtils::ServerTimeNow() - userBank.fillUpTime > kHoldBackSeconds;
+    if (longFull) {
+        if (const Ptr<PiggyBankEventMessage> bank = GetPiggyBankEvent(userBank.piggyBankEventId)) {
+            const std::string productId = ProductId(*bank);
+            if (productId == AppConfig::PersistentLargePiggyBankProductId() ||
+                productId == AppConfig::PersistentHugePiggyBankProductId()) {
+                return false;
+            }
+        }
+    }
+    return !userBank.purchased && (userBank.gems > 0 || userBank.active);
+}
+
+bool PiggyBankManager::IsFull(const UserPiggyBankMessage& userBank) {
+    const Ptr<PiggyBankEventMessage> bank = GetPiggyBankEvent(userBank.piggyBankEventId);
+    return bank && userBank.gems >= MaxGems(*bank);
+}
+
+int PiggyBankManager::MinGems(const PiggyBankEventMessage& bank) {
+    return Experiment809_NewGemEconomy::GetModifiedGems(bank.minGems);
+}
+
+int PiggyBankManager::MaxGems(const PiggyBankEventMessage& bank) {
+    return Experiment809_NewGemEconomy::GetModifiedGems(bank.maxGems);
+}
+
+float PiggyBankManager::RewardsMultiplier(const PiggyBankEventMessage& bank) {
+    return Experiment809_NewGemEconomy::Enabled() ? 10 * bank.rewardsMultiplier : bank.rewardsMultiplier;
+}
+
+std::string PiggyBankManager::ProductId(const PiggyBankEventMessage& bank) {
+    const GemSaleManager& sale = GemSaleManager::Instance();
+    if (!sale.SaleActive()) {
+        return bank.productId;
+    }
+    for (const Ptr<StoreProduct>& product : sale.SaleProducts()) {
+        if (product && product->IsPiggyBank() && product->BaseProductId == bank.productId) {
+            return product->ProductId;
+        }
+    }
+    return bank.productId;
+}
+
+void PiggyBankManager::AddGems(const PiggyBankEventMessage& bank, int gems) {
+    const Ptr<UserPiggyBankMessage> userBank = UserPiggyBank(bank);
+    if (gems <= 0 || !userBank || !IsActive(*userBank)) {
+        return;
+    }
+    const int maxGems = MaxGems(bank);
+    if (userBank->allGems > 0) {
+        userBank->allGems += gems;
+    } else if (userBank->gems < maxGems) {
+        userBank->allGems = gems + userBank->gems;
+    }
+    if (userBank->allGems >= maxGems && userBank->fillUpTime == 0) {
+        userBank->fillUpTime = static_cast<int>(TimeUtils::LastKnownServerTimeNow());
+    }
+    // A bank holding more than its capacity (the gem economy changed under it) takes nothing, and gives nothing back.
+    const int added = std::max(0, std::min(gems, maxGems - userBank->gems));
+    userBank->recentGemsWon = added;
+    userBank->gems += added;
+    if (added > 0) {
+        ++userBank->levelsWon;
+    }
+    Log::Info("Adding {0} gems to piggy bank {1}.  New total {2}", gems, userBank->type, userBank->gems);
+}
+
+void PiggyBankManager::Redeem(const PiggyBankEventMessage& bank) {
+    const Ptr<UserPiggyBankMessage> userBank = UserPiggyBank(bank);
+    if (!userBank || !IsActive(*userBank)) {
+        return;
+    }
+    userBank->purchased = true;
+    userBank->active = false;
+    SaveNow();
+}
+
+PiggyBankTransitionState PiggyBankManager::TransitionState(const PiggyBankEventMessage& bank,
+                                                           const UserPiggyBankMessage& userBank) {
+    using enum PiggyBankTransitionState;
+    const int gems = userBank.gems;
+    const int recent = userBank.recentGemsWon;
+    const int minGems = MinGems(bank);
+    const int maxGems = MaxGems(bank);
+    if (gems == 0) {
+        return None;
+    }
+    if (gems == recent) {
+        return FirstAdd;
+    }
+    if (gems < minGems) {
+        return UnderMin;
+    }
+    if (gems < maxGems) {
+        return gems - recent < minGems ? ReachMin : AboveMin;
+    }
+    if (gems == maxGems) {
+        return recent >= 1 ? ReachMax : AtMax;
+    }
+    return None;
 }
 
 int PiggyBankManager::GemsForWin(float rewardsMultiplier, int movesRemaining) {
@@ -141,7 +324,8 @@ CONTRIBUTE(LevelHooks, 900, "piggy bank", {.won = &LevelWon});
 CONTRIBUTE(EventScheduleResets, 600, "piggy bank",
            {.reset = [] { PiggyBankManager::PiggyBankEvents().clear(); }, .read = &ScheduleRead});
 
-// TODO(piggy-bank): empty the CompletedPiggyBanks when the player is replaced (AppSteps).
+CONTRIBUTE(AppSteps, 650, "piggy bank",
+           {.userReplaced = [] { PiggyBankManager::Instance().CompletedPiggyBanks.clear(); }});
 
 // TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
 

@@ -9,8 +9,10 @@ namespace velmora {
 /// How the last win moved a bank, for the win view's animation.
 enum class PiggyBankTransitionState { None, FirstAdd, UnderMin, ReachMin, AboveMin, ReachMax, AtMax };
 
-/// Runs the piggy banks, which fill with gems as levels are won.
-// TODO(piggy-bank): the banks; there is none yet.
+/// Runs the piggy banks, which fill with gems as levels are won: finds the running bank, starts the next one after a
+/// purchase, and fills it on each win up to its capacity.
+// TODO(piggy-bank): the bank dialog, its full-bank reminder (ShowPiggyBankDialogIfNeeded) and the thanks after a
+// purchase are not built yet.
 // TODO(piggy-bank): the HUD's piggy bank button under its holder, refreshed (HUDView::UpdatePiggyBankButton) and its
 // animation paused and resumed with the HUD's (HUDView::PauseHUDFeatureAnimations, ResumeHUDFeatureAnimations), all
 // empty until then.
@@ -20,14 +22,37 @@ public:
     /// The banks that come with every schedule, as the scheduler last read it.
     static std::vector<Ptr<PiggyBankEventMessage>>& PiggyBankEvents();
 
+    static constexpr int kMinLevel = 26;
+    /// How long a big spender waits after a purchase, and a large bank lives after filling up.
+    static constexpr int kHoldBackSeconds = 604800;
+
+    /// The running bank of the type; starts the next one when none runs and the player may have one.
     Ptr<PiggyBankEventMessage> GetActivePiggyBankEvent(PiggyBankType type);
+    /// The bank to start next, or nothing while the player may not have one.
+    Ptr<PiggyBankEventMessage> NextPiggyBank() const;
+    static Ptr<PiggyBankEventMessage> GetPiggyBankEvent(int eventId);
+    static Ptr<PiggyBankEventMessage> GetPiggyBankByProductID(const std::string& productId);
+    /// The bank's running record; nothing when it was bought or never started.
     static Ptr<UserPiggyBankMessage> UserPiggyBank(const PiggyBankEventMessage& bank);
+    /// Starts a new, empty record for the bank; the one it replaces is kept for this run's tracking rows.
+    void Reset(const PiggyBankEventMessage& bank);
+    static bool IsActive(const PiggyBankEventMessage& bank);
+    static bool IsActive(const UserPiggyBankMessage& userBank);
+    static bool IsFull(const UserPiggyBankMessage& userBank);
+    static int MinGems(const PiggyBankEventMessage& bank);
+    static int MaxGems(const PiggyBankEventMessage& bank);
+    static float RewardsMultiplier(const PiggyBankEventMessage& bank);
+    /// The product the bank is bought as: the discounted variant while a gem sale offers one.
+    static std::string ProductId(const PiggyBankEventMessage& bank);
     static void AddGems(const PiggyBankEventMessage& bank, int gems);
     /// What a win adds to a bank: the moves left and a win's worth, times the bank's multiplier, rounded.
     static int GemsForWin(float rewardsMultiplier, int movesRemaining);
     static void Redeem(const PiggyBankEventMessage& bank);
     static PiggyBankTransitionState TransitionState(const PiggyBankEventMessage& bank,
                                                     const UserPiggyBankMessage& userBank);
+
+    /// The records that a restart replaced during this run; not saved.
+    std::vector<Ptr<UserPiggyBankMessage>> CompletedPiggyBanks;
 };
 
 } // namespace velmora
