@@ -24,7 +24,7 @@ if(TARGET packed-content)
 endif()
 gtest_discover_tests(velmora-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 
-# The window test runs the real program on a scene of its own.
-add_dependencies(velmora-tests velmora)
+# The window test runs the real program on a scene of its own; the two-player test, the driver against the backend.
+add_dependencies(velmora-tests velmora velmora-driver velmora-backend)
 configure_file(tests/engine/window/Scene.xml window-test/content/scenes/LoginScene.xml COPYONLY)
 configure_file(tests/engine/window/Pictures.xml window-test/content/art/pictures.xml COPYONLY)

@@ -43,6 +43,8 @@ DRIVER_COMMAND("screenshot FILE.png", [](Driver& driver, const Words& words) { d
 DRIVER_COMMAND("tree", [](Driver& driver, const Words&) { driver.Out() << Driver::Tree(); });
 DRIVER_COMMAND("show TEMPLATE...", [](Driver& driver, const Words& words) { driver.Show(Join(words, " ")); });
 DRIVER_COMMAND("kill", [](Driver& driver, const Words&) { driver.Kill(); });
+// A script that feeds the driver line by line knows by this where a command's output ends.
+DRIVER_COMMAND("echo TEXT...", [](Driver& driver, const Words& words) { driver.Out() << Join(words, " ") << '\n'; });
 DRIVER_COMMAND("quit", [](Driver& driver, const Words&) { driver.Quit(); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
@@ -11,23 +12,34 @@
 #include "teams/chat/ChatListener.h"
 #include "teams/views/ChatTabView.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
 /// How many of the chat's last rows `team` prints.
 constexpr size_t kChatRows = 10;
+/// The presence call answers by itself, without a callback: this is ample for the loopback backend.
+constexpr double kPresenceWait = 0.5;
+
+/// Team calls need the login's session, and the socket for the answers that it pushes.
+void WaitForBackend(Driver& driver) {
+    driver.WaitUntil([] { return TeamAPI::IsEnabled() && WebSocketManager::Instance().IsConnected(); }, "the socket");
+}
 
 /// Fetches the player's team afresh, and its chat, and waits for both.
 void LoadTeam(Driver& driver) {
-    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    WaitForBackend(driver);
     const auto loaded = New<bool>(false);
     TeamListener::Instance().Reload([loaded](bool, Ptr<TeamProfileJson>) { *loaded = true; });
     driver.WaitUntil([loaded] { return *loaded; }, "the team");
     if (TeamListener::Instance().Team()) {
         const auto chat = New<bool>(false);
-        ChatListener::Instance().Load([chat](bool, std::vector<Ptr<ChatMessage>>) { *chat = true; });
+        ChatListener::Instance().Reload([chat](bool, std::vector<Ptr<ChatMessage>>) { *chat = true; });
         driver.WaitUntil([chat] { return *chat; }, "the chat");
+        PresenceListener::Instance().Reload();
+        driver.Advance(kPresenceWait);
     }
 }
 
@@ -39,7 +51,7 @@ std::string ChatRow(ChatMessage& message) {
 }
 
 /// Prints the player's team: its name and place, each member with role and level, and the chat's last rows.
-void TeamCommand(Driver& driver, const Driver::Words&) {
+void PrintTeam(Driver& driver) {
     LoadTeam(driver);
     const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
     if (!team) {
@@ -71,6 +83,76 @@ void TeamCommand(Driver& driver, const Driver::Words&) {
     }
 }
 
+/// Waits for the backend's answer to a team call, and prints it.
+void AwaitAnswer(Driver& driver, const std::function<void(TeamAPI::Handler)>& call, std::string_view what) {
+    const auto answer = New<std::optional<bool>>();
+    call([answer](bool success) { *answer = success; });
+    driver.WaitUntil([answer] { return answer->has_value(); }, what);
+    driver.Out() << (**answer ? "done\n" : "refused\n");
+}
+
+/// Makes a team that new members must ask to join, and prints its token.
+void CreateTeam(Driver& driver, const std::string& name) {
+    AwaitAnswer(
+        driver,
+        [&](TeamAPI::Handler handler) {
+            TeamAPI::Instance().CreateTeam(name, "", "star", 0, true, "R_INT", 0, std::move(handler));
+        },
+        "the new team");
+    LoadTeam(driver);
+    if (const Ptr<TeamProfileJson> team = TeamListener::Instance().Team()) {
+        driver.Out() << "token " << team->token << "\n";
+    }
+}
+
+/// Approves the oldest request to join the player's team, and waits until the asker is a member.
+void ApproveRequest(Driver& driver) {
+    LoadTeam(driver);
+    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+    if (!team || team->membershipRequests.empty()) {
+        throw std::runtime_error("team approve: nobody asks to join");
+    }
+    const int asker = team->membershipRequests.front()->userID;
+    TeamAPI::Instance().ApproveJoinRequest(team->id, asker);
+    driver.WaitUntil(
+        [asker] {
+            const Ptr<TeamProfileJson> now = TeamListener::Instance().Team();
+            return now &&
+                   std::ranges::any_of(now->members, [asker](const auto& member) { return member->id == asker; });
+        },
+        "the approved member");
+    driver.Out() << "approved\n";
+}
+
+/// `team` prints the team; `team create NAME`, `team ask TOKEN`, `team approve` and `team leave` change it.
+void TeamCommand(Driver& driver, const Driver::Words& words) {
+    const std::string action = words.empty() ? "" : words[0];
+    WaitForBackend(driver);
+    if (action.empty()) {
+        PrintTeam(driver);
+    } else if (action == "create" && words.size() == 2) {
+        CreateTeam(driver, words[1]);
+    } else if (action == "ask" && words.size() == 2) {
+        AwaitAnswer(
+            driver,
+            [&](TeamAPI::Handler handler) { TeamAPI::Instance().RequestToJoinTeam(words[1], std::move(handler)); },
+            "the request's answer");
+    } else if (action == "approve") {
+        ApproveRequest(driver);
+    } else if (action == "leave") {
+        LoadTeam(driver);
+        const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+        if (!team) {
+            throw std::runtime_error("team leave: the player has no team");
+        }
+        AwaitAnswer(
+            driver, [&](TeamAPI::Handler handler) { TeamAPI::Instance().LeaveTeam(team->id, std::move(handler)); },
+            "the leave's answer");
+    } else {
+        throw std::runtime_error("team: expected create NAME, ask TOKEN, approve or leave");
+    }
+}
+
 /// Sends a text to the team's chat and waits for the backend's answer.
 void ChatCommand(Driver& driver, const Driver::Words& words) {
     LoadTeam(driver);
@@ -85,7 +167,7 @@ void ChatCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << (**answer ? "sent\n" : "refused\n");
 }
 
-DRIVER_COMMAND("team", TeamCommand);
+DRIVER_COMMAND("team [create|ask|approve|leave] [NAME|TOKEN]", TeamCommand);
 DRIVER_COMMAND("chat TEXT...", ChatCommand);
 
 } // namespace
