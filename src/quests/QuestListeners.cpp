@@ -1,5 +1,8 @@
 #include "config/player/PlayerEvents.h"
+#include "core/collections/Contributions.h"
 #include "home/HomeEvents.h"
+#include "puzzle/control/LevelHooks.h"
+#include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
 
 namespace velmora {
@@ -37,7 +40,17 @@ void CountPurchase(const PurchaseCredited& purchase) {
     }
 }
 
+void LevelStarted(const LevelResult&) {
+    UpdateQuestProgress::LevelStarted();
+}
+
+void LevelExitedEarly(const LevelResult&) {
+    RollBackLevelProgress();
+}
+
 } // namespace
+
+CONTRIBUTE(LevelHooks, 1900, "quests", {.started = &LevelStarted, .exitedEarly = &LevelExitedEarly});
 
 LISTEN(CellCompleted, 100, "quests", &CountCell);
 LISTEN(RoomCompleted, 200, "quests", &CountRoom);

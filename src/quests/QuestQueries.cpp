@@ -1,5 +1,7 @@
 #include "quests/QuestQueries.h"
 
+#include "quests/PlayerQuests.h"
+
 namespace velmora {
 
 bool Eligible(const UserQuestProgressMessage&) {
@@ -24,10 +26,14 @@ Ptr<UserQuestProgressMessage> ActiveParent(const UserQuestProgressMessage&) {
 
 void TrackCompletionEvent(const UserQuestProgressMessage&) {}
 
-// TODO(quests): when a level is left before its first move, set each active standard quest's progress back to where the
-// level began.
+void RollBackLevelProgress() {
+    for (const Ptr<UserQuestProgressMessage>& quest : PlayerQuests::ActiveStandardQuests()) {
+        quest->Progress = quest->LevelStartProgress;
+    }
+}
 
-// TODO(quests): hear of a level's start, finish and win, and of the new level (LevelHooks).
+// TODO(quests): hear of a level's finish and win with its outcome, hardness, attempts and moves left
+// (UpdateQuestProgress::LevelFinished and LevelWon), and of the new level.
 // TODO(quests): QuestManager::Initialize after each login (AppSteps), and before it when there is a session already.
 
 } // namespace velmora

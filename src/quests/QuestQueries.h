@@ -21,5 +21,7 @@ bool Expired(const UserQuestProgressMessage& quest);
 /// The active quest before it in its chain.
 Ptr<UserQuestProgressMessage> ActiveParent(const UserQuestProgressMessage& quest);
 void TrackCompletionEvent(const UserQuestProgressMessage& quest);
+/// A level left before its first move counts for nothing: the active quests go back to where it began.
+void RollBackLevelProgress();
 
 } // namespace velmora

@@ -1,30 +1,44 @@
 #pragma once
 
+#include "engine/core/Ptr.h"
 #include "messages/puzzle/BoardEnums.h"
+#include "messages/puzzle/LevelEnums.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 
-/// How the rest of the game tells the active quests what the player has done.
+class UserQuestProgressMessage;
+
+/// How the rest of the game tells the active quests what the player has done. Each entry hands the event to every
+/// active quest's wrapper, which decides whether it counts.
+// TODO(quests): the season pass, team, decorating match, tournament, sweepstakes and VIP ticket entries, with the
+// mastery wrappers that hear them, and the mastery refresh.
 namespace UpdateQuestProgress {
 
-// TODO(quests): pass it on to the active quests.
-inline void ColoredTilesCollected(TileColor, int /*count*/) {}
-inline void SpecialTileCreated(SpecialTileType) {}
-inline void SpecialSlotCreated(SpecialSlotType) {}
-inline void BoostUsed(bool /*preGame*/) {}
-inline void LevelUpdated() {}
-inline void CellCompleted() {}
-inline void PiggyBankPurchased() {}
-inline void DailyGemPackPurchased() {}
-inline void StreakChestPurchased() {}
-inline void RainbowCharged() {}
-inline void MovesPurchased() {}
-inline void BuyGems() {}
-inline void CoinBonusLevelWinFirstAttempt() {}
-inline void ExpansionCompleted(int64_t /*expansionId*/) {}
-inline void UpdateExpansionTotals() {}
+void ColoredTilesCollected(TileColor color, int count);
+void SpecialTileCreated(SpecialTileType tileType);
+void SpecialSlotCreated(SpecialSlotType slotType);
+void RainbowCharged();
+void BoostUsed(bool preGame);
+void LevelWon(bool hard, int attemptNumber, int movesRemaining);
+void LevelStarted();
+void LevelFinished(LevelOutcome levelOutcome);
+void LevelUpdated();
+void CellCompleted();
+void BuyGems();
+void QuestCompleted();
+void StreakChestPurchased();
+void CoinBonusLevelWinFirstAttempt();
+void DailyGemPackPurchased();
+void PiggyBankPurchased();
+void MovesPurchased();
+void ExpansionCompleted(int64_t expansionId);
+void UpdateExpansionTotals();
+
+/// A new list of the active quests, in their order, for the entries whose handlers may change the active list.
+std::vector<Ptr<UserQuestProgressMessage>> GetUpdateableQuests();
 
 } // namespace UpdateQuestProgress
 

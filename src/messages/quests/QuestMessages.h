@@ -2,7 +2,23 @@
 
 #include "messages/base/ProtobufMessage.h"
 
+#include <memory>
+
 namespace velmora {
+
+class QuestWrapper;
+
+/// A record's wrapper, built on first use. A copy of the record builds its own, since a wrapper holds its record.
+struct CachedQuestWrapper {
+    std::shared_ptr<QuestWrapper> wrapper;
+
+    CachedQuestWrapper() = default;
+    CachedQuestWrapper(const CachedQuestWrapper&) {}
+    CachedQuestWrapper& operator=(const CachedQuestWrapper&) {
+        wrapper.reset();
+        return *this;
+    }
+};
 
 /// A quest as the content defines it.
 class QuestMessage : public ProtobufMessage {
@@ -32,6 +48,9 @@ class UserQuestProgressMessage : public ExtensibleProtobufMessage {
     bool LevelProgressMade() const;
     /// The template of the mastery's badge.
     std::string TemplatePath() const;
+    /// A level that is left early sets the progress back to `LevelStartProgress`, which is not saved: a loaded record
+    /// starts from the progress it was saved with.
+    void AfterProtobufDeserialize() override { LevelStartProgress = Progress; }
 
     std::string Id;
     std::string Type;
@@ -63,6 +82,7 @@ class UserQuestProgressMessage : public ExtensibleProtobufMessage {
 
     /// Not saved: `Progress` when the current level started.
     int LevelStartProgress = 0;
+    CachedQuestWrapper _wrapper;
 };
 
 /// One day's play, counted for tuning the daily quests.

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "messages/puzzle/BoardEnums.h"
+#include "messages/puzzle/LevelEnums.h"
+#include "messages/quests/QuestMessages.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// What a quest's type means: how its record shows, and which of the player's deeds move it on. Every quest type
+/// derives from it; the record builds and keeps its own (`WrapperOf`).
+// TODO(quests): each type's icon, title and description (with their arguments) once its art and its QUEST: strings
+// are in the content; the descriptions with their arguments, through the localisation tables; the daily tuning, the
+// level create-special types, the social achievement and the mastery types; the season pass and team contest
+// events with their arguments.
+class QuestWrapper {
+public:
+    explicit QuestWrapper(UserQuestProgressMessage& message) : Message(message) {}
+    virtual ~QuestWrapper() = default;
+    QuestWrapper(const QuestWrapper&) = delete;
+    QuestWrapper& operator=(const QuestWrapper&) = delete;
+
+    virtual bool Visible() const { return true; }
+    virtual bool Eligible() const { return true; }
+
+    virtual void HandleColoredTilesCollected(TileColor, int /*count*/) {}
+    virtual void HandleSpecialSlotCreated(SpecialSlotType) {}
+    virtual void HandleSpecialTileCreated(SpecialTileType) {}
+    virtual void HandleRainbowCharged() {}
+    virtual void HandleLevelWon(bool /*hard*/, int /*attemptNumber*/, int /*movesRemaining*/) {}
+    virtual void HandleLevelStarted() {}
+    virtual void HandleLevelFinished(LevelOutcome) {}
+    virtual void HandleLevelUpdated() {}
+    virtual void HandleBoostUsed(bool /*preGame*/) {}
+    virtual void HandleCellCompleted() {}
+    virtual void HandleBuyGems() {}
+    virtual void HandleRefreshNormalExpansionTotal(int /*total*/) {}
+    virtual void HandleRefreshLTEExpansionTotal(int /*total*/) {}
+    virtual void HandleRefreshDIYExpansionTotal(int /*total*/) {}
+    virtual void HandleStreakChestPurchased() {}
+    virtual void HandleQuestCompleted() {}
+    virtual void HandleCoinBonusLevelWinFirstAttempt() {}
+    virtual void HandleDailyGemPackPurchased() {}
+    virtual void HandlePiggyBankPurchased() {}
+    virtual void HandleLTECompleted() {}
+    virtual void HandleDIYCompleted() {}
+    virtual void HandleMovesPurchased() {}
+
+    // The board's events ask for a toast when they complete the quest.
+    void UpdateProgress_ColoredTilesCollected(TileColor color, int count);
+    void UpdateProgress_SpecialSlotCreated(SpecialSlotType slotType);
+    void UpdateProgress_SpecialTileCreated(SpecialTileType tileType);
+    void UpdateProgress_RainbowCharged();
+    void UpdateProgress_BoostUsed(bool preGame);
+    void UpdateProgress_LevelStarted();
+
+    /// Asks for a toast when the last change carried a visible quest from below its target to it.
+    void ShowToastIfCompleted(int previousProgress);
+
+    UserQuestProgressMessage& Message;
+
+protected:
+    /// Counts one step of a quest that shows each step as it happens.
+    void StepWithToast(bool onlyWhileVisible);
+    /// Counts towards a quest that must reach `SecondaryTarget` within one level.
+    void AddWithinLevel(int amount);
+};
+
+/// The ids of the quests whose completion toast is asked for, oldest first, until the toaster takes them.
+// TODO(quests): the toaster (QuestToastView::ShowAsyncCompleteToast) takes them.
+std::vector<std::string>& RequestedQuestToasts();
+
+/// The record's wrapper, built on first use and kept by the record.
+QuestWrapper& WrapperOf(UserQuestProgressMessage& quest);
+
+} // namespace velmora
