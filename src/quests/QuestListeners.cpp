@@ -50,7 +50,7 @@ void LevelExitedEarly(const LevelResult&) {
 
 } // namespace
 
-CONTRIBUTE(LevelHooks, 1900, "quests", {.started = &LevelStarted, .exitedEarly = &LevelExitedEarly});
+CONTRIBUTE(LevelHooks, 2000, "quests", {.started = &LevelStarted, .exitedEarly = &LevelExitedEarly});
 
 LISTEN(CellCompleted, 100, "quests", &CountCell);
 LISTEN(RoomCompleted, 200, "quests", &CountRoom);
