@@ -324,8 +324,14 @@ Ptr<LTEMessage> LTEManager::FindUpcoming(int64_t maxEnd) const {
     if (!best || CanStart(best)) {
         return best;
     }
-    // TODO(lte): a part-1 room that the player cannot enter is replaced by a backup room (SetPart1Replacement).
-    return nullptr;
+    // The player may not enter the event's room any more, usually because it was played already: another room
+    // stands in for it, kept in the save so that every rebuild of the content gets the same one.
+    const int64_t backup = GetRandomBackupExpansion(LTE::Create(best, nullptr));
+    if (backup == 0) {
+        return nullptr;
+    }
+    SetPart1Replacement(*best, backup);
+    return best;
 }
 
 int64_t LTEManager::FindMaxEndTime(const std::vector<Ptr<LTE>>& startedLTEs) {
@@ -428,7 +434,8 @@ void LTEManager::AddUserLTE(const Ptr<LTE>& episode, bool starting) {
         return;
     }
     AppUser& user = App::User();
-    const bool unlock = episode->IsUnlockEvent();
+    // An event that a weekend opens has no second part, also while the weekend's first unlocking runs.
+    const bool unlock = episode->IsUnlockEvent() || LTEUnlockManager::ListsUnlocked(episode->id);
     auto record = New<UserLTEMessage>();
     record->lteId = episode->id;
     record->expansions.push_back(episode->expansionId);
@@ -502,19 +509,6 @@ void LTEManager::SetLastCurrentLTEReminder(int time) {
     App::User().User()->lastCurrentLTEReminder = time;
 }
 
-// TODO(lte): the backup rooms, part-1 replacements and room resets; no room stands in for another yet.
-bool LTEManager::ResetExpansionIfNeeded(const Ptr<LTE>& /*lte*/, int64_t /*roomId*/) {
-    return false;
-}
-
-std::vector<Ptr<UserLTEReplacementMessage>> LTEManager::GetPart1Replacements() const {
-    return {};
-}
-
-int64_t LTEManager::GetRandomBackupExpansion(const Ptr<LTE>& /*lte*/) const {
-    return 0;
-}
-
 Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
     return puzzle.lteID >= 1 ? LTEManager::Instance().GetLTE(puzzle.lteID) : nullptr;
 }
@@ -567,9 +561,6 @@ std::string LTEManager::TicketImagePath() const {
 
 // TODO(lte): the "lte" rows of running events and those that ended within a day, then the "lte_unlock" row, in the
 // analytics rows (AnalyticsRows); the rooms of active events count there even when they are not loaded.
-
-// TODO(lte): RepeatedLTEManager::UpdateContextLTEs, then LTEManager::ApplyReplacementsToContext, after each rebuild of
-// the content; and LTEUnlockManager::Reset with the caches (ContextSteps).
 
 CONTRIBUTE(LevelHooks, 1900, "lte", {.won = &CountWin});
 

@@ -4,6 +4,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,7 @@ class UserLTEReplacementMessage;
 // TODO(lte): a furniture event without a drop currency flies stars from the rewards queue, and a furniture event's
 // pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket); with the events tab shown and a
 // leaderboard running, a second pickup shows the same tickets at the leaderboard's button.
-// TODO(lte): the home resets a room of the running event as it builds it and tells the unlock weekend it was entered
-// (HomeController's build); the drag dialog's cells pay in the event's currency, or nothing once the event is bought
+// TODO(lte): the drag dialog's cells pay in the event's currency, or nothing once the event is bought
 // (DecurseViewController).
 // TODO(lte): its CurrencyDrops contribution gives the board the currency's picture and, unless it is a drop currency,
 // its probability, from level 1 on (ApplicationController passes neither today).
@@ -120,11 +120,29 @@ public:
     int LastCurrentLTEReminder() const;
     void SetLastCurrentLTEReminder(int time);
 
-    /// Starts the event's room again when it is due to; answers whether it did.
+    /// Starts the event's room again when it is due to; answers whether it did. Asked whenever the player is about
+    /// to enter one of the event's rooms.
     bool ResetExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId);
+    bool ResetPart1ExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId);
+    bool ResetPart2ExpansionIfNeeded(const Ptr<LTE>& lte, int64_t roomId);
+    void ResetExpansion(const Ptr<LTE>& lte, int64_t roomId, int part);
+
+    /// The rooms that stand in for events' first parts, once the entries of ended events are dropped.
     std::vector<Ptr<UserLTEReplacementMessage>> GetPart1Replacements() const;
-    /// A room that may stand in for one of the event's; 0 when there is none.
+    Ptr<UserLTEReplacementMessage> GetPart1Replacement(int64_t lteId) const;
+    /// Gives the event another first room, in the definition and in the player's saved entries.
+    void SetPart1Replacement(LTEMessage& message, int64_t replacementExpansionId) const;
+    /// Writes the saved replacements into the content's definitions; run after each rebuild of the content.
+    void ApplyReplacementsToContext() const;
+
+    /// A room that may stand in for one of the event's: a room of an earlier event not played yet, else an old
+    /// unfinished room to be reset, else a fresh copy of an old room; 0 when there is none.
     int64_t GetRandomBackupExpansion(const Ptr<LTE>& lte) const;
+    /// Every room of a supported definition that starts before `beforeTime`, in content order, repeats kept.
+    std::vector<int64_t> GetAllPriorLTEExpansionIDs(int64_t beforeTime) const;
+    std::vector<int64_t> IncompleteLTEExpansionIDs() const;
+    /// For each base room of the player's events that passes the filter, the latest start of an event that used it.
+    OrderedMap<int64_t, int> GetLatestLTEStartTimes(const std::function<bool(int64_t)>& expansionFilter) const;
 
     Ptr<LTE> GetLTEOnHUD() const;
     Ptr<LTE> GetLTEOfPuzzleAtHome(bool checkHomeLTE) const;

@@ -7,6 +7,8 @@
 #include "home/rooms/RoomQueries.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
+#include "lte/LTEManager.h"
+#include "lte/LTEUnlockManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 
@@ -32,6 +34,13 @@ void Keep(int64_t expansionId) {
     App::User().SetLTEExpansionID(expansionId);
 }
 
+/// A room of a running event starts again when it is due to, and counts as entered for the unlock weekend.
+void Building(int64_t expansionId) {
+    LTEManager& manager = LTEManager::Instance();
+    manager.ResetExpansionIfNeeded(manager.LTEForExpansion(expansionId), expansionId);
+    LTEUnlockManager::ExpansionEntered(expansionId);
+}
+
 void Forget() {
     App::User().SetLTEExpansionID(0);
     App::User().SetLTE(nullptr);
@@ -43,9 +52,13 @@ std::string CellCurrencyIcon(const CellMessage& cell) {
     return event ? event->CurrencyImagePath() : "";
 }
 
-CONTRIBUTE(
-    FeatureRooms, 100, "lte",
-    {.startRoom = &StartRoom, .owns = &Owns, .keep = &Keep, .forget = &Forget, .cellCurrencyIcon = &CellCurrencyIcon});
+CONTRIBUTE(FeatureRooms, 100, "lte",
+           {.startRoom = &StartRoom,
+            .owns = &Owns,
+            .keep = &Keep,
+            .forget = &Forget,
+            .building = &Building,
+            .cellCurrencyIcon = &CellCurrencyIcon});
 
 } // namespace
 

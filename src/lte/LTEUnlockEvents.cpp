@@ -6,6 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "events/scheduler/EventSchedulerManager.h"
+#include "lte/LTEUnlockManager.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/lte/LTEMessages.h"
 
@@ -51,6 +52,9 @@ CONTRIBUTE(ScheduledEventKinds, 800, "diy unlock",
            {.prefix = "diy_unlock", .scheduled = [](const EventSchedulerMessage& entry) {
                 KeepScheduled(LTEUnlockEvents(), ProcessDIYUnlockEvent(entry));
             }});
-CONTRIBUTE(EventScheduleResets, 1000, "lte unlock", {.reset = [] { LTEUnlockEvents().clear(); }});
+CONTRIBUTE(EventScheduleResets, 1000, "lte unlock", {.reset = [] {
+               LTEUnlockEvents().clear();
+               LTEUnlockManager::Reset();
+           }});
 
 } // namespace velmora

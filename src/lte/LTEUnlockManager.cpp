@@ -1,21 +1,48 @@
 #include "lte/LTEUnlockManager.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "config/game/ConfigEnums.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/DictionaryExtensions.h"
+#include "engine/core/Global.h"
+#include "engine/core/Random.h"
 #include "events/EventManager.h"
+#include "home/rooms/RepeatedExpansionManager.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockEvents.h"
+#include "lte/RepeatedLTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace velmora::LTEUnlockManager {
 
 namespace {
+
+/// Copies are made of rooms that no event of the player's has used for a year.
+constexpr int64_t kCopyAfter = 31'536'000;
+constexpr size_t kMaxCheaperExpansions = 5;
+/// Portrait layouts whose screens have no place for the weekends.
+constexpr PortraitMode kFirstUnsupportedLayout = PortraitMode::V2;
+constexpr PortraitMode kLastUnsupportedLayout = PortraitMode::V2_6;
+
+struct Caches {
+    std::optional<std::vector<Ptr<LTEMessage>>> eligibleLTEs;
+    std::optional<std::set<int64_t>> unlockedBaseExpansions;
+    bool hasUnlockedLTEs = false;
+};
+
+Global<Caches> caches;
 
 bool IsLTEWeekend(const LTEUnlockEventMessage& event) {
     return event.eventType == EnumName(LTEUnlockEventType::LTE);
@@ -34,6 +61,10 @@ bool IsEligibleForBaseFeature(const LTEUnlockEventMessage& event) {
 }
 
 bool IsEligibleForUnlock(const LTEUnlockEventMessage& event) {
+    const PortraitMode layout = App::Config().GetPortraitMode();
+    if (layout >= kFirstUnsupportedLayout && layout <= kLastUnsupportedLayout) {
+        return false;
+    }
     return App::User().IsTutorialCompleted(IsLTEWeekend(event) ? Tutorials::LTEEnterEpisode
                                                                : Tutorials::DIYEnterEpisode);
 }
@@ -125,7 +156,7 @@ bool IsActive() {
 }
 
 void Reset() {
-    // TODO(lte): the eligible events and the unlocked rooms, cached until here once the weekend unlocks rooms.
+    *caches = {};
 }
 
 bool IsUnlocked(const LTE& lte) {
@@ -177,5 +208,322 @@ void DebugSetTickets(int amount) {
         record->tickets = amount;
     }
 }
+
+std::vector<Ptr<LTEMessage>> EligibleLTEs() {
+    if (caches->eligibleLTEs) {
+        return *caches->eligibleLTEs;
+    }
+    const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
+    const Ptr<AppContext> context = App::Context();
+    if (!event || !context) {
+        return {};
+    }
+    const int64_t start = StartTime(*event);
+    std::vector<Ptr<LTEMessage>> eligible;
+    for (const Ptr<LTEMessage>& message : context->limitedTimeEpisodes) {
+        if (message && IsOfKind(*event, message->expansionId) && LTEManager::IsSupported(message) &&
+            message->startTime <= start) {
+            eligible.push_back(message);
+        }
+    }
+    caches->eligibleLTEs = eligible;
+    return eligible;
+}
+
+int64_t GetBaseExpansionId(const LTEMessage& message) {
+    // The record's first room is the one the player plays, which a replacement may have changed.
+    const Ptr<UserLTEMessage> record = GetValueOrDefault(LTEManager::Instance().UserLTEs(), message.id);
+    const int64_t room = record && !record->expansions.empty() ? record->expansions[0] : message.expansionId;
+    return ExpansionMessage::GetRepeatedExpansionBaseId(room);
+}
+
+std::set<int64_t> UnlockedBaseExpansions() {
+    if (caches->unlockedBaseExpansions) {
+        return *caches->unlockedBaseExpansions;
+    }
+    std::set<int64_t> bases;
+    if (const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE) {
+        const OrderedMap<int64_t, Ptr<UserLTEMessage>>& records = LTEManager::Instance().UserLTEs();
+        for (const auto& [lteId, entry] : record->unlockedLTEs) {
+            const Ptr<UserLTEMessage> own = GetValueOrDefault(records, lteId);
+            if (own && !own->expansions.empty()) {
+                bases.insert(ExpansionMessage::GetRepeatedExpansionBaseId(own->expansions[0]));
+            }
+        }
+    }
+    caches->unlockedBaseExpansions = bases;
+    return bases;
+}
+
+bool IsSafeToUnlock(const LTEMessage& message) {
+    return !UnlockedBaseExpansions().contains(GetBaseExpansionId(message));
+}
+
+bool UnlockLTE(const Ptr<LTEMessage>& message) {
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    if (!message || !record || !IsSafeToUnlock(*message)) {
+        return false;
+    }
+    if (!record->unlockedLTEs.contains(message->id)) {
+        auto entry = New<UserLTEUnlockLTEMessage>();
+        entry->unlockOrder = int(record->unlockedLTEs.size()) + 1;
+        record->unlockedLTEs[message->id] = entry;
+    }
+    LTEManager& manager = LTEManager::Instance();
+    if (const Ptr<UserLTEMessage> own = GetValueOrDefault(manager.UserLTEs(), message->id)) {
+        // An open event has no second part, so its backup room waits for no reset.
+        if (own->part2ResetState == LTEExpansionResetState::ResetNeeded) {
+            own->part2ResetState = LTEExpansionResetState::None;
+        }
+    } else {
+        // Making the record drops the caches, which is why the callers walk copies of them.
+        manager.AddUserLTE(LTE::Create(message, nullptr), true);
+    }
+    std::set<int64_t> bases = UnlockedBaseExpansions();
+    bases.insert(ExpansionMessage::GetRepeatedExpansionBaseId(message->expansionId));
+    caches->unlockedBaseExpansions = bases;
+    return true;
+}
+
+void AddIncompleteLTEs() {
+    const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
+    if (!event) {
+        return;
+    }
+    LTEManager& manager = LTEManager::Instance();
+    std::vector<Ptr<LTEMessage>> eligible = EligibleLTEs();
+    std::ranges::stable_sort(eligible, {}, [](const Ptr<LTEMessage>& message) { return message->id; });
+    OrderedMap<int64_t, Ptr<LTEMessage>> byRoom;
+    for (const Ptr<LTEMessage>& message : eligible) {
+        if (!byRoom.contains(message->expansionId) || manager.UserLTEs().contains(message->id)) {
+            byRoom[message->expansionId] = message;
+        }
+    }
+    std::vector<Ptr<UserLTEMessage>> records;
+    for (const auto& [lteId, record] : manager.UserLTEs()) {
+        if (record) {
+            records.push_back(record);
+        }
+    }
+    std::ranges::stable_sort(records, std::greater{},
+                             [](const Ptr<UserLTEMessage>& record) { return record->startTime; });
+    AppUser& user = App::User();
+    for (const Ptr<UserLTEMessage>& record : records) {
+        for (const int64_t room : std::vector<int64_t>(record->expansions)) {
+            const Ptr<LTEMessage> mapped = GetValueOrDefault(byRoom, room);
+            if (mapped && IsOfKind(*event, room) && user.HasExpansion(room) && !user.IsExpansionDone(room)) {
+                UnlockLTE(mapped);
+            }
+        }
+    }
+}
+
+namespace {
+
+int OpenUnfinishedCount(const UserLTEUnlockEventMessage& record) {
+    return int(std::ranges::count_if(
+        record.unlockedLTEs, [](const auto& entry) { return !entry.second || entry.second->completionOrder < 1; }));
+}
+
+/// The definitions never started, of rooms without a season, the latest first.
+std::vector<Ptr<LTEMessage>> UnstartedCandidates() {
+    const Ptr<AppContext> context = App::Context();
+    std::vector<Ptr<LTEMessage>> candidates;
+    for (const Ptr<LTEMessage>& message : EligibleLTEs()) {
+        const Ptr<ExpansionMessage> room = context->GetExpansion(message->expansionId);
+        if (room && room->lteSeason.empty()) {
+            candidates.push_back(message);
+        }
+    }
+    std::ranges::stable_sort(candidates, std::greater{},
+                             [](const Ptr<LTEMessage>& message) { return message->startTime; });
+    return candidates;
+}
+
+/// Those of the candidates whose room no event of the player's has used since `cutoff`; copies are never copied.
+std::vector<Ptr<LTEMessage>> CopyCandidates(const LTEUnlockEventMessage& event,
+                                            const std::vector<Ptr<LTEMessage>>& candidates) {
+    const int64_t cutoff = StartTime(event) - kCopyAfter;
+    const OrderedMap<int64_t, int> latest =
+        LTEManager::Instance().GetLatestLTEStartTimes([&](int64_t room) { return IsOfKind(event, room); });
+    std::vector<Ptr<LTEMessage>> old;
+    for (const Ptr<LTEMessage>& message : candidates) {
+        if (ExpansionMessage::IsRepeatedExpansion(message->expansionId)) {
+            continue;
+        }
+        const auto used = latest.find(ExpansionMessage::GetRepeatedExpansionBaseId(message->expansionId));
+        if ((used == latest.end() ? 0 : used->second) < cutoff) {
+            old.push_back(message);
+        }
+    }
+    return old;
+}
+
+/// A new copy of one of the old events, on a new copy of its room, running through the weekend; null when either
+/// copy cannot be made.
+Ptr<LTEMessage> CopyOfOldEvent(const LTEUnlockEventMessage& event, const std::vector<Ptr<LTEMessage>>& safe) {
+    const Ptr<LTEMessage> base = safe[size_t(Random::Shared().Next(int(safe.size())))];
+    const Ptr<LTEMessage> copy = RepeatedLTEManager::Instance().CreateNewLTEClone(base->id);
+    if (!copy) {
+        return nullptr;
+    }
+    const int64_t room = RepeatedExpansionManager::Instance().CreateNewExpansionClone(
+        ExpansionMessage::GetRepeatedExpansionBaseId(base->expansionId), RepeatedExpansionManager::SubFeature::None);
+    if (room == 0 || !App::Context()->GetExpansion(room)) {
+        // Without its room the copy would open the old event's own room again: it goes, and so does the copying.
+        std::erase(App::Context()->limitedTimeEpisodes, copy);
+        return nullptr;
+    }
+    copy->expansionId = room;
+    copy->part2ExpansionId = copy->part3ExpansionId = copy->optionalPart2ExpansionId = 0;
+    copy->startTime = int(StartTime(event));
+    copy->endTime = int(EndTime(event));
+    copy->localStartDate = event.localStartDate;
+    copy->localDays = event.localDays;
+    return copy;
+}
+
+} // namespace
+
+bool UnlockLTEs() {
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
+    const Ptr<AppContext> context = App::Context();
+    if (!record || !event || !context || context->expansions.empty()) {
+        return false;
+    }
+    AddIncompleteLTEs();
+    const int open = OpenUnfinishedCount(*record);
+    if (!record->isInitialized) {
+        record->initialIncompleteCount = open;
+    }
+    int remaining = MinUnlockedLTEs - open;
+    if (remaining <= 0) {
+        return true;
+    }
+    const std::vector<Ptr<LTEMessage>> unstarted = UnstartedCandidates();
+    for (const Ptr<LTEMessage>& message : unstarted) {
+        if (!App::User().HasExpansion(message->expansionId) && UnlockLTE(message)) {
+            ++record->unstartedCount;
+            if (--remaining == 0) {
+                return true;
+            }
+        }
+    }
+    const std::vector<Ptr<LTEMessage>> old = CopyCandidates(*event, unstarted);
+    while (remaining > 0) {
+        std::vector<Ptr<LTEMessage>> safe;
+        std::ranges::copy_if(old, std::back_inserter(safe),
+                             [](const Ptr<LTEMessage>& message) { return IsSafeToUnlock(*message); });
+        if (safe.empty()) {
+            break;
+        }
+        const Ptr<LTEMessage> copy = CopyOfOldEvent(*event, safe);
+        if (!copy) {
+            break;
+        }
+        UnlockLTE(copy);
+        ++record->duplicateCount;
+        --remaining;
+    }
+    return true;
+}
+
+void UnlockIfNeeded() {
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    if (!record || caches->hasUnlockedLTEs) {
+        return;
+    }
+    const bool unlocked = UnlockLTEs();
+    caches->hasUnlockedLTEs = unlocked;
+    if (unlocked && !record->isInitialized) {
+        record->isInitialized = true;
+        record->initialUnstartedCount = record->unstartedCount;
+        record->initialDuplicateCount = record->duplicateCount;
+    }
+}
+
+Ptr<LTE> FirstUnlockedLTE() {
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    if (!record) {
+        return nullptr;
+    }
+    int64_t first = 0;
+    int lowest = 0;
+    for (const auto& [lteId, entry] : record->unlockedLTEs) {
+        if (entry && (first == 0 || entry->unlockOrder < lowest)) {
+            first = lteId;
+            lowest = entry->unlockOrder;
+        }
+    }
+    return first != 0 ? LTEManager::Instance().GetLTE(first) : nullptr;
+}
+
+namespace {
+
+Ptr<UserLTEUnlockLTEMessage> EntryOf(const LTE& lte) {
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    return record ? GetValueOrDefault(record->unlockedLTEs, lte.id) : nullptr;
+}
+
+} // namespace
+
+int GetUnlockOrder(const LTE& lte) {
+    const Ptr<UserLTEUnlockLTEMessage> entry = EntryOf(lte);
+    return entry ? entry->unlockOrder : 0;
+}
+
+int GetCompletionOrder(const LTE& lte) {
+    const Ptr<UserLTEUnlockLTEMessage> entry = EntryOf(lte);
+    return entry ? entry->completionOrder : 0;
+}
+
+void ExpansionEntered(int64_t expansionId) {
+    const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
+    if (!IsActive() || !event || !IsOfKind(*event, expansionId)) {
+        return;
+    }
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    record->lastVisitedLTEExpansion = expansionId;
+    if (!App::User().IsExpansionDone(expansionId) && record->cheaperExpansions.size() < kMaxCheaperExpansions) {
+        record->cheaperExpansions.insert(expansionId);
+    }
+}
+
+void ExpansionComplete(int64_t expansionId) {
+    const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    if (!event || !record || !record->isInitialized || !IsOfKind(*event, expansionId)) {
+        return;
+    }
+    const Ptr<LTE> lte = LTEManager::Instance().LTEForExpansion(expansionId);
+    const Ptr<UserLTEUnlockLTEMessage> entry = lte ? GetValueOrDefault(record->unlockedLTEs, lte->id) : nullptr;
+    if (!entry) {
+        return;
+    }
+    entry->completionOrder = 1 + int(std::ranges::count_if(record->unlockedLTEs, [](const auto& each) {
+                                 return each.second && each.second->completionOrder > 0;
+                             }));
+    Reset();
+    UnlockLTEs();
+}
+
+bool ListsUnlocked(int64_t lteId) {
+    const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
+    const Ptr<LTEUnlockEventMessage> event = ActiveEvent();
+    return record && event && record->eventId == event->id && record->unlockedLTEs.contains(lteId);
+}
+
+namespace {
+
+/// The weekend's unlocking runs with the events' high-priority popups; it shows nothing of its own yet.
+bool UnlockWithPopups(const Action<>& /*closed*/, bool /*portrait*/) {
+    UnlockIfNeeded();
+    return false;
+}
+
+} // namespace
+
+CONTRIBUTE(EventPopups, 400, "lte unlock", {.showHighPriority = &UnlockWithPopups});
 
 } // namespace velmora::LTEUnlockManager

@@ -3,6 +3,8 @@
 #include "engine/core/Ptr.h"
 
 #include <cstdint>
+#include <set>
+#include <vector>
 
 namespace velmora {
 
@@ -38,11 +40,44 @@ void EarnTickets(int amount);
 void SpendTickets(int amount);
 void DebugSetTickets(int amount);
 
-// TODO(lte): unlock the weekend rooms that wait for this room, and replace a finished one by another.
+/// At most five past events are open at once: those left unfinished, then some never started, then copies of old ones.
+constexpr int MinUnlockedLTEs = 5;
+constexpr char CurrencyCode[] = "lte_unlock";
+
+/// The content's definitions of the running weekend's kind that started before it; empty while none runs.
+std::vector<Ptr<LTEMessage>> EligibleLTEs();
+/// The base rooms of the events opened so far; two events on one room, or on copies of it, are never both open.
+std::set<int64_t> UnlockedBaseExpansions();
+int64_t GetBaseExpansionId(const LTEMessage& message);
+bool IsSafeToUnlock(const LTEMessage& message);
+/// Opens the event for the weekend, making its record unless the player has one; false when its room is open already.
+bool UnlockLTE(const Ptr<LTEMessage>& message);
+/// Opens again the events of the weekend's kind that the player started and did not finish.
+void AddIncompleteLTEs();
+/// Brings the open, unfinished events up to five; false while the weekend or the content is missing.
+bool UnlockLTEs();
+/// Runs the weekend's unlocking once a run, and marks the record as begun the first time it succeeds.
+void UnlockIfNeeded();
+/// Whether the running weekend's record lists the event, before the record has begun too.
+bool ListsUnlocked(int64_t lteId);
+Ptr<LTE> FirstUnlockedLTE();
+int GetUnlockOrder(const LTE& lte);
+int GetCompletionOrder(const LTE& lte);
+
+/// The player entered a room; while the weekend runs, an unfinished room of its kind becomes cheaper (up to five).
+void ExpansionEntered(int64_t expansionId);
+/// A finished room of an open event is counted, and another event opens in its place.
+void ExpansionComplete(int64_t expansionId);
+
 // TODO(lte): its EventsTabEvents contribution: the unlock weekend to come, in the cell
 // "events/diyunlock/DIYUnlockEventUpcomingItemView" for furniture and
 // "events/lteunlockweekend/LTEUnlockEventUpcomingItemView" for a room.
-inline void ExpansionComplete(int64_t /*expansionId*/) {}
+// TODO(lte): the weekend's popup once a record, its coming-soon reminder once a day and the expired dialog that takes
+// the player home from an unfinished open room ("events/lteunlockweekend/LTEUnlockPopupView",
+// "events/lteunlockweekend/LTEUnlockComingSoonView", "events/lteunlockweekend/LTEUnlockExpiredView",
+// "events/diyunlock/DIYUnlock_PopupDialog", "events/diyunlock/DIYUnlock_ComingSoonDialog",
+// "events/diyunlock/DIYUnlock_ExpiredDialog"); the unlocking already runs with the high-priority popups.
+// TODO(lte): the weekend's "lte_unlock" row of the snapshot (AnalyticsRows).
 
 } // namespace LTEUnlockManager
 

@@ -37,7 +37,10 @@ void FeatureRooms::Entered(int64_t expansionId) {
 
 void FeatureRooms::Building(int64_t expansionId) {
     for (const auto& item : Contributions<FeatureRooms>::All()) {
-        if (item.entry.forget && !(item.entry.owns && item.entry.owns(expansionId))) {
+        const bool own = item.entry.owns && item.entry.owns(expansionId);
+        if (own && item.entry.building) {
+            item.entry.building(expansionId);
+        } else if (!own && item.entry.forget) {
             item.entry.forget();
         }
     }

@@ -25,6 +25,8 @@ struct FeatureRooms {
         void (*keep)(int64_t expansionId) = nullptr;
         /// The home builds a room that is not the feature's own: it forgets the one it kept.
         void (*forget)() = nullptr;
+        /// The home builds one of the feature's own rooms, before it reads the player's progress there.
+        void (*building)(int64_t expansionId) = nullptr;
         /// Whether the HUD and the cells' calls to action may show.
         bool (*hudMayShow)() = nullptr;
         /// The feature's rooms are decorated against other players: they tell no stories of their own, are not flown
@@ -42,7 +44,7 @@ struct FeatureRooms {
     static bool MaySwitchTo(int64_t expansionId);
     /// The home switched to this room: its feature keeps it.
     static void Entered(int64_t expansionId);
-    /// The home builds this room: every other feature forgets the room it kept.
+    /// The home builds this room: its feature is told, and every other feature forgets the room it kept.
     static void Building(int64_t expansionId);
     static bool HUDMayShow();
     /// Whether the room is one of a feature's that are decorated against other players.

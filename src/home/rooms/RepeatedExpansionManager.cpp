@@ -117,6 +117,10 @@ int64_t RepeatedExpansionManager::CreateNewExpansionClone(int64_t baseId, SubFea
         baseId = GetRepeatedExpansionBaseId(baseId);
     }
     const int number = int(FindRepeatsForExpansion(baseId, subFeature).size()) + 1;
+    if (number >= kMaxRepeats) {
+        Log::Warning("RepeatedExpansionManager.CreateNewExpansionClone({0}) -- no repeat is left", baseId);
+        return 0;
+    }
     const int64_t id = GetRepeatedExpansionId(baseId, number, subFeature);
     CreateContextExpansion(id);
     return id;

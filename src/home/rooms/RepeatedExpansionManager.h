@@ -19,7 +19,7 @@ public:
     void UpdateExpansionId(CellMap& cells, int64_t expansionId);
     /// The repeats that the player holds, up to the first gap.
     std::vector<int64_t> FindRepeatsForExpansion(int64_t baseId, SubFeature subFeature) const;
-    /// Creates the next repeat and returns its id.
+    /// Creates the next repeat and returns its id; 0 once the room has all the repeats it may have.
     int64_t CreateNewExpansionClone(int64_t baseId, SubFeature subFeature);
 };
 
