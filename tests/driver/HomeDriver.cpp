@@ -14,6 +14,7 @@
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "services/input/DebounceManager.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/views/ViewManager.h"
@@ -343,6 +344,29 @@ void SkipHomeIntroductions(Driver& driver) {
             return hud && hud->IsShowingHUD() && !home->Loading() && Driver::Find("PlayLevel");
         },
         kHUDPatience);
+}
+
+void PressAtHome(Driver& driver, std::string_view button, const std::function<bool()>& opened, std::string_view what,
+                 double patience) {
+    GoHome(driver);
+    Vec2 centre(-1);
+    // The HUD may still be sliding in, and a press soon after the last is taken for a bounce and dropped.
+    const auto ready = [&] {
+        const Ref<GameObject> target = Driver::Find(button);
+        return target && glm::distance(std::exchange(centre, Driver::ScreenCentre(*target)), centre) < 2 &&
+               Driver::CanBeTapped(*target) && DebounceManager::Instance().HasDelayElapsed();
+    };
+    for (int step = 0; step <= 2 * kPopupsAtMost && !opened(); ++step) {
+        if (AnswerPopup(driver) || !driver.TryWaitUntil(ready, kHUDPatience)) {
+            continue;
+        }
+        driver.TapAt(centre);
+        (void)driver.TryWaitUntil(opened, patience);
+    }
+    if (!opened()) {
+        throw DriverError(
+            Concat(what, " does not open: the home's popups keep coming (", Join(ViewsOnTheHome(), ", "), ")"));
+    }
 }
 
 void PressPlay(Driver& driver) {

@@ -24,6 +24,10 @@ void SkipHomeIntroductions(Driver& driver);
 /// Presses play at home until the level-start dialog opens. The first press may bring one of the home's popups in
 /// instead, which is closed with the back key; a second press soon after skips the popups, as the player's would.
 void PressPlay(Driver& driver);
+/// Presses the HUD's BUTTON until `opened` holds, closing first each popup that the home puts in front of it, as a
+/// player who sees it does, rather than pressing through it; throws naming WHAT when it never does.
+void PressAtHome(Driver& driver, std::string_view button, const std::function<bool()>& opened, std::string_view what,
+                 double patience);
 /// Presses play in the level-start dialog, past the hint that the first start after the gift of boosts shows over it.
 void PressStartDialogPlay(Driver& driver);
 /// Whether the way home leaves the room's opening story on screen; otherwise it skips it, as a player who wants to

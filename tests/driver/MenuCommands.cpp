@@ -12,7 +12,6 @@
 #include "hud/transfer/TransferAccountDialog.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
-#include "services/input/DebounceManager.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
@@ -28,7 +27,6 @@ constexpr int kSwipesToARoom = 12;
 constexpr float kSwipeShare = 0.08f;
 constexpr int kTapsOnARoom = 2;
 constexpr double kSwipeSettleSeconds = 1;
-constexpr int kPressesOnRooms = 2;
 constexpr double kListSeconds = 5;
 
 /// Decorates every cell of a room with its first option, as if the player had bought them all, and starts the room
@@ -96,18 +94,11 @@ void TransferCommand(Driver& driver, const Driver::Words&) {
                  << '\n';
 }
 
-/// Opens the room list from the HUD unless it is open, as a player does.
+/// Opens the room list from the HUD unless it is open, as a player does: a popup that the home puts up meanwhile is
+/// closed first.
 void OpenRoomList(Driver& driver) {
     const auto listOpen = [] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); };
-    // A press soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment, and
-    // presses again when the list does not come.
-    for (int press = 0; press < kPressesOnRooms && !listOpen(); ++press) {
-        GoHome(driver);
-        (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
-        driver.Tap("EpisodeListButton");
-        (void)driver.TryWaitUntil(listOpen, kListSeconds);
-    }
-    driver.WaitUntil(listOpen, "the room list");
+    PressAtHome(driver, "EpisodeListButton", listOpen, "the room list", kListSeconds);
 }
 
 /// Opens the room list from the HUD unless it is open, picks ROOM's cell and presses its enter button, as a player

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "events/chainrewards/ChainRewardsManager.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomSnapshotter.h"
@@ -502,6 +504,23 @@ TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOn
     driver.WaitUntil([&] { return !listShows(); }, "the list to close");
     driver.Advance(20);
     EXPECT_FALSE(listShows()) << "once";
+}
+
+TEST_F(EpisodeList, PopupsThatComeOnceTheListIsClosedAreAnsweredBeforeTheRoomsButtonIsPressedAgain) {
+    Finish(kParlour);
+    DebugLevels::SetLevel(ChainRewardsManager::kMinLevel);
+    Player().CompleteTutorial(Tutorials::InitialBoostBundle);
+    Open();
+    // The web store's gift and the chain of rewards fall due while the list is open, and come once it is closed.
+    Player().CompleteTutorial(Tutorials::ChainRewards);
+    AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(true);
+    driver.Back();
+    driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
+    driver.WaitFor("SmartCurrencyWebFreeGiftROWPopup");
+
+    driver.Run(Concat("enter ", kKitchen));
+    EXPECT_EQ(HomeController::Instance()->ActiveExpansionID(), kKitchen);
+    AppConfig::DEBUG_WEBSTORE_FREE_GIFT.Set(false);
 }
 
 TEST_F(EpisodeList, AFinishedRoomKeepsThePlayerInAFeaturesUnfinishedRoomElseOpensTheListOnTheTabOfTheRoomJustDone) {
