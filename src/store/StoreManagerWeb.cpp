@@ -127,7 +127,10 @@ void StoreManagerWeb::Fetch(bool reload, Action<bool> handler) {
     if (reload) {
         Log::Info("[Webstore] Reloading catalog...");
     } else if (!_products.empty()) {
-        return RefreshPendingPurchases(Bind(this, [this](bool) { _fetching = false; }));
+        return RefreshPendingPurchases(Bind(this, [this](bool) {
+            _fetching = false;
+            GrantListedGifts();
+        }));
     }
     FetchCatalog(std::move(handler));
 }
@@ -186,8 +189,17 @@ void StoreManagerWeb::ParseCatalogProducts(const std::vector<Ptr<WebstoreProduct
     }
     RefreshPendingPurchases(Bind(this, [this, handler](bool) {
         _fetching = false;
+        GrantListedGifts();
         handler.InvokeIfSet(true);
     }));
+}
+
+void StoreManagerWeb::GrantListedGifts() {
+    // A gift taken on its page while the game was closed, or killed before the player came back, is granted as soon
+    // as the web store hears of it, as it is on the player's return from the page.
+    if (!_pendingFreeGifts.empty()) {
+        AppController::CheckPendingFreeGifts();
+    }
 }
 
 void StoreManagerWeb::ClientInitialized() {

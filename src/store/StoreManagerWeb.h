@@ -80,6 +80,7 @@ public:
 private:
     void FetchCatalog(Action<bool> handler);
     void ParseCatalogProducts(const std::vector<Ptr<WebstoreProductMessage>>& products, Action<bool> handler);
+    void GrantListedGifts();
     void CompleteCheckout(const std::string& productId);
     void CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record);
     void NotifyTrackers();

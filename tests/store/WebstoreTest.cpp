@@ -14,6 +14,7 @@
 #include "store/StoreManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
+#include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "support/GameFixture.h"
 #include "support/ServiceFixture.h"
 
@@ -26,11 +27,15 @@ constexpr char kWebGems[] = "in.dovo.velmoraplus.favor.5_web";
 class WebstoreTest : public GameFixture {
 protected:
     void SetUp() override {
-        LaunchOptions options = DefaultOptions();
-        options.backend = "local";
-        Launch(options);
+        Launch(WithTheLocalBackend());
         driver.WaitUntil([] { return StoreManagerWeb::Instance().GetProduct(kGems) != nullptr; }, "the catalogue");
         driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kGems) != nullptr; }, "the products");
+    }
+
+    static LaunchOptions WithTheLocalBackend() {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        return options;
     }
 
     static StoreManagerWeb& Web() { return StoreManagerWeb::Instance(); }
@@ -58,6 +63,23 @@ protected:
         backend::Database database(Application::DataPath() / "backend.sqlite");
         backend::Rows rows = database.Query("SELECT basket FROM webstore_orders ORDER BY id DESC LIMIT 1");
         return rows.Next() ? rows.Text(0) : "";
+    }
+
+    /// Takes the day's gift as a player does: the popup's Claim opens its page, where it is claimed.
+    void ClaimFromThePopup() {
+        constexpr const char* kPopup = "SmartCurrencyWebFreeGiftROWPopup";
+        if (!Driver::Find(kPopup)) {
+            SmartCurrencyWebFreeGiftDialog::Present();
+        }
+        driver.Tap(Concat(kPopup, "/Claim"));
+        driver.WaitUntil([] { return test::PlatformLogText().find("/webshop/community") != std::string::npos; },
+                         "the gift's page to open");
+        const std::string page = App::State()->webstore->communityPageUrl;
+        WebForm form;
+        form.AddField("player", page.substr(page.find("player=") + 7));
+        const Ptr<WebRequest> request = WebRequest::Post(BackendAddress::Api("/webshop/claim"), form);
+        request->Send();
+        ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
     }
 
     void ComeBack() {
@@ -296,6 +318,38 @@ TEST_F(WebstoreTest, AGiftClaimedOnTheCommunityPageIsGrantedOnceAndCoolsDownUnti
     EXPECT_EQ(Player().Coins(), granted);
     App::Store().ProcessOnePendingFreeGift(record);
     EXPECT_EQ(answers.back(), "no pending gifts");
+}
+
+TEST_F(WebstoreTest,
+       TheGiftPopupsClaimLeadsToItsPageAndTheGiftTakenThereIsCreditedOnceOnReturnOrAtTheNextStartAfterAKill) {
+    const auto balance = [] { return std::pair(Player().Coins(), Player().Gems()); };
+    const std::pair before = balance();
+    ClaimFromThePopup();
+    ComeBack();
+    driver.WaitFor("SmartCurrencyBundlePackPurchasedDialog");
+    const std::pair credited = balance();
+    ASSERT_GT(credited.first, before.first);
+
+    // A kill at any frame of the way back, from the list of claims to the grant, and the next start, credit it once.
+    constexpr int kFramesOfTheWayBack = 40;
+    for (int frame = 0; frame <= kFramesOfTheWayBack; frame += 2) {
+        SCOPED_TRACE(Concat("killed at frame ", frame));
+        LaunchOptions fresh = WithTheLocalBackend();
+        fresh.dataFolder /= Concat("kill", frame);
+        Launch(fresh);
+        driver.WaitUntil([] { return StoreManagerWeb::Instance().GetProduct(kGems) != nullptr; }, "the catalogue");
+        const std::pair start = balance();
+        ClaimFromThePopup();
+        Web().HandleApplicationFocus(false);
+        Web().HandleApplicationFocus(true);
+        driver.Step(frame);
+        Kill();
+        Launch(fresh);
+        driver.Advance(5);
+        EXPECT_EQ(balance().first - start.first, credited.first - before.first);
+        EXPECT_EQ(balance().second - start.second, credited.second - before.second);
+        EXPECT_TRUE(Web().PendingFreeGifts().empty());
+    }
 }
 
 TEST_F(WebstoreTest, TheGiftCoolsDownUntilTheUtcMidnightAfterTheClaim) {
