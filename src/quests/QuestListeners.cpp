@@ -1,7 +1,9 @@
+#include "app/control/AppSteps.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
 #include "home/HomeEvents.h"
 #include "puzzle/control/LevelHooks.h"
+#include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
 
@@ -48,9 +50,21 @@ void LevelExitedEarly(const LevelResult&) {
     RollBackLevelProgress();
 }
 
+/// Every end of a level, then a win with what made it count, then the level that the win reached.
+void LevelEnded(const LevelResult& level, LevelOutcome outcome) {
+    UpdateQuestProgress::LevelFinished(outcome);
+    if (outcome != LevelOutcome::Win) {
+        return;
+    }
+    UpdateQuestProgress::LevelWon(level.hard, level.attemptNumber, level.movesRemaining);
+    UpdateQuestProgress::LevelUpdated();
+}
+
 } // namespace
 
-CONTRIBUTE(LevelHooks, 2000, "quests", {.started = &LevelStarted, .exitedEarly = &LevelExitedEarly});
+CONTRIBUTE(LevelHooks, 2000, "quests",
+           {.started = &LevelStarted, .exitedEarly = &LevelExitedEarly, .ended = &LevelEnded});
+CONTRIBUTE(AppSteps, 1900, "quests", {.loggingIn = &QuestManager::Initialize, .loggedIn = &QuestManager::Initialize});
 
 LISTEN(CellCompleted, 100, "quests", &CountCell);
 LISTEN(RoomCompleted, 200, "quests", &CountRoom);

@@ -5,7 +5,6 @@
 namespace velmora {
 
 // What a quest's record means for this player, now.
-// TODO(quests): the wrappers and the dates; no quest is visible, expires or has a parent yet.
 // TODO(quests): a queued quest toast shows in the home's popup chain and the chain goes on (a HomePopups step); the
 // toasts' sequence on the main view (HomeController::ShowQueuedQuestToaster) and on the pause dialog
 // (PauseViewController::OnCreated).

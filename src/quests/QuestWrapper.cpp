@@ -1,9 +1,15 @@
 #include "quests/QuestWrapper.h"
 
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/Gates.h"
+#include "config/player/AppUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "puzzle/control/PuzzleConfig.h"
+#include "quests/DailyTuningQuest.h"
 #include "quests/QuestQueries.h"
 
 #include <algorithm>
@@ -17,6 +23,25 @@ using Quest = UserQuestProgressMessage;
 using WrapperPtr = std::shared_ptr<QuestWrapper>;
 
 Global<std::vector<std::string>> requestedToasts;
+
+constexpr std::string_view kIconFolder = "featureArt/Quests/";
+
+std::string TitleKey(std::string_view key) {
+    return Concat("QUEST:TITLE:", key);
+}
+
+std::string DescriptionKey(std::string_view key) {
+    return Concat("QUEST:DESCRIPTION:", key);
+}
+
+/// The count types say "Win a level" for one and "Win {0} levels" for more.
+std::string CountDescription(std::string_view key, int target) {
+    return target < 2 ? Localize(DescriptionKey(key)) : Localize(DescriptionKey(Concat(key, "_PLURAL")), target);
+}
+
+bool NewEngine() {
+    return App::User().IsNewPuzzleEngineAndEconomy();
+}
 
 /// The colour at the end of a type such as "CollectColor3", or nothing when the rest is no number.
 std::optional<TileColor> ColorAfter(std::string_view prefix, const std::string& type) {
@@ -39,6 +64,13 @@ public:
         return color ? std::make_shared<CollectColorQuestWrapper>(quest, *color) : nullptr;
     }
 
+    std::string IconPath() const override { return Format("featureArt/Quests/quest_collect_color_{0}", int(_color)); }
+    std::string Title() const override { return Localize(TitleKey(Concat("COLLECT_COLOR_", int(_color)))); }
+    std::string Description() const override {
+        return Localize(DescriptionKey(Concat("COLLECT_COLOR_", int(_color))),
+                        LocalizationManager::Instance().GetStringForNumber(Message.Target));
+    }
+
     void HandleColoredTilesCollected(TileColor color, int count) override {
         if (color == _color) {
             Message.Progress += count;
@@ -58,6 +90,14 @@ public:
         return color ? std::make_shared<LevelCollectColorQuestWrapper>(quest, *color) : nullptr;
     }
 
+    std::string IconPath() const override {
+        return Format("featureArt/Quests/quest_level_collect_color_{0}", int(_color));
+    }
+    std::string Title() const override { return Localize(TitleKey(Concat("LEVEL_COLLECT_COLOR_", int(_color)))); }
+    std::string Description() const override {
+        return Localize(DescriptionKey(Concat("LEVEL_COLLECT_COLOR_", int(_color))), Message.SecondaryTarget);
+    }
+
     void HandleLevelStarted() override { Message.SecondaryProgress = 0; }
     void HandleColoredTilesCollected(TileColor color, int count) override {
         if (color == _color) {
@@ -72,38 +112,69 @@ private:
 struct SlotKind {
     std::string_view type;
     SpecialSlotType kind;
+    /// The art and the strings' key after "quest_" and "QUEST:TITLE:"; the level form puts "level_" and "LEVEL_" first.
+    std::string_view icon;
+    std::string_view key;
 };
 
-constexpr SlotKind kSlotKinds[] = {{"CreateCross", SpecialSlotType::Cross},
-                                   {"CreateRainbow", SpecialSlotType::Rainbow},
-                                   {"CreateBlaster", SpecialSlotType::Row},
-                                   {"CreateRocket", SpecialSlotType::Rocket}};
+constexpr SlotKind kSlotKinds[] = {{"Cross", SpecialSlotType::Cross, "create_cross", "CREATE_CROSS"},
+                                   {"Rainbow", SpecialSlotType::Rainbow, "create_rainbow", "CREATE_RAINBOW"},
+                                   {"Blaster", SpecialSlotType::Row, "create_blaster", "CREATE_BLASTER"},
+                                   {"Rocket", SpecialSlotType::Rocket, "create_rocket", "CREATE_ROCKET"}};
 
+/// Counts the special slots of one kind, in all or within one level.
 class CreateSpecialSlotQuestWrapper : public QuestWrapper {
 public:
-    CreateSpecialSlotQuestWrapper(Quest& quest, const SlotKind& kind) : QuestWrapper(quest), _kind(kind) {}
+    CreateSpecialSlotQuestWrapper(Quest& quest, const SlotKind& kind, bool withinLevel)
+        : QuestWrapper(quest), _type(kind), _withinLevel(withinLevel) {}
 
-    static WrapperPtr Create(Quest& quest) {
-        for (const SlotKind& kind : kSlotKinds) {
-            if (quest.Type == kind.type) {
-                return std::make_shared<CreateSpecialSlotQuestWrapper>(quest, kind);
-            }
-        }
-        return nullptr;
+    static WrapperPtr Create(Quest& quest) { return Find(quest, "Create", false); }
+    static WrapperPtr CreateWithinLevel(Quest& quest) { return Find(quest, "LevelCreate", true); }
+
+    std::string IconPath() const override {
+        return Concat(kIconFolder, "quest_", _withinLevel ? "level_" : "", _type.icon);
     }
+    std::string Title() const override { return Localize(TitleKey(Key())); }
+    std::string Description() const override {
+        return Localize(DescriptionKey(Key()), _withinLevel ? Message.SecondaryTarget : Message.Target);
+    }
+    /// The level form is not dealt on the new engine, whose special slots differ.
+    bool Eligible() const override { return !_withinLevel || !NewEngine(); }
 
+    void HandleLevelStarted() override {
+        if (_withinLevel) {
+            Message.SecondaryProgress = 0;
+        }
+    }
     void HandleSpecialSlotCreated(SpecialSlotType slotType) override {
         // A column counts as a row.
         if (slotType == SpecialSlotType::Column) {
             slotType = SpecialSlotType::Row;
         }
-        if (slotType == _kind.kind) {
+        if (slotType != _type.kind) {
+            return;
+        }
+        if (_withinLevel) {
+            AddWithinLevel(1);
+        } else {
             ++Message.Progress;
         }
     }
 
 private:
-    const SlotKind& _kind;
+    static WrapperPtr Find(Quest& quest, std::string_view prefix, bool withinLevel) {
+        for (const SlotKind& kind : kSlotKinds) {
+            if (quest.Type == Concat(prefix, kind.type)) {
+                return std::make_shared<CreateSpecialSlotQuestWrapper>(quest, kind, withinLevel);
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Key() const { return Concat(_withinLevel ? "LEVEL_" : "", _type.key); }
+
+    const SlotKind& _type;
+    bool _withinLevel;
 };
 
 struct TileKind {
@@ -112,39 +183,94 @@ struct TileKind {
 };
 
 constexpr TileKind kTileKinds[] = {
-    {"CreateBlasterTile", SpecialTileType::RowBlaster}, {"CreateRainbowTile", SpecialTileType::TypeDestroyer},
-    {"CreateDynamite", SpecialTileType::Bomb},          {"CreateBombTile", SpecialTileType::Bomb},
-    {"CreateBomb", SpecialTileType::SquareBomb},        {"CreateRocketTile", SpecialTileType::Rocket},
-    {"CreateTnt", SpecialTileType::LargeBomb},          {"CreateJumbo", SpecialTileType::Jumbo}};
+    {"BlasterTile", SpecialTileType::RowBlaster}, {"RainbowTile", SpecialTileType::TypeDestroyer},
+    {"Dynamite", SpecialTileType::Bomb},          {"BombTile", SpecialTileType::Bomb},
+    {"Bomb", SpecialTileType::SquareBomb},        {"RocketTile", SpecialTileType::Rocket},
+    {"Tnt", SpecialTileType::LargeBomb},          {"Jumbo", SpecialTileType::Jumbo}};
 
+/// The picture after "quest_" and the strings' key of a kind of special tile, which depend on the theme and engine.
+struct TileLook {
+    std::string icon;
+    std::string key;
+};
+
+TileLook LookOf(SpecialTileType kind) {
+    const bool newEngine = NewEngine();
+    const std::string arctic = newEngine ? "_arctic" : "";
+    switch (kind) {
+    case SpecialTileType::RowBlaster: return {"create_blaster" + arctic, "CREATE_BLASTER"};
+    case SpecialTileType::TypeDestroyer:
+        return {"create_rainbow" + arctic, PuzzleConfig::IsArctic() ? "CREATE_RAINBOW_ARCTIC" : "CREATE_RAINBOW"};
+    case SpecialTileType::Bomb:
+        if (PuzzleConfig::IsGarden()) {
+            return {"create_bomb", "CREATE_BOMB"};
+        }
+        return newEngine ? TileLook{"create_bomb_arctic", "CREATE_BOMB"}
+                         : TileLook{"create_dynamite", "CREATE_DYNAMITE"};
+    case SpecialTileType::SquareBomb: return {"create_bomb", "CREATE_BOMB"};
+    case SpecialTileType::Rocket:
+        return {"create_rocket" + arctic, PuzzleConfig::IsArctic() ? "CREATE_ROCKET_ARCTIC" : "CREATE_ROCKET"};
+    case SpecialTileType::LargeBomb: return {"create_tnt", "CREATE_TNT"};
+    case SpecialTileType::Jumbo: return {"create_jumbo", "CREATE_JUMBO"};
+    default: return {};
+    }
+}
+
+/// Counts the special tiles of one kind, in all or within one level.
 class CreateSpecialTileQuestWrapper : public QuestWrapper {
 public:
-    CreateSpecialTileQuestWrapper(Quest& quest, const TileKind& kind) : QuestWrapper(quest), _kind(kind) {}
+    CreateSpecialTileQuestWrapper(Quest& quest, SpecialTileType kind, bool withinLevel)
+        : QuestWrapper(quest), _type(kind), _withinLevel(withinLevel) {}
 
-    static WrapperPtr Create(Quest& quest) {
-        for (const TileKind& kind : kTileKinds) {
-            if (quest.Type == kind.type) {
-                return std::make_shared<CreateSpecialTileQuestWrapper>(quest, kind);
-            }
-        }
-        return nullptr;
+    static WrapperPtr Create(Quest& quest) { return Find(quest, "Create", false); }
+    static WrapperPtr CreateWithinLevel(Quest& quest) { return Find(quest, "LevelCreate", true); }
+
+    std::string IconPath() const override {
+        return Concat(kIconFolder, "quest_", _withinLevel ? "level_" : "", LookOf(_type).icon);
+    }
+    std::string Title() const override { return Localize(TitleKey(Key())); }
+    std::string Description() const override {
+        return Localize(DescriptionKey(Key()), _withinLevel ? Message.SecondaryTarget : Message.Target);
     }
 
+    void HandleLevelStarted() override {
+        if (_withinLevel) {
+            Message.SecondaryProgress = 0;
+        }
+    }
     void HandleSpecialTileCreated(SpecialTileType tileType) override {
         // A column blaster counts as a row blaster.
         if (tileType == SpecialTileType::ColumnBlaster) {
             tileType = SpecialTileType::RowBlaster;
         }
-        if (tileType == _kind.kind) {
+        if (tileType != _type) {
+            return;
+        }
+        if (_withinLevel) {
+            AddWithinLevel(1);
+        } else {
             ++Message.Progress;
         }
     }
 
 private:
-    const TileKind& _kind;
+    static WrapperPtr Find(Quest& quest, std::string_view prefix, bool withinLevel) {
+        for (const TileKind& kind : kTileKinds) {
+            if (quest.Type == Concat(prefix, kind.type)) {
+                return std::make_shared<CreateSpecialTileQuestWrapper>(quest, kind.kind, withinLevel);
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Key() const { return Concat(_withinLevel ? "LEVEL_" : "", LookOf(_type).key); }
+
+    SpecialTileType _type;
+    bool _withinLevel;
 };
 
-/// The quests whose type names them exactly.
+/// The quests whose type names them exactly, with a picture "featureArt/Quests/{kIcon}" and the strings of `kKey`,
+/// whose description says "a level" or "{0} levels".
 template <class Self>
 class NamedQuestWrapper : public QuestWrapper {
 public:
@@ -153,12 +279,20 @@ public:
     static WrapperPtr Create(Quest& quest) {
         return quest.Type == Self::kType ? std::make_shared<Self>(quest) : nullptr;
     }
+
+    std::string IconPath() const override { return Concat(kIconFolder, Self::kIcon); }
+    std::string Title() const override { return Localize(TitleKey(Self::kKey)); }
+    std::string Description() const override { return CountDescription(Self::kKey, Message.Target); }
 };
 
 class ChargeRainbowQuestWrapper : public NamedQuestWrapper<ChargeRainbowQuestWrapper> {
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "ChargeRainbow";
+    static constexpr std::string_view kIcon = "quest_charge_rainbow";
+    static constexpr std::string_view kKey = "CHARGE_RAINBOW";
+
+    std::string Description() const override { return Localize(DescriptionKey(kKey), Message.Target); }
 
     void HandleRainbowCharged() override { ++Message.Progress; }
 };
@@ -167,6 +301,10 @@ class LevelChargeRainbowQuestWrapper : public NamedQuestWrapper<LevelChargeRainb
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "LevelChargeRainbow";
+    static constexpr std::string_view kIcon = "quest_level_charge_rainbow";
+    static constexpr std::string_view kKey = "LEVEL_CHARGE_RAINBOW";
+
+    std::string Description() const override { return Localize(DescriptionKey(kKey), Message.SecondaryTarget); }
 
     void HandleLevelStarted() override { Message.SecondaryProgress = 0; }
     void HandleRainbowCharged() override { AddWithinLevel(1); }
@@ -176,6 +314,8 @@ class WinCountQuestWrapper : public NamedQuestWrapper<WinCountQuestWrapper> {
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "WinCount";
+    static constexpr std::string_view kIcon = "quest_win_count";
+    static constexpr std::string_view kKey = "WIN_COUNT";
 
     void HandleLevelWon(bool, int, int) override { ++Message.Progress; }
 };
@@ -184,6 +324,8 @@ class HardWinCountQuestWrapper : public NamedQuestWrapper<HardWinCountQuestWrapp
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "HardWinCount";
+    static constexpr std::string_view kIcon = "quest_hard_win_count";
+    static constexpr std::string_view kKey = "HARD_WIN_COUNT";
 
     void HandleLevelWon(bool hard, int, int) override { Message.Progress += hard ? 1 : 0; }
 };
@@ -192,6 +334,8 @@ class FirstAttemptWinCountQuestWrapper : public NamedQuestWrapper<FirstAttemptWi
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "FirstAttemptWinCount";
+    static constexpr std::string_view kIcon = "quest_first_attempt_win_count";
+    static constexpr std::string_view kKey = "FIRST_ATTEMPT_WIN_COUNT";
 
     void HandleLevelWon(bool, int attemptNumber, int) override { Message.Progress += attemptNumber == 0 ? 1 : 0; }
 };
@@ -200,6 +344,15 @@ class MovesRemainingWinCountQuestWrapper : public NamedQuestWrapper<MovesRemaini
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "MovesRemainingWinCount";
+    static constexpr std::string_view kIcon = "quest_moves_remaining_win_count";
+    static constexpr std::string_view kKey = "MOVES_REMAINING_WIN_COUNT";
+
+    std::string Description() const override {
+        if (Message.Target < 2) {
+            return Localize(DescriptionKey(kKey), Message.SecondaryTarget);
+        }
+        return Localize(DescriptionKey("MOVES_REMAINING_WIN_COUNT_PLURAL"), Message.Target, Message.SecondaryTarget);
+    }
 
     void HandleLevelWon(bool, int, int movesRemaining) override {
         if (movesRemaining >= Message.SecondaryTarget) {
@@ -220,6 +373,18 @@ public:
         return nullptr;
     }
 
+    std::string IconPath() const override {
+        return Concat(kIconFolder, _pregame ? "use_pre_game_boost" : "quest_use_in_game_boost");
+    }
+    std::string Title() const override {
+        return Localize(TitleKey(_pregame ? "USE_PRE_GAME_BOOST" : "USE_IN_GAME_BOOST"));
+    }
+    std::string Description() const override {
+        const std::string key = Format("QUEST:DESCRIPTION:USE_{0}_GAME_BOOST{1}", _pregame ? "PRE" : "IN",
+                                       Message.Target < 2 ? "" : "_PLURAL");
+        return Localize(key, Message.Target);
+    }
+
     void HandleBoostUsed(bool preGame) override { Message.Progress += preGame == _pregame ? 1 : 0; }
 
 private:
@@ -230,6 +395,8 @@ class CompleteCellQuestWrapper : public NamedQuestWrapper<CompleteCellQuestWrapp
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "CompleteCell";
+    static constexpr std::string_view kIcon = "quest_complete_cell";
+    static constexpr std::string_view kKey = "COMPLETE_CELL";
 
     void HandleCellCompleted() override { StepWithToast(true); }
 };
@@ -238,12 +405,23 @@ class FreeGiftQuestWrapper : public NamedQuestWrapper<FreeGiftQuestWrapper> {
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "FreeGift";
+    static constexpr std::string_view kIcon = "quest_free_gift";
+    static constexpr std::string_view kKey = "FREE_GIFT";
+
+    std::string Description() const override { return Localize(DescriptionKey(kKey)); }
 };
 
 class BuyGemsQuestWrapper : public NamedQuestWrapper<BuyGemsQuestWrapper> {
 public:
     using NamedQuestWrapper::NamedQuestWrapper;
     static constexpr std::string_view kType = "BuyGems";
+    static constexpr std::string_view kIcon = "quest_buy_gems";
+    static constexpr std::string_view kKey = "BUY_GEMS";
+
+    /// The layouts from the second on sell gems without a break in the text.
+    std::string Description() const override {
+        return Localize(DescriptionKey(Gates::Mode() <= PortraitMode::V1 ? "BUY_GEMS" : "BUY_GEMS_NO_BREAK"));
+    }
 
     void HandleBuyGems() override { StepWithToast(false); }
 };
@@ -258,15 +436,21 @@ public:
         return std::make_shared<UnknownQuestWrapper>(quest);
     }
 
+    std::string IconPath() const override { return {}; }
+    std::string Title() const override { return {}; }
+    std::string Description() const override { return {}; }
     bool Visible() const override { return false; }
 };
 
 using Factory = WrapperPtr (*)(Quest&);
 
-constexpr Factory kStandardTypes[] = {&CollectColorQuestWrapper::Create,
+constexpr Factory kStandardTypes[] = {&CreateDailyTuningQuestWrapper,
+                                      &CollectColorQuestWrapper::Create,
                                       &LevelCollectColorQuestWrapper::Create,
                                       &CreateSpecialSlotQuestWrapper::Create,
                                       &CreateSpecialTileQuestWrapper::Create,
+                                      &CreateSpecialSlotQuestWrapper::CreateWithinLevel,
+                                      &CreateSpecialTileQuestWrapper::CreateWithinLevel,
                                       &ChargeRainbowQuestWrapper::Create,
                                       &LevelChargeRainbowQuestWrapper::Create,
                                       &WinCountQuestWrapper::Create,
@@ -299,6 +483,11 @@ QuestWrapper& WrapperOf(UserQuestProgressMessage& quest) {
         cached = Resolve(quest);
     }
     return *cached;
+}
+
+QuestWrapper& WrapperOf(const UserQuestProgressMessage& quest) {
+    // A wrapper changes its record only when it hears of a deed, which nobody asks of a record read as const.
+    return WrapperOf(const_cast<UserQuestProgressMessage&>(quest));
 }
 
 void QuestWrapper::ShowToastIfCompleted(int previousProgress) {

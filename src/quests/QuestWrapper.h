@@ -12,10 +12,8 @@ namespace velmora {
 
 /// What a quest's type means: how its record shows, and which of the player's deeds move it on. Every quest type
 /// derives from it; the record builds and keeps its own (`WrapperOf`).
-// TODO(quests): each type's icon, title and description (with their arguments) once its art and its QUEST: strings
-// are in the content; the descriptions with their arguments, through the localisation tables; the daily tuning, the
-// level create-special types, the social achievement and the mastery types; the season pass and team contest
-// events with their arguments.
+// TODO(mastery): the mastery types resolve first (MasteryWrapper), with the season pass, team contest, decorating
+// match, tournament, sweepstakes and VIP ticket events that they hear.
 class QuestWrapper {
 public:
     explicit QuestWrapper(UserQuestProgressMessage& message) : Message(message) {}
@@ -23,6 +21,9 @@ public:
     QuestWrapper(const QuestWrapper&) = delete;
     QuestWrapper& operator=(const QuestWrapper&) = delete;
 
+    virtual std::string IconPath() const = 0;
+    virtual std::string Title() const = 0;
+    virtual std::string Description() const = 0;
     virtual bool Visible() const { return true; }
     virtual bool Eligible() const { return true; }
 
@@ -62,6 +63,9 @@ public:
 
     UserQuestProgressMessage& Message;
 
+    /// Whether it counts the day's play rather than the player's quests.
+    virtual bool IsDailyTuning() const { return false; }
+
 protected:
     /// Counts one step of a quest that shows each step as it happens.
     void StepWithToast(bool onlyWhileVisible);
@@ -75,5 +79,6 @@ std::vector<std::string>& RequestedQuestToasts();
 
 /// The record's wrapper, built on first use and kept by the record.
 QuestWrapper& WrapperOf(UserQuestProgressMessage& quest);
+QuestWrapper& WrapperOf(const UserQuestProgressMessage& quest);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/PlayerBalances.h"
 #include "quests/PlayerQuests.h"
+#include "services/time/TimeUtils.h"
 #include "store/bundles/BundleGrants.h"
 #include "support/PlayerFixture.h"
 
@@ -256,6 +257,8 @@ TEST_F(AppUserTest, ClaimedQuestsRetireIntoACappedHistory) {
         made->Category = std::move(category);
         made->Claimed = claimed;
         made->Progress = 1;
+        // Far from its end, so that only a claim takes it away.
+        made->_expirationTime = TimeUtils::ServerTimeNow() + TimeUtils::Year;
         return made;
     };
     for (int i = 0; i < 100; ++i) {

@@ -125,6 +125,10 @@ class ReplacingWrapper : public QuestWrapper {
 public:
     using QuestWrapper::QuestWrapper;
 
+    std::string IconPath() const override { return {}; }
+    std::string Title() const override { return {}; }
+    std::string Description() const override { return {}; }
+
     void HandleCellCompleted() override {
         ++Message.Progress;
         PlayerQuests::QuestList& active = PlayerQuests::ActiveStandardQuests();

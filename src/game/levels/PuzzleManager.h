@@ -70,6 +70,7 @@ public:
 
     int GetAttempts(int level) const;
     int GetAttempts(const Ptr<PuzzleMessage>& puzzle) const;
+    int Attempts(const Ptr<PuzzleMessage>& puzzle) const override { return GetAttempts(puzzle); }
     void IncrementAttempts(int level);
     void IncrementAttempts(const Ptr<PuzzleMessage>& puzzle);
     /// Absent once the player has seen it often enough.

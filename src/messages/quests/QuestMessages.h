@@ -82,7 +82,8 @@ class UserQuestProgressMessage : public ExtensibleProtobufMessage {
 
     /// Not saved: `Progress` when the current level started.
     int LevelStartProgress = 0;
-    CachedQuestWrapper _wrapper;
+    /// Not saved: built on first use, which reading the record may do.
+    mutable CachedQuestWrapper _wrapper;
 };
 
 /// One day's play, counted for tuning the daily quests.

@@ -56,9 +56,12 @@ void GameController::UpdateUserAfterGame(bool won, bool earlyExit) {
     }
     const BoardLevelState& state = State();
     const LevelOutcome outcome = OutcomeOf(state, won, earlyExit);
-    LevelFlow::Current().FinishGame(puzzle, outcome, state.allItemsUsed, won ? state.movesLeftAtWin : state.movesLeft);
+    const int movesRemaining = won ? state.movesLeftAtWin : state.movesLeft;
+    // The attempt is counted as the level finishes, so it is read before.
+    const int attemptNumber = LevelFlow::Current().Attempts(puzzle);
+    LevelFlow::Current().FinishGame(puzzle, outcome, state.allItemsUsed, movesRemaining);
 
-    LevelHooks::Ended({puzzle, state}, outcome);
+    LevelHooks::Ended({puzzle, state, attemptNumber, IsHardLevel(*puzzle), movesRemaining}, outcome);
     BoostController::Instance().ClearAllBoosts();
     AppController::Instance().SaveNow();
 }

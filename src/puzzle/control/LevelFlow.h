@@ -29,6 +29,8 @@ public:
     virtual void AddExtraMoves(bool lost, int itemId) = 0;
     virtual void FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome outcome, const std::vector<int>& itemsUsed,
                             int movesRemaining) = 0;
+    /// How many times the player has tried the level before.
+    virtual int Attempts(const Ptr<PuzzleMessage>& puzzle) const = 0;
     virtual Ptr<TutorialMessage> GetTutorial(const Ptr<PuzzleMessage>& puzzle) const = 0;
     virtual void SavePuzzleToCache() = 0;
     virtual void DeleteSavedPuzzleFromCache() = 0;

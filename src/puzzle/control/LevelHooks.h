@@ -13,6 +13,11 @@ class PuzzleMessage;
 struct LevelResult {
     const Ptr<PuzzleMessage>& puzzle;
     const AppBoardLevelState& board;
+    /// At a level's end: how many times it was tried before (0 for a first try), whether it counted as hard, and the
+    /// moves left when it was won.
+    int attemptNumber = 0;
+    bool hard = false;
+    int movesRemaining = 0;
 };
 
 /// The live events that hear of each level's start and end, each in the order of its key. A level of a kind that the
