@@ -1,7 +1,9 @@
 #include "piggybank/PiggyBankManager.h"
 
 #include "app/App.h"
+#include "app/backend/AnalyticsEntries.h"
 #include "app/backend/ClientEventData.h"
+#include "app/backend/Tracker.h"
 #include "app/control/AppSteps.h"
 #include "app/state/SaveNow.h"
 #include "config/experiments/Experiments.h"
@@ -14,18 +16,22 @@
 #include "engine/animation/Animator.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankGates.h"
+#include "piggybank/PiggyBankView.h"
+#include "piggybank/PiggyBankWinStrip.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "services/time/TimeUtils.h"
 #include "store/OrderCredits.h"
+#include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
 #include "store/offers/GemSaleManager.h"
-#include "ui/text/fonts/FontController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,24 +50,54 @@ void ScheduleRead(bool debugEvents) {
     }
 }
 
-/// Breaks the running bank open; with none running there is nothing to grant.
 bool CreditPiggyBank(const CreditedOrder& order) {
-    constexpr PiggyBankType type = PiggyBankType::Persistent;
-    const std::string& productId = order.product.ProductId;
-    const Ptr<PiggyBankEventMessage> bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(type);
-    const Ptr<UserPiggyBankMessage> savings = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
-    if (!savings) {
-        Log::Error("There is no {0} piggy bank to credit for {1}", type, productId);
-        return false;
+    return PiggyBankManager::Instance().CreditPurchase(order.product.ProductId, order.orderId, order.realPurchase);
+}
+
+/// The thanks for a bank broken open through the pending purchases, with the gems it held.
+void ThankForPiggyBank(const std::string&, const std::string&, const Action<>& next) {
+    const std::optional<int> gems = PiggyBankManager::Instance().TakeUnthankedGems();
+    if (!gems) {
+        return next.InvokeIfSet();
     }
-    AppUser& user = App::User();
-    user.RecordPurchase();
-    const ClientEventData details("earn", AppUser::PurchaseSource(order.realPurchase), "piggy", savings->gems, type,
-                                  savings->piggyBankCounter);
-    user.CreditPaidGems(savings->gems, AppUser::ForProduct(details, productId, order.orderId));
-    PiggyBankManager::Redeem(*bank);
-    Raise(PurchaseCredited{"piggy bank"});
-    return true;
+    PiggyBankPurchasedView::Present(*gems, next);
+}
+
+bool ShowReminder() {
+    return PiggyBankManager::Instance().ShowPiggyBankDialogIfNeeded();
+}
+
+std::string Flag(bool value) {
+    return value ? "1" : "0";
+}
+
+Ptr<EntryJson> Row(const UserPiggyBankMessage& record) {
+    auto row = New<EntryJson>();
+    row->k1 = "piggy";
+    row->k2 = Tracker::UserID();
+    row->k3 = Concat(record.piggyBankEventId);
+    row->k4 = Concat(record.piggyBankCounter);
+    row->v1 = Concat(record.gems);
+    row->v4 = Concat(record.levelsWon);
+    row->v5 = Flag(record.purchased);
+    row->v6 = AppConfig::VERSION();
+    row->v8 = Concat(record.allGems);
+    row->v9 = Concat(record.startTime);
+    row->v10 = Concat(record.fillUpTime);
+    row->v11 = Concat(record.startLevel);
+    row->v12 = Concat(record.recentGemsWon);
+    row->v13 = Flag(record.active);
+    row->v14 = Flag(PiggyBankManager::IsActive(record));
+    return row;
+}
+
+void AddRows(std::vector<Ptr<EntryJson>>& rows) {
+    if (!PiggyBankGates::IsPiggyBank()) {
+        return;
+    }
+    for (Ptr<EntryJson>& row : PiggyBankManager::Instance().EncodeEntries()) {
+        rows.push_back(std::move(row));
+    }
 }
 
 constexpr int kGemsPerWin = 25;
@@ -86,34 +122,36 @@ Ptr<PiggyBankEventMessage> ShownBank() {
                : nullptr;
 }
 
-void SetText(const Ref<GameObject>& dialog, std::string_view name, const std::string& text) {
-    if (const Ref<GameObject> label = FindRecursively(dialog, name)) {
-        if (const Ref<FontController> font = label->GetComponent<FontController>()) {
-            font->SetText(text);
-        }
-    }
+/// The bank shows on the win dialog after a career win, as the win left it.
+bool PlaysWin(const LevelResult& level) {
+    const Ptr<PiggyBankEventMessage> bank = ShownBank();
+    return bank && PiggyBankManager::UserPiggyBank(*bank) && !LevelKinds::ApartFromCareer(*level.puzzle);
 }
 
-/// The bank fills on the win dialog as it opens, from what the win added.
 void PlayWin(const LevelResult& level, Animator& animator, const Ref<GameObject>& dialog) {
-    const Ptr<PiggyBankEventMessage> bank = ShownBank();
-    const Ptr<UserPiggyBankMessage> userBank = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
-    if (!userBank || LevelKinds::ApartFromCareer(*level.puzzle)) {
+    if (!PlaysWin(level)) {
         animator.SetTrigger("PB_NoPiggyBank");
         return;
     }
-    SetText(dialog, "PiggyBankTotalGems", Concat(userBank->gems));
-    SetText(dialog, "PiggyBankGemsWon", Concat("+", userBank->recentGemsWon));
+    const Ptr<PiggyBankEventMessage> bank = ShownBank();
+    const Ptr<UserPiggyBankMessage> userBank = PiggyBankManager::UserPiggyBank(*bank);
     const PiggyBankTransitionState state = PiggyBankManager::TransitionState(*bank, *userBank);
     for (const auto& [from, trigger] : kWinTriggers) {
         if (from == state) {
             animator.SetTrigger(trigger);
         }
     }
+    if (const Ref<GameObject> strips = FindRecursively(dialog, "EventStrips")) {
+        PiggyBankWinStrip::Add(strips, *bank, *userBank);
+    }
 }
 
-bool PlaysWin(const LevelResult&) {
-    return ShownBank() != nullptr;
+void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
+    if (const Ref<GameObject> strip = FindRecursively(strips, PiggyBankWinStrip::kName)) {
+        if (const Ref<PiggyBankWinStrip> view = strip->GetComponent<PiggyBankWinStrip>()) {
+            view->AnimateFill();
+        }
+    }
 }
 
 } // namespace
@@ -280,6 +318,70 @@ void PiggyBankManager::AddGems(const PiggyBankEventMessage& bank, int gems) {
     Log::Info("Adding {0} gems to piggy bank {1}.  New total {2}", gems, userBank->type, userBank->gems);
 }
 
+Ptr<UserPiggyBankMessage> PiggyBankManager::GetUserPiggyBank(PiggyBankType type) const {
+    for (const Ptr<PiggyBankEventMessage>& bank : PiggyBankEvents()) {
+        if (bank->type == type && IsActive(*bank)) {
+            return UserPiggyBank(*bank);
+        }
+    }
+    return nullptr;
+}
+
+bool PiggyBankManager::CreditPurchase(const std::string& productId, const std::string& orderId, bool realPurchase) {
+    constexpr PiggyBankType type = PiggyBankType::Persistent;
+    const Ptr<PiggyBankEventMessage> bank = GetActivePiggyBankEvent(type);
+    const Ptr<UserPiggyBankMessage> savings = bank ? UserPiggyBank(*bank) : nullptr;
+    if (!savings) {
+        Log::Error("There is no {0} piggy bank to credit for {1}", type, productId);
+        return false;
+    }
+    AppUser& user = App::User();
+    user.RecordPurchase();
+    const ClientEventData details("earn", AppUser::PurchaseSource(realPurchase), "piggy", savings->gems, type,
+                                  savings->piggyBankCounter);
+    user.CreditPaidGems(savings->gems, AppUser::ForProduct(details, productId, orderId));
+    _unthankedGems = savings->gems;
+    Redeem(*bank);
+    Raise(PurchaseCredited{"piggy bank"});
+    return true;
+}
+
+bool PiggyBankManager::ShowPiggyBankDialogIfNeeded() {
+    const Ptr<PiggyBankEventMessage> bank = GetActivePiggyBankEvent(PiggyBankType::Persistent);
+    const Ptr<UserPiggyBankMessage> record = bank ? UserPiggyBank(*bank) : nullptr;
+    if (!record) {
+        return false;
+    }
+    if (!App::Store().GetProduct(ProductId(*bank))) {
+        App::Store().Fetch();
+        return false;
+    }
+    if (record->gems != MaxGems(*bank)) {
+        return false;
+    }
+    const int64_t now = TimeUtils::ServerTimeNow();
+    const int64_t interval = now - record->fillUpTime < kHoldBackSeconds ? kReminderFirstWeekSeconds : kHoldBackSeconds;
+    if (now - record->maxNotifyTime <= interval) {
+        return false;
+    }
+    record->maxNotifyTime = static_cast<int>(now);
+    PiggyBankView::Present(PiggyBankType::Persistent);
+    return true;
+}
+
+std::vector<Ptr<EntryJson>> PiggyBankManager::EncodeEntries() {
+    std::vector<Ptr<EntryJson>> rows;
+    if (const Ptr<PiggyBankEventMessage> bank = GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
+        if (const Ptr<UserPiggyBankMessage> record = UserPiggyBank(*bank)) {
+            rows.push_back(Row(*record));
+        }
+    }
+    for (const Ptr<UserPiggyBankMessage>& record : CompletedPiggyBanks) {
+        rows.push_back(Row(*record));
+    }
+    return rows;
+}
+
 void PiggyBankManager::Redeem(const PiggyBankEventMessage& bank) {
     const Ptr<UserPiggyBankMessage> userBank = UserPiggyBank(bank);
     if (!userBank || !IsActive(*userBank)) {
@@ -327,14 +429,10 @@ CONTRIBUTE(EventScheduleResets, 600, "piggy bank",
 CONTRIBUTE(AppSteps, 650, "piggy bank",
            {.userReplaced = [] { PiggyBankManager::Instance().CompletedPiggyBanks.clear(); }});
 
-// TODO(piggy-bank): the "piggy" rows, in the analytics rows (AnalyticsRows).
-
-CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysWin});
-// TODO(piggy-bank): the thanks for a broken bank; until its view is built the purchase shows nothing, and never a
-// dialog of no gems.
+CONTRIBUTE(AnalyticsRows, 100, "piggy bank", {.add = &AddRows});
+CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysWin, .animate = &AnimateWin});
 CONTRIBUTE(OrderCredits, 200, "piggy bank",
-           {.kind = StoreProductType::PiggyBank,
-            .credit = &CreditPiggyBank,
-            .thank = [](const std::string&, const std::string&, const Action<>& next) { next.InvokeIfSet(); }});
+           {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank, .thank = &ThankForPiggyBank});
+CONTRIBUTE(HomePopups, 500, "piggy bank", {.stage = HomePopups::Stage::Low, .show = &ShowReminder});
 
 } // namespace velmora

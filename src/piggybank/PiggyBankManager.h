@@ -2,20 +2,18 @@
 
 #include "messages/piggybank/PiggyBankMessages.h"
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
+
+class EntryJson;
 
 /// How the last win moved a bank, for the win view's animation.
 enum class PiggyBankTransitionState { None, FirstAdd, UnderMin, ReachMin, AboveMin, ReachMax, AtMax };
 
 /// Runs the piggy banks, which fill with gems as levels are won: finds the running bank, starts the next one after a
-/// purchase, and fills it on each win up to its capacity.
-// TODO(piggy-bank): the bank dialog, its full-bank reminder (ShowPiggyBankDialogIfNeeded) and the thanks after a
-// purchase are not built yet.
-// TODO(piggy-bank): the HUD's piggy bank button under its holder, refreshed (HUDView::UpdatePiggyBankButton) and its
-// animation paused and resumed with the HUD's (HUDView::PauseHUDFeatureAnimations, ResumeHUDFeatureAnimations), all
-// empty until then.
+/// purchase, fills it on each win up to its capacity, reminds the player of a full one and writes its tracking rows.
 class PiggyBankManager {
 public:
     static PiggyBankManager& Instance();
@@ -48,11 +46,28 @@ public:
     /// What a win adds to a bank: the moves left and a win's worth, times the bank's multiplier, rounded.
     static int GemsForWin(float rewardsMultiplier, int movesRemaining);
     static void Redeem(const PiggyBankEventMessage& bank);
+    /// The running bank's record of the type, without starting one; nothing when bought or absent.
+    Ptr<UserPiggyBankMessage> GetUserPiggyBank(PiggyBankType type) const;
+
+    /// The home's reminder of a full bank: daily in the week after it filled up, weekly after that.
+    bool ShowPiggyBankDialogIfNeeded();
+    static constexpr int kReminderFirstWeekSeconds = 86400;
+
+    /// The running bank's row and those of the banks replaced during this run.
+    std::vector<Ptr<EntryJson>> EncodeEntries();
+
+    /// Breaks the running bank open: pays its gems as paid gems and redeems it. False when there is none.
+    bool CreditPurchase(const std::string& productId, const std::string& orderId, bool realPurchase);
+    /// The gems of the last bank broken open that nobody has thanked the player for yet; taken once.
+    std::optional<int> TakeUnthankedGems() { return std::exchange(_unthankedGems, std::nullopt); }
     static PiggyBankTransitionState TransitionState(const PiggyBankEventMessage& bank,
                                                     const UserPiggyBankMessage& userBank);
 
     /// The records that a restart replaced during this run; not saved.
     std::vector<Ptr<UserPiggyBankMessage>> CompletedPiggyBanks;
+
+private:
+    std::optional<int> _unthankedGems;
 };
 
 } // namespace velmora

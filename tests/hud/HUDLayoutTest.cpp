@@ -249,7 +249,8 @@ TEST_F(HUDLayoutTest, EveryTurnOfTheScreenLaysTheRoomButtonsAndTheRailsOutAgain)
 
 /// Who plays in everything at once, and how: a phone upright in the new portrait layout, a phone on its side with the
 /// portrait layout off and in its first version, and a tablet, each in a language with long words or another script;
-/// with the icons that each then shows on the right rail: the boards, the races, the survival streak and the offers.
+/// with the icons that each then shows on the right rail: the boards, the races, the survival streak, the offers and
+/// the piggy bank, as many as the rail holds.
 struct Crowd {
     const char* name;
     DeviceShape device;
@@ -260,9 +261,9 @@ struct Crowd {
 
 TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAtEveryShape) {
     const Crowd players[] = {
-        {"upright", DeviceShape::Phone, 10, "de_DE", 4},
+        {"upright", DeviceShape::Phone, 10, "de_DE", 5},
         {"side", DeviceShape::Phone, 1, "fr_FR", 5},
-        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 4},
+        {"side-first-portrait", DeviceShape::Phone, 2, "ja_JP", 5},
         {"tablet", DeviceShape::Tablet, 0, "pt_BR", 5},
     };
     for (const Crowd& player : players) {

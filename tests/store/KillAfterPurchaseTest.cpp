@@ -10,6 +10,7 @@
 #include "messages/events/ChainRewardsMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
+#include "piggybank/PiggyBankManager.h"
 #include "services/billing/GoogleIAB.h"
 #include "services/time/TimeUtils.h"
 #include "store/SandboxSheet.h"
@@ -61,10 +62,15 @@ constexpr CreditingPath kPaths[] = {
      "in.dovo.velmoraplus.chainrewards.wsinf.4"},
     {"platform top chain rewards node", Checkout::Platform, "in.dovo.velmoraplus.chainrewards.60"},
     {"platform gem sale pack", Checkout::Platform, "in.dovo.velmoraplus.favor.10.d30"},
+    {"platform piggy bank", Checkout::Platform, "in.dovo.velmoraplus.piggybank.3"},
+    {"platform piggy bank sold beside the web store", Checkout::Platform, "in.dovo.velmoraplus.piggybank.wsinf.4"},
+    {"platform large piggy bank", Checkout::Platform, "in.dovo.velmoraplus.piggybank.6"},
+    {"platform huge piggy bank", Checkout::Platform, "in.dovo.velmoraplus.piggybank.10"},
     {"web gem pack", Checkout::Web, "in.dovo.velmoraplus.favor.5_web"},
     {"web bundle", Checkout::Web, "in.dovo.velmoraplus.smartshoppack.7_web"},
     {"web daily gem pack", Checkout::Web, "in.dovo.velmoraplus.dailygempack.4_web"},
     {"web no forced ads", Checkout::Web, "in.dovo.velmoraplus.noforcedads.3_web"},
+    {"web piggy bank", Checkout::Web, "in.dovo.velmoraplus.piggybank.3_web"},
     {"web chain rewards node", Checkout::Web, "in.dovo.velmoraplus.chainrewards.3_web"},
     {"web top chain rewards node", Checkout::Web, "in.dovo.velmoraplus.chainrewards.60_web"},
     {"web order found pending", Checkout::WebPending, "in.dovo.velmoraplus.favor.5_web"},
@@ -85,14 +91,19 @@ struct Wallet {
     bool noForcedAdsBought = false;
     /// The chain's nodes that are bought.
     std::vector<int> chainNodesPaid;
+    /// Of the running piggy bank: its gems and its place among the player's banks.
+    int piggyBankGems = 0;
+    int piggyBankCounter = 0;
 
     bool operator==(const Wallet&) const = default;
     friend void PrintTo(const Wallet& wallet, std::ostream* out) {
         *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
-                       "orders, {6} credited gems, daily gem pack {7}, no forced ads {8}, {9} chain nodes bought",
+                       "orders, {6} credited gems, daily gem pack {7}, no forced ads {8}, {9} chain nodes bought, "
+                       "piggy bank {10} with {11} gems",
                        wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
                        wallet.creditedOrders, wallet.creditedGems, wallet.dailyGemPackBought ? "bought" : "not bought",
-                       wallet.noForcedAdsBought ? "bought" : "not bought", wallet.chainNodesPaid.size());
+                       wallet.noForcedAdsBought ? "bought" : "not bought", wallet.chainNodesPaid.size(),
+                       wallet.piggyBankCounter, wallet.piggyBankGems);
     }
 };
 
@@ -113,6 +124,7 @@ protected:
         Launch(options);
         // The daily gem pack is offered, and so credited, only from its level; a chain of rewards runs from its own.
         Saved().level = DailyGemPackManager::MinLevel;
+        FillThePiggyBankOnce();
         SaveNow();
         driver.WaitUntil(
             [] {
@@ -121,6 +133,19 @@ protected:
             "both stores");
         ChainRewardsManager::Instance().StartNextEventIfNeeded();
         ASSERT_TRUE(Saved().chainRewardsEvent) << "a chain to buy a node of";
+    }
+
+    /// A bank of gems to break open, past its minimum; filled on the first launch only, so that a relaunch finds
+    /// what the save kept.
+    static void FillThePiggyBankOnce() {
+        static_assert(DailyGemPackManager::MinLevel >= PiggyBankManager::kMinLevel);
+        if (!Saved().piggyBanks.empty()) {
+            return;
+        }
+        const Ptr<PiggyBankEventMessage> bank =
+            PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
+        ASSERT_TRUE(bank) << "a piggy bank to fill";
+        PiggyBankManager::AddGems(*bank, 450);
     }
 
     static Wallet Held() {
@@ -139,7 +164,16 @@ protected:
                 .creditedGems = Player().CreditedGems(),
                 .dailyGemPackBought = user.dailyGemPack && user.dailyGemPack->collectionStartTime > 0,
                 .noForcedAdsBought = NoForcedAdsManager::Instance().IsPurchased(),
-                .chainNodesPaid = user.chainRewardsEvent ? user.chainRewardsEvent->paidIndexes : std::vector<int>()};
+                .chainNodesPaid = user.chainRewardsEvent ? user.chainRewardsEvent->paidIndexes : std::vector<int>(),
+                .piggyBankGems = RunningPiggyBank() ? RunningPiggyBank()->gems : 0,
+                .piggyBankCounter = RunningPiggyBank() ? RunningPiggyBank()->piggyBankCounter : 0};
+    }
+
+    /// The bank that the player sees now; a broken one is followed by an empty one.
+    static Ptr<UserPiggyBankMessage> RunningPiggyBank() {
+        const Ptr<PiggyBankEventMessage> bank =
+            PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
+        return bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
     }
 
     /// Takes the order as far as the moment after which the game dies: the money taken by the platform's store, the
@@ -268,6 +302,10 @@ TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExact
     EXPECT_EQ(credited.noForcedAdsBought, std::string_view(path.productId).find("noforcedads") != std::string::npos);
     EXPECT_EQ(credited.chainNodesPaid.size(),
               std::string_view(path.productId).find("chainrewards") != std::string::npos ? 1u : 0u);
+    const bool piggyBank = std::string_view(path.productId).find("piggybank") != std::string::npos;
+    // A broken bank is followed by a new, empty one; any other order leaves the first bank as it was filled.
+    EXPECT_EQ(credited.piggyBankCounter, piggyBank ? 2 : 1);
+    EXPECT_EQ(credited.piggyBankGems, piggyBank ? 0 : 450);
     for (const int frame : frames) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
         KillAfter(path, frame, credited);

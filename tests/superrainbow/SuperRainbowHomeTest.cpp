@@ -68,10 +68,12 @@ protected:
     /// A player of level 120 comes home to the icon's first look.
     void ShowTheFirstLook() {
         DebugLevels::SetLevel(120, false, true);
-        // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack.
+        // A player of that level has long had the home's first gift of boosts, and been shown the daily gem pack and
+        // the piggy bank.
         Player().CompleteTutorial(Tutorials::InitialBoostBundle);
         Player().CompleteTutorial(Tutorials::InitialBoostBundleSelect);
         Player().CompleteTutorial(Tutorials::DailyGemPack);
+        Player().CompleteTutorial(Tutorials::PiggyBank);
         // The boost streak's dialog has introduced the streak.
         BoostStreakManager::Instance().StartNextEvent();
         driver.WaitFor("SuperRainbowFTUEView");
