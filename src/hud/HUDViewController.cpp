@@ -17,6 +17,7 @@
 #include "hud/tasks/RoomTaskListView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/TelemetrySpan.h"
@@ -154,7 +155,7 @@ void HUDViewController::PressedRoomButton(bool showQueuedDIYItem) {
 
 void HUDViewController::PressedRoomButtonChallenges() {
     if (_hudView) {
-        const Ptr<LTE> lte = App::User().GetLTE();
+        const Ptr<LTE> lte = PlayerLTE();
         _hudView->ShowEpisodeView(0, lte && lte->IsDIY() ? EpisodeViewState::DIY : EpisodeViewState::Challenges, true);
     }
 }

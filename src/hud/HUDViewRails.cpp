@@ -7,6 +7,7 @@
 #include "home/rooms/FeatureRooms.h"
 #include "hud/IHUDIconView.h"
 #include "lte/LTE.h"
+#include "lte/PlayerLTE.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 
@@ -78,7 +79,7 @@ void HUDView::UpdateEventHUD() {
         return;
     }
     UpdateEventCurrency();
-    const Ptr<LTE> lte = user.GetLTE();
+    const Ptr<LTE> lte = PlayerLTE();
     if (_DIYSliderContainer) {
         _DIYSliderContainer->SetActive(lte && lte->IsDIY());
     }

@@ -9,6 +9,7 @@
 #include "hud/RewardPickups.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/views/ViewManager.h"
 
@@ -144,7 +145,7 @@ Routine RewardsQueue::AddQueuedCoins(int yOffset) {
 
 void RewardsQueue::AddQueued(Kind kind, int yOffset) {
     if (kind == Kind::Tickets) {
-        const Ptr<LTE> own = App::User().GetLTE();
+        const Ptr<LTE> own = PlayerLTE();
         const Ptr<LTE> lte = own && !own->IsExpired() ? own : LTEManager::Instance().ActiveLTE();
         if (!lte || Pending(kind).empty()) {
             return;

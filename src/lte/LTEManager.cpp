@@ -1,4 +1,5 @@
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 
 #include "app/App.h"
 #include "app/content/AppContext.h"
@@ -514,7 +515,7 @@ Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
 }
 
 Ptr<LTE> LTEManager::GetLTEOnHUD() const {
-    if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
+    if (const Ptr<LTE> own = PlayerLTE(); own && !own->IsExpired()) {
         return own;
     }
     return ActiveLTE();
@@ -522,7 +523,7 @@ Ptr<LTE> LTEManager::GetLTEOnHUD() const {
 
 Ptr<LTE> LTEManager::GetLTEOfPuzzleAtHome(bool checkHomeLTE) const {
     if (checkHomeLTE) {
-        if (const Ptr<LTE> own = App::User().GetLTE(); own && !own->IsExpired()) {
+        if (const Ptr<LTE> own = PlayerLTE(); own && !own->IsExpired()) {
             return own;
         }
     }

@@ -4,6 +4,7 @@
 #include "hud/RoomCompleteNext.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 
 // Where the limited-time event's finished room takes the player: its challenges, or the workshop's furniture.
@@ -18,7 +19,7 @@ bool HoldsRoom() {
 
 bool Stays() {
     AppUser& user = App::User();
-    const Ptr<LTE> lte = user.GetLTE();
+    const Ptr<LTE> lte = PlayerLTE();
     return user.LTEExpansionID() >= 1 && lte && !lte->IsCompleted();
 }
 

@@ -9,6 +9,7 @@
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 
@@ -22,7 +23,7 @@ std::optional<int64_t> StartRoom() {
     if (!LTEGates::IsLTE() || user.LTEExpansionID() <= 0) {
         return std::nullopt;
     }
-    const Ptr<LTE> lte = user.GetLTE();
+    const Ptr<LTE> lte = PlayerLTE();
     return lte && !lte->IsExpired() ? user.LTEExpansionID() : 0;
 }
 
@@ -43,7 +44,7 @@ void Building(int64_t expansionId) {
 
 void Forget() {
     App::User().SetLTEExpansionID(0);
-    App::User().SetLTE(nullptr);
+    SetPlayerLTE(nullptr);
 }
 
 /// A room's cells cost the event's tickets while the event is there.

@@ -48,6 +48,14 @@ KorrinRequest NewForm() {
     return form;
 }
 
+/// Asking to join a team and joining it name the team and show the player's profile to it.
+KorrinRequest JoiningForm(const std::string& teamToken) {
+    KorrinRequest form = NewForm();
+    form.AddField("teamToken", teamToken);
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    return form;
+}
+
 std::string Flag(bool value) {
     return value ? "1" : "0";
 }
@@ -216,10 +224,7 @@ void TeamAPI::RequestToJoinTeam(const std::string& teamToken, Handler handler) {
     if (!IsEnabled()) {
         return handler.InvokeIfSet(false);
     }
-    KorrinRequest form = NewForm();
-    form.AddField("teamToken", teamToken);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
-    Post<TeamResponseJson>(kRequestJoin, form, [handler, teamToken](Ptr<TeamResponseJson> reply) {
+    Post<TeamResponseJson>(kRequestJoin, JoiningForm(teamToken), [handler, teamToken](Ptr<TeamResponseJson> reply) {
         const bool success = Success(reply);
         if (!success) {
             ReportError("RequestToJoinTeam " + teamToken, reply);
@@ -233,10 +238,7 @@ void TeamAPI::JoinTeam(const std::string& teamToken, Handler handler) {
     if (!IsEnabled()) {
         return handler.InvokeIfSet(false);
     }
-    KorrinRequest form = NewForm();
-    form.AddField("teamToken", teamToken);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
-    Post<TeamResponseJson>(kJoinTeam, form, [handler, teamToken](Ptr<TeamResponseJson> reply) {
+    Post<TeamResponseJson>(kJoinTeam, JoiningForm(teamToken), [handler, teamToken](Ptr<TeamResponseJson> reply) {
         if (!Success(reply) || !reply->team) {
             ReportError("JoinTeam " + teamToken, reply);
             return handler.InvokeIfSet(false);

@@ -160,37 +160,43 @@ Ptr<TeamMemberJson> MemberOf(Rows& rows) {
     return member;
 }
 
-std::vector<Ptr<TeamMemberJson>> ReadMembers(Database& database, int64_t team) {
-    std::vector<Ptr<TeamMemberJson>> members;
-    Rows rows = database.Query("SELECT m.user_id, m.role, p.name, p.avatar, p.level, p.season, p.keys, p.opt_out "
-                               "FROM team_members m JOIN team_players p ON p.user_id = m.user_id WHERE m.team = ? "
-                               "ORDER BY m.role DESC, m.joined_time, m.user_id",
-                               team);
+Ptr<MembershipRequestJson> RequestOf(Rows& rows) {
+    auto request = New<MembershipRequestJson>();
+    request->userID = static_cast<int>(rows.Integer(0));
+    request->userName = rows.Text(1);
+    request->userAvatar = rows.Text(2);
+    request->time = static_cast<int>(rows.Integer(3));
+    request->level = static_cast<int>(rows.Integer(4));
+    request->teamChestKeys = static_cast<int>(rows.Integer(5));
+    request->latestPurchasedSeasonID = static_cast<int>(rows.Integer(6));
+    request->contestOptOut = rows.Integer(7) != 0;
+    return request;
+}
+
+/// Every row that is left, each read by `read`.
+template <class T>
+std::vector<Ptr<T>> ReadAll(Rows rows, Ptr<T> (*read)(Rows&)) {
+    std::vector<Ptr<T>> all;
     while (rows.Next()) {
-        members.push_back(MemberOf(rows));
+        all.push_back(read(rows));
     }
-    return members;
+    return all;
+}
+
+std::vector<Ptr<TeamMemberJson>> ReadMembers(Database& database, int64_t team) {
+    return ReadAll(database.Query("SELECT m.user_id, m.role, p.name, p.avatar, p.level, p.season, p.keys, p.opt_out "
+                                  "FROM team_members m JOIN team_players p ON p.user_id = m.user_id WHERE m.team = ? "
+                                  "ORDER BY m.role DESC, m.joined_time, m.user_id",
+                                  team),
+                   &MemberOf);
 }
 
 std::vector<Ptr<MembershipRequestJson>> ReadRequests(Database& database, int64_t team) {
-    std::vector<Ptr<MembershipRequestJson>> requests;
-    Rows rows = database.Query("SELECT r.user_id, p.name, p.avatar, r.time, p.level, p.keys, p.season, p.opt_out "
-                               "FROM team_requests r JOIN team_players p ON p.user_id = r.user_id WHERE r.team = ? "
-                               "ORDER BY r.time, r.user_id",
-                               team);
-    while (rows.Next()) {
-        auto request = New<MembershipRequestJson>();
-        request->userID = static_cast<int>(rows.Integer(0));
-        request->userName = rows.Text(1);
-        request->userAvatar = rows.Text(2);
-        request->time = static_cast<int>(rows.Integer(3));
-        request->level = static_cast<int>(rows.Integer(4));
-        request->teamChestKeys = static_cast<int>(rows.Integer(5));
-        request->latestPurchasedSeasonID = static_cast<int>(rows.Integer(6));
-        request->contestOptOut = rows.Integer(7) != 0;
-        requests.push_back(request);
-    }
-    return requests;
+    return ReadAll(database.Query("SELECT r.user_id, p.name, p.avatar, r.time, p.level, p.keys, p.season, p.opt_out "
+                                  "FROM team_requests r JOIN team_players p ON p.user_id = r.user_id WHERE r.team = ? "
+                                  "ORDER BY r.time, r.user_id",
+                                  team),
+                   &RequestOf);
 }
 
 Ptr<TeamProfileJson> TeamOf(Rows& rows) {

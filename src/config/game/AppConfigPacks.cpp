@@ -2,14 +2,13 @@
 
 #include "app/backend/WebstoreClient.h"
 #include "config/experiments/Experiments.h"
+#include "config/game/PackContentRules.h"
 #include "config/game/TableBuilding.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/ListExtensions.h"
 #include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
-#include "puzzle/control/PuzzleConfig.h"
 #include "services/time/TimeUtils.h"
-#include "store/StoreManagerWeb.h"
-#include "store/StoreProduct.h"
 
 namespace velmora {
 
@@ -18,8 +17,6 @@ using namespace TableBuilding;
 namespace {
 
 constexpr std::string_view kWebSuffix = "_web";
-/// The collapse beta ruleset's boost, which takes the place of two that it lacks.
-constexpr int kCollapseBetaBoostItemId = 1170;
 
 /// When and how a pack is offered.
 struct Terms {
@@ -243,10 +240,14 @@ Ptr<DailyGemPackMessage> MakeDailyGemPack(int id, std::string productId, int fir
 Ptr<BundlePackMessage> WebFormOf(const BundlePackMessage& pack, const std::string& productID) {
     const auto copy = pack.DeepClone<BundlePackMessage>();
     copy->productId = productID;
-    const Ptr<WebProduct> product = StoreManagerWeb::Instance().GetProduct(productID);
     const auto gems = std::ranges::find(copy->content, AppConfig::GemItemId, &BundlePackContentMessage::itemId);
-    if (product && gems != copy->content.end()) {
-        (*gems)->quantity = product->ApplyBonus((*gems)->quantity);
+    if (gems == copy->content.end()) {
+        return copy;
+    }
+    for (const auto& rule : Contributions<PackContentRules>::All()) {
+        if (rule.entry.gems) {
+            (*gems)->quantity = rule.entry.gems(productID, (*gems)->quantity);
+        }
     }
     return copy;
 }
@@ -283,13 +284,13 @@ Ptr<BundlePackMessage> AppConfig::GetBundlePack(int bundleID) const {
 }
 
 void AppConfig::FixBundlePacks() {
-    if (!PuzzleConfig::IsCollapseBeta()) {
-        return;
-    }
-    for (const Ptr<BundlePackMessage>& pack : BundlePacks()) {
-        for (const Ptr<BundlePackContentMessage>& entry : pack->content) {
-            if (entry->itemId == InGameBoostBItemId_Candy || entry->itemId == InGameBoostCItemId_Candy) {
-                entry->itemId = kCollapseBetaBoostItemId;
+    for (const auto& rule : Contributions<PackContentRules>::All()) {
+        if (!rule.entry.swapped || !rule.entry.swaps()) {
+            continue;
+        }
+        for (const Ptr<BundlePackMessage>& pack : BundlePacks()) {
+            for (const Ptr<BundlePackContentMessage>& entry : pack->content) {
+                entry->itemId = rule.entry.swapped(entry->itemId);
             }
         }
     }

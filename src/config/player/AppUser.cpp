@@ -26,7 +26,6 @@ Ptr<AppStateMessage> AppUser::State() const {
 void AppUser::DropCachesOfReplacedUser() {
     if (const Ptr<UserStateMessage> user = User(); _cachedUser != user) {
         _cachedUser = user;
-        _lte = nullptr;
         _phase = 0;
     }
 }

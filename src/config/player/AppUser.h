@@ -9,7 +9,6 @@ class AppStateMessage;
 class CellMessage;
 class ClientEventData;
 class ExpansionMessage;
-class LTE;
 
 /// The one way in which features read and change the player's saved progress; it is reached as `App::User()`.
 /// Before the player has loaded, the level, gems, settings and tutorials read as empty, and most of the rest throws.
@@ -169,8 +168,6 @@ public:
     Ptr<ExpansionMessage> Expansion() const;
     int64_t LTEExpansionID() const;
     void SetLTEExpansionID(int64_t id);
-    Ptr<LTE> GetLTE();
-    void SetLTE(const Ptr<LTE>& lte);
     /// The room that the player is in, which may be an event's.
     int64_t ActiveExpansionID() const;
     int64_t TutorialFirstExpansion() const;
@@ -256,12 +253,12 @@ private:
     bool HasFlag(UserFlags flag) const;
     void SetFlag(UserFlags flag, bool set);
     void DropCachesOfReplacedUser();
-    /// The room of the match, tournament or VIP episode that the player is in; 0 when there is none.
-    int64_t FeatureExpansionID() const;
+    /// The room of a feature's kind that the player is in; 0 when there is none. For the phase, a kind whose room leads
+    /// the phase is left out.
+    int64_t FeatureExpansionID(bool forPhase) const;
 
-    /// The player to whom `_lte` and `_phase` belong.
+    /// The player to whom `_phase` belongs.
     Ref<UserStateMessage> _cachedUser;
-    Ptr<LTE> _lte;
     int _phase = 0;
     OrderedMap<int64_t, std::vector<int>> _cellOptionsOverride;
 };

@@ -6,11 +6,11 @@
 #include "config/game/AppConfig.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/PlayerRoomKinds.h"
+#include "config/player/PlayerRooms.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
-#include "home/rooms/RoomQueries.h"
-#include "lte/LTEGates.h"
 #include "messages/app/AppStateMessage.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/telemetry/TelemetrySpan.h"
@@ -67,6 +67,16 @@ void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
     user.SetCoins(user.Coins() - (waiveCoins ? 0 : cell->cost));
     AdMediationManager::Instance().TrackCoins(-cell->cost);
     ++App::Session()->normalCellsBought;
+}
+
+/// The room whose phase leads the calls to action before any room that the player is in; 0 for none.
+int64_t LeadingPhaseRoom() {
+    for (const auto& kind : Contributions<PlayerRoomKinds>::All()) {
+        if (const int64_t id = kind.entry.leadsPhase ? kind.entry.leadsPhase() : 0) {
+            return id;
+        }
+    }
+    return 0;
 }
 
 void AnnounceCompletion(const Ptr<CellMessage>& cell) {
@@ -229,9 +239,9 @@ int AppUser::Phase() {
 
 void AppUser::RefreshPhase(int64_t expansionId) {
     DropCachesOfReplacedUser();
-    if (LTEGates::IsLTE() && LTEExpansionID() > 0) {
-        expansionId = LTEExpansionID();
-    } else if (const int64_t featureRoom = FeatureExpansionID()) {
+    if (const int64_t leading = LeadingPhaseRoom()) {
+        expansionId = leading;
+    } else if (const int64_t featureRoom = FeatureExpansionID(true)) {
         expansionId = featureRoom;
     } else if (expansionId == 0) {
         expansionId = ExpansionID();

@@ -4,23 +4,13 @@
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerRoomKinds.h"
+#include "config/player/PlayerRooms.h"
+#include "config/player/RoomOrder.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
-#include "home/rooms/ExpansionCostManager.h"
-#include "home/rooms/ExpansionOrderManager.h"
-#include "home/rooms/RoomQueries.h"
-#include "lte/LTE.h"
-#include "lte/LTEGates.h"
-#include "lte/LTEManager.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
-#include "messages/vip/VIPMessages.h"
-#include "pvp/PVPGates.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"
-#include "vip/VIPGates.h"
-#include "vip/VIPManager.h"
 
 namespace velmora {
 
@@ -37,7 +27,7 @@ constexpr int kCellsBeforeFetchingNextRoom = 2;
 constexpr int kCellsBeforeFetchingNextParts = 6;
 
 std::vector<Room> OrderList() {
-    return ExpansionOrderManager::Instance().GetExpansionList(false);
+    return RoomOrder::Installed().rooms();
 }
 
 std::vector<Room> PlayableOrderList() {
@@ -74,17 +64,6 @@ void Fetch(const Room& room) {
 void FetchLaterParts(const ExpansionMessage& room) {
     const std::vector<int64_t> parts = LaterParts(room);
     std::for_each(parts.rbegin(), parts.rend(), [](int64_t id) { Fetch(App::Context()->GetExpansion(id)); });
-}
-
-void PatchLimitedTimeCosts(const Room& room) {
-    const Ptr<LTE> lte = LTEManager::Instance().LTEForExpansion(room->id);
-    if (!lte) {
-        return;
-    }
-    const std::array parts{lte->expansionId, lte->part2ExpansionId, lte->part3ExpansionId};
-    if (const int index = IndexOf(parts, room->id); index >= 0) {
-        lte->PatchExpansionItemCost(room, index + 1);
-    }
 }
 
 int CountHeld(const AppUser& user, bool (*isOfKind)(int64_t)) {
@@ -144,15 +123,12 @@ int AppUser::NotYetStartedExpansions() const {
 }
 
 int AppUser::CappedCostExpansionCount() const {
-    return Read(&UserStateMessage::cappedCostExpansionCount) - HasExpansion(ExpansionCostManager::kUncountedRoom);
+    return Read(&UserStateMessage::cappedCostExpansionCount) - HasExpansion(RoomOrder::Installed().uncountedRoom);
 }
 
 int AppUser::GetExpansionVariant(int64_t expansionID) const {
-    if (ExpansionMessage::IsPVP(expansionID)) {
-        return PVPManager::Instance().GetExpansionVariant(expansionID);
-    }
-    if (ExpansionMessage::IsGDT(expansionID)) {
-        return GDTManager::Instance().GetExpansionVariant(expansionID);
+    if (const PlayerRoomKinds::Entry* kind = PlayerRoomKinds::Of(expansionID); kind && kind->variant) {
+        return kind->variant(expansionID);
     }
     return ExpansionMessage::GetRepeatedExpansionBaseId(expansionID) == kRoomWithFixedVariant ? kFixedVariant : 0;
 }
@@ -179,37 +155,21 @@ void AppUser::SetLTEExpansionID(int64_t id) {
     User()->currentLTExpansionID = id;
 }
 
-Ptr<LTE> AppUser::GetLTE() {
-    DropCachesOfReplacedUser();
-    const int64_t id = LTEExpansionID();
-    if (id == 0) {
-        _lte = nullptr;
-    } else if (id > 0 && (!_lte || (_lte->IsUnlockEvent() && _lte->IsExpired()))) {
-        _lte = LTEManager::Instance().LTEForExpansion(id);
+int64_t AppUser::FeatureExpansionID(bool forPhase) const {
+    for (const auto& kind : Contributions<PlayerRoomKinds>::All()) {
+        if (!kind.entry.current || (forPhase && kind.entry.leadsPhase)) {
+            continue;
+        }
+        if (const int64_t id = kind.entry.current()) {
+            return id;
+        }
     }
-    return _lte;
-}
-
-void AppUser::SetLTE(const Ptr<LTE>& lte) {
-    DropCachesOfReplacedUser();
-    _lte = lte;
-}
-
-int64_t AppUser::FeatureExpansionID() const {
-    if (PVPManager::Instance().CurrentlyInPVPExpansion()) {
-        return PVPManager::Instance().State()->expansionId;
-    }
-    if (GDTManager::Instance().CurrentlyInGDTExpansion()) {
-        return GDTManager::Instance().State()->expansionId;
-    }
-    return VIPGates::IsVIP() ? std::max<int64_t>(VIPManager::Instance().State()->expansionId, 0) : 0;
+    return 0;
 }
 
 int64_t AppUser::ActiveExpansionID() const {
-    if (const int64_t id = FeatureExpansionID()) {
-        return id;
-    }
-    return LTEExpansionID() >= 1 ? LTEExpansionID() : ExpansionID();
+    const int64_t id = FeatureExpansionID(false);
+    return id ? id : ExpansionID();
 }
 
 int64_t AppUser::TutorialFirstExpansion() const {
@@ -297,17 +257,9 @@ bool AppUser::Expand(int64_t id, bool enteringExpansion) {
     }
     GetValueOrCreateNew(Expansions(), id)->id = id;
     if (enteringExpansion) {
-        if (ExpansionMessage::IsLTE(id)) {
-            if (!GetLTE()) {
-                return false;
-            }
-            LTEManager::Instance().AddUserLTE(GetLTE(), true);
-        } else if (ExpansionMessage::IsVIP(id)) {
-            VIPManager::Instance().Expanded(id);
-        } else if (ExpansionMessage::IsPVP(id)) {
-            PVPManager::Instance().State()->expansionId = id;
-        } else if (ExpansionMessage::IsGDT(id)) {
-            GDTManager::Instance().State()->expansionId = id;
+        const PlayerRoomKinds::Entry* kind = PlayerRoomKinds::Of(id);
+        if (kind && kind->entered && !kind->entered(id)) {
+            return false;
         }
     }
     App::Session()->expanded = id;
@@ -335,15 +287,9 @@ void AppUser::FixExpansion(int64_t id) {
         Log::Warning("Cannot FixExpansion for id {0} because it doesn't exist.", id);
         return;
     }
-    ExpansionCostManager::Instance().FixUpExpansionItemCost(room);
-    if (ExpansionMessage::IsLTE(id) && LTEGates::IsLTE()) {
-        PatchLimitedTimeCosts(room);
-    } else if (ExpansionMessage::IsPVP(id) && PVPGates::IsPVP()) {
-        PVPManager::Instance().PatchExpansionItemCost(room);
-    } else if (ExpansionMessage::IsGDT(id) && PVPGates::IsGDT()) {
-        GDTManager::Instance().PatchExpansionItemCost(room);
-    } else if (ExpansionMessage::IsVIP(id) && VIPGates::IsVIP()) {
-        VIPManager::Instance().PatchExpansionItemCost(room);
+    RoomOrder::Installed().price(room);
+    if (const PlayerRoomKinds::Entry* kind = PlayerRoomKinds::Of(id); kind && kind->price) {
+        kind->price(room);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
 #include "lte/LTE.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -243,8 +244,7 @@ void QuestConversationViewController::ShowExpansionPostConversation(int64_t expa
     if (content.empty()) {
         return;
     }
-    AppUser& user = App::User();
-    const Ptr<LTE> lte = user.GetLTE();
+    const Ptr<LTE> lte = PlayerLTE();
     const bool purchased = lte && lte->IsPurchased();
     if (App::Config().IsEpisodeBonus() && !purchased && !FeatureRooms::IsAgainstOthers(expansionId)) {
         PayCompletionBonus(expansionId);

@@ -22,21 +22,7 @@ std::string PrimaryExpansionFolder(const ExpansionMessage& room) {
     return primary ? primary->folder : room.folder;
 }
 
-void AddUnlessBlank(std::vector<std::string>& names, std::string name) {
-    if (!Trim(name).empty()) {
-        names.push_back(std::move(name));
-    }
-}
-
 } // namespace
-
-int ExpansionVariant(const ExpansionMessage& room) {
-    return App::User().GetExpansionVariant(room.id);
-}
-
-const CellMap& Cells(const ExpansionMessage& room) {
-    return room.CellsOfVariant(ExpansionVariant(room));
-}
 
 std::string GetKey(const ExpansionMessage& room, std::string_view keyName) {
     return room.KeyOfVariant(keyName, ExpansionVariant(room));
@@ -49,25 +35,6 @@ bool HasLocalizedDescription(const ExpansionMessage& room) {
     }
     const auto description = GetValueOrDefault(App::Context()->strings, GetKey(room, "DESCRIPTION"));
     return description && description->HasValue(localization.LanguageCode());
-}
-
-std::vector<std::string> UIBundleNames(const ExpansionMessage& room) {
-    std::vector<std::string> names;
-    AddUnlessBlank(names, room.UiBundleName());
-    return names;
-}
-
-std::vector<std::string> BundleNames(const ExpansionMessage& room) {
-    std::vector<std::string> names;
-    AddUnlessBlank(names, room.BundleName());
-    std::ranges::copy(UIBundleNames(room), std::back_inserter(names));
-    std::ranges::copy(room.NarrativeBundleNames(), std::back_inserter(names));
-    if (ExpansionMessage::IsDIY(room.primaryExpansionId) && room.diyWorkshopId >= 1) {
-        if (const auto workshop = GetValueOrDefault(App::Context()->diyWorkshops, room.diyWorkshopId)) {
-            AddUnlessBlank(names, workshop->BundleName());
-        }
-    }
-    return names;
 }
 
 std::vector<std::string> DiyBundleNames(const ExpansionMessage&) {
@@ -188,17 +155,6 @@ std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room) {
         }
     }
     return obsolete;
-}
-
-bool Completed(const CellMessage& cell) {
-    return App::User().GetCellOption(cell.id) > 0;
-}
-
-bool IsParentCompleted(const CellMessage& cell) {
-    return std::ranges::all_of(cell.parentIds, [](int64_t id) {
-        const Ptr<CellMessage> parent = App::Context()->GetCell(id);
-        return parent && Completed(*parent);
-    });
 }
 
 Ptr<ExpansionMessage> Expansion(const CellMessage& cell) {

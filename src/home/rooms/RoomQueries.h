@@ -1,7 +1,6 @@
 #pragma once
 
-#include "messages/content/CellMessage.h"
-#include "messages/content/ExpansionMessage.h"
+#include "config/player/PlayerRooms.h"
 
 namespace velmora {
 
@@ -9,10 +8,6 @@ class LTE;
 
 // What the content's rooms and cells are for this player.
 
-/// The player's variant of the room; 0 for the room itself.
-int ExpansionVariant(const ExpansionMessage& room);
-/// The cells of that variant.
-const CellMap& Cells(const ExpansionMessage& room);
 /// The key of one of the room's texts, such as "NAME".
 std::string GetKey(const ExpansionMessage& room, std::string_view keyName);
 bool HasLocalizedDescription(const ExpansionMessage& room);
@@ -28,9 +23,6 @@ std::string DescriptionForLTE(const ExpansionMessage& room, const Ptr<LTE>& lte)
 std::string BeforeStateImage(const ExpansionMessage& room);
 /// The groups of cells that a story names together, in the player's variant.
 std::vector<std::vector<int64_t>> GetRelatedCells(ExpansionMessage& room);
-std::vector<std::string> UIBundleNames(const ExpansionMessage& room);
-/// Every bundle that the room needs.
-std::vector<std::string> BundleNames(const ExpansionMessage& room);
 
 /// The bundles of the furniture that may be placed in the room.
 std::vector<std::string> DiyBundleNames(const ExpansionMessage& room);
@@ -44,9 +36,6 @@ int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailabl
 /// The cells hidden by the choices already made, in the order they are first named.
 std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room);
 
-bool Completed(const CellMessage& cell);
-/// False when a parent is open or unknown.
-bool IsParentCompleted(const CellMessage& cell);
 Ptr<ExpansionMessage> Expansion(const CellMessage& cell);
 /// The limited-time event that runs the cell's room, if any.
 Ptr<LTE> GetLTE(const CellMessage& cell);

@@ -16,6 +16,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/PVPMessages.h"
@@ -201,7 +202,7 @@ void EpisodeView::SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<Expa
     const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(id);
     if (!diyRoom && event) {
         user.SetLTEExpansionID(id);
-        user.SetLTE(event);
+        SetPlayerLTE(event);
     } else if (ExpansionMessage::IsPVP(id)) {
         PVPManager::Instance().State()->expansionId = id;
     } else if (ExpansionMessage::IsGDT(id)) {

@@ -7,6 +7,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "lte/LTE.h"
+#include "lte/PlayerLTE.h"
 
 // The bottom menu's hint on the list of rooms: once the player's event is done, its career tab is pointed out from
 // the challenges tab, the way back to the rooms of the story.
@@ -27,7 +28,7 @@ void Configure(EpisodeView& list, EpisodeViewState state) {
         user.LTEExpansionID() <= 0 || list.TutorialActive()) {
         return;
     }
-    if (const Ptr<LTE> lte = user.GetLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {
+    if (const Ptr<LTE> lte = PlayerLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {
         menu->ShowBackToCareerFTUE();
     }
 }

@@ -21,6 +21,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -290,7 +291,7 @@ Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
 }
 
 void BottomMenuHudView::SetCorrectActiveButton() {
-    const Ptr<LTE> lte = App::User().GetLTE();
+    const Ptr<LTE> lte = PlayerLTE();
     if (lte && lte->IsDIY() && App::User().LTEExpansionID() > 0) {
         ToggleActive(_diyButton);
     } else if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
@@ -303,7 +304,7 @@ void BottomMenuHudView::SetCorrectActiveButton() {
 }
 
 void BottomMenuHudView::OnDialogClosed() {
-    const Ptr<LTE> lte = App::User().GetLTE();
+    const Ptr<LTE> lte = PlayerLTE();
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
     } else if (lte) {

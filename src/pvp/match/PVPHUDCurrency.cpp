@@ -1,8 +1,8 @@
 #include "core/collections/Contributions.h"
 #include "hud/RewardsQueue.h"
-#include "hud/currencies/EventCurrencies.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
+#include "pvp/match/MatchHUDCurrency.h"
 #include "pvp/match/PVPManager.h"
 
 // The current match's currency on the HUD.
@@ -11,36 +11,27 @@ namespace velmora {
 
 namespace {
 
-bool Shows(bool /*puzzleButton*/) {
-    return !IsExpired(PVPManager::Instance().CurrentMatch());
+Ptr<UserPVPMatchMessage> Match() {
+    return PVPManager::Instance().CurrentMatch();
 }
 
-std::string Picture() {
-    return CurrencyImagePath(PVPManager::Instance().CurrentMatch());
+Ptr<UserPVPMatchMessage> Itself(const Ptr<UserPVPMatchMessage>& match) {
+    return match;
 }
 
-bool FocusesIn(int64_t expansionId) {
-    return ExpansionMessage::IsPVP(expansionId);
+int Held(const Ptr<UserPVPMatchMessage>& match) {
+    return match->currency;
 }
 
-std::optional<EventCurrencies::Shown> Shown() {
-    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
-    if (IsExpired(match)) {
-        return std::nullopt;
-    }
-    return EventCurrencies::Shown{.icon = CurrencyImagePath(match),
-                                  .amount = match->currency - RewardsQueue::Instance().TotalQueuedPVPCurrency(),
-                                  .secondsLeft = TimeRemaining(match)};
+int Queued() {
+    return RewardsQueue::Instance().TotalQueuedPVPCurrency();
 }
+
+using Cell = MatchHUDCurrency<&Match, &Itself, &CurrencyImagePath, &Held, &Queued>;
 
 CONTRIBUTE(EventCurrencies, 200, "pvp",
-           {.currency = OtherCurrenciesView::Currency::PVP,
-            .cellType = HUDCurrencyType::PVP,
-            .cellTemplate = "world_map/WorldMapRootViewHUDCurrencyCellView_PVP",
-            .shows = &Shows,
-            .picture = &Picture,
-            .focusesIn = &FocusesIn,
-            .shown = &Shown});
+           {Cell::Entry(OtherCurrenciesView::Currency::PVP, HUDCurrencyType::PVP,
+                        "world_map/WorldMapRootViewHUDCurrencyCellView_PVP", &ExpansionMessage::IsPVP)});
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "core/collections/Contributions.h"
 #include "hud/RewardsQueue.h"
-#include "hud/currencies/EventCurrencies.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
+#include "pvp/match/MatchHUDCurrency.h"
 #include "pvp/tournament/GDTManager.h"
 
 // The current round's currency of the tournament on the HUD.
@@ -11,38 +11,20 @@ namespace velmora {
 
 namespace {
 
-bool Shows(bool /*puzzleButton*/) {
-    return !IsExpired(CurrentExpansion(GDTManager::Instance().UserEvent()));
+Ptr<UserGDTEventMessage> Event() {
+    return GDTManager::Instance().UserEvent();
 }
 
-std::string Picture() {
-    return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
+int Queued() {
+    return RewardsQueue::Instance().TotalQueuedGDTCurrency();
 }
 
-bool FocusesIn(int64_t expansionId) {
-    return ExpansionMessage::IsGDT(expansionId);
-}
-
-std::optional<EventCurrencies::Shown> Shown() {
-    const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent();
-    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(event);
-    if (IsExpired(room)) {
-        return std::nullopt;
-    }
-    return EventCurrencies::Shown{.icon = CurrentRoundCurrencyImagePath(event),
-                                  .amount =
-                                      CurrentRoundCurrency(event) - RewardsQueue::Instance().TotalQueuedGDTCurrency(),
-                                  .secondsLeft = TimeRemaining(room)};
-}
+using Cell =
+    MatchHUDCurrency<&Event, &CurrentExpansion, &CurrentRoundCurrencyImagePath, &CurrentRoundCurrency, &Queued>;
 
 CONTRIBUTE(EventCurrencies, 300, "tournament",
-           {.currency = OtherCurrenciesView::Currency::GDT,
-            .cellType = HUDCurrencyType::GDT,
-            .cellTemplate = "world_map/WorldMapRootViewHUDCurrencyCellView_GDT",
-            .shows = &Shows,
-            .picture = &Picture,
-            .focusesIn = &FocusesIn,
-            .shown = &Shown});
+           {Cell::Entry(OtherCurrenciesView::Currency::GDT, HUDCurrencyType::GDT,
+                        "world_map/WorldMapRootViewHUDCurrencyCellView_GDT", &ExpansionMessage::IsGDT)});
 
 } // namespace
 
