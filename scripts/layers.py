@@ -35,8 +35,10 @@ def read_rules(path):
         if section == "[layers]":
             hold = words[-1] == "held"
             for folder in words[:-1] if hold else words:
+                # "config:held" holds one folder of a layer whose others are not held yet.
+                folder, _, own = folder.partition(":")
                 layers[folder] = depth
-                if hold:
+                if hold or own == "held":
                     held.add(folder)
             depth += 1
         elif section == "[allowed]" and len(words) == 2:
