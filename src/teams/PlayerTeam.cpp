@@ -7,10 +7,16 @@
 #include "profile/ProfileManager.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
+#include "teams/ftue/TeamFtueManager.h"
 
 namespace velmora::PlayerTeam {
 
+// Once the first-time flow has moved into the demo team's chat, the whole game sees the player in the demo team.
 Ptr<TeamProfileJson> Team() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    if (ftue.IsActive() && ftue.CurrentState() > TeamFtueState::FakeTeam3) {
+        return TeamFtueManager::Instance().DemoTeam();
+    }
     return TeamListener::Instance().Team();
 }
 

@@ -8,14 +8,24 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "messages/app/SocketMessages.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
+#include "teams/TeamEvents.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/ftue/TeamFtueManager.h"
 
 namespace velmora {
 
 namespace {
 
 Global<TeamListener> instance;
+
+// A player who joins a real team halfway through the first-time flow is done with the demo.
+void EndFtueForRealTeam(const TeamProfileJson& team) {
+    if (team.id > 0 && TeamFtueManager::Instance().IsActive()) {
+        TeamFtueManager::Instance().SetCurrentState(TeamFtueState::End);
+    }
+}
 
 void CopyMember(TeamMemberJson& member, const SocketTeamMemberUpdateMessage& update) {
     member.name = update.name;
@@ -74,10 +84,12 @@ void TeamListener::Reload(Handler handler) {
     }));
 }
 
-// TODO(teams): a first team counts towards the quests (UpdateQuestProgress::TeamJoined), and a team that arrives
-// has the team chest and the contest reload for it, once those are built.
+// TODO(teams): a team that arrives has the team chest and the contest reload for it, once those are built.
 void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     _ready = WebSocketManager::Instance().IsConnected();
+    if (team && team->id != 0 && PlayerTeam::TeamId() < 1) {
+        Raise(TeamJoined{team});
+    }
     _team = team;
     if (_ready) {
         const int id = team ? team->id : 0;
@@ -92,6 +104,7 @@ void TeamListener::OnTeamUpdated(Ptr<TeamProfileJson> team) {
              {Tutorials::ExtendedTeamIntro, Tutorials::TeamFtue, Tutorials::TeamIntro, Tutorials::TeamPreview}) {
             App::User().CompleteTutorial(tutorial);
         }
+        EndFtueForRealTeam(*team);
     }
 }
 
@@ -121,6 +134,7 @@ void TeamListener::OnMessageReceived(Ptr<SocketMessage> message) {
         if (member) {
             CopyContestRecord(*member, *update);
             MemberUpdated.Invoke(member);
+            Raise(TeamContestMemberUpdated{member});
         }
     }
 }

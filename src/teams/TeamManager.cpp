@@ -20,6 +20,8 @@
 #include "messages/user/UserStateMessage.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
+#include "teams/TeamListener.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
 
 namespace velmora {
@@ -138,9 +140,8 @@ void TeamManager::GrantJoinTeamReward(Action<> completion) {
     AppController::SaveNowIfRunning();
 }
 
-// TODO(teams): the first-time flow with its demo team (TeamFtueManager::StartFtue), the team chest's start and the
-// contest's and the leagues' dialogs in this step, once the tutorial, the chest, the contest and the leagues are
-// built.
+// TODO(teams): the team chest's start and the contest's and the leagues' dialogs in this step, once the chest, the
+// contest and the leagues are built.
 bool TeamManager::ShowPopupIfNeeded() {
     if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected()) {
         return false;
@@ -151,7 +152,8 @@ bool TeamManager::ShowPopupIfNeeded() {
         TeamCentralView::Present(TeamCentralTab::None);
         return true;
     }
-    return false;
+    return IsEligibleToJoin() && !HasBeenOnTeam() && TeamListener::Instance().Ready() &&
+           TeamFtueManager::Instance().StartFtue();
 }
 
 void TeamManager::DebugResetTeamFTUE() {

@@ -17,9 +17,6 @@ class RewardItemMessage;
 /// The team-wide rules and pictures: who may preview or join teams, the roles' names and icons, the team badges and
 /// places, the coins for joining a first team, and the team's step of the home's popups. The player's team itself is
 /// the team listener's.
-// TODO(teams): the bottom menu's teams tab as a BottomMenuScreens screen: the team screen, or a reconnect and a warning
-// while the socket is down, its count of new messages, requests and contest attempts, and closing as other tabs open
-// (BottomMenuHudView::OnTeamsTapped, empty until then).
 // TODO(teams): the team chest's start dialog, the contest's result, intro, leader tutorial and nudge dialogs and the
 // leagues' end of a gold season in the popup step, once those are built.
 class TeamManager {

@@ -93,6 +93,7 @@ TEST_F(TeamMendsTest, ASearchThatFailsPutsTheListBack) {
 }
 
 TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
+    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
     CreateTeam("Tea Time");
     Open(TeamCentralTab::Chat);
     driver.Tap("Next");
@@ -110,6 +111,11 @@ TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
 
 TEST_F(TeamMendsTest, TheFirstTeamPaysItsCoinsOnceEvenAcrossAKill) {
     const int coins = Player().Coins();
+    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    Open(TeamCentralTab::Join);
+    EXPECT_TRUE(Active("JoinOffer"));
+    driver.Tap("JoinOffer/Step/Note/Next");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::JoinTeamOffer));
     CreateTeam("Garden Gang");
     Open(TeamCentralTab::Chat);
     EXPECT_EQ(Player().Coins(), coins + 500);

@@ -80,7 +80,12 @@ bool ShowSeasonPassUserName(const ChatMessage& message) {
            SeasonPassManager::Instance().IsSeasonActive(member->latestPurchasedSeasonId);
 }
 
+// An entry without a time, such as the first-time flow's demo chat, says nothing of when it was written rather than
+// dating itself to 1970.
 std::string FormattedTimeDelta(const ChatMessage& message) {
+    if (message.time <= 0) {
+        return {};
+    }
     const Ptr<AppStateMessage> state = App::State();
     const int64_t now = state ? state->lastKnownServerTime : 0;
     return TimeUtils::FormatMinimalTimeDelta(now - message.time);

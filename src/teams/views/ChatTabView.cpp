@@ -27,6 +27,8 @@
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatHiddenMessages.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/ftue/TeamChestInfoView.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -104,6 +106,14 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
         _inputField->onSubmit.AddListener(Bind(this, &ChatTabView::OnSubmit));
     }
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
+    if (TeamFtueManager::Instance().IsActive()) {
+        return ConfigureDemo();
+    }
+    if (TeamFtueManager::Instance().ShouldShowJoinWelcome()) {
+        RefreshFtue();
+    } else {
+        SetActiveIfNotNull(_ftueContainer, false);
+    }
     ChatListener::Instance().Load(Bind(this, [this](bool success, std::vector<Ptr<ChatMessage>> messages) {
         if (success) {
             _messages = std::move(messages);
@@ -113,44 +123,78 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
     RefreshConnection();
     const Ptr<UserStateMessage> user = App::User().User();
     _lastChatId = user && _team && user->lastChatRoomID == _team->id ? user->lastChatMessageID : 0;
-    WelcomeToFirstTeam();
+}
+
+void ChatTabView::ConfigureDemo() {
+    _team = TeamFtueManager::Instance().DemoTeam();
+    _messages = TeamFtueManager::Instance().DemoMessages();
+    Refresh();
+    SetActiveIfNotNull(_onlineContainer, true);
+    SetActiveIfNotNull(_offlineContainer, false);
+    SetTextIfNotNull(_onlineText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
+                                           ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
+    RefreshFtue();
 }
 
 // The coins for a first team are credited and saved with the tutorial's end in one step, so that they come once
 // whenever the game is closed.
-void ChatTabView::WelcomeToFirstTeam() {
-    const Ptr<UserStateMessage> user = App::User().User();
-    if (!_team || !user || user->priorTeamId > 0 || App::User().IsTutorialCompleted(Tutorials::JoinedTeam)) {
+void ChatTabView::RefreshFtue() {
+    TeamFtueManager& ftue = TeamFtueManager::Instance();
+    const TeamFtueState state = ftue.CurrentState();
+    SetActiveIfNotNull(_ftueContainer, true);
+    SetActiveIfNotNull(_ftueStep1, state == TeamFtueState::FakeTeam3 || state == TeamFtueState::FakeTeamChestOnly3);
+    SetActiveIfNotNull(_ftueStep2, state == TeamFtueState::FakeTeam4);
+    SetActiveIfNotNull(_ftueStep2ChestOnly, state == TeamFtueState::FakeTeamChestOnly4);
+    SetActiveIfNotNull(_ftueStep4ChestOnly, state == TeamFtueState::FakeTeamChestOnly6);
+    if (state == TeamFtueState::FakeTeamChestOnly5) {
+        TeamChestInfoView::Present(Bind(this, &ChatTabView::FtueNextTapped));
+    }
+    if (!ftue.ShouldShowJoinWelcome()) {
         return;
     }
     App::User().CompleteTutorial(Tutorials::JoinedTeam);
     TeamManager::Instance().GrantJoinTeamReward(Bind(this, [this] {
-        if (_team && GetMyRole(*_team) != TeamRole::Leader) {
-            SetActiveIfNotNull(_joinedFirstTeamContainer, true);
+        if (_team && GetMyRole(*_team) == TeamRole::Leader) {
+            return JoinedTeamTapped();
         }
+        SetActiveIfNotNull(_joinedFirstTeamContainer, true);
     }));
 }
 
 void ChatTabView::JoinedTeamTapped() {
+    App::User().CompleteTutorial(Tutorials::JoinedTeam);
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
+    SetActiveIfNotNull(_ftueContainer, false);
+}
+
+void ChatTabView::FtueNextTapped() {
+    TeamFtueManager::Instance().NextTapped();
+    RefreshFtue();
+}
+
+int ChatTabView::ShownOnlineCount(bool connected, int onlineCount) {
+    return connected ? std::max(1, onlineCount) : onlineCount;
 }
 
 void ChatTabView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
-    if (team) {
+    if (team && !TeamFtueManager::Instance().IsActive()) {
         _team = std::move(team);
         Refresh();
     }
 }
 
 void ChatTabView::OnChatUpdated() {
+    if (TeamFtueManager::Instance().IsActive()) {
+        return;
+    }
     _messages = ChatListener::Instance().Messages();
     Refresh();
 }
 
 void ChatTabView::OnPresenceUpdated() {
     if (PresenceListener::Instance().Ready()) {
-        SetTextIfNotNull(_onlineText,
-                         Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT", PresenceListener::Instance().OnlineCount()));
+        SetTextIfNotNull(_onlineText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
+                                               ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
     } else {
         RefreshConnection();
     }
@@ -160,8 +204,8 @@ void ChatTabView::RefreshConnection() {
     const bool connected = WebSocketManager::Instance().IsConnected();
     SetActiveIfNotNull(_onlineContainer, connected);
     SetActiveIfNotNull(_offlineContainer, !connected);
-    SetTextIfNotNull(_onlineText,
-                     Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT", PresenceListener::Instance().OnlineCount()));
+    SetTextIfNotNull(_onlineText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
+                                           ShownOnlineCount(connected, PresenceListener::Instance().OnlineCount())));
 }
 
 void ChatTabView::Refresh() {
@@ -235,9 +279,15 @@ DESCRIBE(ChatTabView) {
     FIELD(_onlineContainer);
     FIELD(_onlineText);
     FIELD(_offlineContainer);
+    FIELD(_ftueContainer);
+    FIELD(_ftueStep1);
+    FIELD(_ftueStep2);
+    FIELD(_ftueStep2ChestOnly);
+    FIELD(_ftueStep4ChestOnly);
     FIELD(_joinedFirstTeamContainer);
     HANDLER(SendText);
     HANDLER(JoinedTeamTapped);
+    HANDLER(FtueNextTapped);
 }
 
 std::string ChatCellView::TemplateFor(const ChatMessage& message, bool filterOn) {

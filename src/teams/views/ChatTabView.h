@@ -12,9 +12,10 @@ class ScrollRect;
 class TeamMemberJson;
 class TeamProfileJson;
 
-/// The team screen's Chat tab: the room's entries over a field to write in, with who is online.
+/// The team screen's Chat tab: the room's entries over a field to write in, with who is online. During the first-time
+/// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team.
 // TODO(teams): the team chest's panel, the season pass's gifts and mastery shares, the bad-word filter's switch
-// dialog, the join-request toaster and list, and the tutorial's demo chat, once those are built.
+// dialog, once those are built.
 class ChatTabView : public Component {
     DESCRIBED(ChatTabView, Component)
 public:
@@ -26,7 +27,10 @@ public:
 
     void SendText();
     void JoinedTeamTapped();
+    void FtueNextTapped();
     void Refresh();
+    /// What the online strip counts: the player, who is here, at least.
+    static int ShownOnlineCount(bool connected, int onlineCount);
 
 protected:
     void OnEnable() override;
@@ -39,7 +43,8 @@ private:
     void OnPresenceUpdated();
     void OnSubmit(std::string text);
     void RefreshConnection();
-    void WelcomeToFirstTeam();
+    void ConfigureDemo();
+    void RefreshFtue();
 
     Ptr<TeamProfileJson> _team;
     std::vector<Ptr<ChatMessage>> _messages;
@@ -52,6 +57,11 @@ private:
     Ref<GameObject> _onlineContainer;
     Ref<FontController> _onlineText;
     Ref<GameObject> _offlineContainer;
+    Ref<GameObject> _ftueContainer;
+    Ref<GameObject> _ftueStep1;
+    Ref<GameObject> _ftueStep2;
+    Ref<GameObject> _ftueStep2ChestOnly;
+    Ref<GameObject> _ftueStep4ChestOnly;
     Ref<GameObject> _joinedFirstTeamContainer;
 };
 

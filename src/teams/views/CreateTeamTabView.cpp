@@ -17,6 +17,7 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
+#include "teams/views/SelectTeamAvatarView.h"
 #include "teams/views/TeamLocationView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -50,13 +51,10 @@ int TeamSettingsForm::PreviousMinLevel(int level) {
 }
 
 void TeamSettingsForm::ChangeAvatar() {
-    const std::vector<std::string>& badges = App::Context()->teamAvatars;
-    if (badges.empty()) {
-        return;
-    }
-    const auto found = std::ranges::find(badges, _avatarName);
-    _avatarName = found == badges.end() || found + 1 == badges.end() ? badges.front() : *(found + 1);
-    RefreshForm();
+    SelectTeamAvatarView::Present(_avatarName, Bind(this, [this](std::string avatarName) {
+                                      _avatarName = std::move(avatarName);
+                                      RefreshForm();
+                                  }));
 }
 
 void TeamSettingsForm::ToggleTeamType() {

@@ -11,8 +11,6 @@ class TeamLocationView;
 class TeamProfileJson;
 
 /// What the creation tab and the edit dialog share: the badge, the kind of team, its lowest level and its place.
-// TODO(teams): the badge picker dialog ("features/team/SelectTeamAvatarDialog"); a tap on the badge steps through the
-// badges until it is built.
 class TeamSettingsForm : public Component {
     DESCRIBED(TeamSettingsForm, Component)
 public:

@@ -4,12 +4,15 @@
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
+#include "hud/menu/BottomMenuHudView.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
@@ -19,6 +22,7 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamLocationView.h"
 #include "ui/behaviours/TabHeaderView.h"
 #include "ui/images/ImageExtensions.h"
@@ -61,6 +65,16 @@ Ref<JoinTeamTabView> JoinTeamTabView::Create(const Ref<GameObject>& parent) {
 
 void JoinTeamTabView::Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team) {
     if (!caller || !team) {
+        return;
+    }
+    // The demo team has no place on the backend: joining it is the flow's next step.
+    if (team->id == TeamFtueManager::DemoTeamId) {
+        if (TeamFtueManager::Instance().IsActive()) {
+            TeamFtueManager::Instance().NextTapped();
+            if (const Ref<JoinTeamTabView> tab = caller->GetComponentInParent<JoinTeamTabView>()) {
+                tab->RefreshFtue();
+            }
+        }
         return;
     }
     if (PlayerLevel() < team->minLevel) {
@@ -111,6 +125,7 @@ void JoinTeamTabView::OnDisable() {
 void JoinTeamTabView::Configure() {
     _lastSearch.clear();
     _loading = true;
+    RefreshFtue();
     RefreshList();
     if (_teamLocationView) {
         _teamLocationView->Initialize("-", DeviceUtils::Instance().CountryCode());
@@ -168,6 +183,12 @@ void JoinTeamTabView::Show(std::vector<Ptr<TeamProfileJson>> teams) {
 }
 
 void JoinTeamTabView::RefreshList() {
+    if (TeamFtueManager::Instance().IsActive()) {
+        _loading = false;
+        if (_teams.empty() || _teams.front()->id != TeamFtueManager::DemoTeamId) {
+            _teams.insert(_teams.begin(), TeamFtueManager::Instance().DemoTeam());
+        }
+    }
     ShowLists(_loadingListContainer, _emptyListContainer, _scrollContent, _loading, _teams.empty());
     if (_loading || _teams.empty() || !_scrollContent) {
         return;
@@ -178,12 +199,40 @@ void JoinTeamTabView::RefreshList() {
     }
 }
 
+void JoinTeamTabView::RefreshFtue() {
+    TeamFtueManager& ftue = TeamFtueManager::Instance();
+    const bool offer = ftue.ShouldShowJoinOffer();
+    SetActiveIfNotNull(_ftueContainer, ftue.IsActive() || offer);
+    SetActiveIfNotNull(_ftueStep1, ftue.CurrentState() == TeamFtueState::FakeTeam1);
+    SetActiveIfNotNull(_ftueStep2, ftue.CurrentState() == TeamFtueState::FakeTeam2);
+    SetActiveIfNotNull(_ftueJoinReward, offer);
+    SetTextIfNotNull(_ftueJoinCoinText, Concat(TeamManager::Instance().JoinTeamReward()->quantity));
+}
+
+void JoinTeamTabView::FtueNextTapped() {
+    TeamFtueManager::Instance().NextTapped();
+    RefreshFtue();
+}
+
+void JoinTeamTabView::JoinOfferOkTapped() {
+    App::User().CompleteTutorial(Tutorials::JoinTeamOffer);
+    BottomMenuHudView::ShowIfPresented();
+    RefreshFtue();
+}
+
 DESCRIBE(JoinTeamTabView) {
     FIELD(_searchBox);
     FIELD(_emptyListContainer);
     FIELD(_loadingListContainer);
     FIELD(_scrollContent);
     FIELD(_teamLocationView);
+    FIELD(_ftueContainer);
+    FIELD(_ftueStep1);
+    FIELD(_ftueStep2);
+    FIELD(_ftueJoinReward);
+    FIELD(_ftueJoinCoinText);
+    HANDLER(FtueNextTapped);
+    HANDLER(JoinOfferOkTapped);
     HANDLER(Search);
 }
 

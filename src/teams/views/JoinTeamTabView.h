@@ -13,8 +13,9 @@ class TabHeaderView;
 class TeamLocationView;
 class TeamProfileJson;
 
-/// The team screen's Join tab: teams found by name or by place, each with its join button.
-// TODO(teams): the first-time flow's steps and the join offer on this tab, once the team tutorial is built.
+/// The team screen's Join tab: teams found by name or by place, each with its join button. It holds the first two
+/// steps of the first-time team flow, with the demo team at the head of the list, and the offer of coins for joining
+/// a first team.
 class JoinTeamTabView : public Component {
     DESCRIBED(JoinTeamTabView, Component)
 public:
@@ -26,6 +27,8 @@ public:
     static void Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team);
 
     void Search();
+    void FtueNextTapped();
+    void JoinOfferOkTapped();
 
 protected:
     void OnEnable() override;
@@ -36,6 +39,7 @@ private:
     void OnSelectedLocationChanged(std::string location);
     void Show(std::vector<Ptr<TeamProfileJson>> teams);
     void RefreshList();
+    void RefreshFtue();
 
     std::string _lastSearch;
     bool _loading = false;
@@ -45,6 +49,11 @@ private:
     Ref<GameObject> _loadingListContainer;
     Ref<GameObject> _scrollContent;
     Ref<TeamLocationView> _teamLocationView;
+    Ref<GameObject> _ftueContainer;
+    Ref<GameObject> _ftueStep1;
+    Ref<GameObject> _ftueStep2;
+    Ref<GameObject> _ftueJoinReward;
+    Ref<FontController> _ftueJoinCoinText;
 };
 
 /// The team screen's Rankings tab: the top teams, worldwide or of the player's place.

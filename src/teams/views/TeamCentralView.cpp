@@ -3,19 +3,26 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatTabView.h"
 #include "teams/views/CreateTeamTabView.h"
 #include "teams/views/JoinTeamTabView.h"
+#include "teams/views/MembershipRequestViews.h"
 #include "teams/views/MyTeamTabView.h"
 #include "ui/behaviours/TabHeaderView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -57,8 +64,11 @@ void TeamCentralView::Present(TeamCentralTab tab) {
     });
 }
 
-TeamCentralTab TeamCentralView::AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam) {
+TeamCentralTab TeamCentralView::AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam, bool ftueActive) {
     using enum TeamCentralTab;
+    if (ftueActive) {
+        return tab == None ? Join : tab;
+    }
     if (!canJoin) {
         return tab == About || tab == Rankings ? tab : About;
     }
@@ -96,27 +106,94 @@ void TeamCentralView::OnDisable() {
 }
 
 void TeamCentralView::SelectTab(TeamCentralTab tab) {
+    TeamFtueManager& ftue = TeamFtueManager::Instance();
+    if (tab == TeamCentralTab::Contest && ftue.IsActive() && ftue.CurrentState() == TeamFtueState::FakeTeam4) {
+        ftue.NextTapped();
+    }
     if (tab != _tab) {
         _tab = tab;
         Refresh();
     }
 }
 
+TeamCentralTab TeamCentralView::FtueTab(int32_t state) {
+    using enum TeamFtueState;
+    const auto ftue = static_cast<TeamFtueState>(state);
+    if (ftue == FakeTeam3 || ftue == FakeTeam4 || (ftue >= FakeTeamChestOnly3 && ftue <= FakeTeamChestOnly6)) {
+        return TeamCentralTab::Chat;
+    }
+    return TeamCentralTab::Contest;
+}
+
 void TeamCentralView::Refresh() {
-    _tab = AllowedTab(_tab, TeamManager::Instance().IsEligibleToJoin(), HasTeam(_myTeam));
+    const bool ftue = TeamFtueManager::Instance().IsActive();
+    _tab = AllowedTab(_tab, TeamManager::Instance().IsEligibleToJoin(), HasTeam(_myTeam), ftue);
+    if (ftue) {
+        return RefreshFtue();
+    }
+    ShowFtueOverlay(false);
     DestroyAllChildren(_tabContent, true);
     CreateTabView();
     RefreshHeaders();
     RefreshChatBadge();
+    RefreshRequestToaster();
+}
+
+void TeamCentralView::RefreshRequestToaster() {
+    if (HasTeam(_myTeam) && CanApproveMembershipRequests(*_myTeam)) {
+        MembershipRequestToaster::CreateOrUpdate(_toasterContainer);
+    } else {
+        MembershipRequestToaster::HideExisting(_toasterContainer);
+    }
+}
+
+// Before the flow reaches the demo team's chat the screen is the join tab's; from there on it shows the demo team.
+void TeamCentralView::RefreshFtue() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    const TeamFtueState state = ftue.CurrentState();
+    if (state < TeamFtueState::FakeTeam3 || state == TeamFtueState::End) {
+        ShowFtueOverlay(false);
+        _tab = TeamCentralTab::Join;
+        DestroyAllChildren(_tabContent, true);
+        CreateTabView();
+        RefreshHeaders();
+        return;
+    }
+    _tab = FtueTab(static_cast<int32_t>(state));
+    for (const Ref<TabHeaderView>& header : {_tabHeaderAbout, _tabHeaderRankings, _tabHeaderJoin, _tabHeaderCreate}) {
+        if (header) {
+            header->SetInactive();
+        }
+    }
+    for (const auto& [header, tab] :
+         {std::pair{_tabHeaderChat, TeamCentralTab::Chat}, std::pair{_tabHeaderMyTeam, TeamCentralTab::MyTeam}}) {
+        if (header) {
+            header->SetCurrent(_tab == tab);
+        }
+    }
+    DestroyAllChildren(_tabContent, true);
+    CreateTabView();
+    ShowFtueOverlay(true);
+    if (_ftueDemoTeamAvatar) {
+        LoadSprite(_ftueDemoTeamAvatar,
+                   TeamManager::GetLocalAvatarPath(TeamFtueManager::Instance().DemoTeam()->avatar));
+    }
+}
+
+void TeamCentralView::ShowFtueOverlay(bool shown) {
+    SetActiveIfNotNull(_ftueContainer, shown);
+    SetActiveIfNotNull(_ftueDemoTeamOverlay, shown);
 }
 
 void TeamCentralView::CreateTabView() {
+    const Ptr<TeamProfileJson> team =
+        TeamFtueManager::Instance().IsActive() ? TeamFtueManager::Instance().DemoTeam() : _myTeam;
     switch (_tab) {
     case TeamCentralTab::About: AboutTeamTabView::Create(_tabContent); break;
-    case TeamCentralTab::Chat: ChatTabView::Create(_tabContent, _myTeam); break;
+    case TeamCentralTab::Chat: ChatTabView::Create(_tabContent, team); break;
     case TeamCentralTab::Create: CreateTeamTabView::Create(_tabContent); break;
     case TeamCentralTab::Join: JoinTeamTabView::Create(_tabContent); break;
-    case TeamCentralTab::MyTeam: MyTeamTabView::Create(_tabContent, _myTeam); break;
+    case TeamCentralTab::MyTeam: MyTeamTabView::Create(_tabContent, team); break;
     case TeamCentralTab::Rankings:
         TopRatingsTeamsTabView::Create(_tabContent, !HasTeam(_myTeam) && TeamManager::Instance().IsEligibleToJoin());
         break;
@@ -169,10 +246,20 @@ void TeamCentralView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     if (oldId != newId) {
         _tab = TeamCentralTab::Chat;
         Refresh();
+        return;
     }
+    RefreshRequestToaster();
 }
 
 void TeamCentralView::HideDialog() {
+    if (TeamFtueManager::Instance().IsActive()) {
+        return;
+    }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        if (const Ref<BottomMenuHudView> menu = hud->BottomMenuHUD()) {
+            menu->OnDialogClosed();
+        }
+    }
     DialogUtil::FadeOutAndHide(this);
 }
 
@@ -200,6 +287,10 @@ DESCRIBE(TeamCentralView) {
     FIELD(_tabContent);
     FIELD(_newChatContainer);
     FIELD(_newChatText);
+    FIELD(_toasterContainer);
+    FIELD(_ftueContainer);
+    FIELD(_ftueDemoTeamOverlay);
+    FIELD(_ftueDemoTeamAvatar);
     HANDLER(SelectAboutTab);
     HANDLER(SelectChatTab);
     HANDLER(SelectCreateTab);

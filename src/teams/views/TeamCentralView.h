@@ -2,20 +2,22 @@
 
 #include "engine/core/NamedEnum.h"
 #include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
 class FontController;
+class Image;
 class TabHeaderView;
 class TeamProfileJson;
 
 NAMED_ENUM(TeamCentralTab, None, About, Chat, Create, Join, MyTeam, Rankings, Contest);
 
 /// The team screen: a row of tabs over one tab's view. A player below the join level previews teams, one without a
-/// team creates or joins one, and a member sees the team.
-// TODO(teams): the contest tab and its attempts badge, the demo team's tutorial overlay and the join-request toaster,
-// once the contest and the tutorial are built.
-class TeamCentralView : public Component {
+/// team creates or joins one, and a member sees the team. During the first-time team flow it shows the demo team and
+/// holds the player on the flow's tab.
+// TODO(teams): the contest tab and its attempts badge, once the contest is built.
+class TeamCentralView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(TeamCentralView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamCentralDialog";
@@ -33,14 +35,19 @@ public:
     void SelectMyTeamTab() { SelectTab(TeamCentralTab::MyTeam); }
     void SelectRankingsTab() { SelectTab(TeamCentralTab::Rankings); }
     void Refresh();
+    /// Follows the first-time team flow: its tab, the headers it allows and its overlay.
+    void RefreshFtue();
     void HideDialog();
+    void Invoke() override { HideDialog(); }
     TeamCentralTab CurrentTab() const { return _tab; }
     void RefreshChatBadge();
     /// The header of a tab; none for `None` or the contest, which this screen does not show yet.
     Ref<TabHeaderView> GetTab(TeamCentralTab tab) const;
 
     /// The tabs that the player's standing allows, and the one to show instead of a tab that is not.
-    static TeamCentralTab AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam);
+    static TeamCentralTab AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam, bool ftueActive = false);
+    /// The tab that a state of the first-time flow shows.
+    static TeamCentralTab FtueTab(int32_t state);
     /// The unread count as the badge shows it; empty for none.
     static std::string ChatBadgeText(int count);
 
@@ -52,6 +59,8 @@ private:
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
     void RefreshHeaders();
     void CreateTabView();
+    void ShowFtueOverlay(bool shown);
+    void RefreshRequestToaster();
 
     Ptr<TeamProfileJson> _myTeam;
     TeamCentralTab _tab = TeamCentralTab::None;
@@ -64,6 +73,11 @@ private:
     Ref<GameObject> _tabContent;
     Ref<GameObject> _newChatContainer;
     Ref<FontController> _newChatText;
+    /// Where the counter of requests to join stands.
+    Ref<GameObject> _toasterContainer;
+    Ref<GameObject> _ftueContainer;
+    Ref<GameObject> _ftueDemoTeamOverlay;
+    Ref<Image> _ftueDemoTeamAvatar;
 };
 
 } // namespace velmora

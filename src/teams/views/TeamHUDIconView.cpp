@@ -17,6 +17,7 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -96,6 +97,7 @@ void TeamHUDIconView::OnTap() {
         ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
         return;
     }
+    TeamFtueManager::Instance().TeamHudTapped();
     TeamCentralView::Present(TeamCentralTab::None);
 }
 

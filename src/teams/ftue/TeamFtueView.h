@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// The overlay that opens the first-time team flow: a few pages about teams, then a last step that points at the team
+/// button, whose tap starts the walk through the demo team. It lies over the home on the main canvas, outside the
+/// dialog queue.
+class TeamFtueView : public Component {
+    DESCRIBED(TeamFtueView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamFTUEView";
+    /// The page index that skips straight to the last step.
+    static constexpr int kFinalStep = 99;
+
+    static void Present();
+    /// Every open overlay fades out and goes.
+    static void DismissView();
+    /// An overlay shows its last step, which points at the team button.
+    static bool PointsAtTeamButton();
+
+    void NextTapped();
+    int ActiveIndex() const { return _activeIndex; }
+
+private:
+    void Start() override;
+    void Refresh();
+    Routine HideUnderlayLater();
+
+    /// The pages' shade and card, which give way to the home at the last step.
+    Ref<GameObject> _introRoot;
+    std::vector<Ref<GameObject>> _introContainers;
+    Ref<GameObject> _finalStepContainer;
+    int _activeIndex = 0;
+};
+
+} // namespace velmora
