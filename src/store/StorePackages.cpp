@@ -96,6 +96,10 @@ Ptr<BundlePackMessage> BundlePackStoreProduct::GetBundlePackMessage() const {
         return Ptr<BundlePackMessage>();
     };
     const Ptr<BundlePackMessage> pack = withId(_storeProduct->ProductId);
+    if (pack && _storeProduct->IsWebstoreExclusive()) {
+        // Only the web store sells it, so it shows what the web store credits, its bonus gems included.
+        return App::Config().GetBundlePack(pack->WebProductId());
+    }
     return pack ? pack : withId(BaseProductId());
 }
 

@@ -1,18 +1,25 @@
 #include "store/CurrencyShopViewController.h"
 
 #include "app/App.h"
+#include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
 #include "app/backend/WebstoreClient.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
+#include "backend/store/Database.h"
 #include "driver/Gallery.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
+#include "messages/store/BundlePackMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "platform/PlatformFaults.h"
@@ -21,10 +28,13 @@
 #include "store/BundlePackStoreProduct.h"
 #include "store/FavorPackage.h"
 #include "store/LoggedInFixture.h"
+#include "store/StoreManagerWeb.h"
+#include "store/bundles/BundlePackManager.h"
 #include "store/offers/GemSaleManager.h"
 #include "store/shop/SmartCurrencyShopView.h"
 #include "store/shop/SmartCurrencyWebFreeGiftDialog.h"
 #include "store/shop/SmartShopCells.h"
+#include "store/views/BundlePackViewController.h"
 #include "support/ServiceFixture.h"
 #include "tools/debug/DebugLevels.h"
 
@@ -338,6 +348,49 @@ TEST_F(CurrencyShopTest, ADiscountedBundleStrikesThroughItsBasePrice) {
         const Ref<GameObject> cell = SmartCurrencyBundlePackView::Create(
             Driver::Find(kDialog), New<BundlePackStoreProduct>(product, nullptr), shop);
         EXPECT_EQ(Driver::Texts(*cell), texts) << id;
+    }
+}
+
+TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceAndTheGemsThatTheWebStoreCharges) {
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    Saved().SetFlag(UserFlags::Payer, true);
+    DebugLevels::SetLevel(60);
+    const Ptr<BundlePackMessage> pack = BundlePackManager::Instance().GetWebstoreExclusiveBundlePack();
+    ASSERT_TRUE(pack);
+    Open();
+    const std::string card = Cells().at(0);
+    driver.Tap(Concat(kDialog, "/Close"));
+    driver.WaitGone(kDialog);
+    New<BundlePackViewController>(pack)->Present();
+    const std::string dialog = Player().IsNewPuzzleEngineAndEconomy() ? "BundlePackDialog_arctic" : "BundlePackDialog";
+    const Ref<GameObject> popup = driver.WaitFor(dialog);
+    driver.Advance(1);
+    const std::string offer = Driver::Texts(*popup);
+
+    const int gems = Player().Gems();
+    driver.Tap(Concat(dialog, "/Prices/Buy"));
+    driver.WaitUntil([] { return PlatformLogText().find("/webshop/checkout") != std::string::npos; }, "the checkout");
+    backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
+    backend::Rows order = database.Query("SELECT basket, usd FROM webstore_orders ORDER BY id DESC LIMIT 1");
+    ASSERT_TRUE(order.Next());
+    const std::string charged = Format("${0}.{1:D2}", order.Integer(1) / 100, order.Integer(1) % 100);
+    WebForm form;
+    form.AddField("basket", order.Text(0));
+    const Ptr<WebRequest> pay = WebRequest::Post(BackendAddress::Api("/webshop/pay"), form);
+    pay->Send();
+    ASSERT_TRUE(StepUntil([&] { return pay->IsDone(); }));
+    StoreManagerWeb::Instance().HandleApplicationFocus(false);
+    StoreManagerWeb::Instance().HandleApplicationFocus(true);
+    driver.WaitUntil([&] { return Player().Gems() > gems; }, "the pack's gems");
+    const int credited = Player().Gems() - gems;
+
+    for (const std::string& shown : {card, offer}) {
+        SCOPED_TRACE(shown);
+        EXPECT_THAT(shown, testing::HasSubstr(charged));
+        EXPECT_THAT(shown, testing::HasSubstr(Localize("BUNDLE:PERCENT_OFF", pack->discount)));
+        EXPECT_THAT(shown,
+                    testing::ContainsRegex(Concat(
+                        "(^|[^0-9,])", LocalizationManager::Instance().GetStringForNumber(credited), "([^0-9,]|$)")));
     }
 }
 

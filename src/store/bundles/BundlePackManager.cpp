@@ -141,7 +141,8 @@ Ptr<BundlePackMessage> BundlePackManager::GetWebstoreExclusiveBundlePack() {
     }
     const bool bought = App::User().ProductIdPurchasedCount(pack->productId) >= 1 ||
                         App::User().ProductIdPurchasedCount(pack->WebProductId()) >= 1;
-    return bought ? nullptr : pack;
+    // As the web store credits it, with its bonus gems, since no other store sells it.
+    return bought ? nullptr : App::Config().GetBundlePack(pack->WebProductId());
 }
 
 Ptr<BundlePackMessage> BundlePackManager::GetCurrentBundlePack() {
