@@ -200,6 +200,7 @@ RECORD_FIELDS(LTEJson) {
     JSON_FIELD(puzzleVariant);
     JSON_FIELD(gameMode);
     JSON_FIELD(readyToGo);
+    JSON_FIELD(rolling);
 }
 
 RECORD_FIELDS(DIYItemJson) {

@@ -123,6 +123,8 @@ class LTEJson : public Record {
     std::string currency, hud, minVersion, experiment, localStartDate, energyCode, eventType, startDate;
     int localDays = 0, localPart2ExtensionDays = 0, puzzleVariant = 0, gameMode = 0;
     bool readyToGo = false;
+    /// The event comes round again with the others that roll, in a loop as long as their span.
+    bool rolling = false;
 };
 
 class DIYItemJson : public Record {

@@ -21,6 +21,11 @@ constexpr sys_days kLastDayOfTwoStreakRewards = 2025y / July / 5;
 constexpr sys_days kNewRacesFrom = 2025y / July / 28;
 /// The generated series reach this far ahead, so that a month of events lies before the player on any day.
 constexpr days kDaysAhead{31};
+constexpr int kUnlockWeekendCycle = 4;
+constexpr int kUnlockWeekendDays = 2;
+/// The limited-time events' loop keeps three turns behind today, for the weekends that open past rooms again.
+constexpr int kLTETurnsBehind = 3;
+constexpr int kLTETurnIdStep = 100;
 
 constexpr int kTicketsMode = 0;
 constexpr int kDropMode = 3;
@@ -273,7 +278,59 @@ void GenerateRaces(Events& events, const Race& race, sys_days today) {
     }
 }
 
+/// The weekends on which past limited-time rooms and furniture events open again: a Saturday and Sunday every four
+/// weeks for each kind, two weeks apart.
+void GenerateUnlockWeekends(Events& events, sys_days today) {
+    const sys_days firstSaturday = today - (weekday(today) - Saturday) - weeks(4);
+    for (sys_days day = firstSaturday; day < Horizon(today); day += weeks(1)) {
+        const int turn = DayNumber(day) / 7 % kUnlockWeekendCycle;
+        const char* type = turn == 0 ? "lte_unlock" : turn == kUnlockWeekendCycle / 2 ? "diy_unlock" : nullptr;
+        if (!type || IsAuthored(events, type, day)) {
+            continue;
+        }
+        EventSchedulerJson row;
+        row.eventType = type;
+        Ptr<Event> event = Append(events, IdFromDate(day, kWeekly), type, MinVersionOfEvent(row), "");
+        RunLocally(*event, day, kUnlockWeekendDays);
+        Log::Info("Creating event {0} of type {1} for {2}", event->id, type, event->localStartDate);
+    }
+}
+
 } // namespace
+
+Rows<LTEJson> RollLTEs(const Rows<LTEJson>& rows, sys_days today) {
+    Rows<LTEJson> rolled;
+    Rows<LTEJson> loop;
+    sys_days first = sys_days::max();
+    sys_days end = sys_days::min();
+    for (const Ptr<LTEJson>& row : rows) {
+        if (!row->rolling || row->localStartDate.empty() || row->localDays < 1 || row->id >= kLTETurnIdStep) {
+            rolled.push_back(row);
+            continue;
+        }
+        loop.push_back(row);
+        const sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(row->localStartDate));
+        first = std::min(first, start);
+        end = std::max(end, start + days(row->localDays));
+    }
+    if (loop.empty()) {
+        return rolled;
+    }
+    const days period = end - first;
+    const int turnNow = today < first ? 0 : int((today - first) / period);
+    for (int turn = std::max(0, turnNow - kLTETurnsBehind); turn <= turnNow + 1; ++turn) {
+        for (const Ptr<LTEJson>& row : loop) {
+            const sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(row->localStartDate)) + turn * period;
+            Ptr<LTEJson> copy = rolled.emplace_back(New<LTEJson>(*row));
+            copy->id = row->id + turn * kLTETurnIdStep;
+            copy->localStartDate = LocalDate(start);
+            copy->startTime = ShiftToPacificTime(start);
+            copy->endTime = ShiftToPacificTime(start + days(row->localDays));
+        }
+    }
+    std::stable_sort(rolled.begin(), rolled.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    return rolled;
+}
 
 int IdFromDate(sys_seconds date, int indexOnDay) {
     return indexOnDay + 10 * DayNumber(date);
@@ -343,13 +400,15 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
     }
     GenerateChests(events, today);
     GenerateSurvivalStreaks(events, today);
+    GenerateUnlockWeekends(events, today);
     for (const Race& race : kRaces) {
         GenerateRaces(events, race, today);
     }
 }
 
 Events WriteSchedule(const ScheduleTables& tables, sys_days today) {
-    const Rows<LTEMessage> ltes = ProcessLTEs(GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy));
+    const Rows<LTEMessage> ltes =
+        ProcessLTEs(RollLTEs(GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy), today));
     Events events = ProcessEventSchedulers(tables.eventSchedulers, ltes, today);
     GenerateEvents(events, ltes, today);
     return events;

@@ -135,7 +135,8 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessTeamLocations();
     ProcessSeasonPassThemeInfo();
     ProcessSeasonPassThemedAssetBundles();
-    _context->limitedTimeEpisodes = ProcessLTEs(GetLTEs(_tables.productionLTEs, _tables.productionLTEsLegacy));
+    _context->limitedTimeEpisodes =
+        ProcessLTEs(RollLTEs(GetLTEs(_tables.productionLTEs, _tables.productionLTEsLegacy), Today()));
     _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, _context->limitedTimeEpisodes, Today());
     _context->autoRegisteredMessages = ProcessAutoRegisteredJson(_tables.autoRegisteredJson);
 

@@ -21,6 +21,8 @@ Ptr<ScheduleTables> ReadPacked() {
 std::string Write(const ScheduleTables& tables, std::chrono::sys_days day, const ByteProtector& protector) {
     RemoteContextMessage part;
     part.eventSchedulers = WriteSchedule(tables, day);
+    // The limited-time events roll with the day as the schedule does.
+    part.limitedTimeEpisodes = ProcessLTEs(RollLTEs(GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy), day));
     const Bytes file = protector.Protect(ByteArrayUtils::CompressedCopy(part.Serialize()), kPackedName);
     return std::string(AsText(file));
 }

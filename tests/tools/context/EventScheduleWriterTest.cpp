@@ -129,4 +129,57 @@ TEST(EventScheduleWriter, AStreakChestRunsEveryDayForPlayersOfEitherEngine) {
 }
 
 } // namespace
+/// An authored limited-time event of local dates.
+Ptr<LTEJson> Event(int id, const std::string& start, int days, bool rolling) {
+    auto row = New<LTEJson>();
+    row->id = id;
+    row->expansionID = 1000 + id;
+    row->localStartDate = "LD:" + start;
+    row->localDays = days;
+    row->readyToGo = true;
+    row->rolling = rolling;
+    return row;
+}
+
+TEST(EventScheduleWriter, RollingLimitedTimeEventsComeRoundAgainUnderIdsOfTheirOwn) {
+    const Rows<LTEJson> authored{Event(1, "2026-12-28", 7, true), Event(2, "2027-01-04", 7, true),
+                                 Event(3, "2027-01-11", 7, false)};
+    const sys_days today = floor<days>(TimeUtils::ParseLDStringToUTC("LD:2027-03-10"));
+    const Rows<LTEJson> rolled = RollLTEs(authored, today);
+    std::vector<int> ids;
+    for (const Ptr<LTEJson>& row : rolled) {
+        ids.push_back(row->id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{3, 201, 202, 301, 302, 401, 402, 501, 502, 601, 602}))
+        << "the fixed one as it was; a loop of 14 days is in its sixth turn, three behind and one ahead";
+    const Ptr<LTEJson> now = rolled[7];
+    EXPECT_EQ(now->localStartDate, "LD:2027-03-08");
+    EXPECT_EQ(now->expansionID, 1001);
+    EXPECT_EQ(now->startTime, ShiftToPacificTime(sys_days(2027y / March / 8)));
+    EXPECT_EQ(rolled[0]->localStartDate, "LD:2027-01-11");
+
+    const Rows<LTEJson> early = RollLTEs(authored, today - days(100));
+    EXPECT_EQ(early[0]->id, 1) << "no turn before the authored one";
+}
+
+TEST(EventScheduleWriter, UnlockWeekendsOfEachKindComeEveryFourWeeksOnASaturday) {
+    const Rows<EventSchedulerMessage> events = ScheduleOn("2027-03-10");
+    for (const std::string type : {"lte_unlock", "diy_unlock"}) {
+        std::vector<sys_days> starts;
+        for (const Ptr<EventSchedulerMessage>& event : events) {
+            if (event->eventType == type) {
+                EXPECT_EQ(event->localDays, 2);
+                starts.push_back(floor<days>(TimeUtils::ParseLDStringToUTC(event->localStartDate)));
+            }
+        }
+        ASSERT_GE(starts.size(), 2u) << type;
+        for (size_t i = 0; i < starts.size(); ++i) {
+            EXPECT_EQ(weekday(starts[i]), Saturday) << type;
+            if (i > 0) {
+                EXPECT_EQ(starts[i] - starts[i - 1], days(28)) << type;
+            }
+        }
+    }
+}
+
 } // namespace velmora
