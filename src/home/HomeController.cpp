@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
+#include "home/HUDHolds.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -20,7 +21,6 @@
 #include "services/assets/AssetBundleManager.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
-#include "tools/uploads/RoomScreenshotsManager.h"
 #include "ui/orientation/DeviceOrientationEventManager.h"
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/views/ViewManager.h"
@@ -283,16 +283,15 @@ Routine HomeController::LoadingCompleted() {
 
 void HomeController::Refresh(bool showHUD, bool refreshCells) {
     Log::Info("HomeController.Refresh({0}, {1})", showHUD, refreshCells);
-    const RoomScreenshotsManager& screenshots = RoomScreenshotsManager::Instance();
     const bool featuresAllow = FeatureRooms::HUDMayShow();
     if (const Ref<HUDView> hud = HUD()) {
         // The first-play tutorials decide first whether the HUD may show at all.
         hud->UpdateTutorialFTUE();
     }
     const bool storyWaits = CellPreConversationIsQueued();
-    if (storyWaits || !featuresAllow || !screenshots.CanShowHUD()) {
-        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}", storyWaits, featuresAllow,
-                  screenshots.CanShowHUD());
+    const bool held = HUDHolds::AnyHoldsHUD();
+    if (storyWaits || !featuresAllow || held) {
+        Log::Info("HomeController.Refresh: HideHUD: {0}, {1}, {2}", storyWaits, featuresAllow, !held);
         HideHUD();
     } else if (showHUD) {
         ShowHUD();
@@ -304,7 +303,7 @@ void HomeController::Refresh(bool showHUD, bool refreshCells) {
     if (refreshCells && featuresAllow) {
         RefreshCells();
     }
-    if (!screenshots.CanShowCTA()) {
+    if (HUDHolds::AnyHoldsCallsToAction()) {
         HideAllCTA();
     }
     App::User().RefreshPhase(0);

@@ -7,17 +7,18 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "decor/decurse/DecurseViewController.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Format.h"
+#include "home/RoomPictureUploads.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
-#include "tools/uploads/ExpansionScreenshotUploader.h"
 
 namespace velmora {
 
@@ -112,16 +113,17 @@ bool HomeController::ShouldUploadScreenshot() const {
 }
 
 void HomeController::UploadScreenshotIfNeeded() {
-    if (!ShouldUploadScreenshot()) {
+    const auto& uploads = Contributions<RoomPictureUploads>::All();
+    if (uploads.empty() || !ShouldUploadScreenshot()) {
         return;
     }
     _isTakingScreenshot = true;
     const int64_t expansionId = _activeExpansionID;
     const int done = App::User().GetExpansionCellCount(expansionId);
-    StartCoroutine(ExpansionScreenshotUploader().UploadCurrentScreenshot(
-        Concat(expansionId), Concat(done), Bind(this, [this, expansionId, done](bool success, std::string error) {
-            ScreenshotUploaded(success, error, expansionId, done);
-        })));
+    StartCoroutine(uploads.front().entry.upload(Concat(expansionId), Concat(done),
+                                                Bind(this, [this, expansionId, done](bool success, std::string error) {
+                                                    ScreenshotUploaded(success, error, expansionId, done);
+                                                })));
 }
 
 void HomeController::ScreenshotUploaded(bool success, const std::string& error, int64_t expansionId, int done) {

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class CellBehaviour;
 class CellMessage;
 
 // What the home raises for the features that listen (core/events/Listeners.h).
@@ -17,5 +18,10 @@ struct CellOptionPlaced {
 
 /// The completion dialog of a room has closed.
 struct RoomCompleteClosed {};
+
+/// A cell's list of options has opened over the home, with the cell chosen.
+struct CellOptionsOpened {
+    CellBehaviour& cell;
+};
 
 } // namespace velmora

@@ -19,12 +19,12 @@
 #include "hud/HUDIcons.h"
 #include "hud/HUDViewController.h"
 #include "hud/IHUDIconView.h"
+#include "hud/currencies/GemSales.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "lte/LTEGates.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
-#include "store/offers/GemSaleManager.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
@@ -185,7 +185,7 @@ void HUDView::Configure(const Ptr<HUDViewController>& controller) {
 }
 
 void HUDView::ShowGemSaleTimer() {
-    const int64_t left = GemSaleManager::Instance().TimeRemaining();
+    const int64_t left = GemSales::SecondsLeft();
     SetActiveIfNotNull(_gemSaleTimer, left > 0);
     if (left > 0 && _gemSaleCountdownLabel) {
         _gemSaleCountdownLabel->SetupCountdown(
@@ -223,7 +223,7 @@ void HUDView::HeaderPass() {
     }
     SetLevel(user.Level());
     // A sale that starts or ends while the home is shown.
-    if (_gemSaleTimer && _gemSaleTimer->ActiveSelf() != (GemSaleManager::Instance().TimeRemaining() > 0)) {
+    if (_gemSaleTimer && _gemSaleTimer->ActiveSelf() != (GemSales::SecondsLeft() > 0)) {
         ShowGemSaleTimer();
     }
     UpdateEventHUD();

@@ -18,11 +18,11 @@
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
+#include "puzzle/control/LevelScreens.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/device/DeviceUtils.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
-#include "store/CurrencyShopViewController.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
@@ -168,7 +168,7 @@ void HUDViewController::PressedRoomButtonPVP() {
 
 void HUDViewController::ShowCurrencyStore() {
     if (App::Config().IsIAPEnabled()) {
-        New<CurrencyShopViewController>()->Present();
+        LevelScreens::Current().ShowShop({});
     }
 }
 

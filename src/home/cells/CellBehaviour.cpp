@@ -26,6 +26,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/cells/CellTapVetoes.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
@@ -43,8 +44,6 @@
 #include "services/haptics/HapticsManager.h"
 #include "services/input/TappableObject.h"
 #include "services/screen/ScreenSizeHelper.h"
-#include "store/shared/ChoicesManager.h"
-#include "tools/debug/ShadowControlsDebug.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -678,8 +677,7 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         }
         return;
     }
-    if (!_customizable || _options < 2 ||
-        ChoicesManager::Instance().IgnoresCellTap(home->ActiveExpansionID(), _selectedOption)) {
+    if (!_customizable || _options < 2 || CellTapVetoes::Ignores(home->ActiveExpansionID(), _selectedOption)) {
         return;
     }
     home->HideHUD();
@@ -704,17 +702,14 @@ void CellBehaviour::ShowDecurse() {
     const auto controller = New<DecurseViewController>();
     controller->Configure(this, DecurseTarget(), regularDIY && !seasonColor, seasonColor);
     controller->Present();
-    if (const Ref<ShadowControlsDebug> shadows = ShadowControlsDebug::Instance()) {
-        shadows->SwitchCell(this);
-    }
+    Raise(CellOptionsOpened{*this});
 }
 
-std::vector<Ptr<Material>> CellBehaviour::DebugGetActiveShadowMaterials() const {
+std::vector<Ptr<Material>> CellBehaviour::ShownMaterialsWith(const char* property) const {
     std::vector<Ptr<Material>> materials;
     const Ref<GameObject> shown = activeOptionObject ? activeOptionObject : GetGameObject();
     for (const Ref<MeshRenderer>& renderer : shown->GetComponentsInChildren<MeshRenderer>(true)) {
-        if (const Ptr<Material>& material = renderer->SharedMaterial();
-            material && material->HasProperty(CellOptionListDebugSettingsView::kProperties[0])) {
+        if (const Ptr<Material>& material = renderer->SharedMaterial(); material && material->HasProperty(property)) {
             materials.push_back(material);
         }
     }

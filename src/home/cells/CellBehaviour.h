@@ -37,9 +37,10 @@ public:
     /// Offers the open cell for purchase, in the dialog from which the player drags its icon onto it.
     void ShowDecurse();
     /// The same dialog for the debug menu, through the presentation queue.
+    /// The materials with that property of the option that the cell shows, or of the cell itself.
+    std::vector<Ptr<Material>> ShownMaterialsWith(const char* property) const;
     Ptr<DecurseViewController> DebugShowDecurse();
     /// The materials with shadow values on the renderers of the option shown, inactive ones too, once per renderer.
-    std::vector<Ptr<Material>> DebugGetActiveShadowMaterials() const;
     /// Pays for the cell, unless `ignoreCost`, and completes it or moves on to the choice of its option. A cell that
     /// the player cannot afford says what is missing, and nothing is paid.
     void Decurse(bool ignoreCost) override;

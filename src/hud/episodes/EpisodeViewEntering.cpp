@@ -11,6 +11,7 @@
 #include "engine/app/Preferences.h"
 #include "engine/net/Network.h"
 #include "home/HomeController.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
@@ -18,11 +19,7 @@
 #include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/pvp/GDTMessages.h"
-#include "messages/pvp/PVPMessages.h"
 #include "messages/user/UserStateMessage.h"
-#include "pvp/match/PVPManager.h"
-#include "pvp/tournament/GDTManager.h"
 #include "services/assets/AssetBundleManager.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -203,10 +200,8 @@ void EpisodeView::SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<Expa
     if (!diyRoom && event) {
         user.SetLTEExpansionID(id);
         SetPlayerLTE(event);
-    } else if (ExpansionMessage::IsPVP(id)) {
-        PVPManager::Instance().State()->expansionId = id;
-    } else if (ExpansionMessage::IsGDT(id)) {
-        GDTManager::Instance().State()->expansionId = id;
+    } else if (FeatureRooms::IsAgainstOthers(id)) {
+        FeatureRooms::Entered(id);
     }
     // TODO(hud): the HUD's header routine brings the HUD back once the room is built; until then the switch does.
     if (const Ref<HomeController> home = HomeController::Instance()) {

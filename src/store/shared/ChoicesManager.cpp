@@ -1,6 +1,8 @@
 #include "store/shared/ChoicesManager.h"
 
+#include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "home/cells/CellTapVetoes.h"
 
 #include <algorithm>
 
@@ -8,6 +10,12 @@ namespace velmora {
 namespace {
 
 Global<ChoicesManager> instance;
+
+bool IgnoresTap(int64_t expansionId, int chosenOption) {
+    return ChoicesManager::Instance().IgnoresCellTap(expansionId, chosenOption);
+}
+
+CONTRIBUTE(CellTapVetoes, 100, "legacy choices", {.ignores = &IgnoresTap});
 
 } // namespace
 

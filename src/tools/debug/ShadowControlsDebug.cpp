@@ -10,6 +10,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/text/Text.h"
 #include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/CellMessage.h"
@@ -27,6 +28,15 @@ void SetShown(const Ref<Button>& button, bool shown) {
         button->GetGameObject()->SetActive(shown);
     }
 }
+
+/// The open controls follow the cell whose options the player looks at.
+void OptionsOpened(const CellOptionsOpened& opened) {
+    if (const Ref<ShadowControlsDebug> shadows = ShadowControlsDebug::Instance()) {
+        shadows->SwitchCell(&opened.cell);
+    }
+}
+
+LISTEN(CellOptionsOpened, 100, "shadow controls", &OptionsOpened);
 
 } // namespace
 
@@ -49,7 +59,7 @@ void CellOptionListDebugSettingsView::Configure(const Ref<CellBehaviour>& cellBe
 
 void CellOptionListDebugSettingsView::ConfigureShadowMaterials() {
     if (_cell) {
-        _debugShadowMaterials = _cell->DebugGetActiveShadowMaterials();
+        _debugShadowMaterials = _cell->ShownMaterialsWith(CellOptionListDebugSettingsView::kProperties[0]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
@@ -13,6 +14,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/net/WebRequest.h"
 #include "home/HomeController.h"
+#include "home/RoomPictureUploads.h"
 #include "home/rooms/ExpansionOrderManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -143,5 +145,16 @@ Routine ExpansionScreenshotUploader::Run() {
         }
     }
 }
+
+namespace {
+
+Routine UploadRoomPicture(std::string room, std::string cellsDone, Action<bool, std::string> done) {
+    return ExpansionScreenshotUploader().UploadCurrentScreenshot(std::move(room), std::move(cellsDone),
+                                                                 std::move(done));
+}
+
+CONTRIBUTE(RoomPictureUploads, 100, "room pictures", {.upload = &UploadRoomPicture});
+
+} // namespace
 
 } // namespace velmora

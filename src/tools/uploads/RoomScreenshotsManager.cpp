@@ -17,6 +17,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentSearch.h"
+#include "home/HUDHolds.h"
 #include "home/HomeController.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/device/DeviceUtils.h"
@@ -297,5 +298,8 @@ Routine RoomScreenshotsManager::Run(Config config, Action<> willTakeScreenshot, 
 
 CONTRIBUTE(BundleManagementNeeds, 100, "room screenshots",
            {.needs = [] { return RoomScreenshotsManager::Instance().IsRunning(); }});
+CONTRIBUTE(HUDHolds, 100, "room screenshots",
+           {.holdsHUD = [] { return !RoomScreenshotsManager::Instance().CanShowHUD(); },
+            .holdsCallsToAction = [] { return !RoomScreenshotsManager::Instance().CanShowCTA(); }});
 
 } // namespace velmora
