@@ -9,6 +9,8 @@
 namespace velmora {
 
 NAMED_ENUM(PVPMatchState, None, Pending, Active, Completed, Error);
+/// Which board of players a leaderboard fetch asks for; `League` is the global board between the league's bounds.
+NAMED_ENUM(PVPLeaderboardType, None, Global, Local, Fake, League);
 
 /// The settings of the season that the schedule row with this id starts.
 class PVPEventInfoMessage : public RoomContextAutoRegisterMessage {

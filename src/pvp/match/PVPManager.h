@@ -1,17 +1,30 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Signal.h"
+#include "pvp/match/PVPMatch.h"
+
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
-class UserPVPEventMessage;
-class UserPVPMatchMessage;
 class CellMessage;
+class EventSchedulerMessage;
 class ExpansionMessage;
+class PVPEventInfoMessage;
+class PVPLeaderboardEntryJson;
+class PVPMatchJson;
+class PVPSocialDataJson;
 class PVPStateMessage;
+class RewardItemMessage;
+class EntryJson;
 
-/// Runs the head-to-head decorating matches.
-// TODO(pvp): the event itself; none is running yet.
+/// Runs the head-to-head decorating matches: the season and its roll-over, the day's room and its copy, the match that
+/// the backend pairs, its end and score, league points, rewards and leaderboards, and the match room's costs and
+/// currency. Its progress lives in the saved season record, its configuration in the content.
 // TODO(pvp): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed, and its
 // tutorial comes first when the HUD's room button is pressed.
 // TODO(pvp): the HUD: the widget in a match's room and the "ShowPVP" flag of the buttons' animator
@@ -26,7 +39,6 @@ class PVPStateMessage;
 // amount.
 // TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
 // rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
-// TODO(pvp): its ScheduledEventKinds contribution reads the "pvp" entries of the schedule.
 // TODO(pvp): the pickups of the match's and the tournament's currencies, "home/simple_drag/StarDooberCollect" and
 // "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match rooms' own four drag dialogs,
 // "events/pvp/PVPSingleDragActionDialogLeft", "events/pvp/PVPSingleDragActionDialogRight",
@@ -34,46 +46,168 @@ class PVPStateMessage;
 // (SingleDragActionView); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
 // (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
+// TODO(pvp): the views that the home's dialogs present: the results ("events/pvp/PVPResultsView"), the reward meter
+// ("events/pvp/PVPRewardMeterView"), the requirements and matchmaking ("events/pvp/PVPRequirementsView"), the time
+// warning and the daily popup ("events/pvp/PVPTimeWarningDialog", "events/pvp/PVPPopupView"), the message dialogs
+// ("events/pvp/PVPMessageDialog", "events/pvp/PVPNetworkErrorDialog") and the opponent's limited profile.
 class PVPManager {
 public:
-    static PVPManager& Instance();
+    static constexpr int kMinLevel = 50;
+    static constexpr int kNumCTAs = 20;
+    static constexpr int64_t kMatchLength = 82800;
+    static constexpr int64_t kExpiredAndReadyToEndOffset = -240;
+    static constexpr int64_t kMatchEndingSoon = 1800;
+    static constexpr int kLeaguePointsGainedPerWin = 3;
+    static constexpr int kLeaguePointsLostPerLoss = -1;
+    static constexpr int kMinSupportedMatchVersion = 0;
+    static constexpr int kMatchVersion = 2;
+    static constexpr float kDropInCurrencyModeProbability = 0.01f;
+    static constexpr float kDropInCurrencyModeProbabilityNewPuzzleEngine = 0.0067f;
 
+    using Callback = Action<bool>;
+    using RoomAndVariant = std::pair<int64_t, int>;
+
+    static PVPManager& Instance();
+    /// Raised whenever what the match's views show changes.
+    static Signal<>& DataUpdated();
+
+    // The season and the day.
     bool IsEligible() const;
     /// Whether its tab and buttons show a preview of it.
-    bool IsEligibleForPreview() const { return false; }
+    bool IsEligibleForPreview() const;
+    bool IsActive() const;
+    /// Worked out afresh on each call, so that a reward claimed or a board fetched counts at once.
+    Ptr<PVPEventMessage> ActiveEvent() const;
+    /// The first season of the schedule whose window holds now.
+    Ptr<PVPEventMessage> ScheduledEvent() const;
+    /// The season record, rolled over to the active season when a newer one runs.
+    Ptr<UserPVPEventMessage> UserEvent() const;
+    Ptr<UserPVPMatchMessage> CurrentMatch() const;
     Ptr<PVPStateMessage> State() const;
+    int DayIndex() const;
+    bool ScheduledMatchIsActive() const;
+    int ScheduledCurrencyIndex() const;
+    Ptr<ExpansionMessage> ScheduledExpansion() const;
+    /// The active match's room, else the day's.
+    Ptr<ExpansionMessage> CurrentExpansion() const;
     bool CurrentlyInPVPExpansion() const;
+    /// The room played for a content room this season: itself, or from rules version 3 a copy once the player owns it.
+    int64_t GetRepeatedExpansionId(int eventVersion, int64_t expansionId) const;
     int GetExpansionVariant(int64_t expansionId) const;
+    RoomAndVariant ScheduledExpansionOverrideID() const { return _scheduledExpansionOverride; }
+    void SetScheduledExpansionOverrideID(RoomAndVariant roomAndVariant) {
+        _scheduledExpansionOverride = roomAndVariant;
+    }
+
+    // The seasons of the schedule and the content's tables.
+    /// The season that an entry of the schedule starts; none when its tables are missing.
+    Ptr<PVPEventMessage> ProcessPVPEvent(const EventSchedulerMessage& entry) const;
+    /// The seasons of today's schedule, in its order.
+    std::vector<Ptr<PVPEventMessage>>& Events() const;
+    const OrderedMap<int, Ptr<PVPEventInfoMessage>>& EventInfos() const;
+    const OrderedMap<int, std::vector<RoomAndVariant>>& ExpansionSchedules() const;
+    const OrderedMap<int64_t, int>& ExpansionItemCostScheduleMap() const;
+    const OrderedMap<int, std::vector<int>>& ItemCostSchedules() const;
+    const OrderedMap<int, std::vector<Ptr<PVPRewardMessage>>>& RewardSchedules() const;
+    /// Drops the tables built from the content.
+    void Reset();
+
+    // The match.
+    void RefreshMatch(bool passive, bool force, Callback callback);
+    void RequestMatch(Callback callback);
+    void CancelRequestMatch(Callback callback);
+    /// Applies a match that the backend reports; false when it is stale or for another season.
+    bool HandleMatchUpdated(const Ptr<PVPMatchJson>& json);
+    void TrackMatchUpdate(const std::string& category, const Ptr<UserPVPEventMessage>& record,
+                          const Ptr<UserPVPMatchMessage>& match, const Ptr<PVPOpponentMessage>& opponent) const;
+    /// Starts the end of an expired match when it is due; true while it runs.
+    bool CheckForMatchEnd();
+    /// Shows at most one of the matches' dialogs of the home's popup chain; true when it did.
+    bool ShowDialogIfNeeded(bool highPriority);
+    void OnOpponentAvatarPressed();
+    const std::string& MatchmakingFriendCode() const { return _matchmakingFriendCode; }
+    /// Keeps letters and digits, in upper case.
+    void SetMatchmakingFriendCode(const std::string& code);
+    static bool IsRequiredCell(const Ptr<CellMessage>& cell);
+    /// Required cells first, then ascending cost, then ascending id.
+    static int CompareCells(const CellMessage& a, const CellMessage& b);
+    void ProfileUpdated() const;
+
+    // Points, rewards and leaderboards.
     int Points() const;
     void SetPoints(int points);
+    int HighestPoints() const;
+    OrderedMap<int, bool>& ClaimedRewards() const;
+    int NumberOfUnclaimedRewards(Ptr<PVPEventMessage> event = nullptr, Ptr<UserPVPEventMessage> record = nullptr) const;
+    void ClaimReward(int index);
+    int LastUnclaimedRewardsShownAmount() const { return _lastUnclaimedRewardsShownAmount; }
+    void SetLastUnclaimedRewardsShownAmount(int amount) { _lastUnclaimedRewardsShownAmount = amount; }
+    bool RewardsNeedToBeClaimed(const Ptr<PVPEventMessage>& current, const Ptr<PVPEventMessage>& next,
+                                const Ptr<UserPVPEventMessage>& record) const;
+    static bool EventsHaveDifferentRewards(const Ptr<PVPEventMessage>& a, const Ptr<PVPEventMessage>& b);
+    static const std::vector<Ptr<RewardItemMessage>>& AdditionalPVPRewards();
+    bool IsEligibleForLeaderboards() const;
+    bool IsLeaderboardEnabled() const { return IsEligibleForLeaderboards(); }
+    void RefreshLeaderboard(bool passive, bool force, PVPLeaderboardType type, Action<> completeCallback);
+    std::vector<Ptr<PVPLeaderboardEntryJson>>& GetLeaderboardEntries(PVPLeaderboardType type);
+    /// The location key and its name that the local board is of.
+    static std::pair<std::string, std::string> LocalLocation();
+    std::vector<Ptr<EntryJson>> EncodeEntries() const;
+    Ptr<PVPSocialDataJson> SocialDataJson() const;
+
+    // The match room's costs and currency.
+    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+    int Currency() const;
+    void SetCurrency(int currency);
     bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
-    // TODO(pvp): the cells that a match scores; until there are matches, every cell counts.
-    bool IsRequiredCell(const Ptr<CellMessage>& /*cell*/) const { return true; }
     /// Pays for the cell.
     void CompleteCell(const Ptr<CellMessage>& cell);
     /// Is told of the cells of every room.
     void CellCompleted(const Ptr<CellMessage>& cell);
-    // TODO(pvp): a swapped option changes the room that the match scores.
-    void CellChanged(const Ptr<CellMessage>& /*cell*/, int /*option*/) {}
-    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
+    void CellChanged(const Ptr<CellMessage>& cell, int option);
+    void HandleGameWon(int currency);
+    int NumCellsCanBeCompleted() const;
     static float DropInCurrencyModeProbability();
-    Ptr<UserPVPMatchMessage> CurrentMatch() const;
-    Ptr<UserPVPEventMessage> UserEvent() const;
-    void HandleGameWon(int /*currency*/) {}
-    // TODO(pvp): the event keeps the HUD, the icons and other rooms away while it runs.
-    bool CanShowHUDOrCTA() const { return true; }
-    bool CanSwitchToExpansion(int64_t /*expansionId*/) const { return true; }
-    void OnSwitchToExpansionPrevented(int64_t /*expansionId*/) {}
-};
 
-/// True for an absent match too.
-// TODO(pvp): the time that a match has left.
-bool IsExpired(const Ptr<UserPVPMatchMessage>& match);
-/// Seconds left in the match; below 1 when it is over or absent.
-int64_t TimeRemaining(const Ptr<UserPVPMatchMessage>& match);
-/// The story room that the match's room is a copy of.
-int64_t GetBaseExpansionId(const UserPVPMatchMessage& match);
-/// Empty for an absent match.
-std::string CurrencyImagePath(const Ptr<UserPVPMatchMessage>& match);
+    // The home's hooks.
+    bool CanSwitchToExpansion(int64_t expansionId) const;
+    void OnSwitchToExpansionPrevented(int64_t expansionId);
+    bool CanShowHUDOrCTA() const;
+    bool ShowingRequirementsView() const { return _showingRequirementsView; }
+    void SetShowingRequirementsView(bool showing) { _showingRequirementsView = showing; }
+    bool ShowingResultsView() const { return _showingResultsView; }
+    void SetShowingResultsView(bool showing) { _showingResultsView = showing; }
+    /// The player is in a match room.
+    bool InPVPRoom() const;
+    /// Sends the player from the match room to their own.
+    void LeavePVPRoom(bool clearState = true);
+
+private:
+    void BuildExpansionSchedules() const;
+    Ptr<UserPVPEventMessage> RollOver(const Ptr<UserPVPEventMessage>& old, const Ptr<PVPEventMessage>& event) const;
+    void ReplaceMatch(const Ptr<UserPVPEventMessage>& record, const PVPMatchJson& json);
+    void UpdateMatch(const Ptr<UserPVPMatchMessage>& match, const PVPMatchJson& json);
+    void CompleteMatch(int matchId);
+    void ShowResults(int change);
+    void FinishCompletionFlow();
+    void DownloadScheduledExpansion();
+    bool ShowHighPriorityDialog();
+    bool ShowLowPriorityDialog();
+    void ShowMessageDialog(const std::string& templatePath, const std::string& header, const std::string& body);
+
+    mutable std::optional<OrderedMap<int, Ptr<PVPEventInfoMessage>>> _eventInfos;
+    mutable std::optional<OrderedMap<int, std::vector<RoomAndVariant>>> _expansionSchedules;
+    mutable std::optional<OrderedMap<int64_t, int>> _expansionItemCostScheduleMap;
+    mutable std::optional<OrderedMap<int, std::vector<int>>> _itemCostSchedules;
+    mutable std::optional<OrderedMap<int, std::vector<Ptr<PVPRewardMessage>>>> _rewardSchedules;
+    std::vector<int64_t> _expansionsPatched;
+    int64_t _lastAssetsLoadTime = 0;
+    bool _showingRequirementsView = false;
+    bool _showingResultsView = false;
+    int _lastUnclaimedRewardsShownAmount = 0;
+    RoomAndVariant _scheduledExpansionOverride{0, 0};
+    std::string _matchmakingFriendCode;
+    OrderedMap<int, std::vector<Ptr<PVPLeaderboardEntryJson>>> _leaderboardEntries;
+};
 
 } // namespace velmora

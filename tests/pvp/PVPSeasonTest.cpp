@@ -1,0 +1,205 @@
+#include "events/scheduler/EventSchedulerManager.h"
+#include "messages/pvp/PVPReplies.h"
+#include "pvp/MatchFixture.h"
+
+namespace velmora::test {
+namespace {
+
+class PVPSeasonTest : public MatchFixture {};
+
+TEST_F(PVPSeasonTest, PlayersFromLevelFiftyTakePartAndOneWhoOncePlayedStaysIn) {
+    saved->level = 49;
+    EXPECT_FALSE(Manager().IsEligible());
+    saved->level = 40;
+    saved->pvp = New<UserPVPEventMessage>();
+    saved->pvp->pvpEventId = 5;
+    EXPECT_TRUE(Manager().IsEligible());
+    saved->pvp = nullptr;
+    saved->level = 50;
+    EXPECT_TRUE(Manager().IsEligible());
+}
+
+TEST_F(PVPSeasonTest, ScheduleRowsBuildSeasonsOfTheirRulesVersionAndAMalformedVersionIsSkipped) {
+    auto& tables = *context->autoRegisteredMessages;
+    auto info = New<PVPEventInfoMessage>();
+    info->id = 40;
+    info->pvpEventId = 9;
+    info->startCurrenctIndex = 2;
+    info->expansionScheduleId = 1;
+    info->rewardScheduleId = 1;
+    tables.pvpEventInfo.push_back(info);
+    for (const int64_t room : {5001, 5002}) {
+        auto row = New<PVPExpansionScheduleMessage>();
+        row->id = 1;
+        row->expansionId = room;
+        row->variant = room == 5002 ? 2 : 0;
+        tables.pvpExpansionSchedule.push_back(row);
+    }
+    for (const auto& [points, item] : std::vector<std::pair<int, int>>{{50, 1}, {10, 2}, {50, 3}}) {
+        auto row = New<PVPRewardScheduleMessage>();
+        row->id = 1;
+        row->points = points;
+        row->rewardItemId = item;
+        row->rewardQuantity = 5;
+        tables.pvpRewardSchedule.push_back(row);
+    }
+    EventSchedulerMessage entry;
+    entry.id = 40;
+    entry.localStartDate = "LD:2027-03-01";
+    entry.localDays = 3;
+    entry.globalStartTime = 100;
+    entry.globalEndTime = 200;
+
+    struct Case {
+        const char* type;
+        std::optional<int> version;
+    };
+    for (const Case c : {Case{"pvp_v2", 2}, Case{"pvp_v3", 3}, Case{"pvp", 0}, Case{"pvp_vx", std::nullopt},
+                         Case{"pvp_v", std::nullopt}}) {
+        entry.eventType = c.type;
+        const Ptr<PVPEventMessage> event = Manager().ProcessPVPEvent(entry);
+        ASSERT_EQ(event != nullptr, c.version.has_value()) << c.type;
+        if (!event) {
+            continue;
+        }
+        EXPECT_EQ(event->version, *c.version);
+        EXPECT_EQ(event->pvpEventId, 9);
+        EXPECT_EQ(event->startCurrencyIndex, 2);
+        EXPECT_EQ(event->expansionSchedule, (std::vector<std::pair<int64_t, int>>{{5001, 0}, {5002, 2}}));
+        ASSERT_EQ(event->rewards.size(), 2u);
+        EXPECT_EQ(event->rewards[0]->levelReward->level, 10);
+        EXPECT_EQ(event->rewards[1]->levelReward->items.size(), 2u);
+    }
+
+    entry.eventType = "pvp_v1";
+    const Ptr<PVPEventMessage> local = Manager().ProcessPVPEvent(entry);
+    EXPECT_EQ(GetStartTime(local), kMarch1);
+    EXPECT_EQ(GetEndTime(local), kMarch1 + 3 * kDay);
+    entry.eventType = "pvp_v2";
+    EXPECT_EQ(GetEndTime(Manager().ProcessPVPEvent(entry)), 200);
+
+    info->rewardScheduleId = 7;
+    Manager().Reset();
+    EXPECT_EQ(Manager().ProcessPVPEvent(entry), nullptr);
+}
+
+TEST_F(PVPSeasonTest, RollingOverFromAboveTheTopLeagueCapsThePointsAndReopensTheHigherRewards) {
+    AddSeason(1, 30, {kRoom}, {50, 300, 350, 400});
+    auto old = saved->pvp = New<UserPVPEventMessage>();
+    old->pvpEventId = 29;
+    old->points = old->highestPoints = 400;
+    old->claimedRewards = {{50, true}, {300, true}, {350, true}, {400, true}};
+    old->globalLeaderboardRank = 12;
+
+    const Ptr<UserPVPEventMessage> record = Manager().UserEvent();
+    ASSERT_NE(record, old);
+    EXPECT_EQ(record->pvpEventId, 30);
+    EXPECT_EQ(record->points, 300);
+    EXPECT_EQ(record->startingPoints, 300);
+    EXPECT_EQ(record->highestPoints, 400);
+    EXPECT_TRUE(record->shouldShowSeasonReset);
+    EXPECT_EQ(record->lastDayIntroShown, -1);
+    EXPECT_EQ(record->globalLeaderboardRank, 0);
+    EXPECT_EQ(record->claimedRewards, (OrderedMap<int, bool>{{50, true}, {300, true}, {350, false}, {400, false}}));
+    EXPECT_EQ(Manager().NumberOfUnclaimedRewards(), 0);
+    EXPECT_EQ(Manager().UserEvent(), record) << "rolled over once";
+}
+
+TEST_F(PVPSeasonTest, FinishesAmongTheBestCountFromSeasonTwentyTwoAndAnUnrankedSeasonIsNoTopTenThousand) {
+    struct Case {
+        int season;
+        int points;
+        int rank;
+        int topLeague;
+        int top10k;
+    };
+    for (const Case c :
+         {Case{21, 351, 5, 0, 0}, Case{22, 351, 0, 1, 0}, Case{22, 350, 10000, 0, 1}, Case{22, 351, 10001, 1, 0}}) {
+        Manager().Events().clear();
+        AddSeason(1, 40, {kRoom}, {});
+        auto old = saved->pvp = New<UserPVPEventMessage>();
+        old->pvpEventId = c.season;
+        old->points = c.points;
+        old->globalLeaderboardRank = c.rank;
+        old->topLeagueFinishes = old->top10kFinishes = 4;
+        const int base = c.season >= 22 ? 4 : 0;
+        const Ptr<UserPVPEventMessage> record = Manager().UserEvent();
+        EXPECT_EQ(record->topLeagueFinishes, base + c.topLeague) << c.season << " " << c.points << " " << c.rank;
+        EXPECT_EQ(record->top10kFinishes, base + c.top10k) << c.season << " " << c.points << " " << c.rank;
+    }
+}
+
+TEST_F(PVPSeasonTest, AFinishedSeasonWithUnclaimedRewardsHoldsThePlayerUntilTheyAreClaimedAndRanked) {
+    const Ptr<PVPEventMessage> first = AddSeason(1, 30, {kRoom}, {10}, kMarch1 - 7 * kDay);
+    const Ptr<PVPEventMessage> second = AddSeason(2, 31, {kRoom}, {10, 20});
+    auto record = saved->pvp = New<UserPVPEventMessage>();
+    record->pvpEventId = 30;
+    record->points = 15;
+    record->globalLeaderboardRank = 40;
+    EXPECT_EQ(Manager().ActiveEvent(), first);
+    EXPECT_TRUE(IsPendingReset(first));
+
+    record->claimedRewards[10] = true;
+    EXPECT_EQ(Manager().ActiveEvent(), first) << "the final board was never fetched";
+    Manager().RefreshLeaderboard(false, true, PVPLeaderboardType::Global, nullptr);
+    EXPECT_EQ(Manager().ActiveEvent(), second);
+}
+
+TEST_F(PVPSeasonTest, TheDayIndexIsCappedAtTheLastDayAndTheCurrencyPictureTurnsWithTheDays) {
+    const Ptr<PVPEventMessage> event = AddSeason(1, 30, {kRoom}, {}, kMarch1, 3);
+    event->globalEndTime += static_cast<int>(5 * kDay);
+    event->startCurrencyIndex = 2;
+    At(kMarch1 + 3 * kDay + 10);
+    EXPECT_EQ(Manager().DayIndex(), 2);
+    event->localDays = 7;
+    At(kMarch1 + 4 * kDay + 10);
+    EXPECT_EQ(Manager().DayIndex(), 4);
+    EXPECT_EQ(Manager().ScheduledCurrencyIndex(), 0);
+
+    auto match = New<UserPVPMatchMessage>();
+    match->state = PVPMatchState::Active;
+    match->currencyIndex = 2;
+    EXPECT_EQ(CurrencyImagePath(match), "eventArt/pvp/pvp_currency_ui_003");
+}
+
+TEST_F(PVPSeasonTest, AMatchUpdateMovesOnlyForwardAndOnlyAMatchThatArrivesActiveCountsAsPlayed) {
+    AddNineCellRoom();
+    AddSeason(1, 30, {kRoom}, {});
+    ASSERT_TRUE(Manager().UserEvent());
+
+    EXPECT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Pending, 100)));
+    EXPECT_EQ(saved->pvp->matchesPlayed, 0);
+    EXPECT_TRUE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 101)));
+    EXPECT_EQ(saved->pvp->matchesPlayed, 0) << "an update in place is no new match";
+    EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Active, 101)));
+    EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(7, 30, PVPMatchState::Pending, 102)));
+    EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(6, 30, PVPMatchState::Active, 200)));
+    EXPECT_FALSE(Manager().HandleMatchUpdated(MatchJson(8, 29, PVPMatchState::Active, 200)));
+    EXPECT_EQ(Manager().CurrentMatch()->lastUpdatedServer, 101);
+
+    EXPECT_TRUE(Manager().HandleMatchUpdated(MatchJson(8, 30, PVPMatchState::Active, 200)));
+    const Ptr<UserPVPMatchMessage> match = Manager().CurrentMatch();
+    EXPECT_EQ(match->matchId, 8);
+    EXPECT_EQ(saved->pvp->matchesPlayed, 1);
+    EXPECT_EQ(saved->pvp->matchesPlayedFlags, 1u);
+    EXPECT_EQ(Events("pvpMatchStart").size(), 1u);
+}
+
+TEST_F(PVPSeasonTest, ARoomThePlayerOwnsIsPlayedInACopyForTheWholeSeasonFromRulesVersionThree) {
+    AddNineCellRoom();
+    Hold(kRoom, true);
+    const Ptr<PVPEventMessage> event = AddSeason(1, 30, {kRoom}, {});
+    event->version = 3;
+    ASSERT_TRUE(Manager().UserEvent());
+    const int64_t copy = Manager().GetRepeatedExpansionId(3, kRoom);
+    EXPECT_NE(copy, kRoom);
+    EXPECT_EQ(copy % 100000, kRoom);
+    EXPECT_TRUE(ExpansionMessage::IsPVP(copy));
+    EXPECT_EQ(Manager().GetRepeatedExpansionId(3, kRoom), copy);
+    EXPECT_EQ(Manager().GetRepeatedExpansionId(2, kRoom), kRoom);
+    ASSERT_TRUE(Manager().ScheduledExpansion());
+    EXPECT_EQ(Manager().ScheduledExpansion()->id, copy);
+}
+
+} // namespace
+} // namespace velmora::test
