@@ -30,6 +30,7 @@
 #include "teams/ftue/TeamChestInfoView.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -39,7 +40,13 @@ namespace {
 constexpr char kMyMessage[] = "features/chat/MyMessageCellView";
 constexpr char kTheirMessage[] = "features/chat/TheirMessageCellView";
 constexpr char kTheirBadWordMessage[] = "features/chat/TheirBadWordMessageCellView";
-constexpr char kTeamEvent[] = "features/chat/TeamEventCellView";
+constexpr char kJoinedTeam[] = "features/chat/JoinedTeamCellView";
+constexpr char kLeftTeam[] = "features/chat/LeftTeamCellView";
+constexpr char kRemoveMember[] = "features/chat/RemoveMemberCellView";
+constexpr char kNewRole[] = "features/chat/NewRoleCellView";
+constexpr char kLeaguePromotion[] = "features/chat/TeamLeaguePromotionCellView";
+constexpr char kLeagueDemotion[] = "features/chat/TeamLeagueDemotionCellView";
+constexpr char kLeagueSeasonEnd[] = "features/chat/TeamLeagueSeasonEndCellView";
 constexpr char kNewMarker[] = "features/chat/NewChatCellView";
 
 bool IsHidable(const ChatMessage& message) {
@@ -297,26 +304,35 @@ std::string ChatCellView::TemplateFor(const ChatMessage& message, bool filterOn)
             return kMyMessage;
         }
         return filterOn && ContainsBadWord(const_cast<ChatMessage&>(message)) ? kTheirBadWordMessage : kTheirMessage;
-    case ChatMessageType::LeftTeam:
-    case ChatMessageType::JoinedTeam:
-    case ChatMessageType::RemovedMember:
-    case ChatMessageType::NewRole:
-    case ChatMessageType::TeamLeaguePromotion:
-    case ChatMessageType::TeamLeagueDemotion:
-    case ChatMessageType::TeamLeagueSeasonEnd: return kTeamEvent;
+    case ChatMessageType::LeftTeam: return kLeftTeam;
+    case ChatMessageType::JoinedTeam: return kJoinedTeam;
+    case ChatMessageType::RemovedMember: return kRemoveMember;
+    case ChatMessageType::NewRole: return kNewRole;
+    case ChatMessageType::TeamLeaguePromotion: return kLeaguePromotion;
+    case ChatMessageType::TeamLeagueDemotion: return kLeagueDemotion;
+    case ChatMessageType::TeamLeagueSeasonEnd: return kLeagueSeasonEnd;
     default: return {};
     }
+}
+
+std::string ChatCellView::NewRoleText(TeamRole role, const std::string& actionUserName, const std::string& userName) {
+    switch (role) {
+    case TeamRole::Member: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_MEMBER", actionUserName, userName);
+    case TeamRole::Captain: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_CAPTAIN", actionUserName, userName);
+    case TeamRole::Coleader: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_COLEADER", actionUserName, userName);
+    case TeamRole::Leader: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_LEADER", userName);
+    }
+    return {};
 }
 
 std::string ChatCellView::EventText(const ChatMessage& message) {
     const std::string name = UserName(message);
     switch (message.type) {
-    case ChatMessageType::JoinedTeam: return Localize("TEAM_CHAT:JOINED_TEAM", name);
-    case ChatMessageType::LeftTeam: return Localize("TEAM_CHAT:LEFT_TEAM", name);
-    case ChatMessageType::RemovedMember: return Localize("TEAM_CHAT:REMOVED_MEMBER", ActionUserName(message), name);
-    case ChatMessageType::NewRole:
-        return Localize("TEAM_CHAT:NEW_ROLE", ActionUserName(message), name,
-                        TeamManager::RoleToString(message.newRole));
+    case ChatMessageType::JoinedTeam: return Localize("TEAM_CHAT_CELL_VIEW:JOINED_TEAM", name);
+    case ChatMessageType::LeftTeam: return Localize("TEAM_CHAT_CELL_VIEW:LEFT_TEAM", name);
+    case ChatMessageType::RemovedMember:
+        return Localize("TEAM_CHAT_CELL_VIEW:REMOVE_MEMBER", ActionUserName(message), name);
+    case ChatMessageType::NewRole: return NewRoleText(message.newRole, ActionUserName(message), name);
     case ChatMessageType::TeamLeaguePromotion: return Localize("TEAM_CHAT:LEAGUE_PROMOTION");
     case ChatMessageType::TeamLeagueDemotion: return Localize("TEAM_CHAT:LEAGUE_DEMOTION");
     case ChatMessageType::TeamLeagueSeasonEnd: return Localize("TEAM_CHAT:LEAGUE_SEASON_END", message.teamLeagueReward);
@@ -369,11 +385,17 @@ void ChatCellView::Refresh() {
     SetTextIfNotNull(_timeText, FormattedTimeDelta(*Message));
 }
 
+// The first reveal asks whether the player would rather switch the filter off.
 void ChatCellView::OnRevealTapped() {
-    if (Message) {
-        SetBadWordRevealed(*Message, true);
-        Refresh();
+    if (!Message) {
+        return;
     }
+    if (!App::User().IsTutorialCompleted(Tutorials::DisableChatBwf)) {
+        App::User().CompleteTutorial(Tutorials::DisableChatBwf);
+        return TeamConfirmationView::PresentDisableChatFilter(Message, Bind(this, &ChatCellView::Refresh));
+    }
+    SetBadWordRevealed(*Message, true);
+    Refresh();
 }
 
 DESCRIBE(ChatCellView) {

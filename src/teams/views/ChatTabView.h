@@ -11,6 +11,7 @@ class ProfileAvatarView;
 class ScrollRect;
 class TeamMemberJson;
 class TeamProfileJson;
+enum class TeamRole : int32_t;
 
 /// The team screen's Chat tab: the room's entries over a field to write in, with who is online. During the first-time
 /// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team.
@@ -74,6 +75,8 @@ public:
     static std::string TemplateFor(const ChatMessage& message, bool filterOn);
     /// What a news entry says, with the names as typed.
     static std::string EventText(const ChatMessage& message);
+    /// Empty for a value that is no role.
+    static std::string NewRoleText(TeamRole role, const std::string& actionUserName, const std::string& userName);
 
     void Refresh();
     void OnRevealTapped();

@@ -1,6 +1,7 @@
 #include "teams/views/TeamDialogs.h"
 
 #include "app/App.h"
+#include "app/dialogs/SettingsViewController.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
@@ -13,6 +14,7 @@
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
+#include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/views/CreateTeamTabView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -22,99 +24,156 @@
 
 namespace velmora {
 
-void TeamConfirmView::PresentLeave(Ptr<TeamProfileJson> team, Action<> success) {
-    BasicDialogViewController<TeamConfirmView>::Present(
-        kTemplatePath, [=](Ref<TeamConfirmView> view) { view->Configure(Kind::Leave, team, nullptr, success); });
+namespace {
+
+// The contest and its nudges are not part of the game yet, so the roles' information speaks of the team alone.
+const char* RoleInfoKey() {
+    return "TEAM_ROLE_INFO_DIALOG:BODY_TEXT";
 }
 
-void TeamConfirmView::PresentRemove(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member, Action<> success) {
-    BasicDialogViewController<TeamConfirmView>::Present(
-        kTemplatePath, [=](Ref<TeamConfirmView> view) { view->Configure(Kind::Remove, team, member, success); });
+} // namespace
+
+void TeamConfirmationView::Present(const char* templatePath, Setup setup) {
+    BasicDialogViewController<TeamConfirmationView>::Present(templatePath, std::move(setup));
 }
 
-void TeamConfirmView::PresentNewLeader(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member, Action<> success) {
-    BasicDialogViewController<TeamConfirmView>::Present(
-        kTemplatePath, [=](Ref<TeamConfirmView> view) { view->Configure(Kind::NewLeader, team, member, success); });
+void TeamConfirmationView::SetTexts(const std::string& header, const std::string& body, const std::string& red,
+                                    const std::string& green) {
+    SetTextIfNotNull(_headerText, header);
+    SetTextIfNotNull(_bodyText, body);
+    SetActiveIfNotNull(_redButtonContainer, !red.empty());
+    SetTextIfNotNull(_redButtonText, red);
+    SetTextIfNotNull(_greenButtonText, green);
 }
 
-void TeamConfirmView::Configure(Kind kind, Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member, Action<> success) {
-    _kind = kind;
-    _team = std::move(team);
-    _member = std::move(member);
-    _success = std::move(success);
-    const std::string name = _member ? Name(*_member) : std::string();
-    switch (_kind) {
-    case Kind::Leave: {
-        const bool leaderWithOthers = GetMyRole(*_team) == TeamRole::Leader && _team->FindNextLeader();
-        SetTextIfNotNull(_headerText, Localize("TEAM_LEAVE_CONFIRMATION:HEADER"));
-        SetTextIfNotNull(_bodyText, Localize(leaderWithOthers ? "TEAM_LEAVE_CONFIRMATION:BODY_LEADER"
-                                                              : "TEAM_LEAVE_CONFIRMATION:BODY"));
-        SetTextIfNotNull(_confirmText, Localize("TEAM:LEAVE_BUTTON"));
-        SetTextIfNotNull(_cancelText, Localize("TEAM:STAY_BUTTON"));
-        break;
-    }
-    case Kind::Remove:
-        SetTextIfNotNull(_headerText, Localize("TEAM_REMOVE_CONFIRMATION:HEADER"));
-        SetTextIfNotNull(_bodyText, Localize("TEAM_REMOVE_CONFIRMATION:BODY", name));
-        SetTextIfNotNull(_confirmText, Localize("TEAM_MEMBER_CELL:BUTTON_REMOVE"));
-        SetTextIfNotNull(_cancelText, Localize("TEAM_MEMBER_CELL:BUTTON_KEEP"));
-        break;
-    case Kind::NewLeader:
-        SetTextIfNotNull(_headerText, Localize("TEAM_NEW_LEADER_CONFIRMATION:HEADER"));
-        SetTextIfNotNull(_bodyText, Localize("TEAM_NEW_LEADER_CONFIRMATION:BODY", name));
-        SetTextIfNotNull(_confirmText, Localize("TEAM_NEW_LEADER_CONFIRMATION:PROMOTE_BUTTON"));
-        SetTextIfNotNull(_cancelText, Localize("GENERIC_WORD:CANCEL"));
-        break;
-    }
+Action<> TeamConfirmationView::Sending(Action<Action<bool>> send) {
+    return Bind(this, [this, send] {
+        if (_sending) {
+            return;
+        }
+        _sending = true;
+        send(Bind(this, &TeamConfirmationView::HideOnSuccess));
+    });
 }
 
-void TeamConfirmView::ConfirmTapped() {
-    if (_sending || !_team) {
+void TeamConfirmationView::PresentLeaveTeam(Ptr<TeamProfileJson> team, Action<> successHandler) {
+    if (!team) {
         return;
     }
-    _sending = true;
-    TeamAPI& api = TeamAPI::Instance();
-    switch (_kind) {
-    case Kind::Leave:
-        if (GetMyRole(*_team) == TeamRole::Leader) {
-            const Ptr<TeamMemberJson> next = _team->FindNextLeader();
-            return api.OwnerLeaveTeam(_team->id, next ? next->id : 0, Bind(this, [this](bool success) {
-                                          Answered(success, "TEAM_LEAVE_CONFIRMATION:LEAVE_ERROR");
-                                      }));
-        }
-        return api.LeaveTeam(
-            _team->id, Bind(this, [this](bool success) { Answered(success, "TEAM_LEAVE_CONFIRMATION:LEAVE_ERROR"); }));
-    case Kind::Remove:
-        return api.RemoveMember(_team->id, _member->id, Bind(this, [this](bool success) {
-                                    Answered(success, "TEAM_REMOVE_CONFIRMATION:REMOVE_ERROR");
-                                }));
-    case Kind::NewLeader:
-        return api.ReassignOwner(_team->id, _member->id, Bind(this, [this](bool success) {
-                                     Answered(success, "TEAM_ROLE_DIALOG:ERROR_CHANGE_ROLE");
-                                 }));
-    }
+    Present(kTemplatePath, [team, successHandler](Ref<TeamConfirmationView> view) {
+        const Ptr<TeamMemberJson> next = GetMyRole(*team) == TeamRole::Leader ? team->FindNextLeader() : nullptr;
+        view->SetTexts(Localize("TEAM_LEAVE_CONFIRMATION:HEADER"),
+                       next ? Localize("TEAM_LEAVE_CONFIRMATION:BODY_LEADER", Name(*next))
+                            : Localize("TEAM_LEAVE_CONFIRMATION:BODY"),
+                       Localize("TEAM:LEAVE_BUTTON"), Localize("TEAM:STAY_BUTTON"));
+        view->_errorMessage = "TEAM_LEAVE_CONFIRMATION:LEAVE_ERROR";
+        view->_successCallback = successHandler;
+        view->_greenHandler = Bind(view, &TeamConfirmationView::HideDialog);
+        view->_redHandler = view->Sending([team](Action<bool> answered) {
+            if (GetMyRole(*team) == TeamRole::Leader) {
+                const Ptr<TeamMemberJson> heir = team->FindNextLeader();
+                return TeamAPI::Instance().OwnerLeaveTeam(team->id, heir ? heir->id : 0, answered);
+            }
+            TeamAPI::Instance().LeaveTeam(team->id, answered);
+        });
+    });
 }
 
-void TeamConfirmView::Answered(bool success, const char* errorKey) {
+void TeamConfirmationView::PresentTeamRoleInfo() {
+    Present(kTemplatePath, [](Ref<TeamConfirmationView> view) {
+        view->SetTexts(Localize("TEAM_ROLE_DIALOG:HEADER"), Localize(RoleInfoKey()), "", Localize("GENERIC_WORD:OKAY"));
+        view->_greenHandler = Bind(view, &TeamConfirmationView::HideDialog);
+    });
+}
+
+void TeamConfirmationView::PresentRemoveMember(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member,
+                                               Action<> successHandler) {
+    if (!team || !member) {
+        return;
+    }
+    Present(kTemplatePath, [team, member, successHandler](Ref<TeamConfirmationView> view) {
+        view->SetTexts(Localize("TEAM_REMOVE_CONFIRMATION:HEADER"),
+                       Localize("TEAM_REMOVE_CONFIRMATION:BODY", Name(*member)),
+                       Localize("TEAM_MEMBER_CELL:BUTTON_REMOVE"), Localize("TEAM_MEMBER_CELL:BUTTON_KEEP"));
+        view->_errorMessage = "TEAM_REMOVE_CONFIRMATION:REMOVE_ERROR";
+        view->_successCallback = successHandler;
+        view->_greenHandler = Bind(view, &TeamConfirmationView::HideDialog);
+        view->_redHandler = view->Sending([team, member](Action<bool> answered) {
+            TeamAPI::Instance().RemoveMember(team->id, member->id, answered);
+        });
+    });
+}
+
+void TeamConfirmationView::PresentReassignOwner(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> newOwner,
+                                                Action<> successHandler) {
+    if (!team || !newOwner) {
+        return;
+    }
+    Present(kTemplatePath, [team, newOwner, successHandler](Ref<TeamConfirmationView> view) {
+        view->SetTexts(Localize("TEAM_NEW_LEADER_CONFIRMATION:HEADER"),
+                       Localize("TEAM_NEW_LEADER_CONFIRMATION:BODY", Name(*newOwner)), Localize("GENERIC_WORD:CANCEL"),
+                       Localize("TEAM_NEW_LEADER_CONFIRMATION:PROMOTE_BUTTON"));
+        view->_errorMessage = "TEAM_ROLE_DIALOG:ERROR_CHANGE_ROLE";
+        view->_successCallback = successHandler;
+        view->_redHandler = Bind(view, &TeamConfirmationView::HideDialog);
+        view->_greenHandler = view->Sending([team, newOwner](Action<bool> answered) {
+            TeamAPI::Instance().ReassignOwner(team->id, newOwner->id, answered);
+        });
+    });
+}
+
+void TeamConfirmationView::PresentDisableChatFilter(Ptr<ChatMessage> chat, Action<> refreshHandler) {
+    Present(kDisableChatFilterPath, [chat, refreshHandler](Ref<TeamConfirmationView> view) {
+        view->_redHandler = Bind(view, [view] {
+            New<SettingsViewController>()->Present();
+            view->HideDialog();
+        });
+        view->_greenHandler = Bind(view, [view, chat, refreshHandler] {
+            if (chat) {
+                SetBadWordRevealed(*chat, true);
+            }
+            refreshHandler.InvokeIfSet();
+            view->HideDialog();
+        });
+    });
+}
+
+void TeamConfirmationView::GreenButtonTapped() {
+    _greenTapped = true;
+    _greenHandler.InvokeIfSet();
+}
+
+void TeamConfirmationView::RedButtonTapped() {
+    _redTapped = true;
+    _redHandler.InvokeIfSet();
+}
+
+void TeamConfirmationView::HideOnSuccess(bool success) {
     _sending = false;
     if (!success) {
-        return ToastManager::PresentLocalizedWarning(errorKey);
+        if (_errorMessage) {
+            ToastManager::PresentLocalizedWarning(*_errorMessage);
+        }
+        return;
     }
-    _success.InvokeIfSet();
+    _successCallback.InvokeIfSet();
+    HideDialog();
+}
+
+void TeamConfirmationView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
 }
 
-void TeamConfirmView::CancelTapped() {
-    DialogUtil::FadeOutAndHide(this);
-}
-
-DESCRIBE(TeamConfirmView) {
-    FIELD(_headerText);
-    FIELD(_bodyText);
-    FIELD(_confirmText);
-    FIELD(_cancelText);
-    HANDLER(ConfirmTapped);
-    HANDLER(CancelTapped);
+DESCRIBE(TeamConfirmationView) {
+    OPTIONAL_FIELD(_headerText);
+    OPTIONAL_FIELD(_bodyText);
+    OPTIONAL_FIELD(_redButtonContainer);
+    OPTIONAL_FIELD(_redButtonText);
+    OPTIONAL_FIELD(_greenButtonContainer);
+    OPTIONAL_FIELD(_greenButtonText);
+    HANDLER(GreenButtonTapped);
+    HANDLER(RedButtonTapped);
+    HANDLER(HideDialog);
 }
 
 std::vector<TeamRole> TeamRoleView::RolesFor(TeamRole myRole) {
@@ -215,15 +274,21 @@ void TeamRoleView::DoneTapped() {
                                                     }));
     }
     if (_role == TeamRole::Leader && mine == TeamRole::Leader) {
-        TeamConfirmView::PresentNewLeader(_team, _member, Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
+        TeamConfirmationView::PresentReassignOwner(_team, _member,
+                                                   Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
     }
 }
 
 void TeamRoleView::RemoveTapped() {
-    TeamConfirmView::PresentRemove(_team, _member, Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
+    TeamConfirmationView::PresentRemoveMember(_team, _member, Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
+}
+
+void TeamRoleView::InfoTapped() {
+    TeamConfirmationView::PresentTeamRoleInfo();
 }
 
 DESCRIBE(TeamRoleView) {
+    HANDLER(InfoTapped);
     FIELD(_avatar);
     FIELD(_nameText);
     FIELD(_levelText);
@@ -267,7 +332,7 @@ void BasicTeamInfoView::EditTapped() {
 }
 
 void BasicTeamInfoView::LeaveTapped() {
-    TeamConfirmView::PresentLeave(_team, Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
+    TeamConfirmationView::PresentLeaveTeam(_team, Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
 }
 
 DESCRIBE(BasicTeamInfoView) {

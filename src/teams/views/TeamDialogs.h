@@ -3,6 +3,9 @@
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 #include "messages/teams/ChatMessages.h"
+#include "ui/back/AndroidBackButtonManager.h"
+
+#include <optional>
 
 namespace velmora {
 
@@ -12,40 +15,59 @@ class ProfileAvatarView;
 class TeamMemberJson;
 class TeamProfileJson;
 
-/// Asks before the player leaves the team, removes a member or hands the team over, and does it on a yes. A failure
-/// says so and keeps the question open.
-class TeamConfirmView : public Component {
-    DESCRIBED(TeamConfirmView, Component)
+/// One two-button dialog for every team question and notice: leaving the team, what the roles may do, removing a
+/// member, handing the team over, and showing a word that the chat's filter hid. A confirmed change that fails says so
+/// and keeps the question open for another try.
+class TeamConfirmationView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(TeamConfirmationView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamConfirmationDialog";
-    enum class Kind { Leave, Remove, NewLeader };
+    static constexpr char kDisableChatFilterPath[] = "features/team/DisableChatBwfDialog";
 
-    static void PresentLeave(Ptr<TeamProfileJson> team, Action<> success = nullptr);
-    static void PresentRemove(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member, Action<> success = nullptr);
-    static void PresentNewLeader(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member, Action<> success = nullptr);
+    static void PresentLeaveTeam(Ptr<TeamProfileJson> team, Action<> successHandler = nullptr);
+    static void PresentTeamRoleInfo();
+    static void PresentRemoveMember(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member,
+                                    Action<> successHandler = nullptr);
+    static void PresentReassignOwner(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> newOwner,
+                                     Action<> successHandler = nullptr);
+    /// The first reveal of a hidden word: the settings, where the filter can be switched off, or just this entry.
+    static void PresentDisableChatFilter(Ptr<ChatMessage> chat, Action<> refreshHandler);
 
-    void ConfirmTapped();
-    void CancelTapped();
+    void GreenButtonTapped();
+    void RedButtonTapped();
+    void HideDialog();
+    void Invoke() override { HideDialog(); }
+    /// The answer of the confirmed change.
+    void HideOnSuccess(bool success);
 
 private:
-    void Configure(Kind kind, Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member, Action<> success);
-    void Answered(bool success, const char* errorKey);
+    using Setup = Action<Ref<TeamConfirmationView>>;
+    static void Present(const char* templatePath, Setup setup);
+    void SetTexts(const std::string& header, const std::string& body, const std::string& red, const std::string& green);
+    /// Runs `send` once at a time; the dialog hides on its success.
+    Action<> Sending(Action<Action<bool>> send);
 
-    Kind _kind = Kind::Leave;
-    Ptr<TeamProfileJson> _team;
-    Ptr<TeamMemberJson> _member;
-    Action<> _success;
+    Action<> _greenHandler;
+    Action<> _redHandler;
+    std::optional<std::string> _errorMessage;
+    Action<> _successCallback;
+    bool _greenTapped = false;
+    bool _redTapped = false;
     bool _sending = false;
     Ref<FontController> _headerText;
     Ref<FontController> _bodyText;
-    Ref<FontController> _confirmText;
-    Ref<FontController> _cancelText;
+    Ref<GameObject> _redButtonContainer;
+    Ref<FontController> _redButtonText;
+    Ref<GameObject> _greenButtonContainer;
+    Ref<FontController> _greenButtonText;
 };
 
 /// What the player may do to another member: see their role, change it within the player's own, or remove them.
 class TeamRoleView : public Component {
     DESCRIBED(TeamRoleView, Component)
 public:
+    /// What each role may do.
+    void InfoTapped();
     static constexpr char kTemplatePath[] = "features/team/TeamRoleDialog";
 
     static void Present(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member);

@@ -1,0 +1,157 @@
+#include "teams/views/TeamDialogs.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/Tutorials.h"
+#include "engine/scene/GameObject.h"
+#include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "store/LoggedInFixture.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
+#include "teams/chat/ChatEntries.h"
+#include "teams/views/ChatTabView.h"
+#include "teams/views/MembershipRequestViews.h"
+#include "teams/views/SelectTeamAvatarView.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// A player of level 200, logged in with the socket up.
+class TeamDialogsTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = 200;
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    }
+
+    static bool Active(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    static std::string Text(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        const Ref<FontController> text = object ? object->GetComponent<FontController>() : nullptr;
+        return text ? text->GetText() : std::string();
+    }
+
+    static std::vector<Ref<TeamAvatarItemView>> Badges() {
+        std::vector<Ref<TeamAvatarItemView>> items;
+        const Ref<GameObject> grid = Driver::Find("SelectTeamAvatarDialog/Panel/Badges/Grid");
+        for (int i = 0; grid && i < grid->GetTransform()->ChildCount(); ++i) {
+            if (const Ref<TeamAvatarItemView> item =
+                    grid->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<TeamAvatarItemView>()) {
+                items.push_back(item);
+            }
+        }
+        return items;
+    }
+
+    static Ptr<TeamMemberJson> Member(int id, const std::string& name) {
+        auto member = New<TeamMemberJson>();
+        member->id = id;
+        member->name = name;
+        return member;
+    }
+};
+
+TEST_F(TeamDialogsTest, NewsOfARoleNamesWhoGaveItAndTheLeaderAlone) {
+    using enum TeamRole;
+    const std::tuple<TeamRole, std::string> cases[] = {
+        {Member, Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_MEMBER", "Ann", "Bo")},
+        {Captain, Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_CAPTAIN", "Ann", "Bo")},
+        {Coleader, Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_COLEADER", "Ann", "Bo")},
+        {Leader, Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_LEADER", "Bo")},
+        {static_cast<TeamRole>(7), ""},
+    };
+    for (const auto& [role, text] : cases) {
+        EXPECT_EQ(ChatCellView::NewRoleText(role, "Ann", "Bo"), text) << static_cast<int>(role);
+    }
+    EXPECT_NE(ChatCellView::NewRoleText(Leader, "Ann", "Bo").find("Bo"), std::string::npos);
+    EXPECT_EQ(ChatCellView::NewRoleText(Leader, "Ann", "Bo").find("Ann"), std::string::npos);
+}
+
+TEST_F(TeamDialogsTest, ALeaderWhoLeavesIsToldWhoTakesOverAndANoticeHasOneButton) {
+    auto team = New<TeamProfileJson>();
+    team->id = 5;
+    team->ownerID = MyUserId();
+    team->members = {Member(MyUserId(), "Me"), Member(77, "Priya")};
+    TeamConfirmationView::PresentLeaveTeam(team);
+    driver.WaitFor("TeamConfirmationDialog");
+    driver.Advance(1);
+    EXPECT_EQ(Text("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_LEAVE_CONFIRMATION:BODY_LEADER", "Priya"));
+    EXPECT_TRUE(Active("TeamConfirmationDialog/Panel/Red"));
+    driver.Tap("Green");
+    driver.Advance(1);
+    EXPECT_FALSE(Active("TeamConfirmationDialog"));
+
+    TeamConfirmationView::PresentTeamRoleInfo();
+    driver.WaitFor("TeamConfirmationDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Active("TeamConfirmationDialog/Panel/Red"));
+    EXPECT_EQ(Text("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_ROLE_INFO_DIALOG:BODY_TEXT"));
+}
+
+TEST_F(TeamDialogsTest, TheFirstRevealOfAHiddenWordOffersTheSettingsAndThenShowsIt) {
+    auto team = New<TeamProfileJson>();
+    team->id = 5;
+    auto chat = New<ChatMessage>();
+    chat->id = 9;
+    chat->userID = 77;
+    chat->type = ChatMessageType::TextMessage;
+    chat->text = "a word";
+    chat->Team = team;
+    int refreshed = 0;
+    TeamConfirmationView::PresentDisableChatFilter(chat, [&refreshed] { ++refreshed; });
+    driver.WaitFor("DisableChatBwfDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(BadWordRevealed(*chat));
+    driver.Tap("Show");
+    driver.Advance(1);
+    EXPECT_TRUE(BadWordRevealed(*chat));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(Active("DisableChatBwfDialog"));
+}
+
+TEST_F(TeamDialogsTest, TheBadgePickerLightsTheChosenBadgeAndHandsBackOnlyASavedChoice) {
+    std::vector<std::string> chosen;
+    SelectTeamAvatarView::Present("cat", [&chosen](std::string name) { chosen.push_back(name); });
+    driver.WaitFor("SelectTeamAvatarDialog");
+    driver.Advance(1);
+    const auto lit = [] {
+        std::vector<std::string> names;
+        for (const Ref<TeamAvatarItemView>& item : Badges()) {
+            if (item->GetTransform()->Find("Tick")->GetGameObject()->ActiveSelf()) {
+                names.push_back(item->Avatar());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(lit(), std::vector<std::string>{"cat"});
+    for (const Ref<TeamAvatarItemView>& item : Badges()) {
+        if (item->Avatar() == "star") {
+            item->OnTap();
+        }
+    }
+    EXPECT_EQ(lit(), std::vector<std::string>{"star"});
+    EXPECT_TRUE(chosen.empty());
+    driver.Tap("SelectTeamAvatarDialog/Panel/Save");
+    driver.Advance(1);
+    EXPECT_EQ(chosen, std::vector<std::string>{"star"});
+}
+
+TEST_F(TeamDialogsTest, TheRequestsCountStopsAtNinetyNine) {
+    const std::pair<int, std::string> cases[] = {{1, "1"}, {98, "98"}, {99, "99+"}, {150, "99+"}};
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(MembershipRequestToaster::CountText(count), text);
+    }
+}
+
+} // namespace
+} // namespace velmora::test
