@@ -17,6 +17,8 @@
 #include "quests/PlayerQuests.h"
 #include "quests/QuestQueries.h"
 #include "quests/QuestRecords.h"
+#include "quests/QuestWrapper.h"
+#include "quests/views/QuestToastView.h"
 #include "services/time/TimeUtils.h"
 
 #include <chrono>
@@ -138,6 +140,13 @@ void QuestManager::Initialize() {
     CreateInstanceIfNeeded();
     // TODO(mastery): the mastery refresh (MasteryManager::Refresh) before the achievements.
     SocialGameNetworkManager::InitializeAchievementQuests();
+}
+
+void QuestManager::Update() {
+    std::vector<std::string>& requested = RequestedQuestToasts();
+    for (const std::string& id : std::exchange(requested, {})) {
+        QuestToastView::ShowAsyncCompleteToast(PlayerQuests::GetQuestById(id, true));
+    }
 }
 
 void QuestManager::Awake() {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void Awake() override;
+    /// A quest done during play shows its banner in the same frame.
+    void Update() override;
 
 private:
     Routine RefreshEverySecond();

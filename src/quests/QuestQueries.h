@@ -5,9 +5,8 @@
 namespace velmora {
 
 // What a quest's record means for this player, now.
-// TODO(quests): a queued quest toast shows in the home's popup chain and the chain goes on (a HomePopups step); the
-// toasts' sequence on the main view (HomeController::ShowQueuedQuestToaster) and on the pause dialog
-// (PauseViewController::OnCreated).
+// TODO(quests): the toasts' sequence on the pause dialog (PauseViewController::OnCreated) and after a leaderboard's
+// reward is claimed from the level start, once those screens offer a slot.
 // TODO(quests): where there is a network, each eligible "socialAchievement" quest that the player lacks is activated
 // (SocialGameNetworkManager::InitializeAchievementQuests, empty until then).
 

@@ -73,8 +73,7 @@ protected:
     void AddWithinLevel(int amount);
 };
 
-/// The ids of the quests whose completion toast is asked for, oldest first, until the toaster takes them.
-// TODO(quests): the toaster (QuestToastView::ShowAsyncCompleteToast) takes them.
+/// The ids of the quests whose completion toast is asked for, oldest first, until the quest manager shows them.
 std::vector<std::string>& RequestedQuestToasts();
 
 /// The record's wrapper, built on first use and kept by the record.

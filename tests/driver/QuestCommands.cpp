@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/state/GameState.h"
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
 #include "messages/base/Json.h"
@@ -34,6 +35,7 @@ Json Describe(const UserQuestProgressMessage& quest) {
 
 /// The day's quests as the player has them; "claim ID" claims one, as its row's button does.
 void QuestsCommand(Driver& driver, const Driver::Words& words) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
     if (words.size() == 2 && words[0] == "claim") {
         const Ptr<UserQuestProgressMessage> quest = PlayerQuests::GetQuestById(words[1], true);
         if (!quest) {

@@ -79,6 +79,9 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// Whether it plays on real time rather than the game's scaled time.
+    bool RealTime() const { return _realTime; }
+    void SetRealTime(bool realTime) { _realTime = realTime; }
     /// Keeps the states and parameters while the object is inactive.
     void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
 

@@ -1,0 +1,137 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/quests/QuestMessages.h"
+#include "quests/PlayerQuests.h"
+#include "quests/QuestRecords.h"
+#include "quests/views/QuestListView.h"
+#include "quests/views/QuestMultiPartContainerView.h"
+#include "quests/views/QuestRowView.h"
+#include "quests/views/QuestToastView.h"
+#include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using Quest = UserQuestProgressMessage;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The real game at home with quests of today put in place by hand; without a backend, the server's last word on the
+/// time is the device's.
+class QuestViewsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        App::State()->lastKnownServerTime = TimeUtils::ServerTimeNow();
+    }
+
+    Ptr<Quest> Give(const std::string& type, int target, int progress, int secondaryTarget = 0) {
+        QuestMessage definition;
+        definition.type = type;
+        definition.target = target;
+        definition.secondaryTarget = secondaryTarget;
+        definition.rewardType = RewardItemMessage::CoinItemId;
+        definition.rewardQuantity = 300;
+        const Ptr<Quest> quest = CreateQuest(definition, TodayStartDate(), 1, true);
+        quest->Progress = quest->LevelStartProgress = progress;
+        Saved().activeQuests.push_back(quest);
+        return quest;
+    }
+
+    std::vector<Ref<QuestRowView>> OpenList() {
+        QuestListView::CreateAndShow();
+        const Ref<GameObject> list = driver.WaitFor("QuestListDialog");
+        driver.WaitUntil([&] { return !list->GetComponentsInChildren<QuestRowView>().empty(); }, "the rows");
+        return list->GetComponentsInChildren<QuestRowView>();
+    }
+
+    static Ref<QuestToastView> Toaster() {
+        const Ref<GameObject> found = Driver::Find("QuestToaster");
+        return found ? found->GetComponent<QuestToastView>() : nullptr;
+    }
+};
+
+TEST_F(QuestViewsTest, TheListShowsEachQuestsProgressAndPutsTheDoneOnesFirst) {
+    const Ptr<Quest> apples = Give("CollectColor1", 45, 12);
+    Give("LevelCollectColor2", 0, 0, 25)->MaxSecondaryProgress = 12;
+    Give("WinCount", 3, 3);
+
+    const std::vector<Ref<QuestRowView>> rows = OpenList();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_THAT(Driver::Texts(*rows[0]->GetGameObject()), HasSubstr("Win 3 levels"));
+    EXPECT_THAT(Driver::Texts(*rows[0]->GetGameObject()), HasSubstr("Claim"));
+    EXPECT_THAT(Driver::Texts(*rows[1]->GetGameObject()), HasSubstr("12/45"));
+    EXPECT_THAT(Driver::Texts(*rows[2]->GetGameObject()), HasSubstr("Best: 12/25"));
+    for (const Ref<QuestRowView>& row : {rows[1], rows[2]}) {
+        EXPECT_THAT(Driver::Texts(*row->GetGameObject()), Not(HasSubstr("Claim")));
+    }
+    EXPECT_EQ(apples->ViewCount, 1) << "each row counts once as seen";
+}
+
+TEST_F(QuestViewsTest, ClaimingTheLastQuestPaysItAndTheListClosesItself) {
+    const Ptr<Quest> quest = Give("WinCount", 3, 3);
+    const int coins = Player().Coins();
+    const std::vector<Ref<QuestRowView>> rows = OpenList();
+    ASSERT_EQ(rows.size(), 1u);
+
+    rows[0]->ClaimButtonTapped();
+    driver.WaitGone("QuestListDialog");
+    EXPECT_EQ(Player().Coins(), coins + 300);
+    EXPECT_TRUE(quest->Claimed);
+}
+
+TEST_F(QuestViewsTest, AfterALevelTheBannerShowsEachQuestThatMovedAndThenGoes) {
+    const Ptr<Quest> moved = Give("WinCount", 5, 2);
+    Give("CollectColor1", 45, 10);
+    moved->Progress = 3;
+    const auto done = New<bool>(false);
+
+    QuestToastView::StartToastSequence(ViewManager::Main()->GetGameObject(), Action<>([done] { *done = true; }));
+    ASSERT_TRUE(Toaster());
+    driver.WaitUntil([] { return Driver::Texts("QuestToaster").find("3/5") != std::string::npos; }, "the bar to move");
+    EXPECT_THAT(Driver::Texts("QuestToaster"), HasSubstr("Win Levels"));
+    EXPECT_FALSE(*done);
+    driver.WaitGone("QuestToaster");
+    EXPECT_TRUE(*done);
+    EXPECT_FALSE(QuestToastView::ToastSequenceActive());
+}
+
+TEST_F(QuestViewsTest, NoQuestMovedShowsNoBannerAndGoesOnAtOnce) {
+    Give("WinCount", 5, 2);
+    const auto done = New<bool>(false);
+
+    QuestToastView::StartToastSequence(ViewManager::Main()->GetGameObject(), Action<>([done] { *done = true; }));
+    EXPECT_FALSE(Toaster());
+    EXPECT_TRUE(*done);
+}
+
+TEST_F(QuestViewsTest, ADoneQuestsBannerPlaysAndGoesEvenWhileTheGameStandsStill) {
+    const Ptr<Quest> quest = Give("CollectColor1", 45, 45);
+    Time::SetTimeScale(0);
+
+    QuestToastView::ShowAsyncCompleteToast(quest);
+    const Ref<GameObject> toaster = Driver::Find("QuestToaster");
+    ASSERT_TRUE(toaster);
+    EXPECT_TRUE(std::isfinite(toaster->GetComponent<Animator>()->Speed()));
+    driver.WaitGone("QuestToaster");
+    Time::SetTimeScale(1);
+}
+
+TEST(QuestChainPages, AReleaseHalfwayBetweenTwoPagesComesToRestOnTheEvenOne) {
+    constexpr float kPage = 452;
+    struct Case {
+        float stripX;
+        int page;
+    };
+    for (const Case c : {Case{-1.5f * kPage, 2}, {-2.5f * kPage, 2}, {-1.4f * kPage, 1}, {-0.6f * kPage, 1}, {30, 0}}) {
+        EXPECT_EQ(QuestMultiPartContainerView::PageAfterDrag(c.stripX, kPage), c.page) << c.stripX;
+    }
+}
+
+} // namespace
+} // namespace velmora::test
