@@ -5,6 +5,7 @@
 #include "app/backend/WebstoreClient.h"
 #include "app/bridges/AttributionManager.h"
 #include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/store/BundlePackMessages.h"
 #include "messages/store/PurchaseMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "services/device/DeviceUtils.h"
@@ -230,6 +232,32 @@ Ptr<WebProduct> StoreManagerWeb::GetProduct(const std::string& productId) const 
     return nullptr;
 }
 
+std::string StoreManagerWeb::CheckoutTitle(const std::string& productId) const {
+    const Ptr<WebProduct> product = GetProduct(SanitizedProductId(productId));
+    if (!product) {
+        return "";
+    }
+    if (!product->IsBundle()) {
+        return product->IsFavorPackage()
+                   ? LocalizeCount("REWARD_ITEM:GEMS_QUANTITY", product->Amount(),
+                                   LocalizationManager::Instance().GetStringForNumber(product->Amount()))
+                   : product->Title;
+    }
+    // A pack is named as its card names it, with the gems that the web store credits.
+    const Ptr<BundlePackMessage> pack = App::Config().GetBundlePack(product->ProductId);
+    const std::string name =
+        LocalizationManager::Instance().GetStringWithBackup(pack ? pack->nameKey : "", product->Title, false);
+    const auto gems = pack ? std::ranges::find(pack->content, AppConfig::GemItemId, &BundlePackContentMessage::itemId)
+                           : std::vector<Ptr<BundlePackContentMessage>>::const_iterator{};
+    if (!pack || gems == pack->content.end()) {
+        return name;
+    }
+    const int amount = (*gems)->quantity;
+    return Concat(
+        name, ": ",
+        LocalizeCount("REWARD_ITEM:GEMS_QUANTITY", amount, LocalizationManager::Instance().GetStringForNumber(amount)));
+}
+
 void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler callback) {
     if (_transactionOpen) {
         if (!callback) {
@@ -251,7 +279,7 @@ void StoreManagerWeb::Purchase(const std::string& productId, PurchaseHandler cal
     TrackIAPFunnelEvent(productId, "purchase");
     ProcessingViewController::Present();
     WebstoreClient::Instance().Checkout(
-        productId, Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
+        productId, CheckoutTitle(productId), Bind(this, [this, productId](Ptr<WebstoreCheckoutResponseJson> reply) {
             if (!reply || !reply->success || Trim(reply->checkoutUrl).empty() || Trim(reply->basketId).empty()) {
                 Log::Error("Failed to get checkout URL or basket");
                 ProcessingViewController::Dismiss();

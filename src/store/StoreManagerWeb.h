@@ -81,6 +81,8 @@ private:
     void FetchCatalog(Action<bool> handler);
     void ParseCatalogProducts(const std::vector<Ptr<WebstoreProductMessage>>& products, Action<bool> handler);
     void GrantListedGifts();
+    /// What the checkout page says is bought: the product's name and its gems, in the player's language.
+    std::string CheckoutTitle(const std::string& productId) const;
     void CompleteCheckout(const std::string& productId);
     void CreditPurchase(const Ptr<WebstorePurchaseRecordJson>& record);
     void NotifyTrackers();

@@ -1,5 +1,6 @@
 #include "app/backend/BackendAddress.h"
 #include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
 #include "backend/store/Database.h"
 #include "config/game/AppConfig.h"
 #include "core/events/LifecycleHelper.h"
@@ -168,6 +169,28 @@ TEST_F(WebstoreTest, APaidCheckoutIsCreditedOnReturnAndConsumedAtTheBackend) {
     EXPECT_EQ(answers.back(), "already credited");
     EXPECT_EQ(Player().Gems(), gems + 605);
     EXPECT_EQ(App::Store().PendingPurchasesCount(), 0);
+}
+
+TEST_F(WebstoreTest, TheCheckoutPageNamesWhatIsBoughtAndItsGemsInThePlayersLanguage) {
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        LaunchOptions options = WithTheLocalBackend();
+        options.locale = locale;
+        options.dataFolder /= locale;
+        Launch(options);
+        driver.WaitUntil([] { return Web().GetProduct(kGems) != nullptr; }, "the catalogue");
+        StartCheckout();
+        const Ptr<WebRequest> page =
+            WebRequest::Get(BackendAddress::Api(Concat("/webshop/checkout?basket=", LatestBasket())));
+        page->Send();
+        ASSERT_TRUE(StepUntil([&] { return page->IsDone(); }));
+        const int gems = Web().GetProduct(kGems)->Amount();
+        EXPECT_THAT(page->Text(),
+                    testing::HasSubstr(LocalizeCount("REWARD_ITEM:GEMS_QUANTITY", gems,
+                                                     LocalizationManager::Instance().GetStringForNumber(gems))));
+        EXPECT_THAT(page->Text(), testing::Not(testing::HasSubstr(kWebGems)));
+        ComeBack();
+    }
 }
 
 TEST_F(WebstoreTest, ReturningBeforePayingIsACancelAndALaterPaymentIsCreditedThen) {

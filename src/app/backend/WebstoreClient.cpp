@@ -124,9 +124,10 @@ void WebstoreClient::GetCatalog(const std::vector<std::string>& productIds,
                    {{"productIDs", Join(productIds, ",")}}, handler);
 }
 
-void WebstoreClient::Checkout(const std::string& productId, Action<Ptr<WebstoreCheckoutResponseJson>> handler) {
+void WebstoreClient::Checkout(const std::string& productId, const std::string& title,
+                              Action<Ptr<WebstoreCheckoutResponseJson>> handler) {
     PostToWebstore(IsConnected() && DirectCartEnabled(), "Webstore direct cart is not enabled",
-                   "/api/3001/v1/webstore/checkout", {{"productID", productId}}, handler);
+                   "/api/3001/v1/webstore/checkout", {{"productID", productId}, {"title", title}}, handler);
 }
 
 void WebstoreClient::GetUnconsumedPurchases(Action<Ptr<WebstoreUnconsumedPurchasesResponseJson>> handler) {

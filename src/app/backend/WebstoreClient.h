@@ -32,7 +32,9 @@ public:
     bool IsCommunityPageHostReachable();
 
     void GetCatalog(const std::vector<std::string>& productIds, Action<Ptr<WebstoreCatalogResponseJson>> handler);
-    void Checkout(const std::string& productId, Action<Ptr<WebstoreCheckoutResponseJson>> handler);
+    /// `title` names the product and what it holds in the player's language, for the checkout page.
+    void Checkout(const std::string& productId, const std::string& title,
+                  Action<Ptr<WebstoreCheckoutResponseJson>> handler);
     void GetUnconsumedPurchases(Action<Ptr<WebstoreUnconsumedPurchasesResponseJson>> handler);
     /// Tells the backend that a web order has been credited, so that it is no longer listed as unconsumed.
     void ConsumePurchase(const std::string& orderId, Action<Ptr<KorrinApiResponseJson>> handler);

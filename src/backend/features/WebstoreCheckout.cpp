@@ -101,11 +101,14 @@ HttpReply ClaimGift(const std::string& token, Database& database, int64_t now) {
 }
 
 HttpReply ShowBasket(const std::string& basket, Database& database) {
-    Rows rows =
-        database.Query("SELECT product, usd, paid_time IS NOT NULL FROM webstore_orders WHERE basket = ?", basket);
+    Rows rows = database.Query("SELECT COALESCE(t.title, o.product), o.usd, o.paid_time IS NOT NULL "
+                               "FROM webstore_orders o LEFT JOIN webstore_order_titles t ON t.basket = o.basket "
+                               "WHERE o.basket = ?",
+                               basket);
     if (!rows.Next()) {
         return NoBasket();
     }
+    // The game names what is bought in the player's language; an order made without a name shows its product.
     const int64_t cents = rows.Integer(1);
     const std::string item = Format("<p>{0}</p><p><b>${1}.{2:D2}</b></p>", EscapeHtml(rows.Text(0)),
                                     cents / kCentsPerDollar, cents % kCentsPerDollar);

@@ -10,6 +10,8 @@ namespace velmora::backend {
 namespace {
 
 constexpr size_t kBasketIdLength = 24;
+/// The name that the game gives a product on its checkout page, in bytes.
+constexpr size_t kMaxTitleLength = 512;
 constexpr int kMaxCatalogueProducts = 500;
 constexpr int kCentsPerTier = 100;
 /// The top step of each ladder of products is named 60 and costs the tier 100, as "in.dovo.velmoraplus.favor.60" and
@@ -29,6 +31,9 @@ constexpr Database::Sql kWebstoreSchema = R"(
         created_time INTEGER NOT NULL,
         paid_time INTEGER,
         consumed INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS webstore_order_titles (
+        basket TEXT PRIMARY KEY REFERENCES webstore_orders (basket) ON DELETE CASCADE,
+        title TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS webstore_gift_pages (
         account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
         token TEXT NOT NULL UNIQUE);
@@ -159,6 +164,10 @@ Reply Checkout(Call& call) {
     call.database.Execute("INSERT INTO webstore_orders (account, basket, product, usd, created_time) "
                           "VALUES (?, ?, ?, ?, ?)",
                           account, reply->basketId, productId, *cents, call.now);
+    if (const std::string title = Trim(call.Field("title", kMaxTitleLength)); !title.empty()) {
+        call.database.Execute("INSERT INTO webstore_order_titles (basket, title) VALUES (?, ?)", reply->basketId,
+                              title);
+    }
     reply->checkoutUrl = WebstoreCheckout::PageAddress(call.pageAddress, reply->basketId);
     return reply;
 }

@@ -203,7 +203,8 @@ TEST_F(TransportTest, TheWebStoreFollowsItsSwitches) {
     const auto initialize = [&](std::string_view json) { store.Initialize(Json::FromJson<WebstoreMessage>(json)); };
     initialize(R"({"enabled":true,"purchaseFlow":2,"communityPageUrl":"http://localhost/gift"})");
     EXPECT_FALSE(store.ShowWebstore());
-    const auto checkout = Await<Ptr<WebstoreCheckoutResponseJson>>([&](auto handler) { store.Checkout("A", handler); });
+    const auto checkout =
+        Await<Ptr<WebstoreCheckoutResponseJson>>([&](auto handler) { store.Checkout("A", "", handler); });
     EXPECT_EQ(get<0>(checkout)->errorMessage, "Webstore direct cart is not enabled");
     Await<Ptr<WebstoreCatalogResponseJson>>([&](auto handler) { store.GetCatalog({"A", "B"}, handler); });
     EXPECT_EQ(LastFields().Find("productIDs"), "A,B");
