@@ -11,8 +11,10 @@
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RepeatedExpansionIds.h"
+#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPReplies.h"
 #include "profile/Avatar.h"
@@ -51,6 +53,15 @@ Ptr<T> Failed(const std::string& message) {
     reply->success = false;
     reply->errorMessage = message;
     return reply;
+}
+
+/// The player's social data with their season and current match in it.
+std::string SocialData() {
+    Json data = Json::From(*SocialTracker::Instance().SocialDataJson());
+    if (const Ptr<PVPSocialDataJson> season = PVPManager::Instance().SocialDataJson()) {
+        data.Set("pvp", Json::From(*season));
+    }
+    return data.ToString();
 }
 
 const char* LeaderboardEndpoint(PVPLeaderboardType type) {
@@ -101,6 +112,17 @@ bool IPVPAPI::MayFetchLeaderboard(bool passive, bool force, PVPLeaderboardType t
     return true;
 }
 
+KorrinRequest PVPAPI::RequestForm(int pvpEventId, int dayIndex, int64_t expansionId, int expansionVariant,
+                                  int matchVersion, const std::string& code) {
+    KorrinRequest form;
+    form.AddField("st", Tracker::SessionToken());
+    AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
+    form.AddField("matchVersion", matchVersion);
+    form.AddFieldIfNotNull("code", code);
+    form.AddField("socialData", SocialData());
+    return form;
+}
+
 bool PVPAPI::IsEnabled() const {
     if (DeveloperSettings::DEBUG_DISABLE_PVP_API()) {
         return false;
@@ -119,13 +141,8 @@ void PVPAPI::RequestMatch(int pvpEventId, int dayIndex, int64_t expansionId, int
     if (!IsEnabled()) {
         return handler(nullptr);
     }
-    KorrinRequest form;
-    form.AddField("st", Tracker::SessionToken());
-    AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
-    form.AddField("matchVersion", matchVersion);
-    form.AddFieldIfNotNull("code", code);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
-    Tracker::Instance().ExecuteParallelRequest(kRequestMatch, form, handler);
+    Tracker::Instance().ExecuteParallelRequest(
+        kRequestMatch, RequestForm(pvpEventId, dayIndex, expansionId, expansionVariant, matchVersion, code), handler);
 }
 
 void PVPAPI::CancelRequestMatch(int pvpEventId, int dayIndex, int64_t expansionId, int expansionVariant,
@@ -158,7 +175,7 @@ void PVPAPI::GetCurrentMatch(bool passive, bool force, int pvpEventId, int dayIn
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", SocialData());
     Tracker::Instance().ExecuteParallelRequest<PVPMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<PVPMatchResponseJson> reply) {
             _lastUpdateTimes.Answered(kMatchKind, TimeUtils::ServerTimeNow(), Success(reply));
@@ -180,7 +197,7 @@ void PVPAPI::GetLeaderboard(bool passive, bool force, int pvpEventId, const std:
     form.AddField("st", token);
     form.AddField("pvpEventId", pvpEventId);
     form.AddField("location", location);
-    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
+    form.AddField("socialData", SocialData());
     if (bounds) {
         form.AddField("minPoints", bounds->first);
         form.AddField("maxPoints", bounds->second);

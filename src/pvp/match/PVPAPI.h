@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/match/RequestThrottle.h"
+#include "services/native/KorrinRequest.h"
 
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ public:
                         PVPLeaderboardType type, LeaderboardReply handler) override;
     void ClearLeaderboardLastUpdateTimes() override;
 
+    /// The form of a request to be paired; the room goes as the content's, a copy's number taken off.
+    static KorrinRequest RequestForm(int pvpEventId, int dayIndex, int64_t expansionId, int expansionVariant,
+                                     int matchVersion, const std::string& code);
     /// The socket's word that a match changed: refreshes the current match when it is the player's.
     static void OnMessageReceived(const SocketMessage& message);
 };

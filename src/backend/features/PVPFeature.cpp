@@ -1,0 +1,422 @@
+#include "backend/Feature.h"
+#include "backend/features/LeaderboardRivals.h"
+#include "messages/app/SocketMessages.h"
+#include "messages/base/Json.h"
+#include "messages/leaderboards/SocialDataJson.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/pvp/PVPReplies.h"
+
+#include <algorithm>
+
+namespace velmora::backend {
+namespace {
+
+// The head-to-head matches: a request waits a few seconds for a partner, who is one of the backend's own players
+// decorating a copy of the room at a pace of their own, and the pairing is pushed over the socket, since the search
+// never polls. The players' points come with their social data, and rank them on the boards.
+
+constexpr Database::Sql kPVPSchema = R"(
+    CREATE TABLE IF NOT EXISTS pvp_matches (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        event INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        room INTEGER NOT NULL,
+        variant INTEGER NOT NULL,
+        version INTEGER NOT NULL,
+        state INTEGER NOT NULL,
+        start_time INTEGER NOT NULL DEFAULT 0,
+        length INTEGER NOT NULL DEFAULT 0,
+        seed INTEGER NOT NULL,
+        pair_time INTEGER NOT NULL,
+        last_updated INTEGER NOT NULL,
+        cells INTEGER NOT NULL,
+        points INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS pvp_matches_by_account ON pvp_matches (account, event);
+    CREATE TABLE IF NOT EXISTS pvp_players (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        event INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        previous_points INTEGER NOT NULL,
+        location TEXT NOT NULL,
+        name TEXT NOT NULL,
+        avatar TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        PRIMARY KEY (account, event));
+)";
+
+constexpr int64_t kMatchLength = 82800;
+constexpr int64_t kShortestSearch = 3;
+constexpr int64_t kLongestSearch = 9;
+constexpr int kDefaultCells = 9;
+constexpr int kMaxCells = 60;
+constexpr int kFirstBotId = 900'000'000;
+constexpr size_t kSocialDataLimit = 16384;
+constexpr int kBoardRivals = 40;
+constexpr int kBoardSize = 100;
+
+/// The backend's stirring of a seed and a number into another, the same on every machine.
+uint64_t Mix(uint64_t seed, uint64_t salt) {
+    uint64_t z = seed + 0x9E3779B97F4A7C15ull * (salt + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int IntField(const Call& call, std::string_view name) {
+    const int64_t value = call.IntegerField(name);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        throw RequestError(Format("{0} out of range", name));
+    }
+    return static_cast<int>(value);
+}
+
+struct MatchRow {
+    int64_t id = 0;
+    int event = 0;
+    int day = 0;
+    int64_t room = 0;
+    int variant = 0;
+    int version = 0;
+    PVPMatchState state = PVPMatchState::None;
+    int64_t startTime = 0;
+    int64_t length = 0;
+    uint64_t seed = 0;
+    int64_t pairTime = 0;
+    int64_t lastUpdated = 0;
+    int cells = kDefaultCells;
+    int points = 0;
+};
+
+MatchRow ReadMatch(const Rows& rows) {
+    return {.id = rows.Integer(0),
+            .event = static_cast<int>(rows.Integer(1)),
+            .day = static_cast<int>(rows.Integer(2)),
+            .room = rows.Integer(3),
+            .variant = static_cast<int>(rows.Integer(4)),
+            .version = static_cast<int>(rows.Integer(5)),
+            .state = static_cast<PVPMatchState>(rows.Integer(6)),
+            .startTime = rows.Integer(7),
+            .length = rows.Integer(8),
+            .seed = static_cast<uint64_t>(rows.Integer(9)),
+            .pairTime = rows.Integer(10),
+            .lastUpdated = rows.Integer(11),
+            .cells = static_cast<int>(rows.Integer(12)),
+            .points = static_cast<int>(rows.Integer(13))};
+}
+
+/// The player's latest match of the season.
+std::optional<MatchRow> LatestMatch(Database& database, AccountId account, int event) {
+    Rows rows = database.Query(
+        "SELECT id, event, day, room, variant, version, state, start_time, length, seed, pair_time, last_updated, "
+        "cells, points FROM pvp_matches WHERE account = ? AND event = ? ORDER BY id DESC LIMIT 1",
+        account, event);
+    return rows.Next() ? std::optional(ReadMatch(rows)) : std::nullopt;
+}
+
+/// What the player's social data says of their season; none when it says nothing of it.
+Ptr<PVPSocialDataJson> SeasonOf(const Call& call, Ptr<ProfileJson>* profile = nullptr) {
+    const std::string text = call.Field("socialData", kSocialDataLimit);
+    if (text.empty()) {
+        return nullptr;
+    }
+    try {
+        const Json data = Json::Parse(text);
+        if (profile && data["profile"].IsObject()) {
+            *profile = data["profile"].To<Ptr<ProfileJson>>();
+        }
+        return data["pvp"].IsObject() ? data["pvp"].To<Ptr<PVPSocialDataJson>>() : nullptr;
+    } catch (const JsonError&) {
+        // Social data that cannot be read tells nothing; the request itself still counts.
+        return nullptr;
+    }
+}
+
+/// Keeps the player's points of the season, for the boards.
+void RecordPlayer(Call& call, AccountId account, int event) {
+    Ptr<ProfileJson> profile;
+    const Ptr<PVPSocialDataJson> season = SeasonOf(call, &profile);
+    if (!season || season->pvpEventId != event) {
+        return;
+    }
+    Rows known = call.database.Query("SELECT points FROM pvp_players WHERE account = ? AND event = ?", account, event);
+    const int previous = known.Next() ? static_cast<int>(known.Integer(0)) : season->points;
+    call.database.Execute(
+        "INSERT INTO pvp_players (account, event, points, previous_points, location, name, avatar, season) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account, event) DO UPDATE SET "
+        "previous_points = CASE WHEN excluded.points != pvp_players.points THEN pvp_players.points "
+        "ELSE pvp_players.previous_points END, points = excluded.points, location = excluded.location, "
+        "name = excluded.name, avatar = excluded.avatar, season = excluded.season",
+        account, event, std::max(season->points, 0), previous, season->location, profile ? profile->name : "",
+        profile ? profile->avatar : "", profile ? profile->premiumSeasonId : 0);
+}
+
+/// The backend's player who decorates the other copy of a match's room: a pace, a skill and a name, all from the
+/// match's seed. They earn currency through the day, buy cells in order as it allows, and choose options that are
+/// right about as often as their skill says.
+struct Bot {
+    static Bot Of(const MatchRow& match, int playersPoints) {
+        Bot bot;
+        const uint64_t seed = Mix(match.seed, 1);
+        const std::vector<Rival> field = Rival::Field(seed, BoardRules{.racers = 2}, match.startTime, 1);
+        bot.userId = kFirstBotId + static_cast<int>(Mix(seed, 2) % 90'000'000);
+        bot.name = field.empty() ? "Quorvie" : field.front().name;
+        bot.avatar = field.empty() ? "avatar_01" : field.front().avatar;
+        bot.seasonId = field.empty() ? 0 : field.front().seasonID;
+        bot.points = std::max(0, playersPoints + static_cast<int>(Mix(seed, 3) % 13) - 6);
+        // A cell every 40 to 150 minutes of the day; the keenest fill the room, the idle buy a few cells.
+        bot.minutesPerCell = 40 + static_cast<int>(Mix(seed, 4) % 111);
+        bot.skill = 35 + static_cast<int>(Mix(seed, 5) % 50);
+        return bot;
+    }
+
+    /// The room as the bot has it at `now`: an option by cell, 0 for none yet, and the currency left.
+    void PlayUntil(const MatchRow& match, int64_t now) {
+        cellOptions.assign(static_cast<size_t>(std::clamp(match.cells, 1, kMaxCells)), 0);
+        const int64_t played = std::clamp<int64_t>(now - match.startTime, 0, match.length);
+        const int64_t perCell = int64_t(minutesPerCell) * 60;
+        const int bought = static_cast<int>(std::min<int64_t>(played / perCell, std::ssize(cellOptions)));
+        for (int cell = 0; cell < bought; ++cell) {
+            const uint64_t draw = Mix(match.seed, 100 + cell);
+            const bool right = static_cast<int>(draw % 100) < skill;
+            const int correct = CorrectOption(match, cell);
+            cellOptions[cell] = right ? correct : (correct % 3) + 1;
+        }
+        lastAction = bought > 0 ? match.startTime + int64_t(bought) * perCell : match.pairTime;
+        currency = static_cast<int>(Mix(match.seed, 7) % 12);
+    }
+
+    /// The option that the game takes as right for the cell under the match's seed, when its content prefers none.
+    static int CorrectOption(const MatchRow& match, int index) {
+        if (match.version < 2) {
+            const int bits = static_cast<int>((match.seed >> (2 * (index % 32))) & 0x3);
+            return bits == 0 ? 1 : bits;
+        }
+        const int n = static_cast<int>((match.seed >> (4 * (index % 16))) & 0xF);
+        return n == 15 ? 1 : ((n * 52) >> 8) + 1;
+    }
+
+    Ptr<PVPMatchParticipantJson> Json() const {
+        auto json = New<PVPMatchParticipantJson>();
+        json->userId = userId;
+        json->points = points;
+        json->cellOptions = cellOptions;
+        json->currency = currency;
+        json->name = name;
+        json->avatar = avatar;
+        json->latestPurchasedSeasonId = seasonId;
+        return json;
+    }
+
+    int userId = 0;
+    std::string name;
+    std::string avatar;
+    int seasonId = 0;
+    int points = 0;
+    int minutesPerCell = 60;
+    int skill = 50;
+    std::vector<int> cellOptions;
+    int currency = 0;
+    int64_t lastAction = 0;
+};
+
+Ptr<PVPMatchJson> MatchJsonOf(const MatchRow& match, int64_t now) {
+    auto json = New<PVPMatchJson>();
+    json->id = static_cast<int>(match.id);
+    json->pvpEventId = match.event;
+    json->dayIndex = match.day;
+    json->expansionId = match.room;
+    json->expansionVariant = match.variant;
+    json->version = match.version;
+    json->state = int(match.state);
+    json->startTimeUtc = match.startTime;
+    json->length = match.length;
+    json->randomSeed = match.seed;
+    json->lastUpdated = match.lastUpdated;
+    if (match.state == PVPMatchState::Active || match.state == PVPMatchState::Completed) {
+        Bot bot = Bot::Of(match, match.points);
+        bot.PlayUntil(match, now);
+        json->opponent = bot.Json();
+        // Each cell the bot buys is a change that the game must not take for one it has seen.
+        json->lastUpdated = std::max(match.lastUpdated, bot.lastAction);
+    }
+    return json;
+}
+
+template <class T>
+Ptr<T> Succeed() {
+    auto reply = New<T>();
+    reply->success = true;
+    return reply;
+}
+
+Reply RequestMatch(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const int event = IntField(call, "pvpEventId");
+    const int day = IntField(call, "dayIndex");
+    const int64_t room = call.IntegerField("expansionId") % 100000;
+    const int variant = IntField(call, "expansionVariant");
+    const int version = IntField(call, "matchVersion");
+    RecordPlayer(call, account, event);
+    if (const std::optional<MatchRow> kept = LatestMatch(call.database, account, event);
+        kept && kept->state != PVPMatchState::Error) {
+        if (day < kept->day) {
+            throw RequestError("Requesting old match");
+        }
+        if (day == kept->day) {
+            throw RequestError("Already matched");
+        }
+    }
+    const Ptr<PVPSocialDataJson> season = SeasonOf(call);
+    const int cells = season && season->match && !season->match->cellOptions.empty()
+                          ? std::clamp(static_cast<int>(season->match->cellOptions.size()), 1, kMaxCells)
+                          : kDefaultCells;
+    const uint64_t seed = Mix(static_cast<uint64_t>(call.now), static_cast<uint64_t>(account) * 31 + day);
+    const int64_t search = kShortestSearch + static_cast<int64_t>(Mix(seed, 9) % (kLongestSearch - kShortestSearch));
+    call.database.Execute("INSERT INTO pvp_matches (account, event, day, room, variant, version, state, seed, "
+                          "pair_time, last_updated, cells, points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          account, event, day, room, variant, version, int64_t(PVPMatchState::Pending),
+                          static_cast<int64_t>(seed), call.now + search, call.now, cells, season ? season->points : 0);
+    return Acknowledge();
+}
+
+Reply CancelRequest(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const int event = IntField(call, "pvpEventId");
+    const int day = IntField(call, "dayIndex");
+    const std::optional<MatchRow> kept = LatestMatch(call.database, account, event);
+    if (!kept || kept->day != day) {
+        return Acknowledge();
+    }
+    if (kept->state == PVPMatchState::Active || kept->state == PVPMatchState::Completed) {
+        throw RequestError("Already matched");
+    }
+    if (kept->state == PVPMatchState::Pending) {
+        call.database.Execute("DELETE FROM pvp_matches WHERE id = ?", kept->id);
+    }
+    return Acknowledge();
+}
+
+Reply CurrentMatch(Call& call) {
+    const AccountId account = call.SignedInAccount();
+    const int event = IntField(call, "pvpEventId");
+    RecordPlayer(call, account, event);
+    auto reply = Succeed<PVPMatchResponseJson>();
+    if (const std::optional<MatchRow> kept = LatestMatch(call.database, account, event)) {
+        reply->match = MatchJsonOf(*kept, call.now);
+    }
+    return reply;
+}
+
+Ptr<PVPLeaderboardEntryJson> EntryOf(Rows& rows) {
+    auto entry = New<PVPLeaderboardEntryJson>();
+    entry->userID = static_cast<int>(rows.Integer(0));
+    entry->points = static_cast<int>(rows.Integer(1));
+    entry->previousPoints = static_cast<int>(rows.Integer(2));
+    entry->name = rows.Text(3);
+    entry->avatar = rows.Text(4);
+    entry->latestPurchasedSeasonID = static_cast<int>(rows.Integer(5));
+    return entry;
+}
+
+/// The season's players in the bounds, the best first, with the backend's own players about them, and the player
+/// always among them.
+Reply Leaderboard(Call& call, bool local) {
+    const AccountId account = call.SignedInAccount();
+    const int event = IntField(call, "pvpEventId");
+    RecordPlayer(call, account, event);
+    const std::string location = call.Field("location");
+    const bool bounded = !call.Field("minPoints").empty();
+    const int64_t low = bounded ? call.IntegerField("minPoints") : 0;
+    const int64_t high = bounded ? call.IntegerField("maxPoints") : std::numeric_limits<int32_t>::max();
+    auto reply = Succeed<PVPLeaderboardResponseJson>();
+    Rows players = call.database.Query(
+        "SELECT account, points, previous_points, name, avatar, season FROM pvp_players WHERE event = ? AND "
+        "points BETWEEN ? AND ? AND (? = 0 OR location = ?) ORDER BY points DESC, previous_points DESC LIMIT ?",
+        event, low, high, local ? 1 : 0, location, kBoardSize);
+    bool listed = false;
+    int best = 0;
+    while (players.Next()) {
+        listed = listed || players.Integer(0) == account;
+        reply->entries.push_back(EntryOf(players));
+        best = std::max(best, reply->entries.back()->points);
+    }
+    if (!listed) {
+        Rows me = call.database.Query(
+            "SELECT account, points, previous_points, name, avatar, season FROM pvp_players WHERE account = ? AND "
+            "event = ?",
+            account, event);
+        if (me.Next()) {
+            reply->entries.push_back(EntryOf(me));
+        } else {
+            auto entry = reply->entries.emplace_back(New<PVPLeaderboardEntryJson>());
+            entry->userID = static_cast<int>(account);
+        }
+    }
+    const uint64_t seed = Mix(call.rivals.seed, static_cast<uint64_t>(event) * 7 + (local ? 1 : 0));
+    const int top = static_cast<int>(std::min<int64_t>(high, std::max<int64_t>(best + 30, low + 60)));
+    for (const Rival& rival : Rival::Field(seed, BoardRules{.racers = kBoardRivals + 1}, 0, kBoardRivals)) {
+        auto entry = reply->entries.emplace_back(New<PVPLeaderboardEntryJson>());
+        entry->userID = kFirstBotId + rival.index;
+        entry->name = rival.name;
+        entry->avatar = rival.avatar;
+        entry->latestPurchasedSeasonID = rival.seasonID;
+        entry->points =
+            static_cast<int>(low + static_cast<int64_t>(Mix(seed, 50 + rival.index) %
+                                                        static_cast<uint64_t>(std::max(1, top - int(low)))));
+        entry->previousPoints = std::max(0, entry->points - static_cast<int>(Mix(seed, 90 + rival.index) % 4));
+    }
+    return reply;
+}
+
+Reply GlobalLeaderboard(Call& call) {
+    return Leaderboard(call, false);
+}
+
+Reply LocalLeaderboard(Call& call) {
+    return Leaderboard(call, true);
+}
+
+/// Pairs the requests whose search is over, and tells their players.
+void PairWaitingPlayers(Tick& tick) {
+    std::vector<std::pair<AccountId, MatchRow>> paired;
+    Rows waiting = tick.database.Query(
+        "SELECT account, id, event, day, room, variant, version, state, start_time, length, seed, pair_time, "
+        "last_updated, cells, points FROM pvp_matches WHERE state = ? AND pair_time <= ?",
+        int64_t(PVPMatchState::Pending), tick.now);
+    while (waiting.Next()) {
+        MatchRow match;
+        match.id = waiting.Integer(1);
+        match.event = static_cast<int>(waiting.Integer(2));
+        match.day = static_cast<int>(waiting.Integer(3));
+        match.room = waiting.Integer(4);
+        paired.emplace_back(waiting.Integer(0), match);
+    }
+    for (const auto& [account, match] : paired) {
+        tick.database.Execute("UPDATE pvp_matches SET state = ?, start_time = ?, length = ?, "
+                              "last_updated = MAX(last_updated + 1, ?) WHERE id = ?",
+                              int64_t(PVPMatchState::Active), tick.now, kMatchLength, tick.now, match.id);
+        SocketMessage message;
+        auto update = message.pvpUpdate.emplace_back(New<SocketPVPUpdateMessage>());
+        update->pvpEventId = match.event;
+        update->dayIndex = match.day;
+        update->expansionId = match.room;
+        tick.push(account, message);
+    }
+}
+
+Feature PVPFeature() {
+    return {.schema = kPVPSchema,
+            .endpoints = {{"/api/3001/v1/pvp/match/request", RequestMatch},
+                          {"/api/3001/v1/pvp/match/cancelRequest", CancelRequest},
+                          {"/api/3001/v1/pvp/match/current", CurrentMatch},
+                          {"/api/3001/v1/pvp/leaderboard/global", GlobalLeaderboard},
+                          {"/api/3001/v1/pvp/leaderboard/local", LocalLeaderboard}},
+            .tick = PairWaitingPlayers};
+}
+
+} // namespace
+
+BACKEND_FEATURE(1000, "pvp", PVPFeature);
+
+} // namespace velmora::backend

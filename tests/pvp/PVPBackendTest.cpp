@@ -1,0 +1,149 @@
+#include "backend/Backend.h"
+#include "engine/app/Application.h"
+#include "engine/crypto/Base64.h"
+#include "engine/net/WebRequest.h"
+#include "messages/base/Json.h"
+#include "messages/pvp/PVPMessages.h"
+#include "messages/pvp/PVPReplies.h"
+#include "messages/user/UserStateMessage.h"
+#include "pvp/MatchFixture.h"
+#include "services/native/KorrinRequest.h"
+#include "services/native/RoRaz.h"
+#include "support/TestEngine.h"
+
+namespace velmora::test {
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+/// The matches' endpoints of a backend of the test's own, spoken to without the game's client.
+class PVPBackendTest : public testing::Test {
+protected:
+    Json Post(std::string_view path, Fields fields) {
+        KorrinRequest request;
+        for (const auto& [name, value] : fields) {
+            request.AddField(name, value);
+        }
+        const Ptr<WebRequest> web =
+            WebRequest::Post(Concat("http://127.0.0.1:", backend.Port(), "/api/3001/", path), request.ToWWWForm());
+        web->Send();
+        EXPECT_TRUE(StepUntil([&] { return web->IsDone(); }));
+        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(web->Text()))));
+    }
+
+    std::string SignIn(const std::string& device) {
+        UserStateMessage user;
+        user.level = 60;
+        const Json login = Post("v3/login", {{"appsid", device},
+                                             {"userData", Base64::Encode(user.Serialize())},
+                                             {"userDataVersion", "v2,0,0,0,60,2,0,0,0,1"}});
+        return login["sessionToken"].To<std::string>();
+    }
+
+    static Fields Day(const std::string& token, int day, int points = 12) {
+        return {{"st", token},
+                {"pvpEventId", "30"},
+                {"dayIndex", Format("{0}", day)},
+                {"expansionId", "5123"},
+                {"expansionVariant", "0"},
+                {"matchVersion", "2"},
+                {"socialData", Format(R"({{"profile":{{"name":"Ada","avatar":"avatar_02"}},)"
+                                      R"("pvp":{{"pvpEventId":30,"location":"GB","points":{0}}}}})",
+                                      points)}};
+    }
+
+    Ptr<PVPMatchJson> Current(const std::string& token) {
+        const Json reply = Post("v1/pvp/match/current", Day(token, 0));
+        EXPECT_EQ(reply["success"], Json(true));
+        return reply["match"].To<Ptr<PVPMatchJson>>();
+    }
+
+    const Files::Path folder = Application::DataPath();
+    backend::Backend backend{{.databaseFile = folder / "pvp.sqlite", .contentFolder = folder / "remote"}};
+};
+
+TEST_F(PVPBackendTest, ARequestIsPairedAfterAShortSearchWithABotWhoDecoratesThroughTheDay) {
+    const std::string token = SignIn(std::string(32, 'p'));
+    EXPECT_EQ(Current(token), nullptr);
+    EXPECT_EQ(Post("v1/pvp/match/request", Day(token, 0))["success"], Json(true));
+    const Ptr<PVPMatchJson> pending = Current(token);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->state, int(PVPMatchState::Pending));
+    EXPECT_EQ(pending->expansionId, 5123);
+
+    Clock::Simulate(Clock::UnixSeconds() + 10);
+    backend.RunTimedWork();
+    const Ptr<PVPMatchJson> active = Current(token);
+    ASSERT_TRUE(active && active->opponent);
+    EXPECT_EQ(active->state, int(PVPMatchState::Active));
+    EXPECT_EQ(active->length, 82800);
+    EXPECT_EQ(active->startTimeUtc, Clock::UnixSeconds());
+    EXPECT_GT(active->opponent->userId, 0);
+    EXPECT_FALSE(active->opponent->name.empty());
+    EXPECT_GT(active->lastUpdated, pending->lastUpdated);
+
+    int64_t lastUpdated = active->lastUpdated;
+    int bought = 0;
+    for (int hour = 1; hour <= 23; ++hour) {
+        Clock::Simulate(active->startTimeUtc + hour * 3600);
+        const Ptr<PVPMatchJson> later = Current(token);
+        const int now = static_cast<int>(std::ranges::count_if(later->opponent->cellOptions, [](int o) { return o; }));
+        EXPECT_GE(now, bought);
+        EXPECT_EQ(later->lastUpdated > lastUpdated, now > bought) << "a change, and only a change, is newer";
+        EXPECT_EQ(later->randomSeed, active->randomSeed);
+        for (const int option : later->opponent->cellOptions) {
+            EXPECT_LE(option, 3);
+        }
+        lastUpdated = later->lastUpdated;
+        bought = now;
+    }
+    EXPECT_GE(bought, 3) << "the slowest bot buys a cell every two and a half hours";
+}
+
+TEST_F(PVPBackendTest, AMatchOfTheDayIsRequestedOnceAndItsSearchCanBeCalledOffOnlyBeforeThePairing) {
+    const std::string token = SignIn(std::string(32, 'q'));
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(token, 1))["success"], Json(true));
+    EXPECT_EQ(Post("v1/pvp/match/request", Day(token, 1))["errorMessage"], Json("Already matched"));
+    EXPECT_EQ(Post("v1/pvp/match/request", Day(token, 0))["errorMessage"], Json("Requesting old match"));
+    EXPECT_EQ(Post("v1/pvp/match/cancelRequest", Day(token, 1))["success"], Json(true));
+    EXPECT_EQ(Current(token), nullptr);
+
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(token, 1))["success"], Json(true));
+    Clock::Simulate(Clock::UnixSeconds() + 10);
+    backend.RunTimedWork();
+    EXPECT_EQ(Post("v1/pvp/match/cancelRequest", Day(token, 1))["errorMessage"], Json("Already matched"));
+    EXPECT_EQ(Post("v1/pvp/match/request", Day(token, 2))["success"], Json(true)) << "the next day's match";
+}
+
+TEST_F(PVPBackendTest, TheBoardsAlwaysListThePlayerWithTheirSeasonsPoints) {
+    const std::string token = SignIn(std::string(32, 'r'));
+    Fields board = Day(token, 0, 140);
+    board["location"] = "GB";
+    const Json global = Post("v1/pvp/leaderboard/global", board);
+    ASSERT_EQ(global["success"], Json(true));
+    const auto entries = Json::Parse(global.ToString()).To<Ptr<PVPLeaderboardResponseJson>>()->entries;
+    EXPECT_GT(entries.size(), 20u);
+    EXPECT_EQ(std::ranges::count_if(entries, [](const auto& e) { return e->points == 140 && e->name == "Ada"; }), 1);
+
+    board["minPoints"] = "150";
+    board["maxPoints"] = "249";
+    const auto league =
+        Json::Parse(Post("v1/pvp/leaderboard/global", board).ToString()).To<Ptr<PVPLeaderboardResponseJson>>();
+    EXPECT_EQ(std::ranges::count_if(league->entries, [](const auto& e) { return e->name == "Ada"; }), 1);
+    for (const auto& entry : league->entries) {
+        EXPECT_TRUE(entry->name == "Ada" || (entry->points >= 150 && entry->points <= 249)) << entry->points;
+    }
+}
+
+class PVPRequestFormTest : public MatchFixture {};
+
+TEST_F(PVPRequestFormTest, ARoomsCopyIsAskedForAsTheContentsRoomAndAnEmptyCodeIsLeftOut) {
+    const KorrinRequest form = PVPAPI::RequestForm(30, 2, 100105123, 1, 2, "");
+    EXPECT_EQ(form.Fields().at("expansionId"), "5123");
+    EXPECT_EQ(form.Fields().at("dayIndex"), "2");
+    EXPECT_FALSE(form.Fields().contains("code"));
+    EXPECT_EQ(PVPAPI::RequestForm(30, 2, 5123, 1, 2, "AB12").Fields().at("code"), "AB12");
+}
+
+} // namespace
+} // namespace velmora::test
