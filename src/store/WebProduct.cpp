@@ -7,9 +7,11 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/PlayerBalances.h"
 #include "store/StoreManagerWeb.h"
 #include "ui/dialogs/ProcessingViewController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -55,11 +57,15 @@ WebProduct::WebProduct(const StoreProductMessage& serverProduct, const WebstoreP
 }
 
 int WebProduct::ApplyBonus(int baseAmount) const {
-    int amount = baseAmount;
-    if (_bonusPercent > 1) {
-        amount = static_cast<int>(std::nearbyint(static_cast<double>(_bonusPercent) * amount));
+    // The bonus comes from the catalogue's server: whatever it says, the amount stays one that a balance can hold.
+    double amount = baseAmount;
+    if (std::isfinite(_bonusPercent) && _bonusPercent > 1) {
+        amount = std::nearbyint(static_cast<double>(_bonusPercent) * amount);
     }
-    return _bonusAmount >= 0 ? amount + _bonusAmount : amount;
+    if (_bonusAmount >= 0) {
+        amount += _bonusAmount;
+    }
+    return static_cast<int>(std::clamp(amount, 0.0, static_cast<double>(kMaxBalance)));
 }
 
 Ptr<StoreProduct> WebProduct::BaseProduct() const {

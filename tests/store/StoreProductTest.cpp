@@ -1,5 +1,6 @@
 #include "config/game/AppConfig.h"
 #include "messages/store/WebstoreMessages.h"
+#include "messages/user/PlayerBalances.h"
 #include "services/billing/GoogleIABSkuInfo.h"
 #include "store/FavorPackage.h"
 #include "store/StoreManager.h"
@@ -61,10 +62,16 @@ TEST_F(StoreProductTest, AWebPriceIsTheExactDecimalAndTheBonusIsAppliedToTheAmou
     EXPECT_EQ(WebPriced(450)->Price, "4.5");
     EXPECT_EQ(WebPriced(1999)->FormattedPrice, "$19.99");
 
-    const std::tuple<std::optional<std::pair<float, int>>, int, bool> cases[] = {{std::nullopt, 100, false},
-                                                                                 {std::pair(1.1f, 5), 115, true},
-                                                                                 {std::pair(1.0f, -3), 100, false},
-                                                                                 {std::pair(1.25f, 0), 125, true}};
+    const std::tuple<std::optional<std::pair<float, int>>, int, bool> cases[] = {
+        {std::nullopt, 100, false},
+        {std::pair(1.1f, 5), 115, true},
+        {std::pair(1.0f, -3), 100, false},
+        {std::pair(1.25f, 0), 125, true},
+        // What a hostile catalogue may say.
+        {std::pair(1e30f, 0), kMaxBalance, true},
+        {std::pair(1.0f, INT32_MAX), kMaxBalance, true},
+        {std::pair(NAN, 0), 100, false},
+        {std::pair(INFINITY, 5), 105, true}};
     for (const auto& [bonus, amount, hasBonus] : cases) {
         const Ptr<WebProduct> product = WebPriced(499, bonus);
         EXPECT_EQ(product->Amount(), amount);
