@@ -18,7 +18,8 @@ class PuzzleMessage;
 class UserLTEReplacementMessage;
 
 /// Runs the limited-time rooms.
-// TODO(lte): the events; none is running yet.
+// TODO(lte): the tickets and drop boards ("leaderboard_tickets_v1", "leaderboard_drop_v1") of the events that roll
+// with the date; the schedule gives boards to the fixed events alone until then.
 // TODO(lte): its SupportDeskFacts contribution: the name of the active room in the desk's "lte" field.
 // TODO(lte): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(lte): the HUD's event button (HUDView::OnLTEButtonPressed) also enters the event's parts, resets its room and

@@ -290,8 +290,9 @@ TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAt
         driver.Run("win");
         driver.Run("popups");
         ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
-        ASSERT_EQ(HUD()->ShownIcons(false).size(), 2u) << "the chain of rewards and the rewarded video";
-        EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 2);
+        ASSERT_EQ(HUD()->ShownIcons(false).size(), 3u)
+            << "the chain of rewards, the limited-time room and the rewarded video";
+        EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 3);
         ExpectRailsOnTheirOwnHalves();
         ExpectOneColumnARailOnAScreenOnItsSide();
     }

@@ -4,6 +4,7 @@
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/time/TimeUtils.h"
+#include "tools/context/PreTransformRoomJsonMessage.h"
 
 #include <unicode/timezone.h>
 
@@ -317,12 +318,16 @@ Rows<LTEJson> RollLTEs(const Rows<LTEJson>& rows, sys_days today) {
         return rolled;
     }
     const days period = end - first;
-    const int turnNow = today < first ? 0 : int((today - first) / period);
-    for (int turn = std::max(0, turnNow - kLTETurnsBehind); turn <= turnNow + 1; ++turn) {
+    // Turns are counted from the schedule's first day, so that every turn, before the authored one too, has ids of
+    // its own that do not change from one day to the next.
+    const auto floorDiv = [](days a, days b) { return int(a / b) - (a % b < days(0) ? 1 : 0); };
+    const int firstTurn = floorDiv(first - IdOffsetDate, period);
+    const int turnNow = floorDiv(today - first, period);
+    for (int turn = turnNow - kLTETurnsBehind; turn <= turnNow + 1; ++turn) {
         for (const Ptr<LTEJson>& row : loop) {
             const sys_days start = floor<days>(TimeUtils::ParseLDStringToUTC(row->localStartDate)) + turn * period;
             Ptr<LTEJson> copy = rolled.emplace_back(New<LTEJson>(*row));
-            copy->id = row->id + turn * kLTETurnIdStep;
+            copy->id = row->id + (firstTurn + turn) * kLTETurnIdStep;
             copy->localStartDate = LocalDate(start);
             copy->startTime = ShiftToPacificTime(start);
             copy->endTime = ShiftToPacificTime(start + days(row->localDays));
@@ -407,8 +412,9 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
 }
 
 Events WriteSchedule(const ScheduleTables& tables, sys_days today) {
-    const Rows<LTEMessage> ltes =
-        ProcessLTEs(RollLTEs(GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy), today));
+    // The boards are those of the fixed events alone, as the content's own are.
+    const Rows<LTEJson> rows = GetLTEs(tables.productionLTEs, tables.productionLTEsLegacy);
+    const Rows<LTEMessage> ltes = ProcessLTEs(RowsWhere(rows, [](const LTEJson& row) { return !row.rolling; }));
     Events events = ProcessEventSchedulers(tables.eventSchedulers, ltes, today);
     GenerateEvents(events, ltes, today);
     return events;

@@ -19,8 +19,9 @@ int ShiftToPacificTime(std::chrono::sys_seconds date);
 Rows<LTEJson> GetLTEs(const Rows<LTEJson>& LTEs, const Rows<LTEJson>& legacyLTEs);
 Rows<LTEMessage> ProcessLTEs(const Rows<LTEJson>& lteJsons);
 /// The rows marked as rolling, of local dates and ids under a hundred, run in a loop as long as their span: each turn
-/// has ids of its own (a hundred more a turn), and the turns around `today` are written, three behind it and one ahead,
-/// so that the events lie around any day as they lay around the authored one. The others are kept as they are.
+/// has ids of its own (the authored id and a hundred for each turn since the schedule's first day), and the turns
+/// around `today` are written, three behind it and one ahead, so that the events lie around any day as they lay around
+/// the authored one. The others are kept as they are.
 Rows<LTEJson> RollLTEs(const Rows<LTEJson>& rows, std::chrono::sys_days today);
 /// The day on the device's calendar.
 std::chrono::sys_days Today();

@@ -135,9 +135,11 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessTeamLocations();
     ProcessSeasonPassThemeInfo();
     ProcessSeasonPassThemedAssetBundles();
-    _context->limitedTimeEpisodes =
-        ProcessLTEs(RollLTEs(GetLTEs(_tables.productionLTEs, _tables.productionLTEsLegacy), Today()));
-    _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, _context->limitedTimeEpisodes, Today());
+    const Rows<LTEJson> lteRows = GetLTEs(_tables.productionLTEs, _tables.productionLTEsLegacy);
+    _context->limitedTimeEpisodes = ProcessLTEs(RollLTEs(lteRows, Today()));
+    // Only the fixed events have boards: a board of an event that rolls would stand in front of the colour board.
+    const Rows<LTEMessage> boardLTEs = ProcessLTEs(RowsWhere(lteRows, [](const LTEJson& row) { return !row.rolling; }));
+    _context->eventSchedulers = ProcessEventSchedulers(_tables.eventSchedulers, boardLTEs, Today());
     _context->autoRegisteredMessages = ProcessAutoRegisteredJson(_tables.autoRegisteredJson);
 
     ProcessRooms(acceptedRooms);
@@ -145,7 +147,7 @@ Ptr<RemoteContextMessage> RoomContextWriter::Process(const std::function<bool(in
     ProcessDIYItems();
     ProcessDIYWorkshops();
     ProcessDIYInactiveCellRules();
-    GenerateEvents(_context->eventSchedulers, _context->limitedTimeEpisodes, Today());
+    GenerateEvents(_context->eventSchedulers, boardLTEs, Today());
     return _context;
 }
 

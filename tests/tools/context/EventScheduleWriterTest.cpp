@@ -144,22 +144,26 @@ Ptr<LTEJson> Event(int id, const std::string& start, int days, bool rolling) {
 TEST(EventScheduleWriter, RollingLimitedTimeEventsComeRoundAgainUnderIdsOfTheirOwn) {
     const Rows<LTEJson> authored{Event(1, "2026-12-28", 7, true), Event(2, "2027-01-04", 7, true),
                                  Event(3, "2027-01-11", 7, false)};
-    const sys_days today = floor<days>(TimeUtils::ParseLDStringToUTC("LD:2027-03-10"));
+    const auto idsOn = [&](sys_days today) {
+        std::vector<int> ids;
+        for (const Ptr<LTEJson>& row : RollLTEs(authored, today)) {
+            ids.push_back(row->id);
+        }
+        return ids;
+    };
+    const sys_days today = sys_days(2027y / March / 10);
     const Rows<LTEJson> rolled = RollLTEs(authored, today);
-    std::vector<int> ids;
-    for (const Ptr<LTEJson>& row : rolled) {
-        ids.push_back(row->id);
-    }
-    EXPECT_EQ(ids, (std::vector<int>{3, 201, 202, 301, 302, 401, 402, 501, 502, 601, 602}))
-        << "the fixed one as it was; a loop of 14 days is in its sixth turn, three behind and one ahead";
+    EXPECT_EQ(idsOn(today), (std::vector<int>{3, 13201, 13202, 13301, 13302, 13401, 13402, 13501, 13502, 13601, 13602}))
+        << "the fixed one as it was; a loop of 14 days, 130 turns after 2022 began, three turns behind and one ahead";
     const Ptr<LTEJson> now = rolled[7];
     EXPECT_EQ(now->localStartDate, "LD:2027-03-08");
     EXPECT_EQ(now->expansionID, 1001);
     EXPECT_EQ(now->startTime, ShiftToPacificTime(sys_days(2027y / March / 8)));
     EXPECT_EQ(rolled[0]->localStartDate, "LD:2027-01-11");
+    EXPECT_EQ(idsOn(today + days(1))[7], 13501) << "the same event keeps its id from day to day";
 
-    const Rows<LTEJson> early = RollLTEs(authored, today - days(100));
-    EXPECT_EQ(early[0]->id, 1) << "no turn before the authored one";
+    const Rows<LTEJson> before = RollLTEs(authored, sys_days(2026y / September / 21));
+    EXPECT_EQ(before[7]->localStartDate, "LD:2026-09-21") << "the loop runs back before the authored turn too";
 }
 
 TEST(EventScheduleWriter, UnlockWeekendsOfEachKindComeEveryFourWeeksOnASaturday) {
