@@ -366,6 +366,8 @@ TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceA
     const Ref<GameObject> popup = driver.WaitFor(dialog);
     driver.Advance(1);
     const std::string offer = Driver::Texts(*popup);
+    EXPECT_FALSE(Driver::Find("Timing/Timer")) << "an offer without an end shows no clock";
+    EXPECT_TRUE(Driver::Find("Timing/InPlaceOfTimer"));
 
     const int gems = Player().Gems();
     driver.Tap(Concat(dialog, "/Prices/Buy"));

@@ -79,6 +79,8 @@ void BundlePackView::ApplyTheme() {
 }
 
 void BundlePackView::ShowTimer() {
+    // An offer without an end shows its label alone, never in a clock's frame as if it were its time.
+    SetActiveIfNotNull(_timerFrame, _config.TimeLeft > 0 && _config.ShouldShowTimer);
     if (_config.TimeLeft > 0 && _config.ShouldShowTimer) {
         if (_timerLabel) {
             _timerLabel->GetGameObject()->SetActive(true);
@@ -204,6 +206,7 @@ DESCRIBE(BundlePackView) {
     OPTIONAL_FIELD(_priceLabelNoSale);
     OPTIONAL_FIELD(_originalPriceTag);
     OPTIONAL_FIELD(_timerLabel);
+    OPTIONAL_FIELD(_timerFrame);
     OPTIONAL_FIELD(_timerLabelReplacement);
     OPTIONAL_FIELD(_saleTag);
     OPTIONAL_FIELD(_localizableSaleTags);

@@ -43,6 +43,8 @@ private:
     Ref<FontController> _priceLabelNoSale;
     Ref<GameObject> _originalPriceTag;
     Ref<CountdownLabel> _timerLabel;
+    /// The clock and pill around the countdown, which go with it.
+    Ref<GameObject> _timerFrame;
     Ref<FontController> _timerLabelReplacement;
     Ref<GameObject> _saleTag;
     std::vector<Ref<FontController>> _localizableSaleTags;
