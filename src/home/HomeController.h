@@ -164,7 +164,6 @@ public:
     /// As if the HUD's play button were pressed; for the dialogs that lead into a level.
     void PlayButtonPressed();
     /// Refused, with false, for a button while another view is being presented.
-    bool PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate, bool fromButtonPress);
     void HideRestOfHUD();
     void RefreshHudOnExpansionBuild(bool resetDIYRotation);
     void ShowFlythroughSkipButton();

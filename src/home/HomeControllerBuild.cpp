@@ -19,7 +19,6 @@
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
-#include "lte/LTEGates.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
@@ -39,8 +38,6 @@ namespace {
 constexpr float kEndLoadingSeconds = 1;
 /// The one room whose cells stand in a child of its root.
 /// Rooms whose revisit needs the furniture tutorial's chair first.
-constexpr int64_t kChairTutorialRooms[] = {51, 10};
-
 bool IsGroupName(std::string_view name) {
     return name.ends_with("_grp") || name.ends_with("_group");
 }
@@ -78,9 +75,7 @@ void HomeController::SwitchToExpansion(int64_t expansionId, bool revisit, const 
     AppUser& user = App::User();
     bool flyThrough = revisit && user.IsEpisodeDone(expansionId) && !ExpansionMessage::IsDIY(expansionId) &&
                       !FeatureRooms::IsAgainstOthers(expansionId);
-    if (LTEGates::IsDIY() && std::ranges::find(kChairTutorialRooms, expansionId) != std::end(kChairTutorialRooms)) {
-        flyThrough = flyThrough && user.IsTutorialCompleted(Tutorials::DIYSelectChair);
-    }
+    flyThrough = flyThrough && !FeatureRooms::HoldsFlyThrough(expansionId);
     if (!AppConfig::DEBUG_LAST_OPENED_SCENE().empty()) {
         AppConfig::SetEditorString(AppConfig::DEBUG_LAST_OPENED_SCENE.key, "");
     }

@@ -7,7 +7,6 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/RoomQueries.h"
 #include "hud/HUDView.h"
-#include "lte/LTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 

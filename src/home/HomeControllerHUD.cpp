@@ -5,19 +5,16 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/graphics/Camera.h"
-#include "game/dialogs/LevelStartViewController.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/completion/RoomCompleteCameraController.h"
+#include "home/rooms/FeatureRooms.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
-#include "lte/LTEGates.h"
-#include "lte/LTEManager.h"
 #include "render/pipeline/RenderSystem.h"
 #include "services/time/TimeUtils.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 #include "superrainbow/SuperRainbowManager.h"
-#include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
 
@@ -136,7 +133,7 @@ bool HomeController::ShowRoomSelectionIfNeeded() {
     if (!_queueRoomSelection) {
         return false;
     }
-    if (LTEGates::IsLTERoom() && App::User().LTEExpansionID() > 0) {
+    if (FeatureRooms::HoldsRoomSelection()) {
         return false;
     }
     ShowRoomSelection();
@@ -157,20 +154,6 @@ bool HomeController::ShowQueuedShowPopupAction() {
         return false;
     }
     std::exchange(QueuedShowPopupAction, {})();
-    return true;
-}
-
-bool HomeController::PresentLevelStartDialog(bool checkHomeLTE, bool allowDuplicate, bool fromButtonPress) {
-    if (fromButtonPress && ViewPresentationManager::Instance().IsPresenting()) {
-        Log::Warning("Prevented PresentLevelStartDialog because a view is already presenting.");
-        return false;
-    }
-    const auto levelStart = New<LevelStartViewController>();
-    levelStart->puzzle = LTEManager::Instance().GetPuzzleAtHome(checkHomeLTE);
-    RenderSystem::Instance().SetPaused(true);
-    HideAllCTA();
-    levelStart->Present(allowDuplicate);
-    _showTutorialPlayArrow = false;
     return true;
 }
 

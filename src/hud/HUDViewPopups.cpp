@@ -11,13 +11,12 @@
 #include "events/rewards/EventRewardBoxType.h"
 #include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
+#include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "hud/RoomCompleteNext.h"
-#include "lte/LTEGates.h"
-#include "lte/LTEManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -49,6 +48,11 @@ bool ShowStage(Stage stage) {
         }
     }
     return false;
+}
+
+bool GatesOpen() {
+    return std::ranges::all_of(Contributions<HomePopupGates>::All(),
+                               [](const auto& gate) { return !gate.entry.open || gate.entry.open(); });
 }
 
 bool Presenting() {
@@ -110,7 +114,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (ShowStage(Stage::High)) {
         return true;
     }
-    if (user.CellCount() < 1 || user.Level() < 2 || !LTEGates::IsLTE()) {
+    if (user.CellCount() < 1 || user.Level() < 2 || !GatesOpen()) {
         return false;
     }
     if (ShowStage(Stage::Tutorial)) {
@@ -151,7 +155,7 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
         return false;
     }
     _lastInitialBoostBundleLevelChecked = user.Level();
-    const Ptr<PuzzleMessage> next = LTEManager::Instance().GetPuzzleAtHome(false);
+    const Ptr<PuzzleMessage> next = PuzzleAtHome::GetAnyRoom();
     if (!next || PreGameItemIds(*next).empty()) {
         return false;
     }

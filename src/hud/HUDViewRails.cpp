@@ -6,8 +6,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "home/rooms/FeatureRooms.h"
 #include "hud/IHUDIconView.h"
-#include "lte/LTE.h"
-#include "lte/PlayerLTE.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 
@@ -18,8 +16,6 @@ namespace {
 /// The portrait layouts leave room for one more icon a rail.
 constexpr int kIconsPerRail = 5;
 constexpr int kIconsPerPortraitRail = 6;
-/// The two furniture rooms in which art testing shows the blueprint button.
-constexpr std::array<int64_t, 2> kBlueprintTestRooms{2202, 12202};
 
 /// An icon that hides its picture and keeps its object takes no place on its rail.
 void TakePlace(const Ref<IHUDIconView>& icon, bool shows) {
@@ -46,15 +42,9 @@ void RefreshIconsViews(std::vector<Ref<IHUDIconView>>& icons, int maxCount) {
     }
 }
 
-bool IsBlueprintTestDIY(const Ptr<LTE>& lte) {
-    return lte && lte->IsDIY() && App::Config().IsArtTestingBuild() &&
-           std::ranges::find(kBlueprintTestRooms, lte->expansionId) != kBlueprintTestRooms.end();
-}
-
-bool ShowsBlueprintButton(const Ptr<LTE>& lte) {
+bool ShowsBlueprintButton() {
     AppUser& user = App::User();
-    return (user.CellCount() > 1 || user.Level() != 1) && (!lte || IsBlueprintTestDIY(lte)) &&
-           !FeatureRooms::HidesBlueprint();
+    return (user.CellCount() > 1 || user.Level() != 1) && !FeatureRooms::HidesBlueprint();
 }
 
 } // namespace
@@ -79,12 +69,11 @@ void HUDView::UpdateEventHUD() {
         return;
     }
     UpdateEventCurrency();
-    const Ptr<LTE> lte = PlayerLTE();
     if (_DIYSliderContainer) {
-        _DIYSliderContainer->SetActive(lte && lte->IsDIY());
+        _DIYSliderContainer->SetActive(FeatureRooms::ShowsFurnitureSlider());
     }
     if (_bluePrintButton) {
-        _bluePrintButton->SetActive(ShowsBlueprintButton(lte));
+        _bluePrintButton->SetActive(ShowsBlueprintButton());
     }
     _leftIconViews.clear();
     _rightIconViews.clear();

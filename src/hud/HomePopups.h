@@ -9,7 +9,7 @@ struct HomePopups {
     enum class Stage {
         /// Paced by 2 s; also run by the play button.
         High,
-        /// The features' first-time tutorials, from level 2 with a finished cell and the limited-time rooms open.
+        /// The features' first-time tutorials, from level 2 with a finished cell and every `HomePopupGates` open.
         Tutorial,
         /// Paced by 30 s, never from the play button.
         Low,
@@ -18,6 +18,14 @@ struct HomePopups {
     struct Entry {
         Stage stage = Stage::High;
         bool (*show)() = nullptr;
+    };
+};
+
+/// What the popup chain waits for before it goes on past its high stage, such as the limited-time rooms' opening. With
+/// none, it goes on from level 2 with a finished cell.
+struct HomePopupGates {
+    struct Entry {
+        bool (*open)() = nullptr;
     };
 };
 

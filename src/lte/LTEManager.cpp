@@ -23,6 +23,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEUnlockManager.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -46,6 +47,11 @@ constexpr int64_t kMinTimeLeft = 7'200;
 /// The career's next level, counted for the room that the player is in when that is a running limited-time one.
 Ptr<PuzzleMessage> PuzzleAtHomeWithItsRoom() {
     return LTEManager::Instance().GetPuzzleAtHome(true);
+}
+
+/// The career's next level, counted for the running limited-time event whichever room the player is in.
+Ptr<PuzzleMessage> PuzzleAtHomeInAnyRoom() {
+    return LTEManager::Instance().GetPuzzleAtHome(false);
 }
 
 /// The level's event, when it has a picture for its tickets.
@@ -514,6 +520,10 @@ Ptr<LTE> GetLTE(const PuzzleMessage& puzzle) {
     return puzzle.lteID >= 1 ? LTEManager::Instance().GetLTE(puzzle.lteID) : nullptr;
 }
 
+Ptr<LTE> GetLTE(const CellMessage& cell) {
+    return LTEManager::Instance().LTEForExpansion(cell.expansionID);
+}
+
 Ptr<LTE> LTEManager::GetLTEOnHUD() const {
     if (const Ptr<LTE> own = PlayerLTE(); own && !own->IsExpired()) {
         return own;
@@ -565,7 +575,7 @@ std::string LTEManager::TicketImagePath() const {
 
 CONTRIBUTE(LevelHooks, 1900, "lte", {.won = &CountWin});
 
-CONTRIBUTE(PuzzleAtHome, 100, "lte", {.puzzle = &PuzzleAtHomeWithItsRoom});
+CONTRIBUTE(PuzzleAtHome, 100, "lte", {.puzzle = &PuzzleAtHomeWithItsRoom, .anyRoom = &PuzzleAtHomeInAnyRoom});
 
 CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
 CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});

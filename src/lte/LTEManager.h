@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+class CellMessage;
 class LTE;
 class LTEMessage;
 class UserLTEMessage;
@@ -167,5 +168,7 @@ private:
 
 /// The limited-time event that the level belongs to, if any.
 Ptr<LTE> GetLTE(const PuzzleMessage& puzzle);
+/// The limited-time event that runs the cell's room, if any.
+Ptr<LTE> GetLTE(const CellMessage& cell);
 
 } // namespace velmora

@@ -19,6 +19,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/RewardsQueue.h"
 #include "lte/LTE.h"
+#include "lte/LTEManager.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"

@@ -14,4 +14,13 @@ Ptr<PuzzleMessage> PuzzleAtHome::Get() {
     return PuzzleManager::Instance().GetPuzzle();
 }
 
+Ptr<PuzzleMessage> PuzzleAtHome::GetAnyRoom() {
+    for (const auto& item : Contributions<PuzzleAtHome>::All()) {
+        if (item.entry.anyRoom) {
+            return item.entry.anyRoom();
+        }
+    }
+    return PuzzleManager::Instance().GetPuzzle();
+}
+
 } // namespace velmora

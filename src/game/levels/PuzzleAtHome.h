@@ -11,10 +11,14 @@ class PuzzleMessage;
 struct PuzzleAtHome {
     struct Entry {
         Ptr<PuzzleMessage> (*puzzle)() = nullptr;
+        /// The same, counted for the feature's running rooms whichever room the home shows.
+        Ptr<PuzzleMessage> (*anyRoom)() = nullptr;
     };
 
     /// The first contribution's puzzle, or the career's next.
     static Ptr<PuzzleMessage> Get();
+    /// The first contribution's puzzle for any room, or the career's next.
+    static Ptr<PuzzleMessage> GetAnyRoom();
 };
 
 } // namespace velmora

@@ -8,8 +8,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/HomeItemPlacedEffectController.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
-#include "lte/LTEGates.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/RenderSystem.h"
@@ -78,7 +78,7 @@ std::string_view PrefixFor(PlacementParticles type, bool placementTable) {
 } // namespace
 
 bool CellBehaviour::InDIYRoom() const {
-    return LTEGates::IsDIY() && _cell && ExpansionMessage::IsDIY(_cell->expansionID);
+    return _cell && FeatureRooms::Furnishes(_cell->expansionID);
 }
 
 void CellBehaviour::PlayCompletionEffects() {

@@ -7,8 +7,8 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
-#include "lte/LTEGates.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {
@@ -79,7 +79,7 @@ Rooms ExpansionOrderManager::GetExpansionList(bool showAll) const {
         listed.insert(room->CollapsedExpansionID());
     }
 
-    const bool open = showAll || LTEGates::IsDIY();
+    const bool open = showAll || FeatureRooms::OpensEveryRoom();
     const size_t limit = open ? rooms.max_size() : rooms.size() + kRoomsToComeShown;
     for (const Ptr<ExpansionMessage>& candidate : Candidates()) {
         if (rooms.size() < limit && listed.insert(candidate->CollapsedExpansionID()).second) {

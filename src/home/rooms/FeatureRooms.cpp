@@ -78,4 +78,43 @@ std::string FeatureRooms::CellCurrencyIcon(const CellMessage& cell, int64_t expa
     return {};
 }
 
+namespace {
+
+/// Whether any feature says yes.
+template <class... Args>
+bool Any(bool (*FeatureRooms::Entry::*asked)(Args...), Args... args) {
+    return std::ranges::any_of(Contributions<FeatureRooms>::All(),
+                               [&](const auto& item) { return item.entry.*asked && (item.entry.*asked)(args...); });
+}
+
+} // namespace
+
+bool FeatureRooms::OpensEveryRoom() {
+    return Any(&Entry::opensEveryRoom);
+}
+
+bool FeatureRooms::Furnishes(int64_t expansionId) {
+    return Any(&Entry::furnishes, expansionId);
+}
+
+bool FeatureRooms::HoldsFlyThrough(int64_t expansionId) {
+    return Any(&Entry::holdsFlyThrough, expansionId);
+}
+
+bool FeatureRooms::HoldsRoomSelection() {
+    return Any(&Entry::holdsRoomSelection);
+}
+
+bool FeatureRooms::ShowsFurnitureSlider() {
+    return Any(&Entry::showsFurnitureSlider);
+}
+
+void FeatureRooms::AddStandInRooms(std::vector<int64_t>& ids) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.standInRooms) {
+            item.entry.standInRooms(ids);
+        }
+    }
+}
+
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -36,6 +37,18 @@ struct FeatureRooms {
         bool (*hidesBlueprint)() = nullptr;
         /// The picture of the currency that a cell of one of the feature's rooms costs; empty for the coins.
         std::string (*cellCurrencyIcon)(const CellMessage& cell) = nullptr;
+        /// Whether the list of rooms shows every room to come, rather than the next few.
+        bool (*opensEveryRoom)() = nullptr;
+        /// Whether furniture is placed in the room now, with its own effects.
+        bool (*furnishes)(int64_t expansionId) = nullptr;
+        /// Whether the room's finishing fly-through waits, for a tutorial that it would spoil.
+        bool (*holdsFlyThrough)(int64_t expansionId) = nullptr;
+        /// Whether the home's queued choice of rooms waits, while the player is in the feature's room.
+        bool (*holdsRoomSelection)() = nullptr;
+        /// Adds the rooms of the feature's that stand in for a career room, and need a copy of it in the content.
+        void (*standInRooms)(std::vector<int64_t>& ids) = nullptr;
+        /// Whether the HUD's furniture slider shows, while the player is in a furniture event.
+        bool (*showsFurnitureSlider)() = nullptr;
     };
 
     /// The room that a feature holds the home to when it starts, 0 for the latest room, or nothing.
@@ -53,6 +66,12 @@ struct FeatureRooms {
     static bool HidesBlueprint();
     /// The picture of the currency that the cell costs, from the feature whose room it is; empty for the coins.
     static std::string CellCurrencyIcon(const CellMessage& cell, int64_t expansionId);
+    static bool OpensEveryRoom();
+    static bool Furnishes(int64_t expansionId);
+    static bool HoldsFlyThrough(int64_t expansionId);
+    static bool HoldsRoomSelection();
+    static void AddStandInRooms(std::vector<int64_t>& ids);
+    static bool ShowsFurnitureSlider();
 };
 
 } // namespace velmora

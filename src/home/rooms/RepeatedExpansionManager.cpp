@@ -4,7 +4,7 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
-#include "lte/LTEManager.h"
+#include "home/rooms/FeatureRooms.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
@@ -35,9 +35,7 @@ std::vector<int64_t> ReferencedRooms(const UserStateMessage& user) {
     for (const auto& [id, event] : user.ltes) {
         std::ranges::copy(event->expansions, std::back_inserter(ids));
     }
-    for (const Ptr<UserLTEReplacementMessage>& replacement : LTEManager::Instance().GetPart1Replacements()) {
-        ids.push_back(replacement->expansionId);
-    }
+    FeatureRooms::AddStandInRooms(ids);
     if (user.pvp) {
         AddRepeatsOf(SubFeature::PVP, user.pvp->repeatedExpansionMap, ids);
     }

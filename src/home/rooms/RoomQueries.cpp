@@ -6,7 +6,6 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
-#include "lte/LTEManager.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
@@ -159,10 +158,6 @@ std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room) {
 
 Ptr<ExpansionMessage> Expansion(const CellMessage& cell) {
     return App::Context()->GetExpansion(cell.expansionID);
-}
-
-Ptr<LTE> GetLTE(const CellMessage& cell) {
-    return LTEManager::Instance().LTEForExpansion(cell.expansionID);
 }
 
 } // namespace velmora

@@ -37,7 +37,5 @@ int GetNumCellsCanBeCompleted(const ExpansionMessage& room, int currencyAvailabl
 std::vector<int64_t> ObsoleteCellIds(const ExpansionMessage& room);
 
 Ptr<ExpansionMessage> Expansion(const CellMessage& cell);
-/// The limited-time event that runs the cell's room, if any.
-Ptr<LTE> GetLTE(const CellMessage& cell);
 
 } // namespace velmora

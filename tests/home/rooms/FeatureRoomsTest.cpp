@@ -17,7 +17,9 @@ using FeatureRoomsTest = PlayerFixture;
 TEST_F(FeatureRoomsTest, TheFeaturesAreAskedForTheirRoomsInTheOrderTheHomeAlwaysAskedThem) {
     std::vector<std::string> names;
     for (const auto& item : Contributions<FeatureRooms>::All()) {
-        names.push_back(item.name);
+        if (item.entry.owns) {
+            names.push_back(item.name);
+        }
         // A room that a feature keeps is forgotten again, or the home would open in it once it has left.
         EXPECT_EQ(item.entry.keep != nullptr, item.entry.forget != nullptr) << item.name;
         EXPECT_EQ(item.entry.keep != nullptr, item.entry.owns != nullptr) << item.name;
@@ -61,6 +63,24 @@ TEST_F(FeatureRoomsTest, EachFeatureAnswersForItsOwnRoomsWhatTheHomeAndTheHUDAsk
     EXPECT_TRUE(FeatureRooms::HidesBlueprint()) << "the home is in a VIP room";
     FeatureRooms::Building(kCareerRoom);
     EXPECT_FALSE(FeatureRooms::HidesBlueprint());
+}
+
+TEST_F(FeatureRoomsTest, TheFurnitureEventsTakeFurnitureAndOpenTheWholeListOnlyOnceThePlayerHasReachedThem) {
+    constexpr int64_t kFurnitureRoom = 2001;
+    constexpr int64_t kCareerRoom = 2;
+    ASSERT_TRUE(ExpansionMessage::IsDIY(kFurnitureRoom));
+    App::User().SetLTEExpansionID(7);
+    EXPECT_FALSE(FeatureRooms::Furnishes(kFurnitureRoom));
+    EXPECT_FALSE(FeatureRooms::OpensEveryRoom());
+    EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
+
+    App::User().User()->level = 21;
+    EXPECT_TRUE(FeatureRooms::Furnishes(kFurnitureRoom));
+    EXPECT_FALSE(FeatureRooms::Furnishes(kCareerRoom));
+    EXPECT_TRUE(FeatureRooms::OpensEveryRoom());
+    EXPECT_TRUE(FeatureRooms::HoldsRoomSelection()) << "the player is in an event's room";
+    App::User().SetLTEExpansionID(0);
+    EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
 }
 
 } // namespace
