@@ -14,4 +14,8 @@ bool IsSeasonPass() {
     return Gates::LayoutHasFeatureOf(PortraitMode::V2_1) && Gates::HasReached(kSeasonPassLevel);
 }
 
+bool IsDeluxeSeasonPass() {
+    return true;
+}
+
 } // namespace velmora::SeasonPassGates

@@ -6,6 +6,8 @@ namespace velmora {
 namespace SeasonPassGates {
 
 bool IsSeasonPass();
+/// Seasons with a deluxe track may offer it.
+bool IsDeluxeSeasonPass();
 
 } // namespace SeasonPassGates
 

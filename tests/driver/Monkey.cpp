@@ -40,11 +40,14 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/PlatformScreen.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreProduct.h"
 #include "ui/views/ViewManager.h"
@@ -94,12 +97,13 @@ constexpr std::string_view kUnderlay = "Dialog Underlay";
 /// Claim, the events tab's Enter, the introductions' Start and Play.
 constexpr std::array kJoinButtons{"Join", "Claim", "Enter", "Start", "Play"};
 /// The offers that the monkey buys as a player of the platform's store would, each under the name it counts.
-constexpr std::array<std::pair<const char*, const char*>, 5> kOffers{{
+constexpr std::array<std::pair<const char*, const char*>, 6> kOffers{{
     {"gem sale", "in.dovo.velmoraplus.favor.10.d30"},
     {"no forced ads", "in.dovo.velmoraplus.noforcedads.3"},
     {"chain node", "in.dovo.velmoraplus.chainrewards.3"},
     {"daily gem pack", "in.dovo.velmoraplus.dailygempack.4"},
     {"bundle", "in.dovo.velmoraplus.bundlepack.10.d90"},
+    {"season pass", "in.dovo.velmoraplus.seasonpass.5"},
 }};
 constexpr const char* kSandboxBuy = "SandboxPurchaseSheet/Buy";
 constexpr const char* kSandboxCancel = "SandboxPurchaseSheet/Cancel";
@@ -375,13 +379,21 @@ std::vector<Ref<GameObject>> JoinButtons() {
     return buttons;
 }
 
+/// The pass is sold while the player's season runs and has none.
+bool SeasonPassOnSale() {
+    const Ptr<SeasonPassEventMessage> season = SeasonPassManager::Instance().GetActiveEvent();
+    return season && !SeasonPassEvent::Purchased(*season);
+}
+
 std::vector<std::pair<const char*, const char*>> OffersOnSale() {
     std::vector<std::pair<const char*, const char*>> offers;
     if (!GameState::IsInitialized()) {
         return offers;
     }
-    std::ranges::copy_if(kOffers, std::back_inserter(offers),
-                         [](const auto& offer) { return static_cast<bool>(App::Store().GetProduct(offer.second)); });
+    std::ranges::copy_if(kOffers, std::back_inserter(offers), [](const auto& offer) {
+        return static_cast<bool>(App::Store().GetProduct(offer.second)) &&
+               (std::string_view(offer.first) != "season pass" || SeasonPassOnSale());
+    });
     return offers;
 }
 

@@ -8,9 +8,11 @@
 #include "events/chainrewards/ChainRewardsManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/ChainRewardsMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/store/OfferMessages.h"
 #include "messages/store/WebstoreMessages.h"
 #include "piggybank/PiggyBankManager.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "services/billing/GoogleIAB.h"
 #include "services/time/TimeUtils.h"
 #include "store/SandboxSheet.h"
@@ -32,6 +34,8 @@ namespace {
 constexpr int kShortFormFrames[] = {0, 1, 2, 3, 5, 120};
 constexpr int kLastFrame = 120;
 constexpr int64_t kSecondsPerMinute = 60;
+/// Within a season of the season pass, which the schedule writes around the day of the game's clock.
+constexpr int64_t kInASeason = 1810000000;
 
 enum class Checkout { Platform, Web, WebPending, FreeGift };
 
@@ -56,6 +60,7 @@ constexpr CreditingPath kPaths[] = {
     {"platform daily gem pack at the web store's price", Checkout::Platform,
      "in.dovo.velmoraplus.dailygempack.wsinf.5"},
     {"platform season pass", Checkout::Platform, "in.dovo.velmoraplus.seasonpass.5"},
+    {"platform deluxe season pass", Checkout::Platform, "in.dovo.velmoraplus.seasonpass.deluxe.9"},
     {"platform no forced ads", Checkout::Platform, "in.dovo.velmoraplus.noforcedads.3"},
     {"platform chain rewards node", Checkout::Platform, "in.dovo.velmoraplus.chainrewards.3"},
     {"platform chain rewards node sold beside the web store", Checkout::Platform,
@@ -72,6 +77,7 @@ constexpr CreditingPath kPaths[] = {
     {"web no forced ads", Checkout::Web, "in.dovo.velmoraplus.noforcedads.3_web"},
     {"web piggy bank", Checkout::Web, "in.dovo.velmoraplus.piggybank.3_web"},
     {"web chain rewards node", Checkout::Web, "in.dovo.velmoraplus.chainrewards.3_web"},
+    {"web season pass", Checkout::Web, "in.dovo.velmoraplus.seasonpass.5_web"},
     {"web top chain rewards node", Checkout::Web, "in.dovo.velmoraplus.chainrewards.60_web"},
     {"web order found pending", Checkout::WebPending, "in.dovo.velmoraplus.favor.5_web"},
     {"web free gift", Checkout::FreeGift, ""},
@@ -94,16 +100,20 @@ struct Wallet {
     /// Of the running piggy bank: its gems and its place among the player's banks.
     int piggyBankGems = 0;
     int piggyBankCounter = 0;
+    /// The season's passes that are recorded, premium and deluxe.
+    std::pair<bool, bool> seasonPassBought;
 
     bool operator==(const Wallet&) const = default;
     friend void PrintTo(const Wallet& wallet, std::ostream* out) {
         *out << Format("{0} gems, {1} coins, {2} kinds of item, {3} unlimited minutes, {4} purchases, {5} credited "
                        "orders, {6} credited gems, daily gem pack {7}, no forced ads {8}, {9} chain nodes bought, "
-                       "piggy bank {10} with {11} gems",
+                       "piggy bank {10} with {11} gems, season pass {12}, deluxe {13}",
                        wallet.gems, wallet.coins, wallet.items.size(), wallet.unlimitedMinutes, wallet.purchases,
                        wallet.creditedOrders, wallet.creditedGems, wallet.dailyGemPackBought ? "bought" : "not bought",
                        wallet.noForcedAdsBought ? "bought" : "not bought", wallet.chainNodesPaid.size(),
-                       wallet.piggyBankCounter, wallet.piggyBankGems);
+                       wallet.piggyBankCounter, wallet.piggyBankGems,
+                       wallet.seasonPassBought.first ? "bought" : "not bought",
+                       wallet.seasonPassBought.second ? "bought" : "not bought");
     }
 };
 
@@ -115,6 +125,9 @@ protected:
         LaunchOptions options = DefaultOptions();
         options.backend = "local";
         options.dataFolder /= Concat(ReplaceAll(path.name, " ", "-"), "-", frame);
+        if (std::string_view(path.productId).find("seasonpass") != std::string_view::npos) {
+            options.now = kInASeason;
+        }
         return options;
     }
 
@@ -122,8 +135,9 @@ protected:
 
     void LaunchAndWaitForTheStores(const LaunchOptions& options) {
         Launch(options);
-        // The daily gem pack is offered, and so credited, only from its level; a chain of rewards runs from its own.
-        Saved().level = DailyGemPackManager::MinLevel;
+        // The daily gem pack is offered, and so credited, only from its level; a chain of rewards runs from its own,
+        // and the season pass, which records a pass on the player's season, from its.
+        Saved().level = std::max(DailyGemPackManager::MinLevel, SeasonPassManager::kMinLevel);
         FillThePiggyBankOnce();
         SaveNow();
         driver.WaitUntil(
@@ -133,6 +147,10 @@ protected:
             "both stores");
         ChainRewardsManager::Instance().StartNextEventIfNeeded();
         ASSERT_TRUE(Saved().chainRewardsEvent) << "a chain to buy a node of";
+        if (options.now == kInASeason) {
+            SeasonPassManager::Instance().StartNextEvent();
+            ASSERT_TRUE(SeasonPassManager::Instance().GetActiveEvent()) << "a season to buy a pass for";
+        }
     }
 
     /// A bank of gems to break open, past its minimum; filled on the first launch only, so that a relaunch finds
@@ -166,7 +184,9 @@ protected:
                 .noForcedAdsBought = NoForcedAdsManager::Instance().IsPurchased(),
                 .chainNodesPaid = user.chainRewardsEvent ? user.chainRewardsEvent->paidIndexes : std::vector<int>(),
                 .piggyBankGems = RunningPiggyBank() ? RunningPiggyBank()->gems : 0,
-                .piggyBankCounter = RunningPiggyBank() ? RunningPiggyBank()->piggyBankCounter : 0};
+                .piggyBankCounter = RunningPiggyBank() ? RunningPiggyBank()->piggyBankCounter : 0,
+                .seasonPassBought = {user.seasonPass && user.seasonPass->premiumPurchased,
+                                     user.seasonPass && user.seasonPass->deluxePurchased}};
     }
 
     /// The bank that the player sees now; a broken one is followed by an empty one.
@@ -306,6 +326,10 @@ TEST_P(KillAfterPurchaseTest, AKillAtAnyFrameAfterAPurchaseLeavesItCreditedExact
     // A broken bank is followed by a new, empty one; any other order leaves the first bank as it was filled.
     EXPECT_EQ(credited.piggyBankCounter, piggyBank ? 2 : 1);
     EXPECT_EQ(credited.piggyBankGems, piggyBank ? 0 : 450);
+    const std::string_view product = path.productId;
+    const bool pass = product.find("seasonpass") != std::string::npos;
+    const bool deluxe = product.find("deluxe") != std::string::npos;
+    EXPECT_EQ(credited.seasonPassBought, std::make_pair(pass && !deluxe, pass && deluxe));
     for (const int frame : frames) {
         SCOPED_TRACE(Concat("killed ", frame, " frames after the purchase"));
         KillAfter(path, frame, credited);

@@ -1,8 +1,13 @@
 #include "messages/seasonpass/SeasonPassMessages.h"
 
+#include "engine/core/Format.h"
 #include "messages/base/Fields.h"
 
 namespace velmora {
+
+std::string SeasonPassEventInfoMessage::GetThemedAtlasFileName(const std::string& themedAssetKey, bool withExtension) {
+    return Format(kAtlasNameFormat, themedAssetKey, withExtension ? kAtlasFileExtension : "");
+}
 
 RECORD_FIELDS(SeasonPassEventInfoMessage) {
     PROTO(1, id);

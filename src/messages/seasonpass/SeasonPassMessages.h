@@ -10,6 +10,19 @@ namespace velmora {
 class SeasonPassEventInfoMessage : public RoomContextAutoRegisterMessage {
     RECORD(SeasonPassEventInfoMessage);
 
+    static constexpr const char* kThemeBundleFolderPrefix = "seasonpass_theme_";
+    static constexpr const char* kThemeInfoAppStringKeyFormat = "SEASON_PASS:THEME_INFO:{0}:{1}";
+    static constexpr const char* kAssetBundleNameFormat = "seasonpass_theme_{0}_{1}_v{2}{3}";
+    static constexpr const char* kResourcesFolderPath = "featureArt/seasonpass/";
+    static constexpr const char* kAssetResourcesFolderPathFormat = "featureArt/seasonpass/seasonpass_themed_{0}";
+    static constexpr const char* kAtlasNameFormat = "seasonpass_themed_{0}_atlas{1}";
+    static constexpr const char* kAtlasFileExtension = ".png";
+    static constexpr const char* kNameThemeInfoKey = "name";
+    static constexpr const char* kAssetThemeInfoKey = "themedAssetKey";
+
+    const std::string& ThemeId() const { return themeId; }
+    static std::string GetThemedAtlasFileName(const std::string& themedAssetKey, bool withExtension);
+
     int id = 0;
     int rewardScheduleId = 0;
     int premiumRewardScheduleId = 0;
@@ -53,6 +66,10 @@ class SeasonPassEventMessage : public ProtobufMessage {
 
     /// Not saved.
     Ptr<SeasonPassEventInfoMessage> _eventInfo;
+    /// Not saved: whether each track has been built from the schedules since the last reset.
+    bool _rewardsBuilt = false;
+    bool _premiumRewardsBuilt = false;
+    bool _deluxeRewardsBuilt = false;
 };
 
 /// The player's progress in a season. Collected rewards are keyed by the step's index on its track.

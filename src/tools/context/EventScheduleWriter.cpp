@@ -78,6 +78,17 @@ constexpr Race kRaces[] = {
     {"leaderboard_infinite_energy_boost_v2", kEnergyBoard, std::nullopt, 789, 800, "6.4.5"},
 };
 
+/// The seasons of the season pass, one after another from the first day, each running the settings of its id in
+/// turn. Only the season before, the running one and the next are written, so that no id is written twice.
+struct SeasonPassSeries {
+    const char* type;
+    sys_days first;
+    int length;
+    std::array<int, 3> infoIds;
+};
+
+constexpr SeasonPassSeries kSeasonPasses{"season_pass_v21", 2026y / January / 1, 28, {900001, 900002, 900003}};
+
 sys_days AddMonths(sys_days day, int count) {
     year_month_day date = year_month_day(day) + months(count);
     return date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last);
@@ -297,6 +308,22 @@ void GenerateUnlockWeekends(Events& events, sys_days today) {
     }
 }
 
+void GenerateSeasonPasses(Events& events, const SeasonPassSeries& series, sys_days today) {
+    const int running = static_cast<int>((today - series.first).count()) / series.length;
+    for (int season = std::max(0, running - 1); season <= running + 1; ++season) {
+        const sys_days start = series.first + days(season * series.length);
+        if (IsAuthored(events, series.type, start)) {
+            continue;
+        }
+        EventSchedulerJson row;
+        row.eventType = series.type;
+        const int id = series.infoIds[static_cast<size_t>(season) % series.infoIds.size()];
+        Ptr<Event> event = Append(events, id, series.type, MinVersionOfEvent(row), "");
+        RunLocally(*event, start, series.length);
+        Log::Info("Creating event {0} of type {1} for {2}", event->id, series.type, event->localStartDate);
+    }
+}
+
 } // namespace
 
 Rows<LTEJson> RollLTEs(const Rows<LTEJson>& rows, sys_days today) {
@@ -406,6 +433,7 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
     GenerateChests(events, today);
     GenerateSurvivalStreaks(events, today);
     GenerateUnlockWeekends(events, today);
+    GenerateSeasonPasses(events, kSeasonPasses, today);
     for (const Race& race : kRaces) {
         GenerateRaces(events, race, today);
     }

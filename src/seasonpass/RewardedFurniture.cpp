@@ -1,0 +1,161 @@
+#include "seasonpass/RewardedFurniture.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Files.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "home/HomeController.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
+#include "services/assets/AssetBundleManager.h"
+
+namespace velmora::RewardedFurniture {
+
+namespace {
+
+constexpr const char* kLargeThumbnailFormat = "{0}/DIYThumbnail_{1:000}.png";
+constexpr const char* kSmallThumbnailFormat = "{0}/DIYThumbnailSmall_{1:000}.png";
+
+std::string ThumbnailPath(const DIYItemMessage& piece, const char* format) {
+    return Format(format, Application::DataPath().string(), piece.expansionId);
+}
+
+bool FileExists(std::optional<bool>& known, const std::string& path) {
+    if (!known) {
+        known = Files::Exists(path);
+    }
+    return *known;
+}
+
+Ptr<Sprite> Decoded(bool has, const std::string& path) {
+    if (!has) {
+        return nullptr;
+    }
+    const std::optional<Bytes> file = Files::Read(path);
+    const Ptr<Texture> texture = file ? Texture::Decode(*file) : nullptr;
+    return texture ? New<Sprite>(texture) : nullptr;
+}
+
+bool HomeReadyForDownloads() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && home->Loaded() && home->ReadyForAssetDownloads;
+}
+
+} // namespace
+
+Ptr<ExpansionMessage> Expansion(const DIYItemMessage& piece) {
+    const Ptr<AppContext> context = App::Context();
+    return context ? context->GetExpansion(piece.expansionId) : nullptr;
+}
+
+std::string Name(const DIYItemMessage& piece) {
+    const Ptr<ExpansionMessage> expansion = Expansion(piece);
+    return expansion ? velmora::Name(*expansion) : std::string();
+}
+
+std::string BundleName(const DIYItemMessage& piece) {
+    const Ptr<ExpansionMessage> expansion = Expansion(piece);
+    return expansion && expansion->IsBundled()
+               ? DIYItemMessage::DIYCellBundleNameForExpansion(expansion->BaseBundleName())
+               : std::string();
+}
+
+std::string Prefab(const DIYItemMessage& piece) {
+    const Ptr<ExpansionMessage> expansion = Expansion(piece);
+    return expansion ? expansion->prefab + "_cell" : std::string();
+}
+
+bool RewardedFurnitureAssetsReady(const DIYItemMessage& piece, bool downloadIfNecessary) {
+    const Ptr<ExpansionMessage> expansion = Expansion(piece);
+    if (!expansion || !expansion->IsBundled()) {
+        return false;
+    }
+    AssetBundleManager& bundles = AssetBundleManager::Instance();
+    const std::string name = expansion->BundleName();
+    const bool ready = bundles.IsDownloaded(name);
+    if (!ready && downloadIfNecessary && HomeReadyForDownloads()) {
+        bundles.Load(name);
+    }
+    return ready;
+}
+
+std::string LargeThumbnailPath(const DIYItemMessage& piece) {
+    return ThumbnailPath(piece, kLargeThumbnailFormat);
+}
+
+std::string SmallThumbnailPath(const DIYItemMessage& piece) {
+    return ThumbnailPath(piece, kSmallThumbnailFormat);
+}
+
+bool HasLargeThumbnail(DIYItemMessage& piece) {
+    return FileExists(piece._hasLargeThumbnail, LargeThumbnailPath(piece));
+}
+
+bool HasSmallThumbnail(DIYItemMessage& piece) {
+    return FileExists(piece._hasSmallThumbnail, SmallThumbnailPath(piece));
+}
+
+void SetHasLargeThumbnail(DIYItemMessage& piece, bool has) {
+    piece._hasLargeThumbnail = has;
+}
+
+void SetHasSmallThumbnail(DIYItemMessage& piece, bool has) {
+    piece._hasSmallThumbnail = has;
+}
+
+Ptr<Sprite> LargeThumbnail(DIYItemMessage& piece) {
+    return Decoded(HasLargeThumbnail(piece), LargeThumbnailPath(piece));
+}
+
+Ptr<Sprite> SmallThumbnail(DIYItemMessage& piece) {
+    return Decoded(HasSmallThumbnail(piece), SmallThumbnailPath(piece));
+}
+
+void LoadFirstThumbnail(const Ptr<DIYItemMessage>& piece, bool small, Action<Ptr<Sprite>> loadCompleteCallback) {
+    const Ptr<Sprite> rendered = small ? SmallThumbnail(*piece) : LargeThumbnail(*piece);
+    if (rendered) {
+        loadCompleteCallback.InvokeIfSet(rendered);
+        return;
+    }
+    const Ptr<ExpansionMessage> expansion = Expansion(*piece);
+    if (!expansion || !expansion->IsBundled()) {
+        loadCompleteCallback.InvokeIfSet(nullptr);
+        return;
+    }
+    const std::string asset = small ? piece->FirstSmallThumbnailAssetPath() : piece->FirstLargeThumbnailAssetPath();
+    AssetBundleManager::Instance().Load(
+        expansion->BundleName(),
+        [asset, loadCompleteCallback](Ptr<AssetBundle> bundle) {
+            if (!bundle || !Assets::Exists<Sprite>(asset, bundle)) {
+                return;
+            }
+            if (const Ptr<Sprite> sprite = Assets::Load<Sprite>(asset, bundle)) {
+                loadCompleteCallback.InvokeIfSet(sprite);
+            }
+        },
+        {}, App::Config().UseBundleManagement());
+}
+
+void LoadFirstThumbailIntoImage(const Ptr<DIYItemMessage>& piece, const Ref<Image>& image, bool small) {
+    if (!image || !piece) {
+        return;
+    }
+    LoadFirstThumbnail(piece, small, [image, small](Ptr<Sprite> sprite) { LoadSpriteIntoImage(sprite, image, small); });
+}
+
+void LoadSpriteIntoImage(const Ptr<Sprite>& sprite, const Ref<Image>& image, bool preserveAspect) {
+    if (!sprite || !image) {
+        return;
+    }
+    image->SetSprite(sprite);
+    image->SetPreservesAspect(preserveAspect);
+    image->SetType(ImageType::Simple);
+}
+
+} // namespace velmora::RewardedFurniture

@@ -1,0 +1,86 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "driver/Driver.h"
+#include "messages/base/Json.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassGates.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+using SeasonPassEvent::RewardType;
+
+/// One track: the points of each step, the steps reached and those collected, by index.
+Json TrackJson(SeasonPassEventMessage& event, RewardType type) {
+    const SeasonPassEvent::Track* track = SeasonPassEvent::GetRewards(event, type);
+    Json::Array levels;
+    Json::Array reached;
+    Json::Array claimed;
+    const int points = SeasonPassEvent::Points(event);
+    for (size_t index = 0; track && index < track->size(); ++index) {
+        const int level = (*track)[index]->level;
+        levels.push_back(level);
+        if (level <= points) {
+            reached.push_back(static_cast<int>(index));
+        }
+        if (SeasonPassEvent::HasCollectedReward(event, static_cast<int>(index), type)) {
+            claimed.push_back(static_cast<int>(index));
+        }
+    }
+    return Json::Object({{"levels", levels}, {"reached", reached}, {"claimed", claimed}});
+}
+
+const char* PassOwned(const SeasonPassEventMessage& event) {
+    return SeasonPassEvent::DeluxePurchased(event)    ? "deluxe"
+           : SeasonPassEvent::PremiumPurchased(event) ? "premium"
+                                                      : "none";
+}
+
+/// "pass": the player's season of the season pass, its points, the steps reached and claimed on each track and the
+/// pass owned; with "start", the next season is started first, as the home's popups would.
+void PassCommand(Driver& driver, const Driver::Words& words) {
+    SeasonPassManager& passes = SeasonPassManager::Instance();
+    if (!words.empty() && words[0] == "start") {
+        passes.StartNextEvent();
+    }
+    const Ptr<UserSeasonPassEventMessage> record = App::User().User() ? App::User().User()->seasonPass : nullptr;
+    const Ptr<SeasonPassEventMessage> event = record ? passes.GetSeasonPass(record->id) : nullptr;
+    Json::Array scheduled;
+    for (const Ptr<SeasonPassEventMessage>& season : SeasonPassManager::SeasonPassEvents()) {
+        scheduled.push_back(Json::Object({{"id", season->id},
+                                          {"season", SeasonPassEvent::SeasonId(*season)},
+                                          {"start", SeasonPassEvent::StartTime(*season)},
+                                          {"end", SeasonPassEvent::EndTime(*season)},
+                                          {"ready", SeasonPassEvent::AssetsReady(*season, false)}}));
+    }
+    Json document = Json::Object(
+        {{"now", TimeUtils::ServerTimeNow()}, {"on", SeasonPassGates::IsSeasonPass()}, {"scheduled", scheduled}});
+    if (event) {
+        document.Set("season", SeasonPassEvent::SeasonId(*event));
+        document.Set("event", event->id);
+        document.Set("name", SeasonPassEvent::Name(*event));
+        document.Set("active", SeasonPassEvent::IsActive(*event));
+        document.Set("points", record->points);
+        document.Set("pass", PassOwned(*event));
+        document.Set("deluxe", SeasonPassEvent::IsDeluxe(*event));
+        document.Set("waiting", SeasonPassEvent::GetRewardsToCollectCount(*event));
+        document.Set("free", TrackJson(*event, RewardType::Regular));
+        document.Set("premium", TrackJson(*event, RewardType::Premium));
+        if (SeasonPassEvent::IsDeluxe(*event)) {
+            document.Set("deluxeTrack", TrackJson(*event, RewardType::Deluxe));
+        }
+    }
+    driver.Out() << document.ToString() << '\n';
+}
+
+} // namespace
+
+DRIVER_COMMAND("pass [start]", PassCommand);
+
+} // namespace velmora

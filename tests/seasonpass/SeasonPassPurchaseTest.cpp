@@ -1,0 +1,93 @@
+#include "app/App.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "store/SandboxSheet.h"
+#include "store/StoreManager.h"
+#include "store/StoreManagerCombined.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+using SeasonPassEvent::PurchaseType;
+
+/// Within a season of the content's schedule, which follows the day of the game's clock.
+constexpr int64_t kInASeason = 1810000000;
+constexpr char kPremium[] = "in.dovo.velmoraplus.seasonpass.5";
+constexpr char kDeluxe[] = "in.dovo.velmoraplus.seasonpass.deluxe.9";
+
+/// What a purchase's callbacks were told.
+struct Outcome {
+    std::vector<PurchaseType> successes;
+    std::vector<PurchaseType> errors;
+    int cancels = 0;
+};
+
+/// A level-45 player at home in a running deluxe season, with both stores' products.
+class SeasonPassPurchaseTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.now = kInASeason;
+        options.backend = "local";
+        Launch(options);
+        Saved().level = 45;
+        driver.WaitUntil([] { return StoreManager::Instance().GetProduct(kPremium) != nullptr; }, "the products");
+        season = SeasonPassManager::Instance().StartNextEvent();
+        ASSERT_TRUE(season);
+        ASSERT_TRUE(SeasonPassEvent::IsDeluxe(*season));
+    }
+
+    void Buy(PurchaseType type, std::string_view button) {
+        SeasonPassEvent::Purchase(
+            season, type, false, "test", [this](PurchaseType got) { outcome.successes.push_back(got); },
+            [this](PurchaseType got) { outcome.errors.push_back(got); }, [this](PurchaseType) { ++outcome.cancels; });
+        if (!button.empty()) {
+            driver.WaitUntil([] { return static_cast<bool>(Driver::Find(kSandboxBuy)); }, "the store's sheet");
+            driver.Tap(button);
+        }
+        driver.Step(10);
+    }
+
+    Ptr<SeasonPassEventMessage> season;
+    Outcome outcome;
+};
+
+TEST_F(SeasonPassPurchaseTest, ABoughtPassIsRecordedOnceAndItsTrackOpensAtOnce) {
+    Buy(PurchaseType::Premium, kSandboxBuy);
+    EXPECT_EQ(outcome.successes, std::vector<PurchaseType>{PurchaseType::Premium});
+    EXPECT_TRUE(Saved().seasonPass->premiumPurchased);
+    EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
+    EXPECT_TRUE(SeasonPassEvent::CanCollectReward(*season, 0, SeasonPassEvent::RewardType::Premium));
+    EXPECT_EQ(Saved().creditedOrderIds.size(), 1u);
+    Buy(PurchaseType::Premium, "");
+    EXPECT_EQ(outcome.errors, std::vector<PurchaseType>{PurchaseType::Premium}) << "a pass is bought";
+    EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
+}
+
+TEST_F(SeasonPassPurchaseTest, ACancelledSheetRecordsNothing) {
+    Buy(PurchaseType::Deluxe, "SandboxPurchaseSheet/Cancel");
+    EXPECT_EQ(outcome.cancels, 1);
+    EXPECT_TRUE(outcome.successes.empty());
+    EXPECT_FALSE(Saved().seasonPass->deluxePurchased);
+}
+
+TEST_F(SeasonPassPurchaseTest, APendingPassIsReportedAsThePassThatWasRecorded) {
+    // Bought while the player has no season: the order waits with the store, as after a kill before its credit.
+    Saved().seasonPass = nullptr;
+    StoreManager::Instance().Purchase(kDeluxe, nullptr);
+    PressBuyUntilTheStoreTakesTheMoney(driver);
+    driver.Step(10);
+    ASSERT_TRUE(App::Store().HasPendingSeasonPassPurchase());
+    ASSERT_EQ(SeasonPassManager::Instance().StartNextEvent(), season);
+    Buy(PurchaseType::Premium, "");
+    EXPECT_EQ(outcome.successes, std::vector<PurchaseType>{PurchaseType::Deluxe});
+    EXPECT_TRUE(Saved().seasonPass->deluxePurchased);
+    EXPECT_FALSE(Saved().seasonPass->premiumPurchased);
+    EXPECT_FALSE(App::Store().HasPendingSeasonPassPurchase());
+}
+
+} // namespace
+} // namespace velmora::test
