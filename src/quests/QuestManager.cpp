@@ -10,6 +10,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "mastery/MasteryManager.h"
 #include "messages/quests/QuestMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
@@ -138,7 +139,7 @@ void MigrateStartDate(Quest& quest) {
 
 void QuestManager::Initialize() {
     CreateInstanceIfNeeded();
-    // TODO(mastery): the mastery refresh (MasteryManager::Refresh) before the achievements.
+    MasteryManager::Instance().Refresh();
     SocialGameNetworkManager::InitializeAchievementQuests();
 }
 

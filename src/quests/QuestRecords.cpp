@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
 #include "events/rewards/Rewards.h"
+#include "mastery/MasteryManager.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/quests/QuestMessages.h"
@@ -111,7 +112,7 @@ void Claim(Ptr<Quest> quest) {
         ++App::User().User()->questsCompleted;
     }
     UpdateQuestProgress::QuestCompleted();
-    // TODO(mastery): the toasts of the quest-complete timing (MasteryManager::HandleToasts).
+    MasteryManager::Instance().HandleToasts(MasteryToastTiming::QuestComplete);
     // The claim and its reward reach the disk together, so that a kill can neither lose nor repeat the reward.
     GameState::Instance().SaveSync();
 }

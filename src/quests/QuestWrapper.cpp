@@ -8,6 +8,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "mastery/MasteryWrapper.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "quests/DailyTuningQuest.h"
 #include "quests/QuestQueries.h"
@@ -463,6 +464,9 @@ constexpr Factory kStandardTypes[] = {&CreateDailyTuningQuestWrapper,
                                       &BuyGemsQuestWrapper::Create};
 
 WrapperPtr Resolve(Quest& quest) {
+    if (WrapperPtr mastery = CreateMasteryWrapper(quest)) {
+        return mastery;
+    }
     for (Factory create : kStandardTypes) {
         if (WrapperPtr wrapper = create(quest)) {
             return wrapper;

@@ -14,6 +14,8 @@ namespace velmora {
 /// derives from it; the record builds and keeps its own (`WrapperOf`).
 // TODO(mastery): the mastery types resolve first (MasteryWrapper), with the season pass, team contest, decorating
 // match, tournament, sweepstakes and VIP ticket events that they hear.
+class TeamMemberJson;
+
 class QuestWrapper {
 public:
     explicit QuestWrapper(UserQuestProgressMessage& message) : Message(message) {}
@@ -49,6 +51,13 @@ public:
     virtual void HandleLTECompleted() {}
     virtual void HandleDIYCompleted() {}
     virtual void HandleMovesPurchased() {}
+    virtual void HandleTVTokensUpdated() {}
+    virtual void HandlePVPMatchEnded() {}
+    virtual void HandlePVPSeasonEnded() {}
+    virtual void HandleGDTEnded() {}
+    virtual void HandleSweepstakesEnded() {}
+    virtual void HandleSeasonPassPurchased(int /*purchaseType*/) {}
+    virtual void HandleTeamContestUpdated(const TeamMemberJson&) {}
 
     // The board's events ask for a toast when they complete the quest.
     void UpdateProgress_ColoredTilesCollected(TileColor color, int count);

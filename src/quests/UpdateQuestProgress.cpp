@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "mastery/MasteryWrapper.h"
 #include "messages/content/ExpansionMessage.h"
 #include "puzzle/control/BoardProgress.h"
 #include "quests/PlayerQuests.h"
@@ -146,6 +147,51 @@ void UpdateExpansionTotals() {
         quest.HandleRefreshLTEExpansionTotal(counts.limitedTime);
         quest.HandleRefreshDIYExpansionTotal(counts.diy);
     });
+}
+
+void TVTokensUpdated() {
+    ToCopy([](QuestWrapper& quest) { quest.HandleTVTokensUpdated(); });
+}
+
+void PVPMatchEnded() {
+    ToCopy([](QuestWrapper& quest) { quest.HandlePVPMatchEnded(); });
+}
+
+void PVPSeasonEnded() {
+    ToCopy([](QuestWrapper& quest) { quest.HandlePVPSeasonEnded(); });
+}
+
+void GDTEnded() {
+    ToCopy([](QuestWrapper& quest) { quest.HandleGDTEnded(); });
+}
+
+void SweepstakesEnded() {
+    ToCopy([](QuestWrapper& quest) { quest.HandleSweepstakesEnded(); });
+}
+
+void SeasonPassPurchased(int purchaseType) {
+    ToCopy([&](QuestWrapper& quest) { quest.HandleSeasonPassPurchased(purchaseType); });
+}
+
+void TeamContestUpdate(const TeamMemberJson& member) {
+    ToCopy([&](QuestWrapper& quest) { quest.HandleTeamContestUpdated(member); });
+}
+
+void RefreshMasteries() {
+    const ExpansionCounts counts = GetExpansionCompletedCounts();
+    for (const Ptr<UserQuestProgressMessage>& quest : PlayerQuests::ActiveStandardQuests()) {
+        MasteryWrapper* mastery = MasteryWrapperOf(*quest);
+        if (!mastery) {
+            continue;
+        }
+        mastery->Refresh();
+        mastery->HandleRefreshNormalExpansionTotal(counts.normal);
+        mastery->HandleRefreshLTEExpansionTotal(counts.limitedTime);
+        mastery->HandleRefreshDIYExpansionTotal(counts.diy);
+        if (!quest->Complete()) {
+            quest->pendingCompletion = false;
+        }
+    }
 }
 
 } // namespace UpdateQuestProgress

@@ -9,12 +9,15 @@
 
 namespace velmora {
 
+class TeamMemberJson;
 class UserQuestProgressMessage;
 
 /// How the rest of the game tells the active quests what the player has done. Each entry hands the event to every
 /// active quest's wrapper, which decides whether it counts.
-// TODO(quests): the season pass, team, decorating match, tournament, sweepstakes and VIP ticket entries, with the
-// mastery wrappers that hear them, and the mastery refresh.
+// TODO(quests): the season pass's purchase, the team listener's contest counts, the match's and the tournament's ends
+// and the VIP tickets call their entries (SeasonPassPurchased, TeamContestUpdate, PVPMatchEnded, PVPSeasonEnded,
+// GDTEnded, SweepstakesEnded, TVTokensUpdated) once those features raise them; until then their masteries read their
+// counts at each login.
 namespace UpdateQuestProgress {
 
 void ColoredTilesCollected(TileColor color, int count);
@@ -36,6 +39,15 @@ void PiggyBankPurchased();
 void MovesPurchased();
 void ExpansionCompleted(int64_t expansionId);
 void UpdateExpansionTotals();
+void TVTokensUpdated();
+void PVPMatchEnded();
+void PVPSeasonEnded();
+void GDTEnded();
+void SweepstakesEnded();
+void SeasonPassPurchased(int purchaseType);
+void TeamContestUpdate(const TeamMemberJson& member);
+/// Every mastery reads its count again and hears the rooms' totals.
+void RefreshMasteries();
 
 /// A new list of the active quests, in their order, for the entries whose handlers may change the active list.
 std::vector<Ptr<UserQuestProgressMessage>> GetUpdateableQuests();

@@ -1,0 +1,25 @@
+#include "app/control/AppSteps.h"
+#include "core/collections/Contributions.h"
+#include "hud/HomePopups.h"
+#include "mastery/MasteryManager.h"
+
+namespace velmora {
+
+namespace {
+
+bool ShowLevelUps() {
+    return MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView);
+}
+
+/// The chains point into the saved player, so a new player needs new ones.
+void UserReplaced() {
+    MasteryManager::Instance().Forget();
+    MasteryManager::Instance().Refresh();
+}
+
+} // namespace
+
+CONTRIBUTE(HomePopups, 1350, "mastery", {.stage = HomePopups::Stage::High, .show = &ShowLevelUps});
+CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced});
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#include "mastery/views/MasteryBadge.h"
+
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
+#include "messages/quests/QuestMessages.h"
+#include "services/assets/PrefabLoader.h"
+
+namespace velmora {
+
+namespace MasteryBadge {
+
+Ref<GameObject> Present(const Ref<GameObject>& parent, const std::string& templatePath, bool locked) {
+    if (!parent) {
+        return nullptr;
+    }
+    DestroyAllChildren(parent, true);
+    Ref<GameObject> badge = PrefabLoader::InstantiateOnObject(parent, templatePath);
+    // A level without art of its own wears the plain badge.
+    if (!badge) {
+        badge = PrefabLoader::InstantiateOnObject(parent, MasteryManager::kDefaultBadge);
+    }
+    if (!badge) {
+        return nullptr;
+    }
+    badge->SetActive(true);
+    for (const Ref<Image>& image : badge->GetComponentsInChildren<Image>()) {
+        image->SetGrey(locked);
+    }
+    return badge;
+}
+
+Ref<GameObject> Present(const Ref<GameObject>& parent, const MasteryChain& chain) {
+    return Present(parent, chain.GetTemplatePath(), chain.IsLocked());
+}
+
+Ref<GameObject> Present(const Ref<GameObject>& parent, const UserQuestProgressMessage& level) {
+    return Present(parent, level.TemplatePath(), false);
+}
+
+} // namespace MasteryBadge
+
+} // namespace velmora

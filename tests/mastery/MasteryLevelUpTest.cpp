@@ -1,0 +1,97 @@
+#include "config/player/Tutorials.h"
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
+#include "messages/quests/QuestMessages.h"
+#include "quests/QuestRecords.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+using Quest = UserQuestProgressMessage;
+
+/// The real game with its masteries, on the layout that shows them, for a player at their level.
+class MasteryLevelUpTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.settings["DEBUG_PORTRAIT_MODE"] = "1";
+        Launch(options);
+        Saved().level = 60;
+    }
+
+    void TearDown() override { MasteryManager::Instance().Forget(); }
+
+    /// The chain of a mastery type, its count made and read.
+    Ptr<MasteryChain> WinsChain(int wins) {
+        Saved().totalGamesWon = wins;
+        MasteryManager::Instance().Refresh();
+        for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetMasteryChains()) {
+            if (chain->Chain.front()->Type == "WinCount") {
+                return chain;
+            }
+        }
+        return nullptr;
+    }
+
+    static void Celebrate() {
+        ASSERT_TRUE(MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView));
+    }
+};
+
+TEST_F(MasteryLevelUpTest, AJumpOverTwoLevelsPaysOnlyTheTopOneAndAcknowledgesBoth) {
+    Saved().shownMasteryBackfillLevelUpView = true;
+    Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
+    const Ptr<MasteryChain> chain = WinsChain(300);
+    ASSERT_TRUE(chain);
+    const Ptr<Quest> second = chain->Chain[1];
+    ASSERT_TRUE(second->pendingCompletion);
+    const int coins = Player().Coins();
+
+    Celebrate();
+    driver.WaitFor("MasteryLevelUpDialog");
+    EXPECT_EQ(Player().Coins(), coins + RewardQuantity(*second));
+    EXPECT_TRUE(chain->Chain[0]->Claimed);
+    EXPECT_TRUE(second->Claimed);
+    EXPECT_FALSE(second->pendingCompletion);
+
+    driver.Tap("MasteryLevelUpDialog/Collect");
+    driver.WaitGone("MasteryLevelUpDialog");
+    driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
+    EXPECT_EQ(Player().Coins(), coins + RewardQuantity(*second));
+}
+
+TEST_F(MasteryLevelUpTest, TheFirstCelebrationOfMuchProgressPaysAtMostTenThousandCoinsOnce) {
+    Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
+    const Ptr<MasteryChain> chain = WinsChain(5000);
+    ASSERT_TRUE(chain && chain->IsComplete());
+    const int coins = Player().Coins();
+
+    Celebrate();
+    driver.WaitFor("MasteryLevelUpDialog");
+    EXPECT_EQ(Player().Coins(), coins + 10000);
+    EXPECT_TRUE(Saved().shownMasteryBackfillLevelUpView);
+    for (const Ptr<Quest>& level : chain->Chain) {
+        EXPECT_TRUE(level->Claimed);
+    }
+    driver.Tap("MasteryLevelUpDialog/Collect");
+    driver.WaitGone("MasteryLevelUpDialog");
+    driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
+    EXPECT_FALSE(MasteryManager::Instance().HandlePopupsAndToasts(MasteryToastTiming::HUDView));
+    EXPECT_EQ(Player().Coins(), coins + 10000);
+}
+
+TEST_F(MasteryLevelUpTest, ADialogClosedByItsCrossStillLetsTheHomeGoOn) {
+    Saved().shownMasteryBackfillLevelUpView = true;
+    Saved().tutorials[int(Tutorials::ProfileMastery)] = true;
+    ASSERT_TRUE(WinsChain(60));
+
+    Celebrate();
+    driver.WaitFor("MasteryLevelUpDialog");
+    driver.Tap("MasteryLevelUpDialog/Close");
+    driver.WaitGone("MasteryLevelUpDialog");
+    driver.WaitUntil([] { return !MasteryManager::Instance().SequenceRunning(); }, "the celebration to end");
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,153 @@
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
+#include "messages/profile/ProfileMessages.h"
+#include "messages/quests/QuestMessages.h"
+#include "profile/ProfileManager.h"
+#include "quests/PlayerQuests.h"
+#include "support/PlayerFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using Quest = UserQuestProgressMessage;
+
+/// A level-60 player, to whom masteries are open, and mastery chains of the content made by the test.
+class MasteryTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        saved->level = 60;
+        saved->profile = New<ProfileMessage>();
+    }
+
+    void TearDown() override {
+        MasteryManager::Instance().Forget();
+        PlayerFixture::TearDown();
+    }
+
+    /// A chain of levels with these thresholds; the ids of its levels are the chain's times 100 plus the index.
+    void DefineChain(const std::string& type, int chainId, const std::vector<int>& targets) {
+        for (int index = 0; index < std::ssize(targets); ++index) {
+            const auto level = New<QuestMessage>();
+            level->id = chainId * 100 + index;
+            level->category = MasteryManager::kMasteryCategory;
+            level->type = type;
+            level->target = targets[index];
+            level->chainId = chainId;
+            level->chainIndex = index;
+            level->rewardType = RewardItemMessage::CoinItemId;
+            level->rewardQuantity = 100 * (index + 1);
+            context->quests[MasteryManager::kMasteryCategory].push_back(level);
+        }
+    }
+
+    static Ptr<MasteryChain> Chain(int id) { return MasteryManager::Instance().GetMasteryChain(id); }
+};
+
+TEST_F(MasteryTest, ACountThatPassesSeveralThresholdsCompletesEachLevelItPasses) {
+    DefineChain("WinCount", 1, {10, 50, 100, 500});
+    saved->totalGamesWon = 120;
+
+    MasteryManager::Instance().Refresh();
+
+    const Ptr<MasteryChain> chain = Chain(1);
+    ASSERT_TRUE(chain);
+    ASSERT_EQ(chain->Chain.size(), 4u);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(chain->Chain[index]->Complete()) << index;
+        EXPECT_TRUE(chain->Chain[index]->pendingCompletion) << index;
+    }
+    EXPECT_FALSE(chain->Chain[3]->pendingCompletion);
+    EXPECT_EQ(chain->Chain[3]->Progress, 120);
+    EXPECT_EQ(chain->GetActiveMastery(), chain->Chain[3]);
+    EXPECT_EQ(chain->GetLatestCompleteMastery(), chain->Chain[2]);
+    EXPECT_EQ(chain->GetCurrentMasteryLevel(), 3);
+    EXPECT_EQ(chain->GetNextMasteryLevel(), 4);
+    EXPECT_EQ(saved->profile->masteryBadges, std::vector<uint64_t>{MasteryManager::EncodeBadge(102, 120)});
+
+    MasteryManager::Instance().Refresh();
+    EXPECT_EQ(PlayerQuests::ActiveStandardQuests().size(), 4u) << "a level is made once";
+}
+
+TEST_F(MasteryTest, MasteriesStayClosedBelowTheirLevel) {
+    DefineChain("WinCount", 1, {10});
+    saved->level = 59;
+
+    MasteryManager::Instance().Refresh();
+    EXPECT_TRUE(PlayerQuests::ActiveStandardQuests().empty());
+    EXPECT_FALSE(Chain(1));
+}
+
+TEST_F(MasteryTest, ABadgeCodeHoldsItsIdAboveItsCount) {
+    struct Case {
+        uint64_t code;
+        MasteryIDValue badge;
+    };
+    const uint64_t high = uint64_t(1) << 32;
+    for (const Case& c : {Case{1234 * high + 57, {1234, 57}}, {1234, {1234, 0}}, {0, {0, 0}}, {7 * high, {7, 0}}}) {
+        EXPECT_EQ(MasteryManager::DecodeBadge(c.code), c.badge) << c.code;
+    }
+    EXPECT_EQ(MasteryManager::EncodeBadge(1234, 57), 1234 * high + 57);
+}
+
+TEST_F(MasteryTest, AShownBadgeFollowsItsChainAndAnUnknownOneIsCleared) {
+    DefineChain("WinCount", 1, {10, 50, 100});
+    saved->totalGamesWon = 60;
+    MasteryManager::Instance().Refresh();
+    saved->profile->displayedMasteryBadges = {MasteryManager::EncodeBadge(101, 60), 0,
+                                              MasteryManager::EncodeBadge(999, 3)};
+
+    saved->totalGamesWon = 180;
+    MasteryManager::Instance().Refresh();
+
+    EXPECT_EQ(saved->profile->displayedMasteryBadges,
+              (std::vector<uint64_t>{MasteryManager::EncodeBadge(102, 180), 0, 0}));
+}
+
+TEST_F(MasteryTest, ChainsSortUnlockedFirstThenFurthestAlong) {
+    DefineChain("WinCount", 1, {1000});
+    DefineChain("FirstAttemptWinCount", 2, {1, 2, 500});
+    DefineChain("QuestsCompleted", 3, {1, 2, 3, 4, 5, 600});
+    saved->levelFirstAttemptWins = 5;
+    saved->questsCompleted = 9;
+
+    MasteryManager::Instance().Refresh();
+
+    std::vector<int> order;
+    for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetSortedMasteryChains()) {
+        order.push_back(chain->ID);
+    }
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(MasteryTest, AnotherPlayersBadgeBorrowsTheLevelThePlayerHas) {
+    DefineChain("WinCount", 1, {10, 50});
+    MasteryManager::Instance().Refresh();
+
+    const Ptr<Quest> known = MasteryManager::GetNewMessageByIDValue({101, 70});
+    EXPECT_EQ(known->Type, "WinCount");
+    EXPECT_EQ(known->Target, 50);
+    EXPECT_EQ(known->Progress, 70);
+    const Ptr<Quest> unknown = MasteryManager::GetNewMessageByIDValue({4242, 3});
+    EXPECT_TRUE(unknown->Category.empty());
+    EXPECT_EQ(unknown->Target, 0);
+}
+
+TEST_F(MasteryTest, TheServersCountsAreCopiedIntoTheRecordsThePlayerHas) {
+    state->userConfig = New<UserConfigMessage>();
+    state->userConfig->masteryStats = New<MasteryStatsMessage>();
+    state->userConfig->masteryStats->questsCompleted = 12;
+    state->userConfig->masteryStats->pvpMatchWins = 4;
+    state->userConfig->masteryStats->teamContestLevelFirstAttemptWins = 3;
+
+    MasteryManager::Instance().SaveServerStats();
+
+    EXPECT_EQ(saved->questsCompletedServer, 12);
+    EXPECT_EQ(saved->teamContestLevelFirstAttemptWinsServer, 3);
+    EXPECT_FALSE(saved->pvp) << "a record the player lacks is not made";
+}
+
+} // namespace
+} // namespace velmora::test
