@@ -2,6 +2,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
@@ -9,10 +11,12 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
+#include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/views/ChatTabView.h"
 #include "teams/views/MembershipRequestViews.h"
 #include "teams/views/SelectTeamAvatarView.h"
+#include "teams/views/TeamCentralView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +155,38 @@ TEST_F(TeamDialogsTest, TheRequestsCountStopsAtNinetyNine) {
     for (const auto& [count, text] : cases) {
         EXPECT_EQ(MembershipRequestToaster::CountText(count), text);
     }
+}
+
+TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollowsTheChat) {
+    const auto done = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+    driver.WaitUntil([done] { return done->has_value(); }, "the new team");
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    const int room = TeamListener::Instance().Team()->id;
+    int line = 0;
+    const auto send = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto sent = New<std::optional<bool>>();
+            ChatAPI::Instance().SendText(room, Concat("line ", ++line), [sent](bool ok) { *sent = ok; });
+            driver.WaitUntil([sent] { return sent->has_value(); }, "the line");
+        }
+        driver.Advance(2);
+    };
+    send(30);
+    TeamCentralView::Present(TeamCentralTab::Chat);
+    driver.WaitFor("ChatTabView(Clone)");
+    driver.Advance(2);
+    const Ref<ScrollRect> scroll = Driver::Find("ChatTabView(Clone)/Chat/Messages")->GetComponent<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.01f) << "opens on the newest";
+
+    send(1);
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.01f) << "a reader at the bottom follows";
+
+    scroll->SetVerticalNormalizedPosition(1);
+    driver.Advance(0.5);
+    send(3);
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.9f) << "a reader at the top stays there";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -58,11 +59,9 @@ bool IsHidable(const ChatMessage& message) {
     }
 }
 
-Routine ScrollToEnd(Ref<ScrollRect> scroll) {
-    co_yield WaitForEndOfFrame();
-    if (scroll) {
-        scroll->SetNormalizedPosition({0, 0});
-    }
+float ContentHeight(const Ref<ScrollRect>& scroll) {
+    const Ref<RectTransform> content = scroll ? scroll->Content() : nullptr;
+    return content ? content->Height() : 0;
 }
 
 } // namespace
@@ -113,6 +112,9 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
         _inputField->onSubmit.AddListener(Bind(this, &ChatTabView::OnSubmit));
     }
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
+    if (_scrollRect) {
+        _scrollRect->onValueChanged.AddListener(Bind(this, &ChatTabView::OnScrollChanged));
+    }
     if (TeamFtueManager::Instance().IsActive()) {
         return ConfigureDemo();
     }
@@ -179,6 +181,30 @@ void ChatTabView::FtueNextTapped() {
     RefreshFtue();
 }
 
+void ChatTabView::OnScrollChanged(Vec2 position) {
+    if (!_rebuilding) {
+        _previousScrollPosition = position.y * ContentHeight(_scrollRect);
+    }
+}
+
+// A reader near the newest entries follows the chat down; one who has scrolled back up keeps the same distance from
+// the top of the list as it grows.
+Routine ChatTabView::KeepReaderPlace(float fromBottom, float fromTop) {
+    // The new rows take their size in the layout pass of the next frame.
+    co_yield NextFrame();
+    co_yield WaitForEndOfFrame();
+    const float height = ContentHeight(_scrollRect);
+    if (_scrollRect) {
+        if (fromBottom < kFollowDistance || height <= 0) {
+            _scrollRect->SetNormalizedPosition({0, 0});
+        } else {
+            _scrollRect->SetVerticalNormalizedPosition(std::clamp(1 - fromTop / height, 0.0f, 1.0f));
+        }
+    }
+    _rebuilding = false;
+    _previousScrollPosition = _scrollRect ? _scrollRect->VerticalNormalizedPosition() * height : 0;
+}
+
 int ChatTabView::ShownOnlineCount(bool connected, int onlineCount) {
     return connected ? std::max(1, onlineCount) : onlineCount;
 }
@@ -232,6 +258,9 @@ void ChatTabView::Refresh() {
         user->lastChatRoomID = _team->id;
         user->lastChatMessageID = listed.empty() ? 0 : std::ranges::max(listed, {}, &ChatMessage::id)->id;
     }
+    // The rebuild moves the list itself; where the reader was is taken before it.
+    _rebuilding = true;
+    const float fromTop = ContentHeight(_scrollRect) - _previousScrollPosition;
     DestroyAllChildren(_scrollContent, true);
     bool marked = false;
     for (const Ptr<ChatMessage>& message : listed) {
@@ -246,7 +275,7 @@ void ChatTabView::Refresh() {
         }
         ChatCellView::Create(_scrollContent, message);
     }
-    StartCoroutine(ScrollToEnd(_scrollRect));
+    StartCoroutine(KeepReaderPlace(_previousScrollPosition, fromTop));
     if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
         central->RefreshChatBadge();
     }

@@ -22,6 +22,8 @@ class ChatTabView : public Component {
 public:
     static constexpr char kTemplatePath[] = "features/team/ChatTabView";
     static constexpr int kMaxTextLength = 500;
+    /// How near the newest entries a reader must be for the list to follow the chat down.
+    static constexpr float kFollowDistance = 100;
 
     static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
     static bool IsValidText(const std::string& text);
@@ -43,6 +45,8 @@ private:
     void OnChatUpdated();
     void OnPresenceUpdated();
     void OnSubmit(std::string text);
+    void OnScrollChanged(Vec2 position);
+    Routine KeepReaderPlace(float fromBottom, float fromTop);
     void RefreshConnection();
     void ConfigureDemo();
     void RefreshFtue();
@@ -50,6 +54,9 @@ private:
     Ptr<TeamProfileJson> _team;
     std::vector<Ptr<ChatMessage>> _messages;
     int _lastChatId = 0;
+    /// Where the reader was, measured from the bottom of the list.
+    float _previousScrollPosition = 0;
+    bool _rebuilding = false;
     /// The text being sent or last sent, so that a second tap does not send it twice; a failed send forgets it.
     std::string _lastSentText;
     Ref<InputField> _inputField;
