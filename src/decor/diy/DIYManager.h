@@ -33,8 +33,8 @@ class UserDIYItemMessage;
 // DiyBundleNames, from DIYItemsToAddInExpansion), the room's custom rotation limit as it builds, the furniture event's
 // thumbnail rendered again as a cell changes (HomeController::CellChanged), the options of the cell's custom
 // categories with their template material and the offsets that follow another cell's furniture (HomeBuilder,
-// CellBehaviour's offsets), the furniture event's award and the placed furniture turned back for the fly-through as a
-// cell completes (CellBehaviour).
+// CellBehaviour's offsets), and the placed furniture turned back for the fly-through as a cell completes
+// (CellBehaviour).
 // TODO(diy): the option list: owned furniture's thumbnails and banners with the "customOptionView" event
 // (CellOptionView), the chair tutorial pointing at and scrolling to the first piece of owned furniture
 // (CellOptionListView), finished on a selection, with its end and final message after the placed option when no

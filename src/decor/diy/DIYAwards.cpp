@@ -1,0 +1,50 @@
+#include "app/App.h"
+#include "app/control/AppSteps.h"
+#include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/ListExtensions.h"
+#include "decor/diy/DIYManager.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "messages/content/ExpansionMessage.h"
+
+// A furniture event's finished room gives its piece of furniture, once for the first part. The room is saved as
+// finished before the home says so, so a game killed between the two gives the piece at its next login.
+
+namespace velmora {
+
+namespace {
+
+void RoomFinished(const RoomCompleted& room) {
+    if (!ExpansionMessage::IsDIY(room.expansionId)) {
+        return;
+    }
+    const Ptr<LTE> lte = LTEManager::Instance().LTEForExpansion(room.expansionId);
+    const auto* diy = dynamic_cast<const DIY*>(lte.Get());
+    if (!diy) {
+        return;
+    }
+    const std::array parts{diy->expansionId, diy->part2ExpansionId, diy->part3ExpansionId};
+    if (const int index = IndexOf(parts, room.expansionId); index >= 0) {
+        DIYManager::Instance().GiveDIYAward(*diy, index + 1);
+    }
+}
+
+/// The furniture of the first parts that are finished and whose piece the player lacks.
+void AwardFinishedFirstParts() {
+    for (const Ptr<LTE>& lte : LTEManager::Instance().DIYs()) {
+        const auto* diy = dynamic_cast<const DIY*>(lte.Get());
+        if (diy && App::User().IsExpansionDone(diy->expansionId) &&
+            !DIYManager::Instance().UserOwnsDIYItem(diy->DIYItem())) {
+            DIYManager::Instance().GiveDIYAward(*diy, 1);
+        }
+    }
+}
+
+} // namespace
+
+LISTEN(RoomCompleted, 300, "diy award", &RoomFinished);
+CONTRIBUTE(AppSteps, 900, "diy awards", {.loggedIn = &AwardFinishedFirstParts});
+
+} // namespace velmora
