@@ -12,12 +12,11 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "hud/HUDViewController.h"
 #include "hud/SettingsBadges.h"
+#include "hud/currencies/GemBadges.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListModel.h"
 #include "hud/tasks/RoomTaskListView.h"
 #include "services/ads/RewardedVideoManager.h"
-#include "store/StoreManagerCombined.h"
-#include "store/shop/SmartShopCells.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -124,10 +123,9 @@ void HUDView::UpdateSettingsBadge() {
 }
 
 void HUDView::UpdateGemsButtonBadge() {
-    RewardedVideoManager& videos = RewardedVideoManager::Instance();
-    videos.Setup();
-    const bool videoReady = videos.IsReadyForPlacement(SmartCurrencyRewardedVideoView::kPlacementGem);
-    const bool purchasePending = App::Store().HasPendingGemPurchase();
+    RewardedVideoManager::Instance().Setup();
+    const bool videoReady = GemBadges::VideoReady();
+    const bool purchasePending = GemBadges::PurchasePending();
     SetActiveIfNotNull(_gemsButtonBadge, videoReady || purchasePending);
     // A purchase still to be credited outranks the free video.
     SetText(_gemsButtonBadgeText, purchasePending ? "!"

@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+// TODO(super-rainbow): the icon is still bound in the HUD's template ("_superRainbowIcon" in "home/HUD"), its tutorial
+// is still the HUD's (`HUDView::ShowSuperRainbowFTUEIfNeeded`) and the home still animates it once a room is built;
+// they want a `HUDIcons` entry made first on its rail and offered last, a `HUDTutorials` entry and a home happening.
+
 class Animator;
 class FontController;
 class Image;

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+// TODO(blueprint-dialog): the HUD's blueprint button still opens this dialog by name; it wants a HUD button slot.
+
 class FontController;
 
 class RawImage;

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// TODO(decurse): the cell, the home and the HUD still make this view by name, and the cell derives from
+// `ICursedObject`; they want a slot of the home's cell screens that this folder fills.
+
 class CellBehaviour;
 class FollowTransformUIObject;
 class SingleDragActionView;

@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+// TODO(episode-cells): the list of rooms still makes, scrolls and enters these cells by name (`EpisodeView`); the
+// cells want to be the list's own pieces, or a slot of it.
+
 class ExpansionMessage;
 class FontController;
 

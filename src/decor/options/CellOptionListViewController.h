@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+// TODO(cell-options): a tapped cell and the task list still open this list by name (`CellBehaviour`,
+// `RoomTaskListView`); they want a slot of the home's cell screens.
+
 class CellBehaviour;
 class CellOptionListView;
 

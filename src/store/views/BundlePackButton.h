@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+// TODO(store): the bundle pack's icon is still bound in the HUD's template ("_bundlePackIcon" in "home/HUD") and named
+// by the HUD's rails; it wants a `HUDIcons` entry made on its rail before the features' icons and offered after them.
+
 class BundlePackMessage;
 class CountdownLabel;
 class FontController;
