@@ -15,6 +15,8 @@
 #include "services/native/RoRaz.h"
 #include "support/TestEngine.h"
 
+#include <set>
+
 namespace velmora::backend {
 namespace {
 
@@ -272,6 +274,33 @@ TEST_F(BackendTest, ARaceThatThePlayerFinishedIsClosedToThemAndARejoinGetsANewOn
         const Json finished = Post("v2/leaderboard/get", With(With(race, phone), {{"bucket", bucket}, {"score", "0"}}));
         EXPECT_EQ(myScore(finished), 15) << "its result stands";
     }
+}
+
+TEST_F(BackendTest, AnAvatarThatThePlayerChoosesAfterJoiningARaceIsTakenFromTheRivalWhoWoreIt) {
+    const Fields phone = SessionOf(kPhone, 50);
+    const Fields race = {{"eventType", "leaderboard_total_wins_v2"}, {"eventID", "7"}, {"score", "0"}, {"tier", "0"}};
+    const Json joined = Post("v2/leaderboard/join", With(race, phone));
+    ASSERT_EQ(joined["success"], Json(true)) << joined.ToString();
+    const Fields load = With(race, {{"bucket", Concat(joined["leaderboard"]["bucketID"].To<int>())}});
+    const auto avatars = [&] {
+        std::vector<std::string> rows;
+        const Json board = Post("v2/leaderboard/get", With(load, phone));
+        for (const Json& row : board["leaderboard"]["entries"].Elements()) {
+            rows.push_back(row["avatar"].To<std::string>());
+        }
+        return rows;
+    };
+    // The first race of a player whose profile has not reached the boards yet: any avatar may be a rival's.
+    const std::vector<std::string> before = avatars();
+    const auto rival = std::ranges::find_if(before, [](const std::string& avatar) { return !avatar.empty(); });
+    ASSERT_NE(rival, before.end());
+    const std::string taken = *rival;
+    const std::string social = Concat(R"({"profile":{"name":"Mira","avatar":")", taken, R"("}})");
+    Post("v1/data", With(With(Player(50), phone), {{"socialData", social}}));
+
+    const std::vector<std::string> after = avatars();
+    EXPECT_EQ(std::ranges::count(after, taken), 1) << "the player's own, and no rival's";
+    EXPECT_EQ(std::set(after.begin(), after.end()).size(), after.size()) << "no face twice";
 }
 
 TEST_F(BackendTest, TheSameSeedGivesTheSameRivalsTheSameScoresAtTheSameTimes) {

@@ -282,6 +282,34 @@ void SetPlayerScore(Call& call, int64_t bucket, AccountId account, int64_t sent)
                           score, score, call.now, bucket, account);
 }
 
+/// A board made before the player's profile reached it may have dealt a rival the avatar that the player then chose:
+/// that rival takes one that no one on the board wears, so that no face is the player's but their own.
+void TakePlayersAvatarFromRivals(Call& call, AccountId account, const std::string& avatar) {
+    if (avatar.empty()) {
+        return;
+    }
+    std::vector<std::pair<int64_t, int64_t>> clashes;
+    Rows rows = call.database.Query(
+        "SELECT bucket, user_id FROM leaderboard_members WHERE account IS NULL AND avatar = ? AND bucket IN "
+        "(SELECT m.bucket FROM leaderboard_members m JOIN leaderboard_buckets b ON b.id = m.bucket "
+        "WHERE m.account = ? AND b.end_time > ?)",
+        avatar, account, call.now);
+    while (rows.Next()) {
+        clashes.emplace_back(rows.Integer(0), rows.Integer(1));
+    }
+    for (const auto& [bucket, rival] : clashes) {
+        std::vector<std::string> worn;
+        Rows avatars = call.database.Query("SELECT avatar FROM leaderboard_members WHERE bucket = ?", bucket);
+        while (avatars.Next()) {
+            worn.push_back(avatars.Text(0));
+        }
+        if (const std::string other = Rival::AvatarBesides(worn); !other.empty()) {
+            call.database.Execute("UPDATE leaderboard_members SET avatar = ? WHERE bucket = ? AND user_id = ?", other,
+                                  bucket, rival);
+        }
+    }
+}
+
 /// The avatar that the player's profile last gave the boards; empty before it gave one.
 std::string KnownAvatar(Call& call, AccountId account) {
     Rows rows = call.database.Query(
@@ -483,6 +511,7 @@ std::set<int64_t> RecordStandings(Call& call, AccountId account) {
                               "bucket IN (SELECT id FROM leaderboard_buckets WHERE end_time > ?)",
                               data->profile->name, data->profile->avatar, data->profile->premiumSeasonId, account,
                               call.now);
+        TakePlayersAvatarFromRivals(call, account, data->profile->avatar);
     }
     for (const Ptr<SocialEventEntryJson>& entry : data->leaderboardEntries) {
         const std::optional<Bucket> bucket = entry ? FindBucket(call.database, entry->bucket) : std::nullopt;

@@ -112,6 +112,12 @@ BoardRules BoardRules::For(std::string_view eventType, int league, uint64_t seed
     return {.racers = racers, .length = 2 * kDay, .headStart = kHeadStart};
 }
 
+std::string Rival::AvatarBesides(const std::vector<std::string>& worn) {
+    const auto free = std::ranges::find_if(
+        kAvatars, [&](std::string_view avatar) { return std::ranges::find(worn, avatar) == worn.end(); });
+    return free == kAvatars.end() ? "" : std::string(*free);
+}
+
 std::vector<Rival> Rival::Field(uint64_t seed, const BoardRules& rules, int64_t start, int count,
                                 std::string_view playersAvatar) {
     std::vector<int> names(kNames.size());

@@ -54,6 +54,9 @@ struct Rival {
     static std::vector<Rival> Field(uint64_t seed, const BoardRules& rules, int64_t start, int count,
                                     std::string_view playersAvatar = {});
 
+    /// The first of the avatars that no one in `worn` wears; empty when every one is worn.
+    static std::string AvatarBesides(const std::vector<std::string>& worn);
+
     /// Plays one turn, then sets the time of the next.
     void PlayTurn(uint64_t seed, const BoardRules& rules, double pace);
 
