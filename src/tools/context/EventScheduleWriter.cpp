@@ -44,6 +44,7 @@ enum Series {
     kSurvivalStreak,
     kRace,
     kEnergyBoard = 7,
+    kPVPSeason = 8,
     kWeekly = 9
 };
 
@@ -324,7 +325,30 @@ void GenerateSeasonPasses(Events& events, const SeasonPassSeries& series, sys_da
     }
 }
 
+constexpr int kPVPSeasonDays = 7;
+
+/// A head-to-head season a week, the rules versions taking turns, from two weeks back so that a season that has just
+/// ended can still pay its rewards.
+void GeneratePVPSeasons(Events& events, sys_days today) {
+    for (const PVPSeasonTurn& turn : PVPSeasonTurns(today - weeks(2), Horizon(today))) {
+        EventSchedulerJson row;
+        row.eventType = turn.pvpEventId % 2 == 0 ? "pvp_v2" : "pvp_v3";
+        Ptr<Event> event = Append(events, turn.id, row.eventType, MinVersionOfEvent(row), "");
+        RunGlobally(*event, turn.start, kPVPSeasonDays);
+        event->localDays = kPVPSeasonDays;
+        Log::Info("Creating event {0} of type {1} for {2}", event->id, event->eventType, LocalDate(turn.start));
+    }
+}
+
 } // namespace
+
+std::vector<PVPSeasonTurn> PVPSeasonTurns(sys_days from, sys_days to) {
+    std::vector<PVPSeasonTurn> turns;
+    for (sys_days day = from - (weekday(from) - Monday); day < to; day += weeks(1)) {
+        turns.push_back({.id = IdFromDate(day, kPVPSeason), .pvpEventId = DayNumber(day) / 7, .start = day});
+    }
+    return turns;
+}
 
 Rows<LTEJson> RollLTEs(const Rows<LTEJson>& rows, sys_days today) {
     Rows<LTEJson> rolled;
@@ -434,6 +458,7 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
     GenerateSurvivalStreaks(events, today);
     GenerateUnlockWeekends(events, today);
     GenerateSeasonPasses(events, kSeasonPasses, today);
+    GeneratePVPSeasons(events, today);
     for (const Race& race : kRaces) {
         GenerateRaces(events, race, today);
     }

@@ -30,6 +30,16 @@ Rows<EventSchedulerMessage> ProcessEventSchedulers(const Rows<EventSchedulerJson
 /// Adds the recurring leaderboards, chests, streaks and races around `today`, unless there are no events at all.
 void GenerateEvents(Rows<EventSchedulerMessage>& events, const Rows<LTEMessage>& ltes, std::chrono::sys_days today);
 
+/// A week of head-to-head matches: its scheduler row's id, its season's number and its first day, a Monday.
+struct PVPSeasonTurn {
+    int id = 0;
+    int pvpEventId = 0;
+    std::chrono::sys_days start;
+};
+/// The seasons that begin from `from` up to `to`, each as long as a week. The same days give the same ids and numbers
+/// wherever the schedule is written, so that the content's tables of a season and the backend's schedule agree.
+std::vector<PVPSeasonTurn> PVPSeasonTurns(std::chrono::sys_days from, std::chrono::sys_days to);
+
 /// What the schedule is written from: the authored rows of events and of limited-time rooms.
 class ScheduleTables : public Record {
     RECORD(ScheduleTables);

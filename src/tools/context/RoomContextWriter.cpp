@@ -175,8 +175,24 @@ RoomContextWriter::RoomIds RoomContextWriter::ProcessPVP() {
     if (!tables) {
         return {};
     }
+    // The first authored season is also every weekly season's: the schedule names them by the week, more than a year
+    // either side of the build, so that a schedule written on another day still finds its seasons.
+    std::set<int> weekly;
+    if (!tables->pvpEventInfo.empty() && !_tables.eventSchedulers.empty()) {
+        const Ptr<PVPEventInfoMessage> first = tables->pvpEventInfo.front();
+        for (const PVPSeasonTurn& turn :
+             PVPSeasonTurns(Today() - std::chrono::weeks(60), Today() + std::chrono::weeks(60))) {
+            auto season = New<PVPEventInfoMessage>(*first);
+            season->id = turn.id;
+            season->pvpEventId = turn.pvpEventId;
+            tables->pvpEventInfo.push_back(season);
+            weekly.insert(turn.id);
+        }
+    }
     return PruneToReadySchedules(tables->pvpEventInfo, tables->pvpExpansionSchedule,
-                                 [this](const PVPEventInfoMessage& info) { return HasReadyEvent(info.id, ""); });
+                                 [this, &weekly](const PVPEventInfoMessage& info) {
+                                     return weekly.contains(info.id) || HasReadyEvent(info.id, "");
+                                 });
 }
 
 RoomContextWriter::RoomIds RoomContextWriter::ProcessGDT() {

@@ -187,3 +187,47 @@ TEST(EventScheduleWriter, UnlockWeekendsOfEachKindComeEveryFourWeeksOnASaturday)
 }
 
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(EventScheduleWriter, AHeadToHeadSeasonRunsEachWeekFromMondayUnderTheIdsThatItsTablesAreWrittenFor) {
+    for (const std::string today : {"2026-12-31", "2027-06-15"}) {
+        const Rows<EventSchedulerMessage> events = ScheduleOn(today);
+        const sys_days first = floor<days>(TimeUtils::ParseLDStringToUTC("LD:" + today));
+        std::set<int> expected;
+        for (const PVPSeasonTurn& turn : PVPSeasonTurns(first - weeks(2), first + days(31))) {
+            expected.insert(turn.id);
+        }
+        std::set<int> ids;
+        std::set<std::string> types;
+        for (const Ptr<EventSchedulerMessage>& event : events) {
+            if (!event->eventType.starts_with("pvp")) {
+                continue;
+            }
+            ids.insert(event->id);
+            types.insert(event->eventType);
+            EXPECT_EQ(event->localDays, 7);
+            EXPECT_EQ(event->globalEndTime - event->globalStartTime, 7 * 86400);
+        }
+        EXPECT_EQ(ids, expected) << today;
+        EXPECT_EQ(types, (std::set<std::string>{"pvp_v2", "pvp_v3"})) << today;
+        for (sys_days day = first; day < first + days(28); day += days(1)) {
+            EXPECT_TRUE(std::ranges::any_of(events,
+                                            [&](const Ptr<EventSchedulerMessage>& event) {
+                                                const auto [start, last] = DaysOf(*event);
+                                                return event->eventType.starts_with("pvp_v") && start <= day &&
+                                                       day <= last;
+                                            }))
+                << today << " +" << (day - first).count();
+        }
+    }
+    const std::vector<PVPSeasonTurn> turns =
+        PVPSeasonTurns(sys_days(2027y / January / 6), sys_days(2027y / January / 20));
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_EQ(weekday(turns[0].start), Monday);
+    EXPECT_EQ(turns[1].pvpEventId, turns[0].pvpEventId + 1) << "a newer season has a greater number";
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,94 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "driver/Driver.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/base/Json.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/PVPMessages.h"
+#include "pvp/match/MatchCells.h"
+#include "pvp/match/PVPLeagueSchedule.h"
+#include "pvp/match/PVPManager.h"
+
+namespace velmora {
+
+namespace {
+
+Json ScoreJson(const PVPScore& score) {
+    return Json::Object({{"total", score.TotalScore()},
+                         {"required", score.RequiredScore()},
+                         {"optional", score.OptionalScore()},
+                         {"choices", score.DesignChoicesScore()},
+                         {"currencyBonus", score.CurrencyBonus()},
+                         {"meter", score.MeterScore()},
+                         {"potential", score.PotentialScore()}});
+}
+
+Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
+    Json::Array cells;
+    const Ptr<ExpansionMessage> room = GetExpansion(match);
+    if (!room) {
+        return cells;
+    }
+    const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
+    for (const auto& [id, cell] : Cells(*room)) {
+        cells.push_back(
+            Json::Object({{"id", id},
+                          {"cost", cell->cost},
+                          {"required", MatchCells::IsRequired(*cell)},
+                          {"option", App::User().GetCellOption(id)},
+                          {"opponentOption", opponent ? MatchCells::OptionAt(opponent->cellOptions, id) : 0},
+                          {"correct", PVPScore::CorrectOptionForCell(match->version, match->randomSeed, cell.Get())}}));
+    }
+    return cells;
+}
+
+/// "match [request|cancel|refresh|end|currency N]": prints the head-to-head match: its season, state, time left, both
+/// scores, the cells with both players' options, the currency and the player's league; a word first asks the backend
+/// for a partner, calls the search off, fetches the match, or ends an expired match.
+void MatchCommand(Driver& driver, const Driver::Words& words) {
+    PVPManager& manager = PVPManager::Instance();
+    const std::string word = words.empty() ? "" : words[0];
+    if (word == "request") {
+        manager.RequestMatch(nullptr);
+    } else if (word == "cancel") {
+        manager.CancelRequestMatch(nullptr);
+    } else if (word == "refresh") {
+        manager.RefreshMatch(false, true, nullptr);
+    } else if (word == "end") {
+        manager.CheckForMatchEnd();
+    } else if (word == "currency" && words.size() > 1) {
+        manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
+    }
+    const Ptr<PVPEventMessage> event = manager.ActiveEvent();
+    const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
+    const Ptr<ExpansionMessage> room = manager.ScheduledExpansion();
+    const std::optional<PVPLeagueInfo> league = PVPLeagueSchedule::LeagueOf(manager.Points());
+    const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
+    driver.Out() << Json(Json::Object({{"eligible", manager.IsEligible()},
+                                       {"seasons", static_cast<int>(manager.Events().size())},
+                                       {"season", event ? Json(event->pvpEventId) : Json()},
+                                       {"day", manager.DayIndex()},
+                                       {"dayRoom", room ? Json(room->id) : Json()},
+                                       {"state", EnumName(GetState(match))},
+                                       {"matchId", match ? match->matchId : 0},
+                                       {"room", match ? match->expansionId : 0},
+                                       {"secondsLeft", TimeRemaining(match)},
+                                       {"opponent", opponent ? Json(opponent->name) : Json()},
+                                       {"opponentIsMadeUp", IsFake(match ? match->opponent : nullptr)},
+                                       {"score", ScoreJson(GetPlayerScore(match))},
+                                       {"opponentScore", ScoreJson(GetOpponentScore(match))},
+                                       {"currency", manager.Currency()},
+                                       {"currencyEarned", match ? match->currencyEarned : 0},
+                                       {"cells", match ? CellsJson(match) : Json(Json::Array())},
+                                       {"points", manager.Points()},
+                                       {"league", league ? Json(league->badgeImage) : Json()},
+                                       {"unclaimedRewards", manager.NumberOfUnclaimedRewards()}}))
+                        .ToString()
+                 << '\n';
+}
+
+} // namespace
+
+DRIVER_COMMAND("match [WORD] [N]", MatchCommand);
+
+} // namespace velmora
