@@ -2,6 +2,7 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
@@ -26,6 +27,10 @@ Ref<GameObject> Present(const Ref<GameObject>& parent, const std::string& templa
         return nullptr;
     }
     badge->SetActive(true);
+    // The badge fills the place that it is given, whatever the size of its art.
+    if (const Ref<RectTransform> rect = badge->GetComponent<RectTransform>()) {
+        rect->Stretch();
+    }
     for (const Ref<Image>& image : badge->GetComponentsInChildren<Image>()) {
         image->SetGrey(locked);
     }

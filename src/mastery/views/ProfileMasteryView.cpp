@@ -1,0 +1,164 @@
+#include "mastery/views/ProfileMasteryView.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/scene/GameObject.h"
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
+#include "mastery/MasteryWrapper.h"
+#include "mastery/views/MasteryBadge.h"
+#include "mastery/views/MasteryEditDisplayView.h"
+#include "messages/profile/IProfileViewData.h"
+#include "messages/quests/QuestMessages.h"
+#include "services/assets/PrefabLoader.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+using Quest = UserQuestProgressMessage;
+
+constexpr char kInfoDialog[] = "features/mastery/MasteryInfoDialog";
+
+void SetActive(const std::vector<Ref<GameObject>>& objects, bool active) {
+    for (const Ref<GameObject>& object : objects) {
+        SetActiveIfNotNull(object, active);
+    }
+}
+
+} // namespace
+
+void MasteryItemView::Configure(const Ptr<MasteryChain>& chain) {
+    _masteryChain = chain;
+    _mastery = nullptr;
+    Refresh();
+}
+
+void MasteryItemView::Configure(const Ptr<Quest>& mastery) {
+    _masteryChain = nullptr;
+    _mastery = mastery;
+    Refresh();
+}
+
+void MasteryItemView::Refresh() {
+    if (_masteryChain) {
+        SetActive(_unlockedObjects, !_masteryChain->IsLocked());
+        SetActive(_completeObjects, _masteryChain->IsComplete());
+        SetActive(_lockedObjects, _masteryChain->IsLocked());
+        MasteryBadge::Present(_badgeParent, *_masteryChain);
+        const Ptr<Quest> active = _masteryChain->GetActiveMastery();
+        const MasteryWrapper* wrapper = active ? MasteryWrapperOf(*active) : nullptr;
+        SetTextIfNotNull(_titleText, wrapper ? wrapper->Title() : std::string());
+        SetTextIfNotNull(_progressText, wrapper ? wrapper->ProgressText() : std::string());
+        return;
+    }
+    if (!_mastery) {
+        return;
+    }
+    const MasteryWrapper* wrapper = MasteryWrapperOf(*_mastery);
+    SetActive(_unlockedObjects, true);
+    SetActive(_lockedObjects, false);
+    SetActive(_completeObjects, wrapper && wrapper->IsLastInChain());
+    MasteryBadge::Present(_badgeParent, *_mastery);
+    SetTextIfNotNull(_titleText, wrapper ? wrapper->Title() : std::string());
+    SetTextIfNotNull(_progressText, wrapper ? wrapper->OtherPlayerProgressText() : std::string());
+}
+
+// TODO(mastery): the row's tooltip (MasteryTooltipView, "features/mastery/mastery_nestedPrefabs/MasteryTooltipView"
+// and "features/mastery/mastery_nestedPrefabs/MasteryTooltipOtherPlayerView") opens on the tap.
+void MasteryItemView::OnTapped() {
+    const bool own = static_cast<bool>(_masteryChain);
+    const int id = own ? _masteryChain->ID : (_mastery ? _mastery->SourceId : 0);
+    Tracker::Instance().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), App::User().Level(),
+                                       App::User().TotalRevenue(), own ? "user" : "other", id);
+}
+
+void ProfileMasteryView::Configure(const Ptr<IProfileViewData>& profile) {
+    _profile = profile;
+    RefreshContents();
+}
+
+Ref<MasteryItemView> ProfileMasteryView::RowFor(int id) {
+    if (const auto found = _viewMap.find(id); found != _viewMap.end() && found->second) {
+        return found->second;
+    }
+    const Ref<GameObject> made =
+        _content ? PrefabLoader::InstantiateOnObject(_content, MasteryItemView::kTemplatePath) : nullptr;
+    if (!made) {
+        return nullptr;
+    }
+    made->SetActive(true);
+    return _viewMap[id] = made->GetComponent<MasteryItemView>();
+}
+
+void ProfileMasteryView::RefreshContents() {
+    if (!_profile) {
+        return;
+    }
+    SetActiveIfNotNull(_editButtonContainer, _profile->IsMe());
+    SetActiveIfNotNull(_noDataContainer, false);
+    if (_profile->IsMe()) {
+        const std::vector<Ptr<MasteryChain>> chains = MasteryManager::Instance().GetSortedMasteryChains();
+        // Before the masteries open there is nothing to list nor to show.
+        SetActiveIfNotNull(_noDataContainer, chains.empty());
+        SetActiveIfNotNull(_editButtonContainer, !chains.empty());
+        for (const Ptr<MasteryChain>& chain : chains) {
+            if (const Ref<MasteryItemView> row = RowFor(chain->ID)) {
+                row->Configure(chain);
+            }
+        }
+        return;
+    }
+    const std::vector<uint64_t> badges = _profile->MasteryBadges();
+    if (badges.empty()) {
+        SetActiveIfNotNull(_noDataContainer, true);
+        return;
+    }
+    for (const MasteryIDValue badge : MasteryManager::DecodeBadges(badges)) {
+        if (badge.ID == 0) {
+            continue;
+        }
+        // A badge of a mastery that this player has no level of cannot be read.
+        const Ptr<Quest> record = MasteryManager::GetNewMessageByIDValue(badge);
+        if (record->Category.empty()) {
+            continue;
+        }
+        if (const Ref<MasteryItemView> row = RowFor(badge.ID)) {
+            row->Configure(record);
+        }
+    }
+}
+
+void ProfileMasteryView::OnInfoPresssed() {
+    BasicDialogViewController<Dialog>::Present(kInfoDialog);
+}
+
+void ProfileMasteryView::OnEditPressed() {
+    MasteryEditDisplayView::Present();
+}
+
+DESCRIBE(MasteryItemView) {
+    FIELD(_unlockedObjects);
+    FIELD(_completeObjects);
+    FIELD(_lockedObjects);
+    FIELD(_badgeParent);
+    FIELD(_titleText);
+    FIELD(_progressText);
+    HANDLER(OnTapped);
+}
+
+DESCRIBE(ProfileMasteryView) {
+    FIELD(_content);
+    FIELD(_noDataContainer);
+    FIELD(_editButtonContainer);
+    HANDLER(OnInfoPresssed);
+    HANDLER(OnEditPressed);
+}
+
+} // namespace velmora

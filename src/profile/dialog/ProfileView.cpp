@@ -1,0 +1,167 @@
+#include "profile/dialog/ProfileView.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/scene/GameObject.h"
+#include "mastery/views/ProfileMasteryView.h"
+#include "messages/profile/ProfileMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "profile/LocalProfileViewData.h"
+#include "profile/ProfileAvatarView.h"
+#include "profile/ProfileManager.h"
+#include "profile/UpdateProfileView.h"
+#include "profile/dialog/ProfileTabs.h"
+#include "services/assets/PrefabLoader.h"
+#include "teams/PlayerTeam.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamGates.h"
+#include "teams/TeamRecords.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+template <class T>
+Ref<T> AddTab(const Ref<GameObject>& content, const char* path) {
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(content, path);
+    if (!made) {
+        return nullptr;
+    }
+    made->SetActive(true);
+    return made->GetComponent<T>();
+}
+
+bool IsLocalPlayer(int userID) {
+    return userID == LocalProfileViewData().UserId();
+}
+
+} // namespace
+
+void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
+    BasicDialogViewController<ProfileView>::Present(
+        kTemplatePath, [userID, focus](Ref<ProfileView> view) { view->Configure(userID, focus); },
+        Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
+}
+
+void ProfileView::OnEnable() {
+    ProfileManager::Instance().OnProfileUpdated += Bind(this, &ProfileView::OnProfileUpdated);
+}
+
+void ProfileView::OnDisable() {
+    ProfileManager::Instance().OnProfileUpdated -= Bind(this, &ProfileView::OnProfileUpdated);
+}
+
+void ProfileView::Configure(int userID, Focus focus) {
+    SetActiveIfNotNull(_loadingScrim, true);
+    if (IsLocalPlayer(userID)) {
+        Show(New<LocalProfileViewData>(), PlayerTeam::Team(), focus);
+        return;
+    }
+    TeamAPI::Instance().GetUserProfile(userID, Bind(this, [this, focus](bool ok, Ptr<UserProfileResponseJson> reply) {
+                                           // A failed fetch has neither a player nor a team to show.
+                                           if (!ok || !reply || !reply->profile) {
+                                               OnClosePressed();
+                                               return;
+                                           }
+                                           Show(New<TeamMemberProfile>(reply->profile), reply->team, focus);
+                                       }));
+}
+
+void ProfileView::Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus) {
+    _profileData = std::move(profile);
+    _teamData = team && !team->members.empty() ? std::move(team) : nullptr;
+    Refresh();
+    ScrollToFocus(focus);
+    SetActiveIfNotNull(_loadingScrim, false);
+}
+
+void ProfileView::Refresh() {
+    if (!_scrollContent || !_profileData) {
+        return;
+    }
+    DestroyAllChildren(_scrollContent, true);
+    if (const auto general = AddTab<ProfileGeneralInfoView>(_scrollContent, kGeneralTabPath)) {
+        general->Configure(*_profileData);
+    }
+    if (const auto mastery = AddTab<ProfileMasteryView>(_scrollContent, kMasteryTabPath)) {
+        mastery->Configure(_profileData);
+    }
+    if (TeamGates::IsTeam()) {
+        if (const auto team = AddTab<ProfileTeamView>(_scrollContent, kTeamTabPath)) {
+            team->Configure(_teamData, *_profileData);
+        }
+    }
+    RefreshHeader();
+}
+
+void ProfileView::RefreshHeader() {
+    // A name is shown as the player typed it, never read as markup.
+    SetTextIfNotNull(_userName, _profileData->Name());
+    SetTextIfNotNull(_userLevel, Localize("TEAM_CHEST_REWARD_INFO:LEVEL_NUMBER",
+                                          LocalizationManager::Instance().GetStringForNumber(_profileData->Level())));
+    SetActiveIfNotNull(_editButtonContainer, _profileData->IsMe());
+    if (!_avatarView) {
+        return;
+    }
+    if (_profileData->IsMe()) {
+        _avatarView->Configure(ProfileFocus::General);
+    } else {
+        const Ptr<AvatarMessage> avatar = _profileData->Avatar();
+        _avatarView->Configure(avatar ? avatar->name : std::string(), _profileData->UserId(),
+                               _profileData->LatestPurchasedSeasonId(), ProfileFocus::General);
+    }
+}
+
+void ProfileView::ScrollToFocus(Focus focus) {
+    if (!_scrollContent || !_scrollRect) {
+        return;
+    }
+    const int index = static_cast<int>(focus);
+    const Ref<Transform> content = _scrollContent->GetTransform();
+    const Ref<RectTransform> rows = _scrollContent->GetComponent<RectTransform>();
+    if (!rows || index >= content->ChildCount()) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    const Ref<RectTransform> tab = content->GetChild(index).As<RectTransform>();
+    if (tab) {
+        // The tab's top edge comes to the top of the list.
+        const float top = -tab->AnchoredPosition().y - tab->GetRect().height * (1 - tab->Pivot().y);
+        rows->SetAnchoredPosition({rows->AnchoredPosition().x, std::max(top, 0.0f)});
+    }
+}
+
+void ProfileView::OnProfileUpdated() {
+    if (_profileData && _profileData->IsMe()) {
+        Refresh();
+    }
+}
+
+void ProfileView::OnEditPressed() {
+    UpdateProfileView::Present({});
+}
+
+void ProfileView::OnClosePressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(ProfileView) {
+    FIELD(_loadingScrim);
+    FIELD(_avatarView);
+    FIELD(_userName);
+    FIELD(_userLevel);
+    FIELD(_editButtonContainer);
+    FIELD(_scrollContent);
+    FIELD(_scrollRect);
+    HANDLER(OnEditPressed);
+    HANDLER(OnClosePressed);
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FontController;
+class IProfileViewData;
+class ProfileAvatarView;
+class ProfileMasteryView;
+class ScrollRect;
+class TeamProfileJson;
+
+/// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures, the masteries
+/// and the team. It opens for the local player and, fetched from the backend, for any other.
+// TODO(profile): the limited form for a match's opponent and a made-up one (PresentLimited, PresentLimitedFake), the
+// bottom menu's own-profile screen (SetStandalone), the mastery tutorial that walks through the dialog
+// (ProfileMastery, "features/mastery/MasteryInfoDialog" at its step), and the league badge of the general tab.
+class ProfileView : public Component {
+    DESCRIBED(ProfileView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/profile/ProfileView";
+    static constexpr char kGeneralTabPath[] = "features/profile/ProfileGeneralInfoView";
+    static constexpr char kMasteryTabPath[] = "features/profile/ProfileMasteryView";
+    static constexpr char kTeamTabPath[] = "features/profile/ProfileTeamView";
+
+    /// Which tab to show first: its place in the list; a leaderboard has none and shows the list from its start.
+    enum class Focus { General = 0, Mastery = 1, Team = 2, Leaderboard = 3 };
+
+    static void Present(int userID, Focus focus, Action<> onClosed = {});
+
+    void Configure(int userID, Focus focus);
+    void OnEditPressed();
+    void OnClosePressed();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus);
+    void Refresh();
+    void RefreshHeader();
+    void ScrollToFocus(Focus focus);
+    void OnProfileUpdated();
+
+    Ref<GameObject> _loadingScrim;
+    Ref<ProfileAvatarView> _avatarView;
+    Ref<FontController> _userName;
+    Ref<FontController> _userLevel;
+    Ref<GameObject> _editButtonContainer;
+    Ref<GameObject> _scrollContent;
+    Ref<ScrollRect> _scrollRect;
+    Ptr<IProfileViewData> _profileData;
+    Ptr<TeamProfileJson> _teamData;
+};
+
+} // namespace velmora

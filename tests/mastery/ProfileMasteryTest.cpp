@@ -1,0 +1,79 @@
+#include "mastery/MasteryChain.h"
+#include "mastery/MasteryManager.h"
+#include "mastery/views/MasteryEditDisplayView.h"
+#include "mastery/views/ProfileMasteryView.h"
+#include "messages/profile/ProfileMessages.h"
+#include "messages/quests/QuestMessages.h"
+#include "profile/LocalProfileViewData.h"
+#include "profile/ProfileManager.h"
+#include "profile/dialog/ProfileView.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+/// The real game with its masteries, on the layout that shows them, for a player who has won 300 levels.
+class ProfileMasteryTest : public GameFixture {
+protected:
+    void SetUp() override {
+        options.settings["DEBUG_PORTRAIT_MODE"] = "1";
+        Launch(options);
+        Saved().level = 60;
+        Saved().totalGamesWon = 300;
+        MasteryManager::Instance().Refresh();
+    }
+
+    void TearDown() override { MasteryManager::Instance().Forget(); }
+
+    static Ptr<MasteryChain> Wins() {
+        for (const Ptr<MasteryChain>& chain : MasteryManager::Instance().GetMasteryChains()) {
+            if (chain->Chain.front()->Type == "WinCount") {
+                return chain;
+            }
+        }
+        return nullptr;
+    }
+
+    LaunchOptions options = DefaultOptions();
+};
+
+TEST_F(ProfileMasteryTest, ThePlayersOwnProfileListsEveryMasteryTheReachedOnesFirst) {
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::Mastery);
+    const Ref<GameObject> dialog = driver.WaitFor("ProfileView");
+    driver.WaitUntil([&] { return !dialog->GetComponentsInChildren<MasteryItemView>().empty(); }, "the masteries");
+
+    const std::vector<Ref<MasteryItemView>> rows = dialog->GetComponentsInChildren<MasteryItemView>();
+    EXPECT_EQ(rows.size(), MasteryManager::Instance().GetMasteryChains().size());
+    EXPECT_THAT(Driver::Texts(*rows.front()->GetGameObject()), testing::HasSubstr("Level Champion"));
+    EXPECT_THAT(Driver::Texts("ProfileView"), testing::HasSubstr("Level 60"));
+}
+
+TEST_F(ProfileMasteryTest, TheBadgesChosenForShowAreSavedAndKeptAcrossARestart) {
+    MasteryEditDisplayView::Present();
+    const Ref<MasteryEditDisplayView> editor =
+        driver.WaitFor("MasteryEditDisplayDialog")->GetComponent<MasteryEditDisplayView>();
+    ASSERT_TRUE(editor);
+    editor->OnBadgePositionTapped(1);
+    editor->OnBadgeSelected(Wins());
+    EXPECT_TRUE(editor->UnsavedChanges());
+    editor->OnSaveTapped();
+    EXPECT_FALSE(editor->UnsavedChanges());
+    const uint64_t shown = Wins()->Encode();
+
+    Launch(options);
+    const std::vector<uint64_t>& saved = ProfileManager::Instance().Profile()->displayedMasteryBadges;
+    ASSERT_GE(saved.size(), 2u);
+    EXPECT_EQ(saved[0], 0u);
+    EXPECT_EQ(saved[1], shown);
+}
+
+TEST_F(ProfileMasteryTest, AnotherPlayerWhoCannotBeFetchedClosesTheDialog) {
+    ProfileView::Present(424242, ProfileView::Focus::General);
+    driver.WaitFor("ProfileView");
+    driver.WaitGone("ProfileView");
+}
+
+} // namespace
+} // namespace velmora::test
