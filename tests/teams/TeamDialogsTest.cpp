@@ -13,10 +13,13 @@
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatTabView.h"
+#include "teams/views/JoinTeamTabView.h"
 #include "teams/views/MembershipRequestViews.h"
 #include "teams/views/SelectTeamAvatarView.h"
 #include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamInfoView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +158,27 @@ TEST_F(TeamDialogsTest, TheRequestsCountStopsAtNinetyNine) {
     for (const auto& [count, text] : cases) {
         EXPECT_EQ(MembershipRequestToaster::CountText(count), text);
     }
+}
+
+TEST_F(TeamDialogsTest, ATeamsRowOpensItsMembersAndItsJoinGoesThroughTheRowsRules) {
+    Player().CompleteTutorial(Tutorials::ExtendedTeamIntro);
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    TeamFtueManager::Instance().SetCurrentState(TeamFtueState::None);
+    TeamCentralView::Present(TeamCentralTab::Join);
+    driver.WaitUntil([] { return Driver::Find("TeamCellView(Clone)") != nullptr; }, "the bot teams");
+    driver.Advance(1);
+    driver.Tap("TeamCellView(Clone)/Tap");
+    driver.WaitFor("TeamInfoDialog");
+    driver.WaitUntil(
+        [] { return Driver::Find("TeamInfoDialog/Panel/Members/Viewport/Rows/MemberCellView(Clone)") != nullptr; },
+        "the team's members");
+    const Ref<TeamInfoView> info = TeamInfoView::CurrentInstance();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(Active("TeamInfoDialog/Panel/Join"));
+    // A player without a name gives one first, as from the row.
+    driver.Tap("TeamInfoDialog/Panel/Join");
+    driver.WaitFor("UpdateProfileDialog");
 }
 
 TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollowsTheChat) {

@@ -23,6 +23,7 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/views/TeamInfoView.h"
 #include "teams/views/TeamLocationView.h"
 #include "ui/behaviours/TabHeaderView.h"
 #include "ui/images/ImageExtensions.h"
@@ -339,6 +340,12 @@ DESCRIBE(TopRatingsTeamsTabView) {
     FIELD(_scrollContent);
     HANDLER(OnGlobalTapped);
     HANDLER(OnLocalTapped);
+    HANDLER(OnInfoTapped);
+}
+
+// The leagues, which would explain themselves here for teams in the contest, are not part of the game yet.
+void TopRatingsTeamsTabView::OnInfoTapped() {
+    TeamChestRankingInfoView::Present();
 }
 
 Ref<TeamCellView> TeamCellView::CreateNoRank(const Ref<GameObject>& container, Ptr<TeamProfileJson> team,
@@ -388,6 +395,19 @@ void TeamCellView::Join() {
     }
 }
 
+// The dialog's join goes through the row, so that the same rules and answers apply; a row that offers no joining
+// gives the dialog none either.
+void TeamCellView::ShowInfo() {
+    if (!_team || _team->id == TeamFtueManager::DemoTeamId) {
+        return;
+    }
+    TeamInfoView::JoinHandler join;
+    if (_joinHandler) {
+        join = Bind(this, [this](Ptr<TeamProfileJson> team) { _joinHandler(GetGameObject(), std::move(team)); });
+    }
+    TeamInfoView::Present(_team, join);
+}
+
 DESCRIBE(TeamCellView) {
     FIELD(_teamAvatar);
     FIELD(_nameText);
@@ -398,6 +418,7 @@ DESCRIBE(TeamCellView) {
     FIELD(_rankText);
     FIELD(_joinButton);
     FIELD(_joinButtonText);
+    HANDLER(ShowInfo);
     HANDLER(Join);
 }
 

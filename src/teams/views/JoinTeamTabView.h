@@ -72,6 +72,7 @@ public:
 
     void OnGlobalTapped();
     void OnLocalTapped();
+    void OnInfoTapped();
 
 private:
     void FetchTeams(bool global);
@@ -102,6 +103,8 @@ public:
                                             JoinHandler joinHandler, bool showLocation);
 
     void Join();
+    /// The team's own dialog, with this row's joining.
+    void ShowInfo();
 
 private:
     void Configure(int rank, bool showLocation);

@@ -1,0 +1,131 @@
+#include "teams/views/TeamInfoView.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Global.h"
+#include "engine/scene/GameObject.h"
+#include "messages/teams/TeamMessages.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
+#include "teams/views/MyTeamTabView.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+struct InfoState : Object {
+    Ref<TeamInfoView> current;
+};
+
+Global<InfoState> info;
+
+} // namespace
+
+void TeamInfoView::Present(Ptr<TeamProfileJson> team, JoinHandler joinHandler) {
+    if (!team) {
+        return;
+    }
+    BasicDialogViewController<TeamInfoView>::Present(
+        kTemplatePath, [team, joinHandler](Ref<TeamInfoView> view) { view->Configure(team, joinHandler, true); });
+}
+
+Ref<TeamInfoView> TeamInfoView::CurrentInstance() {
+    return info->current;
+}
+
+void TeamInfoView::OnEnable() {
+    info->current = this;
+}
+
+void TeamInfoView::OnDisable() {
+    if (info->current == this) {
+        info->current = nullptr;
+    }
+}
+
+// The list's copy of a team may be old or lack its members; the dialog asks for the team as it stands and keeps what
+// it has when that fails.
+void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler, bool updateNeeded) {
+    _team = std::move(team);
+    _joinHandler = std::move(joinHandler);
+    SetTextIfNotNull(_nameText, _team->name);
+    SetTextIfNotNull(_descriptionText, _team->description);
+    SetTextIfNotNull(_memberCountText, Concat(_team->memberCount, "/", TeamProfileJson::kMaxTeamSize));
+    SetTextIfNotNull(_minLevelText, Concat(_team->minLevel));
+    SetTextIfNotNull(_teamTypeText, Localize(_team->requiresApproval ? "TEAM_INFO_EDIT:TYPE_CLOSED_TEXT"
+                                                                     : "TEAM_INFO_EDIT:TYPE_OPEN_TEXT"));
+    SetTextIfNotNull(_locationText, Location(*_team));
+    LoadSprite(_teamImage, AvatarPath(*_team));
+    if (_joinButton) {
+        _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
+        _joinButton->SetInteractable(CanJoin(*_team));
+    }
+    SetTextIfNotNull(_joinButtonText,
+                     Localize(_team->requiresApproval ? "TEAM_JOIN_TEAM:BUTTON_ASK" : "TEAM_JOIN_TEAM:BUTTON_JOIN"));
+    if (!updateNeeded) {
+        return RefreshMembers();
+    }
+    TeamAPI::Instance().GetTeam(_team->token, Bind(this, [this](bool success, Ptr<TeamProfileJson> fresh) {
+                                    if (success && fresh) {
+                                        _team = std::move(fresh);
+                                        RefreshMembers();
+                                    }
+                                }));
+}
+
+void TeamInfoView::RefreshMembers() {
+    SortMembers(*_team);
+    DestroyAllChildren(_scrollContent, true);
+    for (const Ptr<TeamMemberJson>& member : _team->members) {
+        MemberCellView::Create(_scrollContent, _team, member);
+    }
+}
+
+void TeamInfoView::Join() {
+    const Ptr<TeamProfileJson> team = _team;
+    const JoinHandler join = _joinHandler;
+    HideDialog();
+    if (join) {
+        join(team);
+    }
+}
+
+void TeamInfoView::HideDialog() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(TeamInfoView) {
+    FIELD(_nameText);
+    FIELD(_descriptionText);
+    FIELD(_memberCountText);
+    FIELD(_minLevelText);
+    OPTIONAL_FIELD(_teamTypeText);
+    FIELD(_locationText);
+    FIELD(_scrollContent);
+    FIELD(_teamImage);
+    FIELD(_joinButton);
+    FIELD(_joinButtonText);
+    HANDLER(Join);
+    HANDLER(HideDialog);
+}
+
+void TeamChestRankingInfoView::Present() {
+    BasicDialogViewController<TeamChestRankingInfoView>::Present(kTemplatePath);
+}
+
+void TeamChestRankingInfoView::HideDialog() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(TeamChestRankingInfoView) {
+    HANDLER(HideDialog);
+}
+
+} // namespace velmora
