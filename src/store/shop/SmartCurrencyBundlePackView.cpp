@@ -136,6 +136,8 @@ void SmartCurrencyBundlePackView::ShowButtons() {
 }
 
 void SmartCurrencyBundlePackView::ShowContent() {
+    // TODO(store): a pack that both stores sell counts the platform's gems, while its web store button credits the
+    // web store's bonus gems too; that button should name its own amount ("880" beside "800").
     const Ptr<BundlePackMessage> pack = _bundlePack->GetBundlePackMessage();
     Ptr<BundlePackContentMessage> gems;
     Ptr<PuzzleItemMessage> energy;

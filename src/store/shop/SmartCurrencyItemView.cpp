@@ -33,6 +33,8 @@ void SmartCurrencyItemView::Configure(Ptr<FavorPackage> item, Ptr<CurrencyShopVi
         _countdownLabel->SetupCountdown(
             saleLeft, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
     }
+    // TODO(store): the cell's template has no text for the web store's amount that the base class fills, so a pack
+    // with the web store's bonus shows only the platform's gems beside both buttons.
     const bool webBonus = _item->SupportsWebPurchase() && _item->webProduct()->HasBonusAmount();
     ApplyThemeIfNotNull(_themedObject, webBonus ? _amountTheme : _priceTheme);
     const bool webButton = _item->SupportsWebPurchase() &&
