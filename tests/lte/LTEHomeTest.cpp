@@ -1,13 +1,16 @@
 #include "config/player/AppUser.h"
+#include "decor/episodes/EpisodeCellView.h"
 #include "driver/HomeDriver.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
 
 #include <algorithm>
 
@@ -68,6 +71,22 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
         PassEveryHomePopup(driver);
         EXPECT_TRUE(RailShows("LTEHUDIcon"));
     }
+}
+
+TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsTwoRoomsWithTheOneToPlaySelected) {
+    Arrive(21, DeviceShape::Tablet);
+    driver.Tap("Challenges");
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    driver.Advance(1);
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    std::vector<int64_t> rooms;
+    for (const Ref<EpisodeCellView>& cell : list->Cells()) {
+        rooms.push_back(cell->Expansion()->id);
+    }
+    EXPECT_EQ(rooms, (std::vector<int64_t>{1001, 1002}));
+    ASSERT_TRUE(list->SelectedCell());
+    EXPECT_EQ(list->SelectedCell()->Expansion()->id, 1001);
 }
 
 } // namespace

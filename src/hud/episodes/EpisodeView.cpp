@@ -362,7 +362,7 @@ Ref<EpisodeCellView> EpisodeView::ReloadCareer() {
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadChallenges() {
-    return nullptr;
+    return ReloadFeatureTab();
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadDIY() {

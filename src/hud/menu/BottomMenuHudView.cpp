@@ -140,6 +140,10 @@ void BottomMenuHudView::AddFeatureTabs() {
         return;
     }
     for (const auto& tab : Contributions<HomeTabs>::All()) {
+        // A tab of the menu's own lists its rooms without a button of the feature's.
+        if (!tab.entry.templatePath) {
+            continue;
+        }
         const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(dock->GetGameObject(), tab.entry.templatePath);
         const Ref<BottomMenuHudButtonView> button = made ? made->GetComponent<BottomMenuHudButtonView>() : nullptr;
         if (!button) {

@@ -14,7 +14,8 @@ class EpisodeView;
 /// whose tab lists no rooms leaves `state` at Career.
 struct HomeTabs {
     struct Entry {
-        /// A `MenuTab` (home/HUD.xml's), named for the tab.
+        /// A `MenuTab` (home/HUD.xml's), named for the tab; null for a tab that the menu has of its own, such as the
+        /// challenges', which the feature only fills.
         const char* templatePath = nullptr;
         EpisodeViewState state = EpisodeViewState::Career;
         /// Whether the button shows; null shows it while the list's tab has rooms to show.
