@@ -257,8 +257,6 @@ private:
     Routine ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay);
     Routine ShowExpansionPostConversationLater(int64_t expansionId);
     Routine ShowPhasePostConversationLater(int64_t expansionId);
-    /// Plays the last level's result on the super rainbow's icon once the HUD is there.
-    Routine AnimateSuperRainbowIcon();
     Routine DebugShowAllDecurseViewsRoutine();
     void ScreenshotUploaded(bool success, const std::string& error, int64_t expansionId, int done);
 

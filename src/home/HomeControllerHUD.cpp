@@ -5,6 +5,7 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/graphics/Camera.h"
+#include "home/HomeEvents.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/completion/RoomCompleteCameraController.h"
 #include "home/rooms/FeatureRooms.h"
@@ -12,17 +13,11 @@
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "render/pipeline/RenderSystem.h"
-#include "services/time/TimeUtils.h"
-#include "superrainbow/SuperRainbowHUDIconView.h"
-#include "superrainbow/SuperRainbowManager.h"
 
 namespace velmora {
 
 namespace {
 
-/// Lets the HUD come in before the super rainbow's icon moves.
-constexpr float kSuperRainbowIconDelay = 1;
-constexpr int64_t kHUDPatienceSeconds = 10;
 /// Below this level two finished cells call for the play button's arrow.
 constexpr int kArrowLevel = 6;
 
@@ -168,20 +163,7 @@ bool HomeController::ShouldShowTutorialArrow() const {
 // them itself as it appears, and the story's bonus flies them when it pays.
 void HomeController::PresentRewardsQueueIfNeeded() {
     _decursedCellsInPlay = 0;
-    StartCoroutine(AnimateSuperRainbowIcon());
-}
-
-Routine HomeController::AnimateSuperRainbowIcon() {
-    if (SuperRainbowManager::IsFeatureEnabled()) {
-        co_yield WaitForSecondsRealtime(kSuperRainbowIconDelay);
-    }
-    const int64_t giveUp = TimeUtils::Now() + kHUDPatienceSeconds;
-    while (!HUD() && TimeUtils::Now() < giveUp) {
-        co_yield NextFrame();
-    }
-    if (const Ref<HUDView> hud = HUD()) {
-        hud->SuperRainbowIcon()->Animate();
-    }
+    Raise(RewardsQueuePresented{});
 }
 
 void HomeController::PlayCompletionAnimation() {

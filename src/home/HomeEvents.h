@@ -19,6 +19,9 @@ struct CellOptionPlaced {
 /// The completion dialog of a room has closed.
 struct RoomCompleteClosed {};
 
+/// The home is in front again and presents the rewards that wait for the HUD.
+struct RewardsQueuePresented {};
+
 /// A cell's list of options has opened over the home, with the cell chosen.
 struct CellOptionsOpened {
     CellBehaviour& cell;

@@ -26,7 +26,6 @@
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "store/views/BundlePackButton.h"
-#include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/text/CountdownLabel.h"

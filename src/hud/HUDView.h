@@ -19,7 +19,6 @@ class LTE;
 class RoomCompleteView;
 class RoomTaskListButton;
 class Slider;
-class SuperRainbowFTUEView;
 class SuperRainbowHUDIconView;
 
 /// The home's heads-up display: the player's level, coins, gems and lives, the play button, the two rails of event
@@ -179,9 +178,6 @@ public:
     void ResetHideSecondaryExpansionTutorial() { _hideSecondaryExpansionTutorial = false; }
     bool ShowVIPTutorialIfNeeded() { return false; }
     /// Made the first time it is asked for, and shown at every call.
-    Ref<SuperRainbowFTUEView> GetSuperRainbowFTUE();
-    bool IsSuperRainbowFTUEActive() const;
-    bool ShowSuperRainbowFTUEIfNeeded();
 
 private:
     void Awake() override;
@@ -287,7 +283,6 @@ private:
     std::vector<Ref<IHUDIconView>> _leftIconViews;
     std::vector<Ref<IHUDIconView>> _rightIconViews;
     // Tutorials.
-    Ref<SuperRainbowFTUEView> _superRainbowFTUE;
     Ref<GameObject> _decurseTutorialContainer;
     Ref<GameObject> _playTutorialContainer;
     Ref<GameObject> _playTutorialArrow;

@@ -13,15 +13,11 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/assets/PrefabLoader.h"
-#include "superrainbow/SuperRainbowFTUEView.h"
-#include "superrainbow/SuperRainbowHUDIconView.h"
-#include "superrainbow/SuperRainbowManager.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr const char* kSuperRainbowFTUEPath = "features/SuperRainbow/SuperRainbowFTUEView";
 /// The blueprint hint shows in a normal room once exactly this many cells are finished.
 constexpr int kBlueprintHintCells = 3;
 
@@ -41,9 +37,6 @@ bool HUDView::TutorialActive() const {
 
 bool HUDView::FeatureTutorialActive() const {
     if (_bottomMenuHUD && _bottomMenuHUD->TutorialActive()) {
-        return true;
-    }
-    if (IsSuperRainbowFTUEActive()) {
         return true;
     }
     return std::ranges::any_of(Contributions<HUDTutorials>::All(),
@@ -101,34 +94,6 @@ void HUDView::HideSecondaryExpansionTutorial() {
         _secondaryExpansionTutorialContainer->SetActive(false);
         _hideSecondaryExpansionTutorial = true;
     }
-}
-
-Ref<SuperRainbowFTUEView> HUDView::GetSuperRainbowFTUE() {
-    if (!_superRainbowFTUE) {
-        _superRainbowFTUE = LoadHUDPrefab<SuperRainbowFTUEView>(kSuperRainbowFTUEPath);
-        if (!_superRainbowFTUE) {
-            return nullptr;
-        }
-        _superRainbowFTUE->Config(this);
-    }
-    _superRainbowFTUE->GetGameObject()->SetActive(true);
-    return _superRainbowFTUE;
-}
-
-bool HUDView::IsSuperRainbowFTUEActive() const {
-    return _superRainbowFTUE && _superRainbowFTUE->GetGameObject()->ActiveInHierarchy();
-}
-
-bool HUDView::ShowSuperRainbowFTUEIfNeeded() {
-    if (!SuperRainbowManager::IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow) ||
-        !_superRainbowIcon) {
-        return false;
-    }
-    _superRainbowIcon->GetGameObject()->SetActive(true);
-    GetSuperRainbowFTUE();
-    EnableHUDIcon(_superRainbowIcon);
-    _superRainbowIcon->ShowFTUESpotlight();
-    return true;
 }
 
 } // namespace velmora

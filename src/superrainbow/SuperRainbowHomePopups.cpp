@@ -1,6 +1,7 @@
 #include "core/collections/Contributions.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
+#include "superrainbow/SuperRainbowTutorial.h"
 
 namespace velmora {
 
@@ -8,7 +9,7 @@ namespace {
 
 bool ShowSuperRainbowTutorial() {
     const Ref<HUDView> hud = HUDView::AtHome();
-    return hud && hud->ShowSuperRainbowFTUEIfNeeded();
+    return hud && SuperRainbowTutorial::ShowIfNeeded(*hud);
 }
 
 CONTRIBUTE(HomePopups, 300, "super rainbow", {.stage = HomePopups::Stage::Tutorial, .show = &ShowSuperRainbowTutorial});

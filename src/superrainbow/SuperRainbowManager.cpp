@@ -20,6 +20,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "superrainbow/SuperRainbowFTUEView.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
+#include "superrainbow/SuperRainbowTutorial.h"
 #include "superrainbow/SuperRainbowViews.h"
 
 namespace velmora {
@@ -150,7 +151,7 @@ void SuperRainbowManager::PresentIfNecessary(Action<bool> completionHandler) {
         return;
     }
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        if (const Ref<SuperRainbowFTUEView> overlay = hud->GetSuperRainbowFTUE()) {
+        if (const Ref<SuperRainbowFTUEView> overlay = SuperRainbowTutorial::Note(*hud)) {
             overlay->GetGameObject()->SetActive(false);
         }
     }

@@ -15,6 +15,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/input/DebounceManager.h"
+#include "superrainbow/SuperRainbowTutorial.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/views/ViewManager.h"
@@ -66,9 +67,7 @@ std::vector<std::string> ViewsOnTheHome() {
 /// The super rainbow's first showing points at its icon and holds the home until the icon is tapped; the rainbow's
 /// info and its dialog that follow are put away.
 bool ShowsSuperRainbowTutorial() {
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    return hud && hud->IsSuperRainbowFTUEActive();
+    return SuperRainbowTutorial::Active();
 }
 
 void PassSuperRainbowTutorial(Driver& driver) {
