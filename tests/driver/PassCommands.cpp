@@ -43,11 +43,18 @@ const char* PassOwned(const SeasonPassEventMessage& event) {
 }
 
 /// "pass": the player's season of the season pass, its points, the steps reached and claimed on each track and the
-/// pass owned; with "start", the next season is started first, as the home's popups would.
+/// pass owned. "start" starts the next season first, as the home's popups would; "open" and "offer" then show the
+/// season's screen or the offer of its passes, as the icon and the screen's button do.
 void PassCommand(Driver& driver, const Driver::Words& words) {
     SeasonPassManager& passes = SeasonPassManager::Instance();
-    if (!words.empty() && words[0] == "start") {
+    const std::string what = words.empty() ? "" : words[0];
+    if (what == "start" || what == "open" || what == "offer") {
         passes.StartNextEvent();
+    }
+    if (const Ptr<SeasonPassEventMessage> running = passes.GetActiveEvent(); running && what == "open") {
+        passes.PresentSeasonPassView(running, true, false, false);
+    } else if (running && what == "offer") {
+        passes.PresentSeasonPassPremiumInfoView(running, "driver", {});
     }
     const Ptr<UserSeasonPassEventMessage> record = App::User().User() ? App::User().User()->seasonPass : nullptr;
     const Ptr<SeasonPassEventMessage> event = record ? passes.GetSeasonPass(record->id) : nullptr;
@@ -81,6 +88,6 @@ void PassCommand(Driver& driver, const Driver::Words& words) {
 
 } // namespace
 
-DRIVER_COMMAND("pass [start]", PassCommand);
+DRIVER_COMMAND("pass [start|open|offer]", PassCommand);
 
 } // namespace velmora

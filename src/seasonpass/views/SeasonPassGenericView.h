@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/back/AndroidBackButtonManager.h"
+
+namespace velmora {
+
+class FontController;
+class Image;
+class RewardListView;
+class SeasonPassEventMessage;
+class ThemedObject;
+
+/// The season's announcements, one template a kind: a season coming tomorrow, a season begun, what the pass is, and a
+/// season over. Each shows the season's name, what it gives and the time left, with one button whose action the
+/// caller chooses.
+class SeasonPassGenericView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(SeasonPassGenericView, Component)
+public:
+    enum class ViewType { ComingSoon = 0, Available = 1, Info = 2, PremiumItemInfo = 3, Over = 4 };
+
+    static void Present(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
+                        Action<> actionCallback = {}, const std::string& actionButtonText = "",
+                        Action<> dismissCallback = {}, bool showCloseButton = false, int64_t diyItemIdSingle = 0);
+
+    void Configure(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent, Action<> actionCallback,
+                   const std::string& actionButtonText, Action<> dismissCallback, bool showCloseButton, bool smallImage,
+                   int64_t diyItemIdSingle);
+    void ActionButtonPressed();
+    void HideDialog();
+    void Invoke() override;
+
+private:
+    Routine Countdown();
+
+    Ref<ThemedObject> _themedObject;
+    Ref<GameObject> _closeButtonContainer;
+    Ref<FontController> _eventNameText;
+    Ref<FontController> _eventDescriptionText;
+    Ref<FontController> _timerText;
+    Ref<Image> _themedImage;
+    std::vector<Ref<GameObject>> _gemRewardContainers;
+    Ref<GameObject> _diyRewardContainerSingle;
+    std::vector<Ref<Image>> _diyRewardImagesSingle;
+    Ref<GameObject> _finalPremiumRewardContainer;
+    Ref<RewardListView> _finalPremiumRewardList;
+    Ref<FontController> _actionButtonText;
+
+    ViewType _viewType = ViewType::Info;
+    Ptr<SeasonPassEventMessage> _seasonPassEvent;
+    Action<> _actionCallback;
+    Action<> _dismissCallback;
+    bool _closed = false;
+};
+
+} // namespace velmora

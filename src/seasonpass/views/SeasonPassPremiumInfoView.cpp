@@ -1,0 +1,225 @@
+#include "seasonpass/views/SeasonPassPremiumInfoView.h"
+
+#include "app/App.h"
+#include "app/backend/WebstoreClient.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "events/rewards/Rewards.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "seasonpass/RewardedFurniture.h"
+#include "seasonpass/views/SeasonPassRewardView.h"
+#include "store/SeasonPassStoreProduct.h"
+#include "store/StoreManagerCombined.h"
+#include "store/StoreManagerWeb.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+using SeasonPassEvent::RewardType;
+constexpr const char* kArtFormat = "{0}_art";
+
+/// The steps that a purchase opens at once, with only the largest raise of the lives among them.
+SeasonPassEvent::Items InitialRewards(SeasonPassEventMessage& season, SeasonPassEvent::PurchaseType type) {
+    using enum SeasonPassEvent::PurchaseType;
+    SeasonPassEvent::Items items;
+    auto collect = [&](RewardType track) {
+        if (std::optional<SeasonPassEvent::Items> got = SeasonPassEvent::CollectInitialReward(season, track)) {
+            items.insert(items.end(), got->begin(), got->end());
+        }
+    };
+    if (type == Premium || type == Deluxe) {
+        collect(RewardType::Premium);
+    }
+    if (type == Deluxe || type == Upgrade) {
+        collect(RewardType::Deluxe);
+    }
+    int most = 0;
+    for (const Ptr<RewardItemMessage>& item : items) {
+        most = std::max(most, LimitedTimeMaxEnergy(*item));
+    }
+    std::erase_if(items, [most](const Ptr<RewardItemMessage>& item) {
+        const int lives = LimitedTimeMaxEnergy(*item);
+        return lives > 0 && lives < most;
+    });
+    return items;
+}
+
+} // namespace
+
+void SeasonPassPremiumInfoView::Present(const Ptr<SeasonPassEventMessage>& seasonPass, const std::string& origin,
+                                        Action<PurchaseType> purchaseCallback, Action<bool> dismissCallback) {
+    if (!seasonPass) {
+        return dismissCallback.InvokeIfSet(true);
+    }
+    BasicDialogViewController<SeasonPassPremiumInfoView>::Present(
+        SeasonPassEvent::IsDeluxe(*seasonPass) ? kDeluxeTemplatePath : kTemplatePath,
+        [=](Ref<SeasonPassPremiumInfoView> view) {
+            view->Configure(seasonPass, origin, purchaseCallback, dismissCallback);
+        });
+}
+
+void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& seasonPass, const std::string& origin,
+                                          Action<PurchaseType> purchaseCallback, Action<bool> dismissCallback) {
+    _seasonPass = seasonPass;
+    _origin = origin;
+    _premiumPurchasedCallback = std::move(purchaseCallback);
+    _dismissCallback = std::move(dismissCallback);
+    SeasonPassEventMessage& season = *seasonPass;
+    const bool premium = SeasonPassEvent::PremiumPurchased(season);
+    const bool deluxe = SeasonPassEvent::DeluxePurchased(season);
+    const Ptr<RewardItemMessage> lives = SeasonPassEvent::GetInitialMaxEnergyReward(season, RewardType::Premium);
+    SetActiveIfNotNull(_maxEnergyIncreaseContainer, lives != nullptr);
+    if (lives) {
+        SetTextIfNotNull(_maxEnergyIncreaseText, Concat("+", LimitedTimeMaxEnergy(*lives)));
+    }
+    if (const Ptr<RewardItemMessage> more = SeasonPassEvent::GetInitialMaxEnergyReward(season, RewardType::Deluxe)) {
+        SetTextIfNotNull(_deluxeMaxEnergyIncreaseText, Concat("+", LimitedTimeMaxEnergy(*more)));
+    }
+    SetActiveIfNotNull(_buyContainerList, !premium && !deluxe);
+    SetActiveIfNotNull(_activatedContainerList, premium);
+    SetActiveIfNotNull(_buyDeluxeContainerList, !deluxe && !premium);
+    SetActiveIfNotNull(_upgradeContainerList, premium && !deluxe);
+    ShowPrices(PurchaseType::Premium, _priceTextList, _webstorePriceText, _webstoreBuyButton);
+    ShowPrices(PurchaseType::Deluxe, _deluxePriceTextList, _webstoreDeluxePriceText, _webstoreBuyDeluxeButton);
+    ShowPrices(PurchaseType::Upgrade, _upgradePriceTextList, _webstoreUpgradePriceText, _webstoreBuyUpgradeButton);
+    SetActiveIfNotNull(_gemsContainers, SeasonPassEvent::HasGemReward(season, RewardType::Premium) ||
+                                            SeasonPassEvent::HasGemReward(season, RewardType::Deluxe));
+    const std::vector<SeasonPassEvent::DIYRewardInfo> furniture =
+        SeasonPassEvent::GetAllDIYRewardInfo(season, true, false);
+    SetActiveIfNotNull(_diyRewardContainerSingle, !furniture.empty());
+    for (const Ref<Image>& image : _diyRewardImages) {
+        if (!furniture.empty()) {
+            RewardedFurniture::LoadFirstThumbailIntoImage(furniture.front().diyItem, image, true);
+        }
+    }
+    SeasonPassEvent::LoadThemedAssetIntoImage(season, kArtFormat, _themedImage);
+    SetActiveIfNotNull(_passPages, false);
+    SetActiveIfNotNull(_upgradePages, false);
+    ShowPage(0);
+}
+
+const std::vector<Ref<GameObject>>& SeasonPassPremiumInfoView::Pages() const {
+    const bool upgrade = _seasonPass && SeasonPassEvent::IsDeluxe(*_seasonPass) &&
+                         SeasonPassEvent::PremiumPurchased(*_seasonPass) &&
+                         !SeasonPassEvent::DeluxePurchased(*_seasonPass);
+    return upgrade && !_upgradePages.empty() ? _upgradePages : _passPages;
+}
+
+void SeasonPassPremiumInfoView::ShowPage(int page) {
+    const std::vector<Ref<GameObject>>& pages = Pages();
+    if (pages.empty()) {
+        return;
+    }
+    _page = std::clamp(page, 0, static_cast<int>(pages.size()) - 1);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SetActiveIfNotNull(pages[i], static_cast<int>(i) == _page);
+    }
+    SetActiveIfNotNull(_nextButton, _page + 1 < static_cast<int>(pages.size()));
+    SetTextIfNotNull(_pageText, Format("{0}/{1}", _page + 1, pages.size()));
+}
+
+void SeasonPassPremiumInfoView::NextPage() {
+    ShowPage(_page + 1);
+}
+
+void SeasonPassPremiumInfoView::ShowPrices(PurchaseType type, const std::vector<Ref<FontController>>& labels,
+                                           const Ref<FontController>& webLabel, const Ref<GameObject>& webButton) {
+    SetTextIfNotNull(labels, "");
+    SetTextIfNotNull(webLabel, "");
+    SetActiveIfNotNull(webButton, false);
+    const std::string productId = SeasonPassEvent::GetProductIdForPurchaseType(*_seasonPass, type);
+    const Ptr<StoreProduct> product = StoreManagerCombined::Instance().GetProduct(productId);
+    if (!product) {
+        return;
+    }
+    const auto pair =
+        New<SeasonPassStoreProduct>(product, StoreManagerWeb::Instance().GetProduct(product->WebstoreProductId));
+    SetTextIfNotNull(labels, Localize("SEASON_PASS_PREMIUM:BUY", pair->PriceString()));
+    const bool web = pair->SupportsWebPurchase() &&
+                     WebstoreClient::Instance().PurchaseFlow() == WebstoreClient::StorePurchaseFlow::TwoButtons;
+    SetActiveIfNotNull(webButton, web);
+    if (web) {
+        SetTextIfNotNull(webLabel, Localize("SEASON_PASS_PREMIUM:BUY_WEB", pair->webProduct()->PriceString()));
+    }
+}
+
+void SeasonPassPremiumInfoView::Buy(PurchaseType type, bool web) {
+    if (_buying || _closed || !_seasonPass) {
+        return;
+    }
+    _buying = true;
+    SeasonPassEvent::Purchase(_seasonPass, type, web, _origin,
+                              Bind(this, &SeasonPassPremiumInfoView::PurchaseSuccessCallback),
+                              Bind(this, &SeasonPassPremiumInfoView::PurchaseErrorCallback),
+                              Bind(this, [this](PurchaseType) { _buying = false; }));
+}
+
+void SeasonPassPremiumInfoView::PurchaseSuccessCallback(PurchaseType purchaseType) {
+    _buying = false;
+    const SeasonPassEvent::Items items = InitialRewards(*_seasonPass, purchaseType);
+    const RewardType track = purchaseType == PurchaseType::Premium ? RewardType::Premium : RewardType::Deluxe;
+    const Action<PurchaseType> purchased = _premiumPurchasedCallback;
+    SeasonPassRewardView::Present(items, track, SeasonPassRewardView::Kind::PassBought,
+                                  [purchased, purchaseType] { purchased.InvokeIfSet(purchaseType); });
+    HideDialog(false);
+}
+
+void SeasonPassPremiumInfoView::PurchaseErrorCallback(PurchaseType) {
+    _buying = false;
+    HideDialog(true);
+    MessageViewController::Present(
+        {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("IAP:LOAD_PRODUCT_FAILURE")});
+}
+
+void SeasonPassPremiumInfoView::HideDialog(bool error) {
+    if (std::exchange(_closed, true)) {
+        return;
+    }
+    std::exchange(_dismissCallback, {}).InvokeIfSet(error);
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(SeasonPassPremiumInfoView) {
+    FIELD(_passPages);
+    OPTIONAL_FIELD(_upgradePages);
+    FIELD(_nextButton);
+    OPTIONAL_FIELD(_pageText);
+    OPTIONAL_FIELD(_maxEnergyIncreaseContainer);
+    OPTIONAL_FIELD(_maxEnergyIncreaseText);
+    FIELD(_buyContainerList);
+    FIELD(_priceTextList);
+    OPTIONAL_FIELD(_webstorePriceText);
+    OPTIONAL_FIELD(_webstoreBuyButton);
+    OPTIONAL_FIELD(_activatedContainerList);
+    OPTIONAL_FIELD(_deluxeMaxEnergyIncreaseText);
+    OPTIONAL_FIELD(_buyDeluxeContainerList);
+    OPTIONAL_FIELD(_deluxePriceTextList);
+    OPTIONAL_FIELD(_webstoreDeluxePriceText);
+    OPTIONAL_FIELD(_webstoreBuyDeluxeButton);
+    OPTIONAL_FIELD(_upgradeContainerList);
+    OPTIONAL_FIELD(_upgradePriceTextList);
+    OPTIONAL_FIELD(_webstoreUpgradePriceText);
+    OPTIONAL_FIELD(_webstoreBuyUpgradeButton);
+    OPTIONAL_FIELD(_gemsContainers);
+    OPTIONAL_FIELD(_diyRewardContainerSingle);
+    OPTIONAL_FIELD(_diyRewardImages);
+    OPTIONAL_FIELD(_themedImage);
+    HANDLER(NextPage);
+    HANDLER(OnBuyButtonPressed);
+    HANDLER(OnWebstoreBuyButtonPressed);
+    HANDLER(OnBuyDeluxeButtonPressed);
+    HANDLER(OnWebstoreBuyDeluxeButtonPressed);
+    HANDLER(OnBuyUpgradeButtonPressed);
+    HANDLER(OnWebstoreBuyUpgradeButtonPressed);
+    HANDLER(Close);
+}
+
+} // namespace velmora

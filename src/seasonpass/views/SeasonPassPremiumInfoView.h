@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "ui/back/AndroidBackButtonManager.h"
+
+namespace velmora {
+
+class FontController;
+class Image;
+class SeasonPassEventMessage;
+
+/// The offer of the season's passes, page by page: what the premium track gives, its furniture, its lives, and the
+/// prices with the buttons of both stores; a premium player is offered the upgrade to deluxe in three pages. A
+/// purchase hands the steps that it opens at once to the reward dialog.
+class SeasonPassPremiumInfoView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(SeasonPassPremiumInfoView, Component)
+public:
+    using PurchaseType = SeasonPassEvent::PurchaseType;
+    static constexpr const char* kTemplatePath = "events/seasonpass/SeasonPassPremiumInfoDialog";
+    static constexpr const char* kDeluxeTemplatePath = "events/seasonpass/SeasonPassPremiumInfoDialog_Deluxe";
+
+    static void Present(const Ptr<SeasonPassEventMessage>& seasonPass, const std::string& origin,
+                        Action<PurchaseType> purchaseCallback, Action<bool> dismissCallback);
+
+    void Configure(const Ptr<SeasonPassEventMessage>& seasonPass, const std::string& origin,
+                   Action<PurchaseType> purchaseCallback, Action<bool> dismissCallback);
+    /// The pages that this offer shows: four for a pass, three for the upgrade.
+    int PageCount() const { return static_cast<int>(Pages().size()); }
+    int CurrentPage() const { return _page; }
+    void NextPage();
+    void OnBuyButtonPressed() { Buy(PurchaseType::Premium, false); }
+    void OnWebstoreBuyButtonPressed() { Buy(PurchaseType::Premium, true); }
+    void OnBuyDeluxeButtonPressed() { Buy(PurchaseType::Deluxe, false); }
+    void OnWebstoreBuyDeluxeButtonPressed() { Buy(PurchaseType::Deluxe, true); }
+    void OnBuyUpgradeButtonPressed() { Buy(PurchaseType::Upgrade, false); }
+    void OnWebstoreBuyUpgradeButtonPressed() { Buy(PurchaseType::Upgrade, true); }
+    void Close() { HideDialog(false); }
+    void HideDialog(bool error);
+    void Invoke() override { HideDialog(false); }
+
+    void PurchaseSuccessCallback(PurchaseType purchaseType);
+    void PurchaseErrorCallback(PurchaseType purchaseType);
+
+private:
+    const std::vector<Ref<GameObject>>& Pages() const;
+    void ShowPage(int page);
+    void Buy(PurchaseType type, bool web);
+    void ShowPrices(PurchaseType type, const std::vector<Ref<FontController>>& labels,
+                    const Ref<FontController>& webLabel, const Ref<GameObject>& webButton);
+
+    std::vector<Ref<GameObject>> _passPages;
+    std::vector<Ref<GameObject>> _upgradePages;
+    Ref<GameObject> _nextButton;
+    Ref<FontController> _pageText;
+    Ref<GameObject> _maxEnergyIncreaseContainer;
+    Ref<FontController> _maxEnergyIncreaseText;
+    std::vector<Ref<GameObject>> _buyContainerList;
+    std::vector<Ref<FontController>> _priceTextList;
+    Ref<FontController> _webstorePriceText;
+    Ref<GameObject> _webstoreBuyButton;
+    std::vector<Ref<GameObject>> _activatedContainerList;
+    Ref<FontController> _deluxeMaxEnergyIncreaseText;
+    std::vector<Ref<GameObject>> _buyDeluxeContainerList;
+    std::vector<Ref<FontController>> _deluxePriceTextList;
+    Ref<FontController> _webstoreDeluxePriceText;
+    Ref<GameObject> _webstoreBuyDeluxeButton;
+    std::vector<Ref<GameObject>> _upgradeContainerList;
+    std::vector<Ref<FontController>> _upgradePriceTextList;
+    Ref<FontController> _webstoreUpgradePriceText;
+    Ref<GameObject> _webstoreBuyUpgradeButton;
+    std::vector<Ref<GameObject>> _gemsContainers;
+    Ref<GameObject> _diyRewardContainerSingle;
+    std::vector<Ref<Image>> _diyRewardImages;
+    Ref<Image> _themedImage;
+
+    Ptr<SeasonPassEventMessage> _seasonPass;
+    std::string _origin;
+    Action<PurchaseType> _premiumPurchasedCallback;
+    Action<bool> _dismissCallback;
+    int _page = 0;
+    bool _buying = false;
+    bool _closed = false;
+};
+
+} // namespace velmora

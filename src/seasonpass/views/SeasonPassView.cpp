@@ -1,0 +1,421 @@
+#include "seasonpass/views/SeasonPassView.h"
+
+#include "app/App.h"
+#include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Global.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/info/RewardedFurnitureInfoView.h"
+#include "seasonpass/views/SeasonPassCellView.h"
+#include "seasonpass/views/SeasonPassGenericView.h"
+#include "seasonpass/views/SeasonPassRewardView.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+using SeasonPassEvent::Track;
+
+constexpr float kUpsellTooltipSeconds = 10;
+/// The width of the heading beside the track on a screen on its side, and how much it is shrunk to it.
+constexpr float kSideColumnWidth = 380;
+constexpr float kSideColumnScale = 0.72f;
+constexpr float kMargin = 16;
+constexpr const char* kBannerFormat = "{0}_banner";
+
+Global<bool> currentlyShowing;
+
+bool HighestTierBought(const SeasonPassEventMessage& event) {
+    return SeasonPassEvent::IsDeluxe(event) ? SeasonPassEvent::DeluxePurchased(event)
+                                            : SeasonPassEvent::PremiumPurchased(event);
+}
+
+int64_t FirstFurniture(const SeasonPassEvent::Items& items) {
+    for (const Ptr<RewardItemMessage>& item : items) {
+        if (item->diyItemId > 0) {
+            return item->diyItemId;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void SeasonPassView::Present(const Ptr<SeasonPassEventMessage>& event, bool suppressPurchaseUpsellTooltip,
+                             bool checkPendingPurchases, bool postEventRewardCollection, Action<> dismissCallback) {
+    if (*currentlyShowing || !event) {
+        return;
+    }
+    // Set before the screen is configured, which clears it again when the season has no record to show: a screen
+    // that closed itself leaves the way open for the next.
+    *currentlyShowing = true;
+    const char* path = SeasonPassEvent::IsDeluxe(*event) ? kDeluxeTemplatePath : kTemplatePath;
+    BasicDialogViewController<SeasonPassView>::Present(path, [=](Ref<SeasonPassView> view) {
+        view->Configure(event, suppressPurchaseUpsellTooltip, postEventRewardCollection, dismissCallback);
+    });
+    if (checkPendingPurchases) {
+        AppController::CheckPendingPurchases();
+    }
+}
+
+bool SeasonPassView::CurrentlyShowing() {
+    return *currentlyShowing;
+}
+
+void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool suppressPurchaseUpsellTooltip,
+                               bool postEventRewardCollection, Action<> dismissCallback) {
+    _seasonPassEvent = event;
+    _postEventRewardCollection = postEventRewardCollection;
+    _dismissCallback = std::move(dismissCallback);
+    if (!SeasonPassEvent::UserEvent(*event)) {
+        return HideDialog(true);
+    }
+    if (Screen::Width() > Screen::Height()) {
+        LayOutOnItsSide();
+    }
+    SetActiveIfNotNull(_touchBlockerContainer, postEventRewardCollection);
+    SetActiveIfNotNull(_postEventContainer, postEventRewardCollection);
+    SetTextIfNotNull(_eventNameText, SeasonPassEvent::Name(*event));
+    SetTextIfNotNull(_seasonNumberText, Localize("SEASON_PASS:SEASON_NUMBER", SeasonPassEvent::SeasonId(*event)));
+    SeasonPassEvent::LoadThemedAssetIntoImage(*event, kBannerFormat, _bannerImage);
+    RefreshPurchaseView();
+    BuildTrack();
+    ShowPoints();
+    _tutorialActive = FreeRewardTutorialDue();
+    SetActiveIfNotNull(_freeRewardTutorialContainer, _tutorialActive);
+    _showUpsellTooltip = !suppressPurchaseUpsellTooltip && !postEventRewardCollection && !_tutorialActive &&
+                         !SeasonPassEvent::HasEarnedMaxPoints(*event) && !HighestTierBought(*event);
+    SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+    StartCoroutine(Countdown());
+}
+
+void SeasonPassView::LayOutOnItsSide() {
+    if (_headingColumn) {
+        _headingColumn->SetAnchors({0, 1}, {0, 1});
+        _headingColumn->SetPivot({0, 1});
+        _headingColumn->SetSizeDelta({kSideColumnWidth / kSideColumnScale, _headingColumn->GetRect().height});
+        _headingColumn->SetAnchoredPosition({kMargin, -kMargin});
+        _headingColumn->SetLocalScale(Vec3(kSideColumnScale));
+    }
+    if (_trackArea) {
+        _trackArea->SetOffsetMin({kSideColumnWidth + 2 * kMargin, kMargin});
+        _trackArea->SetOffsetMax({-kMargin, -kMargin});
+    }
+    if (const Ref<RectTransform> note =
+            _freeRewardTutorialContainer ? _freeRewardTutorialContainer->GetComponent<RectTransform>() : nullptr) {
+        note->SetAnchors({0, 1}, {0, 1});
+        note->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, -kSideColumnWidth});
+    }
+    if (_buyRow) {
+        _buyRow->SetAnchors({0, 0}, {0, 0});
+        _buyRow->SetPivot({0.5f, 0});
+        _buyRow->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, 2 * kMargin});
+        _buyRow->SetLocalScale(Vec3(kSideColumnWidth / std::max(kSideColumnWidth, _buyRow->GetRect().width)));
+    }
+}
+
+bool SeasonPassView::FreeRewardTutorialDue() const {
+    return !_postEventRewardCollection && !App::User().IsTutorialCompleted(Tutorials::SeasonPassFreeReward) &&
+           SeasonPassEvent::HasInitialRewardToCollect(*_seasonPassEvent, RewardType::Regular);
+}
+
+void SeasonPassView::BuildTrack() {
+    if (!_rewardsContainer) {
+        return;
+    }
+    for (const Ref<Transform>& child : _rewardsContainer->Children()) {
+        DestroyImmediate(child->GetGameObject());
+    }
+    _cellViews.clear();
+    SeasonPassEventMessage& event = *_seasonPassEvent;
+    const Track& regular = SeasonPassEvent::Rewards(event);
+    const Track& premium = SeasonPassEvent::PremiumRewards(event);
+    const int points = SeasonPassEvent::Points(event);
+    const char* cellPath = SeasonPassEvent::IsDeluxe(event) ? kDeluxeCellPath : kCellPath;
+    size_t i = 0;
+    size_t j = 0;
+    int firstUnclaimed = -1;
+    int current = -1;
+    while (i < regular.size() || j < premium.size()) {
+        const bool hasRegular = i < regular.size();
+        const bool hasPremium = j < premium.size();
+        const bool useRegular = hasRegular && (!hasPremium || regular[i]->level <= premium[j]->level);
+        const bool usePremium = hasPremium && (!hasRegular || premium[j]->level <= regular[i]->level);
+        const int requirement = useRegular ? regular[i]->level : premium[j]->level;
+        const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(_rewardsContainer->GetGameObject(), cellPath);
+        const Ref<SeasonPassCellView> cell = made ? made->GetComponent<SeasonPassCellView>() : nullptr;
+        if (!cell) {
+            return;
+        }
+        made->SetName(Concat("Season Pass Reward: ", requirement, " points"));
+        const int n = static_cast<int>(_cellViews.size());
+        cell->Configure({.event = _seasonPassEvent,
+                         .pointsRequired = requirement,
+                         .milestone = n,
+                         .regularIndex = useRegular ? static_cast<int>(i) : -1,
+                         .premiumIndex = usePremium ? static_cast<int>(j) : -1,
+                         .tapped = Bind(this, &SeasonPassView::HandleRewardTapped)});
+        if (!_cellViews.empty()) {
+            _cellViews.back()->PointsRequiredForNextMilestone = requirement;
+        }
+        _cellViews.push_back(cell);
+        const bool collectable =
+            (useRegular && SeasonPassEvent::CanCollectReward(event, int(i), RewardType::Regular)) ||
+            (usePremium && SeasonPassEvent::CanCollectReward(event, int(j), RewardType::Premium)) ||
+            (usePremium && SeasonPassEvent::CanCollectReward(event, int(j), RewardType::Deluxe));
+        if (firstUnclaimed < 0 && collectable) {
+            firstUnclaimed = n;
+        }
+        if (points >= requirement) {
+            current = n;
+        }
+        i += useRegular ? 1 : 0;
+        j += usePremium ? 1 : 0;
+    }
+    RefreshCellViews();
+    _scrollTarget = firstUnclaimed >= 0 ? firstUnclaimed : current;
+}
+
+void SeasonPassView::ShowPoints() {
+    SeasonPassEventMessage& event = *_seasonPassEvent;
+    const int points = SeasonPassEvent::Points(event);
+    const int max = SeasonPassEvent::GetMaxPoints(event);
+    SetTextIfNotNull(_pointsProgressText, Format("{0}/{1}", std::min(points, max), max));
+    if (_pointsMeter) {
+        _pointsMeter->SetNormalizedValue(max > 0 ? std::min(1.f, float(points) / float(max)) : 1.f);
+    }
+    const int toNext = SeasonPassEvent::GetPointsToNextMilestone(event);
+    SetTextIfNotNull(_nextRewardText,
+                     toNext < 0 ? Localize("SEASON_PASS:ALL_REACHED") : Localize("SEASON_PASS:NEXT_REWARD", toNext));
+    SeasonPassEvent::SetLastSeenPoints(event, points);
+}
+
+void SeasonPassView::Start() {
+    ScrollToView(_scrollTarget);
+    if (_postEventRewardCollection) {
+        return CollectEverything();
+    }
+    if (_showUpsellTooltip) {
+        StartCoroutine(ShowUpsellTooltip());
+    }
+}
+
+void SeasonPassView::OnDestroy() {
+    if (!_hidden) {
+        *currentlyShowing = false;
+    }
+}
+
+void SeasonPassView::RefreshPurchaseView() {
+    if (!_seasonPassEvent) {
+        return;
+    }
+    const SeasonPassEventMessage& event = *_seasonPassEvent;
+    const bool bought = SeasonPassEvent::Purchased(event);
+    const bool deluxe = SeasonPassEvent::DeluxePurchased(event);
+    SetActiveIfNotNull(_premiumLockedContainers, !bought);
+    SetActiveIfNotNull(_premiumUnlockedContainers, bought);
+    SetActiveIfNotNull(_upgradeContainers,
+                       SeasonPassEvent::IsDeluxe(event) && SeasonPassEvent::PremiumPurchased(event) && !deluxe);
+    SetActiveIfNotNull(_deluxeLockedContainers, !deluxe);
+    SetActiveIfNotNull(_deluxeUnlockedContainers, deluxe);
+}
+
+void SeasonPassView::RefreshCellViews() {
+    const int points = _seasonPassEvent ? SeasonPassEvent::Points(*_seasonPassEvent) : 0;
+    for (const Ref<SeasonPassCellView>& cell : _cellViews) {
+        if (cell) {
+            cell->Refresh(points);
+        }
+    }
+}
+
+bool SeasonPassView::ScrollToView(int viewIndex) {
+    Canvas::ForceUpdateCanvases();
+    if (!_rewardsContainer || !_rewardsScrollRect || viewIndex < 0 || viewIndex >= std::ssize(_cellViews) ||
+        !_cellViews[size_t(viewIndex)]) {
+        return false;
+    }
+    const float content = _rewardsContainer->GetRect().width;
+    const float viewport = _rewardsScrollRect->GetComponent<RectTransform>()->GetRect().width;
+    if (content <= viewport) {
+        return true;
+    }
+    const Ref<RectTransform> cell = _cellViews[size_t(viewIndex)]->GetComponent<RectTransform>();
+    const float x = cell->AnchoredPosition().x - cell->GetRect().width;
+    _rewardsScrollRect->SetHorizontalNormalizedPosition(std::clamp(x / (content - viewport), 0.f, 1.f));
+    return true;
+}
+
+void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
+    const std::optional<SeasonPassEvent::Items> items =
+        SeasonPassEvent::CollectReward(*_seasonPassEvent, index, rewardType);
+    if (!items) {
+        return;
+    }
+    if (_tutorialActive && rewardType == RewardType::Regular && index == 0) {
+        App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+        _tutorialActive = false;
+        SetActiveIfNotNull(_freeRewardTutorialContainer, false);
+    }
+    RefreshCellViews();
+    const int64_t furniture = FirstFurniture(*items);
+    SeasonPassRewardView::Present(*items, rewardType, SeasonPassRewardView::Kind::Claimed,
+                                  Bind(this, [this, furniture] {
+                                      if (furniture > 0) {
+                                          FurnitureCollected(furniture);
+                                      }
+                                  }));
+}
+
+void SeasonPassView::CollectEverything() {
+    SeasonPassEvent::Items basic;
+    SeasonPassEvent::Items furniture;
+    const SeasonPassEvent::Items all = SeasonPassEvent::CollectAllUnclaimedRewards(*_seasonPassEvent, basic, furniture);
+    RefreshCellViews();
+    SetActiveIfNotNull(_touchBlockerContainer, false);
+    if (all.empty()) {
+        return HideDialog(true);
+    }
+    const int64_t lastFurniture = furniture.empty() ? 0 : furniture.back()->diyItemId;
+    const Action<> followUp = Bind(this, [this, furniture, lastFurniture] {
+        if (furniture.empty()) {
+            return HideDialog(true);
+        }
+        SeasonPassRewardView::Present(furniture, RewardType::None, SeasonPassRewardView::Kind::DIYReward,
+                                      Bind(this, [this, lastFurniture] { FurnitureCollected(lastFurniture); }));
+    });
+    if (basic.empty()) {
+        return followUp.InvokeIfSet();
+    }
+    SeasonPassRewardView::Present(basic, RewardType::None, SeasonPassRewardView::Kind::EventOver, followUp);
+}
+
+void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
+    const bool canPlace = App::User().IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect);
+    // TODO(season-pass): the furniture-collect tutorial of the list of rooms, and the list opened on the workshop's
+    // tab at the piece's room once it is done (EpisodeView); until then the piece waits among the owned furniture.
+    RewardedFurnitureInfoView::Present(diyItemId, canPlace, Bind(this, [this] {
+                                           App::User().CompleteTutorial(Tutorials::SeasonPassFurnitureCollect);
+                                           HideDialog(true);
+                                       }));
+}
+
+void SeasonPassView::OnInfoButtonTapped() {
+    const Ptr<SeasonPassEventMessage> event = _seasonPassEvent;
+    SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, event, [event] {
+        SeasonPassManager::Instance().PresentSeasonPassView(event, true, true, false);
+    });
+    HideDialog(false);
+}
+
+void SeasonPassView::OnPremiumInfoButtonTapped() {
+    if (!_seasonPassEvent || !SeasonPassEvent::UserEvent(*_seasonPassEvent)) {
+        return;
+    }
+    if (!App::User().IsTutorialCompleted(Tutorials::SeasonPassPremium)) {
+        App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
+    }
+    SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(_seasonPassEvent, "seasonPassView",
+                                                                   Bind(this,
+                                                                        [this](SeasonPassEvent::PurchaseType) {
+                                                                            ScrollToView(0);
+                                                                            RefreshPurchaseView();
+                                                                            RefreshCellViews();
+                                                                        }),
+                                                                   Bind(this, [this](bool error) {
+                                                                       if (error) {
+                                                                           HideDialog(true);
+                                                                       }
+                                                                   }));
+}
+
+void SeasonPassView::OnPremiumUpsellTooltipTapped() {
+    SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+}
+
+Routine SeasonPassView::Countdown() {
+    while (true) {
+        const int64_t remaining = SeasonPassEvent::EndTime(*_seasonPassEvent) - TimeUtils::ServerTimeNow();
+        if (remaining < 0) {
+            if (_postEventRewardCollection) {
+                SetTextIfNotNull(_timerText, Localize("GENERIC_WORD:ENDED"));
+                co_return;
+            }
+            HideDialog(true);
+            co_return;
+        }
+        SetTextIfNotNull(_timerText, TimeUtils::FormatTwoDigitDHMSString(remaining));
+        co_yield WaitForSeconds(1);
+    }
+}
+
+Routine SeasonPassView::ShowUpsellTooltip() {
+    SetActiveIfNotNull(_premiumUpsellTooltipContainer, true);
+    co_yield WaitForSeconds(kUpsellTooltipSeconds);
+    SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+}
+
+/// The first reward's tutorial does not hold the screen open: a player who closes it meets the tutorial again the next
+/// time, rather than a screen with no way out.
+void SeasonPassView::HideDialog(bool checkPendingPurchases) {
+    if (_hidden) {
+        return;
+    }
+    _hidden = true;
+    StopAllCoroutines();
+    std::exchange(_dismissCallback, {}).InvokeIfSet();
+    DialogUtil::FadeOutAndHide(this);
+    *currentlyShowing = false;
+    if (checkPendingPurchases) {
+        AppController::CheckPendingPurchases();
+    }
+}
+
+DESCRIBE(SeasonPassView) {
+    OPTIONAL_FIELD(_touchBlockerContainer);
+    FIELD(_eventNameText);
+    OPTIONAL_FIELD(_seasonNumberText);
+    FIELD(_timerText);
+    FIELD(_pointsProgressText);
+    OPTIONAL_FIELD(_nextRewardText);
+    OPTIONAL_FIELD(_pointsMeter);
+    FIELD(_rewardsContainer);
+    FIELD(_rewardsScrollRect);
+    OPTIONAL_FIELD(_bannerImage);
+    OPTIONAL_FIELD(_premiumLockedContainers);
+    OPTIONAL_FIELD(_premiumUnlockedContainers);
+    OPTIONAL_FIELD(_upgradeContainers);
+    OPTIONAL_FIELD(_deluxeLockedContainers);
+    OPTIONAL_FIELD(_deluxeUnlockedContainers);
+    OPTIONAL_FIELD(_premiumUpsellTooltipContainer);
+    OPTIONAL_FIELD(_freeRewardTutorialContainer);
+    OPTIONAL_FIELD(_postEventContainer);
+    OPTIONAL_FIELD(_headingColumn);
+    OPTIONAL_FIELD(_trackArea);
+    OPTIONAL_FIELD(_buyRow);
+    HANDLER(Close);
+    HANDLER(OnInfoButtonTapped);
+    HANDLER(OnPremiumInfoButtonTapped);
+    HANDLER(OnPremiumUpsellTooltipTapped);
+}
+
+} // namespace velmora

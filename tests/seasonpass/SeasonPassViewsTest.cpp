@@ -1,0 +1,122 @@
+#include "app/App.h"
+#include "engine/scene/ComponentSearch.h"
+#include "hud/RewardsQueue.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/views/SeasonPassButton.h"
+#include "seasonpass/views/SeasonPassCellView.h"
+#include "seasonpass/views/SeasonPassPremiumInfoView.h"
+#include "seasonpass/views/SeasonPassView.h"
+#include "store/StoreManager.h"
+#include "support/GameFixture.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora::test {
+namespace {
+
+using SeasonPassEvent::RewardType;
+
+/// Within a season of the content's schedule, which follows the day of the game's clock.
+constexpr int64_t kInASeason = 1810000000;
+
+/// A level-45 player at home in the running deluxe season.
+class SeasonPassViewsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.now = kInASeason;
+        options.backend = "local";
+        Launch(options);
+        Saved().level = 45;
+        driver.WaitUntil(
+            [] { return StoreManager::Instance().GetProduct("in.dovo.velmoraplus.seasonpass.5") != nullptr; },
+            "the products");
+        season = SeasonPassManager::Instance().StartNextEvent();
+        ASSERT_TRUE(season);
+    }
+
+    Ref<SeasonPassView> OpenScreen() {
+        SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);
+        driver.WaitFor("SeasonPassDialog_Deluxe");
+        driver.Step(5);
+        return Driver::Find("SeasonPassDialog_Deluxe")->GetComponent<SeasonPassView>();
+    }
+
+    static int ViewsShowing() {
+        int count = 0;
+        for (const Ref<SeasonPassView>& view : FindObjectsOfType<SeasonPassView>()) {
+            count += view && view->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        return count;
+    }
+
+    Ptr<SeasonPassEventMessage> season;
+};
+
+TEST_F(SeasonPassViewsTest, TheScreenLaysOutTheTrackAndItsClaimPaysOnce) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Cells().size(), 10u) << "the free and premium steps share their levels";
+    const int coins = Player().Coins();
+    driver.Tap("Season Pass Reward: 0 points/Tracks/Regular/Claim");
+    driver.WaitFor("SeasonPassRewardDialog");
+    EXPECT_EQ(Player().Coins(), coins + 100);
+    EXPECT_TRUE(SeasonPassEvent::HasCollectedReward(*season, 0, RewardType::Regular));
+    screen->Cells()[0]->ClaimRegular();
+    screen->Cells()[0]->ClaimPremium();
+    driver.Step(5);
+    EXPECT_EQ(Player().Coins(), coins + 100) << "claimed once, and the premium track is not bought";
+    EXPECT_FALSE(Driver::Find("Season Pass Reward: 0 points/Tracks/Regular/Claim")) << "its button is gone";
+}
+
+TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {
+    Saved().seasonPass->id = 0;
+    SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);
+    driver.Step(30);
+    EXPECT_FALSE(SeasonPassView::CurrentlyShowing());
+    SeasonPassManager::Instance().StartEvent(*season);
+    EXPECT_TRUE(OpenScreen());
+    SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);
+    driver.Step(30);
+    EXPECT_EQ(ViewsShowing(), 1) << "a second screen is not presented over the first";
+}
+
+TEST_F(SeasonPassViewsTest, TheOfferShowsFourPagesForAPassAndThreeForTheUpgrade) {
+    const auto pages = [this] {
+        SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+        const Ref<GameObject> dialog = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+        driver.Step(5);
+        const Ref<SeasonPassPremiumInfoView> offer = dialog->GetComponent<SeasonPassPremiumInfoView>();
+        const int count = offer->PageCount();
+        for (int page = 1; page < count; ++page) {
+            offer->NextPage();
+        }
+        EXPECT_EQ(offer->CurrentPage(), count - 1);
+        offer->Close();
+        driver.Step(30);
+        return count;
+    };
+    EXPECT_EQ(pages(), 4);
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, SeasonPassEvent::PurchaseType::Premium, "test"));
+    EXPECT_EQ(pages(), 3);
+}
+
+TEST_F(SeasonPassViewsTest, TheIconCountsWonPointsInThreeSecondsLater) {
+    driver.WaitUntil([] { return static_cast<bool>(SeasonPassButton::Current()); }, "the icon");
+    const Ref<SeasonPassButton> icon = SeasonPassButton::Current();
+    SeasonPassEvent::SetPoints(*season, 30);
+    RewardsQueue::Instance().QueueSeasonPassPoints(30);
+    ASSERT_TRUE(icon->Refresh(true));
+    EXPECT_TRUE(icon->AnimationPlaying());
+    EXPECT_EQ(RewardsQueue::Instance().TotalQueuedSeasonPassPoints(), 0);
+    driver.Advance(2.5);
+    EXPECT_TRUE(icon->AnimationPlaying()) << "the count waits three seconds";
+    driver.Advance(3);
+    EXPECT_FALSE(icon->AnimationPlaying());
+    EXPECT_EQ(Driver::Find("SeasonPassHUDIcon/Badge/Count")->GetComponent<FontController>()->GetText(), "1");
+}
+
+} // namespace
+} // namespace velmora::test
