@@ -42,6 +42,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "piggybank/PiggyBankManager.h"
 #include "platform/PlatformScreen.h"
 #include "puzzle/board/PuzzleBoard.h"
 #include "puzzle/control/GameController.h"
@@ -97,8 +98,9 @@ constexpr std::string_view kUnderlay = "Dialog Underlay";
 /// Claim, the events tab's Enter, the introductions' Start and Play.
 constexpr std::array kJoinButtons{"Join", "Claim", "Enter", "Start", "Play"};
 /// The offers that the monkey buys as a player of the platform's store would, each under the name it counts.
-constexpr std::array<std::pair<const char*, const char*>, 6> kOffers{{
+constexpr std::array<std::pair<const char*, const char*>, 7> kOffers{{
     {"gem sale", "in.dovo.velmoraplus.favor.10.d30"},
+    {"piggy bank", "in.dovo.velmoraplus.piggybank.3"},
     {"no forced ads", "in.dovo.velmoraplus.noforcedads.3"},
     {"chain node", "in.dovo.velmoraplus.chainrewards.3"},
     {"daily gem pack", "in.dovo.velmoraplus.dailygempack.4"},
@@ -385,14 +387,23 @@ bool SeasonPassOnSale() {
     return season && !SeasonPassEvent::Purchased(*season);
 }
 
+/// The bank's dialog sells it only once it holds its minimum.
+bool PiggyBankCanBeBroken() {
+    const Ptr<PiggyBankEventMessage> bank =
+        PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent);
+    const Ptr<UserPiggyBankMessage> record = bank ? PiggyBankManager::UserPiggyBank(*bank) : nullptr;
+    return record && record->gems >= PiggyBankManager::MinGems(*bank);
+}
+
 std::vector<std::pair<const char*, const char*>> OffersOnSale() {
     std::vector<std::pair<const char*, const char*>> offers;
     if (!GameState::IsInitialized()) {
         return offers;
     }
     std::ranges::copy_if(kOffers, std::back_inserter(offers), [](const auto& offer) {
-        return static_cast<bool>(App::Store().GetProduct(offer.second)) &&
-               (std::string_view(offer.first) != "season pass" || SeasonPassOnSale());
+        const std::string_view name = offer.first;
+        return App::Store().GetProduct(offer.second) && (name != "season pass" || SeasonPassOnSale()) &&
+               (name != "piggy bank" || PiggyBankCanBeBroken());
     });
     return offers;
 }
