@@ -20,7 +20,7 @@ void OpenEpisodes() {
 
 /// The list scrolls again once the player holds a ticket and no VIP room waits to be finished.
 bool Scrolls() {
-    const VIPManager& vip = VIPManager::Instance();
+    VIPManager& vip = VIPManager::Instance();
     return vip.HasEarnedTicket() && !vip.PendingRoomCompletion();
 }
 

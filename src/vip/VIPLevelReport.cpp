@@ -13,7 +13,7 @@ namespace {
 
 /// A level played while VIP tickets can be collected, with the player's tickets and the episode.
 void TrackVIPGame(const LevelReport& report, const AppBoardLevelState& board) {
-    const VIPManager& vip = VIPManager::Instance();
+    VIPManager& vip = VIPManager::Instance();
     if (!vip.CanCollectTickets()) {
         return;
     }

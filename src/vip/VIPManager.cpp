@@ -1,35 +1,74 @@
 #include "vip/VIPManager.h"
 
 #include "app/App.h"
+#include "app/backend/AnalyticsEntries.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "app/control/AppController.h"
+#include "app/control/AppSteps.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
+#include "config/game/Gates.h"
+#include "config/player/AppUser.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/PlayerEvents.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "events/EventManager.h"
+#include "events/rewards/EventRewardBoxType.h"
+#include "events/rewards/EventRewardView.h"
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "home/rooms/RoomQueries.h"
+#include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/content/RemoteContextAutoMessage.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/TileMessage.h"
+#include "messages/user/UserStateMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "puzzle/picker/TileTable.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "vip/VIPIntroView.h"
+#include "vip/VIPMessageExtensions.h"
+
+#include <limits>
 
 namespace velmora {
 
 namespace {
 
 Global<VIPManager> instance;
+Global<Signal<>> dataUpdated;
 
-void LevelStarted(const LevelResult&) {
-    VIPManager::Instance().HandleGameStart();
+constexpr const char* kOverrideKey = "VIP_kTicketDropChanceNewPuzzleEngine";
+/// A chapter whose start has passed but that the event window does not take yet is looked at again a minute on.
+constexpr int64_t kReleaseRetrySeconds = 60;
+
+const RemoteContextAutoMessage* Rows() {
+    const Ptr<AppContext> context = App::Context();
+    return context && context->autoRegisteredMessages ? context->autoRegisteredMessages.Get() : nullptr;
+}
+
+void LevelStarted(const LevelResult& level) {
+    if (!level.puzzle || !LevelKinds::ApartFromCareer(*level.puzzle)) {
+        VIPManager::Instance().HandleGameStart();
+    }
 }
 
 void LevelWon(const LevelResult& result) {
-    VIPManager::Instance().HandleGameWon(result.board.vipTickets, result.board.vipTicketsDropped);
+    if (!result.puzzle || !LevelKinds::ApartFromCareer(*result.puzzle)) {
+        VIPManager::Instance().HandleGameWon(result.board.vipTickets, result.board.vipTicketsDropped);
+    }
 }
 
 std::string TicketPicture(TilePropertyType type) {
@@ -41,7 +80,8 @@ Ptr<TileMessage> OfferTicket(const FallingTile& falling, TileTable& table) {
         return nullptr;
     }
     const Ptr<TileMessage> ticket = TileMessage::Of(TilePropertyType::VIPTicket);
-    if (VIPManager::Instance().ShouldImmediatelyDropTicket(falling.fallenTiles)) {
+    // The count includes the tile now falling: the guaranteed ticket falls after so many others.
+    if (VIPManager::Instance().ShouldImmediatelyDropTicket(falling.fallenTiles - 1)) {
         return ticket;
     }
     table.Set(ticket, 0);
@@ -73,14 +113,53 @@ int WonTickets(const LevelResult& level) {
     return level.board.vipTickets;
 }
 
+void AddRows(std::vector<Ptr<EntryJson>>& rows) {
+    for (Ptr<EntryJson>& row : VIPManager::Instance().EncodeEntries()) {
+        rows.push_back(std::move(row));
+    }
+}
+
+bool ShowPopups() {
+    return VIPManager::Instance().ShowPopupsIfNeeded();
+}
+
+/// The chapter, place and room of an episode, for the analytics' events.
+struct EpisodePlace {
+    int chapter = 0;
+    int index = 0;
+    int64_t room = 0;
+};
+
+EpisodePlace PlaceOf(const Ptr<VIPEpisodeMessage>& episode) {
+    if (!episode) {
+        return {};
+    }
+    return {episode->chapterId, episode->episodeIndex, VIPMessageExtensions::GetExpansionId(*episode)};
+}
+
 } // namespace
 
 VIPManager& VIPManager::Instance() {
     return *instance;
 }
 
+Signal<>& VIPManager::DataUpdated() {
+    return *dataUpdated;
+}
+
+bool VIPManager::IsEnabled() const {
+    const PortraitMode mode = App::Config().GetPortraitMode();
+    const bool layoutHasIt =
+        mode == PortraitMode::Disabled || static_cast<int>(mode) > static_cast<int>(PortraitMode::V2_1);
+    const RemoteContextAutoMessage* rows = Rows();
+    if (!layoutHasIt || !rows || rows->vipEpisodes.empty() || rows->vipItemCostSchedule.empty()) {
+        return false;
+    }
+    return !const_cast<VIPManager*>(this)->ChapterSchedule().empty();
+}
+
 bool VIPManager::IsEligible() const {
-    return false;
+    return IsEnabled() && Gates::HasReached(kMinLevel);
 }
 
 Ptr<VIPStateMessage> VIPManager::State() const {
@@ -91,55 +170,403 @@ Ptr<VIPStateMessage> VIPManager::State() const {
     return state;
 }
 
-void VIPManager::Expanded(int64_t expansionId) {
-    State()->expansionId = expansionId;
+Ptr<UserVIPMessage> VIPManager::UserVIP() const {
+    Ptr<UserVIPMessage>& vip = App::State()->user->vip;
+    if (!vip) {
+        vip = New<UserVIPMessage>();
+    }
+    return vip;
 }
 
-void VIPManager::EarnTickets(int) {}
-
-bool VIPManager::CanCompleteCell(const Ptr<CellMessage>&) const {
-    return false;
+int VIPManager::Tickets() const {
+    return UserVIP()->tickets;
 }
 
-void VIPManager::CompleteCell(const Ptr<CellMessage>&) {}
-
-void VIPManager::CellCompleted(const Ptr<CellMessage>&) {}
-
-void VIPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>&) {}
-
-bool VIPManager::CanCollectTickets() const {
-    return false;
+const std::vector<Ptr<VIPChapterScheduleMessage>>& VIPManager::ChapterSchedule() {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (_nextChapterReleaseTime && now >= *_nextChapterReleaseTime) {
+        Reset();
+    }
+    if (_chapterSchedule) {
+        return *_chapterSchedule;
+    }
+    _chapterSchedule.emplace();
+    const RemoteContextAutoMessage* rows = Rows();
+    if (!rows) {
+        return *_chapterSchedule;
+    }
+    const bool laterPortrait =
+        static_cast<int>(App::Config().GetPortraitMode()) >= static_cast<int>(PortraitMode::V2_2);
+    for (const Ptr<VIPChapterScheduleMessage>& chapter : rows->vipChapterSchedule) {
+        if (!EventManager::IsVersionSupported(chapter->minVersion) || !chapter->readyToGo ||
+            (laterPortrait && !chapter->readyToGoPortrait)) {
+            continue;
+        }
+        const int64_t start = EventManager::GetStartDate(chapter->localStartDate);
+        if (EventManager::IsActive(start, std::numeric_limits<int64_t>::max())) {
+            _chapterSchedule->push_back(chapter);
+        } else if (!_nextChapterReleaseTime || start < *_nextChapterReleaseTime) {
+            _nextChapterReleaseTime = start > now ? start : now + kReleaseRetrySeconds;
+        }
+    }
+    return *_chapterSchedule;
 }
 
-bool VIPManager::HasEarnedTicket() const {
-    return IsEligible() && Tickets() > 0;
+const OrderedMap<int, std::vector<Ptr<VIPEpisodeMessage>>>& VIPManager::EpisodesMap() {
+    if (_episodesMap) {
+        return *_episodesMap;
+    }
+    _episodesMap.emplace();
+    if (const RemoteContextAutoMessage* rows = Rows()) {
+        for (const Ptr<VIPEpisodeMessage>& episode : rows->vipEpisodes) {
+            std::vector<Ptr<VIPEpisodeMessage>>& chapter = (*_episodesMap)[episode->chapterId];
+            episode->episodeIndex = static_cast<int>(chapter.size());
+            chapter.push_back(episode);
+        }
+    }
+    return *_episodesMap;
 }
 
-bool VIPManager::ShouldImmediatelyDropTicket(int) const {
-    return false;
+const std::vector<Ptr<VIPEpisodeMessage>>& VIPManager::AllEpisodes() {
+    if (_allEpisodes) {
+        return *_allEpisodes;
+    }
+    std::vector<Ptr<VIPEpisodeMessage>> episodes;
+    for (const Ptr<VIPChapterScheduleMessage>& chapter : ChapterSchedule()) {
+        if (const std::vector<Ptr<VIPEpisodeMessage>>* list = GetChapter(chapter->id)) {
+            episodes.insert(episodes.end(), list->begin(), list->end());
+        }
+    }
+    _allEpisodes = std::move(episodes);
+    return *_allEpisodes;
 }
 
-float VIPManager::GetTicketDropProbability(float) const {
-    return 0;
+const OrderedMap<int, std::vector<int>>& VIPManager::ItemCostSchedules() {
+    if (_itemCostSchedules) {
+        return *_itemCostSchedules;
+    }
+    _itemCostSchedules.emplace();
+    if (const RemoteContextAutoMessage* rows = Rows()) {
+        for (const Ptr<VIPItemCostScheduleMessage>& step : rows->vipItemCostSchedule) {
+            (*_itemCostSchedules)[step->id].push_back(step->cost);
+        }
+    }
+    return *_itemCostSchedules;
 }
 
-void VIPManager::HandleTicketDropped() {}
+const std::vector<Ptr<VIPEpisodeMessage>>* VIPManager::GetChapter(int chapterId) {
+    const auto& map = EpisodesMap();
+    const auto found = map.find(chapterId);
+    return found == map.end() ? nullptr : &found->second;
+}
 
-// TODO(vip): the ticket's picture, which comes with the tiles.
+Ptr<VIPEpisodeMessage> VIPManager::GetEpisode(int chapterId, int episodeIndex) {
+    const std::vector<Ptr<VIPEpisodeMessage>>* chapter = GetChapter(chapterId);
+    if (!chapter || episodeIndex < 0 || episodeIndex >= static_cast<int>(chapter->size())) {
+        return nullptr;
+    }
+    return (*chapter)[static_cast<size_t>(episodeIndex)];
+}
+
+Ptr<VIPEpisodeMessage> VIPManager::GetEpisodeForExpansion(const ExpansionMessage& expansion) {
+    for (const Ptr<VIPEpisodeMessage>& episode : AllEpisodes()) {
+        if (VIPMessageExtensions::GetExpansionId(*episode) == expansion.id) {
+            return episode;
+        }
+    }
+    return nullptr;
+}
+
+void VIPManager::Reset() {
+    _remainingTicketCost.reset();
+    _itemCostSchedules.reset();
+    _nextChapterReleaseTime.reset();
+    _chapterSchedule.reset();
+    _episodesMap.reset();
+    _allEpisodes.reset();
+}
+
+Ptr<VIPEpisodeMessage> VIPManager::ActiveEpisode() {
+    const std::vector<Ptr<VIPEpisodeMessage>>& episodes = AllEpisodes();
+    for (const Ptr<VIPEpisodeMessage>& episode : episodes) {
+        if (!VIPMessageExtensions::IsComplete(*episode)) {
+            return episode;
+        }
+    }
+    return episodes.empty() ? nullptr : episodes.back();
+}
+
+Ptr<VIPEpisodeMessage> VIPManager::LastCompletedEpisode() {
+    Ptr<VIPEpisodeMessage> last;
+    for (const Ptr<VIPEpisodeMessage>& episode : AllEpisodes()) {
+        if (VIPMessageExtensions::IsComplete(*episode)) {
+            last = episode;
+        }
+    }
+    return last;
+}
+
+bool VIPManager::IsFinished() {
+    return std::ranges::all_of(AllEpisodes(), [](const Ptr<VIPEpisodeMessage>& episode) {
+        return VIPMessageExtensions::IsComplete(*episode);
+    });
+}
+
+int VIPManager::RemainingTicketCost() {
+    if (!_remainingTicketCost) {
+        int cost = 0;
+        for (const Ptr<VIPEpisodeMessage>& episode : AllEpisodes()) {
+            cost += VIPMessageExtensions::RemainingCost(*episode);
+        }
+        _remainingTicketCost = cost;
+    }
+    return *_remainingTicketCost;
+}
+
+int VIPManager::TicketsNeededToFinishContent() {
+    return RemainingTicketCost() - Tickets();
+}
+
+bool VIPManager::CanCollectTickets() {
+    if (!IsEligible() || !App::User().IsTutorialCompleted(Tutorials::VIPIntro)) {
+        return false;
+    }
+    const Ptr<VIPEpisodeMessage> episode = ActiveEpisode();
+    return episode && !VIPMessageExtensions::IsComplete(*episode) && TicketsNeededToFinishContent() > 0;
+}
+
+int VIPManager::NumCellsCanBeCompleted() {
+    const Ptr<VIPEpisodeMessage> episode = ActiveEpisode();
+    if (!episode || !VIPMessageExtensions::IsUnlocked(*episode)) {
+        return 0;
+    }
+    return std::min(kMaxCellsCounted, VIPMessageExtensions::GetNumCellsCanBeCompleted(*episode));
+}
+
+bool VIPManager::HasEarnedTicket() {
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    return IsEligible() && (vip->tickets > 0 || vip->lifetimeTickets > 0);
+}
+
 std::string VIPManager::CurrencyImagePath() {
     return "puzzle/tiles/vip_ticket/vip_ticket_ui.png";
 }
 
-int VIPManager::Tickets() const {
-    return 0;
+void VIPManager::EarnTickets(int amount) {
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    vip->tickets += amount;
+    vip->lifetimeTickets += amount;
+    ShouldShowArrow = true;
+    DataUpdated().Invoke();
 }
 
-Ptr<UserVIPMessage> VIPManager::UserVIP() const {
-    return nullptr;
+void VIPManager::SpendTickets(int amount) {
+    UserVIP()->tickets -= amount;
+    DataUpdated().Invoke();
 }
 
-Ptr<VIPEpisodeMessage> VIPManager::ActiveEpisode() const {
-    return nullptr;
+void VIPManager::HandleGameStart() {
+    if (!CanCollectTickets()) {
+        return;
+    }
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    ++vip->gameStartsSinceTicketDrop;
+    ++vip->gameStartsSinceTicketCollect;
+    _firstTicketDroppedTilesThreshold = vip->lifetimeTickets < 1 ? kFirstTicketDroppedThreshold : -1;
+}
+
+bool VIPManager::ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) {
+    return _firstTicketDroppedTilesThreshold >= 0 && tilesPreviouslyDropped == _firstTicketDroppedTilesThreshold &&
+           CanCollectTickets();
+}
+
+float VIPManager::TicketDropChance() const {
+    if (!App::User().IsNewPuzzleEngineAndEconomy()) {
+        return kTicketDropChance;
+    }
+    const std::optional<int> chance = App::Config().GetIntOverrideValue(kOverrideKey);
+    return chance ? static_cast<float>(*chance) / 10000.0f : kTicketDropChanceNewPuzzleEngine;
+}
+
+float VIPManager::GetTicketDropProbability(float totalDropProbabilities) {
+    float chance = TicketDropChance();
+    if (!CanCollectTickets() || _firstTicketDroppedTilesThreshold >= 0) {
+        chance = 0;
+    }
+    return totalDropProbabilities / (1 - chance / 100) - totalDropProbabilities;
+}
+
+void VIPManager::HandleTicketDropped() {
+    if (CanCollectTickets()) {
+        UserVIP()->gameStartsSinceTicketDrop = 0;
+    }
+}
+
+void VIPManager::HandleGameWon(int ticketsCollected, int ticketsDropped) {
+    if (!CanCollectTickets()) {
+        return;
+    }
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    if (ticketsCollected >= 1) {
+        EarnTickets(ticketsCollected);
+        vip->gameStartsSinceTicketDrop = 0;
+        vip->gameWinsSinceTicketDrop = 0;
+        vip->gameStartsSinceTicketCollect = 0;
+        vip->gameWinsSinceTicketCollect = 0;
+    } else if (ticketsDropped >= 1) {
+        vip->gameWinsSinceTicketDrop = 0;
+        ++vip->gameWinsSinceTicketCollect;
+    } else {
+        ++vip->gameWinsSinceTicketDrop;
+        ++vip->gameWinsSinceTicketCollect;
+    }
+}
+
+void VIPManager::UnlockEpisode(const VIPEpisodeMessage& episode) {
+    const EpisodePlace before = PlaceOf(ActiveEpisode());
+    SpendTickets(episode.ticketCost);
+    UserVIP()->chapterExpansions[episode.chapterId][episode.episodeIndex] =
+        VIPMessageExtensions::GetExpansionId(episode);
+    _remainingTicketCost.reset();
+    if (AppController::IsInstantiated()) {
+        AppController::Instance().SaveNow();
+    }
+    DataUpdated().Invoke();
+    const EpisodePlace after = PlaceOf(ActiveEpisode());
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    Tracker::Instance().AddClientEvent("vipUnlock", GameState::Version(), App::User().Level(), vip->tickets,
+                                       vip->lifetimeTickets, before.chapter, before.index, before.room, after.chapter,
+                                       after.index, after.room, episode.ticketCost);
+}
+
+void VIPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion) {
+    if (!expansion || !ExpansionMessage::IsVIP(expansion->id) || expansion->cells.empty()) {
+        return;
+    }
+    const Ptr<VIPEpisodeMessage> episode = GetEpisodeForExpansion(*expansion);
+    if (!episode) {
+        return;
+    }
+    const auto& schedules = ItemCostSchedules();
+    const auto schedule = schedules.find(episode->itemCostScheduleId);
+    if (schedule == schedules.end()) {
+        return;
+    }
+    std::vector<Ptr<CellMessage>> cells;
+    for (const auto& [id, cell] : expansion->cells) {
+        cells.push_back(cell);
+    }
+    std::ranges::stable_sort(cells, {}, [](const Ptr<CellMessage>& cell) { return cell->order; });
+    const std::vector<int>& costs = schedule->second;
+    int cost = 1;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i < costs.size()) {
+            cost = costs[i];
+        }
+        cells[i]->cost = cost;
+    }
+    _remainingTicketCost.reset();
+}
+
+bool VIPManager::CanCompleteCell(const Ptr<CellMessage>& cell) const {
+    return cell && Tickets() >= cell->cost;
+}
+
+void VIPManager::CompleteCell(const Ptr<CellMessage>& cell) {
+    if (cell) {
+        SpendTickets(cell->cost);
+    }
+}
+
+void VIPManager::CellCompleted(const Ptr<CellMessage>& cell) {
+    if (!cell || !ExpansionMessage::IsVIP(cell->expansionID)) {
+        return;
+    }
+    // TODO(vip): the HUD's VIP tutorial hides its pointer at the cell and completes the VIPCTA tutorial.
+    _remainingTicketCost.reset();
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    if (App::User().IsExpansionDone(cell->expansionID) && !AppConfig::VIPChapterRewards().empty()) {
+        if (const Ptr<VIPEpisodeMessage> last = LastCompletedEpisode()) {
+            const std::vector<Ptr<VIPEpisodeMessage>>* chapter = GetChapter(last->chapterId);
+            if (chapter && last->episodeIndex == static_cast<int>(chapter->size()) - 1) {
+                vip->pendingChapterReward = true;
+            }
+        }
+    }
+    if (IsFinished()) {
+        vip->wasFinished = true;
+    }
+}
+
+void VIPManager::Expanded(int64_t expansionId) {
+    State()->expansionId = expansionId;
+}
+
+void VIPManager::FlagAsFinished() {
+    UserVIP()->wasFinished = true;
+}
+
+bool VIPManager::HasPendingChapterReward() const {
+    return UserVIP()->pendingChapterReward && !AppConfig::VIPChapterRewards().empty();
+}
+
+void VIPManager::AwardChapterCompletionRewards(Action<> completionHandler) {
+    if (!HasPendingChapterReward()) {
+        return completionHandler.InvokeIfSet();
+    }
+    auto items = New<RewardList>(AppConfig::VIPChapterRewards());
+    EventRewardView::PresentGiftDialog(EventRewardBoxType::None, items, [items, completionHandler] {
+        AwardUser(*items, "VIP Chapter Complete", true);
+        VIPManager::Instance().UserVIP()->pendingChapterReward = false;
+        completionHandler.InvokeIfSet();
+    });
+}
+
+bool VIPManager::ShowPopupsIfNeeded() {
+    if (!IsEligible()) {
+        return false;
+    }
+    AppUser& user = App::User();
+    if (!user.IsTutorialCompleted(Tutorials::VIPIntro)) {
+        return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
+                                     [](Ref<VIPIntroView>) { App::User().CompleteTutorial(Tutorials::VIPIntro); });
+    }
+    // TODO(vip): the bottom menu's spotlight at the VIP tab once a ticket is earned (VIPHUDIcon), and the pointer at
+    // the first cell of the room the player entered (VIPCTA).
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    if (vip->wasFinished && !IsFinished()) {
+        return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForNewContent(); },
+                                     [](Ref<VIPIntroView>) { VIPManager::Instance().UserVIP()->wasFinished = false; });
+    }
+    return false;
+}
+
+void VIPManager::PreCellConversationShown(int64_t cellId) {
+    if (cellId == kFirstVIPCellId) {
+        BasicDialogViewController<VIPNarrativeIntroView>::Present(VIPNarrativeIntroView::kTemplatePath);
+    }
+}
+
+std::vector<Ptr<EntryJson>> VIPManager::EncodeEntries() {
+    if (!IsEligible() || !App::User().IsTutorialCompleted(Tutorials::VIPIntro)) {
+        return {};
+    }
+    const Ptr<UserVIPMessage> vip = UserVIP();
+    const EpisodePlace active = PlaceOf(ActiveEpisode());
+    auto row = New<EntryJson>();
+    row->k1 = "vip";
+    row->k2 = Tracker::UserID();
+    row->v1 = AppConfig::VERSION();
+    row->v2 = Concat(vip->tickets);
+    row->v3 = Concat(vip->lifetimeTickets);
+    row->v4 = Concat(active.chapter);
+    row->v5 = Concat(active.index);
+    row->v6 = Concat(active.room);
+    row->v7 = Concat(vip->gameStartsSinceTicketDrop);
+    row->v8 = Concat(vip->gameWinsSinceTicketDrop);
+    row->v9 = Concat(vip->gameStartsSinceTicketCollect);
+    row->v10 = Concat(vip->gameWinsSinceTicketCollect);
+    return {row};
 }
 
 CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon});
@@ -147,11 +574,9 @@ CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon}
 CONTRIBUTE(CurrencyDrops, 400, "vip",
            {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets, .picture = &TicketPicture});
 
-// TODO(vip): VIPManager::EnrollInExperiments, online and offline (AppSteps), and after each won level (LevelHooks).
+CONTRIBUTE(AnalyticsRows, 500, "vip", {.add = &AddRows});
 
-// TODO(vip): the "vip" rows, in the analytics rows (AnalyticsRows).
-
-// TODO(vip): VIPManager::Reset with the content's caches (ContextSteps).
+CONTRIBUTE(ContextSteps, 300, "vip", {.cacheReset = [] { VIPManager::Instance().Reset(); }});
 
 CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
 
@@ -159,8 +584,7 @@ CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .cre
 
 CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
 
-// TODO(vip): after a win that collected tickets, the VIP wheel for them, as a step of the win dialog (LevelWinSteps,
-// key 200).
+CONTRIBUTE(HomePopups, 1700, "vip", {.stage = HomePopups::Stage::High, .show = &ShowPopups});
 
 namespace {
 

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Signal.h"
+
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
 class CellMessage;
+class EntryJson;
 class ExpansionMessage;
 class UserVIPMessage;
+class VIPChapterScheduleMessage;
 class VIPEpisodeMessage;
 class VIPStateMessage;
 
-/// Runs the VIP episodes.
-// TODO(vip): the episodes; nobody is eligible yet.
+/// Runs the VIP episodes: the chapters that the content releases by date, the tickets that fall in levels and pay for
+/// unlocking an episode and for the cells of its room, the chapter's reward and the feature's tracking row.
 // TODO(vip): its SupportDeskFacts contribution: the player's status in the desk's "vip_status" field.
 // TODO(vip): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(vip): the HUD's VIP button enters the active episode's room once it is unlocked (its HomeTabs tap,
@@ -20,8 +28,8 @@ class VIPStateMessage;
 // TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames), and the
 // drag dialog shows the VIP currency (DecurseViewController).
 // TODO(vip): a drag dialog opening hides the VIP tutorial's pointer at the icons (HomeController::ActivateDecurseView).
-// TODO(vip): a VIP room's cells pay in tickets with their own need toast (CellBehaviour::Decurse), and its rooms count
-// the cells that the tickets can complete (CTAUtils::ComputeNotificationCount).
+// TODO(vip): a VIP room's cells show their own need toast (CellBehaviour::Decurse), and its rooms count the cells that
+// the tickets can complete (CTAUtils::ComputeNotificationCount).
 // TODO(vip): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
 // TODO(vip): the VIP room's replay marker on its cells (CellCTABehaviour), and the pickup of its tickets,
 // "home/simple_drag/VIPDooberCollect" (RewardsQueue).
@@ -31,41 +39,106 @@ class VIPManager {
 public:
     static VIPManager& Instance();
 
+    static constexpr int kMinLevel = 250;
+    static constexpr int kFirstTicketDroppedThreshold = 12;
+    /// In percent of the falling tiles.
+    static constexpr float kTicketDropChance = 0.1f;
+    static constexpr float kTicketDropChanceNewPuzzleEngine = 0.16f;
+    static constexpr int64_t kFirstVIPCellId = 4501001;
+    /// The most cells that the home's call to action counts.
+    static constexpr int kMaxCellsCounted = 3;
+
+    /// Raised when the ticket balance or the unlocked episodes change.
+    static Signal<>& DataUpdated();
+
+    bool IsEnabled() const;
     bool IsEligible() const;
     /// Whether its tab and buttons show a preview of it.
     bool IsEligibleForPreview() const { return false; }
     Ptr<VIPStateMessage> State() const;
-    void Expanded(int64_t expansionId);
+    /// The player's tickets and episodes, made on first use.
+    Ptr<UserVIPMessage> UserVIP() const;
+    int Tickets() const;
+
+    /// The released chapters, in their order; worked out again once the next one's start has passed.
+    const std::vector<Ptr<VIPChapterScheduleMessage>>& ChapterSchedule();
+    /// Every episode of the content, by chapter, each knowing its place in it.
+    const OrderedMap<int, std::vector<Ptr<VIPEpisodeMessage>>>& EpisodesMap();
+    /// The episodes of the released chapters, in the order they are played.
+    const std::vector<Ptr<VIPEpisodeMessage>>& AllEpisodes();
+    /// The ticket costs of each schedule, by its id.
+    const OrderedMap<int, std::vector<int>>& ItemCostSchedules();
+    const std::vector<Ptr<VIPEpisodeMessage>>* GetChapter(int chapterId);
+    Ptr<VIPEpisodeMessage> GetEpisode(int chapterId, int episodeIndex);
+    Ptr<VIPEpisodeMessage> GetEpisodeForExpansion(const ExpansionMessage& expansion);
+    /// Forgets what was worked out from the content.
+    void Reset();
+
+    /// The first episode not yet complete, else the last one.
+    Ptr<VIPEpisodeMessage> ActiveEpisode();
+    Ptr<VIPEpisodeMessage> LastCompletedEpisode();
+    bool IsFinished();
+    /// What the unlocks and cells still to buy cost together.
+    int RemainingTicketCost();
+    int TicketsNeededToFinishContent();
+    void ClearRemainingTicketCost() { _remainingTicketCost.reset(); }
+    /// Tickets fall while the player is past the intro and the tickets held do not already pay for everything left.
+    bool CanCollectTickets();
+    /// The active episode's cells that the tickets pay for, at most three.
+    int NumCellsCanBeCompleted();
+    /// The player is eligible and holds tickets or has earned one.
+    bool HasEarnedTicket();
+
+    static std::string CurrencyImagePath();
     void EarnTickets(int amount);
+    /// Its callers check the balance first.
+    void SpendTickets(int amount);
+
+    void HandleGameStart();
+    bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped);
+    float GetTicketDropProbability(float totalDropProbabilities);
+    void HandleTicketDropped();
+    void HandleGameWon(int ticketsCollected, int ticketsDropped);
+    float TicketDropChance() const;
+
+    void UnlockEpisode(const VIPEpisodeMessage& episode);
+    /// Prices a VIP room's cells from its episode's schedule.
+    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
     bool CanCompleteCell(const Ptr<CellMessage>& cell) const;
     /// Pays for the cell.
     void CompleteCell(const Ptr<CellMessage>& cell);
     /// Is told of the cells of every room.
     void CellCompleted(const Ptr<CellMessage>& cell);
-    void PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion);
-    bool CanCollectTickets() const;
-    /// The player is eligible and holds tickets or has earned one.
-    bool HasEarnedTicket() const;
+    void Expanded(int64_t expansionId);
+    void FlagAsFinished();
+
+    bool HasPendingChapterReward() const;
+    void AwardChapterCompletionRewards(Action<> completionHandler);
+
+    /// The home's popups of the feature; true when one showed.
+    bool ShowPopupsIfNeeded();
+    /// Told when a cell's opening story shows.
+    void PreCellConversationShown(int64_t cellId);
+
+    std::vector<Ptr<EntryJson>> EncodeEntries();
+
     /// Set while the home plays the end of a VIP room.
     bool PendingRoomCompletion() const { return _pendingRoomCompletion; }
     void SetPendingRoomCompletion(bool pending) { _pendingRoomCompletion = pending; }
-    int Tickets() const;
-    /// The player's tickets and counters; none before the player is eligible.
-    Ptr<UserVIPMessage> UserVIP() const;
-    Ptr<VIPEpisodeMessage> ActiveEpisode() const;
-    /// TODO(vip): the episodes of the content, each with its place in its chapter.
-    std::vector<Ptr<VIPEpisodeMessage>> AllEpisodes() const { return {}; }
-    static std::string CurrencyImagePath();
-    bool ShouldImmediatelyDropTicket(int tilesPreviouslyDropped) const;
-    float GetTicketDropProbability(float totalDropProbabilities) const;
-    void HandleTicketDropped();
-    /// Told when a cell's opening story shows.
-    void PreCellConversationShown(int64_t /*cellId*/) {}
-    void HandleGameStart() {}
-    void HandleGameWon(int /*tickets*/, int /*ticketsDropped*/) {}
+    /// Set whenever tickets are earned, for the bottom menu's arrow at the VIP tab.
+    bool ShouldShowArrow = false;
 
 private:
+    /// Tiles that fall before the first ticket, which a player who never had one gets; -1 when none is due.
+    int _firstTicketDroppedTilesThreshold = 0;
     bool _pendingRoomCompletion = false;
+
+    std::optional<std::vector<Ptr<VIPChapterScheduleMessage>>> _chapterSchedule;
+    std::optional<int64_t> _nextChapterReleaseTime;
+    std::optional<OrderedMap<int, std::vector<Ptr<VIPEpisodeMessage>>>> _episodesMap;
+    std::optional<std::vector<Ptr<VIPEpisodeMessage>>> _allEpisodes;
+    std::optional<OrderedMap<int, std::vector<int>>> _itemCostSchedules;
+    std::optional<int> _remainingTicketCost;
 };
 
 } // namespace velmora

@@ -1,0 +1,52 @@
+#include "vip/VIPIntroView.h"
+
+#include "core/extensions/GameObjectExtensions.h"
+#include "hud/HUDView.h"
+#include "hud/menu/EpisodeViewState.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace velmora {
+
+bool VIPIntroView::Present(Action<Ref<VIPIntroView>> configHandler, Action<Ref<VIPIntroView>> dismissHandler) {
+    BasicDialogViewController<VIPIntroView>::Present(kTemplatePath, configHandler, dismissHandler);
+    return true;
+}
+
+void VIPIntroView::ConfigureForTutorial() {
+    SetActiveIfNotNull(_tutorialContainer, true);
+    SetActiveIfNotNull(_newContentContainer, false);
+}
+
+void VIPIntroView::ConfigureForNewContent() {
+    SetActiveIfNotNull(_tutorialContainer, false);
+    SetActiveIfNotNull(_newContentContainer, true);
+}
+
+void VIPIntroView::EnterNewContentPressed() {
+    Close();
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ShowEpisodeView(0, EpisodeViewState::VIP, false);
+    }
+}
+
+void VIPIntroView::Close() {
+    DialogUtil::FadeOutAndHide(Ref<Component>(this));
+}
+
+void VIPNarrativeIntroView::Close() {
+    DialogUtil::FadeOutAndHide(Ref<Component>(this));
+}
+
+DESCRIBE(VIPIntroView) {
+    FIELD(_tutorialContainer);
+    FIELD(_newContentContainer);
+    HANDLER(EnterNewContentPressed);
+    HANDLER(Close);
+}
+
+DESCRIBE(VIPNarrativeIntroView) {
+    HANDLER(Close);
+}
+
+} // namespace velmora
