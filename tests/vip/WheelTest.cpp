@@ -87,7 +87,7 @@ TEST_F(WheelTest, PrizesAddUpUnderExtraSpinsAndReplaceEachOtherUnderRespins) {
         SpinToTheEnd(wheel);
         ASSERT_EQ(wheel->TotalWinnings.size(), 1u);
         EXPECT_EQ(wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId), rule.total);
-        EXPECT_EQ(Driver::Texts("Tally/Amount"), Concat(rule.total + 4)) << "with the level's 4 tickets";
+        EXPECT_EQ(Driver::Texts("Footer/Tally/Amount"), Concat(rule.total + 4)) << "with the level's 4 tickets";
         DestroyImmediate(Driver::Find("VIPWheelView"));
         driver.Step();
     }

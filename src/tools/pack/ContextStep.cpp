@@ -12,6 +12,7 @@
 #include "tools/levels/LevelFormat.h"
 #include "tools/levels/RecordReader.h"
 #include "tools/pack/ContentBuild.h"
+#include "tools/pack/RoomTablesReader.h"
 #include "tools/pack/StringsStep.h"
 
 namespace velmora {
@@ -27,8 +28,12 @@ void WriteContextFile(ContentBuild& build, const std::string& name, ByteView pla
 /// The tables of every <RoomTables>, with the strings of content/strings.
 Ptr<PreTransformRoomJsonMessage> ReadDocument(ContentBuild& build) {
     auto document = New<PreTransformRoomJsonMessage>();
+    Json autoRegistered{Json::Array()};
     for (const ContentEntry& entry : build.Entries("RoomTables")) {
-        build.Attempt([&] { RecordReader().Read(*entry.node, *document); });
+        build.Attempt([&] { RoomTablesReader(autoRegistered).Read(*entry.node, *document); });
+    }
+    if (!autoRegistered.Elements().empty()) {
+        document->autoRegisteredJson = autoRegistered.ToString();
     }
     for (const auto& [key, texts] : ReadStrings(build)) {
         document->appStrings.push_back(Json::From(*texts).Set("key", key).To<Ptr<AppStringJson>>());

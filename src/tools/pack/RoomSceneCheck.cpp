@@ -4,8 +4,8 @@
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
 #include "tools/context/PreTransformRoomJsonMessage.h"
-#include "tools/levels/RecordReader.h"
 #include "tools/pack/ContentBuild.h"
+#include "tools/pack/RoomTablesReader.h"
 
 namespace velmora {
 
@@ -116,8 +116,9 @@ private:
 
 void CheckRoomScenes(ContentBuild& build) {
     auto tables = New<PreTransformRoomJsonMessage>();
+    Json autoRegistered{Json::Array()};
     for (const ContentEntry& entry : build.Entries("RoomTables")) {
-        build.Attempt([&] { RecordReader().Read(*entry.node, *tables); });
+        build.Attempt([&] { RoomTablesReader(autoRegistered).Read(*entry.node, *tables); });
     }
     const std::vector<ContentEntry> scenes = build.Entries("Scene");
     for (const Ptr<RoomInfoJson>& room : tables->rooms) {
