@@ -38,6 +38,7 @@
 #include "puzzle/picker/TileTable.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
+#include "vip/VIPFTUEView.h"
 #include "vip/VIPIntroView.h"
 #include "vip/VIPMessageExtensions.h"
 
@@ -482,7 +483,10 @@ void VIPManager::CellCompleted(const Ptr<CellMessage>& cell) {
     if (!cell || !ExpansionMessage::IsVIP(cell->expansionID)) {
         return;
     }
-    // TODO(vip): the HUD's VIP tutorial hides its pointer at the cell and completes the VIPCTA tutorial.
+    if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
+        tutorial->HideCTATutorial();
+        App::User().CompleteTutorial(Tutorials::VIPCTA);
+    }
     _remainingTicketCost.reset();
     const Ptr<UserVIPMessage> vip = UserVIP();
     if (App::User().IsExpansionDone(cell->expansionID) && !AppConfig::VIPChapterRewards().empty()) {
@@ -529,10 +533,19 @@ bool VIPManager::ShowPopupsIfNeeded() {
     AppUser& user = App::User();
     if (!user.IsTutorialCompleted(Tutorials::VIPIntro)) {
         return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
-                                     [](Ref<VIPIntroView>) { App::User().CompleteTutorial(Tutorials::VIPIntro); });
+                                     [](Ref<VIPIntroView>) {
+                                         if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
+                                             tutorial->ShowPlayLevelTutorial();
+                                         }
+                                     });
     }
-    // TODO(vip): the bottom menu's spotlight at the VIP tab once a ticket is earned (VIPHUDIcon), and the pointer at
-    // the first cell of the room the player entered (VIPCTA).
+    // TODO(vip): the bottom menu's spotlight at the VIP tab once a ticket is earned (VIPHUDIcon,
+    // BottomMenuHudView::ShowVIPFTUE).
+    if (State()->expansionId != 0 && user.IsTutorialCompleted(Tutorials::VIPEnterEpisode) &&
+        !user.IsTutorialCompleted(Tutorials::VIPCTA)) {
+        const Ref<VIPFTUEView> tutorial = GetVIPFTUE();
+        return tutorial && tutorial->ShowCTATutorial();
+    }
     const Ptr<UserVIPMessage> vip = UserVIP();
     if (vip->wasFinished && !IsFinished()) {
         return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForNewContent(); },
@@ -574,7 +587,7 @@ CONTRIBUTE(LevelHooks, 1000, "vip", {.started = &LevelStarted, .won = &LevelWon}
 CONTRIBUTE(CurrencyDrops, 400, "vip",
            {.offer = &OfferTicket, .fell = &TicketFell, .collects = &CollectsTickets, .picture = &TicketPicture});
 
-CONTRIBUTE(AnalyticsRows, 500, "vip", {.add = &AddRows});
+CONTRIBUTE(AnalyticsRows, 600, "vip", {.add = &AddRows});
 
 CONTRIBUTE(ContextSteps, 300, "vip", {.cacheReset = [] { VIPManager::Instance().Reset(); }});
 

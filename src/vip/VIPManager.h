@@ -21,7 +21,6 @@ class VIPStateMessage;
 /// Runs the VIP episodes: the chapters that the content releases by date, the tickets that fall in levels and pay for
 /// unlocking an episode and for the cells of its room, the chapter's reward and the feature's tracking row.
 // TODO(vip): its SupportDeskFacts contribution: the player's status in the desk's "vip_status" field.
-// TODO(vip): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(vip): the HUD's VIP button enters the active episode's room once it is unlocked (its HomeTabs tap,
 // VIPHomeTab.cpp); the bottom menu's VIP count and arrow, and a VIP room selecting its tab first (BottomMenuScreens);
 // the list of rooms' chapter cells, finished and locked cells and chapter rewards (its HomeTabs fill).

@@ -1,0 +1,128 @@
+#include "vip/VIPFTUEView.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "messages/content/CellMessage.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+#include "ui/behaviours/FollowTransformUIObject.h"
+#include "vip/VIPManager.h"
+
+namespace velmora {
+
+namespace {
+
+Global<Ref<VIPFTUEView>> tutorial;
+
+bool PlayLevelStepShows() {
+    return *tutorial && (*tutorial)->IsPlayLevelFTUEActive();
+}
+
+void PlayPressed() {
+    if (*tutorial) {
+        (*tutorial)->FinishPlayLevelTutorial();
+    }
+}
+
+} // namespace
+
+Ref<VIPFTUEView> GetVIPFTUE() {
+    if (!*tutorial) {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        if (!hud || !VIPManager::Instance().IsEligible()) {
+            return nullptr;
+        }
+        *tutorial = hud->LoadHUDPrefab<VIPFTUEView>(VIPFTUEView::kTemplatePath);
+        if (!*tutorial) {
+            return nullptr;
+        }
+        (*tutorial)->Config(hud);
+    }
+    return *tutorial;
+}
+
+void VIPFTUEView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    const Ref<Button> play = hud ? hud->PuzzleButton() : nullptr;
+    FollowRectTransformUIObject::PinUnder(_playLevelTutorialContainer, play ? Ref<Component>(play.Get()) : nullptr);
+    _allTutorialContainers = {_playLevelTutorialContainer,
+                              _ctaFollow ? Ref<GameObject>(_ctaFollow->GetGameObject()) : nullptr};
+    SetActiveIfNotNull(_allTutorialContainers, false);
+}
+
+bool VIPFTUEView::IsFTUEActive() const {
+    return std::ranges::any_of(_allTutorialContainers,
+                               [](const Ref<GameObject>& container) { return container && container->ActiveSelf(); });
+}
+
+bool VIPFTUEView::IsPlayLevelFTUEActive() const {
+    return _playLevelTutorialContainer && _playLevelTutorialContainer->ActiveSelf();
+}
+
+bool VIPFTUEView::IsCTAActive() const {
+    return _ctaFollow && _ctaFollow->GetGameObject()->ActiveSelf();
+}
+
+void VIPFTUEView::ShowPlayLevelTutorial() {
+    if (!_playLevelTutorialContainer || IsPlayLevelFTUEActive()) {
+        return;
+    }
+    _playLevelTutorialContainer->SetActive(true);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void VIPFTUEView::FinishPlayLevelTutorial() {
+    SetActiveIfNotNull(_playLevelTutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::VIPIntro);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+bool VIPFTUEView::ShowCTATutorial() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (IsCTAActive() || !_ctaFollow || !home) {
+        return false;
+    }
+    for (const Ref<CellBehaviour>& cell : home->Cells()) {
+        if (!cell || !cell->CTAShowing()) {
+            continue;
+        }
+        if (!cell->Cell() || !App::User().CanCompleteCell(cell->Cell()->id, false)) {
+            return false;
+        }
+        _ctaFollow->SetTargetTransform(cell->CTATransform());
+        _ctaFollow->SetWorldSpaceOffset(cell->TransformOffset());
+        _ctaFollow->GetGameObject()->SetActive(true);
+        return true;
+    }
+    return false;
+}
+
+void VIPFTUEView::HideCTATutorial() {
+    if (_ctaFollow) {
+        _ctaFollow->GetGameObject()->SetActive(false);
+    }
+}
+
+DESCRIBE(VIPFTUEView) {
+    FIELD(_playLevelTutorialContainer);
+    FIELD(_ctaFollow);
+}
+
+CONTRIBUTE(HUDTutorials, 1800, "vip", {.active = &PlayLevelStepShows, .playPressed = &PlayPressed});
+
+} // namespace velmora

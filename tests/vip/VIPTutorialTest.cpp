@@ -1,0 +1,82 @@
+#include "vip/VIPFTUEView.h"
+
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HomePopups.h"
+#include "vip/VIPFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+bool Shown(const std::string& path) {
+    const Ref<GameObject> object = Driver::Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+void PressPlay() {
+    for (const auto& item : Contributions<HUDTutorials>::All()) {
+        if (item.entry.playPressed) {
+            item.entry.playPressed();
+        }
+    }
+}
+
+using VIPTutorialTest = VIPFixture;
+
+TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPlayUntilALevelStarts) {
+    ReleasedChapter();
+    VIPManager::Instance().EarnTickets(3);
+    EXPECT_FALSE(VIPManager::Instance().CanCollectTickets()) << "before the introduction";
+    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("VIPIntroDialog");
+    EXPECT_TRUE(Shown("VIPIntroDialog/Tutorial"));
+    EXPECT_FALSE(Shown("VIPIntroDialog/NewContent"));
+    driver.Advance(1);
+    driver.Tap("VIPIntroDialog/Tutorial/Okay");
+    driver.WaitGone("VIPIntroDialog");
+    driver.Advance(0.5);
+    ASSERT_TRUE(GetVIPFTUE());
+    EXPECT_TRUE(GetVIPFTUE()->IsPlayLevelFTUEActive());
+    EXPECT_TRUE(Shown("VIPFTUEView/PlayLevel/Pointer/Note"));
+
+    PressPlay();
+    EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPIntro));
+    EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
+}
+
+TEST_F(VIPTutorialTest, ThePointerGoesToTheFirstCellShowingItsIconOnlyWhenThePlayerCanBuyIt) {
+    ReleasedChapter();
+    ASSERT_TRUE(GetVIPFTUE());
+    const int coins = Player().Coins();
+    Saved().coins = 0;
+    EXPECT_FALSE(GetVIPFTUE()->ShowCTATutorial()) << "too dear";
+    EXPECT_FALSE(GetVIPFTUE()->IsCTAActive());
+    Saved().coins = coins;
+    EXPECT_TRUE(GetVIPFTUE()->ShowCTATutorial());
+    EXPECT_TRUE(GetVIPFTUE()->IsCTAActive());
+    EXPECT_FALSE(GetVIPFTUE()->ShowCTATutorial()) << "twice";
+    GetVIPFTUE()->HideCTATutorial();
+    EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
+}
+
+TEST_F(VIPTutorialTest, ANewChapterAfterTheLastEpisodeBringsTheNewContentFace) {
+    ReleasedChapter();
+    Player().CompleteTutorial(Tutorials::VIPIntro);
+    VIP().wasFinished = true;
+    ASSERT_TRUE(VIPManager::Instance().ShowPopupsIfNeeded());
+    driver.WaitFor("VIPIntroDialog");
+    EXPECT_TRUE(Shown("VIPIntroDialog/NewContent"));
+    driver.Advance(1);
+    driver.Tap("VIPIntroDialog/Panel/Close");
+    driver.WaitGone("VIPIntroDialog");
+    EXPECT_FALSE(VIP().wasFinished);
+}
+
+} // namespace
+} // namespace velmora::test
