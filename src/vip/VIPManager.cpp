@@ -531,6 +531,8 @@ bool VIPManager::ShowPopupsIfNeeded() {
         return false;
     }
     AppUser& user = App::User();
+    // TODO(vip): the introduction waits for the active episode's room to be downloaded
+    // (HomeController::ExpansionAssetsLoaded, DownloadExpansionAssets); the built-in rooms come with the game.
     if (!user.IsTutorialCompleted(Tutorials::VIPIntro)) {
         return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
                                      [](Ref<VIPIntroView>) {

@@ -20,6 +20,9 @@ class VIPStateMessage;
 
 /// Runs the VIP episodes: the chapters that the content releases by date, the tickets that fall in levels and pay for
 /// unlocking an episode and for the cells of its room, the chapter's reward and the feature's tracking row.
+// TODO(vip): a released chapter of two rooms, 4501 (its first cell 4501001) and 4502, made with the room pipeline, with
+// its chapter, episode, cost and title rows in "content/context/vip.xml"; until then no chapter is released and the
+// episodes never show.
 // TODO(vip): its SupportDeskFacts contribution: the player's status in the desk's "vip_status" field.
 // TODO(vip): the HUD's VIP button enters the active episode's room once it is unlocked (its HomeTabs tap,
 // VIPHomeTab.cpp); the bottom menu's VIP count and arrow, and a VIP room selecting its tab first (BottomMenuScreens);
