@@ -433,6 +433,6 @@ CONTRIBUTE(AnalyticsRows, 100, "piggy bank", {.add = &AddRows});
 CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysWin, .animate = &AnimateWin});
 CONTRIBUTE(OrderCredits, 200, "piggy bank",
            {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank, .thank = &ThankForPiggyBank});
-CONTRIBUTE(HomePopups, 500, "piggy bank", {.stage = HomePopups::Stage::Low, .show = &ShowReminder});
+CONTRIBUTE(HomePopups, 550, "piggy bank", {.stage = HomePopups::Stage::Low, .show = &ShowReminder});
 
 } // namespace velmora

@@ -591,7 +591,7 @@ CONTRIBUTE(CurrencyDrops, 400, "vip",
 
 CONTRIBUTE(AnalyticsRows, 600, "vip", {.add = &AddRows});
 
-CONTRIBUTE(ContextSteps, 300, "vip", {.cacheReset = [] { VIPManager::Instance().Reset(); }});
+CONTRIBUTE(ContextSteps, 350, "vip", {.cacheReset = [] { VIPManager::Instance().Reset(); }});
 
 CONTRIBUTE(CurrencyLoseWarnings, 800, "vip", {.forfeited = &ForfeitedTickets});
 
@@ -599,7 +599,7 @@ CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .cre
 
 CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
 
-CONTRIBUTE(HomePopups, 1700, "vip", {.stage = HomePopups::Stage::High, .show = &ShowPopups});
+CONTRIBUTE(HomePopups, 1750, "vip", {.stage = HomePopups::Stage::High, .show = &ShowPopups});
 
 namespace {
 
