@@ -30,7 +30,17 @@ Ptr<PreTransformRoomJsonMessage> ReadDocument(ContentBuild& build) {
     auto document = New<PreTransformRoomJsonMessage>();
     Json autoRegistered{Json::Array()};
     for (const ContentEntry& entry : build.Entries("RoomTables")) {
-        build.Attempt([&] { RoomTablesReader(autoRegistered).Read(*entry.node, *document); });
+        build.Attempt([&] {
+            RoomTablesReader(autoRegistered).Read(*entry.node, *document);
+            // Each table's rows written as one text join those of the others, which the next table's would replace.
+            if (!document->autoRegisteredJson.empty()) {
+                const Json rows = Json::Parse(document->autoRegisteredJson);
+                for (const Json& row : rows.Elements()) {
+                    autoRegistered.Add(row);
+                }
+                document->autoRegisteredJson.clear();
+            }
+        });
     }
     if (!autoRegistered.Elements().empty()) {
         document->autoRegisteredJson = autoRegistered.ToString();
