@@ -15,8 +15,7 @@ enum class TeamRole : int32_t;
 
 /// The team screen's Chat tab: the room's entries over a field to write in, with who is online. During the first-time
 /// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team.
-// TODO(teams): the team chest's panel, the season pass's gifts and mastery shares, the bad-word filter's switch
-// dialog, once those are built.
+// TODO(teams): the team chest's panel, the season pass's gifts and mastery shares, once those are built.
 class ChatTabView : public Component {
     DESCRIBED(ChatTabView, Component)
 public:
