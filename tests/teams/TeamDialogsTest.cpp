@@ -153,6 +153,15 @@ TEST_F(TeamDialogsTest, TheBadgePickerLightsTheChosenBadgeAndHandsBackOnlyASaved
     EXPECT_EQ(chosen, std::vector<std::string>{"star"});
 }
 
+TEST_F(TeamDialogsTest, TheChatCountsThePlayerOnlineBeforeThePresenceAnswersAndDatesNoEntryWithoutATime) {
+    const std::tuple<bool, int, int> counts[] = {{true, 0, 1}, {true, 6, 6}, {false, 0, 0}, {false, 3, 3}};
+    for (const auto& [connected, online, shown] : counts) {
+        EXPECT_EQ(ChatTabView::ShownOnlineCount(connected, online), shown) << connected << " " << online;
+    }
+    ChatMessage undated;
+    EXPECT_EQ(FormattedTimeDelta(undated), "");
+}
+
 TEST_F(TeamDialogsTest, TheRequestsCountStopsAtNinetyNine) {
     const std::pair<int, std::string> cases[] = {{1, "1"}, {98, "98"}, {99, "99+"}, {150, "99+"}};
     for (const auto& [count, text] : cases) {

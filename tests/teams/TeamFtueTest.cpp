@@ -11,6 +11,7 @@
 #include "teams/TeamManager.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/ftue/TeamFtueView.h"
+#include "teams/views/JoinTeamTabView.h"
 #include "teams/views/TeamCentralView.h"
 #include "ui/views/ViewManager.h"
 
@@ -140,7 +141,9 @@ TEST_F(TeamFtueTest, ThePlayerWalksThroughTheDemoTeamAndIsThenOfferedTheCoinsFor
     Next("JoinTeamTabView(Clone)/Ftue/Step1");
     EXPECT_EQ(Ftue().CurrentState(), FakeTeam2);
     EXPECT_TRUE(Active("JoinTeamTabView(Clone)/Ftue/Step2"));
-    Next("JoinTeamTabView(Clone)/Ftue/Step2");
+    // The demo team's own join button is the step's way on too, and asks the backend nothing.
+    JoinTeamTabView::Join(Driver::Find("TeamCellView(Clone)"), Ftue().DemoTeam());
+    driver.Advance(1);
 
     // Without the contest the flow goes on with the team chest's steps, in the demo team's chat.
     EXPECT_EQ(Ftue().CurrentState(), FakeTeamChestOnly3);

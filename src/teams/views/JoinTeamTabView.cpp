@@ -70,11 +70,14 @@ void JoinTeamTabView::Join(Ref<GameObject> caller, Ptr<TeamProfileJson> team) {
     }
     // The demo team has no place on the backend: joining it is the flow's next step.
     if (team->id == TeamFtueManager::DemoTeamId) {
-        if (TeamFtueManager::Instance().IsActive()) {
-            TeamFtueManager::Instance().NextTapped();
-            if (const Ref<JoinTeamTabView> tab = caller->GetComponentInParent<JoinTeamTabView>()) {
-                tab->RefreshFtue();
-            }
+        if (!TeamFtueManager::Instance().IsActive()) {
+            return;
+        }
+        // The next step may take the team screen to the demo's chat, and this tab and its row with it.
+        const Ref<JoinTeamTabView> tab = caller->GetComponentInParent<JoinTeamTabView>();
+        TeamFtueManager::Instance().NextTapped();
+        if (tab) {
+            tab->RefreshFtue();
         }
         return;
     }
