@@ -436,7 +436,7 @@ bool LTE::AssetsReady(bool downloadIfNecessary) const {
     return false;
 }
 
-// TODO(diy): AssetsReady also waits for the furniture's bundle, and renders its large thumbnail once it loads.
+// TODO(lte): AssetsReady also waits for the furniture's bundle, and renders its large thumbnail once it loads.
 // TODO(lte): EncodeEntry's "lte" row for the snapshot (AnalyticsRows).
 
 CONTRIBUTE(CurrencyDrops, 100, "lte", {.offer = &OfferTickets});

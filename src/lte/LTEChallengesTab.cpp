@@ -10,7 +10,8 @@
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 
-// The challenges tab of the list of rooms: the running limited-time room's parts, the one to play next selected.
+// The events' tabs of the list of rooms: the running limited-time room's parts, or the running furniture event's, the
+// one to play next selected.
 
 namespace velmora {
 
@@ -18,8 +19,7 @@ namespace {
 
 // TODO(lte): the cells of their own ("events/lte/LTEEpisodeCellView"): the parts' prices, the time left, the locked
 // next part with "LTE:MULTIPART_MSG", the coming event and the unlock weekend's rooms in their orders.
-Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
-    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTERoom();
+Ref<EpisodeCellView> FillWith(EpisodeView& list, const Ptr<LTE>& lte) {
     if (!lte) {
         return nullptr;
     }
@@ -45,13 +45,29 @@ Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
     return selected;
 }
 
+Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
+    return FillWith(list, LTEManager::Instance().ActiveLTERoom());
+}
+
+// TODO(lte): the workshop's own cell ("home/ui/DIYCollectionCellOptionView"): the furniture's thumbnail, the events to
+// come, the season pass's furniture and the rooms the piece can be placed in.
+Ref<EpisodeCellView> FillWorkshop(EpisodeView& list) {
+    return FillWith(list, LTEManager::Instance().ActiveDIY());
+}
+
 bool HasRooms() {
     return LTEManager::Instance().ActiveLTERoom() != nullptr;
+}
+
+bool HasWorkshop() {
+    return LTEManager::Instance().ActiveDIY() != nullptr;
 }
 
 } // namespace
 
 CONTRIBUTE(HomeTabs, 700, "lte challenges",
            {.state = EpisodeViewState::Challenges, .listShows = &HasRooms, .fill = &FillChallenges});
+CONTRIBUTE(HomeTabs, 800, "diy workshop",
+           {.state = EpisodeViewState::DIY, .listShows = &HasWorkshop, .fill = &FillWorkshop});
 
 } // namespace velmora

@@ -366,7 +366,7 @@ Ref<EpisodeCellView> EpisodeView::ReloadChallenges() {
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadDIY() {
-    return nullptr;
+    return ReloadFeatureTab();
 }
 
 Ref<EpisodeCellView> EpisodeView::ReloadFeatureTab() {
