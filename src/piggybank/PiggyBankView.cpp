@@ -10,6 +10,7 @@
 #include "core/routines/CoroutineHelper.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "piggybank/PiggyBankManager.h"
+#include "services/audio/AudioController.h"
 #include "store/FavorPackage.h"
 #include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
@@ -306,6 +307,7 @@ void PiggyBankPurchasedView::Present(int gemsAdded, Action<> closed) {
 void PiggyBankPurchasedView::Configure(int gemsAdded, Action<> closed) {
     _closed = std::move(closed);
     SetTextIfNotNull(_infoText, Concat("+", gemsAdded));
+    AudioController::Instance().PlaySFX("sound/sfx/sfx_piggy_bank_break/sfx_piggy_bank_break.wav");
 }
 
 void PiggyBankPurchasedView::HideDialog() {

@@ -1,5 +1,7 @@
 #include "piggybank/PiggyBankView.h"
 
+#include "app/control/AppController.h"
+#include "backend/store/Database.h"
 #include "driver/PuzzleDriver.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +15,7 @@
 #include "store/SandboxSheet.h"
 #include "store/bundles/BundlePackManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -178,6 +181,22 @@ TEST_F(PiggyBankViewTest, TheTrackingRowsHoldTheRunningBankThenTheOnesItReplaced
     EXPECT_EQ(rows[1]->v5, "1");
     EXPECT_EQ(rows[1]->v13, "0");
     EXPECT_EQ(rows[1]->v14, "0");
+}
+
+TEST_F(PiggyBankViewTest, TheBackendReceivesTheBanksRowWithTheSave) {
+    record->gems = 120;
+    const auto saved = New<std::optional<bool>>();
+    AppController::Instance().SaveNowWithHandler([saved](bool ok) { *saved = ok; });
+    driver.WaitUntil([&] { return saved->has_value(); }, "the save");
+    ASSERT_TRUE(**saved);
+    backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
+    backend::Rows rows = database.Query("SELECT entries FROM analytics_entries");
+    std::string entries;
+    while (rows.Next()) {
+        entries += rows.Text(0);
+    }
+    EXPECT_THAT(entries, testing::HasSubstr(R"("k1":"piggy")"));
+    EXPECT_THAT(entries, testing::HasSubstr(R"("v1":"120")"));
 }
 
 TEST(PiggyBankSlider, FillsHalfUpToTheMinimumAndHalfUpToTheCapacity) {
