@@ -10,12 +10,10 @@
 
 namespace velmora {
 
-/// What a quest's type means: how its record shows, and which of the player's deeds move it on. Every quest type
-/// derives from it; the record builds and keeps its own (`WrapperOf`).
-// TODO(mastery): the mastery types resolve first (MasteryWrapper), with the season pass, team contest, decorating
-// match, tournament, sweepstakes and VIP ticket events that they hear.
 class TeamMemberJson;
 
+/// What a quest's type means: how its record shows, and which of the player's deeds move it on. Every quest type
+/// derives from it; the record builds and keeps its own (`WrapperOf`), a mastery's first from the mastery types.
 class QuestWrapper {
 public:
     explicit QuestWrapper(UserQuestProgressMessage& message) : Message(message) {}

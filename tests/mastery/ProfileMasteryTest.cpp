@@ -50,6 +50,20 @@ TEST_F(ProfileMasteryTest, ThePlayersOwnProfileListsEveryMasteryTheReachedOnesFi
     EXPECT_THAT(Driver::Texts("ProfileView"), testing::HasSubstr("Level 60"));
 }
 
+TEST_F(ProfileMasteryTest, ALockedMasterysTooltipSaysAtWhichLevelItsFeatureOpens) {
+    ProfileView::Present(LocalProfileViewData().UserId(), ProfileView::Focus::Mastery);
+    const Ref<GameObject> dialog = driver.WaitFor("ProfileView");
+    driver.WaitUntil([&] { return !dialog->GetComponentsInChildren<MasteryItemView>().empty(); }, "the masteries");
+
+    for (const Ref<MasteryItemView>& row : dialog->GetComponentsInChildren<MasteryItemView>()) {
+        if (Driver::Texts(*row->GetGameObject()).find("Team Star") != std::string::npos) {
+            row->OnTapped();
+        }
+    }
+    driver.WaitFor("MasteryTooltipView");
+    EXPECT_THAT(Driver::Texts("MasteryTooltipView"), testing::HasSubstr("Opens at level 200"));
+}
+
 TEST_F(ProfileMasteryTest, TheBadgesChosenForShowAreSavedAndKeptAcrossARestart) {
     MasteryEditDisplayView::Present();
     const Ref<MasteryEditDisplayView> editor =

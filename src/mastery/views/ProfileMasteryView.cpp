@@ -5,18 +5,23 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/MasteryWrapper.h"
 #include "mastery/views/MasteryBadge.h"
 #include "mastery/views/MasteryEditDisplayView.h"
+#include "mastery/views/MasteryTooltipView.h"
 #include "messages/profile/IProfileViewData.h"
 #include "messages/quests/QuestMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/tooltips/Tooltip.h"
+#include "ui/views/ViewManager.h"
+#include "ui/views/ViewManagerExtensions.h"
 
 namespace velmora {
 
@@ -70,10 +75,26 @@ void MasteryItemView::Refresh() {
     SetTextIfNotNull(_progressText, wrapper ? wrapper->OtherPlayerProgressText() : std::string());
 }
 
-// TODO(mastery): the row's tooltip (MasteryTooltipView, "features/mastery/mastery_nestedPrefabs/MasteryTooltipView"
-// and "features/mastery/mastery_nestedPrefabs/MasteryTooltipOtherPlayerView") opens on the tap.
 void MasteryItemView::OnTapped() {
     const bool own = static_cast<bool>(_masteryChain);
+    const Ref<MasteryItemView> self = this;
+    const Ptr<MasteryChain> chain = _masteryChain;
+    const Ptr<Quest> mastery = _mastery;
+    ViewManagerExtensions::Create<MasteryTooltipView>(
+        ViewManager::Main(), own ? MasteryTooltipView::kTemplatePath : MasteryTooltipView::kOtherPlayerTemplatePath,
+        [self, chain, mastery](Ref<MasteryTooltipView> tooltip) {
+            if (!self || !tooltip) {
+                return;
+            }
+            if (chain) {
+                tooltip->Configure(chain);
+            } else {
+                tooltip->Configure(mastery);
+            }
+            if (const Ref<Tooltip> shown = tooltip->GetGameObject()->GetComponent<Tooltip>()) {
+                shown->ShowOnView(self->GetGameObject()->GetComponent<RectTransform>(), Direction::Up);
+            }
+        });
     const int id = own ? _masteryChain->ID : (_mastery ? _mastery->SourceId : 0);
     Tracker::Instance().AddClientEvent("mastery_flow", "display_item_tapped", AppConfig::VERSION(), App::User().Level(),
                                        App::User().TotalRevenue(), own ? "user" : "other", id);
