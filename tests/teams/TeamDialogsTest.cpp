@@ -2,12 +2,15 @@
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
+#include "hud/menu/HomeTabs.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "store/LoggedInFixture.h"
+#include "support/GameFixture.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamRecords.h"
@@ -20,6 +23,7 @@
 #include "teams/views/SelectTeamAvatarView.h"
 #include "teams/views/TeamCentralView.h"
 #include "teams/views/TeamInfoView.h"
+#include "ui/text/floating/FloatingTextView.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +224,24 @@ TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollo
     driver.Advance(0.5);
     send(3);
     EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.9f) << "a reader at the top stays there";
+}
+
+/// A player of level 200 whose game has no backend to reach.
+class TeamsWithoutBackendTest : public GameFixture {};
+
+TEST_F(TeamsWithoutBackendTest, TheTeamTabSaysTheTeamCannotBeReachedAndOpensNothing) {
+    Saved().level = 200;
+    const HomeTabs::Entry* tab = Contributions<HomeTabs>::Find("teams");
+    ASSERT_TRUE(tab && tab->tapped);
+    tab->tapped();
+    driver.Advance(0.5);
+    std::string shown;
+    for (const Ref<FloatingTextView>& toast : FindObjectsOfType<FloatingTextView>()) {
+        shown += toast->GetComponentInChildren<FontController>()->GetText();
+    }
+    EXPECT_EQ(shown, Localize("TEAM:NETWORK_ERROR"));
+    driver.Advance(2);
+    EXPECT_FALSE(Driver::Find("TeamCentralDialog"));
 }
 
 } // namespace
