@@ -42,9 +42,10 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
     return cells;
 }
 
-/// "match [request|cancel|refresh|end|currency N]": prints the head-to-head match: its season, state, time left, both
-/// scores, the cells with both players' options, the currency and the player's league; a word first asks the backend
-/// for a partner, calls the search off, fetches the match, or ends an expired match.
+/// "match [request|cancel|refresh|enter|end|currency N]": prints the head-to-head match: its season, state, time left,
+/// both scores, the cells with both players' options, the currency and the player's league; a word first asks the
+/// backend for a partner, calls the search off, fetches the match, enters the day's room as a tap on its card does
+/// (which opens the search without a match), or ends an expired match.
 void MatchCommand(Driver& driver, const Driver::Words& words) {
     PVPManager& manager = PVPManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -54,6 +55,11 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
         manager.CancelRequestMatch(nullptr);
     } else if (word == "refresh") {
         manager.RefreshMatch(false, true, nullptr);
+    } else if (word == "enter") {
+        if (const Ptr<ExpansionMessage> day = manager.ScheduledExpansion();
+            day && !manager.CanSwitchToExpansion(day->id)) {
+            manager.OnSwitchToExpansionPrevented(day->id);
+        }
     } else if (word == "end") {
         manager.CheckForMatchEnd();
     } else if (word == "currency" && words.size() > 1) {
@@ -66,6 +72,7 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
     driver.Out() << Json(Json::Object({{"eligible", manager.IsEligible()},
                                        {"seasons", static_cast<int>(manager.Events().size())},
+
                                        {"season", event ? Json(event->pvpEventId) : Json()},
                                        {"day", manager.DayIndex()},
                                        {"dayRoom", room ? Json(room->id) : Json()},

@@ -46,10 +46,10 @@ class EntryJson;
 // (SingleDragActionView); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
 // (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
-// TODO(pvp): the views that the home's dialogs present: the results ("events/pvp/PVPResultsView"), the reward meter
-// ("events/pvp/PVPRewardMeterView"), the requirements and matchmaking ("events/pvp/PVPRequirementsView"), the time
-// warning and the daily popup ("events/pvp/PVPTimeWarningDialog", "events/pvp/PVPPopupView"), the message dialogs
-// ("events/pvp/PVPMessageDialog", "events/pvp/PVPNetworkErrorDialog") and the opponent's limited profile.
+// TODO(pvp): the views that the home's dialogs present: the results ("events/pvp/PVPResultsView") with the two rooms'
+// pictures, the reward meter ("events/pvp/PVPRewardMeterView"), the time warning and the daily popup
+// ("events/pvp/PVPTimeWarningDialog", "events/pvp/PVPPopupView"), the leaderboards, the league dialogs and the
+// opponent's limited profile.
 class PVPManager {
 public:
     static constexpr int kMinLevel = 50;

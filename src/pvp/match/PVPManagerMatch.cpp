@@ -19,6 +19,7 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPEvents.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPRequirementsView.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/MessageViewController.h"
 
@@ -478,8 +479,10 @@ void PVPManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
         return;
     }
     _showingRequirementsView = true;
-    // TODO(pvp): the requirements and matchmaking view ("events/pvp/PVPRequirementsView") over the room, whose
-    // dismissal clears the flag and refreshes the home.
+    PVPRequirementsView::Present(false, [] {
+        PVPManager::Instance().SetShowingRequirementsView(false);
+        RefreshHome();
+    });
     CoroutineHelper::DoAfterDelay(kEnterRoomDelay, [expansionId](bool stopped) {
         if (stopped) {
             return;

@@ -1,0 +1,353 @@
+#include "pvp/match/views/PVPRequirementsView.h"
+
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/content/AppContext.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "decor/stories/MustHaveConversationView.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "home/HomeController.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/content/ConversationMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
+#include "profile/ProfileAvatarView.h"
+#include "profile/ProfileManager.h"
+#include "pvp/match/PVPAPI.h"
+#include "pvp/match/PVPManager.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kMustHaveMode[] = "mustHave";
+constexpr char kStyleType[] = "style";
+constexpr char kErrorDialog[] = "events/pvp/PVPNetworkErrorDialog";
+
+bool IsActiveMatch() {
+    return IsActive(PVPManager::Instance().CurrentMatch());
+}
+
+} // namespace
+
+void PVPRequirementsView::Present(bool matchActive, Action<> dismissCallback) {
+    BasicDialogViewController<PVPRequirementsView>::Present(
+        kTemplate,
+        [matchActive](Ref<PVPRequirementsView> view) {
+            view->Configure(matchActive);
+            PVPManager::DataUpdated() += Bind(view.Get(), &PVPRequirementsView::HandleDataUpdated);
+        },
+        [dismissCallback](Ref<PVPRequirementsView>) { dismissCallback.InvokeIfSet(); });
+}
+
+void PVPRequirementsView::Configure(bool matchActive) {
+    if (_cancelButtonContainer) {
+        _cancelButtonContainer->SetActive(false);
+    }
+    if (_cancelButton) {
+        _cancelButton->SetInteractable(false);
+    }
+    AppUser& user = App::User();
+    const bool seen = user.IsTutorialCompleted(Tutorials::PVPReqView);
+    if (_animator) {
+        if (seen || matchActive) {
+            _animator->SetTrigger(matchActive ? kAnimationTriggerReqCheck : kAnimationTriggerNoFTUE);
+        } else {
+            _animator->SetTrigger(kAnimationTriggerYesFTUE);
+            user.CompleteTutorial(Tutorials::PVPReqView);
+        }
+    }
+    PVPManager& manager = PVPManager::Instance();
+    if (!manager.UserEvent()) {
+        return;
+    }
+    ShowPlayer();
+    if (_closeButton) {
+        // The first showing explains the match, and cannot be closed before the explanation is over.
+        _closeButton->SetActive(seen);
+    }
+    const Ptr<ExpansionMessage> room = manager.CurrentExpansion();
+    if (room) {
+        SetTextIfNotNull(_roomNameText, Name(*room));
+        ShowMustHaves(room->id);
+    }
+    const int64_t left = TimeRemaining(manager.CurrentMatch());
+    if (_countdownLabel) {
+        if (left <= 0) {
+            _countdownLabel->SetStaticText(TimeUtils::FormatTwoDigitDHMSString(PVPManager::kMatchLength));
+        } else {
+            _countdownLabel->TimeFormatter = [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); };
+            _countdownLabel->SetupCountdown(left);
+        }
+    }
+    if (matchActive && IsActiveMatch()) {
+        LoadOpponentsRealAvatar();
+    }
+}
+
+void PVPRequirementsView::ShowPlayer() {
+    if (_playerAvatar) {
+        _playerAvatar->Configure(ProfileFocus::General);
+    }
+    SetTextIfNotNull(_playerName, ProfileManager::Instance().Name());
+}
+
+void PVPRequirementsView::ShowMustHaves(int64_t roomId) {
+    const int64_t firstCell = CellMessage::IdInExpansion(roomId, 1);
+    Ptr<ConversationMessage> wishes;
+    for (const Ptr<ConversationMessage>& conversation : App::Context()->GetCellConversations(firstCell)) {
+        if (conversation && conversation->mode == kMustHaveMode) {
+            wishes = conversation;
+            break;
+        }
+    }
+    if (!wishes) {
+        Log::Error("PVP: Missing mustHave mode narrative for cell {0} in room {1}", firstCell, roomId);
+    }
+    std::vector<Ptr<MustHaveMessage>> entries;
+    for (const Ptr<MustHaveMessage>& entry : wishes ? wishes->mustHaves : entries) {
+        if (entry && entry->type != kStyleType) {
+            entry->Prefix = _mustHavesPrefix;
+        }
+    }
+    if (_mustHaveView) {
+        _mustHaveView->Configure(wishes ? wishes->mustHaves : entries);
+    }
+}
+
+void PVPRequirementsView::StartButtonPressed() {
+    if (_searching) {
+        return;
+    }
+    if (!IPVPAPI::Instance().IsEnabled()) {
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+        return;
+    }
+    PVPManager& manager = PVPManager::Instance();
+    const Ptr<ExpansionMessage> room = manager.ScheduledExpansion();
+    if (!room || room->id != manager.State()->expansionId) {
+        ShowError();
+        return;
+    }
+    if (_startSearchButton) {
+        _startSearchButton->SetInteractable(false);
+    }
+    _searching = true;
+    _waitRoutine = StartCoroutine(WaitForMatch());
+    manager.RequestMatch(Bind(this, &PVPRequirementsView::RequestAnswered));
+}
+
+void PVPRequirementsView::RequestAnswered(bool accepted) {
+    if (accepted) {
+        if (_animator) {
+            _animator->SetTrigger(kAnimationTriggerStartSearch);
+        }
+        if (IsActiveMatch()) {
+            MatchReady();
+        }
+        return;
+    }
+    PVPManager::Instance().RefreshMatch(false, true, Bind(this, [this](bool) {
+                                            if (!IsActiveMatch()) {
+                                                ShowError();
+                                                return;
+                                            }
+                                            if (_animator) {
+                                                _animator->SetTrigger(kAnimationTriggerStartSearch);
+                                            }
+                                            MatchReady();
+                                        }));
+}
+
+Routine PVPRequirementsView::WaitForMatch() {
+    co_yield WaitForSecondsRealtime(kShowHideButtonDelay);
+    if (_cancelButtonContainer) {
+        _cancelButtonContainer->SetActive(true);
+    }
+    if (_cancelButton) {
+        _cancelButton->SetInteractable(true);
+    }
+    co_yield WaitForSecondsRealtime(kWaitForMatchTimeout);
+    Cancel(false);
+}
+
+void PVPRequirementsView::HandleDataUpdated() {
+    if (_searching && IsActiveMatch()) {
+        MatchReady();
+    }
+}
+
+void PVPRequirementsView::MatchReady() {
+    if (!_searching) {
+        return;
+    }
+    _searching = false;
+    _waitRoutine.Stop();
+    if (_cancelButton) {
+        _cancelButton->SetInteractable(false);
+    }
+    if (_cancelButtonContainer) {
+        _cancelButtonContainer->SetActive(false);
+    }
+    if (_animator) {
+        _animator->SetTrigger(kAnimationTriggerSearchComplete);
+    }
+}
+
+void PVPRequirementsView::CancelButtonPressed() {
+    if (_cancelButton) {
+        _cancelButton->SetInteractable(false);
+    }
+    if (_searching) {
+        Cancel(true);
+    }
+}
+
+void PVPRequirementsView::Cancel(bool byHand) {
+    _waitRoutine.Stop();
+    _searching = false;
+    PVPManager::Instance().CancelRequestMatch(Bind(this, [this, byHand](bool cancelled) {
+        if (cancelled) {
+            return byHand ? CloseButtonPressed() : ShowError();
+        }
+        PVPManager::Instance().RefreshMatch(false, true, Bind(this, [this, byHand](bool) {
+                                                // A cancel comes too late once the backend has paired the player:
+                                                // the match is shown as found rather than left waiting.
+                                                if (IsActiveMatch()) {
+                                                    _searching = true;
+                                                    MatchReady();
+                                                    return;
+                                                }
+                                                byHand ? CloseButtonPressed() : ShowError();
+                                            }));
+    }));
+}
+
+void PVPRequirementsView::ShowError() {
+    const LocalizationManager& localization = LocalizationManager::Instance();
+    MessageViewController::Present({.header = localization.GetStringForKey("DIALOG:HEADER_FAILURE"),
+                                    .message = localization.GetStringForKey("GENERIC_ERROR:MESSAGE_SOMETHING_WRONG"),
+                                    .prefabName = kErrorDialog,
+                                    .confirmPositive = Bind(this, [this] { CloseButtonPressed(); })});
+}
+
+void PVPRequirementsView::CloseButtonPressed() {
+    PVPManager& manager = PVPManager::Instance();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home && !manager.CurrentlyInPVPExpansion() && home->ActiveExpansion() &&
+        ExpansionMessage::IsPVP(home->ActiveExpansion()->id)) {
+        home->SwitchToExpansion(App::User().ActiveExpansionID(), false, nullptr, false, nullptr, true);
+    }
+    if (home) {
+        home->Refresh(true, true);
+    }
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void PVPRequirementsView::AdvanceAnimationButtonPressed() {
+    if (_animator) {
+        _animator->SetTrigger(kAnimationTriggerAdvanceFTUE);
+        if (_closeButton) {
+            _closeButton->SetActive(true);
+        }
+    }
+}
+
+void PVPRequirementsView::Invoke() {
+    if (App::User().IsTutorialCompleted(Tutorials::PVPPlayLevel) && _animator && _animator->IsInState("IDLE")) {
+        CloseButtonPressed();
+    }
+}
+
+void PVPRequirementsView::ReloadOpponentAvatars() {
+    if (_opponentAvatars.size() < 2) {
+        return;
+    }
+    const std::vector<Ptr<AvatarOption>>& options = AvatarManager::Instance().Options();
+    if (options.empty()) {
+        return;
+    }
+    std::string last;
+    for (size_t i = 0; i + 1 < _opponentAvatars.size(); ++i) {
+        const Ptr<AvatarOption>& option =
+            options[static_cast<size_t>(Random::Cosmetic().Next(static_cast<int>(options.size())))];
+        last = option ? option->name : std::string();
+        if (_opponentAvatars[i]) {
+            _opponentAvatars[i]->Configure(last, 0, 0, ProfileFocus::General);
+        }
+    }
+    // The last picture repeats the one before it, so that the reel wraps without a jump.
+    if (_opponentAvatars.back()) {
+        _opponentAvatars.back()->Configure(last, 0, 0, ProfileFocus::General);
+    }
+}
+
+void PVPRequirementsView::LoadOpponentsRealAvatar() {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    if (_loadedOpponentInfo || !IsActive(match)) {
+        return;
+    }
+    const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
+    if (!opponent) {
+        return;
+    }
+    SetTextIfNotNull(_opponentName, opponent->name);
+    if (_opponentRealAvatar) {
+        _opponentRealAvatar->GetGameObject()->SetActive(true);
+        _opponentRealAvatar->Configure(*opponent, ProfileFocus::General);
+    }
+    _loadedOpponentInfo = true;
+    if (_countdownLabel && TimeRemaining(match) > 0) {
+        _countdownLabel->TimeFormatter = [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); };
+        _countdownLabel->SetupCountdown(TimeRemaining(match));
+    }
+}
+
+void PVPRequirementsView::OnDestroy() {
+    PVPManager::DataUpdated() -= Bind(this, &PVPRequirementsView::HandleDataUpdated);
+}
+
+// TODO(pvp): the two players' league badges ("PVPLeagueBadgeView") and the season pass's name styles beside their
+// avatars, and the name editor before a first search by a player without a name.
+
+DESCRIBE(PVPRequirementsView) {
+    FIELD(_animator);
+    OPTIONAL_FIELD(_closeButton);
+    FIELD(_startSearchButton);
+    FIELD(_roomNameText);
+    FIELD(_mustHaveView);
+    FIELD(_countdownLabel);
+    OPTIONAL_FIELD(_mustHavesPrefix);
+    FIELD(_playerAvatar);
+    FIELD(_playerName);
+    FIELD(_opponentAvatars);
+    FIELD(_opponentRealAvatar);
+    FIELD(_opponentName);
+    FIELD(_cancelButtonContainer);
+    FIELD(_cancelButton);
+    HANDLER(StartButtonPressed);
+    HANDLER(CancelButtonPressed);
+    HANDLER(CloseButtonPressed);
+    HANDLER(AdvanceAnimationButtonPressed);
+    HANDLER(ReloadOpponentAvatars);
+    HANDLER(LoadOpponentsRealAvatar);
+    HANDLER(ReadyToLoadRoom);
+}
+
+} // namespace velmora
