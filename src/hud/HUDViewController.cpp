@@ -14,10 +14,8 @@
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "hud/tasks/RoomTaskListView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "lte/PlayerLTE.h"
 #include "puzzle/control/LevelScreens.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/device/DeviceUtils.h"
@@ -155,8 +153,7 @@ void HUDViewController::PressedRoomButton(bool showQueuedDIYItem) {
 
 void HUDViewController::PressedRoomButtonChallenges() {
     if (_hudView) {
-        const Ptr<LTE> lte = PlayerLTE();
-        _hudView->ShowEpisodeView(0, lte && lte->IsDIY() ? EpisodeViewState::DIY : EpisodeViewState::Challenges, true);
+        _hudView->ShowEpisodeView(0, EventRoomTabs::Challenges(), true);
     }
 }
 
@@ -196,9 +193,9 @@ void HUDViewController::PressedSecondaryExpansionButton(int /*direction*/, bool 
 }
 
 void HUDViewController::ShowLTEpisode() {
-    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
-    if (lte && lte->IsDIY() && _hudView) {
-        _hudView->ShowEpisodeView(0, EpisodeViewState::DIY, false);
+    const std::optional<EpisodeViewState> tab = EventRoomTabs::Currency();
+    if (tab && _hudView) {
+        _hudView->ShowEpisodeView(0, *tab, false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/collections/Contributions.h"
 #include "home/rooms/FeatureRooms.h"
 #include "hud/HomePopups.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
@@ -69,6 +70,19 @@ CONTRIBUTE(FeatureRooms, 150, "lte home",
             .holdsRoomSelection = &HoldsRoomSelection,
             .standInRooms = &StandInRooms,
             .showsFurnitureSlider = &ShowsFurnitureSlider});
+
+/// A furniture event's rooms have a tab of their own, which its buttons open.
+std::optional<EpisodeViewState> ChallengesTab() {
+    const Ptr<LTE> lte = PlayerLTE();
+    return lte && lte->IsDIY() ? std::optional(EpisodeViewState::DIY) : std::nullopt;
+}
+
+std::optional<EpisodeViewState> CurrencyTab() {
+    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE();
+    return lte && lte->IsDIY() ? std::optional(EpisodeViewState::DIY) : std::nullopt;
+}
+
+CONTRIBUTE(EventRoomTabs, 100, "diy", {.challenges = &ChallengesTab, .currency = &CurrencyTab});
 
 // The features' tutorials at home wait for the limited-time rooms.
 CONTRIBUTE(HomePopupGates, 100, "lte", {.open = &LTEGates::IsLTE});

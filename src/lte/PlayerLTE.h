@@ -5,7 +5,7 @@
 namespace velmora {
 
 // TODO(lte): the HUD still names the limited-time rooms: its event button (`HUDView::OnLTEButtonPressed`), the rewards
-// queue's tickets, the popups, the slide-in, the bottom menu's challenges tab and the list of rooms' event tabs and
+// queue's tickets, the slide-in, the bottom menu's challenges tab and the list of rooms' event tabs and
 // entering a room; they want `HomeTabs`, `RewardPickups`, `EpisodeListHints` and `FeatureRooms` entries.
 
 class LTE;

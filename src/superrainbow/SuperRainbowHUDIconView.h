@@ -4,9 +4,8 @@
 
 namespace velmora {
 
-// TODO(super-rainbow): the icon is still bound in the HUD's template ("_superRainbowIcon" in "home/HUD"), its tutorial
-// is still the HUD's (`HUDView::ShowSuperRainbowFTUEIfNeeded`) and the home still animates it once a room is built;
-// they want a `HUDIcons` entry made first on its rail and offered last, a `HUDTutorials` entry and a home happening.
+// TODO(super-rainbow): the icon is still bound in the HUD's template ("_superRainbowIcon" in "home/HUD") and named by
+// the HUD's rails; it wants a `HUDIcons` entry made first on its rail and offered after the features' icons.
 
 class Animator;
 class FontController;
