@@ -4,12 +4,14 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Unicode.h"
+#include "mastery/MasteryManager.h"
 #include "messages/profile/IProfileAvatarViewData.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
+#include "profile/dialog/ProfileView.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
@@ -59,8 +61,15 @@ void ProfileAvatarView::OnProfileUpdated() {
     }
 }
 
+void ProfileAvatarView::OnTap() {
+    if (TapEnabled && MasteryManager::Instance().IsEnabled()) {
+        ProfileView::Present(_userID, static_cast<ProfileView::Focus>(_focus));
+    }
+}
+
 void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus) {
     _focus = focus;
+    _userID = userID;
     LoadSprite(_avatarImage, PicturePath(avatar, userID));
     if (_seasonPassBorder) {
         const Ptr<Avatar> resolved = AvatarManager::Instance().GetAvatar(avatar, latestPurchasedSeasonId);
@@ -71,6 +80,7 @@ void ProfileAvatarView::Show(std::string_view avatar, int userID, int latestPurc
 DESCRIBE(ProfileAvatarView) {
     FIELD(_avatarImage);
     OPTIONAL_FIELD(_seasonPassBorder);
+    HANDLER(OnTap);
 }
 
 } // namespace velmora

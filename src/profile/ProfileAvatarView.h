@@ -14,7 +14,7 @@ enum class ProfileFocus { General = 0, Leaderboard = 3 };
 
 /// A player's avatar picture: the local player's, which follows every saved change at once, or another player's from
 /// the avatar data of a row.
-// TODO(profile): mastery badges beside the picture and a tap that opens the player's profile.
+// TODO(profile): mastery badges beside the picture.
 class ProfileAvatarView : public Component {
     DESCRIBED(ProfileAvatarView, Component)
 public:
@@ -29,7 +29,10 @@ public:
     /// picture each time, by user id, and an unknown key always the same one of the starter set.
     static std::string PicturePath(std::string_view avatar, int userID);
 
-    bool TapEnabled = false;
+    /// A tap opens the player's profile, where masteries are open.
+    void OnTap();
+
+    bool TapEnabled = true;
 
 protected:
     void OnEnable() override;
@@ -43,6 +46,7 @@ private:
     /// The gold frame of a running season pass; optional.
     Ref<GameObject> _seasonPassBorder;
     ProfileFocus _focus = ProfileFocus::General;
+    int _userID = 0;
     bool _isLocalPlayer = false;
 };
 

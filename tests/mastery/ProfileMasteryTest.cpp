@@ -5,9 +5,12 @@
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
 #include "profile/LocalProfileViewData.h"
+#include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
 #include "profile/dialog/ProfileView.h"
+#include "services/assets/PrefabLoader.h"
 #include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +84,17 @@ TEST_F(ProfileMasteryTest, TheBadgesChosenForShowAreSavedAndKeptAcrossARestart) 
     ASSERT_GE(saved.size(), 2u);
     EXPECT_EQ(saved[0], 0u);
     EXPECT_EQ(saved[1], shown);
+}
+
+TEST_F(ProfileMasteryTest, APlayersAvatarOpensTheirProfile) {
+    const Ref<GameObject> avatar =
+        PrefabLoader::InstantiateOnObject(ViewManager::Main()->GetGameObject(), "features/profile/ProfileAvatarView");
+    ASSERT_TRUE(avatar);
+    avatar->SetActive(true);
+    avatar->GetComponent<ProfileAvatarView>()->Configure(ProfileFocus::General);
+    driver.Advance(0.2);
+    driver.TapAt(Driver::ScreenCentre(*avatar));
+    driver.WaitFor("ProfileView");
 }
 
 TEST_F(ProfileMasteryTest, AnotherPlayerWhoCannotBeFetchedClosesTheDialog) {

@@ -111,6 +111,8 @@ std::vector<int> MasteryEditDisplayView::GetCurrentSavedIDs() const {
 
 void MasteryEditDisplayView::Refresh() {
     if (_avatarView) {
+        // The dialog shows this player already.
+        _avatarView->TapEnabled = false;
         _avatarView->Configure(ProfileFocus::General);
     }
     _tempDisplayedMasteries = GetCurrentSavedIDs();

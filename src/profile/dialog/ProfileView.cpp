@@ -110,6 +110,8 @@ void ProfileView::RefreshHeader() {
     if (!_avatarView) {
         return;
     }
+    // The dialog shows this player already.
+    _avatarView->TapEnabled = false;
     if (_profileData->IsMe()) {
         _avatarView->Configure(ProfileFocus::General);
     } else {
