@@ -12,7 +12,12 @@
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
+#include "app/localization/LocalizationManager.h"
+#include "engine/assets/Package.h"
+#include "engine/core/Files.h"
+
 #include <algorithm>
+#include <filesystem>
 
 namespace velmora::test {
 namespace {
@@ -30,6 +35,32 @@ protected:
         driver.Run(Concat("player ", level));
         driver.Run("finish 462");
         PassEveryHomePopup(driver);
+    }
+
+    /// The game's content with the room's bundle cut short, as a damaged file on the device would be.
+    static LaunchOptions WithDamagedBundle(LaunchOptions options, int64_t room) {
+        constexpr size_t kDamagedBytes = 64;
+        const Files::Path real = Files::ProgramFolder() / "content";
+        const Files::Path content = options.dataFolder.parent_path() / Concat("content-damaged-", room);
+        const Files::Path bundles = std::filesystem::path(Package::kBundleFolder);
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(content / bundles);
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            if (entry.path().filename() != bundles.begin()->string()) {
+                std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+            }
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(real / bundles)) {
+            const Files::Path copy = content / bundles / entry.path().filename();
+            if (!entry.path().filename().string().starts_with(Concat("room", room, "_"))) {
+                std::filesystem::create_symlink(entry.path(), copy);
+            } else {
+                EXPECT_TRUE(
+                    Files::WriteText(copy, Files::ReadText(entry.path()).value_or("").substr(0, kDamagedBytes)));
+            }
+        }
+        options.contentFolder = content;
+        return options;
     }
 
     static bool RailShows(std::string_view icon) {
@@ -87,6 +118,29 @@ TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsTwoRoomsWithTheOneToPlaySelecte
     EXPECT_EQ(rooms, (std::vector<int64_t>{1001, 1002}));
     ASSERT_TRUE(list->SelectedCell());
     EXPECT_EQ(list->SelectedCell()->Expansion()->id, 1001);
+}
+
+TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKeepsTheTickets) {
+    LaunchOptions options = DefaultOptions();
+    options.backend = "local";
+    options.dataFolder /= "lte-damaged";
+    Launch(WithDamagedBundle(options, 1001));
+    driver.Run("player 21");
+    driver.Run("finish 462");
+    PassEveryHomePopup(driver);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    festival->EarnTickets(120);
+    const int64_t career = App::User().ExpansionID();
+
+    driver.Tap("LTEHUDIcon(Clone)");
+    driver.WaitUntil([] { return HomeController::Instance()->Loaded() && !HomeController::Instance()->Loading(); },
+                     "a room to be built");
+    driver.Advance(2);
+    EXPECT_EQ(App::User().ActiveExpansionID(), career) << "the room that works";
+    ASSERT_TRUE(driver.WaitFor("MessageDialog"));
+    EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
+    EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
 }
 
 } // namespace
