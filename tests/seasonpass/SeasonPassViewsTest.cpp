@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
 #include "hud/RewardsQueue.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
@@ -116,6 +118,18 @@ TEST_F(SeasonPassViewsTest, TheIconCountsWonPointsInThreeSecondsLater) {
     driver.Advance(3);
     EXPECT_FALSE(icon->AnimationPlaying());
     EXPECT_EQ(Driver::Find("SeasonPassHUDIcon/Badge/Count")->GetComponent<FontController>()->GetText(), "1");
+}
+
+// The icon's first showing takes the HUD's buttons away until it is pressed; once it has ended, the play button was
+// left dead.
+TEST_F(SeasonPassViewsTest, TheIconsFirstShowingGivesTheHUDsButtonsBackWhenItEnds) {
+    for (const char* command : {"home", "popups"}) {
+        driver.Run(command);
+    }
+    ASSERT_TRUE(App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon));
+    const Ref<GameObject> play = Driver::Find("PlayLevel");
+    ASSERT_TRUE(play);
+    EXPECT_TRUE(Driver::CanBeTapped(*play));
 }
 
 } // namespace

@@ -236,6 +236,10 @@ void SeasonPassFTUEView::ShowHUDIconTutorial() {
 void SeasonPassFTUEView::FinishHUDIconTutorial() {
     SetActiveIfNotNull(_hudIconTutorialContainer, false);
     GetGameObject()->SetActive(false);
+    // The first showing took the HUD's buttons away; without them back the play button stays dead.
+    if (_hud) {
+        _hud->EnableHUD();
+    }
 }
 
 void SeasonPassFTUEView::HandleHUDIconTutorialTapped() {
