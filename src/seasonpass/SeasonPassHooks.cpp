@@ -96,11 +96,11 @@ CONTRIBUTE(LevelHooks, 300, "season pass", {.won = &LevelWon});
 CONTRIBUTE(CurrencyLoseWarnings, 400, "season pass", {.forfeited = &ForfeitedPoints});
 CONTRIBUTE(LevelWinRows, 800, "season pass", {.row = "SeasonPass", .amount = &WonPoints});
 CONTRIBUTE(BoardWinItems, 100, "season pass", {.place = "seasonPass", .forLevel = &PointsForLevel});
-CONTRIBUTE(ScheduledEventKinds, 1000, "season pass",
+CONTRIBUTE(ScheduledEventKinds, 1100, "season pass",
            {.prefix = SeasonPassManager::kEventTypePrefix, .scheduled = &Scheduled});
-CONTRIBUTE(EventScheduleResets, 1100, "season pass", {.reset = &ForgetSchedule});
+CONTRIBUTE(EventScheduleResets, 1200, "season pass", {.reset = &ForgetSchedule});
 CONTRIBUTE(ContextSteps, 700, "season pass", {.cacheReset = [] { SeasonPassManager::Instance().Reset(); }});
-CONTRIBUTE(AnalyticsRows, 500, "season pass", {.add = &AddRows});
+CONTRIBUTE(AnalyticsRows, 700, "season pass", {.add = &AddRows});
 // TODO(season-pass): the thanks for a bought pass (the reward dialog of its track); until it is built the purchase
 // shows nothing, and never a dialog of no gems.
 CONTRIBUTE(OrderCredits, 300, "season pass",

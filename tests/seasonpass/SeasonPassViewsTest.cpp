@@ -2,13 +2,17 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
+#include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "puzzle/control/LevelRules.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/views/SeasonPassButton.h"
 #include "seasonpass/views/SeasonPassCellView.h"
+#include "seasonpass/views/SeasonPassLevelStartPanel.h"
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 #include "seasonpass/views/SeasonPassView.h"
 #include "store/StoreManager.h"
@@ -130,6 +134,19 @@ TEST_F(SeasonPassViewsTest, TheIconsFirstShowingGivesTheHUDsButtonsBackWhenItEnd
     const Ref<GameObject> play = Driver::Find("PlayLevel");
     ASSERT_TRUE(play);
     EXPECT_TRUE(Driver::CanBeTapped(*play));
+}
+
+TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {
+    Saved().attempts.assign(60, 0);
+    const Ref<GameObject> container = GameObject::Create("Panels", Driver::Find("MainCanvas")->GetTransform());
+    ASSERT_TRUE(SeasonPassLevelStartPanel::ShowIn(container));
+    const Ref<GameObject> panel = container->GetTransform()->Children().at(0)->GetGameObject();
+    const std::string text =
+        panel->GetComponent<SeasonPassLevelStartPanel>()->GetComponentInChildren<FontController>()->GetText();
+    const bool hard = IsHardLevel(*PuzzleManager::Instance().GetPuzzle());
+    EXPECT_THAT(text, testing::HasSubstr(hard ? "30" : "15")) << "a first try of the level";
+    Saved().level = 30;
+    EXPECT_FALSE(SeasonPassLevelStartPanel::ShowIn(container)) << "levels below 41 earn no points";
 }
 
 } // namespace
