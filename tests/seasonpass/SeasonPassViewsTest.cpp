@@ -14,6 +14,7 @@
 #include "seasonpass/views/SeasonPassCellView.h"
 #include "seasonpass/views/SeasonPassLevelStartPanel.h"
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
+#include "seasonpass/views/SeasonPassRewardView.h"
 #include "seasonpass/views/SeasonPassView.h"
 #include "store/StoreManager.h"
 #include "support/GameFixture.h"
@@ -22,6 +23,7 @@
 namespace velmora::test {
 namespace {
 
+using SeasonPassEvent::PurchaseType;
 using SeasonPassEvent::RewardType;
 
 /// Within a season of the content's schedule, which follows the day of the game's clock.
@@ -50,6 +52,28 @@ protected:
         return Driver::Find("SeasonPassDialog_Deluxe")->GetComponent<SeasonPassView>();
     }
 
+    /// The page of rewards that shows once `previous` has gone, ready for its button.
+    Ref<SeasonPassRewardView> NextRewardPage(const Ref<SeasonPassRewardView>& previous) {
+        if (previous) {
+            driver.WaitUntil([&] { return !previous || !previous->GetGameObject()->ActiveInHierarchy(); },
+                             "the page before to go");
+        }
+        Ref<SeasonPassRewardView> found;
+        driver.WaitUntil(
+            [&] {
+                for (const Ref<SeasonPassRewardView>& view : FindObjectsOfType<SeasonPassRewardView>()) {
+                    const Ref<Transform> button = view ? view->GetTransform()->Find("Panel/Continue") : nullptr;
+                    if (view->GetGameObject()->ActiveInHierarchy() && button &&
+                        Driver::CanBeTapped(*button->GetGameObject())) {
+                        found = view;
+                    }
+                }
+                return static_cast<bool>(found);
+            },
+            "a page of rewards");
+        return found;
+    }
+
     static int ViewsShowing() {
         int count = 0;
         for (const Ref<SeasonPassView>& view : FindObjectsOfType<SeasonPassView>()) {
@@ -67,7 +91,7 @@ TEST_F(SeasonPassViewsTest, TheScreenLaysOutTheTrackAndItsClaimPaysOnce) {
     EXPECT_EQ(screen->Cells().size(), 10u) << "the free and premium steps share their levels";
     const int coins = Player().Coins();
     driver.Tap("Season Pass Reward: 0 points/Tracks/Regular/Claim");
-    driver.WaitFor("SeasonPassRewardDialog");
+    driver.WaitFor("SeasonPassRewardView");
     EXPECT_EQ(Player().Coins(), coins + 100);
     EXPECT_TRUE(SeasonPassEvent::HasCollectedReward(*season, 0, RewardType::Regular));
     screen->Cells()[0]->ClaimRegular();
@@ -147,6 +171,62 @@ TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {
     EXPECT_THAT(text, testing::HasSubstr(hard ? "30" : "15")) << "a first try of the level";
     Saved().level = 30;
     EXPECT_FALSE(SeasonPassLevelStartPanel::ShowIn(container)) << "levels below 41 earn no points";
+}
+
+using ViewType = SeasonPassRewardView::ViewType;
+
+TEST(SeasonPassRewardChainTest, APassBoughtShowsFourPagesAndAnUpgradeSkipsTheGoldAvatar) {
+    using enum ViewType;
+    const auto chain = [](PurchaseType purchase) {
+        std::vector<ViewType> pages;
+        for (ViewType page = Purchase; page != None; page = SeasonPassRewardView::NextViewType(page, purchase, true)) {
+            pages.push_back(page);
+        }
+        return pages;
+    };
+    const std::vector<ViewType> pass = {Purchase, PurchaseInitialReward, PurchaseAvatarReward, PurchaseTeamReward};
+    EXPECT_EQ(chain(PurchaseType::Premium), pass);
+    EXPECT_EQ(chain(PurchaseType::Deluxe), pass);
+    EXPECT_EQ(chain(PurchaseType::Upgrade), (std::vector{Purchase, PurchaseInitialReward, PurchaseTeamReward}));
+    for (ViewType list : {BasicReward, DIYReward, EventOver}) {
+        EXPECT_EQ(SeasonPassRewardView::NextViewType(list, PurchaseType::None, true), list) << "the rest on a new page";
+        EXPECT_EQ(SeasonPassRewardView::NextViewType(list, PurchaseType::None, false), None);
+    }
+}
+
+TEST_F(SeasonPassViewsTest, ALongListOfRewardsIsShownPageAfterPageAndCompletesOnce) {
+    SeasonPassEvent::Items items;
+    for (int k = 1; k <= 7; ++k) {
+        items.push_back(New<RewardItemMessage>(RewardItemMessage::CoinItemId, 10 * k));
+    }
+    int completed = 0;
+    SeasonPassRewardView::Present(ViewType::BasicReward, items, [&completed](PurchaseType) { ++completed; });
+    std::vector<size_t> left;
+    Ref<SeasonPassRewardView> previous;
+    for (int page = 0; page < 3; ++page) {
+        const Ref<SeasonPassRewardView> view = NextRewardPage(previous);
+        left.push_back(view->ItemsLeft().size());
+        view->HideDialog();
+        previous = view;
+    }
+    driver.Step(30);
+    EXPECT_EQ(left, (std::vector<size_t>{4, 1, 0})) << "three to a page";
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SeasonPassViewsTest, APassBoughtWithoutFirstRewardsShowsTheGoldAvatarUnderTheStorysNameWithoutAName) {
+    PurchaseType finished = PurchaseType::None;
+    SeasonPassRewardView::Present(
+        ViewType::Purchase, {}, [&finished](PurchaseType type) { finished = type; }, PurchaseType::Premium);
+    const Ref<SeasonPassRewardView> view = NextRewardPage(nullptr);
+    EXPECT_EQ(view->GetViewType(), ViewType::PurchaseAvatarReward) << "the empty pages are skipped";
+    EXPECT_THAT(Driver::Texts(*view->GetGameObject()), testing::HasSubstr("Rerod"));
+    view->HideDialog();
+    const Ref<SeasonPassRewardView> team = NextRewardPage(view);
+    EXPECT_EQ(team->GetViewType(), ViewType::PurchaseTeamReward);
+    team->HideDialog();
+    driver.Step(30);
+    EXPECT_EQ(finished, PurchaseType::Premium);
 }
 
 } // namespace

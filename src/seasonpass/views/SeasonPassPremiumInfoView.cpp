@@ -165,10 +165,8 @@ void SeasonPassPremiumInfoView::Buy(PurchaseType type, bool web) {
 void SeasonPassPremiumInfoView::PurchaseSuccessCallback(PurchaseType purchaseType) {
     _buying = false;
     const SeasonPassEvent::Items items = InitialRewards(*_seasonPass, purchaseType);
-    const RewardType track = purchaseType == PurchaseType::Premium ? RewardType::Premium : RewardType::Deluxe;
-    const Action<PurchaseType> purchased = _premiumPurchasedCallback;
-    SeasonPassRewardView::Present(items, track, SeasonPassRewardView::Kind::PassBought,
-                                  [purchased, purchaseType] { purchased.InvokeIfSet(purchaseType); });
+    SeasonPassRewardView::Present(SeasonPassRewardView::ViewType::Purchase, items, _premiumPurchasedCallback,
+                                  purchaseType);
     HideDialog(false);
 }
 

@@ -31,6 +31,7 @@ namespace velmora {
 
 namespace {
 
+using SeasonPassEvent::PurchaseType;
 using SeasonPassEvent::Track;
 
 constexpr float kUpsellTooltipSeconds = 10;
@@ -277,8 +278,10 @@ void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
     }
     RefreshCellViews();
     const int64_t furniture = FirstFurniture(*items);
-    SeasonPassRewardView::Present(*items, rewardType, SeasonPassRewardView::Kind::Claimed,
-                                  Bind(this, [this, furniture] {
+    using ViewType = SeasonPassRewardView::ViewType;
+    const ViewType kind =
+        furniture > 0 && rewardType != RewardType::Deluxe ? ViewType::DIYReward : ViewType::BasicReward;
+    SeasonPassRewardView::Present(kind, *items, Bind(this, [this, furniture](PurchaseType) {
                                       if (furniture > 0) {
                                           FurnitureCollected(furniture);
                                       }
@@ -295,17 +298,19 @@ void SeasonPassView::CollectEverything() {
         return HideDialog(true);
     }
     const int64_t lastFurniture = furniture.empty() ? 0 : furniture.back()->diyItemId;
-    const Action<> followUp = Bind(this, [this, furniture, lastFurniture] {
+    using ViewType = SeasonPassRewardView::ViewType;
+    const Action<PurchaseType> followUp = Bind(this, [this, furniture, lastFurniture](PurchaseType) {
         if (furniture.empty()) {
             return HideDialog(true);
         }
-        SeasonPassRewardView::Present(furniture, RewardType::None, SeasonPassRewardView::Kind::DIYReward,
-                                      Bind(this, [this, lastFurniture] { FurnitureCollected(lastFurniture); }));
+        SeasonPassRewardView::Present(ViewType::DIYReward, furniture, Bind(this, [this, lastFurniture](PurchaseType) {
+                                          FurnitureCollected(lastFurniture);
+                                      }));
     });
     if (basic.empty()) {
-        return followUp.InvokeIfSet();
+        return followUp.InvokeIfSet(PurchaseType::None);
     }
-    SeasonPassRewardView::Present(basic, RewardType::None, SeasonPassRewardView::Kind::EventOver, followUp);
+    SeasonPassRewardView::Present(ViewType::EventOver, basic, followUp);
 }
 
 void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
