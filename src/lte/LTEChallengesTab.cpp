@@ -6,57 +6,71 @@
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
-#include "lte/LTEEntering.h"
 #include "lte/LTEManager.h"
+#include "lte/LTERoomEpisodeCellView.h"
+#include "lte/LTERoomList.h"
 #include "messages/content/ExpansionMessage.h"
 
-// The events' tabs of the list of rooms: the running limited-time room's parts, or the running furniture event's, the
-// one to play next selected.
+// The events' tabs of the list of rooms: the limited-time events' rooms in their own cells, with the coming unlock
+// weekend after them, and the running furniture event's room.
 
 namespace velmora {
 
 namespace {
 
-// TODO(lte): the cells of their own ("events/lte/LTEEpisodeCellView"): the parts' prices, the time left, the locked
-// next part with "LTE:MULTIPART_MSG", the coming event and the unlock weekend's rooms in their orders.
-Ref<EpisodeCellView> FillWith(EpisodeView& list, const Ptr<LTE>& lte) {
-    if (!lte) {
-        return nullptr;
-    }
-    const int64_t next = RoomToEnter(*lte);
+Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
+    const LTERoomList::Listing listing = LTERoomList::Build();
     Ref<EpisodeCellView> selected;
-    for (const int64_t part : {lte->expansionId, lte->part2ExpansionId, lte->part3ExpansionId}) {
-        const Ptr<ExpansionMessage> room = part > 0 ? App::Context()->GetExpansion(part) : nullptr;
-        if (!room) {
-            continue;
-        }
-        const Ref<RegularEpisodeCellView> cell =
-            list.MakeCell(EpisodeView::kRegularCellViewPrefabName).As<RegularEpisodeCellView>();
+    for (size_t index = 0; index < listing.rooms.size(); ++index) {
+        const LTEExpansionCombo& combo = listing.rooms[index];
+        const Ref<LTERoomEpisodeCellView> cell =
+            list.MakeCell(LTERoomEpisodeCellView::kPrefabName).As<LTERoomEpisodeCellView>();
         if (!cell) {
             continue;
         }
-        cell->Setup(Ref<EpisodeView>(&list), room);
-        if (part == next) {
+        cell->Setup(Ref<EpisodeView>(&list), combo.expansion, combo.lte, combo.part, 0);
+        if (int(index) == listing.selected) {
             list.SetSelectedCell(cell);
             selected = cell;
         }
-        list.Append(cell, room->name);
+        list.Append(cell, combo.expansion->name);
     }
-    return selected;
-}
-
-Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
-    return FillWith(list, LTEManager::Instance().ActiveLTERoom());
+    if (!listing.unlockComingSoon) {
+        return selected;
+    }
+    const Ref<LTEUnlockComingSoonEpisodeCellView> weekend =
+        list.MakeCell(LTEUnlockComingSoonEpisodeCellView::kPrefabName).As<LTEUnlockComingSoonEpisodeCellView>();
+    if (!weekend) {
+        return selected;
+    }
+    list.SetSelectedCell(weekend);
+    weekend->Setup(Ref<EpisodeView>(&list));
+    list.Append(weekend, "LTEUnlockComingSoon");
+    return weekend;
 }
 
 // TODO(lte): the workshop's own cell ("home/ui/DIYCollectionCellOptionView"): the furniture's thumbnail, the events to
 // come, the season pass's furniture and the rooms the piece can be placed in.
 Ref<EpisodeCellView> FillWorkshop(EpisodeView& list) {
-    return FillWith(list, LTEManager::Instance().ActiveDIY());
+    const Ptr<LTE> diy = LTEManager::Instance().ActiveDIY();
+    if (!diy) {
+        return nullptr;
+    }
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(diy->expansionId);
+    const Ref<RegularEpisodeCellView> cell =
+        room ? list.MakeCell(EpisodeView::kRegularCellViewPrefabName).As<RegularEpisodeCellView>() : nullptr;
+    if (!cell) {
+        return nullptr;
+    }
+    cell->Setup(Ref<EpisodeView>(&list), room);
+    list.SetSelectedCell(cell);
+    list.Append(cell, room->name);
+    return cell;
 }
 
 bool HasRooms() {
-    return LTEManager::Instance().ActiveLTERoom() != nullptr;
+    const LTERoomList::Listing listing = LTERoomList::Build();
+    return !listing.rooms.empty() || listing.unlockComingSoon;
 }
 
 bool HasWorkshop() {

@@ -1,16 +1,30 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
 #include "hud/HomePopups.h"
 #include "lte/LTE.h"
+#include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
+#include "services/time/TimeUtils.h"
 
-// The home's popup chain starts the events that are due as the player comes home, so that their icons show.
+#include <set>
+
+// The home's popup chain starts the events that are due as the player comes home, so that their icons show; it tells
+// the player once a day of an event that starts within the day and of a running one whose room they have not entered,
+// and, once a run, that the event whose room they are in has run out.
 
 namespace velmora {
 
 namespace {
 
-// TODO(lte): the first event's introduction, the HUD button's hint and the play hint ("events/lte/LteFTUEView"),
-// and the event's popup at most once a day ("events/lte/LTEPopupView").
+constexpr int64_t kReminderSeconds = 86'400;
+
+/// The events whose run-out notice this run has shown.
+Global<std::set<int64_t>> expiredShown;
+
+// TODO(lte): the first event's introduction, the HUD button's hint and the play hint ("events/lte/LteFTUEView").
 bool StartDueEvents() {
     LTEManager& manager = LTEManager::Instance();
     if (!manager.ActiveLTE()) {
@@ -21,8 +35,54 @@ bool StartDueEvents() {
     return false;
 }
 
+bool ShowExpired() {
+    const Ptr<LTE> lte = PlayerLTE();
+    const int64_t room = App::User().LTEExpansionID();
+    if (!lte || room <= 0 || !lte->IsExpired() || lte->IsPurchased() || App::User().IsExpansionDone(room) ||
+        !expiredShown->insert(lte->id).second) {
+        return false;
+    }
+    LTEExpiredView::Present(lte, {});
+    return true;
+}
+
+bool ShowRunning() {
+    LTEManager& manager = LTEManager::Instance();
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (PlayerLTE() || now - manager.LastCurrentLTEReminder() < kReminderSeconds) {
+        return false;
+    }
+    for (const Ptr<LTE>& lte : {manager.ActiveLTERoom(), manager.ActiveDIY()}) {
+        if (lte && lte->IsActive() && !App::User().HasExpansion(lte->expansionId)) {
+            manager.SetLastCurrentLTEReminder(int(now));
+            LTEPopupView::Present(lte);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ShowComingSoon() {
+    LTEManager& manager = LTEManager::Instance();
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (now - manager.LastUpcomingLTEReminder() < kReminderSeconds) {
+        return false;
+    }
+    for (const Ptr<LTE>& lte : {manager.UpcomingLTERoom(), manager.UpcomingDIY()}) {
+        if (lte && lte->TimeUntilStarts() > 0 && lte->TimeUntilStarts() <= kReminderSeconds) {
+            manager.SetLastUpcomingLTEReminder(int(now));
+            LTEComingSoonView::Present(lte);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CONTRIBUTE(HomePopups, 650, "lte", {.stage = HomePopups::Stage::High, .show = &StartDueEvents});
+CONTRIBUTE(HomePopups, 655, "lte expired", {.stage = HomePopups::Stage::High, .show = &ShowExpired});
+CONTRIBUTE(HomePopups, 660, "lte running", {.stage = HomePopups::Stage::Low, .show = &ShowRunning});
+CONTRIBUTE(HomePopups, 665, "lte coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
 
 } // namespace velmora

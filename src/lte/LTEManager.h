@@ -33,8 +33,6 @@ class UserLTEReplacementMessage;
 // TODO(lte): the bottom menu (BottomMenuScreens): the challenges and furniture badges count the cells that the active
 // rooms can complete, a room selects the challenges tab first, and the challenges tab goes straight into the active
 // room and finishes its tutorial.
-// TODO(lte): the list of rooms (EpisodeView's UnlockPressed): the coming unlock weekend and the expired event's dialog
-// from which it can be unlocked.
 // TODO(lte): a furniture event without a drop currency flies stars from the rewards queue, and a furniture event's
 // pickup takes its colour from its currency code (DooberBehaviour::SetupWithTicket); with the events tab shown and a
 // leaderboard running, a second pickup shows the same tickets at the leaderboard's button.

@@ -48,14 +48,6 @@ bool IsLTEWeekend(const LTEUnlockEventMessage& event) {
     return event.eventType == EnumName(LTEUnlockEventType::LTE);
 }
 
-int64_t StartTime(const LTEUnlockEventMessage& event) {
-    return EventManager::GetStartDate(event.localStartDate);
-}
-
-int64_t EndTime(const LTEUnlockEventMessage& event) {
-    return EventManager::GetEndDate(event.localStartDate, event.localDays);
-}
-
 bool IsEligibleForBaseFeature(const LTEUnlockEventMessage& event) {
     return IsLTEWeekend(event) ? LTEGates::IsLTERoom() : LTEGates::IsDIY();
 }
@@ -153,6 +145,47 @@ bool ShouldHide(const LTEUnlockEventMessage& weekend, const LTEMessage& message)
 bool IsActive() {
     const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
     return record && record->isInitialized;
+}
+
+int64_t StartTime(const LTEUnlockEventMessage& weekend) {
+    return EventManager::GetStartDate(weekend.localStartDate);
+}
+
+int64_t EndTime(const LTEUnlockEventMessage& weekend) {
+    return EventManager::GetEndDate(weekend.localStartDate, weekend.localDays);
+}
+
+bool IsLTEUnlockActive() {
+    const Ptr<LTEUnlockEventMessage> weekend = ActiveEvent();
+    return IsActive() && weekend && IsLTEWeekend(*weekend);
+}
+
+bool IsDIYUnlockActive() {
+    const Ptr<LTEUnlockEventMessage> weekend = ActiveEvent();
+    return IsActive() && weekend && !IsLTEWeekend(*weekend);
+}
+
+Ptr<LTEUnlockEventMessage> UpcomingEvent() {
+    const Ptr<LTEUnlockEventMessage> next = NextEvent();
+    return next && StartTime(*next) - TimeUtils::ServerTimeNow() <= kComingSoonThreshold ? next : nullptr;
+}
+
+Ptr<LTEUnlockEventMessage> NextLTEUnlockEvent() {
+    const Ptr<LTEUnlockEventMessage> next = UpcomingEvent();
+    return next && IsLTEWeekend(*next) ? next : nullptr;
+}
+
+Ptr<LTEUnlockEventMessage> NextDIYUnlockEvent() {
+    const Ptr<LTEUnlockEventMessage> next = UpcomingEvent();
+    return next && !IsLTEWeekend(*next) ? next : nullptr;
+}
+
+bool IsLTEUnlockUpcoming() {
+    return NextLTEUnlockEvent() != nullptr;
+}
+
+bool IsDIYUnlockUpcoming() {
+    return NextDIYUnlockEvent() != nullptr;
 }
 
 void Reset() {

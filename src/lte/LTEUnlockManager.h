@@ -25,6 +25,19 @@ Ptr<LTEUnlockEventMessage> NextEvent();
 /// Whether the weekend keeps an event of its kind that runs across it from starting on its own.
 bool ShouldHide(const LTEUnlockEventMessage& weekend, const LTEMessage& message);
 bool IsActive();
+/// The running weekend, once the player's record of it has begun, opens limited-time rooms (or furniture events).
+bool IsLTEUnlockActive();
+bool IsDIYUnlockActive();
+/// `NextEvent` while it starts within `kComingSoonThreshold`.
+Ptr<LTEUnlockEventMessage> UpcomingEvent();
+/// `UpcomingEvent` when it is of that kind.
+Ptr<LTEUnlockEventMessage> NextLTEUnlockEvent();
+Ptr<LTEUnlockEventMessage> NextDIYUnlockEvent();
+bool IsLTEUnlockUpcoming();
+bool IsDIYUnlockUpcoming();
+/// Unix seconds.
+int64_t StartTime(const LTEUnlockEventMessage& weekend);
+int64_t EndTime(const LTEUnlockEventMessage& weekend);
 /// What the weekend worked out from the content and the player is out of date.
 void Reset();
 
@@ -42,6 +55,8 @@ void DebugSetTickets(int amount);
 
 /// At most five past events are open at once: those left unfinished, then some never started, then copies of old ones.
 constexpr int MinUnlockedLTEs = 5;
+/// A weekend this near is shown as coming.
+constexpr int64_t kComingSoonThreshold = 259'200;
 constexpr char CurrencyCode[] = "lte_unlock";
 
 /// The content's definitions of the running weekend's kind that started before it; empty while none runs.

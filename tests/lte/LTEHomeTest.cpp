@@ -1,14 +1,19 @@
+#include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/EpisodeCellView.h"
 #include "driver/HomeDriver.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
+#include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
+#include "lte/LTERoomEpisodeCellView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "ui/views/ViewManager.h"
 
@@ -21,6 +26,10 @@
 
 namespace velmora::test {
 namespace {
+
+constexpr int64_t kHour = 3'600;
+constexpr int64_t kDay = 24 * kHour;
+constexpr int64_t kWeek = 7 * kDay;
 
 /// A player of the given level at home with the built-in backend, the first room finished, past every popup; the
 /// festival rolls with the date, so it runs on any day.
@@ -61,6 +70,25 @@ protected:
         }
         options.contentFolder = content;
         return options;
+    }
+
+    Ref<EpisodeView> OpenEventsTab() {
+        driver.Tap("Challenges");
+        driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                         "the list of rooms");
+        driver.Advance(1);
+        return ViewManager::Main()->GetViewComponent<EpisodeView>();
+    }
+
+    static bool Shows(const Ref<EpisodeCellView>& cell, std::string_view part) {
+        const Ref<Transform> found = FindRecursively(Ref<Transform>(cell->GetTransform()), part);
+        return found && found->GetGameObject()->ActiveInHierarchy();
+    }
+
+    /// The texts shown under that part of the card.
+    static std::string Text(const Ref<EpisodeCellView>& cell, std::string_view part) {
+        const Ref<Transform> found = FindRecursively(Ref<Transform>(cell->GetTransform()), part);
+        return found ? Driver::Texts(*found->GetGameObject()) : "";
     }
 
     static bool RailShows(std::string_view icon) {
@@ -104,20 +132,100 @@ TEST_F(LTEHomeTest, AtLevelTwentyOneTheFestivalStartsAndItsIconLeadsIntoItsFirst
     }
 }
 
-TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsTwoRoomsWithTheOneToPlaySelected) {
+TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsRoomsAsFarAsThePlayerHasGotWithTheOneToPlaySelected) {
     Arrive(21, DeviceShape::Tablet);
-    driver.Tap("Challenges");
-    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
-                     "the list of rooms");
-    driver.Advance(1);
-    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
-    std::vector<int64_t> rooms;
-    for (const Ref<EpisodeCellView>& cell : list->Cells()) {
-        rooms.push_back(cell->Expansion()->id);
+    const auto listed = [&] {
+        const Ref<EpisodeView> list = OpenEventsTab();
+        std::vector<int64_t> rooms;
+        for (const Ref<EpisodeCellView>& cell : list->Cells()) {
+            rooms.push_back(cell->Expansion()->id);
+        }
+        const int64_t selected = list->SelectedCell() ? list->SelectedCell()->Expansion()->id : 0;
+        list->TappedExit(true);
+        driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
+        return std::pair(rooms, selected);
+    };
+    EXPECT_EQ(listed(), std::pair(std::vector<int64_t>{1001}, int64_t(1001))) << "the loft waits for the lounge";
+
+    driver.Run("finish 1001");
+    PassEveryHomePopup(driver);
+    EXPECT_EQ(listed(), std::pair(std::vector<int64_t>{1001, 1002}, int64_t(1002)));
+}
+
+TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {
+    Arrive(21, DeviceShape::Tablet);
+    const Ref<EpisodeView> list = OpenEventsTab();
+    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->EnterButtonInteractable());
+    EXPECT_TRUE(Shows(cell, "New"));
+    EXPECT_NE(Text(cell, "Parts").find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << Text(cell, "Parts");
+
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    const Ptr<LTEMessage> definition = LTEManager::Instance().GetLTEMessage(festival->id);
+    const int64_t now = TimeUtils::ServerTimeNow();
+    struct Case {
+        const char* name;
+        int part;
+        int64_t startIn;
+        int64_t endIn;
+        bool drop;
+        bool bought;
+        const char* shown;
+        bool enter;
+    };
+    const Case cases[] = {
+        {"the second part before the first is done", 2, -kHour, kDay, false, false, "TimeLeft", false},
+        {"run out", 1, -kWeek, -1, false, false, "Expired", false},
+        {"run out, bought back", 1, -kWeek, -1, false, true, "Unlocked", true},
+        {"not started, not the coming event", 1, 2 * kWeek, 3 * kWeek, false, false, "Locked", false},
+        {"run out in drop mode", 1, -kWeek, -1, true, false, "Expired", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Ptr<LTE> lte = LTE::Create(definition, festival->UserLTE());
+        lte->startTime = now + each.startIn;
+        lte->endTime = now + each.endIn;
+        lte->gameMode = each.drop ? int(LTEGameMode::Drop) : 0;
+        std::vector<int64_t>& bought = App::User().User()->unlockedLTEs;
+        bought.clear();
+        if (each.bought) {
+            bought.push_back(lte->id);
+        }
+        const int64_t room = each.part == 1 ? lte->expansionId : lte->part2ExpansionId;
+        cell->Setup(list, App::Context()->GetExpansion(room), lte, each.part, 0);
+        EXPECT_TRUE(Shows(cell, each.shown));
+        EXPECT_EQ(cell->EnterButtonInteractable(), each.enter);
+        if (std::string_view(each.shown) == "Expired") {
+            const std::string expired = Localize(each.drop ? "LTE_DROP:COUPONS_EXPIRED" : "LTE:COUPONS_EXPIRED");
+            EXPECT_NE(Text(cell, "Expired").find(expired), std::string::npos) << Text(cell, "Expired");
+        }
+        EXPECT_EQ(cell->ExpansionDescription() == Localize("LTE_DROP:DEFAULT_ROOM_DESCRIPTION"), each.drop);
+        EXPECT_FALSE(Shows(cell, "Countdown"));
     }
-    EXPECT_EQ(rooms, (std::vector<int64_t>{1001, 1002}));
-    ASSERT_TRUE(list->SelectedCell());
-    EXPECT_EQ(list->SelectedCell()->Expansion()->id, 1001);
+    App::User().User()->unlockedLTEs.clear();
+}
+
+TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesItselfOnceTheEventHasRunOut) {
+    Arrive(21, DeviceShape::Phone);
+    const Ptr<LTE> festival = LTEManager::Instance().ActiveLTERoom();
+    ASSERT_TRUE(festival);
+    LTEPopupView::Present(festival);
+    ASSERT_TRUE(driver.WaitFor("LTE_PopupDialog"));
+    const std::string texts = Driver::Texts("LTE_PopupDialog");
+    EXPECT_NE(texts.find(Localize("LTE:PARTS", 1, 2)), std::string::npos) << texts;
+    driver.Tap("LTE_PopupDialog/Enter");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_EQ(App::User().LTEExpansionID(), 1001);
+    driver.WaitGone("LTE_PopupDialog");
+
+    const Ptr<LTE> ended = LTE::Create(LTEManager::Instance().GetLTEMessage(festival->id), festival->UserLTE());
+    ended->endTime = TimeUtils::ServerTimeNow() + 1;
+    LTEPopupView::Present(ended);
+    ASSERT_TRUE(driver.WaitFor("LTE_PopupDialog"));
+    driver.Advance(3);
+    driver.WaitGone("LTE_PopupDialog");
 }
 
 TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKeepsTheTickets) {

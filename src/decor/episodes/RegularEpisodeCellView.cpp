@@ -34,12 +34,6 @@ constexpr float kDownloadRetrySeconds = 10;
 /// What a text far from the viewport shows, so that it keeps its line.
 constexpr std::string_view kBlank = " ";
 
-void SetShownText(const Ref<FontController>& label, std::string_view text) {
-    if (label && label->GetText() != text) {
-        label->SetText(text);
-    }
-}
-
 bool IsDone(int64_t expansionId) {
     return expansionId >= 1 && App::User().IsExpansionDone(expansionId);
 }
@@ -48,8 +42,15 @@ float Completion(int64_t expansionId) {
     return expansionId >= 1 ? App::User().PercentOfExpansionDone(expansionId) : 0;
 }
 
-/// The name's suffix in the rooms build: the id, and the version that the bundle's name ends in.
-std::string RoomsBuildSuffix(const ExpansionMessage& room) {
+} // namespace
+
+void RegularEpisodeCellView::SetShownText(const Ref<FontController>& label, std::string_view text) {
+    if (label && label->GetText() != text) {
+        label->SetText(text);
+    }
+}
+
+std::string RegularEpisodeCellView::RoomsBuildSuffix(const ExpansionMessage& room) {
     const std::string bundle = room.BundleName();
     const size_t underscore = bundle.rfind('_');
     if (room.IsBundled() && underscore != std::string::npos && bundle.find('_', 1) != std::string::npos) {
@@ -58,7 +59,28 @@ std::string RoomsBuildSuffix(const ExpansionMessage& room) {
     return Concat(" (", room.id, ")");
 }
 
-} // namespace
+void RegularEpisodeCellView::SetEnterButtonInteractable(bool interactable) {
+    if (_enterButton) {
+        _enterButton->SetInteractable(interactable);
+    }
+}
+
+void RegularEpisodeCellView::ShowRoomImages(bool shown) {
+    for (const Ref<Image>& image : _roomImages) {
+        SetObjectActiveIfNotNull(image, shown);
+    }
+    SetObjectActiveIfNotNull(_roomCompleteImage, !shown);
+}
+
+void RegularEpisodeCellView::PlayCompletedAnimation() {
+    SetActiveIfNotNull(_completed, false);
+    if (_view) {
+        _view->StopMovement();
+    }
+    if (const Ref<Animator> animator = GetComponent<Animator>()) {
+        animator->SetTrigger(kCompletedTrigger);
+    }
+}
 
 void RegularEpisodeCellView::Setup(const Ref<EpisodeView>& view, const Ptr<ExpansionMessage>& expansion) {
     _view = view;
@@ -66,11 +88,7 @@ void RegularEpisodeCellView::Setup(const Ref<EpisodeView>& view, const Ptr<Expan
     _layout = GetComponent<LayoutElement>();
     ConfigureItem();
     if (_expansion && _view && _expansion->id == _view->DefaultEpisodeID) {
-        SetActiveIfNotNull(_completed, false);
-        _view->StopMovement();
-        if (const Ref<Animator> animator = GetComponent<Animator>()) {
-            animator->SetTrigger(kCompletedTrigger);
-        }
+        PlayCompletedAnimation();
     }
     SetActiveIfNotNull(_debugEnterButtons, App::Config().IsRoomsBuild());
     RefreshItemOnScroll();
@@ -120,9 +138,7 @@ void RegularEpisodeCellView::ConfigureItem() {
         _completionBar->SetValueWithoutNotify(_progress);
     }
     AppUser& user = App::User();
-    if (_enterButton) {
-        _enterButton->SetInteractable(user.HasExpansion(_expansion->id) || user.CanExpand(_expansion->id));
-    }
+    SetEnterButtonInteractable(user.HasExpansion(_expansion->id) || user.CanExpand(_expansion->id));
     SetObjectActiveIfNotNull(_loadingSlider, false);
 }
 
@@ -349,7 +365,7 @@ DESCRIBE(RegularEpisodeCellView) {
     OPTIONAL_FIELD(_nameText3D);
     OPTIONAL_FIELD(_locationText);
     OPTIONAL_FIELD(_descriptionText);
-    FIELD(_enterButton);
+    OPTIONAL_FIELD(_enterButton);
     OPTIONAL_FIELD(_enterButtonText);
     OPTIONAL_FIELD(_lockedButton);
     OPTIONAL_FIELD(_characterImage);

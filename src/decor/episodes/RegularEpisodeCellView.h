@@ -42,8 +42,8 @@ public:
     bool PerformingTween() const override { return _performingTween && _tween.IsRunning(); }
 
     void OnTap();
-    void PressedEnterButton();
-    void PressedLockedButton();
+    virtual void PressedEnterButton();
+    virtual void PressedLockedButton();
     void DebugEnterFirstExpansion();
     void DebugEnterSecondExpansion();
     void DebugEnterThirdExpansion();
@@ -52,12 +52,17 @@ public:
     void ScrollToNextItem();
     void UpdateDownloadSlider();
 
-private:
-    void ConfigureItem();
-    void ConfigureState();
-    void DebugEnter(int64_t expansionId);
-    Routine Tween(Vec2 newSize, float scale);
-    Routine TrackDownload();
+protected:
+    virtual void ConfigureItem();
+    /// Writes the text unless the label already shows it.
+    static void SetShownText(const Ref<FontController>& label, std::string_view text);
+    /// The name's suffix in the rooms build: the id, and the version that the bundle's name ends in.
+    static std::string RoomsBuildSuffix(const ExpansionMessage& room);
+    void SetEnterButtonInteractable(bool interactable);
+    /// Shows the room's pictures, or its finished picture in their place.
+    void ShowRoomImages(bool shown);
+    /// Stamps the cell as finished as the list opens on it.
+    void PlayCompletedAnimation();
 
     Ref<FontController> _nameText;
     Ref<FontController> _nameText3D;
@@ -89,6 +94,12 @@ private:
     float _progress = 0;
     Routine _tween;
     Routine _download;
+
+private:
+    void ConfigureState();
+    void DebugEnter(int64_t expansionId);
+    Routine Tween(Vec2 newSize, float scale);
+    Routine TrackDownload();
 };
 
 } // namespace velmora

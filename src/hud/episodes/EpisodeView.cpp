@@ -23,6 +23,7 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
+#include "lte/LTEEventDialogs.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
@@ -468,7 +469,9 @@ void EpisodeView::LockedPressed(bool isLTE) {
     }
 }
 
-void EpisodeView::UnlockPressed(const Ptr<LTE>& /*lte*/) {}
+void EpisodeView::UnlockPressed(const Ptr<LTE>& lte) {
+    LTEExpiredView::Present(lte, {});
+}
 
 void EpisodeView::OnEnable() {
     TouchInput::TouchEnd() += Bind(this, &EpisodeView::RestartWaitForIdle);

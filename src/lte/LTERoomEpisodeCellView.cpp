@@ -1,0 +1,356 @@
+#include "lte/LTERoomEpisodeCellView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Unicode.h"
+#include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeView.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "lte/LTEUnlockManager.h"
+#include "lte/PlayerLTE.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/lte/LTEMessages.h"
+#include "services/time/TimeUtils.h"
+#include "sweepstakes/SweepstakesGates.h"
+#include "sweepstakes/SweepstakesManager.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kDropDescription[] = "LTE_DROP:DEFAULT_ROOM_DESCRIPTION";
+constexpr char kExpired[] = "LTE:COUPONS_EXPIRED";
+constexpr char kDropExpired[] = "LTE_DROP:COUPONS_EXPIRED";
+
+std::string StartsIn(int64_t seconds) {
+    return Format("{0} {1}", Localize("LTE:STARTS_IN"), TimeUtils::FormatTwoDigitDHMSString(seconds));
+}
+
+bool IsSweepstakesRoom(const Ptr<ExpansionMessage>& room) {
+    return SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(room);
+}
+
+} // namespace
+
+void LTERoomEpisodeCellView::Setup(const Ref<EpisodeView>& view, const Ptr<ExpansionMessage>& expansion,
+                                   const Ptr<LTE>& lte, int part, int64_t /*previousDIYPlacementExpansionId*/) {
+    _view = view;
+    _lte = lte;
+    _part = lte ? part : 0;
+    _expansion = expansion;
+    _layout = GetComponent<LayoutElement>();
+    ConfigureItem();
+    if (_expansion && _view && _expansion->id == _view->DefaultEpisodeID) {
+        PlayCompletedAnimation();
+    }
+    RefreshItemOnScroll();
+}
+
+std::string LTERoomEpisodeCellView::ExpansionDescription() const {
+    if (_lte && _lte->IsDropCurrency()) {
+        return Localize(kDropDescription);
+    }
+    return RegularEpisodeCellView::ExpansionDescription();
+}
+
+void LTERoomEpisodeCellView::ConfigureItem() {
+    _timer.Stop();
+    if (!_expansion) {
+        return;
+    }
+    const std::string location = Location(*_expansion);
+    if (_locationText && !location.empty()) {
+        _locationText->SetText(Unicode::ToUpper(location));
+    }
+    _cachedName = ExpansionName();
+    if (App::Config().IsRoomsBuild()) {
+        _cachedName += RoomsBuildSuffix(*_expansion);
+    }
+    SetShownText(_descriptionText, ExpansionDescription());
+
+    SetActiveIfNotNull(_info, true);
+    SetObjectActiveIfNotNull(_descriptionText, true);
+    for (const Ref<GameObject>& hidden : {_completed, _expired, _locked, _expiryTimer, _countdown, _newTag,
+                                          _expired1Part, _unlockedContainer, _checkmark1Part}) {
+        SetActiveIfNotNull(hidden, false);
+    }
+    SetActiveIfNotNull(_partContainers, false);
+    SetActiveIfNotNull(_overlays, false);
+    if (!_partContainers.empty()) {
+        SetActiveIfNotNull(_partContainers[0], true);
+    }
+    SetEnterButtonInteractable(false);
+    SetActiveIfNotNull(_sweepstakesContainer, IsSweepstakesRoom(_expansion));
+    if (_roomCompleteImage) {
+        ShowRoomImages(true);
+    }
+
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (App::User().IsExpansionDone(_expansion->id)) {
+        ShowDone();
+    } else if (!_lte) {
+        SetActiveIfNotNull(_locked, true);
+    } else if (now < _lte->startTime) {
+        ShowNotStarted();
+    } else if (_lte->endTime - now < 1) {
+        ShowEnded();
+    } else {
+        ShowRunning();
+    }
+
+    SetShownText(_nameText, _cachedName);
+    SetShownText(_nameText3D, _cachedName);
+    if (_lte) {
+        LoadSprite(_ltCurrencyImage, _lte->CurrencyImagePath());
+    }
+    SetObjectActiveIfNotNull(_loadingSlider, false);
+    SetActiveIfNotNull(_lteUnlockInProgress, _lte && _lte->IsUnlockEvent() && !_lte->IsCompleted());
+}
+
+void LTERoomEpisodeCellView::HideEventDetails() {
+    SetObjectActiveIfNotNull(_descriptionText, false);
+    SetObjectActiveIfNotNull(_ltCurrencyImage, false);
+    SetObjectActiveIfNotNull(_ltCurrencyTimerText, false);
+}
+
+void LTERoomEpisodeCellView::ShowDone() {
+    SetActiveIfNotNull(_completed, true);
+    SetEnterButtonInteractable(true);
+    HideEventDetails();
+    SetActiveIfNotNull(_checkmark1Part, true);
+    if (!_overlays.empty()) {
+        SetActiveIfNotNull(_overlays[0], true);
+    }
+    if (_roomCompleteImage) {
+        ShowRoomImages(false);
+    }
+}
+
+void LTERoomEpisodeCellView::ShowNotStarted() {
+    const Ptr<LTE> upcoming = LTEManager::Instance().UpcomingLTERoom();
+    if (!upcoming || upcoming->id != _lte->id) {
+        SetActiveIfNotNull(_locked, true);
+        return;
+    }
+    SetActiveIfNotNull(_info, false);
+    SetActiveIfNotNull(_countdown, true);
+    SetActiveIfNotNull(_hiddenWhenComingSoon, false);
+    ShowComingSoonTime();
+    _timer = StartCoroutine(ComingSoonTimer());
+}
+
+void LTERoomEpisodeCellView::ShowEnded() {
+    HideEventDetails();
+    if (_lte->IsPurchased()) {
+        SetEnterButtonInteractable(true);
+        SetActiveIfNotNull(_unlockedContainer, true);
+        return;
+    }
+    SetActiveIfNotNull(_expired, true);
+    SetShownText(_expiredText, Localize(_lte->IsDropCurrency() ? kDropExpired : kExpired));
+    if (!_overlays.empty()) {
+        SetActiveIfNotNull(_overlays[0], true);
+    }
+    SetActiveIfNotNull(_expired1Part, true);
+    SetActiveIfNotNull(_hiddenWhenExpired, false);
+}
+
+void LTERoomEpisodeCellView::ShowRunning() {
+    SetActiveIfNotNull(_expiryTimer, true);
+    SetActiveIfNotNull(_newTag, true);
+    ShowTimeLeft();
+    _timer = StartCoroutine(EndTimer());
+    SetEnterButtonInteractable(PartIsOpen());
+    if (_lte->part2ExpansionId > 0 || _lte->part3ExpansionId > 0) {
+        const std::string parts = Localize("LTE:PARTS", _part, _lte->TotalParts());
+        if (_twoPartHeader) {
+            SetActiveIfNotNull(_twoPartHeader, true);
+            SetShownText(_twoPartDropShadowText, parts);
+            SetShownText(_twoPart3DText, parts);
+        } else {
+            _cachedName += Concat(": ", parts);
+        }
+    } else {
+        SetActiveIfNotNull(_twoPartHeader, false);
+    }
+    SetObjectActiveIfNotNull(_ltCurrencyImage, true);
+}
+
+bool LTERoomEpisodeCellView::PartIsOpen() const {
+    const AppUser& user = App::User();
+    switch (_part) {
+    case 1: return true;
+    case 2: return user.IsExpansionDone(_lte->expansionId);
+    case 3: return user.IsExpansionDone(_lte->part2ExpansionId);
+    default: return false;
+    }
+}
+
+void LTERoomEpisodeCellView::ShowComingSoonTime() {
+    const int64_t left = _lte->startTime - TimeUtils::ServerTimeNow();
+    SetShownText(_ltComingSoonTimerText, StartsIn(left));
+}
+
+void LTERoomEpisodeCellView::ShowTimeLeft() {
+    SetShownText(_ltCurrencyTimerText, TimeUtils::FormatTwoDigitDHMSString(_lte->endTime - TimeUtils::ServerTimeNow()));
+}
+
+Routine LTERoomEpisodeCellView::ComingSoonTimer() {
+    while (_lte) {
+        co_yield EpisodeView::WaitOneSecond();
+        if (_lte->startTime - TimeUtils::ServerTimeNow() <= 0) {
+            Reconfigure();
+            co_return;
+        }
+        ShowComingSoonTime();
+    }
+}
+
+Routine LTERoomEpisodeCellView::EndTimer() {
+    while (_lte) {
+        co_yield EpisodeView::WaitOneSecond();
+        if (_lte->endTime - TimeUtils::ServerTimeNow() < 0) {
+            Reconfigure();
+            co_return;
+        }
+        ShowTimeLeft();
+    }
+}
+
+void LTERoomEpisodeCellView::Reconfigure() {
+    // Started from the timer itself, which the new configuration replaces once it has finished this step.
+    StartCoroutine(ReconfigureNextFrame());
+}
+
+Routine LTERoomEpisodeCellView::ReconfigureNextFrame() {
+    co_yield NextFrame();
+    ConfigureItem();
+    LoadAssetBundle();
+}
+
+void LTERoomEpisodeCellView::LoadAssetBundle() {
+    RegularEpisodeCellView::LoadAssetBundle();
+    if (!SweepstakesGates::IsSweepstakes() && SweepstakesManager::IsWinnerLTE(_expansion)) {
+        SetObjectActiveIfNotNull(_characterImage, false);
+    }
+}
+
+void LTERoomEpisodeCellView::RefreshItemOnScroll() {
+    const bool selected = _view && _view->SelectedCell() == Ref<EpisodeCellView>(this);
+    if (selected && App::Config().UseBundleManagement() && !_uiLoaded && _expansion) {
+        Log::Info("loading scrolling asset bundle {0}", _expansion->id);
+    }
+    RegularEpisodeCellView::RefreshItemOnScroll();
+}
+
+void LTERoomEpisodeCellView::RefreshEnterButton() {
+    const bool hiddenWhenExpired = std::ranges::any_of(_hiddenWhenExpired, [this](const Ref<GameObject>& object) {
+        return _enterButton && object == _enterButton->GetGameObject();
+    });
+    // A room bought back after its event ran out stays open to enter, as its card says.
+    if (_lte && _lte->IsExpired() && !_lte->IsPurchased() && hiddenWhenExpired) {
+        SetObjectActiveIfNotNull(_enterButton, _expansion && App::User().IsExpansionDone(_expansion->id));
+        return;
+    }
+    SetObjectActiveIfNotNull(_enterButton, true);
+}
+
+void LTERoomEpisodeCellView::RefreshVisibleText(bool /*showText*/) {}
+
+void LTERoomEpisodeCellView::SetEnterButtonEnabled(bool enabled) {
+    if (_enterButtonText) {
+        _enterButtonText->SetEnabled(enabled);
+    }
+}
+
+bool LTERoomEpisodeCellView::EnterButtonInteractable() const {
+    return _enterButton && _enterButton->IsInteractable();
+}
+
+void LTERoomEpisodeCellView::PressedEnterButton() {
+    if (!_expansion) {
+        return;
+    }
+    App::User().SetLTEExpansionID(_expansion->id);
+    SetPlayerLTE(_lte);
+    RegularEpisodeCellView::PressedEnterButton();
+}
+
+void LTERoomEpisodeCellView::PressedUnlockButton() {
+    if (_view) {
+        _view->UnlockPressed(_lte);
+    }
+}
+
+void LTERoomEpisodeCellView::PressedLockedButton() {
+    if (_view) {
+        _view->LockedPressed(_lte != nullptr);
+    }
+}
+
+void LTEUnlockComingSoonEpisodeCellView::Setup(const Ref<EpisodeView>& view) {
+    _view = view;
+    _layout = GetComponent<LayoutElement>();
+    RefreshItemOnScroll();
+    const Ptr<LTEUnlockEventMessage> next = LTEUnlockManager::NextLTEUnlockEvent();
+    if (!next || !_timerText) {
+        return;
+    }
+    const int64_t left = LTEUnlockManager::StartTime(*next) - TimeUtils::ServerTimeNow();
+    if (left < 1) {
+        _timerText->SetStaticText(StartsIn(0));
+        return;
+    }
+    _timerText->SetupCountdown(left, [](int seconds) { return StartsIn(seconds); }, {}, {});
+}
+
+void LTEUnlockComingSoonEpisodeCellView::RefreshItemOnScroll() {
+    _cellSelected = _view && _view->SelectedCell() == Ref<EpisodeCellView>(this);
+    SetActiveIfNotNull(_enterButtonFake, _cellSelected);
+    SetObjectActiveIfNotNull(_loadingSlider, false);
+}
+
+DESCRIBE(LTEUnlockComingSoonEpisodeCellView) {
+    OPTIONAL_FIELD(_timerText);
+    OPTIONAL_FIELD(_enterButtonFake);
+}
+
+DESCRIBE(LTERoomEpisodeCellView) {
+    OPTIONAL_FIELD(_expiredText);
+    OPTIONAL_FIELD(_ltCurrencyTimerText);
+    OPTIONAL_FIELD(_ltComingSoonTimerText);
+    OPTIONAL_FIELD(_twoPartDropShadowText);
+    OPTIONAL_FIELD(_twoPart3DText);
+    OPTIONAL_FIELD(_ltCurrencyImage);
+    OPTIONAL_FIELD(_expired);
+    OPTIONAL_FIELD(_expiryTimer);
+    OPTIONAL_FIELD(_newTag);
+    OPTIONAL_FIELD(_countdown);
+    OPTIONAL_FIELD(_info);
+    OPTIONAL_FIELD(_checkmark1Part);
+    OPTIONAL_FIELD(_expired1Part);
+    OPTIONAL_FIELD(_unlockedContainer);
+    OPTIONAL_FIELD(_twoPartHeader);
+    OPTIONAL_FIELD(_lteUnlockInProgress);
+    OPTIONAL_FIELD(_sweepstakesContainer);
+    OPTIONAL_FIELD(_partContainers);
+    OPTIONAL_FIELD(_overlays);
+    OPTIONAL_FIELD(_hiddenWhenExpired);
+    OPTIONAL_FIELD(_hiddenWhenComingSoon);
+    HANDLER(PressedUnlockButton);
+}
+
+} // namespace velmora
