@@ -1,7 +1,10 @@
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/scene/ComponentSearch.h"
+#include "engine/scene/Transform.h"
+#include "events/rewards/TooltipManager.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -90,15 +93,73 @@ TEST_F(SeasonPassViewsTest, TheScreenLaysOutTheTrackAndItsClaimPaysOnce) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->Cells().size(), 10u) << "the free and premium steps share their levels";
     const int coins = Player().Coins();
-    driver.Tap("Season Pass Reward: 0 points/Tracks/Regular/Claim");
+    driver.Tap("Season Pass Reward: 0 points/Tracks/Regular/Reward/Claim");
     driver.WaitFor("SeasonPassRewardView");
     EXPECT_EQ(Player().Coins(), coins + 100);
     EXPECT_TRUE(SeasonPassEvent::HasCollectedReward(*season, 0, RewardType::Regular));
-    screen->Cells()[0]->ClaimRegular();
-    screen->Cells()[0]->ClaimPremium();
+    screen->Cells()[0]->OnCollectRewardButtonPressed();
+    screen->Cells()[0]->OnCollectPremiumRewardButtonPressed();
     driver.Step(5);
     EXPECT_EQ(Player().Coins(), coins + 100) << "claimed once, and the premium track is not bought";
-    EXPECT_FALSE(Driver::Find("Season Pass Reward: 0 points/Tracks/Regular/Claim")) << "its button is gone";
+    EXPECT_FALSE(Driver::Find("Season Pass Reward: 0 points/Tracks/Regular/Reward/Claim")) << "its button is gone";
+}
+
+static bool Shown(const Ref<SeasonPassCellView>& cell, std::string_view path) {
+    const Ref<Transform> found = cell->GetTransform()->Find(path);
+    return found && found->GetGameObject()->ActiveInHierarchy();
+}
+
+TEST_F(SeasonPassViewsTest, ACellShowsItsMilestoneThePointsTowardsTheNextAndALockOnATrackNotBought) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const Ref<SeasonPassCellView> first = screen->Cells()[0];
+    const Ref<SeasonPassCellView> second = screen->Cells()[1];
+    const int from = second->PointsRequired();
+    const int to = second->PointsRequiredForNextMilestone;
+    ASSERT_GT(to, from);
+    second->Refresh(from + 1);
+    EXPECT_TRUE(Shown(second, "Knot/Reached"));
+    EXPECT_TRUE(Shown(second, "Rope/Marker"));
+    EXPECT_EQ(Driver::Texts(*second->GetTransform()->Find("Rope/Marker")->GetGameObject()), Format("1/{0}", to - from));
+    second->Refresh(to);
+    EXPECT_FALSE(Shown(second, "Rope/Marker")) << "the rope is full and the next milestone reached";
+    second->Refresh(from - 1);
+    EXPECT_TRUE(Shown(second, "Knot/Ahead"));
+    EXPECT_TRUE(Shown(first, "Knot/Start")) << "the first milestone has no number, whatever the points";
+    EXPECT_TRUE(Shown(first, "Tracks/Premium/Reward/Locked"));
+    EXPECT_FALSE(Shown(first, "Tracks/Premium/Reward/Claim")) << "reached, but the pass is not bought";
+}
+
+TEST_F(SeasonPassViewsTest, ARewardOutOfReachExplainsItselfInABubbleOneAtATime) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const Ref<SeasonPassCellView> second = screen->Cells()[1];
+    second->OnUnavailableRewardButtonPressed();
+    driver.Step(5);
+    const std::string expected = Localize("SEASON_PASS:REWARD_UNAVAILABLE_TOOLTIP_TEXT", second->PointsRequired());
+    const Ref<GameObject> bubble = TooltipManager::Instance().CurrentObject();
+    ASSERT_TRUE(bubble);
+    EXPECT_THAT(Driver::Texts(*bubble), testing::HasSubstr(expected));
+    screen->Cells()[2]->OnLockedPremiumRewardButtonPressed();
+    driver.Step(5);
+    EXPECT_FALSE(bubble) << "the bubble before is taken away";
+    ASSERT_TRUE(TooltipManager::Instance().CurrentObject());
+}
+
+TEST_F(SeasonPassViewsTest, ABoughtPassLightsThePaidRowsOneMilestoneAfterAnother) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const std::vector<Ref<SeasonPassCellView>> cells = screen->Cells();
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Deluxe, "test"));
+    for (const Ref<SeasonPassCellView>& cell : cells) {
+        cell->ShowPurchaseAnimation(PurchaseType::Deluxe);
+    }
+    driver.Advance(0.4);
+    EXPECT_TRUE(Shown(cells.front(), "Tracks/Premium/Reward/Bought"));
+    EXPECT_FALSE(Shown(cells.back(), "Tracks/Premium/Reward/Bought")) << "the last waits its turn";
+    driver.Advance(0.1 * double(cells.size()) + 0.5);
+    EXPECT_TRUE(Shown(cells.back(), "Tracks/Premium/Reward/Bought"));
+    EXPECT_FALSE(Shown(cells.back(), "Tracks/Premium/Reward/Locked"));
 }
 
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {

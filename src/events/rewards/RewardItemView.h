@@ -29,6 +29,8 @@ public:
     void SetupTooltipHandler(const RewardList& items);
     void ClearTooltipHandler();
     void ShowTooltip(RewardList items);
+    /// The picture, which a screen may replace with a reward's own.
+    const Ref<Image>& ItemImage() const { return _image; }
 
 private:
     void ShowPicture(const std::string& sprite, bool nativeSize);

@@ -167,14 +167,16 @@ void SeasonPassView::BuildTrack() {
         }
         made->SetName(Concat("Season Pass Reward: ", requirement, " points"));
         const int n = static_cast<int>(_cellViews.size());
-        cell->Configure({.event = _seasonPassEvent,
-                         .pointsRequired = requirement,
-                         .milestone = n,
-                         .regularIndex = useRegular ? static_cast<int>(i) : -1,
-                         .premiumIndex = usePremium ? static_cast<int>(j) : -1,
-                         .tapped = Bind(this, &SeasonPassView::HandleRewardTapped)});
+        const Track* deluxe = SeasonPassEvent::GetRewards(event, RewardType::Deluxe);
+        const bool hasDeluxe = usePremium && deluxe && j < deluxe->size();
+        cell->Configure(_seasonPassEvent, requirement, n, useRegular ? int(i) : -1,
+                        useRegular ? &regular[i]->items : nullptr, usePremium ? int(j) : -1,
+                        usePremium ? &premium[j]->items : nullptr, hasDeluxe ? &(*deluxe)[j]->items : nullptr,
+                        Bind(this, &SeasonPassView::HandleRewardTapped),
+                        Bind(this, &SeasonPassView::HandleRewardDismissed), points);
         if (!_cellViews.empty()) {
             _cellViews.back()->PointsRequiredForNextMilestone = requirement;
+            _cellViews.back()->RefreshProgressBar(points);
         }
         _cellViews.push_back(cell);
         const bool collectable =
@@ -277,15 +279,16 @@ void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
         SetActiveIfNotNull(_freeRewardTutorialContainer, false);
     }
     RefreshCellViews();
-    const int64_t furniture = FirstFurniture(*items);
-    using ViewType = SeasonPassRewardView::ViewType;
-    const ViewType kind =
-        furniture > 0 && rewardType != RewardType::Deluxe ? ViewType::DIYReward : ViewType::BasicReward;
-    SeasonPassRewardView::Present(kind, *items, Bind(this, [this, furniture](PurchaseType) {
-                                      if (furniture > 0) {
-                                          FurnitureCollected(furniture);
-                                      }
-                                  }));
+}
+
+void SeasonPassView::HandleRewardDismissed(int index, RewardType rewardType) {
+    const SeasonPassEvent::Track* track = SeasonPassEvent::GetRewards(*_seasonPassEvent, rewardType);
+    if (!track || index < 0 || index >= std::ssize(*track)) {
+        return;
+    }
+    if (const int64_t furniture = FirstFurniture((*track)[size_t(index)]->items); furniture > 0) {
+        FurnitureCollected(furniture);
+    }
 }
 
 void SeasonPassView::CollectEverything() {
@@ -339,18 +342,23 @@ void SeasonPassView::OnPremiumInfoButtonTapped() {
         App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
     }
     SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
-    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(_seasonPassEvent, "seasonPassView",
-                                                                   Bind(this,
-                                                                        [this](SeasonPassEvent::PurchaseType) {
-                                                                            ScrollToView(0);
-                                                                            RefreshPurchaseView();
-                                                                            RefreshCellViews();
-                                                                        }),
-                                                                   Bind(this, [this](bool error) {
-                                                                       if (error) {
-                                                                           HideDialog(true);
-                                                                       }
-                                                                   }));
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
+        _seasonPassEvent, "seasonPassView",
+        Bind(this,
+             [this](PurchaseType purchaseType) {
+                 ScrollToView(0);
+                 RefreshPurchaseView();
+                 for (const Ref<SeasonPassCellView>& cell : _cellViews) {
+                     if (cell) {
+                         cell->ShowPurchaseAnimation(purchaseType);
+                     }
+                 }
+             }),
+        Bind(this, [this](bool error) {
+            if (error) {
+                HideDialog(true);
+            }
+        }));
 }
 
 void SeasonPassView::OnPremiumUpsellTooltipTapped() {

@@ -45,7 +45,10 @@ public:
     void RefreshPurchaseView();
     void RefreshCellViews();
     bool ScrollToView(int viewIndex);
+    /// A cell's reward is collected as it is pressed, before its dialog shows it.
     void HandleRewardTapped(int index, RewardType rewardType);
+    /// Its dialog has closed: the furniture among it goes on to its room.
+    void HandleRewardDismissed(int index, RewardType rewardType);
 
     void OnInfoButtonTapped();
     void OnPremiumInfoButtonTapped();
