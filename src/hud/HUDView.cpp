@@ -438,6 +438,7 @@ void HUDView::ResumeHUDFeatureAnimations() {
 DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_container);
     OPTIONAL_FIELD(_topCenterHUDContainer);
+    OPTIONAL_FIELD(_featureWidgetContainer);
     OPTIONAL_FIELD(_bottomCenterHUDContainer);
     OPTIONAL_FIELD(_puzzleButtonHUDContainer);
     OPTIONAL_FIELD(_restOfHUDcontainer);

@@ -195,6 +195,8 @@ private:
     Routine FlyQueuedRewards();
     Ref<GameObject> LoadHUDPrefabObject(const std::string& path);
     void AddContributedIcons();
+    /// Makes, refreshes and destroys the features' panels (`HUDWidgets`).
+    void UpdateFeatureWidgets();
     void SubscribeToShape();
     void UnsubscribeFromShape();
     void ArrangeRoomButtonsForShape();
@@ -270,6 +272,9 @@ private:
     Ref<RoomTaskListButton> _roomTaskListButton;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;
+    Ref<GameObject> _featureWidgetContainer;
+    /// A feature's panel by its place among the contributions; absent while it does not show.
+    std::vector<Ref<GameObject>> _featureWidgets;
     Ref<GameObject> _leftRail;
     Ref<GameObject> _rightRail;
     /// Where each rail stands across when its show clip is over.

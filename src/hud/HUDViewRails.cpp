@@ -3,9 +3,12 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
 #include "home/rooms/FeatureRooms.h"
+#include "hud/HUDWidgets.h"
 #include "hud/IHUDIconView.h"
+#include "services/assets/PrefabLoader.h"
 #include "store/views/BundlePackButton.h"
 #include "superrainbow/SuperRainbowHUDIconView.h"
 
@@ -75,6 +78,7 @@ void HUDView::UpdateEventHUD() {
     if (_bluePrintButton) {
         _bluePrintButton->SetActive(ShowsBlueprintButton());
     }
+    UpdateFeatureWidgets();
     _leftIconViews.clear();
     _rightIconViews.clear();
     // The features' own icons come in the order of their keys, before the HUD's.
@@ -88,6 +92,31 @@ void HUDView::UpdateEventHUD() {
     const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();
     RefreshIconsViews(_rightIconViews, maxCount - (piggyBankShows ? 1 : 0));
     LayOutRails();
+}
+
+void HUDView::UpdateFeatureWidgets() {
+    const auto& widgets = Contributions<HUDWidgets>::All();
+    _featureWidgets.resize(widgets.size());
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const HUDWidgets::Entry& entry = widgets[i].entry;
+        Ref<GameObject>& widget = _featureWidgets[i];
+        if (!entry.shows || !entry.shows()) {
+            Destroy(widget);
+            widget = nullptr;
+            continue;
+        }
+        if (!widget) {
+            widget = _featureWidgetContainer
+                         ? PrefabLoader::InstantiateOnObject(_featureWidgetContainer, entry.templatePath)
+                         : nullptr;
+            continue;
+        }
+        for (const Ptr<Component>& component : widget->Components()) {
+            if (const Ref<IHUDWidgetView> view = Ref<Component>(component).As<IHUDWidgetView>()) {
+                view->RefreshOnUpdate();
+            }
+        }
+    }
 }
 
 std::vector<std::string> HUDView::ShownIcons(bool rightRail) const {

@@ -38,7 +38,7 @@ protected:
     void EndMatchWith(int currency) {
         Manager().CurrentMatch()->currency = currency;
         At(kMarch1 + PVPManager::kMatchLength + 240);
-        EXPECT_FALSE(Manager().CheckForMatchEnd()) << "the flow ends at once while it has no views";
+        Manager().CheckForMatchEnd();
     }
 };
 
@@ -46,6 +46,7 @@ TEST_F(PVPMatchEndTest, ATieCountsAsAWinAndAddsThreePoints) {
     saved->pvp->points = 20;
     EndMatchWith(10);
     EXPECT_EQ(Manager().CurrentMatch()->state, PVPMatchState::Completed);
+    EXPECT_TRUE(Manager().ShowingResultsView()) << "the results are on their way";
     EXPECT_EQ(Manager().Points(), 23);
     EXPECT_EQ(saved->pvp->matchesWon, 1);
     EXPECT_EQ(saved->pvp->lifetimeWins, 1);

@@ -5,6 +5,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/HomeTabs.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPEpisodeCellView.h"
 
 // The matches' tab of the bottom menu and of the list of rooms.
 
@@ -23,6 +24,10 @@ void OpenMatches() {
     if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
         hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
     }
+}
+
+Ref<EpisodeCellView> FillMatchesTab(EpisodeView& list) {
+    return PVPEpisodeCellView::Fill(list);
 }
 
 /// The tab is filled again while its tutorial is not over.
@@ -44,6 +49,7 @@ CONTRIBUTE(HomeTabs, 400, "pvp",
             .current = &InMatchRoom,
             .tapped = &OpenMatches,
             .listShows = &Eligible,
+            .fill = &FillMatchesTab,
             .refills = &Refills,
             .scrolls = &Scrolls});
 

@@ -27,10 +27,10 @@ class EntryJson;
 /// currency. Its progress lives in the saved season record, its configuration in the content.
 // TODO(pvp): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed, and its
 // tutorial comes first when the HUD's room button is pressed.
-// TODO(pvp): the HUD: the widget in a match's room and the "ShowPVP" flag of the buttons' animator
-// (HUDView::UpdateEventHUD), the reward meter of newly reached rewards and the current match's room
-// (its HomeTabs tap, PVPHomeTab.cpp), an unfinished match room keeping the player in it at the room selection
-// (a RoomCompleteNext contribution), and its own room-complete view (HUDView::ShowRoomCompleteDialog).
+// TODO(pvp): the HUD: the "ShowPVP" flag of the buttons' animator (HUDView::UpdateEventHUD), the reward meter of
+// newly reached rewards (its HomeTabs tap, PVPHomeTab.cpp), an unfinished match room keeping the player in it at the
+// room selection (a RoomCompleteNext contribution), and its own room-complete view ("PVPRoomCompleteView", from
+// HUDView::ShowRoomCompleteDialog).
 // TODO(pvp): the bottom menu (BottomMenuScreens): the count of rewards and cells with its arrow, the intro tutorial and
 // the info dialog before the first visit; the match's card in the list of rooms (its HomeTabs fill).
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency);
@@ -46,10 +46,7 @@ class EntryJson;
 // (SingleDragActionView); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
 // (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
-// TODO(pvp): the views that the home's dialogs present: the results ("events/pvp/PVPResultsView") with the two rooms'
-// pictures, the reward meter ("events/pvp/PVPRewardMeterView"), the time warning and the daily popup
-// ("events/pvp/PVPTimeWarningDialog", "events/pvp/PVPPopupView"), the leaderboards, the league dialogs and the
-// opponent's limited profile.
+// TODO(pvp): the opponent's limited profile from their avatar in the match's views (OnOpponentAvatarPressed).
 class PVPManager {
 public:
     static constexpr int kMinLevel = 50;

@@ -9,6 +9,7 @@
 #include "config/player/AppUser.h"
 #include "core/events/Listeners.h"
 #include "core/routines/CoroutineHelper.h"
+#include "core/threading/GameThreadRunner.h"
 #include "engine/core/Log.h"
 #include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
@@ -19,7 +20,10 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPEvents.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPPrompts.h"
 #include "pvp/match/views/PVPRequirementsView.h"
+#include "pvp/match/views/PVPResultsView.h"
+#include "pvp/match/views/PVPRewardMeterView.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/MessageViewController.h"
 
@@ -304,13 +308,16 @@ void PVPManager::CompleteMatch(int matchId) {
     ShowResults(change);
 }
 
-// TODO(pvp): the results ("events/pvp/PVPResultsView") with both rooms' pictures, and after them the reward meter
-// ("events/pvp/PVPRewardMeterView") with the change as its offset; until they are built the flow ends at once.
-void PVPManager::ShowResults(int /*change*/) {
-    if (State()->expansionId > 0) {
-        LeavePVPRoom(false);
-    }
-    FinishCompletionFlow();
+void PVPManager::ShowResults(int change) {
+    PVPResultsView::Present(change, [change] {
+        GameThreadRunner::RunOnGameThread([change] {
+            PVPRewardMeterView::Present(
+                change, true, [](Ref<PVPRewardMeterView>) { PVPManager::Instance().FinishCompletionFlow(); }, false);
+            if (PVPManager::Instance().State()->expansionId > 0) {
+                PVPManager::Instance().LeavePVPRoom(false);
+            }
+        });
+    });
 }
 
 void PVPManager::FinishCompletionFlow() {
@@ -413,11 +420,8 @@ bool PVPManager::ShowHighPriorityDialog() {
     } else if (!record->shouldShowSeasonReset) {
         return false;
     }
-    // TODO(pvp): the reward meter ("events/pvp/PVPRewardMeterView") with no offset, which shows the season's reset
-    // and the rewards left to claim; until it is built the reset is taken as seen.
-    record->shouldShowSeasonReset = false;
-    RefreshHome();
-    return false;
+    PVPRewardMeterView::Present(0, false, [](Ref<PVPRewardMeterView>) { RefreshHome(); }, false);
+    return true;
 }
 
 bool PVPManager::ShowLowPriorityDialog() {
@@ -440,8 +444,8 @@ bool PVPManager::ShowLowPriorityDialog() {
     if (open && velmora::IsActive(match) && !match->shownTimeWarning && left > kTimeWarningFloor &&
         left <= kMatchEndingSoon) {
         match->shownTimeWarning = true;
-        // TODO(pvp): the time warning ("events/pvp/PVPTimeWarningDialog") that offers to play on.
-        return false;
+        PVPTimeWarningDialogView::Present();
+        return true;
     }
     if (!App::User().IsTutorialCompleted(Tutorials::PVPIntro) || !open || !IsReadyForNextMatch(match)) {
         return false;
@@ -453,8 +457,8 @@ bool PVPManager::ShowLowPriorityDialog() {
     const Ptr<ExpansionMessage> room = ScheduledExpansion();
     if (room && home->ExpansionAssetsLoaded(room->id)) {
         record->lastDayIntroShown = DayIndex();
-        // TODO(pvp): the daily popup ("events/pvp/PVPPopupView") that offers the day's match.
-        return false;
+        PVPPopupView::Present();
+        return true;
     }
     DownloadScheduledExpansion();
     return false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace velmora {
+
+/// The features' panels under the HUD's counters, such as the state of a match while the player is in its room. The
+/// HUD makes a panel from its template at the first pass at which `shows` answers yes, tells it of every later pass
+/// through `IHUDWidgetView`, and destroys it at the first pass at which `shows` answers no.
+struct HUDWidgets {
+    struct Entry {
+        const char* templatePath = nullptr;
+        bool (*shows)() = nullptr;
+    };
+};
+
+/// The component of a widget's template that hears of the HUD's passes while the widget stays.
+class IHUDWidgetView : public Interface {
+public:
+    virtual void RefreshOnUpdate() = 0;
+};
+
+} // namespace velmora

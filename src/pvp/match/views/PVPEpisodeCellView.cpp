@@ -1,0 +1,307 @@
+#include "pvp/match/views/PVPEpisodeCellView.h"
+
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Log.h"
+#include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/events/RewardMessages.h"
+#include "messages/pvp/PVPMessages.h"
+#include "profile/ProfileAvatarView.h"
+#include "pvp/match/PVPAPI.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPLeaderboardView.h"
+#include "pvp/match/views/PVPLeagueBadgeView.h"
+#include "pvp/match/views/PVPRewardMeterView.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/DialogUnderlay.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kMessageDialog[] = "events/pvp/PVPMessageDialog";
+
+bool ApiUp() {
+    if (IPVPAPI::Instance().IsEnabled()) {
+        return true;
+    }
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    ToastManager::PresentLocalizedWarning("TEAM:NETWORK_ERROR");
+    return false;
+}
+
+void ReopenMatchesTab() {
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+    }
+}
+
+} // namespace
+
+Ref<EpisodeCellView> PVPEpisodeCellView::Fill(EpisodeView& list) {
+    const Ref<PVPEpisodeCellView> cell = list.MakeCell(kTemplate).As<PVPEpisodeCellView>();
+    if (!cell) {
+        return nullptr;
+    }
+    cell->Setup(Ref<EpisodeView>(&list));
+    list.Append(cell, "PVP");
+    return cell;
+}
+
+float PVPEpisodeCellView::RewardProgress(int points) {
+    const Ptr<PVPEventMessage> event = PVPManager::Instance().ActiveEvent();
+    if (!event || event->rewards.empty()) {
+        return 0;
+    }
+    int next = kNoNextReward;
+    int previous = 0;
+    for (const Ptr<PVPRewardMessage>& tier : event->rewards) {
+        if (!IsValid(tier)) {
+            continue;
+        }
+        const int threshold = tier->levelReward->level;
+        if (threshold > points) {
+            next = threshold;
+            break;
+        }
+        previous = threshold;
+    }
+    if (next <= previous) {
+        return 1;
+    }
+    return std::clamp(static_cast<float>(points - previous) / static_cast<float>(next - previous), 0.f, 1.f);
+}
+
+void PVPEpisodeCellView::Setup(const Ref<EpisodeView>& view) {
+    _view = view;
+    if (_view) {
+        _view->SetSelectedCell(this);
+    }
+    ConfigureItem();
+}
+
+Ptr<ExpansionMessage> PVPEpisodeCellView::Expansion() const {
+    return PVPManager::Instance().CurrentExpansion();
+}
+
+void PVPEpisodeCellView::SetExpansion(const Ptr<ExpansionMessage>& expansion) {
+    Log::Warning("PVP: Attempting to set expansion for PVPEpisodeCellView to {0}", expansion ? expansion->id : -1);
+}
+
+void PVPEpisodeCellView::SetEnterButtonText(const std::string& text) {
+    SetTextIfNotNull(_enterButtonText, text);
+}
+
+void PVPEpisodeCellView::SetEnterButtonEnabled(bool enabled) {
+    if (_enterButton) {
+        _enterButton->SetInteractable(enabled);
+    }
+}
+
+void PVPEpisodeCellView::OnEnable() {
+    PVPManager::DataUpdated() += Bind(this, &PVPEpisodeCellView::ConfigureItem);
+}
+
+void PVPEpisodeCellView::OnDisable() {
+    PVPManager::DataUpdated() -= Bind(this, &PVPEpisodeCellView::ConfigureItem);
+}
+
+void PVPEpisodeCellView::ConfigureItem() {
+    PVPManager& manager = PVPManager::Instance();
+    if (_playerAvatarView) {
+        _playerAvatarView->Configure(ProfileFocus::General);
+    }
+    SetActiveIfNotNull(_leaderboardContainer, manager.IsEligibleForLeaderboards());
+    if (!manager.IsEligible()) {
+        SetActiveIfNotNull(_activeContainer, false);
+        SetActiveIfNotNull(_inactiveIneligibleContainer, true);
+        SetActiveIfNotNull(_inactiveComingSoonContainer, false);
+        SetTextIfNotNull(_inactiveIneligibleText, LocalizationManager::Instance().GetStringForKey(
+                                                      "GENERIC_MESSAGE:UNLOCK_TEXT", PVPManager::kMinLevel));
+        Log::Error("PVP Ineligible");
+        return;
+    }
+    SetActiveIfNotNull(_inactiveIneligibleContainer, false);
+    const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
+    const int64_t left = TimeRemaining(match);
+    if (_timeRemainingText) {
+        if (left <= 0) {
+            _timeRemainingText->SetStaticText(TimeUtils::FormatTwoDigitDHMSString(PVPManager::kMatchLength));
+        } else {
+            _timeRemainingText->SetupCountdown(
+                left, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
+        }
+    }
+    LoadSprite(_currencyImage, CurrencyImagePath(match));
+    const int points = manager.Points();
+    if (_playerLeagueBadge) {
+        _playerLeagueBadge->Configure(points);
+    }
+    if (_playerProgressSlider) {
+        _playerProgressSlider->SetValueWithoutNotify(RewardProgress(points));
+    }
+    const int unclaimed = manager.NumberOfUnclaimedRewards();
+    SetActiveIfNotNull(_playerRewardBadgeContainer, unclaimed > 0);
+    SetTextIfNotNull(_playerRewardBadgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
+    const bool comingSoon = !IsActive(manager.ActiveEvent()) || !IsReadyForNextMatch(match);
+    const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
+    if (IsActive(match)) {
+        SetActiveIfNotNull(_opponentUnknown, false);
+        if (_opponentAvatarView && opponent) {
+            _opponentAvatarView->GetGameObject()->SetActive(true);
+            _opponentAvatarView->Configure(*opponent, ProfileFocus::General);
+        }
+        if (_opponentLeagueBadge) {
+            _opponentLeagueBadge->Configure(opponent ? opponent->points : 0);
+        }
+        SetActiveIfNotNull(_inactiveComingSoonContainer, false);
+        SetActiveIfNotNull(_activeContainer, true);
+        const Ptr<ExpansionMessage> room = Expansion();
+        const bool done = room && App::User().IsExpansionDone(room->id);
+        SetActiveIfNotNull(_activeInProgressContainer, !done);
+        SetActiveIfNotNull(_activeAllCellsCompleteContainer, done);
+        return;
+    }
+    SetActiveIfNotNull(_opponentUnknown, true);
+    if (_opponentAvatarView) {
+        _opponentAvatarView->GetGameObject()->SetActive(false);
+    }
+    if (_opponentLeagueBadge) {
+        _opponentLeagueBadge->GetGameObject()->SetActive(false);
+    }
+    SetActiveIfNotNull(_activeContainer, !comingSoon);
+    SetActiveIfNotNull(_activeInProgressContainer, !comingSoon);
+    SetActiveIfNotNull(_activeAllCellsCompleteContainer, false);
+    SetActiveIfNotNull(_inactiveComingSoonContainer, comingSoon);
+}
+
+void PVPEpisodeCellView::LeaveList() {
+    if (_view) {
+        _view->TappedExit(true);
+    }
+}
+
+void PVPEpisodeCellView::OnEnterButtonPressed() {
+    if (!ApiUp()) {
+        return;
+    }
+    PVPManager& manager = PVPManager::Instance();
+    const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
+    if (match && !IsSupported(match)) {
+        const LocalizationManager& localization = LocalizationManager::Instance();
+        MessageViewController::Present({.header = localization.GetStringForKey("UPGRADE:DEVICE_NOT_SUPPORT_HEADER"),
+                                        .message = localization.GetStringForKey("UPGRADE:DEVICE_NOT_SUPPORT_BODY"),
+                                        .prefabName = kMessageDialog,
+                                        .confirmPositive = Bind(this, [this] { LeaveList(); })});
+        return;
+    }
+    if (IsActive(match) && TimeRemaining(match) <= 0) {
+        // The home's dialogs end the match once the list has gone.
+        LeaveList();
+        return;
+    }
+    AppUser& user = App::User();
+    if (!user.IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
+        user.CompleteTutorial(Tutorials::PVPEnterEpisode);
+    }
+    if (_view) {
+        _view->EnterPressed(this, nullptr, nullptr);
+    }
+}
+
+void PVPEpisodeCellView::OnInfoButtonPressed() {
+    if (!App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode)) {
+        return;
+    }
+    LeaveList();
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->SendToBackground();
+    }
+    DialogUnderlay::HideImmediately();
+    PVPRewardMeterView::Present(
+        0, false,
+        [](Ref<PVPRewardMeterView> meter) {
+            if (!meter || !meter->ShowingLeaderboard) {
+                DialogUnderlay::HideImmediately();
+                ReopenMatchesTab();
+            }
+        },
+        false);
+}
+
+void PVPEpisodeCellView::OnLeaderboardButtonPressed() {
+    PVPManager& manager = PVPManager::Instance();
+    if (!App::User().IsTutorialCompleted(Tutorials::PVPEnterEpisode) || !manager.IsEligibleForLeaderboards() ||
+        !ApiUp()) {
+        return;
+    }
+    LeaveList();
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->SendToBackground();
+    }
+    DialogUnderlay::HideImmediately();
+    PVPLeaderboardView::Present([] {
+        DialogUnderlay::HideImmediately();
+        ReopenMatchesTab();
+    });
+}
+
+void PVPEpisodeCellView::OnOpponentAvatarPressed() {
+    PVPManager::Instance().OnOpponentAvatarPressed();
+}
+
+void PVPInfoDialog::Present(Action<> onViewDismiss) {
+    BasicDialogViewController<PVPInfoDialog>::Present(
+        kTemplate, {}, [onViewDismiss](Ref<PVPInfoDialog>) { onViewDismiss.InvokeIfSet(); });
+}
+
+void PVPInfoDialog::OnOKButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(PVPEpisodeCellView) {
+    FIELD(_enterButton);
+    FIELD(_enterButtonText);
+    FIELD(_timeRemainingText);
+    OPTIONAL_FIELD(_leaderboardContainer);
+    OPTIONAL_FIELD(_currencyImage);
+    FIELD(_inactiveIneligibleContainer);
+    FIELD(_inactiveComingSoonContainer);
+    FIELD(_activeContainer);
+    FIELD(_activeInProgressContainer);
+    FIELD(_activeAllCellsCompleteContainer);
+    FIELD(_inactiveIneligibleText);
+    FIELD(_playerAvatarView);
+    OPTIONAL_FIELD(_playerLeagueBadge);
+    OPTIONAL_FIELD(_playerProgressSlider);
+    OPTIONAL_FIELD(_playerRewardBadgeContainer);
+    OPTIONAL_FIELD(_playerRewardBadgeText);
+    FIELD(_opponentAvatarView);
+    OPTIONAL_FIELD(_opponentLeagueBadge);
+    FIELD(_opponentUnknown);
+    HANDLER(OnEnterButtonPressed);
+    HANDLER(OnInfoButtonPressed);
+    HANDLER(OnLeaderboardButtonPressed);
+    HANDLER(OnOpponentAvatarPressed);
+}
+
+DESCRIBE(PVPInfoDialog) {
+    HANDLER(OnOKButtonPressed);
+}
+
+} // namespace velmora

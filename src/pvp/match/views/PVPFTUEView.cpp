@@ -1,0 +1,231 @@
+#include "pvp/match/views/PVPFTUEView.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPHUDView.h"
+#include "services/time/TimeUtils.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Vec3 kSpotlightOffset{0, 0.72f, 0};
+
+Global<Ref<PVPFTUEView>> tutorial;
+
+bool Active() {
+    return *tutorial && (*tutorial)->IsFTUEActive();
+}
+
+void PlayPressed() {
+    if (*tutorial && (*tutorial)->IsPuzzleTutorialActive()) {
+        (*tutorial)->FinishPuzzleTutorial();
+    }
+}
+
+/// The step of the popup chain that starts the tutorial that is due: the intro once matches open, and in a match's
+/// room the reward meter's and then the play button's.
+bool ShowTutorialIfNeeded() {
+    PVPManager& manager = PVPManager::Instance();
+    AppUser& user = App::User();
+    if (!manager.IsEligible() || !manager.IsActive()) {
+        return false;
+    }
+    const bool inMatch = manager.CurrentlyInPVPExpansion() && IsActive(manager.CurrentMatch());
+    const bool introDue = !user.IsTutorialCompleted(Tutorials::PVPIntro);
+    const bool meterDue = inMatch && !user.IsTutorialCompleted(Tutorials::PVPHUDView) && PVPHUDView::Current();
+    const bool playDue = inMatch && !user.IsTutorialCompleted(Tutorials::PVPPlayLevel);
+    if (!introDue && !meterDue && !playDue) {
+        return false;
+    }
+    const Ref<PVPFTUEView> view = PVPFTUEView::Get();
+    if (!view || view->IsFTUEActive() || !view->AssetsReady()) {
+        return false;
+    }
+    if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->DisableHUD();
+    }
+    if (introDue) {
+        view->ShowIntroTutorial();
+    } else if (meterDue) {
+        view->ShowRewardMeterHUDTutorial();
+    } else {
+        view->ShowPuzzleTutorial();
+    }
+    return true;
+}
+
+} // namespace
+
+Ref<PVPFTUEView> PVPFTUEView::Get() {
+    if (!*tutorial) {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        if (!hud || !PVPManager::Instance().IsEligible()) {
+            return nullptr;
+        }
+        *tutorial = hud->LoadHUDPrefab<PVPFTUEView>(kTemplatePath);
+        if (!*tutorial) {
+            return nullptr;
+        }
+        (*tutorial)->Config(hud);
+    }
+    return *tutorial;
+}
+
+void PVPFTUEView::FinishRewardMeterHUDTutorial(const Ref<HUDView>& hud) {
+    if (*tutorial && (*tutorial)->IsRewardMeterHUDTutorialActive()) {
+        (*tutorial)->FinishRewardMeterHUDTutorial();
+        return;
+    }
+    App::User().CompleteTutorial(Tutorials::PVPHUDView);
+    if (hud) {
+        hud->EnableHUD();
+    }
+}
+
+void PVPFTUEView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    _allTutorialContainers = {_introTutorialContainer, _openHUDIconTutorialContainer, _rewardMeterHUDTutorialContainer,
+                              _puzzleTutorialContainer};
+    SetActiveIfNotNull(_allTutorialContainers, false);
+}
+
+bool PVPFTUEView::IsFTUEActive() const {
+    return std::ranges::any_of(_allTutorialContainers,
+                               [](const Ref<GameObject>& container) { return container && container->ActiveSelf(); });
+}
+
+bool PVPFTUEView::IsIntroTutorialActive() const {
+    return _introTutorialContainer && _introTutorialContainer->ActiveSelf();
+}
+
+bool PVPFTUEView::IsRewardMeterHUDTutorialActive() const {
+    return _rewardMeterHUDTutorialContainer && _rewardMeterHUDTutorialContainer->ActiveSelf();
+}
+
+bool PVPFTUEView::IsPuzzleTutorialActive() const {
+    return _puzzleTutorialContainer && _puzzleTutorialContainer->ActiveSelf();
+}
+
+bool PVPFTUEView::AssetsReady() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !home->ReadyForAssetDownloads) {
+        return false;
+    }
+    const int64_t previous = _lastPreloadCheck;
+    _lastPreloadCheck = TimeUtils::Now();
+    const Ptr<ExpansionMessage> room = PVPManager::Instance().CurrentExpansion();
+    if (!room || !ExpansionMessage::IsPVP(room->id)) {
+        return false;
+    }
+    if (home->ExpansionAssetsLoaded(room->id)) {
+        return true;
+    }
+    if (_lastPreloadCheck - previous > kPreloadTimeout) {
+        home->DownloadExpansionAssets(room->id);
+    }
+    return false;
+}
+
+void PVPFTUEView::ShowIntroTutorial() {
+    if (IsIntroTutorialActive() || !_introTutorialContainer) {
+        return;
+    }
+    _introTutorialContainer->SetActive(true);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void PVPFTUEView::HandleIntroTutorialButtonPressed() {
+    if (!_introTutorialContainer || !_introTutorialContainer->ActiveSelf()) {
+        return;
+    }
+    FinishIntroTutorial();
+    // The intro leads on to the matches' tab of the list of rooms, where the day's match is entered.
+    if (_hud) {
+        _hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+    }
+}
+
+void PVPFTUEView::FinishIntroTutorial() {
+    if (!IsIntroTutorialActive()) {
+        return;
+    }
+    Finish(_introTutorialContainer, static_cast<int>(Tutorials::PVPIntro));
+}
+
+void PVPFTUEView::ShowRewardMeterHUDTutorial() {
+    if (IsRewardMeterHUDTutorialActive() || !_rewardMeterHUDTutorialContainer) {
+        return;
+    }
+    if (const Ref<PVPHUDView> widget = PVPHUDView::Current()) {
+        if (_spotlightHUD) {
+            _spotlightHUD->SetTargetTransform(widget->GetTransform());
+            _spotlightHUD->SetOffset(kSpotlightOffset);
+        }
+        if (_arrowHUD && widget->RewardMeterButton()) {
+            _arrowHUD->SetTargetTransform(widget->RewardMeterButton().Get());
+        }
+    }
+    _rewardMeterHUDTutorialContainer->SetActive(true);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void PVPFTUEView::FinishRewardMeterHUDTutorial() {
+    if (IsRewardMeterHUDTutorialActive()) {
+        Finish(_rewardMeterHUDTutorialContainer, static_cast<int>(Tutorials::PVPHUDView));
+    }
+}
+
+void PVPFTUEView::ShowPuzzleTutorial() {
+    if (IsPuzzleTutorialActive() || !_puzzleTutorialContainer) {
+        return;
+    }
+    _puzzleTutorialContainer->SetActive(true);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+void PVPFTUEView::FinishPuzzleTutorial() {
+    if (IsPuzzleTutorialActive()) {
+        Finish(_puzzleTutorialContainer, static_cast<int>(Tutorials::PVPPlayLevel));
+    }
+}
+
+void PVPFTUEView::Finish(const Ref<GameObject>& container, int tutorialId) {
+    SetActiveIfNotNull(container, false);
+    App::User().CompleteTutorial(static_cast<Tutorials>(tutorialId));
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+}
+
+CONTRIBUTE(HUDTutorials, 1700, "pvp", {.active = &Active, .playPressed = &PlayPressed});
+CONTRIBUTE(HomePopups, 1700, "pvp tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+
+DESCRIBE(PVPFTUEView) {
+    FIELD(_introTutorialContainer);
+    OPTIONAL_FIELD(_openHUDIconTutorialContainer);
+    FIELD(_rewardMeterHUDTutorialContainer);
+    FIELD(_puzzleTutorialContainer);
+    FIELD(_spotlightHUD);
+    FIELD(_arrowHUD);
+    HANDLER(HandleIntroTutorialButtonPressed);
+}
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace velmora {
+
+class FollowRectTransformUIObject;
+class HUDView;
+
+/// The matches' tutorials over the home's HUD, each a container of its template: what a match is, a spotlight and an
+/// arrow on the match panel's reward meter inside a match room, and a note at the play button there. Finishing one
+/// completes its tutorial and gives the HUD back.
+class PVPFTUEView : public Component {
+    DESCRIBED(PVPFTUEView, Component)
+public:
+    static constexpr char kTemplatePath[] = "events/pvp/PVPFTUEView";
+    /// The least time between two downloads of the match room that the tutorials start.
+    static constexpr int64_t kPreloadTimeout = 30;
+
+    /// Made at its first use while the player may play matches; null otherwise or without the HUD.
+    static Ref<PVPFTUEView> Get();
+    /// Completes the reward meter's tutorial whether or not its view was ever made.
+    static void FinishRewardMeterHUDTutorial(const Ref<HUDView>& hud);
+
+    void Config(const Ref<HUDView>& hud);
+    bool IsFTUEActive() const;
+    bool IsIntroTutorialActive() const;
+    bool IsRewardMeterHUDTutorialActive() const;
+    bool IsPuzzleTutorialActive() const;
+    /// Whether the match room is on the device; starts its download at most every `kPreloadTimeout` seconds.
+    bool AssetsReady();
+
+    void ShowIntroTutorial();
+    void HandleIntroTutorialButtonPressed();
+    void FinishIntroTutorial();
+    void ShowRewardMeterHUDTutorial();
+    void FinishRewardMeterHUDTutorial();
+    void ShowPuzzleTutorial();
+    void FinishPuzzleTutorial();
+
+private:
+    void Finish(const Ref<GameObject>& container, int tutorial);
+
+    Ref<GameObject> _introTutorialContainer;
+    Ref<GameObject> _openHUDIconTutorialContainer;
+    Ref<GameObject> _rewardMeterHUDTutorialContainer;
+    Ref<GameObject> _puzzleTutorialContainer;
+    Ref<FollowRectTransformUIObject> _spotlightHUD;
+    Ref<FollowRectTransformUIObject> _arrowHUD;
+    std::vector<Ref<GameObject>> _allTutorialContainers;
+    Ref<HUDView> _hud;
+    int64_t _lastPreloadCheck = 0;
+};
+
+} // namespace velmora

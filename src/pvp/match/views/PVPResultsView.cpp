@@ -1,0 +1,333 @@
+#include "pvp/match/views/PVPResultsView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/routines/CoroutineHelper.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectTransform.h"
+#include "events/rewards/RewardListView.h"
+#include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
+#include "home/camera/UniversalCameraController.h"
+#include "home/rooms/RoomSnapshotter.h"
+#include "home/rooms/SceneTransitionFader.h"
+#include "messages/pvp/PVPMessages.h"
+#include "profile/ProfileAvatarView.h"
+#include "profile/ProfileManager.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPLeagueBadgeView.h"
+#include "services/device/DeviceUtils.h"
+#include "services/screen/RenderTextureManager.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr float kPictureShare = 0.25f;
+constexpr std::array<const char*, 4> kScoreLabels = {
+    "PVP_RESULTS_VIEW:SCORE_REQUIREMENTS_LABEL", "PVP_RESULTS_VIEW:SCORE_EXTRA_CREDIT_LABEL",
+    "PVP_RESULTS_VIEW:SCORE_DESIGN_LABEL", "PVP_RESULTS_VIEW:SCORE_STAR_BONUS_LABEL"};
+
+bool Judged(const Ptr<UserPVPMatchMessage>& match) {
+    const PVPMatchState state = GetState(match);
+    return match && (state == PVPMatchState::Active || state == PVPMatchState::Completed);
+}
+
+template <class T>
+Ref<T> Part(const Ref<GameObject>& card, std::string_view name) {
+    const Ref<GameObject> object = card ? FindRecursively(card, name) : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+PVPScorecardFields Scorecard(const Ref<GameObject>& card) {
+    PVPScorecardFields fields;
+    fields.name = Part<FontController>(card, "Name");
+    fields.roomImage = Part<RawImage>(card, "Room");
+    fields.avatarView = Part<ProfileAvatarView>(card, "Avatar");
+    fields.leagueBadgeView = Part<PVPLeagueBadgeView>(card, "Badge");
+    for (size_t i = 1; i <= kScoreLabels.size(); ++i) {
+        fields.scoreNames.push_back(Part<FontController>(card, Format("ScoreName{0}", i)));
+        fields.scoreNumbers.push_back(Part<FontController>(card, Format("ScoreNumber{0}", i)));
+    }
+    fields.totalScore = Part<FontController>(card, "Total");
+    fields.victoryScoreBorder = card ? FindRecursively(card, "Victory") : nullptr;
+    return fields;
+}
+
+int RoundHalfEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+/// Draws the home's camera into the texture, framed as the room is on its side even on an upright screen.
+void RenderLandscape(const Ptr<RenderTexture>& texture) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !home->GetHomeCamera() || !texture) {
+        return;
+    }
+    const Ref<UniversalCameraController> rig = home->GetHomeCameraRig().cameraController;
+    const bool portrait = DeviceUtils::IsGamePortraitOrientation();
+    if (portrait) {
+        UniversalCameraController::DisablePortrait = true;
+        if (rig) {
+            rig->ForceUpdateCamera();
+        }
+    }
+    RoomSnapshotter::RenderToTexture(home->GetHomeCamera(), texture);
+    if (portrait) {
+        UniversalCameraController::DisablePortrait = false;
+        if (rig) {
+            rig->ForceUpdateCamera();
+        }
+    }
+}
+
+} // namespace
+
+void PVPResultsView::Present(int pointsOffset, Action<> onViewDismiss) {
+    BasicDialogViewController<PVPResultsView>::Present(
+        kTemplate,
+        [pointsOffset](Ref<PVPResultsView> view) {
+            view->_pointsOffset = pointsOffset;
+            view->Configure();
+        },
+        [onViewDismiss](Ref<PVPResultsView> view) {
+            if (view) {
+                view->OnViewDismiss();
+            }
+            onViewDismiss.InvokeIfSet();
+        });
+}
+
+void PVPResultsView::Awake() {
+    _playerScorecardFields = Scorecard(_playerScorecard);
+    _opponentScorecardFields = Scorecard(_opponentScorecard);
+}
+
+const PVPScore& PVPResultsView::PlayerScore() {
+    if (!_playerScore) {
+        _playerScore = GetPlayerScore(PVPManager::Instance().CurrentMatch());
+    }
+    return *_playerScore;
+}
+
+const PVPScore& PVPResultsView::OpponentScore() {
+    if (!_opponentScore) {
+        _opponentScore = GetOpponentScore(PVPManager::Instance().CurrentMatch());
+    }
+    return *_opponentScore;
+}
+
+bool PVPResultsView::PlayerWon() {
+    return PlayerScore().TotalScore() >= OpponentScore().TotalScore();
+}
+
+int PVPResultsView::Points() const {
+    return std::max(0, PVPManager::Instance().Points() - _pointsOffset);
+}
+
+void PVPResultsView::Configure() {
+    PVPManager& manager = PVPManager::Instance();
+    const Ptr<UserPVPMatchMessage> match = manager.CurrentMatch();
+    if (!manager.UserEvent() || !Judged(match)) {
+        AdvanceNext();
+        return;
+    }
+    StartCoroutine(RoomPictures());
+    const int a = PlayerScore().TotalScore();
+    const int b = OpponentScore().TotalScore();
+    ProfileManager& profile = ProfileManager::Instance();
+    if (_playerScorecardFields.avatarView) {
+        _playerScorecardFields.avatarView->Configure(ProfileFocus::General);
+    }
+    FillScorecard(_playerScorecardFields, PlayerScore(), profile.Name(), Points(), a >= b);
+    const Ptr<PVPOpponentMessage> opponent = GetOpponent(match);
+    if (opponent) {
+        if (_opponentScorecardFields.avatarView) {
+            _opponentScorecardFields.avatarView->Configure(*opponent, ProfileFocus::General);
+        }
+        // A made-up opponent's points move with the player's, so its league before the match is as far back.
+        const int points = opponent->userId < 1 ? opponent->points - _pointsOffset : opponent->points;
+        FillScorecard(_opponentScorecardFields, OpponentScore(), opponent->name, points, a < b);
+    }
+    const LocalizationManager& localization = LocalizationManager::Instance();
+    if (a < b) {
+        SetTextIfNotNull(_playerLostDescriptionText,
+                         localization.GetStringForKey("PVP_RESULTS_VIEW:BODY_LOSE", opponent ? opponent->name : ""));
+        SetTextIfNotNull(_playerLostPointsText, Format("{0}", kPointsLost));
+    } else {
+        if (_playerWonAvatarView) {
+            _playerWonAvatarView->Configure(ProfileFocus::General);
+        }
+        if (_playerWonLeagueBadgeView) {
+            _playerWonLeagueBadgeView->Configure(Points());
+        }
+        SetTextIfNotNull(_playerWonPointsText, Format("+{0}", kPointsWon));
+        if (_additionalRewardListView) {
+            const auto& extra = PVPManager::AdditionalPVPRewards();
+            _additionalRewardListView->GetGameObject()->SetActive(!extra.empty());
+            _additionalRewardListView->Config(extra);
+        }
+    }
+    _pendingStep = CoroutineHelper::DoAfterDelay(_animationNextAutoAdvance, Bind(this, [this](bool stopped) {
+                                                     if (!stopped) {
+                                                         AdvanceNext();
+                                                     }
+                                                 }));
+}
+
+void PVPResultsView::FillScorecard(PVPScorecardFields& card, const PVPScore& score, const std::string& name,
+                                   int leaguePoints, bool won) {
+    const LocalizationManager& localization = LocalizationManager::Instance();
+    const std::array<int, 4> parts = {score.RequiredScore(), score.OptionalScore(), score.DesignChoicesScore(),
+                                      score.CurrencyBonus()};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i < card.scoreNames.size()) {
+            SetTextIfNotNull(card.scoreNames[i], localization.GetStringForKey(kScoreLabels[i]));
+        }
+        if (i < card.scoreNumbers.size()) {
+            SetTextIfNotNull(card.scoreNumbers[i], localization.GetStringForNumber(parts[i]));
+        }
+    }
+    SetTextIfNotNull(card.totalScore, localization.GetStringForNumber(score.TotalScore()));
+    if (card.leagueBadgeView) {
+        card.leagueBadgeView->Configure(leaguePoints);
+    }
+    SetActiveIfNotNull(card.victoryScoreBorder, won);
+    if (card.name) {
+        card.name->SetLiteralText(name);
+    }
+}
+
+void PVPResultsView::AdvanceNext() {
+    if (_dismissed) {
+        return;
+    }
+    SetTrigger(kAnimationTriggerNext);
+    StopPendingStep();
+    _pendingStep = CoroutineHelper::DoAfterDelay(_animationScoringAutoAdvance, Bind(this, [this](bool stopped) {
+                                                     if (!stopped) {
+                                                         AdvanceScoring();
+                                                     }
+                                                 }));
+}
+
+void PVPResultsView::AdvanceScoring() {
+    if (_dismissed) {
+        return;
+    }
+    SetTrigger(PlayerWon() ? kAnimationTriggerWin : kAnimationTriggerLose);
+    SetTrigger(kAnimationTriggerNext);
+}
+
+void PVPResultsView::AdvanceAnimationButtonPressed() {
+    StopPendingStep();
+    AdvanceScoring();
+}
+
+void PVPResultsView::OkayButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void PVPResultsView::SetTrigger(const char* trigger) {
+    if (_animatorAdapter) {
+        _animatorAdapter->SetTrigger(trigger);
+    }
+}
+
+void PVPResultsView::StopPendingStep() {
+    if (_pendingStep) {
+        _pendingStep->Stop();
+        _pendingStep = nullptr;
+    }
+}
+
+Routine PVPResultsView::RoomPictures() {
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    if (!Judged(match)) {
+        co_return;
+    }
+    const float side = static_cast<float>(std::min(Screen::Width(), Screen::Height())) * kPictureShare;
+    const Ref<RawImage> frame = _playerScorecardFields.roomImage;
+    const auto* rect = frame ? dynamic_cast<const RectTransform*>(frame->GetTransform()) : nullptr;
+    const Vec2 size = rect ? rect->RectSize() : Vec2{4, 3};
+    const int w = std::max(RoundHalfEven(side), 1);
+    const int h = std::max(RoundHalfEven(size.x > 0 ? size.y / size.x * static_cast<float>(w) : 0), 1);
+    const RenderTexConfig config(w, h, DepthBufferPrecision::TwentyFour, RenderTextureFormat::ARGB32, 1, false);
+    RenderTextureManager& textures = RenderTextureManager::Instance();
+    const Ptr<RenderTexture> player = textures.GetRenderTexture(kRenderTextureKeyPlayer, config);
+    const Ptr<RenderTexture> opponent = textures.GetRenderTexture(kRenderTextureKeyOpponent, config);
+    co_yield NextFrame();
+    const Ref<HomeController> home = HomeController::Instance();
+    const int64_t remembered = home ? home->ActiveExpansionID() : 0;
+    const int64_t room = match->expansionId;
+    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
+    co_yield fader->SwitchExpansionIfNecessary(room);
+    RenderLandscape(player);
+    AppUser& user = App::User();
+    const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
+    user.SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
+    if (const Ref<HomeController> now = HomeController::Instance()) {
+        now->RefreshCells();
+    }
+    RenderLandscape(opponent);
+    user.ClearCellOptionsOverrideForExpansion(room);
+    if (_dismissed) {
+        co_return;
+    }
+    if (_playerScorecardFields.roomImage) {
+        _playerScorecardFields.roomImage->SetTexture(player);
+    }
+    if (_opponentScorecardFields.roomImage) {
+        _opponentScorecardFields.roomImage->SetTexture(opponent);
+    }
+    const Ref<HomeController> after = HomeController::Instance();
+    if (remembered == room) {
+        if (after) {
+            after->RefreshCells();
+            after->Refresh(true, true);
+        }
+        co_return;
+    }
+    co_yield fader->ReturnToExpansionIfNecessary();
+}
+
+void PVPResultsView::OnViewDismiss() {
+    if (_dismissed) {
+        return;
+    }
+    _dismissed = true;
+    StopPendingStep();
+    for (const Ref<RawImage>& image : {_playerScorecardFields.roomImage, _opponentScorecardFields.roomImage}) {
+        if (image) {
+            image->SetTexture(nullptr);
+        }
+    }
+    RenderTextureManager::Instance().ReleaseRenderTexture(kRenderTextureKeyPlayer);
+    RenderTextureManager::Instance().ReleaseRenderTexture(kRenderTextureKeyOpponent);
+}
+
+DESCRIBE(PVPResultsView) {
+    FIELD(_animatorAdapter);
+    OPTIONAL_FIELD(_animationNextAutoAdvance);
+    OPTIONAL_FIELD(_animationScoringAutoAdvance);
+    FIELD(_playerScorecard);
+    FIELD(_opponentScorecard);
+    OPTIONAL_FIELD(_playerWonAvatarView);
+    FIELD(_playerWonPointsText);
+    OPTIONAL_FIELD(_playerWonLeagueBadgeView);
+    OPTIONAL_FIELD(_additionalRewardListView);
+    FIELD(_playerLostDescriptionText);
+    FIELD(_playerLostPointsText);
+    HANDLER(AdvanceAnimationButtonPressed);
+    HANDLER(OkayButtonPressed);
+}
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "pvp/match/PVPScore.h"
+#include "ui/back/AndroidBackButtonManager.h"
+
+#include <optional>
+
+namespace velmora {
+
+class Animator;
+class CoroutineHelper;
+class FontController;
+class PVPLeagueBadgeView;
+class ProfileAvatarView;
+class RawImage;
+class RewardListView;
+
+/// One side of the results: a picture of that player's room, the four parts of their score and its total, their
+/// avatar, name and league.
+struct PVPScorecardFields {
+    Ref<FontController> name;
+    Ref<RawImage> roomImage;
+    Ref<ProfileAvatarView> avatarView;
+    Ref<PVPLeagueBadgeView> leagueBadgeView;
+    std::vector<Ref<FontController>> scoreNames;
+    std::vector<Ref<FontController>> scoreNumbers;
+    Ref<FontController> totalScore;
+    Ref<GameObject> victoryScoreBorder;
+};
+
+/// The end of a match: both rooms side by side, each drawn from the room's camera with that player's furniture, their
+/// scores part by part, and then the outcome, a win's points and rewards or a loss to the opponent. A tie is a win.
+class PVPResultsView : public Component, public IAndroidBackButtonCallbackHandler {
+    DESCRIBED(PVPResultsView, Component)
+public:
+    static constexpr char kTemplate[] = "events/pvp/PVPResultsView";
+    static constexpr char kAnimationTriggerNext[] = "Next";
+    static constexpr char kAnimationTriggerWin[] = "Win";
+    static constexpr char kAnimationTriggerLose[] = "Lose";
+    static constexpr char kRenderTextureKeyPlayer[] = "PVPResultsPlayer";
+    static constexpr char kRenderTextureKeyOpponent[] = "PVPResultsOpponent";
+    static constexpr int kPointsWon = 3;
+    static constexpr int kPointsLost = -1;
+
+    /// A missing callback does nothing.
+    static void Present(int pointsOffset, Action<> onViewDismiss);
+
+    const PVPScore& PlayerScore();
+    const PVPScore& OpponentScore();
+    bool PlayerWon();
+    /// The league points before this match.
+    int Points() const;
+
+    void AdvanceAnimationButtonPressed();
+    void OkayButtonPressed();
+    void Invoke() override { OkayButtonPressed(); }
+
+private:
+    void Awake() override;
+    void Configure();
+    void FillScorecard(PVPScorecardFields& card, const PVPScore& score, const std::string& name, int leaguePoints,
+                       bool won);
+    void AdvanceNext();
+    void AdvanceScoring();
+    void SetTrigger(const char* trigger);
+    void StopPendingStep();
+    void OnViewDismiss();
+    void OnDestroy() override { OnViewDismiss(); }
+    Routine RoomPictures();
+
+    Ref<Animator> _animatorAdapter;
+    float _animationNextAutoAdvance = 2;
+    float _animationScoringAutoAdvance = 7;
+    /// The two sides are alike, each bound to the children of its own object.
+    Ref<GameObject> _playerScorecard;
+    Ref<GameObject> _opponentScorecard;
+    PVPScorecardFields _playerScorecardFields;
+    PVPScorecardFields _opponentScorecardFields;
+    Ref<ProfileAvatarView> _playerWonAvatarView;
+    Ref<FontController> _playerWonPointsText;
+    Ref<PVPLeagueBadgeView> _playerWonLeagueBadgeView;
+    Ref<RewardListView> _additionalRewardListView;
+    Ref<FontController> _playerLostDescriptionText;
+    Ref<FontController> _playerLostPointsText;
+
+    Ptr<CoroutineHelper> _pendingStep;
+    bool _dismissed = false;
+    std::optional<PVPScore> _playerScore;
+    std::optional<PVPScore> _opponentScore;
+    int _pointsOffset = 0;
+};
+
+} // namespace velmora
