@@ -49,7 +49,8 @@ bool TeamFtueView::PointsAtTeamButton() {
 void TeamFtueView::Start() {
     const TeamFtueState state = TeamFtueManager::Instance().CurrentState();
     // The team button may be tapped before the overlay has arrived; by then the intro is over.
-    if (state != TeamFtueState::ExtendedIntro && state != TeamFtueState::ExtendedIntroEnd) {
+    if (state != TeamFtueState::None && state != TeamFtueState::ExtendedIntro &&
+        state != TeamFtueState::ExtendedIntroEnd) {
         Destroy(GetGameObject());
         return;
     }
