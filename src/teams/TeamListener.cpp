@@ -13,6 +13,7 @@
 #include "teams/TeamEvents.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/views/ChatTabView.h"
 
 namespace velmora {
 
@@ -143,6 +144,7 @@ namespace {
 
 /// The team's listeners join the socket once it starts, and the team is fetched at every connection from then on.
 void StartListening() {
+    App::User().ChatBadWordFilterChanged += &ChatTabView::UpdateChatBwfSetting;
     ChatListener::Instance().Init();
     PresenceListener::Instance().Init();
     TeamListener::Instance().Init();

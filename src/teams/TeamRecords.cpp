@@ -5,8 +5,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "events/teamchest/TeamChestManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
+#include "messages/events/TeamChestMessages.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
@@ -141,6 +143,18 @@ float AverageTeamChestRemainingTime(TeamProfileJson& team) {
 
 float AverageTeamChestKeyTotal(TeamProfileJson& team) {
     return team.AverageTeamChestKeyTotal(kNoActiveChest, &LevelForScore);
+}
+
+int TeamChestsCompleted(const TeamProfileJson& team) {
+    const std::vector<Ptr<TeamChestLevelMessage>> levels = TeamChestManager::TeamChestLevels();
+    if (levels.empty() || !levels.back()) {
+        return 0;
+    }
+    return team.TeamChestsCompleted(levels.back()->target);
+}
+
+std::string TeamTypeText(bool requiresApproval) {
+    return Localize(requiresApproval ? "TEAM_INFO_EDIT:TYPE_CLOSED_TEXT" : "TEAM_INFO_EDIT:TYPE_OPEN_TEXT");
 }
 
 std::string TeamMemberProfile::Name() const {

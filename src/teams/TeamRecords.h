@@ -37,6 +37,10 @@ std::string Location(const TeamProfileJson& team);
 /// Higher roles, levels, keys and helps first; among equals the player, then the higher id. Numbers the rows after.
 void SortMembers(TeamProfileJson& team);
 float AverageTeamChestLevel(TeamProfileJson& team);
+/// The team's finished chests that reached the chest's last level; none while no levels are configured.
+int TeamChestsCompleted(const TeamProfileJson& team);
+/// Whether anyone may join the team or must ask, in the player's language.
+std::string TeamTypeText(bool requiresApproval);
 float AverageTeamChestRemainingTime(TeamProfileJson& team);
 float AverageTeamChestKeyTotal(TeamProfileJson& team);
 

@@ -10,6 +10,7 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
 
 #include <algorithm>

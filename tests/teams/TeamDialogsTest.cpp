@@ -1,14 +1,18 @@
 #include "teams/views/TeamDialogs.h"
+#include "app/App.h"
 #include "app/backend/WebSocketManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "hud/menu/HomeTabs.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "services/time/TimeUtils.h"
 #include "store/LoggedInFixture.h"
 #include "support/GameFixture.h"
 #include "teams/TeamAPI.h"
@@ -17,12 +21,14 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
 #include "teams/views/JoinTeamTabView.h"
 #include "teams/views/MembershipRequestViews.h"
 #include "teams/views/SelectTeamAvatarView.h"
 #include "teams/views/TeamCentralView.h"
 #include "teams/views/TeamInfoView.h"
+#include "teams/views/TeamLocationView.h"
 #include "ui/text/floating/FloatingTextView.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -130,6 +136,47 @@ TEST_F(TeamDialogsTest, TheFirstRevealOfAHiddenWordOffersTheSettingsAndThenShows
     EXPECT_FALSE(Active("DisableChatBwfDialog"));
 }
 
+TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) {
+    Player().CompleteTutorial(Tutorials::DisableChatBwf);
+    auto chat = New<ChatMessage>();
+    chat->id = 9;
+    chat->userID = 77;
+    chat->type = ChatMessageType::TextMessage;
+    chat->text = "what the s.h.1.i.t";
+    chat->time = App::State()->lastKnownServerTime - 300;
+    chat->Team = New<TeamProfileJson>();
+    chat->Team->id = 5;
+    const Ref<GameObject> list = GameObject::Create<RectTransform>("Chat");
+    const Ref<TheirBadWordMessageCellView> row = ChatCellView::Create(list, chat).As<TheirBadWordMessageCellView>();
+    ASSERT_TRUE(row);
+    constexpr char kRow[] = "Chat/TheirBadWordMessageCellView(Clone)/Bubble/";
+    const auto shown = [&](std::string_view part) { return Active(Concat(kRow, part)); };
+    EXPECT_TRUE(shown("Masked"));
+    EXPECT_FALSE(shown("Revealed"));
+    EXPECT_EQ(Text(Concat(kRow, "Header/Time")), TimeUtils::FormatMinimalTimeDelta(300))
+        << "the masked text tells its age";
+
+    row->OnRevealTapped();
+    EXPECT_TRUE(shown("Revealed"));
+    EXPECT_EQ(Text(Concat(kRow, "Revealed/Text")), chat->text);
+    row->OnHideTapped();
+    EXPECT_TRUE(shown("Masked"));
+    EXPECT_FALSE(BadWordRevealed(*chat)) << "the choice to mask again is kept";
+
+    App::User().SetChatBadWordFilterEnabled(false);
+    EXPECT_EQ(ChatCellView::TemplateFor(*chat, false), MessageCellView::kTheirTemplatePath);
+}
+
+TEST_F(TeamDialogsTest, SwitchingTheFilterRebuildsOpenChatsOnlyOnARealChange) {
+    const auto counter = New<int>(0);
+    ChatTabView::ChatBwfUpdated() += [counter] { ++*counter; };
+    App::User().SetChatBadWordFilterEnabled(true);
+    EXPECT_EQ(*counter, 0) << "the filter was on already";
+    App::User().SetChatBadWordFilterEnabled(false);
+    App::User().SetChatBadWordFilterEnabled(false);
+    EXPECT_EQ(*counter, 1);
+}
+
 TEST_F(TeamDialogsTest, TheBadgePickerLightsTheChosenBadgeAndHandsBackOnlyASavedChoice) {
     std::vector<std::string> chosen;
     SelectTeamAvatarView::Present("cat", [&chosen](std::string name) { chosen.push_back(name); });
@@ -192,6 +239,66 @@ TEST_F(TeamDialogsTest, ATeamsRowOpensItsMembersAndItsJoinGoesThroughTheRowsRule
     // A player without a name gives one first, as from the row.
     driver.Tap("TeamInfoDialog/Panel/Join");
     driver.WaitFor("UpdateProfileDialog");
+}
+
+TEST_F(TeamDialogsTest, TheTeamsDetailsFollowItsUpdatesAndOnlyItsLeadersMayEditIt) {
+    const auto makeTeam = [](TeamRole myRole, const std::string& description, bool requiresApproval) {
+        auto team = New<TeamProfileJson>();
+        team->id = 5;
+        team->name = "Tea <b>Time</b>";
+        team->description = description;
+        team->minLevel = 500;
+        team->requiresApproval = requiresApproval;
+        team->countryCode = "FR";
+        team->memberCount = 2;
+        team->members = {Member(MyUserId(), "Me"), Member(77, "Priya")};
+        team->members[0]->role = static_cast<int>(myRole);
+        return team;
+    };
+    const auto team = makeTeam(TeamRole::Leader, "Cups", true);
+    BasicTeamInfoView::Present(team);
+    driver.WaitFor("BasicTeamInfoDialog");
+    driver.Advance(1);
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Team/Name"), "Tea <b>Time</b>");
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/MinLevel"), "500");
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/Type"), Localize("TEAM_INFO_EDIT:TYPE_CLOSED_TEXT"));
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Chests/Members"), "2/50");
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Chests/Average"), "0.0");
+    EXPECT_TRUE(Active("BasicTeamInfoDialog/Panel/Edit"));
+
+    TeamListener::Instance().TeamUpdated.Invoke(makeTeam(TeamRole::Captain, "Pots", false));
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Team/Description"), "Pots");
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/Type"), Localize("TEAM_INFO_EDIT:TYPE_OPEN_TEXT"));
+    EXPECT_FALSE(Active("BasicTeamInfoDialog/Panel/Edit")) << "a captain may not edit the team";
+
+    TeamListener::Instance().TeamUpdated.Invoke(nullptr);
+    driver.Advance(1);
+    EXPECT_FALSE(Active("BasicTeamInfoDialog")) << "the player has left the team";
+}
+
+TEST_F(TeamDialogsTest, ThePlacesOfferAnywhereFirstAndTellOnlyOfARealChange) {
+    TeamCentralView::Present(TeamCentralTab::Join);
+    driver.WaitFor("JoinTeamTabView(Clone)");
+    const Ref<TeamLocationView> places =
+        Driver::Find("JoinTeamTabView(Clone)")->GetComponentInChildren<TeamLocationView>();
+    ASSERT_TRUE(places);
+    const Ref<Dropdown> list = places->GetComponent<Dropdown>();
+    places->Initialize(true, "nowhere");
+    EXPECT_EQ(list->Options().front(), Localize("TEAM_JOIN_TEAM:SEARCH_ANY_LOCATION"));
+    EXPECT_EQ(places->SelectedLocation(), TeamLocationView::kAnyLocationKey);
+
+    std::vector<std::string> told;
+    places->SelectedLocationChanged += [&told](std::string key) { told.push_back(key); };
+    places->Initialize(false, "nowhere");
+    EXPECT_EQ(places->SelectedLocation(), "R_INT") << "regions lead the list";
+    EXPECT_TRUE(told.empty()) << "the first place stayed chosen";
+
+    places->Select("FR");
+    places->SetSelectedIndex(static_cast<int>(list->Options().size()));
+    EXPECT_EQ(places->SelectedLocation(), "FR");
+    EXPECT_EQ(told, std::vector<std::string>{"FR"});
+    list->SetValue(0);
+    EXPECT_EQ(told.back(), "R_INT") << "a pick in the drop-down is told too";
 }
 
 TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollowsTheChat) {

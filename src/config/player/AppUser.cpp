@@ -138,7 +138,11 @@ bool AppUser::ChatBadWordFilterEnabled() const {
 }
 
 void AppUser::SetChatBadWordFilterEnabled(bool enabled) {
+    if (enabled == ChatBadWordFilterEnabled()) {
+        return;
+    }
     SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
+    ChatBadWordFilterChanged.Invoke();
 }
 
 bool AppUser::IsGemConversionNoticeShown() const {

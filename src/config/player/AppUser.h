@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/player/Tutorials.h"
+#include "core/events/VxEvent.h"
 #include "messages/user/UserStateMessage.h"
 
 namespace velmora {
@@ -54,6 +55,8 @@ public:
     void SetHapticsEnabled(bool enabled);
     bool ChatBadWordFilterEnabled() const;
     void SetChatBadWordFilterEnabled(bool enabled);
+    /// Raised when the player switches the chat's filter of bad words on or off.
+    VxEvent<> ChatBadWordFilterChanged;
     bool IsGemConversionNoticeShown() const;
     void SetIsGemConversionNoticeShown(bool shown);
     bool DebugUser() const;

@@ -14,7 +14,7 @@
 #include "seasonpass/SeasonPassManager.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamRecords.h"
-#include "teams/chat/ChatHiddenMessages.h"
+#include "teams/views/ChatTabView.h"
 
 namespace velmora {
 
@@ -100,7 +100,7 @@ void Hide(const ChatMessage& message) {
         return;
     }
     Preferences::SetInt(Key("HiddenMessageChat:{0}:{1}", message), 1);
-    ChatHiddenMessages::Changed().Invoke();
+    ChatTabView::UpdateHiddenMessages();
 }
 
 bool BadWordRevealed(const ChatMessage& message) {

@@ -9,6 +9,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -26,10 +27,10 @@
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
-#include "teams/chat/ChatHiddenMessages.h"
 #include "teams/chat/ChatListener.h"
 #include "teams/ftue/TeamChestInfoView.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/views/ChatCellViews.h"
 #include "teams/views/TeamCentralView.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
@@ -38,16 +39,6 @@ namespace velmora {
 
 namespace {
 
-constexpr char kMyMessage[] = "features/chat/MyMessageCellView";
-constexpr char kTheirMessage[] = "features/chat/TheirMessageCellView";
-constexpr char kTheirBadWordMessage[] = "features/chat/TheirBadWordMessageCellView";
-constexpr char kJoinedTeam[] = "features/chat/JoinedTeamCellView";
-constexpr char kLeftTeam[] = "features/chat/LeftTeamCellView";
-constexpr char kRemoveMember[] = "features/chat/RemoveMemberCellView";
-constexpr char kNewRole[] = "features/chat/NewRoleCellView";
-constexpr char kLeaguePromotion[] = "features/chat/TeamLeaguePromotionCellView";
-constexpr char kLeagueDemotion[] = "features/chat/TeamLeagueDemotionCellView";
-constexpr char kLeagueSeasonEnd[] = "features/chat/TeamLeagueSeasonEndCellView";
 constexpr char kNewMarker[] = "features/chat/NewChatCellView";
 
 bool IsHidable(const ChatMessage& message) {
@@ -58,6 +49,13 @@ bool IsHidable(const ChatMessage& message) {
     default: return message.userID != MyUserId();
     }
 }
+
+struct ChatEvents : Object {
+    VxEvent<> bwfUpdated;
+    VxEvent<> hiddenMessagesUpdated;
+};
+
+Global<ChatEvents> chatEvents;
 
 float ContentHeight(const Ref<ScrollRect>& scroll) {
     const Ref<RectTransform> content = scroll ? scroll->Content() : nullptr;
@@ -86,30 +84,50 @@ bool ChatTabView::IsValidText(const std::string& text) {
     return !ProfanityFilter::Shared().ContainsProfanity(ReplaceAll(text, " ", ""));
 }
 
+VxEvent<>& ChatTabView::ChatBwfUpdated() {
+    return chatEvents->bwfUpdated;
+}
+
+VxEvent<>& ChatTabView::HiddenMessagesUpdated() {
+    return chatEvents->hiddenMessagesUpdated;
+}
+
+void ChatTabView::UpdateChatBwfSetting() {
+    ChatBwfUpdated().Invoke();
+}
+
+void ChatTabView::UpdateHiddenMessages() {
+    HiddenMessagesUpdated().Invoke();
+}
+
 void ChatTabView::OnEnable() {
     TeamListener::Instance().TeamUpdated += Bind(this, &ChatTabView::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated += Bind(this, &ChatTabView::OnMemberUpdated);
     ChatListener::Instance().Updated += Bind(this, &ChatTabView::OnChatUpdated);
     PresenceListener::Instance().Updated += Bind(this, &ChatTabView::OnPresenceUpdated);
     WebSocketManager::Instance().Connected += Bind(this, &ChatTabView::RefreshConnection);
     WebSocketManager::Instance().Disconnected += Bind(this, &ChatTabView::RefreshConnection);
-    ChatHiddenMessages::Changed() += Bind(this, &ChatTabView::Refresh);
+    ChatBwfUpdated() += Bind(this, &ChatTabView::Refresh);
+    HiddenMessagesUpdated() += Bind(this, &ChatTabView::Refresh);
 }
 
 void ChatTabView::OnDisable() {
     TeamListener::Instance().TeamUpdated -= Bind(this, &ChatTabView::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated -= Bind(this, &ChatTabView::OnMemberUpdated);
     ChatListener::Instance().Updated -= Bind(this, &ChatTabView::OnChatUpdated);
     PresenceListener::Instance().Updated -= Bind(this, &ChatTabView::OnPresenceUpdated);
     WebSocketManager::Instance().Connected -= Bind(this, &ChatTabView::RefreshConnection);
     WebSocketManager::Instance().Disconnected -= Bind(this, &ChatTabView::RefreshConnection);
-    ChatHiddenMessages::Changed() -= Bind(this, &ChatTabView::Refresh);
+    ChatBwfUpdated() -= Bind(this, &ChatTabView::Refresh);
+    HiddenMessagesUpdated() -= Bind(this, &ChatTabView::Refresh);
 }
 
 void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
     _team = std::move(team);
     DestroyAllChildren(_scrollContent, true);
-    if (_inputField) {
-        _inputField->SetTextWithoutNotify("");
-        _inputField->onSubmit.AddListener(Bind(this, &ChatTabView::OnSubmit));
+    if (_messageInput) {
+        _messageInput->SetTextWithoutNotify("");
+        _messageInput->onSubmit.AddListener(Bind(this, &ChatTabView::OnSubmit));
     }
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
     if (_scrollRect) {
@@ -140,8 +158,8 @@ void ChatTabView::ConfigureDemo() {
     Refresh();
     SetActiveIfNotNull(_onlineContainer, true);
     SetActiveIfNotNull(_offlineContainer, false);
-    SetTextIfNotNull(_onlineText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
-                                           ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
+    SetTextIfNotNull(_onlineUserText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
+                                               ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
     RefreshFtue();
 }
 
@@ -216,6 +234,21 @@ void ChatTabView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     }
 }
 
+// A member's new name or avatar shows at once on their rows.
+void ChatTabView::OnMemberUpdated(Ptr<TeamMemberJson> member) {
+    if (!member || !_scrollContent) {
+        return;
+    }
+    for (int i = 0; i < _scrollContent->GetTransform()->ChildCount(); ++i) {
+        const Ref<ChatCellView> row =
+            _scrollContent->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<ChatCellView>();
+        if (row && row->Message && row->Message->userID == member->id) {
+            row->Refresh();
+            row->RefreshAvatar();
+        }
+    }
+}
+
 void ChatTabView::OnChatUpdated() {
     if (TeamFtueManager::Instance().IsActive()) {
         return;
@@ -226,8 +259,8 @@ void ChatTabView::OnChatUpdated() {
 
 void ChatTabView::OnPresenceUpdated() {
     if (PresenceListener::Instance().Ready()) {
-        SetTextIfNotNull(_onlineText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
-                                               ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
+        SetTextIfNotNull(_onlineUserText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
+                                                   ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
     } else {
         RefreshConnection();
     }
@@ -237,8 +270,9 @@ void ChatTabView::RefreshConnection() {
     const bool connected = WebSocketManager::Instance().IsConnected();
     SetActiveIfNotNull(_onlineContainer, connected);
     SetActiveIfNotNull(_offlineContainer, !connected);
-    SetTextIfNotNull(_onlineText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
-                                           ShownOnlineCount(connected, PresenceListener::Instance().OnlineCount())));
+    SetTextIfNotNull(_onlineUserText,
+                     Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
+                              ShownOnlineCount(connected, PresenceListener::Instance().OnlineCount())));
 }
 
 void ChatTabView::Refresh() {
@@ -286,10 +320,10 @@ void ChatTabView::OnSubmit(std::string /*text*/) {
 }
 
 void ChatTabView::SendText() {
-    if (!_inputField || _inputField->GetText().empty()) {
+    if (!_messageInput || _messageInput->GetText().empty()) {
         return;
     }
-    const std::string text(Unicode::Trim(_inputField->GetText()));
+    const std::string text(Unicode::Trim(_messageInput->GetText()));
     if (!IsValidText(text)) {
         return ToastManager::PresentLocalizedWarning("TEAM_CHAT_TAB_VIEW:INVALID_MESSAGE_ERROR_TEXT");
     }
@@ -299,7 +333,7 @@ void ChatTabView::SendText() {
     _lastSentText = text;
     ChatAPI::Instance().SendText(_team ? _team->id : 0, text, Bind(this, [this](bool success) {
                                      if (success) {
-                                         _inputField->SetText("");
+                                         _messageInput->SetText("");
                                          return;
                                      }
                                      _lastSentText.clear();
@@ -309,11 +343,11 @@ void ChatTabView::SendText() {
 }
 
 DESCRIBE(ChatTabView) {
-    FIELD(_inputField);
+    FIELD(_messageInput);
     FIELD(_scrollContent);
     FIELD(_scrollRect);
     FIELD(_onlineContainer);
-    FIELD(_onlineText);
+    FIELD(_onlineUserText);
     FIELD(_offlineContainer);
     FIELD(_ftueContainer);
     FIELD(_ftueStep1);
@@ -324,116 +358,6 @@ DESCRIBE(ChatTabView) {
     HANDLER(SendText);
     HANDLER(JoinedTeamTapped);
     HANDLER(FtueNextTapped);
-}
-
-std::string ChatCellView::TemplateFor(const ChatMessage& message, bool filterOn) {
-    switch (message.type) {
-    case ChatMessageType::TextMessage:
-        if (message.userID == MyUserId()) {
-            return kMyMessage;
-        }
-        return filterOn && ContainsBadWord(const_cast<ChatMessage&>(message)) ? kTheirBadWordMessage : kTheirMessage;
-    case ChatMessageType::LeftTeam: return kLeftTeam;
-    case ChatMessageType::JoinedTeam: return kJoinedTeam;
-    case ChatMessageType::RemovedMember: return kRemoveMember;
-    case ChatMessageType::NewRole: return kNewRole;
-    case ChatMessageType::TeamLeaguePromotion: return kLeaguePromotion;
-    case ChatMessageType::TeamLeagueDemotion: return kLeagueDemotion;
-    case ChatMessageType::TeamLeagueSeasonEnd: return kLeagueSeasonEnd;
-    default: return {};
-    }
-}
-
-std::string ChatCellView::NewRoleText(TeamRole role, const std::string& actionUserName, const std::string& userName) {
-    switch (role) {
-    case TeamRole::Member: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_MEMBER", actionUserName, userName);
-    case TeamRole::Captain: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_CAPTAIN", actionUserName, userName);
-    case TeamRole::Coleader: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_COLEADER", actionUserName, userName);
-    case TeamRole::Leader: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_LEADER", userName);
-    }
-    return {};
-}
-
-std::string ChatCellView::EventText(const ChatMessage& message) {
-    const std::string name = UserName(message);
-    switch (message.type) {
-    case ChatMessageType::JoinedTeam: return Localize("TEAM_CHAT_CELL_VIEW:JOINED_TEAM", name);
-    case ChatMessageType::LeftTeam: return Localize("TEAM_CHAT_CELL_VIEW:LEFT_TEAM", name);
-    case ChatMessageType::RemovedMember:
-        return Localize("TEAM_CHAT_CELL_VIEW:REMOVE_MEMBER", ActionUserName(message), name);
-    case ChatMessageType::NewRole: return NewRoleText(message.newRole, ActionUserName(message), name);
-    case ChatMessageType::TeamLeaguePromotion: return Localize("TEAM_CHAT:LEAGUE_PROMOTION");
-    case ChatMessageType::TeamLeagueDemotion: return Localize("TEAM_CHAT:LEAGUE_DEMOTION");
-    case ChatMessageType::TeamLeagueSeasonEnd: return Localize("TEAM_CHAT:LEAGUE_SEASON_END", message.teamLeagueReward);
-    default: return {};
-    }
-}
-
-Ref<ChatCellView> ChatCellView::Create(const Ref<GameObject>& parent, Ptr<ChatMessage> message) {
-    if (!message || !IsSupported(*message)) {
-        return nullptr;
-    }
-    const std::string path = TemplateFor(*message, App::User().ChatBadWordFilterEnabled());
-    if (path.empty()) {
-        Log::Info(Format("Unrecognized message type: {0}", static_cast<int>(message->type)));
-        return nullptr;
-    }
-    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(parent, path);
-    if (!made) {
-        return nullptr;
-    }
-    made->SetActive(true);
-    const Ref<ChatCellView> cell = made->GetComponent<ChatCellView>();
-    if (cell) {
-        cell->Message = std::move(message);
-        cell->Refresh();
-    }
-    return cell;
-}
-
-void ChatCellView::Refresh() {
-    if (!Message) {
-        return;
-    }
-    if (_avatar) {
-        const Ptr<TeamMemberJson> member = TeamMember(*Message);
-        if (IsMe(*Message)) {
-            _avatar->Configure(ProfileFocus::General);
-        } else {
-            _avatar->Configure(member ? member->avatar : Message->userAvatar, Message->userID,
-                               member ? member->latestPurchasedSeasonId : 0, ProfileFocus::General);
-        }
-    }
-    SetTextIfNotNull(_nameText, UserName(*Message));
-    const bool masked = _hiddenContainer && !BadWordRevealed(*Message);
-    SetActiveIfNotNull(_hiddenContainer, masked);
-    if (_messageText) {
-        _messageText->GetGameObject()->SetActive(!masked);
-        _messageText->SetText(Message->type == ChatMessageType::TextMessage ? Message->text : EventText(*Message));
-    }
-    SetTextIfNotNull(_timeText, FormattedTimeDelta(*Message));
-}
-
-// The first reveal asks whether the player would rather switch the filter off.
-void ChatCellView::OnRevealTapped() {
-    if (!Message) {
-        return;
-    }
-    if (!App::User().IsTutorialCompleted(Tutorials::DisableChatBwf)) {
-        App::User().CompleteTutorial(Tutorials::DisableChatBwf);
-        return TeamConfirmationView::PresentDisableChatFilter(Message, Bind(this, &ChatCellView::Refresh));
-    }
-    SetBadWordRevealed(*Message, true);
-    Refresh();
-}
-
-DESCRIBE(ChatCellView) {
-    OPTIONAL_FIELD(_avatar);
-    OPTIONAL_FIELD(_nameText);
-    FIELD(_messageText);
-    OPTIONAL_FIELD(_timeText);
-    OPTIONAL_FIELD(_hiddenContainer);
-    HANDLER(OnRevealTapped);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/VxEvent.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -7,11 +8,9 @@ namespace velmora {
 class ChatMessage;
 class FontController;
 class InputField;
-class ProfileAvatarView;
 class ScrollRect;
 class TeamMemberJson;
 class TeamProfileJson;
-enum class TeamRole : int32_t;
 
 /// The team screen's Chat tab: the room's entries over a field to write in, with who is online. During the first-time
 /// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team.
@@ -26,6 +25,11 @@ public:
 
     static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
     static bool IsValidText(const std::string& text);
+    /// Every open chat rebuilds its list when the filter of bad words is switched, and when an entry is hidden.
+    static VxEvent<>& ChatBwfUpdated();
+    static VxEvent<>& HiddenMessagesUpdated();
+    static void UpdateChatBwfSetting();
+    static void UpdateHiddenMessages();
 
     void SendText();
     void JoinedTeamTapped();
@@ -41,6 +45,7 @@ protected:
 private:
     void Configure(Ptr<TeamProfileJson> team);
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
+    void OnMemberUpdated(Ptr<TeamMemberJson> member);
     void OnChatUpdated();
     void OnPresenceUpdated();
     void OnSubmit(std::string text);
@@ -58,11 +63,11 @@ private:
     bool _rebuilding = false;
     /// The text being sent or last sent, so that a second tap does not send it twice; a failed send forgets it.
     std::string _lastSentText;
-    Ref<InputField> _inputField;
+    Ref<InputField> _messageInput;
     Ref<GameObject> _scrollContent;
     Ref<ScrollRect> _scrollRect;
     Ref<GameObject> _onlineContainer;
-    Ref<FontController> _onlineText;
+    Ref<FontController> _onlineUserText;
     Ref<GameObject> _offlineContainer;
     Ref<GameObject> _ftueContainer;
     Ref<GameObject> _ftueStep1;
@@ -70,31 +75,6 @@ private:
     Ref<GameObject> _ftueStep2ChestOnly;
     Ref<GameObject> _ftueStep4ChestOnly;
     Ref<GameObject> _joinedFirstTeamContainer;
-};
-
-/// One entry of the chat: a text of the player's or of a teammate, or news of the team.
-class ChatCellView : public Component {
-    DESCRIBED(ChatCellView, Component)
-public:
-    static Ref<ChatCellView> Create(const Ref<GameObject>& parent, Ptr<ChatMessage> message);
-    /// The entry's template; empty for one that the chat does not list.
-    static std::string TemplateFor(const ChatMessage& message, bool filterOn);
-    /// What a news entry says, with the names as typed.
-    static std::string EventText(const ChatMessage& message);
-    /// Empty for a value that is no role.
-    static std::string NewRoleText(TeamRole role, const std::string& actionUserName, const std::string& userName);
-
-    void Refresh();
-    void OnRevealTapped();
-
-    Ptr<ChatMessage> Message;
-
-private:
-    Ref<ProfileAvatarView> _avatar;
-    Ref<FontController> _nameText;
-    Ref<FontController> _messageText;
-    Ref<FontController> _timeText;
-    Ref<GameObject> _hiddenContainer;
 };
 
 } // namespace velmora

@@ -17,6 +17,7 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
+#include "teams/TeamRecords.h"
 #include "teams/views/SelectTeamAvatarView.h"
 #include "teams/views/TeamLocationView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -74,8 +75,7 @@ void TeamSettingsForm::DecreaseMinLevel() {
 
 void TeamSettingsForm::RefreshForm() {
     LoadSprite(_teamImage, TeamManager::GetLocalAvatarPath(_avatarName));
-    SetTextIfNotNull(_typeText,
-                     Localize(_requiresApproval ? "TEAM_INFO_EDIT:TYPE_CLOSED_TEXT" : "TEAM_INFO_EDIT:TYPE_OPEN_TEXT"));
+    SetTextIfNotNull(_typeText, TeamTypeText(_requiresApproval));
     SetTextIfNotNull(_minLevelText, Concat(_minLevel));
 }
 
@@ -109,7 +109,7 @@ void CreateTeamTabView::Configure() {
     _avatarName = TeamManager::GetRandomAvatar();
     _requiresApproval = false;
     if (_teamLocationView) {
-        _teamLocationView->Initialize("", DeviceUtils::Instance().CountryCode());
+        _teamLocationView->Initialize(false, DeviceUtils::Instance().CountryCode());
     }
     RefreshForm();
 }
@@ -130,7 +130,7 @@ void CreateTeamTabView::CreateTeam() {
             }
         }));
     }
-    const std::string location = _teamLocationView ? _teamLocationView->SelectedKey() : std::string();
+    const std::string location = _teamLocationView ? _teamLocationView->SelectedLocation() : std::string();
     TeamAPI::Instance().CreateTeam(name, description, _avatarName, _minLevel, _requiresApproval,
                                    location.empty() ? std::string(TeamManager::DefaultCountryCode) : location,
                                    static_cast<int>(TimeUtils::LocalTimeZoneOffset()), Bind(this, [](bool success) {
@@ -179,7 +179,7 @@ void EditTeamInfoView::Load(Ptr<TeamProfileJson> team) {
     _minLevel = _team->minLevel;
     _requiresApproval = _team->requiresApproval;
     if (_teamLocationView) {
-        _teamLocationView->Initialize("", _team->CountryCode());
+        _teamLocationView->Initialize(false, _team->CountryCode());
     }
     RefreshForm();
 }
@@ -192,7 +192,7 @@ void EditTeamInfoView::Save() {
     if (const auto error = ProfileManager::Instance().CheckDescription(description)) {
         return ToastManager::PresentInfo(*error);
     }
-    const std::string location = _teamLocationView ? _teamLocationView->SelectedKey() : _team->CountryCode();
+    const std::string location = _teamLocationView ? _teamLocationView->SelectedLocation() : _team->CountryCode();
     _saving = true;
     TeamAPI::Instance().UpdateTeam(_team->id, _team->name, description, _avatarName, _minLevel, _requiresApproval,
                                    location, Bind(this, [this](bool success) {

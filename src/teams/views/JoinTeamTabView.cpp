@@ -132,11 +132,13 @@ void JoinTeamTabView::Configure() {
     RefreshFtue();
     RefreshList();
     if (_teamLocationView) {
-        _teamLocationView->Initialize("-", DeviceUtils::Instance().CountryCode());
+        _teamLocationView->Initialize(true, DeviceUtils::Instance().CountryCode());
     }
     // A player whose country is not among the places still sees teams: those of every place.
-    if (_loading && (!_teamLocationView || _teamLocationView->SelectedKey().empty())) {
+    if (!_teamLocationView) {
         OnSelectedLocationChanged(TeamManager::DefaultCountryCode);
+    } else if (_teamLocationView->SelectedIndex() == 0) {
+        OnSelectedLocationChanged(_teamLocationView->SelectedLocation());
     }
 }
 
@@ -168,7 +170,7 @@ void JoinTeamTabView::Search() {
     }
     _loading = true;
     RefreshList();
-    const std::string location = _teamLocationView ? _teamLocationView->SelectedKey() : std::string();
+    const std::string location = _teamLocationView ? _teamLocationView->SelectedLocation() : std::string();
     TeamAPI::Instance().SearchByName(text, PlayerLevel(), location,
                                      Bind(this, [this, text](bool success, std::vector<Ptr<TeamProfileJson>> teams) {
                                          if (!success) {
@@ -272,7 +274,7 @@ void TopRatingsTeamsTabView::SortTeams(std::vector<Ptr<TeamProfileJson>>& teams)
     std::ranges::stable_sort(teams, [](const Ptr<TeamProfileJson>& x, const Ptr<TeamProfileJson>& y) {
         const auto key = [](TeamProfileJson& team) {
             return std::tuple(team.contestTrophies, AverageTeamChestLevel(team), AverageTeamChestRemainingTime(team),
-                              AverageTeamChestKeyTotal(team), team.TeamChestsCompleted(0), team.id);
+                              AverageTeamChestKeyTotal(team), TeamChestsCompleted(team), team.id);
         };
         return key(*x) > key(*y);
     });

@@ -7,6 +7,8 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileAvatarView.h"
@@ -193,10 +195,12 @@ void TeamRoleView::Present(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member
 
 void TeamRoleView::OnEnable() {
     TeamListener::Instance().TeamUpdated += Bind(this, &TeamRoleView::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated += Bind(this, &TeamRoleView::OnMemberUpdated);
 }
 
 void TeamRoleView::OnDisable() {
     TeamListener::Instance().TeamUpdated -= Bind(this, &TeamRoleView::OnTeamUpdated);
+    TeamListener::Instance().MemberUpdated -= Bind(this, &TeamRoleView::OnMemberUpdated);
 }
 
 void TeamRoleView::Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member) {
@@ -209,18 +213,36 @@ void TeamRoleView::Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> memb
     if (_avatar) {
         _avatar->Configure(_member->avatar, _member->id, _member->latestPurchasedSeasonId, ProfileFocus::General);
     }
+    LoadSprite(_teamAvatar, AvatarPath(*_team));
+    SetTextIfNotNull(_teamName, _team->name);
+    SetActiveIfNotNull(_chestContainer, true);
+    SetTextIfNotNull(_keysText, Concat(TeamChestKeys(*_member)));
     Refresh();
 }
+
+namespace {
+
+void ShowRole(const Ref<FontController>& text, const Ref<Image>& image, TeamRole role) {
+    SetTextIfNotNull(text, TeamManager::RoleToString(role));
+    if (image) {
+        image->GetGameObject()->SetActive(role != TeamRole::Member);
+        if (role != TeamRole::Member) {
+            LoadSprite(image, TeamManager::RoleToImagePath(role));
+        }
+    }
+}
+
+} // namespace
 
 void TeamRoleView::Refresh() {
     const bool editable = !IsMe(*_member) && _member->role < static_cast<int>(GetMyRole(*_team));
     SetActiveIfNotNull(_editRoleContainer, editable);
     SetActiveIfNotNull(_removeButtonContainer, editable);
     SetActiveIfNotNull(_viewRoleContainer, !editable);
-    SetTextIfNotNull(_editRoleText, TeamManager::RoleToString(_role));
-    SetTextIfNotNull(_viewRoleText, TeamManager::RoleToString(static_cast<TeamRole>(_member->role)));
+    ShowRole(_editRoleText, _editRoleImage, _role);
+    ShowRole(_viewRoleText, _viewRoleImage, static_cast<TeamRole>(_member->role));
     const bool changed = static_cast<int>(_role) != _member->role;
-    SetTextIfNotNull(_doneText, Localize(editable && changed ? "GENERIC_WORD:SAVE" : "GENERIC_WORD:OKAY"));
+    SetTextIfNotNull(_saveButtonText, Localize(editable && changed ? "GENERIC_WORD:SAVE" : "GENERIC_WORD:OKAY"));
     SetActiveIfNotNull(_onlineContainer, PresenceListener::Instance().IsOnline(_member->id));
 }
 
@@ -235,6 +257,16 @@ void TeamRoleView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
     }
     const TeamRole chosen = _role;
     Configure(team, member);
+    _role = chosen;
+    Refresh();
+}
+
+void TeamRoleView::OnMemberUpdated(Ptr<TeamMemberJson> member) {
+    if (!member || member->id != _member->id) {
+        return;
+    }
+    const TeamRole chosen = _role;
+    Configure(_team, member);
     _role = chosen;
     Refresh();
 }
@@ -296,9 +328,15 @@ DESCRIBE(TeamRoleView) {
     FIELD(_viewRoleContainer);
     FIELD(_removeButtonContainer);
     FIELD(_editRoleText);
+    FIELD(_editRoleImage);
     FIELD(_viewRoleText);
-    FIELD(_doneText);
+    FIELD(_viewRoleImage);
+    FIELD(_saveButtonText);
     FIELD(_onlineContainer);
+    OPTIONAL_FIELD(_teamAvatar);
+    OPTIONAL_FIELD(_teamName);
+    FIELD(_chestContainer);
+    FIELD(_keysText);
     HANDLER(IncreaseRole);
     HANDLER(DecreaseRole);
     HANDLER(DoneTapped);
@@ -313,36 +351,60 @@ void BasicTeamInfoView::Present(Ptr<TeamProfileJson> team) {
         kTemplatePath, [team](Ref<BasicTeamInfoView> view) { view->Configure(team); });
 }
 
+void BasicTeamInfoView::OnEnable() {
+    TeamListener::Instance().TeamUpdated += Bind(this, &BasicTeamInfoView::Configure);
+}
+
+void BasicTeamInfoView::OnDisable() {
+    TeamListener::Instance().TeamUpdated -= Bind(this, &BasicTeamInfoView::Configure);
+}
+
 void BasicTeamInfoView::Configure(Ptr<TeamProfileJson> team) {
     _team = std::move(team);
+    if (!_team) {
+        return HideDialog();
+    }
     LoadSprite(_teamImage, AvatarPath(*_team));
     SetTextIfNotNull(_nameText, _team->name);
     SetTextIfNotNull(_descriptionText, _team->description);
-    SetTextIfNotNull(_detailsText,
-                     Localize("TEAM_INFO:DETAILS", _team->memberCount, TeamManager::MaxTeamSize, _team->minLevel,
-                              Localize(_team->requiresApproval ? "TEAM_INFO_EDIT:TYPE_CLOSED_TEXT"
-                                                               : "TEAM_INFO_EDIT:TYPE_OPEN_TEXT"),
-                              Location(*_team)));
-    SetActiveIfNotNull(_editButton, static_cast<int>(GetMyRole(*_team)) >= static_cast<int>(TeamRole::Coleader));
+    SetTextIfNotNull(_minLevelText, std::to_string(_team->minLevel));
+    SetTextIfNotNull(_teamTypeText, TeamTypeText(_team->requiresApproval));
+    SetTextIfNotNull(_locationText, Location(*_team));
+    SetActiveIfNotNull(_chestContainer, true);
+    SetTextIfNotNull(_memberCountText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    SetTextIfNotNull(_averageText, Format("{0:F1}", AverageTeamChestLevel(*_team)));
+    SetTextIfNotNull(_completedText, std::to_string(TeamChestsCompleted(*_team)));
+    const TeamRole role = GetMyRole(*_team);
+    SetActiveIfNotNull(_editButton, role == TeamRole::Leader || role == TeamRole::Coleader);
 }
 
-void BasicTeamInfoView::EditTapped() {
+void BasicTeamInfoView::EditPressed() {
     EditTeamInfoView::Present(_team);
-    DialogUtil::FadeOutAndHide(this);
 }
 
-void BasicTeamInfoView::LeaveTapped() {
-    TeamConfirmationView::PresentLeaveTeam(_team, Bind(this, [this] { DialogUtil::FadeOutAndHide(this); }));
+void BasicTeamInfoView::LeavePressed() {
+    TeamConfirmationView::PresentLeaveTeam(_team, nullptr);
+}
+
+void BasicTeamInfoView::HideDialog() {
+    DialogUtil::FadeOutAndHide(this);
 }
 
 DESCRIBE(BasicTeamInfoView) {
     FIELD(_teamImage);
     FIELD(_nameText);
     FIELD(_descriptionText);
-    FIELD(_detailsText);
+    FIELD(_teamTypeText);
+    FIELD(_minLevelText);
+    FIELD(_locationText);
+    FIELD(_chestContainer);
+    FIELD(_memberCountText);
+    FIELD(_averageText);
+    FIELD(_completedText);
     FIELD(_editButton);
-    HANDLER(EditTapped);
-    HANDLER(LeaveTapped);
+    HANDLER(EditPressed);
+    HANDLER(LeavePressed);
+    HANDLER(HideDialog);
 }
 
 } // namespace velmora

@@ -87,6 +87,7 @@ private:
     void Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member);
     void Refresh();
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
+    void OnMemberUpdated(Ptr<TeamMemberJson> member);
     void Step(int by);
 
     Ptr<TeamProfileJson> _team;
@@ -100,12 +101,18 @@ private:
     Ref<GameObject> _viewRoleContainer;
     Ref<GameObject> _removeButtonContainer;
     Ref<FontController> _editRoleText;
+    Ref<Image> _editRoleImage;
     Ref<FontController> _viewRoleText;
-    Ref<FontController> _doneText;
+    Ref<Image> _viewRoleImage;
+    Ref<FontController> _saveButtonText;
     Ref<GameObject> _onlineContainer;
+    Ref<Image> _teamAvatar;
+    Ref<FontController> _teamName;
+    Ref<GameObject> _chestContainer;
+    Ref<FontController> _keysText;
 };
 
-/// The player's own team at a glance, with the doors to editing it and to leaving it.
+/// The player's own team at a glance, kept current while it is open, with the doors to editing it and to leaving it.
 class BasicTeamInfoView : public Component {
     DESCRIBED(BasicTeamInfoView, Component)
 public:
@@ -113,8 +120,13 @@ public:
 
     static void Present(Ptr<TeamProfileJson> team);
 
-    void EditTapped();
-    void LeaveTapped();
+    void EditPressed();
+    void LeavePressed();
+    void HideDialog();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Configure(Ptr<TeamProfileJson> team);
@@ -123,7 +135,13 @@ private:
     Ref<Image> _teamImage;
     Ref<FontController> _nameText;
     Ref<FontController> _descriptionText;
-    Ref<FontController> _detailsText;
+    Ref<FontController> _teamTypeText;
+    Ref<FontController> _minLevelText;
+    Ref<FontController> _locationText;
+    Ref<GameObject> _chestContainer;
+    Ref<FontController> _memberCountText;
+    Ref<FontController> _averageText;
+    Ref<FontController> _completedText;
     Ref<GameObject> _editButton;
 };
 

@@ -59,8 +59,7 @@ void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler,
     SetTextIfNotNull(_descriptionText, _team->description);
     SetTextIfNotNull(_memberCountText, Concat(_team->memberCount, "/", TeamProfileJson::kMaxTeamSize));
     SetTextIfNotNull(_minLevelText, Concat(_team->minLevel));
-    SetTextIfNotNull(_teamTypeText, Localize(_team->requiresApproval ? "TEAM_INFO_EDIT:TYPE_CLOSED_TEXT"
-                                                                     : "TEAM_INFO_EDIT:TYPE_OPEN_TEXT"));
+    SetTextIfNotNull(_teamTypeText, TeamTypeText(_team->requiresApproval));
     SetTextIfNotNull(_locationText, Location(*_team));
     LoadSprite(_teamImage, AvatarPath(*_team));
     if (_joinButton) {

@@ -1,47 +1,72 @@
 #include "teams/views/TeamLocationView.h"
 
+#include "app/localization/LocalizationManager.h"
 #include "engine/canvas/widgets/Dropdown.h"
 #include "teams/TeamManager.h"
 
 namespace velmora {
 
-void TeamLocationView::Initialize(const std::string& blank, const std::string& selected) {
-    _keys.clear();
-    std::vector<std::string> names;
-    if (!blank.empty()) {
-        _keys.emplace_back();
-        names.push_back(blank);
-    }
-    for (const auto& [key, name] : TeamManager::GetSortedTeamLocationList()) {
-        _keys.push_back(key);
-        names.push_back(name);
-    }
+void TeamLocationView::Awake() {
     if (_dropdown) {
-        _dropdown->SetOptions(std::move(names));
-        _dropdown->SetValueWithoutNotify(0);
-        _dropdown->onValueChanged.AddListener(Bind(this, &TeamLocationView::OnValueChanged));
+        _dropdown->onValueChanged.AddListener(Bind(this, &TeamLocationView::SelectionChanged));
     }
-    Select(selected);
 }
 
-std::string TeamLocationView::SelectedKey() const {
-    const int index = _dropdown ? _dropdown->GetValue() : 0;
-    return index >= 0 && index < std::ssize(_keys) ? _keys[index] : std::string();
+void TeamLocationView::Initialize(bool addBlankOption, const std::string& initialLocationKey) {
+    _options = TeamManager::GetSortedTeamLocationList();
+    if (addBlankOption) {
+        _options.insert(_options.begin(), {kAnyLocationKey, Localize("TEAM_JOIN_TEAM:SEARCH_ANY_LOCATION")});
+    }
+    int initial = 0;
+    for (int index = 0; index < std::ssize(_options); ++index) {
+        if (_options[index].first == initialLocationKey) {
+            initial = index;
+        }
+    }
+    if (_dropdown) {
+        std::vector<std::string> names;
+        names.reserve(_options.size());
+        for (const auto& [key, name] : _options) {
+            names.push_back(name);
+        }
+        _dropdown->SetOptions(std::move(names));
+        _dropdown->SetValueWithoutNotify(initial);
+    }
+    SetSelectedIndex(initial);
+}
+
+std::string TeamLocationView::SelectedLocation() const {
+    return _selectedIndex < std::ssize(_options) ? _options[_selectedIndex].first : std::string();
+}
+
+void TeamLocationView::SetSelectedIndex(int index) {
+    if (index < 0 || index >= std::ssize(_options)) {
+        return;
+    }
+    const int previous = _selectedIndex;
+    _selectedIndex = index;
+    if (_dropdown && _dropdown->GetValue() != index) {
+        _dropdown->SetValueWithoutNotify(index);
+    }
+    if (index != previous) {
+        SelectedLocationChanged.Invoke(_options[index].first);
+    }
+}
+
+void TeamLocationView::SelectionChanged(int index) {
+    SetSelectedIndex(index);
 }
 
 void TeamLocationView::Select(const std::string& key) {
-    const auto found = std::ranges::find(_keys, key);
-    if (found != _keys.end() && _dropdown) {
-        _dropdown->SetValue(static_cast<int>(found - _keys.begin()));
+    const auto found = std::ranges::find(_options, key, &std::pair<std::string, std::string>::first);
+    if (found != _options.end()) {
+        SetSelectedIndex(static_cast<int>(found - _options.begin()));
     }
-}
-
-void TeamLocationView::OnValueChanged(int /*index*/) {
-    SelectedLocationChanged.Invoke(SelectedKey());
 }
 
 DESCRIBE(TeamLocationView) {
     FIELD(_dropdown);
+    HANDLER(SelectionChanged);
 }
 
 } // namespace velmora

@@ -1,0 +1,225 @@
+#include "teams/views/ChatCellViews.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
+#include "messages/base/Json.h"
+#include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "profile/ProfileAvatarView.h"
+#include "services/assets/PrefabLoader.h"
+#include "teams/TeamRecords.h"
+#include "teams/chat/ChatEntries.h"
+#include "teams/views/TeamDialogs.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kJoinedTeam[] = "features/chat/JoinedTeamCellView";
+constexpr char kLeftTeam[] = "features/chat/LeftTeamCellView";
+constexpr char kRemoveMember[] = "features/chat/RemoveMemberCellView";
+constexpr char kNewRole[] = "features/chat/NewRoleCellView";
+constexpr char kLeaguePromotion[] = "features/chat/TeamLeaguePromotionCellView";
+constexpr char kLeagueDemotion[] = "features/chat/TeamLeagueDemotionCellView";
+constexpr char kLeagueSeasonEnd[] = "features/chat/TeamLeagueSeasonEndCellView";
+
+void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
+    for (const Ref<GameObject>& object : objects) {
+        SetActiveIfNotNull(object, shown);
+    }
+}
+
+} // namespace
+
+std::string ChatCellView::TemplateFor(const ChatMessage& message, bool filterOn) {
+    switch (message.type) {
+    case ChatMessageType::TextMessage:
+        if (message.userID == MyUserId()) {
+            return MessageCellView::kMyTemplatePath;
+        }
+        return filterOn && ContainsBadWord(const_cast<ChatMessage&>(message))
+                   ? TheirBadWordMessageCellView::kTemplatePath
+                   : MessageCellView::kTheirTemplatePath;
+    case ChatMessageType::LeftTeam: return kLeftTeam;
+    case ChatMessageType::JoinedTeam: return kJoinedTeam;
+    case ChatMessageType::RemovedMember: return kRemoveMember;
+    case ChatMessageType::NewRole: return kNewRole;
+    case ChatMessageType::TeamLeaguePromotion: return kLeaguePromotion;
+    case ChatMessageType::TeamLeagueDemotion: return kLeagueDemotion;
+    case ChatMessageType::TeamLeagueSeasonEnd: return kLeagueSeasonEnd;
+    default: return {};
+    }
+}
+
+std::string ChatCellView::NewRoleText(TeamRole role, const std::string& actionUserName, const std::string& userName) {
+    switch (role) {
+    case TeamRole::Member: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_MEMBER", actionUserName, userName);
+    case TeamRole::Captain: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_CAPTAIN", actionUserName, userName);
+    case TeamRole::Coleader: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_COLEADER", actionUserName, userName);
+    case TeamRole::Leader: return Localize("TEAM_CHAT_CELL_VIEW:NEW_ROLE_LEADER", userName);
+    }
+    return {};
+}
+
+std::string ChatCellView::EventText(const ChatMessage& message) {
+    const std::string name = UserName(message);
+    switch (message.type) {
+    case ChatMessageType::JoinedTeam: return Localize("TEAM_CHAT_CELL_VIEW:JOINED_TEAM", name);
+    case ChatMessageType::LeftTeam: return Localize("TEAM_CHAT_CELL_VIEW:LEFT_TEAM", name);
+    case ChatMessageType::RemovedMember:
+        return Localize("TEAM_CHAT_CELL_VIEW:REMOVE_MEMBER", ActionUserName(message), name);
+    case ChatMessageType::NewRole: return NewRoleText(message.newRole, ActionUserName(message), name);
+    case ChatMessageType::TeamLeaguePromotion: return Localize("TEAM_CHAT:LEAGUE_PROMOTION");
+    case ChatMessageType::TeamLeagueDemotion: return Localize("TEAM_CHAT:LEAGUE_DEMOTION");
+    case ChatMessageType::TeamLeagueSeasonEnd: return Localize("TEAM_CHAT:LEAGUE_SEASON_END", message.teamLeagueReward);
+    default: return {};
+    }
+}
+
+// A row that cannot show its entry takes itself away, and the rest of the chat stands.
+Ref<ChatCellView> ChatCellView::Create(const Ref<GameObject>& parent, Ptr<ChatMessage> message) {
+    if (!message || !IsSupported(*message)) {
+        return nullptr;
+    }
+    const std::string path = TemplateFor(*message, App::User().ChatBadWordFilterEnabled());
+    if (path.empty()) {
+        Log::Info("Unrecognized message type: {0}", static_cast<int>(message->type));
+        return nullptr;
+    }
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(parent, path);
+    if (!made) {
+        return nullptr;
+    }
+    made->SetActive(true);
+    const Ref<ChatCellView> cell = made->GetComponent<ChatCellView>();
+    if (!cell) {
+        return nullptr;
+    }
+    try {
+        cell->Message = message;
+        cell->RefreshTime();
+        cell->Refresh();
+        cell->RefreshAvatar();
+    } catch (const std::exception& error) {
+        Log::Error("Failed to configure chat cell view for message: {0}", Json::ToJson(message));
+        Log::Exception(error, "ChatCellView::Create");
+        Destroy(made);
+        return nullptr;
+    }
+    return cell;
+}
+
+void ChatCellView::RefreshTime() {
+    SetTextIfNotNull(_timeText, FormattedTimeDelta(*Message));
+}
+
+void ChatCellView::RefreshAvatar() {
+    if (!_profileAvatar) {
+        return;
+    }
+    if (IsMe(*Message)) {
+        return _profileAvatar->Configure(ProfileFocus::General);
+    }
+    const Ptr<TeamMemberJson> member = TeamMember(*Message);
+    _profileAvatar->Configure(member ? member->avatar : Message->userAvatar, Message->userID,
+                              member ? member->latestPurchasedSeasonId : 0, ProfileFocus::General);
+}
+
+void ChatCellView::RefreshNames(const std::vector<Ref<FontController>>& names,
+                                const std::vector<Ref<GameObject>>& plain,
+                                const std::vector<Ref<GameObject>>& seasonPass) const {
+    const std::string name = UserName(*Message);
+    for (const Ref<FontController>& text : names) {
+        SetTextIfNotNull(text, name);
+    }
+    const bool passName = !seasonPass.empty() && ShowSeasonPassUserName(*Message);
+    ShowAll(seasonPass, passName);
+    ShowAll(plain, !passName);
+}
+
+void ChatCellView::RefreshText(const Ref<FontController>& text) const {
+    SetTextIfNotNull(text, Message->text);
+}
+
+DESCRIBE(ChatCellView) {
+    OPTIONAL_FIELD(_timeText);
+    OPTIONAL_FIELD(_profileAvatar);
+}
+
+void MessageCellView::Refresh() {
+    std::vector<Ref<GameObject>> passName;
+    if (_seasonPassNameContainer) {
+        passName.push_back(_seasonPassNameContainer);
+    }
+    RefreshNames(_nameTexts, {_nameContainer}, passName);
+    RefreshText(_messageText);
+}
+
+DESCRIBE(MessageCellView) {
+    OPTIONAL_FIELD(_nameTexts);
+    OPTIONAL_FIELD(_nameContainer);
+    OPTIONAL_FIELD(_seasonPassNameContainer);
+    FIELD(_messageText);
+}
+
+void TheirBadWordMessageCellView::Refresh() {
+    RefreshNames(_nameTexts, _nameContainers, _seasonPassNameContainers);
+    const bool revealed = BadWordRevealed(*Message);
+    if (revealed) {
+        RefreshText(_messageText);
+    } else {
+        SetTextIfNotNull(_hiddenTimeText, FormattedTimeDelta(*Message));
+    }
+    SetActiveIfNotNull(_revealedContainer, revealed);
+    SetActiveIfNotNull(_hiddenContainer, !revealed);
+}
+
+void TheirBadWordMessageCellView::OnRevealTapped() {
+    if (!Message) {
+        return;
+    }
+    if (!App::User().IsTutorialCompleted(Tutorials::DisableChatBwf)) {
+        App::User().CompleteTutorial(Tutorials::DisableChatBwf);
+        return TeamConfirmationView::PresentDisableChatFilter(Message,
+                                                              Bind(this, &TheirBadWordMessageCellView::Refresh));
+    }
+    SetBadWordRevealed(*Message, true);
+    Refresh();
+}
+
+void TheirBadWordMessageCellView::OnHideTapped() {
+    if (!Message) {
+        return;
+    }
+    SetBadWordRevealed(*Message, false);
+    Refresh();
+}
+
+DESCRIBE(TheirBadWordMessageCellView) {
+    FIELD(_nameTexts);
+    FIELD(_nameContainers);
+    OPTIONAL_FIELD(_seasonPassNameContainers);
+    FIELD(_messageText);
+    FIELD(_revealedContainer);
+    FIELD(_hiddenContainer);
+    FIELD(_hiddenTimeText);
+    HANDLER(OnRevealTapped);
+    HANDLER(OnHideTapped);
+}
+
+void TeamNewsCellView::Refresh() {
+    SetTextIfNotNull(_messageText, EventText(*Message));
+}
+
+DESCRIBE(TeamNewsCellView) {
+    FIELD(_messageText);
+}
+
+} // namespace velmora
