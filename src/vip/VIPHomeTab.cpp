@@ -1,7 +1,18 @@
+#include "app/App.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/vip/VIPMessages.h"
 #include "vip/VIPManager.h"
+#include "vip/VIPMessageExtensions.h"
+#include "vip/episodes/VIPChapterCellView.h"
 
 // The VIP episodes' tab of the bottom menu and of the list of rooms.
 
@@ -12,10 +23,43 @@ bool Eligible() {
     return VIPManager::Instance().IsEligibleForPreview();
 }
 
-void OpenEpisodes() {
-    if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::VIP, false);
+/// The room of the episode under way, unlocked and not yet finished; 0 for none.
+int64_t EpisodeUnderWay() {
+    const Ptr<VIPEpisodeMessage> episode = VIPManager::Instance().ActiveEpisode();
+    if (!episode || !VIPMessageExtensions::IsUnlocked(*episode) || VIPMessageExtensions::IsComplete(*episode)) {
+        return 0;
     }
+    return VIPMessageExtensions::GetExpansion(*episode) ? VIPMessageExtensions::GetExpansionId(*episode) : 0;
+}
+
+/// From another room, the tab leads straight into the episode under way; otherwise it opens the chapters.
+void OpenEpisodes() {
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!hud || !Eligible()) {
+        return;
+    }
+    const int64_t room = EpisodeUnderWay();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (room > 0 && home && !ExpansionMessage::IsVIP(App::User().ActiveExpansionID())) {
+        if (!home->ExpansionAssetsLoaded(room)) {
+            home->DownloadExpansionAssets(room);
+            ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS"));
+            return;
+        }
+        VIPManager::Instance().Expanded(room);
+        home->SwitchToExpansion(room, false, nullptr, false, {}, true);
+        return;
+    }
+    hud->ShowEpisodeView(0, EpisodeViewState::VIP, false);
+}
+
+/// The spotlight that a first ticket lights on the tab.
+void SpotlightTapped() {
+    App::User().CompleteTutorial(Tutorials::VIPHUDIcon);
+}
+
+bool InEpisodeRoom() {
+    return ExpansionMessage::IsVIP(App::User().ActiveExpansionID());
 }
 
 /// The list scrolls again once the player holds a ticket and no VIP room waits to be finished.
@@ -28,14 +72,73 @@ bool HoldsList() {
     return VIPManager::Instance().PendingRoomCompletion();
 }
 
+Ref<VIPChapterCellView> MakeChapterCell(EpisodeView& list) {
+    return list.MakeCell(VIPChapterCellView::kTemplatePath).As<VIPChapterCellView>();
+}
+
+/// A card for each released chapter, then one that says all is done; before the first ticket, the one that says how
+/// the episodes open. The chapter of the room just finished is chosen while its end plays, else the active one's.
+Ref<EpisodeCellView> FillChapters(EpisodeView& list) {
+    VIPManager& vip = VIPManager::Instance();
+    if (!vip.HasEarnedTicket()) {
+        const Ref<VIPChapterCellView> locked = MakeChapterCell(list);
+        if (locked) {
+            locked->SetupLocked();
+        }
+        return locked;
+    }
+    const bool pending = vip.PendingRoomCompletion();
+    const bool finished = vip.IsFinished();
+    const Ptr<VIPEpisodeMessage> last = vip.LastCompletedEpisode();
+    const Ptr<VIPEpisodeMessage> active = vip.ActiveEpisode();
+    Ref<EpisodeCellView> selected;
+    for (const Ptr<VIPChapterScheduleMessage>& chapter : vip.ChapterSchedule()) {
+        const Ref<VIPChapterCellView> cell = MakeChapterCell(list);
+        if (!cell) {
+            continue;
+        }
+        cell->SetupChapter(Ref<EpisodeView>(&list), chapter->id);
+        const bool chosen =
+            pending ? last && last->chapterId == chapter->id : !finished && active && active->chapterId == chapter->id;
+        if (!selected && chosen) {
+            selected = cell;
+            list.SetSelectedCell(cell);
+        }
+        list.Append(cell, Concat(chapter->id));
+    }
+    if (finished) {
+        vip.FlagAsFinished();
+        if (const Ref<VIPChapterCellView> done = MakeChapterCell(list)) {
+            done->SetupFinished(Ref<EpisodeView>(&list));
+            if (!pending) {
+                selected = done;
+                list.SetSelectedCell(done);
+            }
+            list.Append(done, "");
+        }
+    }
+    if (!pending && vip.HasPendingChapterReward()) {
+        vip.AwardChapterCompletionRewards({});
+    }
+    if (!selected && !list.Cells().empty()) {
+        selected = list.Cells().front();
+        list.SetSelectedCell(selected);
+    }
+    return selected;
+}
+
 } // namespace
 
 CONTRIBUTE(HomeTabs, 600, "vip",
            {.templatePath = "features/vip/VIPMenuTab",
             .state = EpisodeViewState::VIP,
             .shows = &Eligible,
+            .current = &InEpisodeRoom,
             .tapped = &OpenEpisodes,
+            .listShows = &Eligible,
+            .fill = &FillChapters,
             .scrolls = &Scrolls,
-            .holdsList = &HoldsList});
+            .holdsList = &HoldsList,
+            .spotlightTapped = &SpotlightTapped});
 
 } // namespace velmora

@@ -20,8 +20,12 @@
 #include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "home/HomeController.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "hud/HomePopups.h"
+#include "hud/episodes/EpisodeView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
@@ -36,6 +40,7 @@
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/picker/TileTable.h"
+#include "quests/UpdateQuestProgress.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "vip/VIPFTUEView.h"
@@ -161,6 +166,10 @@ bool VIPManager::IsEnabled() const {
 
 bool VIPManager::IsEligible() const {
     return IsEnabled() && Gates::HasReached(kMinLevel);
+}
+
+bool VIPManager::IsEligibleForPreview() const {
+    return IsEnabled() && EpisodeView::ShouldShowFeaturePreviews();
 }
 
 Ptr<VIPStateMessage> VIPManager::State() const {
@@ -359,11 +368,13 @@ void VIPManager::EarnTickets(int amount) {
     vip->lifetimeTickets += amount;
     ShouldShowArrow = true;
     DataUpdated().Invoke();
+    UpdateQuestProgress::TVTokensUpdated();
 }
 
 void VIPManager::SpendTickets(int amount) {
     UserVIP()->tickets -= amount;
     DataUpdated().Invoke();
+    UpdateQuestProgress::TVTokensUpdated();
 }
 
 void VIPManager::HandleGameStart() {
@@ -531,18 +542,22 @@ bool VIPManager::ShowPopupsIfNeeded() {
         return false;
     }
     AppUser& user = App::User();
-    // TODO(vip): the introduction waits for the active episode's room to be downloaded
-    // (HomeController::ExpansionAssetsLoaded, DownloadExpansionAssets); the built-in rooms come with the game.
     if (!user.IsTutorialCompleted(Tutorials::VIPIntro)) {
-        return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
-                                     [](Ref<VIPIntroView>) {
-                                         if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
-                                             tutorial->ShowPlayLevelTutorial();
-                                         }
-                                     });
+        return ShowIntroDialog([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
+                               [](Ref<VIPIntroView>) {
+                                   if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {
+                                       tutorial->ShowPlayLevelTutorial();
+                                   }
+                               });
     }
-    // TODO(vip): the bottom menu's spotlight at the VIP tab once a ticket is earned (VIPHUDIcon,
-    // BottomMenuHudView::ShowVIPFTUE).
+    if (HasEarnedTicket() && !user.IsTutorialCompleted(Tutorials::VIPHUDIcon)) {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+        if (menu) {
+            menu->ShowFeatureTabFTUE(EpisodeViewState::VIP);
+        }
+        return true;
+    }
     if (State()->expansionId != 0 && user.IsTutorialCompleted(Tutorials::VIPEnterEpisode) &&
         !user.IsTutorialCompleted(Tutorials::VIPCTA)) {
         const Ref<VIPFTUEView> tutorial = GetVIPFTUE();
@@ -550,10 +565,21 @@ bool VIPManager::ShowPopupsIfNeeded() {
     }
     const Ptr<UserVIPMessage> vip = UserVIP();
     if (vip->wasFinished && !IsFinished()) {
-        return VIPIntroView::Present([](Ref<VIPIntroView> view) { view->ConfigureForNewContent(); },
-                                     [](Ref<VIPIntroView>) { VIPManager::Instance().UserVIP()->wasFinished = false; });
+        return ShowIntroDialog([](Ref<VIPIntroView> view) { view->ConfigureForNewContent(); },
+                               [](Ref<VIPIntroView>) { VIPManager::Instance().UserVIP()->wasFinished = false; });
     }
     return false;
+}
+
+bool VIPManager::ShowIntroDialog(Action<Ref<VIPIntroView>> configHandler, Action<Ref<VIPIntroView>> dismissHandler) {
+    const Ptr<VIPEpisodeMessage> episode = ActiveEpisode();
+    const int64_t room = episode ? VIPMessageExtensions::GetExpansionId(*episode) : 0;
+    if (const Ref<HomeController> home = HomeController::Instance();
+        home && room > 0 && !home->ExpansionAssetsLoaded(room)) {
+        home->DownloadExpansionAssets(room);
+        return false;
+    }
+    return VIPIntroView::Present(std::move(configHandler), std::move(dismissHandler));
 }
 
 void VIPManager::PreCellConversationShown(int64_t cellId) {

@@ -16,17 +16,13 @@ class ExpansionMessage;
 class UserVIPMessage;
 class VIPChapterScheduleMessage;
 class VIPEpisodeMessage;
+class VIPIntroView;
 class VIPStateMessage;
 
 /// Runs the VIP episodes: the chapters that the content releases by date, the tickets that fall in levels and pay for
 /// unlocking an episode and for the cells of its room, the chapter's reward and the feature's tracking row.
-// TODO(vip): a released chapter of two rooms, 4501 (its first cell 4501001) and 4502, made with the room pipeline, with
-// its chapter, episode, cost and title rows in "content/context/vip.xml"; until then no chapter is released and the
-// episodes never show.
 // TODO(vip): its SupportDeskFacts contribution: the player's status in the desk's "vip_status" field.
-// TODO(vip): the HUD's VIP button enters the active episode's room once it is unlocked (its HomeTabs tap,
-// VIPHomeTab.cpp); the bottom menu's VIP count and arrow, and a VIP room selecting its tab first (BottomMenuScreens);
-// the list of rooms' chapter cells, finished and locked cells and chapter rewards (its HomeTabs fill).
+// TODO(vip): the bottom menu's VIP count and arrow (BottomMenuScreens).
 // TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames), and the
 // drag dialog shows the VIP currency (DecurseViewController).
 // TODO(vip): a drag dialog opening hides the VIP tutorial's pointer at the icons (HomeController::ActivateDecurseView).
@@ -55,8 +51,8 @@ public:
 
     bool IsEnabled() const;
     bool IsEligible() const;
-    /// Whether its tab and buttons show a preview of it.
-    bool IsEligibleForPreview() const { return false; }
+    /// Whether its tab and buttons show a preview of it: the list of rooms shows the features to come from its level.
+    bool IsEligibleForPreview() const;
     Ptr<VIPStateMessage> State() const;
     /// The player's tickets and episodes, made on first use.
     Ptr<UserVIPMessage> UserVIP() const;
@@ -119,6 +115,9 @@ public:
 
     /// The home's popups of the feature; true when one showed.
     bool ShowPopupsIfNeeded();
+    /// Shows the introduction once the active episode's room is on the device; until then asks for it and answers
+    /// false, so that the home asks again on a later pass.
+    bool ShowIntroDialog(Action<Ref<VIPIntroView>> configHandler, Action<Ref<VIPIntroView>> dismissHandler);
     /// Told when a cell's opening story shows.
     void PreCellConversationShown(int64_t cellId);
 

@@ -5,6 +5,7 @@
 #include "app/backend/Tracker.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
+#include "app/state/SaveNow.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -234,6 +235,8 @@ void VIPWheelView::CollectAndExit() {
         return;
     }
     AwardUser(_wheel->TotalWinnings, "vip_wheel", true);
+    // The prizes are the player's from here on, whenever the game may end.
+    SaveNow();
     const int tickets = _wheel->TotalWinningsForID(RewardItemMessage::VIPTicketItemId) + _puzzleWinnings;
     RewardsQueue::Instance().QueueVIPTickets(tickets);
     SetTextIfNotNull(_finalRewardCount, Number(tickets));

@@ -14,9 +14,13 @@ namespace velmora {
 
 namespace {
 
-/// "vip": prints the released chapters with their episodes, the player's tickets and the wheels' spins.
-void VIPCommand(Driver& driver, const Driver::Words&) {
+/// "vip [TICKETS]": gives the player that many tickets, as a won level would, and prints the released chapters with
+/// their episodes, the player's tickets and the wheels' spins.
+void VIPCommand(Driver& driver, const Driver::Words& words) {
     VIPManager& vip = VIPManager::Instance();
+    if (!words.empty()) {
+        vip.EarnTickets(static_cast<int>(Driver::Number(words[0])));
+    }
     Json::Array chapters;
     for (const Ptr<VIPChapterScheduleMessage>& chapter : vip.ChapterSchedule()) {
         Json::Array episodes;
@@ -79,7 +83,7 @@ void WheelCommand(Driver& driver, const Driver::Words& words) {
 
 } // namespace
 
-DRIVER_COMMAND("vip", VIPCommand);
+DRIVER_COMMAND("vip [TICKETS]", VIPCommand);
 DRIVER_COMMAND("wheel [TICKETS]", WheelCommand);
 
 } // namespace velmora

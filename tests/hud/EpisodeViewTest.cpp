@@ -477,11 +477,12 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
     // With the challenges introduced, the list keeps another tab to come back from.
     Player().CompleteTutorial(Tutorials::FirstLTE);
     Player().SetLTEExpansionID(1001);
+    Tab().going = true;
     for (const bool hinted : {false, true}) {
         SCOPED_TRACE(hinted ? "hinted" : "not hinted");
         const Ref<EpisodeView> view = Open();
-        view->SelectTab(EpisodeViewState::VIP);
-        ASSERT_TRUE(view->IsVIP());
+        view->SelectTab(MadeUpTab::kState);
+        ASSERT_EQ(view->State(), MadeUpTab::kState);
         if (hinted) {
             Menu()->ShowBackToCareerFTUE();
         }
@@ -491,6 +492,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
         driver.Tap("EpisodeView/Close");
         driver.WaitGone("EpisodeView");
     }
+    Tab() = {};
 }
 
 TEST_F(EpisodeList, AfterARestartWithTheCareerRoomFinishedTheListComesByItselfOnce) {

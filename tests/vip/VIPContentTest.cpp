@@ -1,9 +1,14 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/vip/VIPMessages.h"
 #include "support/GameFixture.h"
+#include "vip/VIPManager.h"
+#include "vip/VIPMessageExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,39 @@ TEST_F(VIPContent, EveryRoomTablesRowsReachTheContent) {
     EXPECT_FALSE(rows->pvpEventInfo.empty());
     EXPECT_FALSE(rows->seasonPassRewardScheduleItems.empty());
     EXPECT_FALSE(rows->wheelWedgeInfo.empty());
+}
+
+TEST_F(VIPContent, TheFirstChapterReleasesTheLoungeAndTheSpaEachPricedCellByCellFromItsSchedule) {
+    Saved().level = VIPManager::kMinLevel;
+    App::State()->lastKnownServerTime = Clock::UnixSeconds();
+    VIPManager& vip = VIPManager::Instance();
+    vip.Reset();
+    ASSERT_TRUE(vip.IsEligible());
+    const std::vector<Ptr<VIPEpisodeMessage>>& episodes = vip.AllEpisodes();
+    ASSERT_EQ(episodes.size(), 2u);
+    const std::pair<int64_t, std::vector<int>> expected[] = {{4501, {2, 3, 3, 4, 4, 5, 5, 6, 6, 8}},
+                                                             {4502, {3, 4, 4, 5, 5, 6, 6, 7, 7, 9}}};
+    for (size_t i = 0; i < episodes.size(); ++i) {
+        const auto& [roomId, costs] = expected[i];
+        SCOPED_TRACE(Concat("room ", roomId));
+        const VIPEpisodeMessage& episode = *episodes[i];
+        EXPECT_EQ(episode.chapterId, 1);
+        EXPECT_EQ(episode.episodeIndex, static_cast<int>(i));
+        EXPECT_EQ(VIPMessageExtensions::GetExpansionId(episode), roomId);
+        EXPECT_EQ(VIPMessageExtensions::GetTitleBundleName(episode), "vip_titles_android_63");
+        const Ptr<ExpansionMessage> room = VIPMessageExtensions::GetExpansion(episode);
+        ASSERT_TRUE(room);
+        ASSERT_TRUE(room->cells.contains(roomId * 1000 + 1));
+        vip.PatchExpansionItemCost(room);
+        std::vector<int> priced;
+        for (int n = 1; n <= static_cast<int>(costs.size()); ++n) {
+            ASSERT_TRUE(room->cells.contains(roomId * 1000 + n));
+            priced.push_back(room->cells.at(roomId * 1000 + n)->cost);
+        }
+        EXPECT_EQ(priced, costs);
+    }
+    EXPECT_EQ(episodes[0]->ticketCost, 5);
+    EXPECT_EQ(episodes[1]->ticketCost, 10);
 }
 
 } // namespace

@@ -373,6 +373,13 @@ void BottomMenuHudView::OnDiyTapped() {
 
 void BottomMenuHudView::OnFeatureTabTapped(size_t index) {
     const auto& [tab, button] = _featureTabs.at(index);
+    if (button && button->SpotlightShown()) {
+        button->SetSpotlightShown(false);
+        button->SetArrowShown(false);
+        if (tab->spotlightTapped) {
+            tab->spotlightTapped();
+        }
+    }
     // A tab with neither rooms nor a tap of its own has nothing to open.
     if (tab->state == EpisodeViewState::Career && !tab->tapped) {
         return;
@@ -475,6 +482,22 @@ void BottomMenuHudView::HideBackToCareerFTUE() {
     if (_careerButton) {
         _careerButton->SetSpotlightShown(false);
     }
+}
+
+void BottomMenuHudView::ShowFeatureTabFTUE(EpisodeViewState state) {
+    for (const auto& [tab, button] : _featureTabs) {
+        if (tab->state == state && button) {
+            SetVisible(button, true);
+            button->SetSpotlightShown(true);
+            button->SetArrowShown(true);
+        }
+    }
+}
+
+bool BottomMenuHudView::FeatureTabTutorialActive(EpisodeViewState state) const {
+    return std::ranges::any_of(_featureTabs, [state](const auto& pair) {
+        return pair.first->state == state && pair.second && pair.second->SpotlightShown();
+    });
 }
 
 bool BottomMenuHudView::BackToCareerTutorialActive() const {

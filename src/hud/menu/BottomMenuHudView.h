@@ -75,6 +75,9 @@ public:
     void ShowBackToCareerFTUE();
     void HideBackToCareerFTUE();
     bool BackToCareerTutorialActive() const;
+    /// Spotlights a feature's tab with its arrow until the player taps it.
+    void ShowFeatureTabFTUE(EpisodeViewState state);
+    bool FeatureTabTutorialActive(EpisodeViewState state) const;
 
     bool TutorialActive() const;
     bool EventsButtonActive() const { return _eventsButtonActive; }

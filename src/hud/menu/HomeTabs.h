@@ -34,6 +34,8 @@ struct HomeTabs {
         bool (*scrolls)() = nullptr;
         /// Whether the list must stay open, as the tab's room waits to be finished.
         bool (*holdsList)() = nullptr;
+        /// The player tapped the tab while its spotlight showed (`BottomMenuHudView::ShowFeatureTabFTUE`).
+        void (*spotlightTapped)() = nullptr;
     };
 
     /// The tab of the list's state; null for the career's, or for a state that no feature has contributed.
