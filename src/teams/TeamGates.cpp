@@ -20,4 +20,12 @@ bool IsTeamNudge() {
     return IsTeam();
 }
 
+bool IsTeamContest() {
+    return IsTeam();
+}
+
+bool IsTeamChest() {
+    return IsTeam();
+}
+
 } // namespace velmora::TeamGates

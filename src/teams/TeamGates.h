@@ -10,6 +10,9 @@ bool IsTeam();
 bool IsEmoji();
 /// Nudging team mates to start a contest.
 bool IsTeamNudge();
+/// The contest between teams, and the team chest.
+bool IsTeamContest();
+bool IsTeamChest();
 
 } // namespace TeamGates
 

@@ -227,6 +227,7 @@ Ptr<TeamProfileJson> ReadTeam(Database& database, int64_t id, bool withRequests)
     }
     Ptr<TeamProfileJson> team = TeamOf(rows);
     team->members = ReadMembers(database, id);
+    AddContestRecord(database, *team, Clock::UnixSeconds());
     if (withRequests) {
         team->membershipRequests = ReadRequests(database, id);
     }

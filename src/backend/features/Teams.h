@@ -42,6 +42,9 @@ void SeedBotTeams(Database& database, uint64_t seed, int64_t now);
 /// The bot teams' life: made at the first tick, then talking, coming and going, asking to join and answering.
 void TeamBotsTick(Tick& tick);
 
+/// The team's contests, league and season, as the contest keeps them.
+void AddContestRecord(Database& database, TeamProfileJson& team, int64_t now);
+
 /// A refusal that the game need not try again: its text begins with "1".
 [[noreturn]] void Refuse(std::string_view reason);
 

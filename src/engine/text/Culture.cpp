@@ -6,10 +6,12 @@
 #include <span>
 
 #include <unicode/coll.h>
+#include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/rbnf.h>
+#include <unicode/timezone.h>
 #include <unicode/ucurr.h>
 
 namespace velmora {
@@ -127,6 +129,21 @@ std::string Culture::FormatCurrency(double value, std::string_view currencyCode,
     if (U_FAILURE(status))
         return FormatNumber(value, decimals);
     return Write(FormatterFor(_name, decimals).unit(currency), value);
+}
+
+std::string Culture::FormatMonthDay(int64_t unixSeconds, int utcOffsetSeconds) const {
+    constexpr double kMillisecondsPerSecond = 1000;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createInstanceForSkeleton(icu::UnicodeString("MMMMd"), LocaleNamed(_name), status));
+    if (U_FAILURE(status) || !format) {
+        return {};
+    }
+    format->adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
+    icu::UnicodeString written;
+    format->format(static_cast<double>(unixSeconds + utcOffsetSeconds) * kMillisecondsPerSecond, written);
+    std::string text;
+    return written.toUTF8String(text);
 }
 
 std::string Culture::FormatOrdinal(int place) const {

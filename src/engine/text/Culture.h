@@ -33,6 +33,9 @@ public:
     std::string FormatCurrency(double value, std::string_view currencyCode, int decimals = 2) const;
     /// A place in a ranking as this culture writes it in figures: "1st", "1.", "1er".
     std::string FormatOrdinal(int place) const;
+    /// The month and day of a moment, shifted by `utcOffsetSeconds`, as the culture writes them: "December 31",
+    /// "31. Dezember".
+    std::string FormatMonthDay(int64_t unixSeconds, int utcOffsetSeconds = 0) const;
     /// Whether the language puts a noun after this count in its singular form: English for 1 only, French for 0 and 1,
     /// Japanese never.
     bool TakesSingular(int64_t count) const;

@@ -2,15 +2,19 @@
 
 #include "engine/core/Ptr.h"
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
 
 class TeamChestEventMessage;
 class TeamChestLevelMessage;
+class TeamChestProgress;
+class TeamChestProgressEntry;
+class UserTeamChestEventMessage;
 
-/// Runs the chest that a team fills with the keys of its members' wins.
-// TODO(team-chest): the event itself; none is running yet.
+/// Runs the chest that a team fills with the keys of its members' wins: each member gives at most 48 keys an event,
+/// the team's total opens chests of rising level, and each member who gave a key claims the highest chest reached.
 // TODO(team-chest): the debug win adds 1 to the score of the current or next team chest when its gate is open
 // (AppUserDebug).
 // TODO(team-chest): after a key's toast, the dialog of the most a member may give, when it is due (DooberBehaviour);
@@ -18,17 +22,58 @@ class TeamChestLevelMessage;
 // CurrencyPictures; the current team chest's entry in the social data (SocialTracker).
 class TeamChestManager {
 public:
+    static constexpr int MinLevel = 200;
+    static constexpr char kCurrencyImagePath[] = "featureArt/team/team_icon_chest_key";
+    /// An event is joined only while it has this long left.
+    static constexpr int kMinSecondsLeftToJoin = 3600;
+
     static TeamChestManager& Instance();
     /// The team chests of the schedule, as the scheduler last read it.
     static std::vector<Ptr<TeamChestEventMessage>>& TeamChestEvents();
-
-    Ptr<TeamChestEventMessage> GetCurrentOrStartNextEvent() { return nullptr; }
-    void IncrementScore(int /*score*/) {}
-    /// Whether a won level's keys count towards the player's team chest now.
-    static bool CanEarnKeys() { return false; }
     /// The chest's levels, which every scheduled team chest copies.
-    // TODO(team-chest): the configured levels and their rewards.
-    static std::vector<Ptr<TeamChestLevelMessage>> TeamChestLevels() { return {}; }
+    static const std::vector<Ptr<TeamChestLevelMessage>>& TeamChestLevels();
+    static Ptr<TeamChestEventMessage> GetEvent(int id);
+    /// One less than the level of the first chest whose target the score does not reach; the last level's number when
+    /// it reaches them all.
+    static int LevelForScore(int score);
+
+    /// The scheduled event that the player is enrolled in, or null.
+    Ptr<TeamChestEventMessage> CurrentEvent() const;
+    /// The first scheduled event that starts after now.
+    Ptr<TeamChestEventMessage> NextEvent() const;
+    Ptr<TeamChestEventMessage> GetCurrentOrStartNextEvent();
+    Ptr<TeamChestEventMessage> StartNextEvent();
+    void Reload();
+
+    /// The team's keys in the current event, when they have come for the player's team.
+    Ptr<TeamChestProgress> Progress() const;
+    int TotalScore() const;
+    /// Null below the first target.
+    Ptr<TeamChestLevelMessage> CurrentChestLevel() const;
+    /// The last level once every target is reached.
+    Ptr<TeamChestLevelMessage> NextChestLevel() const;
+
+    void IncrementScore(int amount);
+    /// Whether a won level's keys count towards the player's team chest now.
+    static bool CanEarnKeys();
+    void GrantCurrentChestReward();
+    void ShowMaxContributionDialogIfNecessary();
+    bool ShowEventStartDialogIfNeeded();
 };
+
+// What a scheduled team chest answers for the player, which needs the running game.
+
+/// The player's enrolment when it is in this event.
+Ptr<UserTeamChestEventMessage> UserEvent(const TeamChestEventMessage& event);
+int UserScore(const TeamChestEventMessage& event);
+int64_t StartTime(const TeamChestEventMessage& event);
+int64_t EndTime(const TeamChestEventMessage& event);
+bool IsCompleted(const TeamChestEventMessage& event);
+bool IsActive(const TeamChestEventMessage& event);
+bool CanBeClaimed(const TeamChestEventMessage& event);
+/// The player's keys are not bound to another team.
+bool IsEligible(const TeamChestEventMessage& event);
+/// A member's keys, as the chest counts them: at most 48, and the player's own as saved.
+int Score(const TeamChestProgressEntry& entry);
 
 } // namespace velmora

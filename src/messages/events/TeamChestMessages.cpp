@@ -33,4 +33,20 @@ RECORD_FIELDS(UserTeamChestEventMessage) {
     PROTO(8, eventStartDialogShown);
 }
 
+RECORD_FIELDS(TeamChestProgressEntry) {
+    JSON_FIELD(userID);
+    JSON_FIELD(score);
+}
+
+RECORD_FIELDS(TeamChestProgress) {
+    JSON_FIELD(eventID);
+    JSON_FIELD(teamID);
+    JSON_FIELD(entries);
+}
+
+RECORD_FIELDS(TeamChestResponseJson) {
+    BASE_FIELDS(KorrinApiResponseJson);
+    JSON_FIELD(teamChest);
+}
+
 } // namespace velmora

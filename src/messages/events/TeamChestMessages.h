@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/backend/KorrinApiResponseJson.h"
 #include "messages/base/ProtobufMessage.h"
 #include "messages/events/RewardMessages.h"
 
@@ -48,6 +49,29 @@ class UserTeamChestEventMessage : public ExtensibleProtobufMessage {
     int teamId = 0;
     bool maxScoreDialogShown = false;
     bool eventStartDialogShown = false;
+};
+
+/// One member's keys in a team chest, as the backend counts them.
+class TeamChestProgressEntry : public Record {
+    RECORD(TeamChestProgressEntry);
+
+    int userID = 0;
+    int score = 0;
+};
+
+/// The keys of a team's members in one team chest.
+class TeamChestProgress : public Record {
+    RECORD(TeamChestProgress);
+
+    int eventID = 0;
+    int teamID = 0;
+    std::vector<Ptr<TeamChestProgressEntry>> entries;
+};
+
+class TeamChestResponseJson : public KorrinApiResponseJson {
+    RECORD(TeamChestResponseJson);
+
+    Ptr<TeamChestProgress> teamChest;
 };
 
 } // namespace velmora

@@ -2,6 +2,9 @@
 
 #include "messages/base/Fields.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 RECORD_FIELDS(ActiveTeamContestLevelAttempt) {
@@ -27,6 +30,138 @@ RECORD_FIELDS(TeamContestNudgeDialogMessage) {
 
 RECORD_FIELDS(UserTeamLeaguesMessage) {
     PROTO(1, lastRewardedSeasonID);
+}
+
+TeamContestState ToTeamContestState(int value) {
+    return value >= static_cast<int>(TeamContestState::None) && value <= static_cast<int>(TeamContestState::Complete)
+               ? static_cast<TeamContestState>(value)
+               : TeamContestState::None;
+}
+
+int TeamContestLevelJson::Score() const {
+    int total = 0;
+    for (const Ptr<TeamContestAttemptJson>& attempt : attempts) {
+        total += attempt ? attempt->score : 0;
+    }
+    return total;
+}
+
+bool TeamContestLevelJson::IsComplete() const {
+    return std::ranges::any_of(attempts, [](const Ptr<TeamContestAttemptJson>& attempt) {
+        return attempt && attempt->State() == TeamContestAttemptState::Won;
+    });
+}
+
+int TeamContestDetailJson::LevelScoreLimit(int index) const {
+    return index >= 0 && std::cmp_less(index, levelScoreLimits.size()) ? levelScoreLimits[index]
+                                                                       : kDefaultLevelScoreLimit;
+}
+
+Ptr<TeamContestTeamJson> TeamContestDetailJson::Team(int teamId) const {
+    const auto found = std::ranges::find_if(
+        teams, [teamId](const Ptr<TeamContestTeamJson>& team) { return team && team->id == teamId; });
+    return found != teams.end() ? *found : nullptr;
+}
+
+Ptr<TeamContestMemberStatsJson> TeamContestTeamStatsJson::Member(int userId) const {
+    const auto found = std::ranges::find_if(
+        members, [userId](const Ptr<TeamContestMemberStatsJson>& member) { return member && member->id == userId; });
+    return found != members.end() ? *found : nullptr;
+}
+
+bool TeamContestTeamStatsJson::MadeAttempts(int userId) const {
+    const Ptr<TeamContestMemberStatsJson> member = Member(userId);
+    return member && member->Attempts() > 0;
+}
+
+Ptr<TeamContestTeamStatsJson> TeamContestStatsJson::Team(int teamId) const {
+    const auto found = std::ranges::find_if(
+        teams, [teamId](const Ptr<TeamContestTeamStatsJson>& team) { return team && team->id == teamId; });
+    return found != teams.end() ? *found : nullptr;
+}
+
+RECORD_FIELDS(TeamContestAttemptJson) {
+    JSON_FIELD(playerID);
+    JSON_FIELD(score);
+    JSON_FIELD(state);
+    JSON_FIELD(lastUpdated);
+}
+
+RECORD_FIELDS(TeamContestLevelJson) {
+    JSON_FIELD(index);
+    JSON_FIELD(attempts);
+}
+
+RECORD_FIELDS(TeamContestMemberJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(attemptLimit);
+}
+
+RECORD_FIELDS(TeamContestMemberNudgeInfoJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(nudgedCount);
+    JSON_FIELD(nextNudgeTime);
+    JSON_FIELD(lastNudgerId);
+}
+
+RECORD_FIELDS(TeamContestTeamJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(name);
+    JSON_FIELD(avatar);
+    JSON_FIELD(wins);
+    JSON_FIELD(score);
+    JSON_FIELD(detail);
+    JSON_FIELD(members);
+    JSON_FIELD(nudges);
+}
+
+RECORD_FIELDS(TeamContestDetailJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(state);
+    JSON_FIELD(puzzleScheduleIds);
+    JSON_FIELD(puzzleSetIds);
+    JSON_FIELD(levelIDs);
+    JSON_FIELD(levelScoreLimits);
+    JSON_FIELD(teams);
+    JSON_FIELD(endTimeUtc);
+}
+
+RECORD_FIELDS(TeamContestMemberStatsJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(wins);
+    JSON_FIELD(fails);
+    JSON_FIELD(timeouts);
+    JSON_FIELD(unused);
+    JSON_FIELD(score);
+    JSON_FIELD(nudgedCount);
+    JSON_FIELD(nextNudgeTime);
+    JSON_FIELD(lastNudgerId);
+}
+
+RECORD_FIELDS(TeamContestTeamStatsJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(rank);
+    JSON_FIELD(name);
+    JSON_FIELD(avatar);
+    JSON_FIELD(trophies);
+    JSON_FIELD(startingTrophies);
+    JSON_FIELD(wins);
+    JSON_FIELD(score);
+    JSON_FIELD(members);
+    JSON_FIELD(wasLeaguePromoted);
+}
+
+RECORD_FIELDS(TeamContestStatsJson) {
+    JSON_FIELD(id);
+    JSON_FIELD(endTimeUtc);
+    JSON_FIELD(teams);
+}
+
+RECORD_FIELDS(TeamContestResponseJson) {
+    BASE_FIELDS(KorrinApiResponseJson);
+    JSON_FIELD(contest);
+    JSON_FIELD(stats);
+    JSON_FIELD(nudgeInfo);
 }
 
 } // namespace velmora

@@ -88,7 +88,7 @@ Signal<>& Changed() {
 Routine StartContestLevel(Ptr<PuzzleMessage> puzzle) {
     const auto adapter = New<CallbackAdapter>(kStartTimeout);
     TeamContestManager::Instance().UpdateNudgeDialogCount(false);
-    TeamContestAPI::Update(
+    TeamContestAPI::Instance().Update(
         puzzle->teamContestID, puzzle->teamContestIndex, "start", "", "", "", "", [adapter] { adapter->OnSuccess(); },
         [adapter](std::string error) { adapter->OnFailure(std::move(error)); });
     co_yield adapter;

@@ -1,0 +1,76 @@
+#include "events/teamchest/TeamChestAPI.h"
+
+#include "app/backend/Tracker.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/control/AppSteps.h"
+#include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+#include "messages/app/SocketMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "services/native/KorrinRequest.h"
+
+namespace velmora {
+namespace {
+
+Global<TeamChestAPI> instance;
+
+constexpr char kProgress[] = "/api/3001/v1/teamChest/progress";
+
+} // namespace
+
+TeamChestAPI& TeamChestAPI::Instance() {
+    return *instance;
+}
+
+void TeamChestAPI::Init() {
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
+    WebSocketManager::Instance().MessageReceived += Bind(this, &TeamChestAPI::OnMessageReceived);
+}
+
+void TeamChestAPI::Reload(int eventID) {
+    _progress = nullptr;
+    if (!Tracker::IsEnabled() || Tracker::ReadSessionToken().empty()) {
+        return;
+    }
+    KorrinRequest form;
+    form.AddField("st", Tracker::ReadSessionToken());
+    form.AddField("eventID", Concat(eventID));
+    Tracker::Instance().ExecuteParallelRequest<TeamChestResponseJson>(kProgress, form,
+                                                                      [](Ptr<TeamChestResponseJson> reply) {
+                                                                          if (Success(reply) && reply->teamChest) {
+                                                                              Instance()._progress = reply->teamChest;
+                                                                          }
+                                                                      });
+}
+
+void TeamChestAPI::OnMessageReceived(Ptr<SocketMessage> message) {
+    if (!_progress || !message) {
+        return;
+    }
+    for (const Ptr<SocketTeamChestMemberUpdateMessage>& update : message->teamChestMemberUpdate) {
+        if (!update || update->eventID != _progress->eventID) {
+            continue;
+        }
+        bool found = false;
+        for (const Ptr<TeamChestProgressEntry>& entry : _progress->entries) {
+            if (entry && entry->userID == update->userID) {
+                entry->score = update->score;
+                found = true;
+            }
+        }
+        if (!found) {
+            auto entry = New<TeamChestProgressEntry>();
+            entry->userID = update->userID;
+            entry->score = update->score;
+            _progress->entries.push_back(entry);
+        }
+    }
+}
+
+CONTRIBUTE(AppSteps, 260, "team chest", {.realtimeStarted = [] { TeamChestAPI::Instance().Init(); }});
+
+} // namespace velmora

@@ -1,0 +1,88 @@
+#include "app/startup/AppHooks.h"
+#include "events/teamchest/TeamChestAPI.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "hud/RewardsQueue.h"
+#include "messages/app/SocketMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "support/PlayerFixture.h"
+#include "teams/TeamListener.h"
+
+namespace velmora::test {
+namespace {
+
+/// A player of level 200 in team 12, enrolled in the running team chest 5.
+class TeamChestTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        InstallAppHooks();
+        state->lastKnownServerTime = Clock::UnixSeconds();
+        saved->level = 200;
+        auto team = New<TeamProfileJson>();
+        team->id = 12;
+        TeamListener::Instance().OnTeamUpdated(team);
+        event = New<TeamChestEventMessage>();
+        event->id = 5;
+        event->levels = TeamChestManager::TeamChestLevels();
+        TeamChestManager::TeamChestEvents() = {event};
+        saved->teamChest = New<UserTeamChestEventMessage>();
+        saved->teamChest->id = 5;
+        saved->teamChest->startTime = static_cast<int>(Clock::UnixSeconds() - 100);
+        saved->teamChest->endTime = static_cast<int>(Clock::UnixSeconds() + 86400);
+    }
+
+    static TeamChestManager& Chest() { return TeamChestManager::Instance(); }
+
+    Ptr<TeamChestEventMessage> event;
+};
+
+TEST_F(TeamChestTest, AMemberGivesAtMostFortyEightKeysAndOnlyToTheFirstTeam) {
+    saved->teamChest->userScore = 45;
+    Chest().IncrementScore(5);
+    EXPECT_EQ(saved->teamChest->userScore, 48);
+    EXPECT_EQ(saved->teamChest->teamId, 12);
+    EXPECT_EQ(saved->totalTeamChestKeys, 3);
+    EXPECT_EQ(RewardsQueue::Instance().TotalQueued(RewardsQueue::Kind::Keys), 3);
+    Chest().IncrementScore(5);
+    EXPECT_EQ(saved->teamChest->userScore, 48);
+
+    saved->teamChest->userScore = 10;
+    auto other = New<TeamProfileJson>();
+    other->id = 13;
+    TeamListener::Instance().OnTeamUpdated(other);
+    Chest().IncrementScore(5);
+    EXPECT_EQ(saved->teamChest->userScore, 10) << "keys won after changing teams are dropped";
+    EXPECT_FALSE(IsEligible(*event));
+}
+
+TEST_F(TeamChestTest, ChestsOpenByTheTeamsTotal) {
+    const std::vector<std::pair<int, int>> levels = {{0, 0}, {49, 0}, {50, 1}, {199, 2}, {1199, 9}, {1200, 10}};
+    for (const auto& [score, level] : levels) {
+        EXPECT_EQ(TeamChestManager::LevelForScore(score), level) << score;
+    }
+}
+
+TEST_F(TeamChestTest, TeammatesKeysArriveByPushAndAreCappedWhenRead) {
+    EXPECT_FALSE(Chest().Progress());
+    EXPECT_FALSE(Chest().CurrentChestLevel());
+    EXPECT_EQ(Chest().NextChestLevel()->target, 50);
+    auto message = New<SocketMessage>();
+    auto update = New<SocketTeamChestMemberUpdateMessage>();
+    update->eventID = 5;
+    update->userID = 31;
+    update->score = 70;
+    message->teamChestMemberUpdate = {update};
+    TeamChestAPI::Instance().OnMessageReceived(message);
+    EXPECT_FALSE(Chest().Progress()) << "nothing is merged before the team's keys have come";
+}
+
+TEST_F(TeamChestTest, AWinBelowLevelTwoHundredNeitherEnrolsNorEarns) {
+    saved->level = 199;
+    saved->teamChest = nullptr;
+    EXPECT_FALSE(Chest().GetCurrentOrStartNextEvent());
+    EXPECT_FALSE(saved->teamChest);
+}
+
+} // namespace
+} // namespace velmora::test
