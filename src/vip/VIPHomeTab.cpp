@@ -6,6 +6,7 @@
 #include "core/collections/Contributions.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/menu/HomeTabs.h"
 #include "messages/content/ExpansionMessage.h"
@@ -18,6 +19,8 @@
 
 namespace velmora {
 namespace {
+
+constexpr int kMostCellsCounted = 3;
 
 bool Eligible() {
     return VIPManager::Instance().IsEligibleForPreview();
@@ -60,6 +63,35 @@ void SpotlightTapped() {
 
 bool InEpisodeRoom() {
     return ExpansionMessage::IsVIP(App::User().ActiveExpansionID());
+}
+
+/// What the tickets buy now: up to three cells of the open episode, or the locked one's opening.
+std::string Badge() {
+    VIPManager& vip = VIPManager::Instance();
+    const Ptr<VIPEpisodeMessage> episode = vip.IsEligible() ? vip.ActiveEpisode() : nullptr;
+    if (!episode) {
+        return "";
+    }
+    if (VIPMessageExtensions::IsUnlocked(*episode)) {
+        const int cells = std::min(VIPMessageExtensions::GetNumCellsCanBeCompleted(*episode), kMostCellsCounted);
+        return cells >= 1 ? LocalizationManager::Instance().GetStringForNumber(cells) : "";
+    }
+    return vip.Tickets() >= episode->ticketCost ? LocalizationManager::Instance().GetStringForNumber(1) : "";
+}
+
+/// New tickets point at the tab from another room once they buy more than a couple of cells, or the whole room.
+bool ArrowDue() {
+    VIPManager& vip = VIPManager::Instance();
+    const Ptr<VIPEpisodeMessage> episode = vip.IsEligible() ? vip.ActiveEpisode() : nullptr;
+    if (!episode || !vip.ShouldShowArrow || InEpisodeRoom()) {
+        return false;
+    }
+    if (VIPMessageExtensions::GetNumCellsCanBeCompleted(*episode) <= 2 &&
+        !VIPMessageExtensions::CanCompleteRoom(*episode)) {
+        return false;
+    }
+    vip.ShouldShowArrow = false;
+    return true;
 }
 
 /// The list scrolls again once the player holds a ticket and no VIP room waits to be finished.
@@ -127,7 +159,21 @@ Ref<EpisodeCellView> FillChapters(EpisodeView& list) {
     return selected;
 }
 
+/// Entering an episode from the list is the step that the enter hint asked for.
+void Entered(EpisodeView& /*list*/, const ExpansionMessage& room) {
+    if (ExpansionMessage::IsVIP(room.id)) {
+        App::User().CompleteTutorial(Tutorials::VIPEnterEpisode);
+    }
+}
+
+bool HintShows(const EpisodeView& list) {
+    return list.IsVIP() && VIPManager::Instance().HasEarnedTicket() &&
+           !App::User().IsTutorialCompleted(Tutorials::VIPEnterEpisode);
+}
+
 } // namespace
+
+CONTRIBUTE(EpisodeListHints, 600, "vip enter episode", {.showing = &HintShows, .entered = &Entered});
 
 CONTRIBUTE(HomeTabs, 600, "vip",
            {.templatePath = "features/vip/VIPMenuTab",
@@ -139,6 +185,8 @@ CONTRIBUTE(HomeTabs, 600, "vip",
             .fill = &FillChapters,
             .scrolls = &Scrolls,
             .holdsList = &HoldsList,
-            .spotlightTapped = &SpotlightTapped});
+            .spotlightTapped = &SpotlightTapped,
+            .badge = &Badge,
+            .arrowDue = &ArrowDue});
 
 } // namespace velmora

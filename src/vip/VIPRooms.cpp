@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
@@ -7,6 +8,7 @@
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPGates.h"
 #include "vip/VIPManager.h"
+#include "vip/VIPMessageExtensions.h"
 
 namespace velmora {
 
@@ -42,13 +44,26 @@ std::string CellCurrencyIcon(const CellMessage& /*cell*/) {
     return VIPManager::CurrencyImagePath();
 }
 
+/// What the tickets buy, one cell after another, of the room's episode.
+int CellsCanBeCompleted(int64_t expansionId) {
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(expansionId);
+    const Ptr<VIPEpisodeMessage> episode = room ? VIPManager::Instance().GetEpisodeForExpansion(*room) : nullptr;
+    return episode ? VIPMessageExtensions::GetNumCellsCanBeCompleted(*episode) : 0;
+}
+
+bool LacksTickets(const CellMessage& cell) {
+    return VIPManager::Instance().Tickets() < cell.cost;
+}
+
 CONTRIBUTE(FeatureRooms, 200, "vip",
            {.startRoom = &StartRoom,
             .owns = &Owns,
             .keep = &Keep,
             .forget = &Forget,
             .hidesBlueprint = &InEpisodeRoom,
-            .cellCurrencyIcon = &CellCurrencyIcon});
+            .cellCurrencyIcon = &CellCurrencyIcon,
+            .cellsCanBeCompleted = &CellsCanBeCompleted,
+            .lacksCurrency = &LacksTickets});
 
 } // namespace
 

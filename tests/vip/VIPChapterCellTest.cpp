@@ -135,6 +135,7 @@ TEST_F(VIPChapterCellTest, TheActiveEpisodeShowsItsPriceOpensOnlyWhenTheTicketsC
     EXPECT_TRUE(Shows(card, "Picture/Title/Name")) << "the title from the episode's bundle";
     EXPECT_EQ(TextOf(card, "Picture/Title/Name"), Name(*App::Context()->GetExpansion(kVelvetLounge)));
     EXPECT_FALSE(EnterEnabled(card));
+    EXPECT_FALSE(Shows(card, "EnterHint"));
 
     card->OnEnterButtonPressed();
     EXPECT_EQ(VIP().Tickets(), kLoungeTickets - 2) << "nothing is spent that the tickets do not cover";
@@ -145,11 +146,13 @@ TEST_F(VIPChapterCellTest, TheActiveEpisodeShowsItsPriceOpensOnlyWhenTheTicketsC
     card->RefreshChapter();
     EXPECT_EQ(TextOf(card, "Cost/Amount"), "5/5");
     EXPECT_TRUE(EnterEnabled(card));
+    EXPECT_TRUE(Shows(card, "EnterHint")) << "the first way in is pointed out";
     driver.Advance(0.5);
     card->OnEnterButtonPressed();
     EXPECT_EQ(VIP().Tickets(), 0);
     EXPECT_EQ(VIP().UserVIP()->chapterExpansions[1][0], kVelvetLounge);
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == kVelvetLounge; }, "the lounge");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPEnterEpisode));
 }
 
 TEST_F(VIPChapterCellTest, TappingTheNextEpisodeChoosesItAndItsBlankColourIsWhite) {

@@ -3,13 +3,18 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/ExpansionMessage.h"
 
 namespace velmora::CTAUtils {
 
-/// The cells that the player's coins can complete; the rooms of the events have no count of their own yet.
+/// The cells that the player can complete now: in a feature's room as its feature counts them, elsewhere those that
+/// the coins pay for.
 int ComputeNotificationCount(int64_t expansionId) {
+    if (const std::optional<int> counted = FeatureRooms::CellsCanBeCompleted(expansionId)) {
+        return *counted;
+    }
     const Ptr<ExpansionMessage> room = App::Context() ? App::Context()->GetExpansion(expansionId) : nullptr;
     return room ? GetNumCellsCanBeCompleted(*room, App::User().Coins()) : 0;
 }

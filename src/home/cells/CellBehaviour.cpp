@@ -27,6 +27,7 @@
 #include "home/camera/UniversalCameraController.h"
 #include "home/cells/CellCTABehaviour.h"
 #include "home/cells/CellTapVetoes.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/Room2DAssets.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/RoomSnapshotter.h"
@@ -738,6 +739,13 @@ void CellBehaviour::Decurse(bool ignoreCost) {
         AudioController::Instance().PlaySFX(std::string(kNotEnoughCoinsSound));
         HapticsManager::PlayHaptics("not_enough_coins");
         ToastManager::PresentNeedIcon(_cell->cost, std::string(kCoinIcon));
+        if (home) {
+            home->SetShowTutorialPlayArrow(true);
+        }
+        return;
+    }
+    if (!ignoreCost && eventRoom && FeatureRooms::LacksCurrency(*_cell, _cell->expansionID)) {
+        ToastManager::PresentNeedIcon(_cell->cost, FeatureRooms::CellCurrencyIcon(*_cell, _cell->expansionID));
         if (home) {
             home->SetShowTutorialPlayArrow(true);
         }

@@ -69,6 +69,24 @@ bool FeatureRooms::HidesBlueprint() {
     });
 }
 
+std::optional<int> FeatureRooms::CellsCanBeCompleted(int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.cellsCanBeCompleted && item.entry.owns && item.entry.owns(expansionId)) {
+            return item.entry.cellsCanBeCompleted(expansionId);
+        }
+    }
+    return std::nullopt;
+}
+
+bool FeatureRooms::LacksCurrency(const CellMessage& cell, int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.lacksCurrency && item.entry.owns && item.entry.owns(expansionId)) {
+            return item.entry.lacksCurrency(cell);
+        }
+    }
+    return false;
+}
+
 std::string FeatureRooms::CellCurrencyIcon(const CellMessage& cell, int64_t expansionId) {
     for (const auto& item : Contributions<FeatureRooms>::All()) {
         if (item.entry.cellCurrencyIcon && item.entry.owns && item.entry.owns(expansionId)) {

@@ -49,6 +49,10 @@ struct FeatureRooms {
         void (*standInRooms)(std::vector<int64_t>& ids) = nullptr;
         /// Whether the HUD's furniture slider shows, while the player is in a furniture event.
         bool (*showsFurnitureSlider)() = nullptr;
+        /// The cells of one of the feature's rooms that its currency completes now, for the room's count.
+        int (*cellsCanBeCompleted)(int64_t expansionId) = nullptr;
+        /// Whether the player lacks the feature's currency for the cell, which a tap on the cell then says.
+        bool (*lacksCurrency)(const CellMessage& cell) = nullptr;
     };
 
     /// The room that a feature holds the home to when it starts, 0 for the latest room, or nothing.
@@ -72,6 +76,9 @@ struct FeatureRooms {
     static bool HoldsRoomSelection();
     static void AddStandInRooms(std::vector<int64_t>& ids);
     static bool ShowsFurnitureSlider();
+    /// The count of a feature's room, from its feature; nothing for a room that no feature counts.
+    static std::optional<int> CellsCanBeCompleted(int64_t expansionId);
+    static bool LacksCurrency(const CellMessage& cell, int64_t expansionId);
 };
 
 } // namespace velmora

@@ -269,6 +269,13 @@ void BottomMenuHudView::Refresh() {
     SetVisible(_diyButton, CanShow(BottomMenuScreens::kEpisodes, EpisodeViewState::DIY));
     for (const auto& [tab, button] : _featureTabs) {
         SetVisible(button, tab->shows ? tab->shows() : CanShow(BottomMenuScreens::kEpisodes, tab->state));
+        if (button && tab->badge) {
+            button->SetBadgeText(tab->badge());
+        }
+        if (button && tab->arrowDue && tab->arrowDue()) {
+            button->SetArrowShown(true);
+            StartCoroutine(HideArrowAfterDelay(button));
+        }
     }
     const bool events = CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career);
     SetVisible(_eventsButton, events || EventManager::Instance().EventsTabFTUEActive() || PointsAtEvents());
@@ -277,6 +284,13 @@ void BottomMenuHudView::Refresh() {
         _eventsButton->SetBadgeText(screen->badge ? screen->badge() : "");
     }
     KeepEventsButtonTappable();
+}
+
+Routine BottomMenuHudView::HideArrowAfterDelay(Ref<BottomMenuHudButtonView> button) {
+    co_yield WaitForSeconds(kArrowDismissDelay);
+    if (button && !button->SpotlightShown()) {
+        button->SetArrowShown(false);
+    }
 }
 
 void BottomMenuHudView::ToggleActive(const Ref<BottomMenuHudButtonView>& active) {

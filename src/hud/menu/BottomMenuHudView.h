@@ -104,6 +104,8 @@ private:
     /// Closes the screens that another tab would cover.
     void CloseOthers(bool keepEvents);
     Routine HideTooltipAfterDelay();
+    /// A tab's arrow points for a while, unless a tutorial holds it.
+    Routine HideArrowAfterDelay(Ref<BottomMenuHudButtonView> button);
     std::vector<Ref<BottomMenuHudButtonView>> ButtonViews() const;
     /// The tutorials' objects that are in the template.
     std::vector<Ref<GameObject>> FTUEs() const;

@@ -3,6 +3,8 @@
 #include "engine/core/Ptr.h"
 #include "hud/menu/EpisodeViewState.h"
 
+#include <string>
+
 namespace velmora {
 
 class EpisodeCellView;
@@ -36,6 +38,10 @@ struct HomeTabs {
         bool (*holdsList)() = nullptr;
         /// The player tapped the tab while its spotlight showed (`BottomMenuHudView::ShowFeatureTabFTUE`).
         void (*spotlightTapped)() = nullptr;
+        /// The count on the tab's button; empty, or null, shows none.
+        std::string (*badge)() = nullptr;
+        /// Whether the tab's arrow is due now; answering true is the feature's own note that it showed.
+        bool (*arrowDue)() = nullptr;
     };
 
     /// The tab of the list's state; null for the career's, or for a state that no feature has contributed.

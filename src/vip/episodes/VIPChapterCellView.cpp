@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/maths/ColorUtils.h"
 #include "engine/canvas/Image.h"
@@ -182,7 +184,10 @@ void VIPChapterCellView::RefreshChapter() {
                               Number(episode->ticketCost)));
     }
     // While a room's completion plays the way in waits for its end.
-    SetEnterButtonEnabled(CanEnter(*episode) && !VIPManager::Instance().PendingRoomCompletion());
+    const bool pending = VIPManager::Instance().PendingRoomCompletion();
+    SetEnterButtonEnabled(CanEnter(*episode) && !pending);
+    SetActiveIfNotNull(_enterHint,
+                       CanEnter(*episode) && !pending && !App::User().IsTutorialCompleted(Tutorials::VIPEnterEpisode));
     if (!ShouldAnimate()) {
         SetTrigger(VIPMessageExtensions::IsComplete(*episode) ? kCompletedTrigger
                    : unlocked || active                       ? kUnlockedTrigger
@@ -411,6 +416,7 @@ DESCRIBE(VIPChapterCellView) {
     FIELD(_episodeBackgroundColorOverlay);
     FIELD(_enterButton);
     FIELD(_enterButtonRectTransform);
+    OPTIONAL_FIELD(_enterHint);
     OPTIONAL_FIELD(_layout);
     FIELD(_adapter);
     OPTIONAL_FIELD(_initialDelay);

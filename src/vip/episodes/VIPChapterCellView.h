@@ -101,6 +101,8 @@ private:
     Ref<Image> _episodeBackgroundColorOverlay;
     Ref<Button> _enterButton;
     Ref<RectTransform> _enterButtonRectTransform;
+    /// Points at the way in until the player has first entered an episode.
+    Ref<GameObject> _enterHint;
     Ref<LayoutElement> _layout;
     Ref<AnimatorStateMachineAdapter> _adapter;
     float _initialDelay = 1.5f;
