@@ -116,8 +116,14 @@ Ref<ChatCellView> ChatCellView::Create(const Ref<GameObject>& parent, Ptr<ChatMe
     return cell;
 }
 
+// A fresh entry has no age to tell, and its line gives its room to the text.
 void ChatCellView::RefreshTime() {
-    SetTextIfNotNull(_timeText, FormattedTimeDelta(*Message));
+    if (!_timeText) {
+        return;
+    }
+    const std::string age = FormattedTimeDelta(*Message);
+    _timeText->SetText(age);
+    _timeText->GetGameObject()->SetActive(!age.empty());
 }
 
 void ChatCellView::RefreshAvatar() {

@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "messages/app/AppStateMessage.h"
@@ -108,7 +109,10 @@ void MyTeamTabView::Refresh() {
     }
     LoadSprite(_teamImage, AvatarPath(*_team));
     SetTextIfNotNull(_teamName, _team->name);
+    SetActiveIfNotNull(_chestContainer, true);
     SetTextIfNotNull(_chestMemberCountText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    SetTextIfNotNull(_chestAverageText, Format("{0:F1}", AverageTeamChestLevel(*_team)));
+    SetTextIfNotNull(_chestCompletedText, Concat(TeamChestsCompleted(*_team)));
     RefreshRows();
 }
 
@@ -138,7 +142,10 @@ DESCRIBE(MyTeamTabView) {
     FIELD(_scrollContent);
     FIELD(_teamImage);
     FIELD(_teamName);
+    FIELD(_chestContainer);
     FIELD(_chestMemberCountText);
+    FIELD(_chestAverageText);
+    FIELD(_chestCompletedText);
     HANDLER(ShowTeamInfo);
 }
 

@@ -37,7 +37,10 @@ private:
     Ref<GameObject> _scrollContent;
     Ref<Image> _teamImage;
     Ref<FontController> _teamName;
+    Ref<GameObject> _chestContainer;
     Ref<FontController> _chestMemberCountText;
+    Ref<FontController> _chestAverageText;
+    Ref<FontController> _chestCompletedText;
 };
 
 /// One member of a team in a list, or a player asking to join it with the buttons to answer.
