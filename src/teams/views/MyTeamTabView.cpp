@@ -173,7 +173,8 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
         row->_profileAvatar->Configure(request, ProfileFocus::General);
     }
     SetTextIfNotNull(row->_nameText, request.userName);
-    SetTextIfNotNull(row->_displayOrderText, "");
+    // An asker has no place in the team yet, and their name takes the room of the number.
+    ShowText(row->_displayOrderText, false);
     ShowText(row->_roleText, false);
     SetActiveIfNotNull(row->_roleImage ? row->_roleImage->GetGameObject() : nullptr, false);
     SetTextIfNotNull(row->_levelText, Concat(request.level));
