@@ -1,5 +1,6 @@
 #include "decor/decurse/DecurseViewController.h"
 #include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ void HomeController::ActivateDecurseView(const Ptr<DecurseViewController>& contr
     HideAllCTA();
     // The hint to tap the first cell gives way to the dialog it led to; the next refresh brings it back if need be.
     HideHUDTutorialFTUE();
+    Raise(DragDialogOpened{});
 }
 
 void HomeController::DeactivateDecurseView(bool requiresRefresh) {

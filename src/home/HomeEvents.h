@@ -27,4 +27,7 @@ struct CellOptionsOpened {
     CellBehaviour& cell;
 };
 
+/// A cell's drag dialog, by which the player buys it, has opened over the home.
+struct DragDialogOpened {};
+
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
+#include "home/HomeEvents.h"
 #include "home/cells/CellBehaviour.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
@@ -29,6 +30,13 @@ bool PlayLevelStepShows() {
 void PlayPressed() {
     if (*tutorial) {
         (*tutorial)->FinishPlayLevelTutorial();
+    }
+}
+
+/// The hand gives way to the dialog of the cell that it pointed at.
+void DragDialogShown(const DragDialogOpened&) {
+    if (*tutorial) {
+        (*tutorial)->HideCTATutorial();
     }
 }
 
@@ -56,6 +64,20 @@ void VIPFTUEView::Config(const Ref<HUDView>& hud) {
     _allTutorialContainers = {_playLevelTutorialContainer,
                               _ctaFollow ? Ref<GameObject>(_ctaFollow->GetGameObject()) : nullptr};
     SetActiveIfNotNull(_allTutorialContainers, false);
+}
+
+void VIPFTUEView::LateUpdate() {
+    // The note at play goes with the button, which the home hides while a dialog of its own is over the room.
+    if (!IsPlayLevelFTUEActive() || !_hud) {
+        return;
+    }
+    const Ref<Button> play = _hud->PuzzleButton();
+    const bool playShows = play && play->GetGameObject()->ActiveInHierarchy();
+    for (const Ref<Transform>& child : _playLevelTutorialContainer->GetTransform()->Children()) {
+        if (child->GetGameObject()->ActiveSelf() != playShows) {
+            child->GetGameObject()->SetActive(playShows);
+        }
+    }
 }
 
 bool VIPFTUEView::IsFTUEActive() const {
@@ -124,5 +146,6 @@ DESCRIBE(VIPFTUEView) {
 }
 
 CONTRIBUTE(HUDTutorials, 1800, "vip", {.active = &PlayLevelStepShows, .playPressed = &PlayPressed});
+LISTEN(DragDialogOpened, 100, "vip tutorial", &DragDialogShown);
 
 } // namespace velmora

@@ -28,6 +28,8 @@ public:
     bool IsCTAActive() const;
 
 private:
+    void LateUpdate() override;
+
     Ref<GameObject> _playLevelTutorialContainer;
     Ref<FollowTransformUIObject> _ctaFollow;
     std::vector<Ref<GameObject>> _allTutorialContainers;

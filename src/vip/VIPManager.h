@@ -21,13 +21,8 @@ class VIPStateMessage;
 
 /// Runs the VIP episodes: the chapters that the content releases by date, the tickets that fall in levels and pay for
 /// unlocking an episode and for the cells of its room, the chapter's reward and the feature's tracking row.
-// TODO(vip): its SupportDeskFacts contribution: the player's status in the desk's "vip_status" field.
-// TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames), and the
-// drag dialog shows the VIP currency (DecurseViewController).
-// TODO(vip): a drag dialog opening hides the VIP tutorial's pointer at the icons (HomeController::ActivateDecurseView).
-// TODO(vip): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an amount.
-// TODO(vip): the VIP room's replay marker on its cells (CellCTABehaviour), and the pickup of its tickets,
-// "home/simple_drag/VIPDooberCollect" (RewardsQueue).
+// TODO(vip): a VIP room's episode adds its title bundle to the room's bundles (RoomQueries' UIBundleNames).
+// TODO(vip): the VIP room's replay marker on its cells (CellCTABehaviour).
 class VIPManager {
 public:
     static VIPManager& Instance();

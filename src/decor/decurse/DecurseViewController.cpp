@@ -111,9 +111,14 @@ void DecurseViewController::Refresh() {
     }
     const int cost = _cursed->Cost();
     const AppUser& user = App::User();
+    // A feature's room prices its cells in its own currency.
+    std::string currency = FeatureRooms::CellCurrencyIcon(*cell->Cell(), cell->Cell()->expansionID);
+    if (currency.empty()) {
+        currency = kCoinImage;
+    }
     SingleDragActionViewConfig config{
         .headerText = cell->GetCellCTAText(),
-        .quantityImageName = cost >= 1 ? std::string(kCoinImage) : std::string(),
+        .quantityImageName = cost >= 1 ? currency : std::string(),
         .quantityText = cost >= 1 ? LocalizationManager::Instance().GetStringForNumber(cost) : std::string(),
         .imageName = cell->GetCursedDragImage(),
         .particlePrefabName = std::string(kIconParticle),

@@ -1,11 +1,13 @@
 #include "hud/support/ContactSupportView.h"
 
 #include "app/App.h"
+#include "app/bridges/SupportDeskFacts.h"
 #include "app/bridges/SupportDeskLoader.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
@@ -39,6 +41,9 @@ std::string ContactSupportView::GetVIPStatus() {
     }
     return Format("G{0}", static_cast<int>(std::floor(std::log10(static_cast<double>(revenue) * 100))));
 }
+
+/// The support desk's "vip_status" is the player's spending band, whatever the VIP episodes.
+CONTRIBUTE(SupportDeskFacts, 100, "vip_status", {.value = &ContactSupportView::GetVIPStatus});
 
 int ContactSupportView::GetAttempts() {
     const std::vector<int>& attempts = App::State()->user->attempts;
