@@ -10,6 +10,7 @@
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/chat/ChatMessageKinds.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
 
@@ -47,6 +48,16 @@ void LoadTeam(Driver& driver) {
 std::string ChatRow(ChatMessage& message) {
     if (message.type == ChatMessageType::TextMessage) {
         return Concat(UserName(message), ": ", message.text);
+    }
+    // An entry that a feature lists in a cell of its own reads as that cell does.
+    if (ChatMessageKinds::For(message.type) && Driver::Find("MainCanvas")) {
+        const Ref<ChatCellView> cell =
+            ChatCellView::Create(Driver::Find("MainCanvas"), Ptr<ChatMessage>(New<ChatMessage>(message)));
+        if (cell) {
+            const std::string texts = Driver::Texts(*cell->GetGameObject());
+            DestroyImmediate(cell->GetGameObject());
+            return texts;
+        }
     }
     return ChatCellView::EventText(message);
 }

@@ -1,9 +1,11 @@
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/views/MasteryEditDisplayView.h"
+#include "mastery/views/MasteryLevelUpTeamShareItemView.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/teams/ChatMessages.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
@@ -101,6 +103,29 @@ TEST_F(ProfileMasteryTest, AnotherPlayerWhoCannotBeFetchedClosesTheDialog) {
     ProfileView::Present(424242, ProfileView::Focus::General);
     driver.WaitFor("ProfileView");
     driver.WaitGone("ProfileView");
+}
+
+TEST_F(ProfileMasteryTest, ATeammatesSharedLevelShowsInTheChatWithItsBadgeAndTheirNameAsTyped) {
+    const Ptr<MasteryChain> wins = Wins();
+    ASSERT_TRUE(wins && wins->Chain.size() > 2);
+    const MasteryChain::Level third = wins->Chain[2];
+    auto message = New<ChatMessage>();
+    message->id = 77;
+    message->type = ChatMessageType::MasteryLevelUp;
+    message->userID = 4242;
+    message->userName = "<b>Ana</b>";
+    message->masteryID = MasteryManager::EncodeBadge(third->SourceId, third->Target);
+    const Ref<GameObject> parent = Driver::Find("MainCanvas");
+    const Ref<ChatCellView> cell = ChatCellView::Create(parent, message);
+    ASSERT_TRUE(cell.As<MasteryLevelUpTeamShareItemView>()) << "the chat lists it in the mastery's own cell";
+    driver.Step(2);
+    const std::string texts = Driver::Texts(*cell->GetGameObject());
+    EXPECT_THAT(texts, testing::HasSubstr("<b>Ana</b>"));
+    EXPECT_THAT(texts, testing::HasSubstr("Level Champion"));
+    EXPECT_THAT(texts, testing::HasSubstr("Level 3"));
+
+    message->masteryID = MasteryManager::EncodeBadge(987654, 1);
+    EXPECT_FALSE(ChatCellView::Create(parent, message)) << "a badge that the player does not know is not listed";
 }
 
 } // namespace

@@ -109,6 +109,24 @@ TEST_F(TeamBackendTest, FinalRefusalsBeginWithOneAndSessionTroubleDoesNot) {
     EXPECT_FALSE(session->errorMessage.starts_with('1')) << session->errorMessage;
 }
 
+TEST_F(TeamBackendTest, AMasteryLevelSharedToTheChatKeepsItsBadgeForTheTeam) {
+    Play("first");
+    ASSERT_TRUE(Create("Porch Club", false));
+    const int room = MyTeam()->id;
+    const uint64_t badge = (uint64_t(31) << 32) | 5;
+    const auto [sent] = Await<bool>([&](auto done) { ChatAPI::Instance().SendMasteryLevelUp(room, badge, done); });
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(Post(Concat("/api/3001/v1/chat/", room, "/messages/masteryLevelUp/5"), {})->success)
+        << "a code without a badge";
+    const auto [fetched, messages] =
+        Await<bool, std::vector<Ptr<ChatMessage>>>([&](auto done) { ChatAPI::Instance().GetMessages(room, done); });
+    ASSERT_TRUE(fetched);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1]->type, ChatMessageType::MasteryLevelUp);
+    EXPECT_EQ(messages[1]->masteryID, badge);
+    EXPECT_EQ(messages[1]->text, "");
+}
+
 TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
     Play("first");
     server.RunTimedWork();

@@ -159,12 +159,28 @@ protected:
 
     static std::string Beside(std::string_view name) { return (Files::ProgramFolder() / name).string(); }
 
-    std::unique_ptr<Program> Player(std::string_view name, int seed) {
-        auto player = std::make_unique<Program>(std::vector<std::string>{Beside("velmora-driver"), "--data-dir",
-                                                                         (_folder / name).string(), "--backend", _url,
-                                                                         "--seed", std::to_string(seed), "-"});
-        player->Run("player 250");
+    std::unique_ptr<Program> Player(std::string_view name, int seed, const std::vector<std::string>& settings = {}) {
+        std::vector<std::string> arguments{
+            Beside("velmora-driver"), "--data-dir", (_folder / name).string(), "--backend", _url, "--seed",
+            std::to_string(seed)};
+        for (const std::string& setting : settings) {
+            arguments.insert(arguments.end(), {"--set", setting});
+        }
+        arguments.push_back("-");
+        auto player = std::make_unique<Program>(arguments);
+        player->Run("player 250 300");
         return player;
+    }
+
+    /// The second player joins a team that the first makes.
+    static void JoinUp(Program& first, Program& second) {
+        const std::string created = first.Run("team create Lanternfolk");
+        ASSERT_NE(created.find("done\n"), std::string::npos) << created;
+        const size_t token = created.find("token ");
+        ASSERT_NE(token, std::string::npos) << created;
+        const std::string teamToken = Trim(created.substr(token + 6, created.find('\n', token) - token - 6));
+        EXPECT_EQ(second.Run("team ask " + teamToken), "done\n");
+        EXPECT_EQ(first.Run("team approve"), "approved\n");
     }
 
     const Files::Path _folder = Engine::Options().dataFolder / "two-players";
@@ -204,6 +220,24 @@ TEST_F(TwoPlayers, OneMakesATeamTheOtherJoinsItAndTheyChatAndSeeEachOtherOnline)
 
     second->Stop();
     EXPECT_TRUE(ComesToShow(*first, "Player2 - Member, level 250\n")) << "the second player left, yet shows online";
+}
+
+// On a phone held sideways, where masteries show.
+TEST_F(TwoPlayers, AMasteryLevelSharedByOneShowsItsBadgeInTheOthersChat) {
+    const std::vector<std::string> sideways{"DEBUG_PORTRAIT_MODE=1"};
+    const auto first = Player("first", 1, sideways);
+    const auto second = Player("second", 2, sideways);
+    JoinUp(*first, *second);
+    first->Run("home");
+    second->Run("home");
+    const std::string masteries = first->Run("mastery");
+    const size_t wins = masteries.find("\"type\":\"WinCount\"");
+    ASSERT_NE(wins, std::string::npos) << masteries;
+    const size_t chain = masteries.rfind("\"chain\":", wins);
+    const std::string chainId = masteries.substr(chain + 8, masteries.find(',', chain) - chain - 8);
+    EXPECT_EQ(first->Run("mastery share " + chainId), "shared\n");
+    const std::string seen = second->Run("team");
+    EXPECT_NE(seen.find("Player1 | reached a new mastery level! | Level Champion | Level "), std::string::npos) << seen;
 }
 
 TEST_F(TwoPlayers, ABackendThatStopsMidSessionHangsNothing) {

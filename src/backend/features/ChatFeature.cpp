@@ -64,6 +64,7 @@ Reply Messages(Call& call) {
         message->actionUserID = static_cast<int>(rows.Integer(7));
         message->actionUserName = rows.Text(8);
         message->newRole = static_cast<TeamRole>(rows.Integer(9));
+        ReadStoredBadge(*message);
         reply->messages.push_back(message);
     }
     return reply;
@@ -79,6 +80,18 @@ Reply SendText(Call& call) {
         Refuse("The text is too long");
     }
     PostChat(call, Room(call), kTextMessage, user, text);
+    return Acknowledge();
+}
+
+/// A member shares a mastery level reached: the entry carries the badge's code, which holds the badge in its upper
+/// half.
+Reply SendMasteryLevelUp(Call& call) {
+    const UserId user = SignedInMember(call);
+    const int64_t badge = call.pathNumbers.size() > 1 ? call.pathNumbers[1] : 0;
+    if (badge <= 0 || (badge >> 32) <= 0) {
+        Refuse("No such badge");
+    }
+    PostChat(call, Room(call), static_cast<int>(ChatMessageType::MasteryLevelUp), user, std::to_string(badge));
     return Acknowledge();
 }
 
@@ -157,6 +170,7 @@ Feature ChatFeature() {
                 {
                     {"/api/3001/v1/chat/{}/messages", Messages},
                     {"/api/3001/v1/chat/{}/messages/text", SendText},
+                    {"/api/3001/v1/chat/{}/messages/masteryLevelUp/{}", SendMasteryLevelUp},
                     {"/api/3001/v1/presence/{}", Presence},
                 },
             .tick = &PushPresence};

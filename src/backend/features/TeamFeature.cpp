@@ -695,10 +695,19 @@ Ptr<ChatMessage> WriteChat(Database& database, int64_t now, int64_t team, int ty
     message->actionUserID = static_cast<int>(actor);
     message->actionUserName = actorName;
     message->newRole = static_cast<TeamRole>(newRole);
+    ReadStoredBadge(*message);
     return message;
 }
 
 } // namespace
+
+void ReadStoredBadge(ChatMessage& message) {
+    if (message.type != ChatMessageType::MasteryLevelUp) {
+        return;
+    }
+    message.masteryID = std::strtoull(message.text.c_str(), nullptr, 10);
+    message.text.clear();
+}
 
 void PostChat(Call& call, int64_t team, int type, UserId user, const std::string& text, UserId actor, int newRole) {
     auto message = New<SocketMessage>();

@@ -3,6 +3,7 @@
 #include "backend/Feature.h"
 
 namespace velmora {
+class ChatMessage;
 class SocketMessage;
 class TeamProfileJson;
 } // namespace velmora
@@ -31,6 +32,8 @@ void PostChat(Call& call, int64_t team, int type, UserId user, const std::string
               int newRole = 0);
 /// The same from the server's timed work, at once.
 void PostChat(Tick& tick, int64_t team, int type, UserId user, const std::string& text);
+/// A shared mastery's badge code is kept in the entry's text, in decimal; it is read back into its own field.
+void ReadStoredBadge(ChatMessage& message);
 /// Tells the team's members, and any others named, to fetch the team again.
 void PushTeamUpdate(Call& call, int64_t team, const std::vector<AccountId>& others = {});
 

@@ -11,8 +11,6 @@ class Image;
 class MasteryChain;
 class UserQuestProgressMessage;
 
-// TODO(mastery): the team chat's cell of a shared level-up ("features/mastery/MasteryLevelUpTeamShareItemView"), which
-// the chat lists once it reads mastery messages.
 /// The dialog of a mastery level reached: its badge and reward, paid as it opens, and a button that shares it with the
 /// team. Its summing form pays, once, for all the levels that a player had reached before masteries opened.
 class MasteryLevelUpView : public Component {

@@ -14,6 +14,7 @@
 #include "seasonpass/SeasonPassManager.h"
 #include "services/time/TimeUtils.h"
 #include "teams/TeamRecords.h"
+#include "teams/chat/ChatMessageKinds.h"
 #include "teams/views/ChatTabView.h"
 
 namespace velmora {
@@ -126,8 +127,6 @@ bool ContainsBadWord(ChatMessage& message) {
     return filter.ContainsProfanity(message.text) || filter.ContainsProfanity(UnaccentedText(message));
 }
 
-// TODO(teams): a mastery level-up is listed once mastery is built and its badge is that of an active quest
-// (MasteryManager::IsEnabled, DecodeBadge).
 bool IsSupported(const ChatMessage& message) {
     const int type = static_cast<int>(message.type);
     switch (message.type) {
@@ -141,7 +140,11 @@ bool IsSupported(const ChatMessage& message) {
     case ChatMessageType::TeamLeagueSeasonEnd: return true;
     case ChatMessageType::SeasonPassPremiumGift:
     case ChatMessageType::SeasonPassGift: return CanShowSeasonPassGift(message);
-    case ChatMessageType::MasteryLevelUp:
+    case ChatMessageType::MasteryLevelUp: {
+        // The feature that shares it lists it, while it is on and knows the badge.
+        const ChatMessageKinds::Entry* kind = ChatMessageKinds::For(message.type);
+        return kind && kind->supported && kind->supported(message);
+    }
     case ChatMessageType::_deprecated_EnergyRequest:
     case ChatMessageType::MembershipRequest: return false;
     }

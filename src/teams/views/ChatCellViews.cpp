@@ -15,6 +15,7 @@
 #include "services/assets/PrefabLoader.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatEntries.h"
+#include "teams/chat/ChatMessageKinds.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -54,7 +55,10 @@ std::string ChatCellView::TemplateFor(const ChatMessage& message, bool filterOn)
     case ChatMessageType::TeamLeaguePromotion: return kLeaguePromotion;
     case ChatMessageType::TeamLeagueDemotion: return kLeagueDemotion;
     case ChatMessageType::TeamLeagueSeasonEnd: return kLeagueSeasonEnd;
-    default: return {};
+    default: {
+        const ChatMessageKinds::Entry* kind = ChatMessageKinds::For(message.type);
+        return kind && kind->templatePath ? kind->templatePath : std::string();
+    }
     }
 }
 
