@@ -6,13 +6,21 @@
 #include "messages/teams/TeamMessages.h"
 #include "teams/PlayerTeam.h"
 #include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
+#include "teams/contest/views/TeamContestViews.h"
 #include "teams/leagues/TeamLeagueManager.h"
+#include "teams/views/TeamCentralView.h"
+
+#include <thread>
 
 namespace velmora {
 
 namespace {
+
+constexpr int kRealWaitTries = 40;
+constexpr std::chrono::milliseconds kRealWaitStep{500};
 
 std::string NodeState(const TeamContest& contest, int index) {
     if (!contest.IsLevelUnlocked(index)) {
@@ -27,7 +35,8 @@ std::string NodeState(const TeamContest& contest, int index) {
     return "open";
 }
 
-/// "contest [enroll|cancel|reload|play N]": prints the team's contest: its state, each level's node with the flags it
+/// "contest [ACTION] [N]", the action one of enroll, cancel, reload, tab, play N, preview N, addbots N, teamwin N,
+/// wait STATE and expire: prints the team's contest: its state, each level's node with the flags it
 /// holds and a win would add, the player's attempts, the team's place and its league.
 void ContestCommand(Driver& driver, const Driver::Words& words) {
     TeamContestManager& manager = TeamContestManager::Instance();
@@ -38,7 +47,34 @@ void ContestCommand(Driver& driver, const Driver::Words& words) {
     } else if (!words.empty() && words[0] == "reload") {
         manager.Reload();
     } else if (words.size() >= 2 && words[0] == "play") {
-        manager.PlayLevel(static_cast<int>(Driver::Number(words[1])));
+        manager.PlayLevel(static_cast<int>(Driver::Number(words[1])) - 1);
+    } else if (words.size() >= 2 && words[0] == "addbots") {
+        // The backend's debug calls, which answer only where its settings allow them.
+        for (int64_t count = Driver::Number(words[1]); count > 0; --count) {
+            TeamContestAPI::Instance().DebugUpdate(0, 0, -1, "addBotMember");
+        }
+    } else if (words.size() >= 2 && words[0] == "teamwin" && manager.Current()) {
+        TeamContestAPI::Instance().DebugUpdate(manager.Current()->Id(), static_cast<int>(Driver::Number(words[1])) - 1,
+                                               -1000, "teamWinLevel");
+    } else if (!words.empty() && words[0] == "expire" && manager.Current()) {
+        TeamContestAPI::Instance().DebugUpdate(manager.Current()->Id(), 0, -1, "expireSoon");
+    } else if (words.size() >= 2 && words[0] == "wait") {
+        // The backend's timed work runs by the real clock, so this waits in real time, asking again as it goes.
+        const auto state = static_cast<TeamContestState>(Driver::Number(words[1]));
+        const auto reached = [state] {
+            const Ptr<TeamContest> current = TeamContestManager::Instance().Current();
+            return current && current->State() == state;
+        };
+        for (int tries = 0; tries < kRealWaitTries && !reached(); ++tries) {
+            std::this_thread::sleep_for(kRealWaitStep);
+            manager.Reload();
+            driver.Advance(1);
+        }
+        driver.WaitUntil(reached, "the contest's state");
+    } else if (!words.empty() && words[0] == "tab") {
+        TeamCentralView::Present(TeamCentralTab::Contest);
+    } else if (words.size() >= 2 && words[0] == "preview") {
+        TeamContestViews::PresentGamePreview(static_cast<int>(Driver::Number(words[1])) - 1);
     }
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
     const Ptr<TeamContest> contest = manager.Current();
@@ -92,7 +128,7 @@ void TeamChestCommand(Driver& driver, const Driver::Words& /*words*/) {
 
 } // namespace
 
-DRIVER_COMMAND("contest [enroll|cancel|reload|play N]", ContestCommand);
+DRIVER_COMMAND("contest [ACTION] [N]", ContestCommand);
 DRIVER_COMMAND("teamchest", TeamChestCommand);
 
 } // namespace velmora

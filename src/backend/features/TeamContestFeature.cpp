@@ -99,7 +99,7 @@ constexpr int kMinOptedIn = 10;
 constexpr int kColeader = 20;
 constexpr int kAttemptLimit = 5;
 constexpr int64_t kContestLength = 3 * 86400;
-constexpr int64_t kMatchingTime = 8;
+constexpr int64_t kMatchingTime = 3;
 constexpr int64_t kAttemptLength = 900;
 constexpr int kMaxNudges = 3;
 constexpr int64_t kNudgeCooldown = 3600;
@@ -796,6 +796,30 @@ Reply Debug(Call& call) {
     } else if (action == "expireSoon") {
         call.database.Execute("UPDATE contests SET end_time = ? WHERE id = ? AND state = ?", call.now + 60,
                               IntField(call, "contestID"), kActive);
+    } else if (action == "addBotMember") {
+        Rows free = call.database.Query("SELECT p.user_id FROM team_players p WHERE p.account IS NULL AND NOT EXISTS "
+                                        "(SELECT 1 FROM team_members m WHERE m.user_id = p.user_id) ORDER BY "
+                                        "p.user_id LIMIT 1");
+        if (!free.Next()) {
+            Refuse("No bot is free");
+        }
+        call.database.Execute("INSERT INTO team_members (user_id, team, account, role, joined_time) VALUES (?, ?, "
+                              "NULL, 0, ?)",
+                              free.Integer(0), member.team, call.now);
+    } else if (action == "teamWinLevel") {
+        const int64_t contest = RequireActiveContest(call, member);
+        const int level = RequireLevel(call);
+        const Board board = TeamBoard(call.database, contest, member.team);
+        if (!board.Playable(level)) {
+            Refuse("Someone is currently playing this level");
+        }
+        Rows bot = call.database.Query("SELECT m.user_id FROM contest_members m JOIN team_members t ON t.user_id = "
+                                       "m.user_id WHERE m.contest = ? AND m.team = ? AND t.account IS NULL ORDER BY "
+                                       "m.user_id LIMIT 1",
+                                       contest, member.team);
+        const UserId player = bot.Next() ? bot.Integer(0) : member.user;
+        StartAttempt(call.pushes, call.database, contest, member.team, level, player, call.now);
+        EndAttempt(call.pushes, call.database, contest, member.team, level, player, true, call.now);
     } else {
         Refuse("No such debug action");
     }
@@ -844,11 +868,21 @@ void MatchPending(Tick& tick) {
                 slot++, Trophies(tick.database, bot));
         }
         for (const int64_t member : ContestTeams(tick.database, contest)) {
-            tick.database.Execute(
-                "INSERT OR IGNORE INTO contest_members (contest, team, user_id, attempt_limit, "
-                "next_time) SELECT ?, m.team, m.user_id, ?, ? FROM team_members m JOIN team_players p "
-                "ON p.user_id = m.user_id WHERE m.team = ? AND p.opt_out = 0",
-                contest, kAttemptLimit, tick.now, member);
+            std::vector<int64_t> users;
+            Rows opted = tick.database.Query("SELECT m.user_id FROM team_members m JOIN team_players p ON p.user_id = "
+                                             "m.user_id WHERE m.team = ? AND p.opt_out = 0 ORDER BY m.user_id",
+                                             member);
+            while (opted.Next()) {
+                users.push_back(opted.Integer(0));
+            }
+            // Each bot first sits down to play at a time of its own, so that they do not all take levels at once.
+            for (const int64_t user : users) {
+                const int64_t first =
+                    Paced(Between(Hash(tick.rivals.seed, contest, user, 50), 120, 3 * 3600), tick.rivals.pace);
+                tick.database.Execute("INSERT OR IGNORE INTO contest_members (contest, team, user_id, attempt_limit, "
+                                      "next_time) VALUES (?, ?, ?, ?, ?)",
+                                      contest, member, user, kAttemptLimit, tick.now + first);
+            }
         }
         tick.database.Execute("UPDATE contests SET state = ?, end_time = ? WHERE id = ?", kActive,
                               tick.now + kContestLength, contest);

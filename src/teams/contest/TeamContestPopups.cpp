@@ -2,6 +2,7 @@
 
 #include "game/dialogs/LevelStartViewController.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "teams/contest/views/TeamContestResultViews.h"
 
 namespace velmora::TeamContestPopups {
 

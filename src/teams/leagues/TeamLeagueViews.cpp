@@ -1,10 +1,15 @@
 #include "teams/leagues/TeamLeagueViews.h"
 
+#include "teams/leagues/TeamLeagueDialogs.h"
+
 namespace velmora::TeamLeagueViews {
 
-// TODO(team-contest): the season's reset reward and the leagues' tutorial
-// ("features/team/TeamLeagueSeasonResetRewardView").
-void PresentSeasonResetReward() {}
+void PresentSeasonResetReward() {
+    // TODO(team-contest): then the league season's dialog in its reset mode ("features/team/TeamLeagueSeasonDialog").
+    TeamLeagueSeasonResetRewardView::Present();
+}
+
+// TODO(team-contest): the leagues' tutorial ("features/team/TeamLeagueFTUEView").
 void PresentTutorial(bool /*newJoin*/, Action<> /*completion*/) {}
 
 } // namespace velmora::TeamLeagueViews

@@ -13,6 +13,7 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/contest/views/TeamContestTabView.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatTabView.h"
 #include "teams/views/CreateTeamTabView.h"
@@ -73,7 +74,7 @@ TeamCentralTab TeamCentralView::AllowedTab(TeamCentralTab tab, bool canJoin, boo
         return tab == About || tab == Rankings ? tab : About;
     }
     if (hasTeam) {
-        return tab == Chat || tab == MyTeam || tab == Rankings ? tab : Chat;
+        return tab == Chat || tab == MyTeam || tab == Rankings || tab == Contest ? tab : Chat;
     }
     return tab == Create || tab == Join || tab == Rankings ? tab : Join;
 }
@@ -197,8 +198,8 @@ void TeamCentralView::CreateTabView() {
     case TeamCentralTab::Rankings:
         TopRatingsTeamsTabView::Create(_tabContent, !HasTeam(_myTeam) && TeamManager::Instance().IsEligibleToJoin());
         break;
-    case TeamCentralTab::None:
-    case TeamCentralTab::Contest: break;
+    case TeamCentralTab::Contest: TeamContestTabView::Create(_tabContent); break;
+    case TeamCentralTab::None: break;
     }
 }
 
@@ -208,8 +209,8 @@ void TeamCentralView::RefreshHeaders() {
             header->SetCurrent(_tab == tab);
         }
     };
-    for (const Ref<TabHeaderView>& header :
-         {_tabHeaderAbout, _tabHeaderChat, _tabHeaderMyTeam, _tabHeaderRankings, _tabHeaderJoin, _tabHeaderCreate}) {
+    for (const Ref<TabHeaderView>& header : {_tabHeaderAbout, _tabHeaderChat, _tabHeaderMyTeam, _tabHeaderRankings,
+                                             _tabHeaderJoin, _tabHeaderCreate, _tabHeaderContest}) {
         if (header) {
             header->SetInactive();
         }
@@ -219,6 +220,7 @@ void TeamCentralView::RefreshHeaders() {
     } else if (HasTeam(_myTeam)) {
         show(_tabHeaderChat, TeamCentralTab::Chat);
         show(_tabHeaderMyTeam, TeamCentralTab::MyTeam);
+        show(_tabHeaderContest, TeamCentralTab::Contest);
     } else {
         show(_tabHeaderCreate, TeamCentralTab::Create);
         show(_tabHeaderJoin, TeamCentralTab::Join);
@@ -271,14 +273,15 @@ Ref<TabHeaderView> TeamCentralView::GetTab(TeamCentralTab tab) const {
     case TeamCentralTab::Join: return _tabHeaderJoin;
     case TeamCentralTab::MyTeam: return _tabHeaderMyTeam;
     case TeamCentralTab::Rankings: return _tabHeaderRankings;
-    case TeamCentralTab::None:
-    case TeamCentralTab::Contest: break;
+    case TeamCentralTab::Contest: return _tabHeaderContest;
+    case TeamCentralTab::None: break;
     }
     return nullptr;
 }
 
 DESCRIBE(TeamCentralView) {
     FIELD(_tabHeaderAbout);
+    FIELD(_tabHeaderContest);
     FIELD(_tabHeaderChat);
     FIELD(_tabHeaderMyTeam);
     FIELD(_tabHeaderRankings);
@@ -297,6 +300,7 @@ DESCRIBE(TeamCentralView) {
     HANDLER(SelectJoinTab);
     HANDLER(SelectMyTeamTab);
     HANDLER(SelectRankingsTab);
+    HANDLER(SelectContestTab);
     HANDLER(HideDialog);
 }
 

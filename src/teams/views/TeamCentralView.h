@@ -16,7 +16,7 @@ NAMED_ENUM(TeamCentralTab, None, About, Chat, Create, Join, MyTeam, Rankings, Co
 /// The team screen: a row of tabs over one tab's view. A player below the join level previews teams, one without a
 /// team creates or joins one, and a member sees the team. During the first-time team flow it shows the demo team and
 /// holds the player on the flow's tab.
-// TODO(teams): the contest tab and its attempts badge, once the contest is built.
+// TODO(teams): the contest tab's attempts badge.
 class TeamCentralView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(TeamCentralView, Component)
 public:
@@ -34,6 +34,7 @@ public:
     void SelectJoinTab() { SelectTab(TeamCentralTab::Join); }
     void SelectMyTeamTab() { SelectTab(TeamCentralTab::MyTeam); }
     void SelectRankingsTab() { SelectTab(TeamCentralTab::Rankings); }
+    void SelectContestTab() { SelectTab(TeamCentralTab::Contest); }
     void Refresh();
     /// Follows the first-time team flow: its tab, the headers it allows and its overlay.
     void RefreshFtue();
@@ -41,7 +42,7 @@ public:
     void Invoke() override { HideDialog(); }
     TeamCentralTab CurrentTab() const { return _tab; }
     void RefreshChatBadge();
-    /// The header of a tab; none for `None` or the contest, which this screen does not show yet.
+    /// The header of a tab; none for `None`.
     Ref<TabHeaderView> GetTab(TeamCentralTab tab) const;
 
     /// The tabs that the player's standing allows, and the one to show instead of a tab that is not.
@@ -65,6 +66,7 @@ private:
     Ptr<TeamProfileJson> _myTeam;
     TeamCentralTab _tab = TeamCentralTab::None;
     Ref<TabHeaderView> _tabHeaderAbout;
+    Ref<TabHeaderView> _tabHeaderContest;
     Ref<TabHeaderView> _tabHeaderChat;
     Ref<TabHeaderView> _tabHeaderMyTeam;
     Ref<TabHeaderView> _tabHeaderRankings;

@@ -1,0 +1,337 @@
+#include "teams/contest/views/TeamContestTabView.h"
+
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "messages/teams/TeamMessages.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
+#include "teams/PlayerTeam.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
+#include "teams/contest/TeamContestRecords.h"
+#include "teams/contest/views/TeamContestNodeView.h"
+#include "teams/contest/views/TeamContestViews.h"
+#include "teams/views/TeamCentralView.h"
+#include "ui/images/ImageExtensions.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kMinReloadWait = 1;
+constexpr int kMaxReloadWait = 4;
+constexpr float kResultCheckSeconds = 1;
+constexpr float kTimerSeconds = 0.4f;
+
+Routine ReloadEvery(Ref<TeamContestTabLoadingView> view) {
+    while (view) {
+        co_yield WaitForSeconds(static_cast<float>(Random::Shared().Range(kMinReloadWait, kMaxReloadWait + 1)));
+        if (view) {
+            TeamContestManager::Instance().Reload();
+        }
+    }
+}
+
+Routine CheckResultsEvery(Ref<TeamContestTabInactiveView> view) {
+    while (view) {
+        co_yield WaitForSeconds(kResultCheckSeconds);
+        if (view) {
+            TeamContestManager::Instance().ShowResultDialogIfNeeded();
+        }
+    }
+}
+
+Routine RefreshTimerEvery(Ref<TeamContestTabActiveView> view) {
+    while (view) {
+        view->RefreshTimer();
+        co_yield WaitForSeconds(kTimerSeconds);
+    }
+}
+
+std::string TwoDigitTime(int64_t seconds) {
+    return seconds < 1 ? std::string() : TimeUtils::FormatTwoDigitDHMSString(seconds);
+}
+
+} // namespace
+
+void TeamContestTabView::Create(const Ref<GameObject>& parent) {
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const bool supported = team && team->isContestSupported;
+    const Ref<GameObject> made = PrefabLoader::InstantiateOnObject(parent, supported ? kTemplatePath : kComingSoonPath);
+    if (!made) {
+        return;
+    }
+    made->SetActive(true);
+    if (const Ref<TeamContestTabView> view = supported ? made->GetComponent<TeamContestTabView>() : nullptr) {
+        view->Config();
+    }
+}
+
+void TeamContestTabView::Config() {
+    Refresh();
+}
+
+void TeamContestTabView::OnEnable() {
+    TeamContestManager::Instance().Updated += Bind(this, &TeamContestTabView::Refresh);
+}
+
+void TeamContestTabView::OnDisable() {
+    TeamContestManager::Instance().Updated -= Bind(this, &TeamContestTabView::Refresh);
+}
+
+void TeamContestTabView::Show(const Ref<Component>& view) {
+    for (const Ref<Component>& each :
+         std::initializer_list<Ref<Component>>{_inactiveView, _matchingView, _activeView, _loadingView}) {
+        SetObjectActiveIfNotNull(each, each == view);
+    }
+}
+
+void TeamContestTabView::Refresh() {
+    TeamContestManager& manager = TeamContestManager::Instance();
+    const Ptr<TeamContest> contest = manager.Current();
+    if (!contest || manager.UpdatePending() || !PlayerTeam::Team()) {
+        Show(_loadingView);
+        return;
+    }
+    // TODO(team-contest): the first visit's tutorial overlay (TeamContestTabTutorialView) before the phase's view.
+    switch (contest->State()) {
+    case TeamContestState::None:
+        Show(_inactiveView);
+        if (_inactiveView) {
+            _inactiveView->Refresh();
+        }
+        break;
+    case TeamContestState::Pending:
+        Show(_matchingView);
+        if (_matchingView) {
+            _matchingView->Refresh(*contest);
+        }
+        break;
+    case TeamContestState::Active:
+        Show(_activeView);
+        if (_activeView) {
+            _activeView->Refresh(*contest);
+        }
+        break;
+    default: Log::Error("TeamContestTabView: a contest state out of range"); break;
+    }
+}
+
+void TeamContestTabLoadingView::OnEnable() {
+    StartCoroutine(ReloadEvery(this));
+}
+
+void TeamContestTabInactiveView::OnEnable() {
+    TeamListener::Instance().MemberUpdated += Bind(this, &TeamContestTabInactiveView::OnMemberUpdated);
+    StartCoroutine(CheckResultsEvery(this));
+}
+
+void TeamContestTabInactiveView::OnDisable() {
+    TeamListener::Instance().MemberUpdated -= Bind(this, &TeamContestTabInactiveView::OnMemberUpdated);
+}
+
+void TeamContestTabInactiveView::Refresh() {
+    const bool optedOut = PlayerTeam::IsContestOptOut();
+    SetActiveIfNotNull(_optInContainer, !optedOut);
+    SetActiveIfNotNull(_optOutContainer, optedOut);
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const int count = team ? ContestOptInMemberCount(*team) : 0;
+    const std::string text = Localize("TEAM_CONTEST_TAB_VIEW:OPTED_IN_COUNT", count, kMinOptedIn);
+    SetTextIfNotNull(_optInCountText, text);
+    SetTextIfNotNull(_tooFewOptInCount, text);
+    const bool enough = count >= kMinOptedIn;
+    const bool leader = team && CanStartContest(*team);
+    SetActiveIfNotNull(_leaderView, enough && leader);
+    SetActiveIfNotNull(_nonLeaderView, enough && !leader);
+    SetActiveIfNotNull(_tooFewView, !enough);
+}
+
+void TeamContestTabInactiveView::OptInTapped() {
+    TeamContestViews::PresentOptStatus();
+}
+
+void TeamContestTabInactiveView::ShowRewardsTapped() {
+    TeamContestViews::PresentRewardInfo();
+}
+
+void TeamContestTabInactiveView::AskTeamTapped() {
+    if (const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance()) {
+        central->SelectChatTab();
+    }
+}
+
+void TeamContestTabInactiveView::StartContestTapped() {
+    TeamContestManager::Instance().Enroll();
+}
+
+void TeamContestTabMatchingView::Refresh(const TeamContest& contest) {
+    if (const Ptr<TeamProfileJson> team = PlayerTeam::Team()) {
+        LoadSprite(_myTeamAvatar, AvatarPath(*team));
+    }
+    size_t slot = 0;
+    for (const Ptr<TeamContestTeamJson>& team : contest.Teams()) {
+        if (!team || team->id == PlayerTeam::TeamId() || slot >= _teamAvatars.size()) {
+            continue;
+        }
+        if (slot < _matchingAnims.size()) {
+            SetActiveIfNotNull(_matchingAnims[slot], false);
+        }
+        SetObjectActiveIfNotNull(_teamAvatars[slot], true);
+        LoadSprite(_teamAvatars[slot], MatchingCompleteAvatarPath);
+        ++slot;
+    }
+    for (; slot < _teamAvatars.size(); ++slot) {
+        if (slot < _matchingAnims.size()) {
+            SetActiveIfNotNull(_matchingAnims[slot], true);
+        }
+        SetObjectActiveIfNotNull(_teamAvatars[slot], false);
+    }
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    SetActiveIfNotNull(_cancelContainer, team && CanStartContest(*team));
+    const bool participant = contest.IsParticipant(MyUserId());
+    SetActiveIfNotNull(_optInContainer, participant);
+    SetActiveIfNotNull(_optOutContainer, !participant);
+}
+
+void TeamContestTabMatchingView::OnCancelTapped() {
+    TeamContestViews::PresentCancelEnroll();
+}
+
+void TeamContestTabMatchingView::OnOptInTapped() {
+    ToastManager::PresentWarning(Localize("TEAM_CONTEST_TAB_VIEW:MATCHMAKING_NO_OPT_CHANGE"));
+}
+
+void TeamContestTabActiveView::Awake() {
+    if (!_nodeContent) {
+        return;
+    }
+    DestroyAllChildren(_nodeContent, true);
+    for (int index = 0; index < TeamContest::LevelCount; ++index) {
+        if (const Ref<TeamContestNodeView> node = TeamContestNodeView::Create(_nodeContent, index)) {
+            _nodeViews.push_back(node);
+        }
+    }
+}
+
+void TeamContestTabActiveView::OnEnable() {
+    TeamContestManager::Instance().Updated += Bind(this, &TeamContestTabActiveView::OnContestUpdated);
+    StartCoroutine(RefreshTimerEvery(this));
+}
+
+void TeamContestTabActiveView::OnDisable() {
+    TeamContestManager::Instance().Updated -= Bind(this, &TeamContestTabActiveView::OnContestUpdated);
+}
+
+void TeamContestTabActiveView::OnContestUpdated() {
+    if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
+        Refresh(*contest);
+    }
+}
+
+void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool /*tabTutorialActive*/) {
+    if (contest.State() != TeamContestState::Active) {
+        return;
+    }
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const bool nudging = team && CanNudge(*team);
+    SetActiveIfNotNull(_rankingsMembersButtonsContainer, nudging);
+    SetActiveIfNotNull(_rankingsButtonContainer, !nudging);
+    SetActiveIfNotNull(_bonusModeContainer, contest.IsBonusMode());
+    SetTextIfNotNull(_attemptCountText, Concat(contest.GetMyRemainingAttempts()));
+    const bool takesPart = contest.GetMyInitialAttempts() != 0;
+    SetActiveIfNotNull(_attemptCountContainer, takesPart);
+    SetActiveIfNotNull(_optedOutContainer, !takesPart);
+    const Ptr<TeamContestStatsJson> stats = contest.GetStatsJson();
+    SetTextIfNotNull(_rankText, Concat(MyRank(*stats)));
+    const Ptr<TeamContestTeamJson> mine = contest.MyTeam();
+    SetTextIfNotNull(_flagsText, Concat(mine ? mine->score : 0));
+    for (const Ref<TeamContestNodeView>& node : _nodeViews) {
+        if (node) {
+            node->Refresh();
+        }
+    }
+    RefreshTimer();
+    // TODO(team-contest): the explanations of newly opened levels and of bonus mode, once a contest each, and the
+    // nudge tutorial (TeamConfirmationView's PresentContestUnlockedInfo and PresentContestBonusInfo).
+}
+
+void TeamContestTabActiveView::RefreshTimer() {
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    SetTextIfNotNull(_timeRemainingText, TwoDigitTime(contest ? contest->RemainingActiveTime() : 0));
+}
+
+void TeamContestTabActiveView::RankingButtonTapped() {
+    TeamContestViews::PresentCurrentStats(false);
+}
+
+void TeamContestTabActiveView::MembersButtonTapped() {
+    TeamContestViews::PresentCurrentStats(true);
+}
+
+void TeamContestTabActiveView::InfoButtonTapped() {
+    TeamContestViews::PresentInfo();
+}
+
+void TeamContestTabActiveView::OptInButtonTapped() {
+    TeamContestViews::PresentOptStatus();
+}
+
+DESCRIBE(TeamContestTabView) {
+    FIELD(_inactiveView);
+    FIELD(_matchingView);
+    FIELD(_activeView);
+    FIELD(_loadingView);
+}
+
+DESCRIBE(TeamContestTabLoadingView) {}
+
+DESCRIBE(TeamContestTabInactiveView) {
+    FIELD(_optInContainer);
+    FIELD(_optOutContainer);
+    FIELD(_optInCountText);
+    FIELD(_leaderView);
+    FIELD(_nonLeaderView);
+    FIELD(_tooFewView);
+    FIELD(_tooFewOptInCount);
+    HANDLER(OptInTapped);
+    HANDLER(ShowRewardsTapped);
+    HANDLER(AskTeamTapped);
+    HANDLER(StartContestTapped);
+}
+
+DESCRIBE(TeamContestTabMatchingView) {
+    FIELD(_myTeamAvatar);
+    FIELD(_teamAvatars);
+    FIELD(_matchingAnims);
+    FIELD(_cancelContainer);
+    FIELD(_optInContainer);
+    FIELD(_optOutContainer);
+    HANDLER(OnCancelTapped);
+    HANDLER(OnOptInTapped);
+}
+
+DESCRIBE(TeamContestTabActiveView) {
+    FIELD(_nodeContent);
+    FIELD(_rankingsButtonContainer);
+    FIELD(_rankingsMembersButtonsContainer);
+    FIELD(_bonusModeContainer);
+    FIELD(_attemptCountContainer);
+    FIELD(_attemptCountText);
+    FIELD(_optedOutContainer);
+    FIELD(_timeRemainingText);
+    FIELD(_rankText);
+    FIELD(_flagsText);
+    HANDLER(RankingButtonTapped);
+    HANDLER(MembersButtonTapped);
+    HANDLER(InfoButtonTapped);
+    HANDLER(OptInButtonTapped);
+}
+
+} // namespace velmora

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace velmora {
+
+class FontController;
+class Image;
+class TeamContest;
+class TeamContestNodeView;
+class TeamMemberJson;
+class TeamProfileJson;
+class TeamContestTabActiveView;
+class TeamContestTabInactiveView;
+class TeamContestTabLoadingView;
+class TeamContestTabMatchingView;
+
+/// The contest's tab of the team screen: one view a phase of the team's contest, chosen as the contest changes.
+class TeamContestTabView : public Component {
+    DESCRIBED(TeamContestTabView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamContestTabView";
+    static constexpr char kComingSoonPath[] = "features/team/TeamContestComingSoonTabView";
+
+    /// The tab for a team that plays contests, else the notice that they are coming.
+    static void Create(const Ref<GameObject>& parent);
+
+    void Config();
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(const Ref<Component>& view);
+
+    Ref<TeamContestTabInactiveView> _inactiveView;
+    Ref<TeamContestTabMatchingView> _matchingView;
+    Ref<TeamContestTabActiveView> _activeView;
+    Ref<TeamContestTabLoadingView> _loadingView;
+};
+
+/// Shown while no contest is known, or a level's result is on its way: asks for the contest every few seconds.
+class TeamContestTabLoadingView : public Component {
+    DESCRIBED(TeamContestTabLoadingView, Component)
+
+protected:
+    void OnEnable() override;
+};
+
+/// No contest: who takes part, and the start for a leader once ten members do.
+class TeamContestTabInactiveView : public Component {
+    DESCRIBED(TeamContestTabInactiveView, Component)
+public:
+    static constexpr int kMinOptedIn = 10;
+
+    void Refresh();
+    void OptInTapped();
+    void ShowRewardsTapped();
+    void AskTeamTapped();
+    void StartContestTapped();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnMemberUpdated(Ptr<TeamMemberJson> /*member*/) { Refresh(); }
+
+    Ref<GameObject> _optInContainer;
+    Ref<GameObject> _optOutContainer;
+    Ref<FontController> _optInCountText;
+    Ref<GameObject> _leaderView;
+    Ref<GameObject> _nonLeaderView;
+    Ref<GameObject> _tooFewView;
+    Ref<FontController> _tooFewOptInCount;
+};
+
+/// The team waits for its opponents: a slot a team, searching until it is found.
+class TeamContestTabMatchingView : public Component {
+    DESCRIBED(TeamContestTabMatchingView, Component)
+public:
+    static constexpr char MatchingCompleteAvatarPath[] = "featureArt/team/team_badge_matchingcomplete";
+
+    void Refresh(const TeamContest& contest);
+    void OnCancelTapped();
+    void OnOptInTapped();
+
+private:
+    Ref<Image> _myTeamAvatar;
+    std::vector<Ref<Image>> _teamAvatars;
+    std::vector<Ref<GameObject>> _matchingAnims;
+    Ref<GameObject> _cancelContainer;
+    Ref<GameObject> _optInContainer;
+    Ref<GameObject> _optOutContainer;
+};
+
+/// The running contest: its levels, the player's attempts, the time left and the way to the standings.
+class TeamContestTabActiveView : public Component {
+    DESCRIBED(TeamContestTabActiveView, Component)
+public:
+    void Refresh(const TeamContest& contest, bool tabTutorialActive = false);
+    void RefreshTimer();
+    void RankingButtonTapped();
+    void MembersButtonTapped();
+    void InfoButtonTapped();
+    void OptInButtonTapped();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnContestUpdated();
+
+    Ref<GameObject> _nodeContent;
+    std::vector<Ref<TeamContestNodeView>> _nodeViews;
+    Ref<GameObject> _rankingsButtonContainer;
+    Ref<GameObject> _rankingsMembersButtonsContainer;
+    Ref<GameObject> _bonusModeContainer;
+    Ref<GameObject> _attemptCountContainer;
+    Ref<FontController> _attemptCountText;
+    Ref<GameObject> _optedOutContainer;
+    Ref<FontController> _timeRemainingText;
+    Ref<FontController> _rankText;
+    Ref<FontController> _flagsText;
+};
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#include "teams/contest/views/TeamContestViews.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/contest/views/TeamOptStatusView.h"
+#include "ui/dialogs/MessageViewController.h"
+
+namespace velmora::TeamContestViews {
+
+namespace {} // namespace
+
+void PresentGamePreview(int index) {
+    TeamContestGamePreviewView::Present(index);
+}
+
+void PresentOptStatus() {
+    TeamOptStatusView::Present();
+}
+
+void PresentCancelEnroll() {
+    MessageViewController::Present({.header = Localize("TEAM_CONTEST_CANCEL:HEADER"),
+                                    .message = Localize("TEAM_CONTEST_CANCEL:BODY"),
+                                    .positiveButtonText = Localize("TEAM_CONTEST_CANCEL:CONFIRM"),
+                                    .negativeButtonText = Localize("TEAM_CONTEST_CANCEL:KEEP"),
+                                    .confirmPositive = [] { TeamContestManager::Instance().CancelEnroll(); }});
+}
+
+void PresentInfo() {
+    TeamContestInfoView::Present();
+}
+
+// TODO(team-contest): the places' rewards and the leagues' bonus ("features/team/TeamContestRewardInfoDialog"),
+// opened from here for now as the contest's rules.
+void PresentRewardInfo() {
+    PresentInfo();
+}
+
+// TODO(team-contest): the standings' dialog with its rankings and members pages and the nudge buttons
+// ("features/team/TeamContestCurrentStatsDialog").
+void PresentCurrentStats(bool /*members*/) {
+    PresentInfo();
+}
+
+} // namespace velmora::TeamContestViews

@@ -1,0 +1,97 @@
+#include "teams/contest/views/TeamOptStatusView.h"
+
+#include "app/control/AppController.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Toggle.h"
+#include "engine/scene/GameObject.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
+#include "teams/PlayerTeam.h"
+#include "teams/TeamRecords.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+void TeamOptStatusView::Present() {
+    BasicDialogViewController<TeamOptStatusView>::Present(kTemplatePath,
+                                                          [](Ref<TeamOptStatusView> view) { view->Refresh(); });
+}
+
+void TeamOptStatusView::OnEnable() {
+    TeamContestManager::Instance().Updated += Bind(this, &TeamOptStatusView::Refresh);
+}
+
+void TeamOptStatusView::OnDisable() {
+    TeamContestManager::Instance().Updated -= Bind(this, &TeamOptStatusView::Refresh);
+}
+
+void TeamOptStatusView::Refresh() {
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    const bool optedOut = PlayerTeam::IsContestOptOut();
+    const bool running = contest && contest->State() != TeamContestState::None;
+    SetActiveIfNotNull(_activeContainer, running);
+    SetActiveIfNotNull(_inactiveContainer, !running);
+    if (running) {
+        const bool participant = contest->IsParticipant(MyUserId());
+        SetActiveIfNotNull(_currentOptInContainer, participant);
+        SetActiveIfNotNull(_currentOptOutContainer, !participant);
+        SetTextIfNotNull(_currentText, Localize(participant ? "TEAM_OPT_STATUS_DIALOG:BODY_CURRENT_IN"
+                                                            : "TEAM_OPT_STATUS_DIALOG:BODY_CURRENT_OUT"));
+        if (_nextToggle) {
+            _nextToggle->SetIsOnWithoutNotify(!optedOut);
+        }
+        SetTextIfNotNull(_nextText, Localize(optedOut ? "TEAM_OPT_STATUS_DIALOG:BODY_FUTURE_OUT"
+                                                      : "TEAM_OPT_STATUS_DIALOG:BODY_FUTURE_IN"));
+        return;
+    }
+    if (_inactiveToggle) {
+        _inactiveToggle->SetIsOnWithoutNotify(!optedOut);
+    }
+    SetTextIfNotNull(_inactiveText, Localize(optedOut ? "TEAM_OPT_STATUS_DIALOG:BODY_UPCOMING_OUT"
+                                                      : "TEAM_OPT_STATUS_DIALOG:BODY_UPCOMING_IN"));
+}
+
+void TeamOptStatusView::OptInToggleValueChanged(bool value) {
+    if (const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile()) {
+        profile->contestOptOut = !value;
+        AppController::SaveNowIfRunning();
+    }
+    Refresh();
+}
+
+void TeamOptStatusView::HideDialog() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void TeamContestInfoView::Present() {
+    BasicDialogViewController<TeamContestInfoView>::Present(kTemplatePath);
+}
+
+void TeamContestInfoView::HideDialog() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(TeamOptStatusView) {
+    FIELD(_inactiveContainer);
+    FIELD(_inactiveToggle);
+    FIELD(_inactiveText);
+    FIELD(_activeContainer);
+    FIELD(_currentOptInContainer);
+    FIELD(_currentOptOutContainer);
+    FIELD(_currentText);
+    FIELD(_nextToggle);
+    FIELD(_nextText);
+    HANDLER(OptInToggleValueChanged);
+    HANDLER(HideDialog);
+}
+
+DESCRIBE(TeamContestInfoView) {
+    HANDLER(HideDialog);
+}
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FontController;
+
+/// A team's rise into a league, or the leagues' tutorial's account of the team's own.
+class TeamLeaguePromoteView : public Component {
+    DESCRIBED(TeamLeaguePromoteView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamLeaguePromoteDialog";
+
+    static void Present(bool isPromotion, Action<> dismissCallback = nullptr);
+
+    void Configure(bool isPromotion);
+    void OnOK();
+
+private:
+    Ref<GameObject> badgeGold;
+    Ref<GameObject> badgeSilver;
+    Ref<GameObject> badgeBronze;
+    Ref<FontController> bodyText;
+};
+
+/// The coins owed to a member of a gold team when its season ends, credited as the dialog opens.
+class TeamLeagueSeasonResetRewardView : public Component {
+    DESCRIBED(TeamLeagueSeasonResetRewardView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamLeagueSeasonResetRewardView";
+
+    static void Present(Action<> dismissCallback = nullptr);
+
+    void Configure();
+    void OnOK();
+
+private:
+    Ref<FontController> goldTotalText;
+    Ref<FontController> bodyText;
+};
+
+} // namespace velmora
