@@ -22,12 +22,10 @@ namespace velmora {
 
 namespace {
 
-// No team chest runs yet, and its levels are not configured: every finished chest stands at level 0.
-// TODO(teams): the running team chest's id and the chest's levels, once the team chest is built.
-constexpr int kNoActiveChest = 0;
-
-int LevelForScore(int /*score*/) {
-    return 0;
+/// The chest that runs now counts in no average: its keys are still coming in.
+int ActiveChestId() {
+    const Ptr<TeamChestEventMessage> current = TeamChestManager::Instance().CurrentEvent();
+    return current ? current->id : 0;
 }
 
 } // namespace
@@ -134,19 +132,19 @@ void SortMembers(TeamProfileJson& team) {
 }
 
 float AverageTeamChestLevel(TeamProfileJson& team) {
-    return team.AverageTeamChestLevel(kNoActiveChest, &LevelForScore);
+    return team.AverageTeamChestLevel(ActiveChestId(), &TeamChestManager::LevelForScore);
 }
 
 float AverageTeamChestRemainingTime(TeamProfileJson& team) {
-    return team.AverageTeamChestRemainingTime(kNoActiveChest, &LevelForScore);
+    return team.AverageTeamChestRemainingTime(ActiveChestId(), &TeamChestManager::LevelForScore);
 }
 
 float AverageTeamChestKeyTotal(TeamProfileJson& team) {
-    return team.AverageTeamChestKeyTotal(kNoActiveChest, &LevelForScore);
+    return team.AverageTeamChestKeyTotal(ActiveChestId(), &TeamChestManager::LevelForScore);
 }
 
 int TeamChestsCompleted(const TeamProfileJson& team) {
-    const std::vector<Ptr<TeamChestLevelMessage>> levels = TeamChestManager::TeamChestLevels();
+    const std::vector<Ptr<TeamChestLevelMessage>>& levels = TeamChestManager::TeamChestLevels();
     if (levels.empty() || !levels.back()) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -165,6 +166,32 @@ TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) 
 
     App::User().SetChatBadWordFilterEnabled(false);
     EXPECT_EQ(ChatCellView::TemplateFor(*chat, false), MessageCellView::kTheirTemplatePath);
+}
+
+TEST_F(TeamDialogsTest, ATeammateWhoHoldsThePassIsNamedInGold) {
+    auto team = New<TeamProfileJson>();
+    team->id = 5;
+    team->members = {Member(77, "Priya"), Member(78, "Bo")};
+    team->members[0]->latestPurchasedSeasonId = -1;
+    const Ref<GameObject> list = GameObject::Create<RectTransform>("Chat");
+    for (const int writer : {77, 78}) {
+        auto chat = New<ChatMessage>();
+        chat->id = writer;
+        chat->userID = writer;
+        chat->type = ChatMessageType::TextMessage;
+        chat->text = "hi";
+        chat->Team = team;
+        ChatCellView::Create(list, chat);
+    }
+    ASSERT_EQ(list->GetTransform()->ChildCount(), 2);
+    const auto shows = [&list](int row, std::string_view part) {
+        const Ref<GameObject> found = FindRecursively(list->GetTransform()->GetChild(row)->GetGameObject(), part);
+        return found && found->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shows(0, "PassName"));
+    EXPECT_FALSE(shows(0, "Name"));
+    EXPECT_FALSE(shows(1, "PassName"));
+    EXPECT_TRUE(shows(1, "Name"));
 }
 
 TEST_F(TeamDialogsTest, SwitchingTheFilterRebuildsOpenChatsOnlyOnARealChange) {

@@ -11,6 +11,8 @@
 #include "engine/scene/Routine.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/TeamMessages.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
 #include "profile/ProfileAvatarView.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
@@ -172,7 +174,8 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     if (row->_profileAvatar) {
         row->_profileAvatar->Configure(request, ProfileFocus::General);
     }
-    SetTextIfNotNull(row->_nameText, request.userName);
+    const Ptr<Avatar> avatar = AvatarManager::Instance().GetAvatar(request.userAvatar, request.latestPurchasedSeasonID);
+    row->ShowNames(request.userName, avatar && avatar->ShowSeasonPassBorder());
     // An asker has no place in the team yet, and their name takes the room of the number.
     ShowText(row->_displayOrderText, false);
     ShowText(row->_roleText, false);
@@ -186,6 +189,14 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     ShowText(row->_lastOnlineText, false);
     ShowText(row->_warningLastOnlineText, false);
     return row;
+}
+
+void MemberCellView::ShowNames(const std::string& name, bool seasonPass) {
+    for (const Ref<FontController>& text : _nameTexts) {
+        SetTextIfNotNull(text, name);
+    }
+    SetActiveIfNotNull(_seasonPassNameContainer, seasonPass);
+    SetActiveIfNotNull(_nameContainer, !seasonPass || !_seasonPassNameContainer);
 }
 
 std::string MemberCellView::LastOnlineText(int64_t seconds) {
@@ -213,7 +224,7 @@ void MemberCellView::Refresh() {
                                       ProfileFocus::General);
         }
     }
-    SetTextIfNotNull(_nameText, Name(*Member));
+    ShowNames(Name(*Member), ShowSeasonPassName(*Member));
     const bool ranked = Member->role != static_cast<int>(TeamRole::Member);
     ShowText(_roleText, ranked, RoleString(*Member));
     if (_roleImage) {
@@ -277,7 +288,9 @@ void MemberCellView::RejectMembershipRequest() {
 DESCRIBE(MemberCellView) {
     FIELD(_displayOrderText);
     FIELD(_profileAvatar);
-    FIELD(_nameText);
+    FIELD(_nameTexts);
+    FIELD(_nameContainer);
+    OPTIONAL_FIELD(_seasonPassNameContainer);
     FIELD(_onlineContainer);
     FIELD(_meOfflineContainer);
     FIELD(_roleImage);

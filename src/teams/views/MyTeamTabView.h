@@ -77,11 +77,15 @@ protected:
 
 private:
     void RefreshOnline();
+    /// The name in every name text, in the pass's gold for a player who holds one.
+    void ShowNames(const std::string& name, bool seasonPass);
     void OnPresenceUpdated() { Refresh(); }
 
     Ref<FontController> _displayOrderText;
     Ref<ProfileAvatarView> _profileAvatar;
-    Ref<FontController> _nameText;
+    std::vector<Ref<FontController>> _nameTexts;
+    Ref<GameObject> _nameContainer;
+    Ref<GameObject> _seasonPassNameContainer;
     Ref<GameObject> _onlineContainer;
     Ref<GameObject> _meOfflineContainer;
     Ref<Image> _roleImage;

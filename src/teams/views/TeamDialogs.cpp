@@ -208,7 +208,12 @@ void TeamRoleView::Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> memb
     _member = std::move(member);
     _role = static_cast<TeamRole>(_member->role);
     _roles = RolesFor(GetMyRole(*_team));
-    SetTextIfNotNull(_nameText, _member->name);
+    for (const Ref<FontController>& text : _nameTexts) {
+        SetTextIfNotNull(text, _member->name);
+    }
+    const bool passName = _seasonPassNameContainer && ShowSeasonPassName(*_member);
+    SetActiveIfNotNull(_seasonPassNameContainer, passName);
+    SetActiveIfNotNull(_nameContainer, !passName);
     SetTextIfNotNull(_levelText, Concat(Level(*_member)));
     if (_avatar) {
         _avatar->Configure(_member->avatar, _member->id, _member->latestPurchasedSeasonId, ProfileFocus::General);
@@ -322,7 +327,9 @@ void TeamRoleView::InfoTapped() {
 DESCRIBE(TeamRoleView) {
     HANDLER(InfoTapped);
     FIELD(_avatar);
-    FIELD(_nameText);
+    FIELD(_nameTexts);
+    FIELD(_nameContainer);
+    OPTIONAL_FIELD(_seasonPassNameContainer);
     FIELD(_levelText);
     FIELD(_editRoleContainer);
     FIELD(_viewRoleContainer);

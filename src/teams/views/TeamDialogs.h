@@ -95,7 +95,9 @@ private:
     TeamRole _role = TeamRole::Member;
     std::vector<TeamRole> _roles;
     Ref<ProfileAvatarView> _avatar;
-    Ref<FontController> _nameText;
+    std::vector<Ref<FontController>> _nameTexts;
+    Ref<GameObject> _nameContainer;
+    Ref<GameObject> _seasonPassNameContainer;
     Ref<FontController> _levelText;
     Ref<GameObject> _editRoleContainer;
     Ref<GameObject> _viewRoleContainer;
