@@ -5,6 +5,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "events/teamchest/TeamChestManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
@@ -149,6 +151,29 @@ int TeamChestsCompleted(const TeamProfileJson& team) {
         return 0;
     }
     return team.TeamChestsCompleted(levels.back()->target);
+}
+
+bool IsTeamContestSupported(const TeamProfileJson& team) {
+    return team.isContestSupported;
+}
+
+std::optional<std::string> CurrentChestKeys(const TeamMemberJson& member) {
+    TeamChestManager& chest = TeamChestManager::Instance();
+    const Ptr<TeamChestEventMessage> event = chest.CurrentEvent();
+    const Ptr<TeamChestProgress> progress = chest.Progress();
+    if (!event || !IsActive(*event) || !progress) {
+        return std::nullopt;
+    }
+    for (const Ptr<TeamChestProgressEntry>& entry : progress->entries) {
+        if (entry && entry->userID == member.id && Score(*entry) > 0) {
+            return Concat(Score(*entry), "/", AppConfig::TeamChestIndividualMaximum);
+        }
+    }
+    return "-";
+}
+
+std::string PerContest(float average) {
+    return Format("{0:F1}", average);
 }
 
 std::string TeamTypeText(bool requiresApproval) {

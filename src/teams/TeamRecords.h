@@ -3,6 +3,8 @@
 #include "messages/profile/IProfileViewData.h"
 #include "messages/teams/TeamMessages.h"
 
+#include <optional>
+
 namespace velmora {
 
 class Avatar;
@@ -39,6 +41,11 @@ void SortMembers(TeamProfileJson& team);
 float AverageTeamChestLevel(TeamProfileJson& team);
 /// The team's finished chests that reached the chest's last level; none while no levels are configured.
 int TeamChestsCompleted(const TeamProfileJson& team);
+bool IsTeamContestSupported(const TeamProfileJson& team);
+/// The member's keys in the team chest that runs now: "-" before their first, and nothing while none runs.
+std::optional<std::string> CurrentChestKeys(const TeamMemberJson& member);
+/// A contest figure per contest, with one decimal.
+std::string PerContest(float average);
 /// Whether anyone may join the team or must ask, in the player's language.
 std::string TeamTypeText(bool requiresApproval);
 float AverageTeamChestRemainingTime(TeamProfileJson& team);

@@ -26,6 +26,7 @@
 #include "teams/views/ChatTabView.h"
 #include "teams/views/JoinTeamTabView.h"
 #include "teams/views/MembershipRequestViews.h"
+#include "teams/views/MyTeamTabView.h"
 #include "teams/views/SelectTeamAvatarView.h"
 #include "teams/views/TeamCentralView.h"
 #include "teams/views/TeamInfoView.h"
@@ -278,6 +279,7 @@ TEST_F(TeamDialogsTest, TheTeamsDetailsFollowItsUpdatesAndOnlyItsLeadersMayEditI
         team->requiresApproval = requiresApproval;
         team->countryCode = "FR";
         team->memberCount = 2;
+        team->contestTrophies = 1250;
         team->members = {Member(MyUserId(), "Me"), Member(77, "Priya")};
         team->members[0]->role = static_cast<int>(myRole);
         return team;
@@ -289,8 +291,10 @@ TEST_F(TeamDialogsTest, TheTeamsDetailsFollowItsUpdatesAndOnlyItsLeadersMayEditI
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Team/Name"), "Tea <b>Time</b>");
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/MinLevel"), "500");
     EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Joining/Type"), Localize("TEAM_INFO_EDIT:TYPE_CLOSED_TEXT"));
-    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Chests/Members"), "2/50");
-    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Chests/Average"), "0.0");
+    // While contests run, the team's contest figures stand in for its chests'.
+    EXPECT_FALSE(Active("BasicTeamInfoDialog/Panel/Chests"));
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Contests/Members"), "2/50");
+    EXPECT_EQ(Text("BasicTeamInfoDialog/Panel/Contests/Trophies"), "1,250");
     EXPECT_TRUE(Active("BasicTeamInfoDialog/Panel/Edit"));
 
     TeamListener::Instance().TeamUpdated.Invoke(makeTeam(TeamRole::Captain, "Pots", false));
@@ -326,6 +330,38 @@ TEST_F(TeamDialogsTest, ThePlacesOfferAnywhereFirstAndTellOnlyOfARealChange) {
     EXPECT_EQ(told, std::vector<std::string>{"FR"});
     list->SetValue(0);
     EXPECT_EQ(told.back(), "R_INT") << "a pick in the drop-down is told too";
+}
+
+TEST_F(TeamDialogsTest, AMembersRowShowsTheirContestFiguresPerContestAndCaptainsSeeWhoTakesPart) {
+    const auto done = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+    const Ptr<TeamMemberJson> priya = Member(77, "Priya");
+    priya->contestTeamCount = 3;
+    priya->contestTeamWins = 2;
+    priya->contestTeamAttempts = 5;
+    priya->contestTotalCount = 0;
+    team->members.push_back(priya);
+    const Ref<GameObject> list = GameObject::Create<RectTransform>("Members");
+    const auto row = [&](const Ptr<TeamProfileJson>& of) {
+        DestroyAllChildren(list, true);
+        MemberCellView::Create(list, of, priya);
+        return std::string("Members/MemberCellView(Clone)/");
+    };
+    const std::string shown = row(team);
+    EXPECT_EQ(Text(shown + "Figures/Stats/Wins/Text"), "0.7");
+    EXPECT_EQ(Text(shown + "Figures/Stats/Attempts/Text"), "1.7");
+    EXPECT_FALSE(Active(shown + "Figures/Stats/Keys")) << "contests stand in for the chest's keys";
+    EXPECT_TRUE(Active(shown + "Info/NameRow/OptIn/OtherIn")) << "the leader sees who takes part";
+    EXPECT_FALSE(Active(shown + "Info/RoleRow/CurrentKeys")) << "no team chest runs";
+
+    team->ownerID = 77;
+    GetMe(*team)->role = static_cast<int>(TeamRole::Member);
+    row(team);
+    EXPECT_FALSE(Active(shown + "Info/NameRow/OptIn")) << "a plain member does not";
+    row(nullptr);
+    EXPECT_EQ(Text(shown + "Figures/Stats/Wins/Text"), "0.0") << "outside a team, the figures of every team count";
 }
 
 TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollowsTheChat) {

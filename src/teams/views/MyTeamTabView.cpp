@@ -51,6 +51,12 @@ void ShowText(const Ref<FontController>& text, bool shown, std::string_view valu
     }
 }
 
+void ShowFigure(const Ref<GameObject>& container, const Ref<FontController>& text, bool shown,
+                std::string_view value = {}) {
+    SetActiveIfNotNull(container, shown);
+    SetTextIfNotNull(text, value);
+}
+
 bool IsPlayersTeam(const Ptr<TeamProfileJson>& team) {
     return team && team == PlayerTeam::Team();
 }
@@ -111,8 +117,14 @@ void MyTeamTabView::Refresh() {
     }
     LoadSprite(_teamImage, AvatarPath(*_team));
     SetTextIfNotNull(_teamName, _team->name);
-    SetActiveIfNotNull(_chestContainer, true);
-    SetTextIfNotNull(_chestMemberCountText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    const bool contest = IsTeamContestSupported(*_team);
+    const std::string members = Concat(_team->memberCount, "/", TeamManager::MaxTeamSize);
+    SetActiveIfNotNull(_contestContainer, contest);
+    SetTextIfNotNull(_contestMemberCountText, members);
+    SetTextIfNotNull(_contestTrophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
+    SetTextIfNotNull(_contestCountText, Concat(_team->contestCount));
+    SetActiveIfNotNull(_chestContainer, !contest);
+    SetTextIfNotNull(_chestMemberCountText, members);
     SetTextIfNotNull(_chestAverageText, Format("{0:F1}", AverageTeamChestLevel(*_team)));
     SetTextIfNotNull(_chestCompletedText, Concat(TeamChestsCompleted(*_team)));
     RefreshRows();
@@ -148,6 +160,10 @@ DESCRIBE(MyTeamTabView) {
     FIELD(_chestMemberCountText);
     FIELD(_chestAverageText);
     FIELD(_chestCompletedText);
+    FIELD(_contestContainer);
+    FIELD(_contestMemberCountText);
+    FIELD(_contestTrophiesText);
+    FIELD(_contestCountText);
     HANDLER(ShowTeamInfo);
 }
 
@@ -181,7 +197,17 @@ Ref<MemberCellView> MemberCellView::CreateForMembershipRequest(const Ref<GameObj
     ShowText(row->_roleText, false);
     SetActiveIfNotNull(row->_roleImage ? row->_roleImage->GetGameObject() : nullptr, false);
     SetTextIfNotNull(row->_levelText, Concat(request.level));
-    ShowText(row->_totalKeysText, TeamGates::IsTeam(), Concat(request.teamChestKeys));
+    const bool contest = TeamGates::IsTeamContest();
+    ShowFigure(row->_contestCountContainer, row->_contestCountText, contest, Concat(request.contestTotalCount));
+    ShowFigure(row->_contestWinsContainer, row->_contestWinsText, contest, Concat(request.contestTotalWins));
+    ShowFigure(row->_contestAttemptsContainer, row->_contestAttemptsText, false);
+    SetActiveIfNotNull(row->_contestOptInContainer, contest);
+    SetActiveIfNotNull(row->_contestMeOptInIcon, false);
+    SetActiveIfNotNull(row->_contestMeOptOutIcon, false);
+    SetActiveIfNotNull(row->_contestOtherOptInIcon, contest && !request.contestOptOut);
+    SetActiveIfNotNull(row->_contestOtherOptOutIcon, contest && request.contestOptOut);
+    ShowFigure(row->_totalKeysContainer, row->_totalKeysText, TeamGates::IsTeamChest(), Concat(request.teamChestKeys));
+    ShowFigure(row->_currentKeysContainer, row->_currentKeysText, false);
     SetActiveIfNotNull(row->_membershipRequestContainer, true);
     SetActiveIfNotNull(row->_meIndicatorContainer, false);
     SetActiveIfNotNull(row->_onlineContainer, false);
@@ -197,6 +223,16 @@ void MemberCellView::ShowNames(const std::string& name, bool seasonPass) {
     }
     SetActiveIfNotNull(_seasonPassNameContainer, seasonPass);
     SetActiveIfNotNull(_nameContainer, !seasonPass || !_seasonPassNameContainer);
+}
+
+void MemberCellView::RefreshOptIn(bool me, bool optedIn) {
+    const bool shown =
+        me || (IsPlayersTeam(Team) && static_cast<int>(GetMyRole(*Team)) >= static_cast<int>(TeamRole::Captain));
+    SetActiveIfNotNull(_contestOptInContainer, shown);
+    SetActiveIfNotNull(_contestMeOptInIcon, me && optedIn);
+    SetActiveIfNotNull(_contestMeOptOutIcon, me && !optedIn);
+    SetActiveIfNotNull(_contestOtherOptInIcon, !me && optedIn);
+    SetActiveIfNotNull(_contestOtherOptOutIcon, !me && !optedIn);
 }
 
 std::string MemberCellView::LastOnlineText(int64_t seconds) {
@@ -234,7 +270,21 @@ void MemberCellView::Refresh() {
         }
     }
     SetTextIfNotNull(_levelText, Concat(Level(*Member)));
-    ShowText(_totalKeysText, true, Concat(TeamChestKeys(*Member)));
+    const bool contest = TeamGates::IsTeamContest();
+    if (contest) {
+        RefreshOptIn(IsMe(*Member), IsContestOptIn(*Member));
+    } else {
+        SetActiveIfNotNull(_contestOptInContainer, false);
+    }
+    // Within a team, the figures are those earned in it.
+    const bool teamOnly = static_cast<bool>(Team);
+    ShowFigure(_contestWinsContainer, _contestWinsText, contest, PerContest(Member->ContestWinAverage(teamOnly)));
+    ShowFigure(_contestAttemptsContainer, _contestAttemptsText, contest,
+               PerContest(Member->ContestAttemptAverage(teamOnly)));
+    ShowFigure(_contestCountContainer, _contestCountText, false);
+    ShowFigure(_totalKeysContainer, _totalKeysText, !contest, Concat(TeamChestKeys(*Member)));
+    const std::optional<std::string> keys = IsPlayersTeam(Team) ? CurrentChestKeys(*Member) : std::nullopt;
+    ShowFigure(_currentKeysContainer, _currentKeysText, keys.has_value(), keys.value_or(""));
     SetActiveIfNotNull(_membershipRequestContainer, false);
     SetActiveIfNotNull(_meIndicatorContainer, IsMe(*Member));
     RefreshOnline();
@@ -300,7 +350,21 @@ DESCRIBE(MemberCellView) {
     FIELD(_lastOnlineText);
     FIELD(_warningLastOnlineText);
     FIELD(_membershipRequestContainer);
+    FIELD(_totalKeysContainer);
     FIELD(_totalKeysText);
+    FIELD(_currentKeysContainer);
+    FIELD(_currentKeysText);
+    FIELD(_contestOptInContainer);
+    FIELD(_contestMeOptInIcon);
+    FIELD(_contestMeOptOutIcon);
+    FIELD(_contestOtherOptInIcon);
+    FIELD(_contestOtherOptOutIcon);
+    FIELD(_contestCountContainer);
+    FIELD(_contestCountText);
+    FIELD(_contestWinsContainer);
+    FIELD(_contestWinsText);
+    FIELD(_contestAttemptsContainer);
+    FIELD(_contestAttemptsText);
     HANDLER(OnTap);
     HANDLER(ApproveMembershipRequest);
     HANDLER(RejectMembershipRequest);

@@ -13,7 +13,8 @@ class TeamProfileJson;
 
 /// The team screen's My team tab: the team's badge and figures over its members, and, for those who may answer
 /// them, the players asking to join.
-// TODO(teams): the contest's figures, history and league icon, once the contest and the leagues are built.
+// TODO(teams): the contest's history button and the league icon, once the contest's history and the leagues' icon are
+// built.
 class MyTeamTabView : public Component {
     DESCRIBED(MyTeamTabView, Component)
 public:
@@ -41,11 +42,16 @@ private:
     Ref<FontController> _chestMemberCountText;
     Ref<FontController> _chestAverageText;
     Ref<FontController> _chestCompletedText;
+    Ref<GameObject> _contestContainer;
+    Ref<FontController> _contestMemberCountText;
+    Ref<FontController> _contestTrophiesText;
+    Ref<FontController> _contestCountText;
 };
 
-/// One member of a team in a list, or a player asking to join it with the buttons to answer.
-// TODO(teams): the contest's opt-in marks, figures and nudge button, and the team chest's current keys, once those
-// are built.
+/// One member of a team in a list, or a player asking to join it with the buttons to answer. While contests run, a row
+/// shows the member's contest figures and whether they take part; otherwise their team chest keys.
+// TODO(teams): the contest standings' rows with their nudge button (CreateForContestStats), once the standings are
+// built.
 class MemberCellView : public Component {
     DESCRIBED(MemberCellView, Component)
 public:
@@ -79,6 +85,8 @@ private:
     void RefreshOnline();
     /// The name in every name text, in the pass's gold for a player who holds one.
     void ShowNames(const std::string& name, bool seasonPass);
+    /// The player sees their own choice, and captains and above see their members'.
+    void RefreshOptIn(bool me, bool optedIn);
     void OnPresenceUpdated() { Refresh(); }
 
     Ref<FontController> _displayOrderText;
@@ -95,7 +103,21 @@ private:
     Ref<FontController> _lastOnlineText;
     Ref<FontController> _warningLastOnlineText;
     Ref<GameObject> _membershipRequestContainer;
+    Ref<GameObject> _totalKeysContainer;
     Ref<FontController> _totalKeysText;
+    Ref<GameObject> _currentKeysContainer;
+    Ref<FontController> _currentKeysText;
+    Ref<GameObject> _contestOptInContainer;
+    Ref<GameObject> _contestMeOptInIcon;
+    Ref<GameObject> _contestMeOptOutIcon;
+    Ref<GameObject> _contestOtherOptInIcon;
+    Ref<GameObject> _contestOtherOptOutIcon;
+    Ref<GameObject> _contestCountContainer;
+    Ref<FontController> _contestCountText;
+    Ref<GameObject> _contestWinsContainer;
+    Ref<FontController> _contestWinsText;
+    Ref<GameObject> _contestAttemptsContainer;
+    Ref<FontController> _contestAttemptsText;
 };
 
 /// The team screen's About tab, for players who are not yet at the level of teams.

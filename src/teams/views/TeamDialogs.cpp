@@ -13,6 +13,7 @@
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileAvatarView.h"
 #include "teams/TeamAPI.h"
+#include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
@@ -377,8 +378,14 @@ void BasicTeamInfoView::Configure(Ptr<TeamProfileJson> team) {
     SetTextIfNotNull(_minLevelText, std::to_string(_team->minLevel));
     SetTextIfNotNull(_teamTypeText, TeamTypeText(_team->requiresApproval));
     SetTextIfNotNull(_locationText, Location(*_team));
-    SetActiveIfNotNull(_chestContainer, true);
-    SetTextIfNotNull(_memberCountText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    const bool contest = TeamGates::IsTeamContest();
+    const std::string members = Concat(_team->memberCount, "/", TeamManager::MaxTeamSize);
+    SetActiveIfNotNull(_contestContainer, contest);
+    SetTextIfNotNull(_contestMemberCountText, members);
+    SetTextIfNotNull(_trophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
+    SetTextIfNotNull(_countText, Concat(_team->contestCount));
+    SetActiveIfNotNull(_chestContainer, !contest);
+    SetTextIfNotNull(_memberCountText, members);
     SetTextIfNotNull(_averageText, Format("{0:F1}", AverageTeamChestLevel(*_team)));
     SetTextIfNotNull(_completedText, std::to_string(TeamChestsCompleted(*_team)));
     const TeamRole role = GetMyRole(*_team);
@@ -408,6 +415,10 @@ DESCRIBE(BasicTeamInfoView) {
     FIELD(_memberCountText);
     FIELD(_averageText);
     FIELD(_completedText);
+    FIELD(_contestContainer);
+    FIELD(_contestMemberCountText);
+    FIELD(_trophiesText);
+    FIELD(_countText);
     FIELD(_editButton);
     HANDLER(EditPressed);
     HANDLER(LeavePressed);

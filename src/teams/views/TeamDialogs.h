@@ -144,6 +144,10 @@ private:
     Ref<FontController> _memberCountText;
     Ref<FontController> _averageText;
     Ref<FontController> _completedText;
+    Ref<GameObject> _contestContainer;
+    Ref<FontController> _contestMemberCountText;
+    Ref<FontController> _trophiesText;
+    Ref<FontController> _countText;
     Ref<GameObject> _editButton;
 };
 
