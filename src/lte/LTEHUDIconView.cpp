@@ -10,6 +10,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEEntering.h"
 #include "lte/LTEManager.h"
+#include "lte/LteFTUEView.h"
 #include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/time/TimeUtils.h"
@@ -57,6 +58,9 @@ bool LTEHUDIconView::Refresh(bool shouldShow) {
         }
         const Ptr<LTE> current = PlayerLTE();
         if (_targetLTE && (!current || current->id != _targetLTE->id)) {
+            if (!current) {
+                HidePlayLevelTutorialOutsideTheRoom();
+            }
             GetGameObject()->SetActive(true);
             const int cells = _targetLTE->CellsCanBeCompleted();
             SetActiveIfNotNull(_badgeContainer, cells >= 1);
@@ -87,6 +91,7 @@ Routine LTEHUDIconView::Tick() {
 }
 
 void LTEHUDIconView::OnTap() {
+    FinishLTEHudTutorialIfShown();
     if (const Ptr<LTE> lte = _targetLTE) {
         EnterEventRoom(lte, true);
     }

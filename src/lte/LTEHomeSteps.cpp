@@ -24,7 +24,6 @@ constexpr int64_t kReminderSeconds = 86'400;
 /// The events whose run-out notice this run has shown.
 Global<std::set<int64_t>> expiredShown;
 
-// TODO(lte): the first event's introduction, the HUD button's hint and the play hint ("events/lte/LteFTUEView").
 bool StartDueEvents() {
     LTEManager& manager = LTEManager::Instance();
     if (!manager.ActiveLTE()) {

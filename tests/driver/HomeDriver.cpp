@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "lte/LteFTUEView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
@@ -162,8 +163,29 @@ std::string GiftButton() {
 
 /// Answers what the home holds up, as a player would: a tutorial is followed, a gift taken and any other popup
 /// closed. False when nothing was up.
+/// The limited-time rooms' tutorial: its introduction is read; the notes at the event's button and at the play button
+/// are answered as the player's press would answer them, without leaving the room the home shows.
+bool PassLTETutorial(Driver& driver) {
+    if (Driver::Find("LteFTUEView/Intro")) {
+        driver.Advance(kSettleSeconds);
+        driver.Tap("LteFTUEView/Intro/Card/Panel/Next");
+        return true;
+    }
+    if (Driver::Find("LteFTUEView/HudButton")) {
+        FinishLTEHudTutorialIfShown();
+        return true;
+    }
+    if (Driver::Find("LteFTUEView/PlayLevel")) {
+        GetLteFTUE()->FinishPlayLevelTutorial();
+        return true;
+    }
+    return false;
+}
+
 bool AnswerPopup(Driver& driver) {
-    if (ShowsChainRewardsTutorial()) {
+    if (PassLTETutorial(driver)) {
+        driver.Advance(kSettleSeconds);
+    } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);
     } else if (ShowsSuperRainbowTutorial()) {
         PassSuperRainbowTutorial(driver);
@@ -438,7 +460,7 @@ void TakeFirstBoostGift(Driver& driver) {
 void PassEveryHomePopup(Driver& driver) {
     // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
     constexpr double kQuietSeconds = 60;
-    constexpr int kPopupsInAChainAtMost = 40;
+    constexpr int kPopupsInAChainAtMost = 50;
     for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
         if (Driver::Find("LevelStartDialogLandscape/Close")) {
             driver.Tap("LevelStartDialogLandscape/Close");
@@ -450,7 +472,8 @@ void PassEveryHomePopup(Driver& driver) {
         }
         const auto somethingUp = [] {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
-                   ShowsSuperRainbowTutorial() || SpotlitIcon() ||
+                   ShowsSuperRainbowTutorial() || SpotlitIcon() || Driver::Find("LteFTUEView/Intro") ||
+                   Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };

@@ -1,5 +1,6 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "decor/episodes/EpisodeCellView.h"
 #include "driver/HomeDriver.h"
@@ -226,6 +227,39 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     ASSERT_TRUE(driver.WaitFor("LTE_PopupDialog"));
     driver.Advance(3);
     driver.WaitGone("LTE_PopupDialog");
+}
+
+TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayButtonArePointedAtOnceEach) {
+    Arrive(21, DeviceShape::Phone);
+    AppUser& user = App::User();
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::FirstLTE)) << "the introduction came and was read";
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEHud)) << "so did the note at the event's button";
+
+    const auto shown = [&](std::string_view step) {
+        driver.WaitUntil(
+            [&] {
+                HomeController::Instance()->HUD()->ShowPopupsIfNeeded(false);
+                return Driver::Find(step) != nullptr;
+            },
+            step);
+    };
+    user.User()->tutorials[int(Tutorials::LTEHud)] = false;
+    shown("LteFTUEView/HudButton");
+    driver.Advance(1);
+    driver.Tap("LTEHUDIcon(Clone)");
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEHud));
+    EXPECT_FALSE(Driver::Find("LteFTUEView/HudButton"));
+    driver.Run("skip");
+
+    user.User()->tutorials[int(Tutorials::LTEPlayLevel)] = false;
+    shown("LteFTUEView/PlayLevel");
+    EXPECT_NE(Driver::Texts("LteFTUEView/PlayLevel").find(Localize("LTE:TUTORIAL_PLAY")), std::string::npos);
+    driver.Advance(1);
+    driver.Tap("PlayHolder/PlayLevel");
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEPlayLevel));
+    EXPECT_FALSE(Driver::Find("LteFTUEView/PlayLevel"));
 }
 
 TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKeepsTheTickets) {

@@ -1,0 +1,201 @@
+#include "lte/LteFTUEView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/HomePopups.h"
+#include "lte/LTE.h"
+#include "lte/LTEHUDIconView.h"
+#include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
+#include "ui/behaviours/FollowRectTransformUIObject.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+Global<Ref<LteFTUEView>> tutorial;
+
+bool IsActive() {
+    return *tutorial && (*tutorial)->IsFTUEActive();
+}
+
+void PlayPressed() {
+    if (*tutorial) {
+        (*tutorial)->FinishPlayLevelTutorial();
+    }
+}
+
+/// The step of the home's popup chain: the introduction to the first event, then the note at the event's button, then,
+/// in the event's room without tickets, the note at the play button.
+bool ShowTutorialIfNeeded() {
+    const Ptr<LTE> lte = LTEManager::Instance().ActiveLTERoom();
+    const AppUser& user = App::User();
+    if (!lte || IsActive()) {
+        return false;
+    }
+    const Ptr<LTE> current = PlayerLTE();
+    const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(false);
+    Ref<LteFTUEView> view;
+    if (!user.IsTutorialCompleted(Tutorials::FirstLTE)) {
+        if ((view = GetLteFTUE())) {
+            view->ShowFirstLTETutorial();
+        }
+    } else if (!current && !user.IsTutorialCompleted(Tutorials::LTEHud) && icon &&
+               icon->GetGameObject()->ActiveInHierarchy()) {
+        if ((view = GetLteFTUE())) {
+            view->ShowHudButtonTutorial();
+            view->ShowHudButtonArrow(icon);
+        }
+    } else if (current && current->Tickets() == 0 && !user.IsTutorialCompleted(Tutorials::LTEPlayLevel)) {
+        if ((view = GetLteFTUE())) {
+            view->ShowPlayLevelTutorial();
+        }
+    }
+    return view && view->IsFTUEActive();
+}
+
+} // namespace
+
+Ref<LteFTUEView> GetLteFTUE() {
+    if (!*tutorial) {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        *tutorial = hud ? hud->LoadHUDPrefab<LteFTUEView>(LteFTUEView::kTemplatePath) : nullptr;
+        if (!*tutorial) {
+            return nullptr;
+        }
+        (*tutorial)->Config(hud);
+    }
+    (*tutorial)->GetGameObject()->SetActive(true);
+    return *tutorial;
+}
+
+void FinishLTEHudTutorialIfShown() {
+    if (*tutorial) {
+        (*tutorial)->FinishLTEHudTutorial();
+        (*tutorial)->HideHudButtonArrow();
+    }
+}
+
+void HidePlayLevelTutorialOutsideTheRoom() {
+    if (*tutorial) {
+        (*tutorial)->HidePlayLevelTutorial();
+    }
+}
+
+void LteFTUEView::Config(const Ref<HUDView>& hud) {
+    _hud = hud;
+    SetActiveIfNotNull(_lteTutorialContainer1, false);
+    SetActiveIfNotNull(_LTEPlayLevelTutorial, false);
+    SetActiveIfNotNull(_LTEHudButtonTutorial, false);
+    SetActiveIfNotNull(_LTEHudButtonArrow, false);
+}
+
+void LteFTUEView::ShowFirstLTETutorial() {
+    if (std::exchange(_inFirstLTETutorial, true)) {
+        return;
+    }
+    SetActiveIfNotNull(_lteTutorialContainer1, true);
+    if (_hud) {
+        _hud->DisableHUD();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideAllCTA();
+    }
+}
+
+// TODO(lte): the introduction's second step, the bottom menu's own limited-time tutorial (FirstLTETutorialStep2,
+// BottomMenuHudView::ShowLTEFTUE); the introduction ends at its first step until the menu has it.
+void LteFTUEView::FinishLTETutorial() {
+    SetActiveIfNotNull(_lteTutorialContainer1, false);
+    App::User().CompleteTutorial(Tutorials::FirstLTE);
+    if (_hud) {
+        _hud->EnableHUD();
+    }
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+void LteFTUEView::ShowHudButtonTutorial() {
+    SetActiveIfNotNull(_LTEHudButtonTutorial, true);
+}
+
+void LteFTUEView::FinishLTEHudTutorial() {
+    if (!Shown(_LTEHudButtonTutorial)) {
+        return;
+    }
+    _LTEHudButtonTutorial->SetActive(false);
+    App::User().CompleteTutorial(Tutorials::LTEHud);
+}
+
+void LteFTUEView::ShowPlayLevelTutorial() {
+    SetActiveIfNotNull(_LTEPlayLevelTutorial, true);
+    const Ptr<LTE> current = PlayerLTE();
+    if (_playInstruction && current) {
+        _playInstruction->SetText(Localize(current->IsDropCurrency() ? "LTE_DROP:TUTORIAL_PLAY" : "LTE:TUTORIAL_PLAY"));
+    }
+}
+
+void LteFTUEView::FinishPlayLevelTutorial() {
+    if (!Shown(_LTEPlayLevelTutorial)) {
+        return;
+    }
+    _LTEPlayLevelTutorial->SetActive(false);
+    App::User().CompleteTutorial(Tutorials::LTEPlayLevel);
+}
+
+void LteFTUEView::PressedHudNote() {
+    if (const Ref<LTEHUDIconView> icon = LTEHUDIconView::Current(false)) {
+        icon->OnTap();
+    }
+}
+
+void LteFTUEView::HidePlayLevelTutorial() {
+    SetActiveIfNotNull(_LTEPlayLevelTutorial, false);
+}
+
+void LteFTUEView::ShowHudButtonArrow(const Ref<Component>& target) {
+    if (_LTEHudButtonArrowFollow && target) {
+        _LTEHudButtonArrowFollow->SetTargetTransform(target->GetTransform());
+    }
+    SetActiveIfNotNull(_LTEHudButtonArrow, true);
+}
+
+void LteFTUEView::HideHudButtonArrow() {
+    if (_LTEHudButtonArrowFollow) {
+        _LTEHudButtonArrowFollow->SetTargetTransform(nullptr);
+    }
+    SetActiveIfNotNull(_LTEHudButtonArrow, false);
+}
+
+bool LteFTUEView::IsFTUEActive() const {
+    return Shown(_lteTutorialContainer1) || Shown(_LTEPlayLevelTutorial) || Shown(_LTEHudButtonTutorial);
+}
+
+bool LteFTUEView::IsHUDButtonArrowActive() const {
+    return Shown(_LTEHudButtonArrow);
+}
+
+DESCRIBE(LteFTUEView) {
+    FIELD(_lteTutorialContainer1);
+    FIELD(_LTEPlayLevelTutorial);
+    FIELD(_LTEHudButtonTutorial);
+    FIELD(_LTEHudButtonArrow);
+    OPTIONAL_FIELD(_LTEHudButtonArrowFollow);
+    OPTIONAL_FIELD(_playInstruction);
+    HANDLER(FinishLTETutorial);
+    HANDLER(PressedHudNote);
+}
+
+CONTRIBUTE(HomePopups, 370, "lte tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+CONTRIBUTE(HUDTutorials, 370, "lte", {.active = &IsActive, .playPressed = &PlayPressed});
+
+} // namespace velmora

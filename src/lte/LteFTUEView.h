@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class FollowRectTransformUIObject;
+class FontController;
+class HUDView;
+
+/// The limited-time rooms' tutorial over the home's HUD: the first event's introduction, the note that points at the
+/// event's button on the rail, and the note over the play button inside the event's room while it has no tickets.
+/// Each step shows until the player finishes it once.
+class LteFTUEView : public Component {
+    DESCRIBED(LteFTUEView, Component)
+public:
+    static constexpr char kTemplatePath[] = "events/lte/LteFTUEView";
+
+    void Config(const Ref<HUDView>& hud);
+    void ShowFirstLTETutorial();
+    void FinishLTETutorial();
+    void ShowHudButtonTutorial();
+    void FinishLTEHudTutorial();
+    void ShowPlayLevelTutorial();
+    void FinishPlayLevelTutorial();
+    /// Puts the note at the play button away, unfinished.
+    void HidePlayLevelTutorial();
+    /// The note at the event's button leads where the button does.
+    void PressedHudNote();
+    void ShowHudButtonArrow(const Ref<Component>& target);
+    void HideHudButtonArrow();
+    bool IsFTUEActive() const;
+    bool IsHUDButtonArrowActive() const;
+
+private:
+    static bool Shown(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }
+
+    Ref<GameObject> _lteTutorialContainer1;
+    Ref<GameObject> _LTEPlayLevelTutorial;
+    Ref<GameObject> _LTEHudButtonTutorial;
+    Ref<GameObject> _LTEHudButtonArrow;
+    Ref<FollowRectTransformUIObject> _LTEHudButtonArrowFollow;
+    Ref<FontController> _playInstruction;
+
+    Ref<HUDView> _hud;
+    bool _inFirstLTETutorial = false;
+};
+
+/// The tutorial of the home's HUD, made at its first use and kept; null without the HUD.
+Ref<LteFTUEView> GetLteFTUE();
+/// The event's button was pressed: its note has done its work.
+void FinishLTEHudTutorialIfShown();
+/// The player has left the event's room: the note at the play button waits until they are back.
+void HidePlayLevelTutorialOutsideTheRoom();
+
+} // namespace velmora
