@@ -1,9 +1,16 @@
+#include "app/App.h"
 #include "app/backend/ClientFixture.h"
+#include "config/player/AppUser.h"
+#include "messages/app/ClientEvent.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestAPI.h"
+#include "teams/contest/TeamContestManager.h"
 
 #include <cstdlib>
 
@@ -47,6 +54,25 @@ protected:
             [&](auto done) { API().Update(contest, level, action, "0", "", "", "", [done] { done(""); }, done); }));
     }
 
+    /// The player's team, then its contest and the standings of its finished ones, as the game holds them.
+    static void LoadTeamAndContest() {
+        Await<bool, Ptr<TeamProfileJson>>([](auto done) { TeamListener::Instance().Reload(done); });
+        TeamContestManager& manager = TeamContestManager::Instance();
+        manager.Reload();
+        EXPECT_TRUE(StepUntil([&manager] { return manager.Current() != nullptr; }));
+        Advance(1);
+    }
+
+    /// Enrols the team, waits until the backend has it, and lets the backend match it.
+    void EnrollAndMatch() {
+        API().Enroll(nullptr);
+        for (int tries = 0; tries < 20 && Current()->State() != TeamContestState::Pending; ++tries) {
+            Advance(0.1);
+        }
+        ASSERT_EQ(Current()->State(), TeamContestState::Pending);
+        Pass(10);
+    }
+
     /// The server's timed work, after the seconds given.
     void Pass(int seconds) {
         Clock::Simulate(Clock::UnixSeconds() + seconds);
@@ -56,10 +82,7 @@ protected:
 
 TEST_F(TeamContestBackendTest, ALeaderEnrolsTheTeamIsMatchedAndAWinOnAFreshLevelIsWorthItsFlagsOnce) {
     EXPECT_EQ(Current()->id, 0);
-    API().Enroll(nullptr);
-    const Ptr<TeamContestDetailJson> pending = Current();
-    ASSERT_EQ(pending->State(), TeamContestState::Pending);
-    Pass(10);
+    EnrollAndMatch();
     const Ptr<TeamContestDetailJson> active = Current();
     ASSERT_EQ(active->State(), TeamContestState::Active);
     EXPECT_EQ(active->teams.size(), 5u);
@@ -90,9 +113,7 @@ TEST_F(TeamContestBackendTest, ALeaderEnrolsTheTeamIsMatchedAndAWinOnAFreshLevel
 }
 
 TEST_F(TeamContestBackendTest, TenCompletedLevelsOpenTheSecondTierAndTheEndPaysTrophiesByPlace) {
-    API().Enroll(nullptr);
-    ASSERT_EQ(Current()->State(), TeamContestState::Pending);
-    Pass(10);
+    EnrollAndMatch();
     const int contest = Current()->id;
     for (int level = 0; level < 10; ++level) {
         Debug(contest, level, -1000, "teamWinLevel");
@@ -112,6 +133,83 @@ TEST_F(TeamContestBackendTest, TenCompletedLevelsOpenTheSecondTierAndTheEndPaysT
         [&](auto done) { API().Stats({contest}, done, [done](std::string) { done({}); }); }));
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0]->teams[0]->trophies, first->trophies) << "the standings are kept for good";
+}
+
+TEST_F(TeamContestBackendTest, AFinishedContestPaysItsPlaceOnceAndNeverAnEarlierContestAgain) {
+    EnrollAndMatch();
+    const int contest = Current()->id;
+    ASSERT_EQ(Update(contest, 0, "start"), "");
+    ASSERT_EQ(Update(contest, 0, "win"), "");
+    for (int level = 1; level < 10; ++level) {
+        Debug(contest, level, -1000, "teamWinLevel");
+    }
+    Debug(contest, 0, -1, "expireSoon");
+    Pass(120);
+    LoadTeamAndContest();
+    TeamContestManager& manager = TeamContestManager::Instance();
+    ASSERT_EQ(manager.History().size(), 1u);
+    const int coins = App::User().Coins();
+    EXPECT_TRUE(manager.ShowResultDialogIfNeeded());
+    EXPECT_EQ(App::User().Coins(), coins + 1000) << "first place, no league yet";
+    EXPECT_FALSE(manager.ShowResultDialogIfNeeded());
+    EXPECT_EQ(App::User().Coins(), coins + 1000);
+
+    // Leaving and joining again lists the contest anew; a contest at or below the last one paid pays nothing.
+    Tracker::User()->lastRewardedTeamContestId = contest + 1;
+    EXPECT_FALSE(manager.ShowResultDialogIfNeeded());
+    EXPECT_EQ(App::User().Coins(), coins + 1000);
+}
+
+TEST_F(TeamContestBackendTest, AResultThatTheBackendRefusesIsDroppedAndOneLeftByAKillIsSentAtTheNextStart) {
+    EnrollAndMatch();
+    LoadTeamAndContest();
+    TeamContestManager& manager = TeamContestManager::Instance();
+    ASSERT_TRUE(manager.Current());
+    const int contest = manager.Current()->Id();
+
+    PuzzleMessage refused;
+    refused.teamContestID = contest;
+    refused.teamContestIndex = 4;
+    manager.OnLevelStart(refused);
+    manager.OnLevelComplete(refused, true, 0);
+    EXPECT_TRUE(StepUntil([] { return !Tracker::State()->activeTeamContestAttempt; }))
+        << "the backend knows no attempt at level 5, and says so for good";
+    EXPECT_TRUE(std::ranges::any_of(Tracker::State()->events,
+                                    [](const Ptr<ClientEvent>& event) { return event->category == "contest_error"; }));
+
+    ASSERT_EQ(Update(contest, 6, "start"), "");
+    PuzzleMessage killed;
+    killed.teamContestID = contest;
+    killed.teamContestIndex = 6;
+    manager.OnLevelStart(killed);
+    ASSERT_TRUE(Tracker::State()->activeTeamContestAttempt);
+    ASSERT_TRUE(Sync().success);
+    GameState::Instance().SaveSync();
+    {
+        LaunchOptions options = DefaultOptions();
+        options.dataFolder = folder / "leader";
+        options.backend = Concat("http://127.0.0.1:", server.Port());
+        Restart(options);
+        InstallAppHooks();
+        GameState::CreateInstanceIfNeeded();
+        ASSERT_TRUE(StepUntil(&GameState::IsInitialized));
+        ASSERT_TRUE(Tracker::State()->activeTeamContestAttempt) << "right after the load";
+        Advance(0.5);
+    }
+    ASSERT_TRUE(Tracker::State()->activeTeamContestAttempt) << "the attempt was saved with the player";
+    ASSERT_TRUE(Login());
+    LoadTeamAndContest();
+    EXPECT_TRUE(StepUntil([] { return !Tracker::State()->activeTeamContestAttempt; }));
+    const Ptr<TeamContestDetailJson> after = Current();
+    int state = 0;
+    for (const auto& team : after->teams) {
+        for (const auto& level : team->detail) {
+            if (level->index == 6 && !level->attempts.empty()) {
+                state = level->attempts.back()->state;
+            }
+        }
+    }
+    EXPECT_EQ(state, static_cast<int>(TeamContestAttemptState::Lost)) << "sent after the first reload, as a loss";
 }
 
 } // namespace

@@ -26,6 +26,6 @@ bool ShowContestPopups() {
 
 } // namespace
 
-CONTRIBUTE(HomePopups, 2100, "team contest", {.stage = HomePopups::Stage::High, .show = &ShowContestPopups});
+CONTRIBUTE(HomePopups, 2050, "team contest", {.stage = HomePopups::Stage::High, .show = &ShowContestPopups});
 
 } // namespace velmora
