@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerRooms.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
@@ -10,6 +11,7 @@
 #include "vip/VIPManager.h"
 #include "vip/VIPMessageExtensions.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -72,6 +74,8 @@ TEST_F(VIPContent, TheFirstChapterReleasesTheLoungeAndTheSpaEachPricedCellByCell
         EXPECT_EQ(VIPMessageExtensions::GetTitleBundleName(episode), "vip_titles_android_63");
         const Ptr<ExpansionMessage> room = VIPMessageExtensions::GetExpansion(episode);
         ASSERT_TRUE(room);
+        EXPECT_THAT(UIBundleNames(*room), testing::Contains("vip_titles_android_63"))
+            << "the title comes with the room";
         ASSERT_TRUE(room->cells.contains(roomId * 1000 + 1));
         vip.PatchExpansionItemCost(room);
         std::vector<int> priced;

@@ -3,6 +3,8 @@
 #include "engine/core/Ptr.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +27,8 @@ struct PlayerRoomKinds {
         /// A room whose phase the cells' calls to action follow before any that `current` names; 0 for none. A kind
         /// that answers this is not asked `current` for the phase.
         int64_t (*leadsPhase)() = nullptr;
+        /// Adds the bundles of the interface that the kind shows with the room, besides the room's own.
+        void (*uiBundles)(const ExpansionMessage& room, std::vector<std::string>& names) = nullptr;
     };
 
     /// The kind that owns the room; null for a career room.

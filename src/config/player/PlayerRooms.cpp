@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerRoomKinds.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
 #include "messages/content/DIYMessages.h"
@@ -30,6 +31,9 @@ const CellMap& Cells(const ExpansionMessage& room) {
 std::vector<std::string> UIBundleNames(const ExpansionMessage& room) {
     std::vector<std::string> names;
     AddUnlessBlank(names, room.UiBundleName());
+    if (const PlayerRoomKinds::Entry* kind = PlayerRoomKinds::Of(room.id); kind && kind->uiBundles) {
+        kind->uiBundles(room, names);
+    }
     return names;
 }
 
