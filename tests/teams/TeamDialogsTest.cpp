@@ -114,7 +114,8 @@ TEST_F(TeamDialogsTest, ALeaderWhoLeavesIsToldWhoTakesOverAndANoticeHasOneButton
     driver.WaitFor("TeamConfirmationDialog");
     driver.Advance(1);
     EXPECT_FALSE(Active("TeamConfirmationDialog/Panel/Red"));
-    EXPECT_EQ(Text("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_ROLE_INFO_DIALOG:BODY_TEXT"));
+    EXPECT_EQ(Text("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_ROLE_INFO_DIALOG:BODY_TEXT_NUDGE"))
+        << "with contests and nudges open, the roles' information tells of both";
 }
 
 TEST_F(TeamDialogsTest, TheFirstRevealOfAHiddenWordOffersTheSettingsAndThenShowsIt) {
@@ -362,6 +363,28 @@ TEST_F(TeamDialogsTest, AMembersRowShowsTheirContestFiguresPerContestAndCaptains
     EXPECT_FALSE(Active(shown + "Info/NameRow/OptIn")) << "a plain member does not";
     row(nullptr);
     EXPECT_EQ(Text(shown + "Figures/Stats/Wins/Text"), "0.0") << "outside a team, the figures of every team count";
+}
+
+TEST_F(TeamDialogsTest, TheRoleDialogTellsAMembersContestsEverywhereAndHere) {
+    const auto done = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+    const Ptr<TeamMemberJson> priya = Member(77, "Priya");
+    priya->contestTotalCount = 4;
+    priya->contestTotalScore = 10;
+    priya->contestTeamCount = 3;
+    priya->contestTeamWins = 2;
+    priya->contestOptOut = true;
+    team->members.push_back(priya);
+    TeamRoleView::Present(team, priya);
+    driver.WaitFor("TeamRoleDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Active("TeamRoleDialog/Panel/Chest"));
+    EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Everywhere/Count"), "4");
+    EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Everywhere/Flags"), "2.5");
+    EXPECT_EQ(Text("TeamRoleDialog/Panel/Contest/Here/Wins"), "0.7");
+    EXPECT_TRUE(Active("TeamRoleDialog/Panel/Contest/OptIn/otherOut")) << "the leader sees that Priya sits out";
 }
 
 TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollowsTheChat) {

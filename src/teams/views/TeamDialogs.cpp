@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileAvatarView.h"
+#include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
@@ -29,9 +30,13 @@ namespace velmora {
 
 namespace {
 
-// The contest and its nudges are not part of the game yet, so the roles' information speaks of the team alone.
+// While contests run, the roles' information tells who starts them, and who may nudge teammates into them.
 const char* RoleInfoKey() {
-    return "TEAM_ROLE_INFO_DIALOG:BODY_TEXT";
+    if (!TeamGates::IsTeamContest()) {
+        return "TEAM_ROLE_INFO_DIALOG:BODY_TEXT";
+    }
+    return TeamGates::IsTeamNudge() ? "TEAM_ROLE_INFO_DIALOG:BODY_TEXT_NUDGE"
+                                    : "TEAM_ROLE_INFO_DIALOG:BODY_CONTEST_TEXT";
 }
 
 } // namespace
@@ -221,9 +226,41 @@ void TeamRoleView::Configure(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> memb
     }
     LoadSprite(_teamAvatar, AvatarPath(*_team));
     SetTextIfNotNull(_teamName, _team->name);
-    SetActiveIfNotNull(_chestContainer, true);
-    SetTextIfNotNull(_keysText, Concat(TeamChestKeys(*_member)));
+    const bool contest = TeamGates::IsTeamContest();
+    SetActiveIfNotNull(_contestContainer, contest);
+    SetActiveIfNotNull(_chestContainer, !contest);
+    if (contest) {
+        ConfigureContest();
+    } else {
+        SetActiveIfNotNull(_optInContainer, false);
+        SetTextIfNotNull(_keysText, Concat(TeamChestKeys(*_member)));
+        const std::optional<std::string> keys = CurrentChestKeys(*_member);
+        SetActiveIfNotNull(_currentKeysContainer, keys.has_value());
+        SetTextIfNotNull(_currentKeysText, keys.value_or(""));
+    }
     Refresh();
+}
+
+void TeamRoleView::ConfigureContest() {
+    SetTextIfNotNull(_levelTextContest, Concat(Level(*_member)));
+    const auto figures = [this](bool teamOnly, const Ref<FontController>& count, const Ref<FontController>& attempts,
+                                const Ref<FontController>& wins, const Ref<FontController>& flags) {
+        SetTextIfNotNull(count, Concat(_member->ContestCount(teamOnly)));
+        SetTextIfNotNull(attempts, PerContest(_member->ContestAttemptAverage(teamOnly)));
+        SetTextIfNotNull(wins, PerContest(_member->ContestWinAverage(teamOnly)));
+        SetTextIfNotNull(flags, PerContest(_member->ContestScoreAverage(teamOnly)));
+    };
+    figures(false, _totalCountText, _totalAttemptsText, _totalWinsText, _totalFlagsText);
+    figures(true, _teamCountText, _teamAttemptsText, _teamWinsText, _teamFlagsText);
+    const bool me = IsMe(*_member);
+    const bool shown = me || (_team == PlayerTeam::Team() &&
+                              static_cast<int>(GetMyRole(*_team)) >= static_cast<int>(TeamRole::Captain));
+    const bool optedIn = IsContestOptIn(*_member);
+    SetActiveIfNotNull(_optInContainer, shown);
+    SetActiveIfNotNull(_meOptInContainer, me && optedIn);
+    SetActiveIfNotNull(_meOptOutContainer, me && !optedIn);
+    SetActiveIfNotNull(_otherOptInContainer, !me && optedIn);
+    SetActiveIfNotNull(_otherOptOutContainer, !me && !optedIn);
 }
 
 namespace {
@@ -345,6 +382,23 @@ DESCRIBE(TeamRoleView) {
     OPTIONAL_FIELD(_teamName);
     FIELD(_chestContainer);
     FIELD(_keysText);
+    FIELD(_currentKeysContainer);
+    FIELD(_currentKeysText);
+    FIELD(_contestContainer);
+    FIELD(_levelTextContest);
+    FIELD(_totalCountText);
+    FIELD(_totalAttemptsText);
+    FIELD(_totalWinsText);
+    FIELD(_totalFlagsText);
+    FIELD(_teamCountText);
+    FIELD(_teamAttemptsText);
+    FIELD(_teamWinsText);
+    FIELD(_teamFlagsText);
+    OPTIONAL_FIELD(_optInContainer);
+    OPTIONAL_FIELD(_meOptInContainer);
+    OPTIONAL_FIELD(_meOptOutContainer);
+    OPTIONAL_FIELD(_otherOptInContainer);
+    OPTIONAL_FIELD(_otherOptOutContainer);
     HANDLER(IncreaseRole);
     HANDLER(DecreaseRole);
     HANDLER(DoneTapped);

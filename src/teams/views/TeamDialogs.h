@@ -89,6 +89,7 @@ private:
     void OnTeamUpdated(Ptr<TeamProfileJson> team);
     void OnMemberUpdated(Ptr<TeamMemberJson> member);
     void Step(int by);
+    void ConfigureContest();
 
     Ptr<TeamProfileJson> _team;
     Ptr<TeamMemberJson> _member;
@@ -112,6 +113,23 @@ private:
     Ref<FontController> _teamName;
     Ref<GameObject> _chestContainer;
     Ref<FontController> _keysText;
+    Ref<GameObject> _currentKeysContainer;
+    Ref<FontController> _currentKeysText;
+    Ref<GameObject> _contestContainer;
+    Ref<FontController> _levelTextContest;
+    Ref<FontController> _totalCountText;
+    Ref<FontController> _totalAttemptsText;
+    Ref<FontController> _totalWinsText;
+    Ref<FontController> _totalFlagsText;
+    Ref<FontController> _teamCountText;
+    Ref<FontController> _teamAttemptsText;
+    Ref<FontController> _teamWinsText;
+    Ref<FontController> _teamFlagsText;
+    Ref<GameObject> _optInContainer;
+    Ref<GameObject> _meOptInContainer;
+    Ref<GameObject> _meOptOutContainer;
+    Ref<GameObject> _otherOptInContainer;
+    Ref<GameObject> _otherOptOutContainer;
 };
 
 /// The player's own team at a glance, kept current while it is open, with the doors to editing it and to leaving it.

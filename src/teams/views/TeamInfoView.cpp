@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/TeamAPI.h"
+#include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/views/MyTeamTabView.h"
@@ -61,6 +62,10 @@ void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler,
     SetTextIfNotNull(_minLevelText, Concat(_team->minLevel));
     SetTextIfNotNull(_teamTypeText, TeamTypeText(_team->requiresApproval));
     SetTextIfNotNull(_locationText, Location(*_team));
+    for (const Ref<GameObject>& shown : _contestObjects) {
+        SetActiveIfNotNull(shown, TeamGates::IsTeamContest());
+    }
+    SetTextIfNotNull(_trophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
     LoadSprite(_teamImage, AvatarPath(*_team));
     if (_joinButton) {
         _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
@@ -106,6 +111,8 @@ DESCRIBE(TeamInfoView) {
     FIELD(_memberCountText);
     FIELD(_minLevelText);
     OPTIONAL_FIELD(_teamTypeText);
+    OPTIONAL_FIELD(_trophiesText);
+    OPTIONAL_FIELD(_contestObjects);
     FIELD(_locationText);
     FIELD(_scrollContent);
     FIELD(_teamImage);

@@ -42,6 +42,8 @@ private:
     Ref<FontController> _minLevelText;
     Ref<FontController> _teamTypeText;
     Ref<FontController> _locationText;
+    Ref<FontController> _trophiesText;
+    std::vector<Ref<GameObject>> _contestObjects;
     Ref<GameObject> _scrollContent;
     Ref<Image> _teamImage;
     Ref<Button> _joinButton;
