@@ -588,6 +588,11 @@ Reply Enroll(Call& call) {
     const int64_t contest = call.database.LastInsertedId();
     call.database.Execute("INSERT INTO contest_teams (contest, team, slot, starting_trophies) VALUES (?, ?, 0, ?)",
                           contest, member.team, Trophies(call.database, member.team));
+    // Who takes part is settled now: the members who have opted in when the search begins.
+    call.database.Execute("INSERT INTO contest_members (contest, team, user_id, attempt_limit) SELECT ?, m.team, "
+                          "m.user_id, ? FROM team_members m JOIN team_players p ON p.user_id = m.user_id WHERE "
+                          "m.team = ? AND p.opt_out = 0",
+                          contest, kAttemptLimit, member.team);
     ContestChanged(call.pushes, call.database, contest, kPending, {member.team});
     return ContestReply();
 }
@@ -879,8 +884,9 @@ void MatchPending(Tick& tick) {
             for (const int64_t user : users) {
                 const int64_t first =
                     Paced(Between(Hash(tick.rivals.seed, contest, user, 50), 120, 3 * 3600), tick.rivals.pace);
-                tick.database.Execute("INSERT OR IGNORE INTO contest_members (contest, team, user_id, attempt_limit, "
-                                      "next_time) VALUES (?, ?, ?, ?, ?)",
+                tick.database.Execute("INSERT INTO contest_members (contest, team, user_id, attempt_limit, next_time) "
+                                      "VALUES (?, ?, ?, ?, ?) ON CONFLICT (contest, user_id) DO UPDATE SET next_time = "
+                                      "excluded.next_time",
                                       contest, member, user, kAttemptLimit, tick.now + first);
             }
         }

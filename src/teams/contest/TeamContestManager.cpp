@@ -553,6 +553,8 @@ bool TeamContestManager::ShowResultDialogIfNeeded() {
         AwardUser(rewards, Concat("team_contest_", stats->id), true);
     }
     const Ptr<TeamContestInfoStatus>& status = App::State()->teamContestInfoStatus;
+    Log::Info("TeamContestManager: the results of contest {0}, place {1}, eligible {2}, seen {3}", stats->id,
+              mine->rank, eligible, status && status->contestId == stats->id && status->startShown);
     if (!eligible && !(status && status->contestId == stats->id && status->startShown)) {
         return false;
     }

@@ -12,9 +12,11 @@ void PresentLevelStart(const Ptr<PuzzleMessage>& puzzle) {
     levelStart->Present(false);
 }
 
-// TODO(team-contest): the result, start, leader tutorial and nudge dialogs
-// ("features/team/TeamContestResultStatsDialog", "features/team/TeamNudgeNotificationDialog").
-void PresentResults(const Ptr<TeamContestStatsJson>& /*stats*/) {}
+void PresentResults(const Ptr<TeamContestStatsJson>& stats) {
+    TeamContestResultStatsView::Present(stats);
+}
+
+// TODO(team-contest): the start, leader tutorial and nudge dialogs ("features/team/TeamNudgeNotificationDialog").
 void PresentContestStart() {}
 void PresentLeaderTutorial() {}
 void PresentNudge(const Ptr<TeamProfileJson>& /*team*/, int /*contestId*/) {}

@@ -1,5 +1,6 @@
 #include "teams/contest/views/TeamContestTabView.h"
 
+#include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
@@ -18,6 +21,7 @@
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/contest/views/TeamContestNodeView.h"
 #include "teams/contest/views/TeamContestViews.h"
+#include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -258,6 +262,14 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool /*tabTut
         }
     }
     RefreshTimer();
+    // The player has seen this contest running, which lets its results show even without an attempt.
+    Ptr<TeamContestInfoStatus>& status = App::State()->teamContestInfoStatus;
+    if (!TeamFtueManager::Instance().IsActive() &&
+        (!status || status->contestId != contest.Id() || !status->startShown)) {
+        status = New<TeamContestInfoStatus>();
+        status->contestId = contest.Id();
+        status->startShown = true;
+    }
     // TODO(team-contest): the explanations of newly opened levels and of bonus mode, once a contest each, and the
     // nudge tutorial (TeamConfirmationView's PresentContestUnlockedInfo and PresentContestBonusInfo).
 }
