@@ -17,6 +17,7 @@
 #include "puzzle/control/PuzzleConfig.h"
 #include "services/input/DebounceManager.h"
 #include "superrainbow/SuperRainbowTutorial.h"
+#include "teams/ftue/TeamFtueView.h"
 #include "tools/debug/DebugLevels.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/views/ViewManager.h"
@@ -303,6 +304,10 @@ Ref<GameObject> SpotlitIcon() {
         }
     }
     return nullptr;
+}
+
+Ref<GameObject> PointedTeamsTab() {
+    return TeamFtueView::PointsAtTeamButton() ? Driver::Find("Tabs/Teams") : nullptr;
 }
 
 Ref<GameObject> PointedEventsTab() {

@@ -39,6 +39,8 @@ extern bool readsStoriesOnTheWayHome;
 Ref<GameObject> SpotlitIcon();
 /// The bottom menu's events tab while a note points at it, for an event that the tab now holds; absent without.
 Ref<GameObject> PointedEventsTab();
+/// The bottom menu's team tab, while the first-time team flow's last step points at it.
+Ref<GameObject> PointedTeamsTab();
 /// The close button of the topmost view over the home or the board that has one the player can press; absent without.
 Ref<GameObject> CloseButtonOnTop();
 

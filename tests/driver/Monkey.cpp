@@ -182,8 +182,10 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     if (const Ref<GameObject> icon = SpotlitIcon(); exits.empty() && icon) {
         exits.push_back(icon);
     }
-    if (const Ref<GameObject> tab = PointedEventsTab(); exits.empty() && tab) {
-        exits.push_back(tab);
+    for (const Ref<GameObject>& tab : {PointedEventsTab(), PointedTeamsTab()}) {
+        if (exits.empty() && tab) {
+            exits.push_back(tab);
+        }
     }
     return exits;
 }
@@ -266,7 +268,8 @@ bool PopupCameMidAction(const DriverError& error, std::string_view opened = {}) 
     });
     return !views.empty() ||
            (ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().IsPresenting()) ||
-           SpotlitIcon() || PointedEventsTab() || dialogTookTheTap || ContainsText(error.what(), kUnderlay);
+           SpotlitIcon() || PointedEventsTab() || PointedTeamsTab() || dialogTookTheTap ||
+           ContainsText(error.what(), kUnderlay);
 }
 
 constexpr std::array<std::pair<const char*, NetworkFaults::Fault>, 4> kFaultNames{{

@@ -13,6 +13,7 @@
 #include "teams/ftue/TeamFtueView.h"
 #include "teams/views/JoinTeamTabView.h"
 #include "teams/views/TeamCentralView.h"
+#include "ui/dialogs/MessageViewController.h"
 #include "ui/views/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,23 @@ TEST_F(TeamFtueTest, AFirstRealTeamIsHeardOnceAndEndsTheFlowHalfway) {
     TeamListener::Instance().Reload();
     driver.WaitUntil([] { return TeamListener::Instance().Ready(); }, "the team again");
     EXPECT_EQ(teamsJoined, 1);
+}
+
+// The overlay is the home's: what comes in front of it (a dialog, a screen, a level) takes the touches, and the overlay
+// is back once the home is.
+TEST_F(TeamFtueTest, TheOverlayGivesWayToWhatComesInFrontOfItAndComesBackAfter) {
+    ASSERT_TRUE(Ftue().StartFtue());
+    driver.WaitUntil([] { return Overlay() != nullptr; }, "the intro");
+    driver.Advance(1);
+    ASSERT_TRUE(Driver::CanBeTapped(*Driver::Find("Page1/Page/Next")));
+
+    MessageViewController::Present({.header = "Header", .message = "Message", .positiveButtonText = "Okay"});
+    driver.WaitFor("MessageDialog/Positive");
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("MessageDialog/Positive")));
+    driver.Tap("MessageDialog/Positive");
+    driver.Advance(2);
+    EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Page1/Page/Next")));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "teams/ftue/TeamFtueView.h"
 
+#include "app/control/ApplicationController.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "ui/behaviours/Fades.h"
@@ -13,6 +16,22 @@ namespace {
 
 // The home may bring its dialog underlay back as it settles after the overlay opens; by then it has.
 constexpr float kUnderlayRecheckSeconds = 2;
+
+/// The overlay belongs to the home with nothing over it: a dialog, a screen or a level that comes in front of it takes
+/// the player's touches, and the overlay waits, unseen, until the home is back.
+bool IsInFront(const Ref<GameObject>& overlay) {
+    const Ref<ViewManager> views = ViewManager::Main();
+    if (!views || !ApplicationController::IsInstantiated() ||
+        ApplicationController::Instance().State() != ApplicationControllerState::Home) {
+        return false;
+    }
+    // A dialog's underlay stays among the views, switched off, once its dialog has gone.
+    const auto& children = views->GetGameObject()->ChildObjects();
+    const auto top = std::ranges::find_if(children.rbegin(), children.rend(), [](const Ptr<GameObject>& child) {
+        return child->ActiveSelf() && !Canvas::IsRaised(*child);
+    });
+    return top != children.rend() && overlay == *top;
+}
 
 std::vector<Ref<TeamFtueView>> OpenOverlays() {
     const Ref<ViewManager> views = ViewManager::Main();
@@ -57,9 +76,25 @@ void TeamFtueView::Start() {
     if (state == TeamFtueState::ExtendedIntroEnd) {
         _activeIndex = kFinalStep;
     }
+    _group = GetGameObject()->GetComponent<CanvasGroup>();
+    if (!_group) {
+        _group = GetGameObject()->AddComponent<CanvasGroup>();
+    }
     Refresh();
     DialogUnderlay::HideImmediately();
     StartCoroutine(HideUnderlayLater());
+}
+
+void TeamFtueView::Update() {
+    if (!_group || GetGameObject()->GetComponent<FadeOutAndSelfDestruct>()) {
+        return;
+    }
+    const bool inFront = IsInFront(GetGameObject());
+    if (_group->BlocksRaycasts() != inFront) {
+        _group->SetAlpha(inFront ? 1.0f : 0.0f);
+        _group->SetBlocksRaycasts(inFront);
+        _group->SetInteractable(inFront);
+    }
 }
 
 Routine TeamFtueView::HideUnderlayLater() {

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class CanvasGroup;
+
 /// The overlay that opens the first-time team flow: a few pages about teams, then a last step that points at the team
 /// button, whose tap starts the walk through the demo team. It lies over the home on the main canvas, outside the
 /// dialog queue.
@@ -27,6 +29,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void Refresh();
     Routine HideUnderlayLater();
 
@@ -34,6 +37,8 @@ private:
     Ref<GameObject> _introRoot;
     std::vector<Ref<GameObject>> _introContainers;
     Ref<GameObject> _finalStepContainer;
+    /// Hides the overlay and lets touches through while something else is in front of it.
+    Ref<CanvasGroup> _group;
     int _activeIndex = 0;
 };
 
