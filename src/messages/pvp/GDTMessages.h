@@ -10,6 +10,8 @@ namespace velmora {
 NAMED_ENUM(GDTBracket, None, Primary, Secondary, Eliminated);
 NAMED_ENUM(GDTMatchState, None, Pending, Active, Completed, Error);
 NAMED_ENUM(GDTExpansionState, None, Pending, Active, Completed, Error);
+/// Worked out from the records, never stored.
+NAMED_ENUM(GDTRoundState, Locked, Pending, Active, Advanced, Demoted);
 
 /// The settings of the tournament that the schedule row with this id starts.
 class GDTEventInfoMessage : public RoomContextAutoRegisterMessage {

@@ -3,26 +3,24 @@
 #include "engine/core/Ptr.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
 
-/// Orders a board of a match's players and gives each the rank it shows: most points first, then most points before
-/// the last match, the player's own row before others that tie with it. A row keeps a rank that the backend gave it;
-/// without one, rows that tie on both counts share the rank of the first of them, and the next row takes its
-/// position.
+/// Orders a board of players by what `scoreOf` gives, the highest first, the player's own row before others that tie
+/// with it, and gives each the rank it shows. A row keeps a rank that the backend gave it; without one, rows that tie
+/// share the rank of the first of them, and the next row takes its position.
 ///
-/// `Entry` has `points`, `previousPoints`, `rank` and `displayRank`; `isMe` tells the player's own row. The match's
-/// and the tournament's boards both rank this way.
-template <class Entry, class IsMe>
-void RankBoard(std::vector<Ptr<Entry>>& entries, IsMe isMe) {
+/// `Entry` has `rank` and `displayRank`; `isMe` tells the player's own row.
+template <class Entry, class IsMe, class ScoreOf>
+void RankBoardBy(std::vector<Ptr<Entry>>& entries, IsMe isMe, ScoreOf scoreOf) {
     std::erase(entries, nullptr);
     std::ranges::stable_sort(entries, [&](const Ptr<Entry>& a, const Ptr<Entry>& b) {
-        if (a->points != b->points) {
-            return a->points > b->points;
-        }
-        if (a->previousPoints != b->previousPoints) {
-            return a->previousPoints > b->previousPoints;
+        const auto aScore = scoreOf(*a);
+        const auto bScore = scoreOf(*b);
+        if (aScore != bScore) {
+            return aScore > bScore;
         }
         return isMe(*a) && !isMe(*b);
     });
@@ -31,7 +29,7 @@ void RankBoard(std::vector<Ptr<Entry>>& entries, IsMe isMe) {
     for (const Ptr<Entry>& entry : entries) {
         if (entry->rank >= 1) {
             entry->displayRank = entry->rank;
-        } else if (previous && previous->points == entry->points && previous->previousPoints == entry->previousPoints) {
+        } else if (previous && scoreOf(*previous) == scoreOf(*entry)) {
             entry->displayRank = previous->displayRank;
         } else {
             entry->displayRank = position;
@@ -39,6 +37,13 @@ void RankBoard(std::vector<Ptr<Entry>>& entries, IsMe isMe) {
         previous = entry.Get();
         ++position;
     }
+}
+
+/// A match's board: most points first, then most points before the last match. The match's and the tournament's boards
+/// both rank this way, the tournament's by its score alone.
+template <class Entry, class IsMe>
+void RankBoard(std::vector<Ptr<Entry>>& entries, IsMe isMe) {
+    RankBoardBy(entries, isMe, [](const Entry& entry) { return std::tuple(entry.points, entry.previousPoints); });
 }
 
 } // namespace velmora

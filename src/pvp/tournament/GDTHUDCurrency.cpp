@@ -4,6 +4,7 @@
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/match/MatchHUDCurrency.h"
 #include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRules.h"
 
 // The current round's currency of the tournament on the HUD.
 
@@ -15,12 +16,24 @@ Ptr<UserGDTEventMessage> Event() {
     return GDTManager::Instance().UserEvent();
 }
 
+Ptr<UserGDTExpansionMessage> Room(const Ptr<UserGDTEventMessage>& event) {
+    return CurrentExpansion(event);
+}
+
+std::string Picture(const Ptr<UserGDTEventMessage>& event) {
+    return CurrencyImagePath(CurrentRound(event));
+}
+
+int Amount(const Ptr<UserGDTEventMessage>& event) {
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(event);
+    return room ? room->currency : 0;
+}
+
 int Queued() {
     return RewardsQueue::Instance().TotalQueuedGDTCurrency();
 }
 
-using Cell =
-    MatchHUDCurrency<&Event, &CurrentExpansion, &CurrentRoundCurrencyImagePath, &CurrentRoundCurrency, &Queued>;
+using Cell = MatchHUDCurrency<&Event, &Room, &Picture, &Amount, &Queued>;
 
 CONTRIBUTE(EventCurrencies, 300, "tournament",
            {Cell::Entry(OtherCurrenciesView::Currency::GDT, HUDCurrencyType::GDT,

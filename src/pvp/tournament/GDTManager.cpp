@@ -1,78 +1,191 @@
 #include "pvp/tournament/GDTManager.h"
 
 #include "app/App.h"
-#include "config/player/CellCurrencies.h"
-#include "config/player/PlayerEvents.h"
-#include "core/collections/Contributions.h"
-#include "game/dialogs/LevelWinRows.h"
-#include "game/dialogs/warnings/CurrencyLoseWarnings.h"
-#include "game/levels/SavedLevelChecks.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "engine/core/Format.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "events/EventManager.h"
+#include "events/rewards/Rewards.h"
+#include "home/HomeController.h"
+#include "home/rooms/RepeatedExpansionManager.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/content/CellMessage.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/content/ExpansionMessage.h"
-#include "messages/puzzle/AppBoardLevelState.h"
-#include "messages/puzzle/PuzzleMessage.h"
-#include "messages/pvp/GDTMessages.h"
-#include "puzzle/control/CurrencyDrops.h"
-#include "puzzle/control/LevelHooks.h"
+#include "messages/content/RemoteContextAutoMessage.h"
+#include "messages/content/RepeatedExpansionIds.h"
+#include "messages/events/ScheduleMessages.h"
+#include "messages/pvp/GDTReplies.h"
+#include "messages/user/UserStateMessage.h"
+#include "pvp/PVPGates.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/GDTRules.h"
+#include "services/time/TimeUtils.h"
 
 namespace velmora {
 
 namespace {
 
-Global<GDTManager> instance;
+struct Manager {
+    GDTManager manager;
+    Signal<> dataUpdated;
+    std::vector<Ptr<GDTEventMessage>> events;
+    /// The active tournament of the frame it was found in.
+    Ptr<GDTEventMessage> cachedActiveEvent;
+    int cachedFrame = -1;
+};
 
-void LevelWon(const LevelResult& result) {
-    GDTManager::Instance().HandleGameWon(result.board.gdtCurrency);
+Global<Manager> instance;
+
+constexpr char kVersionPrefix[] = "gdt_v";
+constexpr int64_t kDay = 86400;
+
+Ptr<UserGDTEventMessage>* SavedRecord() {
+    const Ptr<AppStateMessage> state = App::State();
+    return state && state->user ? &state->user->gdt : nullptr;
 }
 
-/// The falling tile that is the round's coin for a player who has earned none in it yet.
-constexpr int kForcedCoinAt = 12;
-
-std::string CoinPicture(TilePropertyType type) {
-    return type == TilePropertyType::GDTCurrency ? CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent())
-                                                 : std::string();
+RemoteContextAutoMessage* Tables() {
+    const Ptr<AppContext> context = App::Context();
+    return context && context->autoRegisteredMessages ? context->autoRegisteredMessages.Get() : nullptr;
 }
 
-Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
-    const Ptr<UserGDTExpansionMessage> expansion = CurrentExpansion(GDTManager::Instance().UserEvent());
-    if (!falling.eventsApply || IsExpired(expansion)) {
+Ptr<GDTEventMessage> EventOfTournament(int gdtEventId) {
+    for (const Ptr<GDTEventMessage>& event : GDTManager::Instance().Events()) {
+        if (event && event->gdtEventId == gdtEventId) {
+            return event;
+        }
+    }
+    return nullptr;
+}
+
+/// The rules version after the prefix, 0 for a type without it.
+int VersionOf(const std::string& type) {
+    if (!type.starts_with(kVersionPrefix)) {
+        return 0;
+    }
+    const std::string digits = type.substr(std::size(kVersionPrefix) - 1);
+    if (digits.empty() || digits.size() > 9 ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    return std::stoi(digits);
+}
+
+Ptr<GDTExpansionScheduleMessage> RowOfDay(const Ptr<GDTEventMessage>& event, int day) {
+    if (!event || day < 0 || day >= std::ssize(event->expansionSchedule)) {
         return nullptr;
     }
-    return CurrencyDrops::Weigh(falling, table, TilePropertyType::GDTCurrency,
-                                GDTManager::DropInCurrencyModeProbability(),
-                                expansion->currencyEarned == 0 ? kForcedCoinAt : 0);
+    return event->expansionSchedule[day];
 }
 
-ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {
-    const Ptr<UserGDTEventMessage> event = GDTManager::Instance().UserEvent();
-    const int coins = IsExpired(CurrentExpansion(event)) ? 0 : level.board.gdtCurrency;
-    return {coins, coins > 0 ? CurrentRoundCurrencyImagePath(event) : "", "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS",
-            "MULTI_WARNING_UPSELL:CURRENCY_RIBBONS"};
+Ptr<RewardIconSchedules> MakeIconSchedule() {
+    auto icons = New<RewardIconSchedules>();
+    icons->byItemId[1440] = Schedule<int, RewardIcon>({{0, {"iap/icon_store_package_6", true}}});
+    icons->byItemId[1441] = Schedule<int, RewardIcon>({{0, {"iap/icon_store_package_5", true}}});
+    icons->byItemId[1442] = Schedule<int, RewardIcon>({{0, {"iap/icon_store_package_4", true}}});
+    icons->byItemId[RewardItemMessage::CoinItemId] =
+        Schedule<int, RewardIcon>({{0, {"eventArt/pvp/pvp_reward_coins_250", true}},
+                                   {10000, {"eventArt/pvp/pvp_reward_coins_500", true}},
+                                   {20000, {"eventArt/pvp/pvp_reward_coins_1000", true}},
+                                   {50000, {"eventArt/pvp/pvp_reward_coins_5000", true}}});
+    return icons;
 }
 
-int WonCoins(const LevelResult& level) {
-    return level.board.gdtCurrency;
-}
-
-std::string CoinImage(const LevelResult&) {
-    return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
-}
-
-// TODO(tournament): keep these until the room expires.
-void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
-    SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::GDTCurrency);
-    state.gdtCurrency = 0;
+std::string Text(int64_t value) {
+    return Format("{0}", value);
 }
 
 } // namespace
 
+const Ptr<RewardIconSchedules>& GDTManager::RewardIconSchedule() {
+    static const Ptr<RewardIconSchedules> icons = MakeIconSchedule();
+    return icons;
+}
+
 GDTManager& GDTManager::Instance() {
-    return *instance;
+    return instance->manager;
+}
+
+Signal<>& GDTManager::DataUpdated() {
+    return instance->dataUpdated;
+}
+
+std::vector<Ptr<GDTEventMessage>>& GDTManager::Events() const {
+    return instance->events;
 }
 
 bool GDTManager::IsEligible() const {
-    return false;
+    return App::Context() && PVPGates::IsGDTEnabled() && App::User().Level() > kMinLevel - 1;
+}
+
+Ptr<GDTEventMessage> GDTManager::ScheduledEvent() const {
+    if (!App::Context()) {
+        return nullptr;
+    }
+    for (const Ptr<GDTEventMessage>& event : Events()) {
+        if (velmora::IsActive(event)) {
+            return event;
+        }
+    }
+    return nullptr;
+}
+
+Ptr<GDTEventMessage> GDTManager::ActiveEvent() const {
+    if (!IsEligible()) {
+        return nullptr;
+    }
+    Manager& all = *instance;
+    const int frame = Time::FrameCount();
+    if (all.cachedActiveEvent && all.cachedFrame == frame) {
+        return all.cachedActiveEvent;
+    }
+    Ptr<GDTEventMessage> found;
+    const Ptr<UserGDTEventMessage>* saved = SavedRecord();
+    const int finals = GDTRoundInfos::RoundCount() - 1;
+    if (saved && *saved && finals >= 0 && finals < std::ssize((*saved)->rounds)) {
+        const Ptr<UserGDTMatchMessage> match = velmora::CurrentMatch((*saved)->rounds[finals]);
+        if (velmora::IsActive(match) || (match && match->showingCompletionFlow)) {
+            found = EventOfTournament((*saved)->gdtEventId);
+        }
+    }
+    if (!found) {
+        found = ScheduledEvent();
+    }
+    if (found) {
+        all.cachedActiveEvent = found;
+        all.cachedFrame = frame;
+    }
+    return found;
+}
+
+Ptr<UserGDTEventMessage> GDTManager::UserEvent() const {
+    if (!IsEligible()) {
+        return nullptr;
+    }
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    Ptr<UserGDTEventMessage>* saved = SavedRecord();
+    if (!event || !saved) {
+        return nullptr;
+    }
+    if (*saved && (*saved)->gdtEventId >= event->gdtEventId) {
+        return *saved;
+    }
+    auto record = New<UserGDTEventMessage>();
+    record->gdtEventId = event->gdtEventId;
+    record->lastDayIntroShown = -1;
+    if (*saved) {
+        record->top1kDiamondFinishes = (*saved)->top1kDiamondFinishes;
+        record->top1kGoldFinishes = (*saved)->top1kGoldFinishes;
+    }
+    *saved = record;
+    return record;
 }
 
 Ptr<GDTStateMessage> GDTManager::State() const {
@@ -84,89 +197,378 @@ Ptr<GDTStateMessage> GDTManager::State() const {
 }
 
 bool GDTManager::CurrentlyInGDTExpansion() const {
-    return false;
+    if (!ActiveEvent() || !velmora::IsActive(velmora::CurrentExpansion(UserEvent()))) {
+        return false;
+    }
+    const int64_t room = State()->expansionId;
+    return room > 0 && ExpansionMessage::IsGDT(room);
 }
 
-int GDTManager::GetExpansionVariant(int64_t) const {
-    return 0;
+Ptr<ExpansionMessage> GDTManager::ScheduledExpansion() const {
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    if (!velmora::IsActive(event)) {
+        return nullptr;
+    }
+    const Ptr<GDTExpansionScheduleMessage> row = RowOfDay(event, DayIndex(event));
+    const int64_t wanted = _scheduledExpansionOverride.first > 0 ? _scheduledExpansionOverride.first
+                           : row                                 ? row->expansionId
+                                                                 : 0;
+    const int64_t played = GetRepeatedExpansionId(wanted);
+    return played > 0 ? App::Context()->GetExpansion(played) : nullptr;
 }
 
-bool GDTManager::CanCompleteCell(const Ptr<CellMessage>&) const {
-    return false;
+int64_t GDTManager::GetRepeatedExpansionId(int64_t expansionId) const {
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    if (!record) {
+        return 0;
+    }
+    OrderedMap<int64_t, int64_t>& played = record->repeatedExpansionMap;
+    if (const auto found = played.find(expansionId); found != played.end()) {
+        return found->second;
+    }
+    int64_t result = 0;
+    int64_t key = expansionId;
+    if (ExpansionMessage::IsGDT(expansionId) && App::User().CanExpand(expansionId)) {
+        result = expansionId;
+    } else if (ExpansionMessage::IsPVP(expansionId)) {
+        if (ExpansionMessage::IsRepeatedExpansion(expansionId)) {
+            Log::Error("GDT: Expansion {0} is already a repeated expansion.", expansionId);
+            key = RepeatedExpansionIds::GetRepeatedExpansionBaseId(expansionId);
+        }
+        result =
+            RepeatedExpansionManager::Instance().CreateNewExpansionClone(key, RepeatedExpansionIds::SubFeature::GDT);
+    }
+    if (result == 0) {
+        Log::Error("GDT: Failed to map expansion {0}", expansionId);
+    }
+    played[key] = result;
+    return result;
 }
 
-void GDTManager::CompleteCell(const Ptr<CellMessage>&) {}
-
-void GDTManager::CellCompleted(const Ptr<CellMessage>&) {}
-
-void GDTManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>&) {}
-
-float GDTManager::DropInCurrencyModeProbability() {
-    return 0;
+Ptr<ExpansionMessage> GDTManager::CurrentExpansion() const {
+    const Ptr<UserGDTExpansionMessage> room = velmora::CurrentExpansion(UserEvent());
+    return velmora::IsActive(room) ? GetExpansionMessage(room) : ScheduledExpansion();
 }
 
-Ptr<UserGDTEventMessage> GDTManager::UserEvent() const {
-    return nullptr;
+bool GDTManager::CanScheduledExpansionBeJoined() const {
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    if (!event) {
+        return false;
+    }
+    const int64_t dayStart = StartTime(event) + DayIndex(event) * kDay;
+    return EventManager::IsActive(dayStart, dayStart + kExpansionLength - kExpansionJoinCutoff);
 }
 
-Ptr<UserGDTExpansionMessage> CurrentExpansion(const Ptr<UserGDTEventMessage>&) {
-    return nullptr;
+int GDTManager::GetExpansionVariant(int64_t expansionId) const {
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    if (!ExpansionMessage::IsGDT(expansionId) || !event) {
+        return 0;
+    }
+    const int64_t base = RepeatedExpansionIds::GetRepeatedExpansionBaseId(expansionId);
+    if (_scheduledExpansionOverride.first > 0 && base == _scheduledExpansionOverride.first) {
+        return _scheduledExpansionOverride.second;
+    }
+    const Ptr<UserGDTMatchMessage> match = velmora::CurrentMatch(UserEvent());
+    const Ptr<UserGDTExpansionMessage> room = velmora::CurrentExpansion(match);
+    if (IsMatched(match) && room && RepeatedExpansionIds::GetRepeatedExpansionBaseId(room->expansionId) == base) {
+        return room->expansionVariant;
+    }
+    const Ptr<GDTExpansionScheduleMessage> row = RowOfDay(event, DayIndex(event));
+    return row && row->expansionId == base ? row->variant : 0;
 }
 
-bool IsExpired(const Ptr<UserGDTExpansionMessage>&) {
-    return true;
+Ptr<UserGDTRoundMessage> GDTManager::StartNewRound() const {
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    if (!event || !record || !CanScheduledExpansionBeJoined()) {
+        return nullptr;
+    }
+    const std::vector<GDTRoundInfo>& table = GDTRoundInfos::RoundInfos();
+    if (record->rounds.empty()) {
+        for (const GDTRoundInfo& info : table) {
+            if (!velmora::IsExpired(&info)) {
+                continue;
+            }
+            auto filler = New<UserGDTRoundMessage>();
+            filler->roundIndex = info.RoundIndex;
+            filler->bracket = static_cast<GDTBracket>(std::min(std::ssize(record->rounds) + 1, std::ptrdiff_t(3)));
+            filler->completed = true;
+            record->rounds.push_back(filler);
+            if (filler->bracket == GDTBracket::Secondary) {
+                break;
+            }
+        }
+    }
+    int index = -1;
+    if (!record->rounds.empty()) {
+        index = record->rounds.back() ? record->rounds.back()->roundIndex + 1 : -1;
+    } else if (const GDTRoundInfo* today = GDTRoundInfos::GetRoundInfoForDayIndex(DayIndex(event))) {
+        index = today->RoundIndex;
+    }
+    if (index < 0 || !GDTRoundInfos::Round(index)) {
+        return nullptr;
+    }
+    const GDTBracket bracket = CurrentBracket(record);
+    if (bracket == GDTBracket::Eliminated) {
+        return nullptr;
+    }
+    auto round = New<UserGDTRoundMessage>();
+    round->roundIndex = index;
+    round->bracket = std::max(bracket, GDTBracket::Primary);
+    record->rounds.push_back(round);
+    DataUpdated().Invoke();
+    return round;
 }
 
-int64_t TimeRemaining(const Ptr<UserGDTExpansionMessage>&) {
-    return 0;
+Ptr<GDTEventMessage> GDTManager::ProcessGDTEvent(const EventSchedulerMessage& entry) const {
+    const auto info = EventInfos().find(entry.id);
+    if (info == EventInfos().end() || !info->second) {
+        return nullptr;
+    }
+    const auto days = ExpansionSchedules().find(info->second->expansionScheduleId);
+    if (days == ExpansionSchedules().end() || days->second.empty()) {
+        return nullptr;
+    }
+    const auto rewards = RewardSchedules().find(info->second->rewardScheduleId);
+    if (rewards == RewardSchedules().end() || rewards->second.empty()) {
+        return nullptr;
+    }
+    auto event = New<GDTEventMessage>();
+    event->id = entry.id;
+    event->gdtEventId = info->second->gdtEventId;
+    event->localDays = entry.localDays;
+    event->globalStartTime = static_cast<int>(entry.globalStartTime);
+    event->globalEndTime = static_cast<int>(entry.globalEndTime);
+    event->version = VersionOf(entry.eventType);
+    event->expansionSchedule = days->second;
+    for (const auto& [bracket, ranks] : rewards->second) {
+        std::vector<int> keys = ranks.Keys();
+        std::ranges::sort(keys);
+        for (const int rank : keys) {
+            event->rewards[bracket][rank] = ranks.GetValueAtStep(rank);
+        }
+    }
+    event->experiment = entry.experiment;
+    return event;
 }
 
-int CurrentRoundCurrency(const Ptr<UserGDTEventMessage>&) {
-    return 0;
+const OrderedMap<int, Ptr<GDTEventInfoMessage>>& GDTManager::EventInfos() const {
+    if (!_eventInfos) {
+        _eventInfos.emplace();
+        for (const Ptr<GDTEventInfoMessage>& row :
+             Tables() ? Tables()->gdtEventInfo : decltype(Tables()->gdtEventInfo)()) {
+            if (row) {
+                _eventInfos->insert({row->id, row});
+            }
+        }
+    }
+    return *_eventInfos;
 }
 
-// TODO(tournament): the rounds' currency pictures.
-std::string CurrentRoundCurrencyImagePath(const Ptr<UserGDTEventMessage>&) {
-    return {};
+void GDTManager::ProcessExpansionScheduleMessages() const {
+    _expansionSchedules.emplace();
+    _expansionItemCostScheduleMap.emplace();
+    if (!Tables()) {
+        return;
+    }
+    for (const Ptr<GDTExpansionScheduleMessage>& row : Tables()->gdtExpansionSchedule) {
+        if (!row) {
+            continue;
+        }
+        (*_expansionSchedules)[row->id].push_back(row);
+        (*_expansionItemCostScheduleMap)[row->expansionId] = row->itemCostScheduleId;
+    }
 }
 
-CONTRIBUTE(LevelHooks, 1200, "tournament", {.won = &LevelWon});
-
-CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins, .picture = &CoinPicture});
-
-// TODO(tournament): at the first sync (AppSteps), Init of its API.
-
-// TODO(tournament): the "gdt" rows, in the analytics rows (AnalyticsRows).
-
-// TODO(tournament): GDTManager::Reset with the content's caches (ContextSteps).
-
-CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
-
-CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &WonCoins, .image = &CoinImage});
-
-CONTRIBUTE(SavedLevelChecks, 300, "tournament", {.clean = &CleanSavedLevel});
-
-namespace {
-
-bool OwnsCell(const CellMessage& cell) {
-    return ExpansionMessage::IsGDT(cell.expansionID);
+void GDTManager::BuildExpansionSchedules() const {
+    ProcessExpansionScheduleMessages();
 }
 
-bool CanAffordCell(const Ptr<CellMessage>& cell) {
-    return GDTManager::Instance().CanCompleteCell(cell);
+const OrderedMap<int, std::vector<Ptr<GDTExpansionScheduleMessage>>>& GDTManager::ExpansionSchedules() const {
+    if (!_expansionSchedules) {
+        BuildExpansionSchedules();
+    }
+    return *_expansionSchedules;
 }
 
-void PayCell(const Ptr<CellMessage>& cell) {
-    GDTManager::Instance().CompleteCell(cell);
+const OrderedMap<int64_t, int>& GDTManager::ExpansionItemCostScheduleMap() const {
+    if (!_expansionItemCostScheduleMap) {
+        BuildExpansionSchedules();
+    }
+    return *_expansionItemCostScheduleMap;
 }
 
-void CellDone(const CellCompleted& completed) {
-    GDTManager::Instance().CellCompleted(completed.cell);
+const OrderedMap<int, std::vector<int>>& GDTManager::ItemCostSchedules() const {
+    if (!_itemCostSchedules) {
+        _itemCostSchedules.emplace();
+        for (const Ptr<PVPItemCostScheduleMessage>& row :
+             Tables() ? Tables()->pvpItemCostSchedule : decltype(Tables()->pvpItemCostSchedule)()) {
+            if (row) {
+                (*_itemCostSchedules)[row->id].push_back(row->cost);
+            }
+        }
+    }
+    return *_itemCostSchedules;
 }
 
-} // namespace
+const OrderedMap<int, OrderedMap<GDTBracket, GDTManager::RankRewards>>& GDTManager::RewardSchedules() const {
+    if (_rewardSchedules) {
+        return *_rewardSchedules;
+    }
+    _rewardSchedules.emplace();
+    OrderedMap<int, OrderedMap<GDTBracket, std::map<int, std::vector<Ptr<RewardItemMessage>>>>> lists;
+    for (const Ptr<GDTRewardScheduleMessage>& row :
+         Tables() ? Tables()->gdtRewardSchedule : decltype(Tables()->gdtRewardSchedule)()) {
+        if (!row) {
+            continue;
+        }
+        auto item = New<RewardItemMessage>(row->rewardItemId, row->rewardQuantity);
+        item->IconSchedules = RewardIconSchedule();
+        lists[row->id][row->bracket][row->rank].push_back(item);
+    }
+    for (const auto& [id, brackets] : lists) {
+        for (const auto& [bracket, ranks] : brackets) {
+            (*_rewardSchedules)[id].insert({bracket, RankRewards(ranks, true)});
+        }
+    }
+    return *_rewardSchedules;
+}
 
-CONTRIBUTE(CellCurrencies, 200, "tournament", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
-LISTEN(CellCompleted, 300, "tournament", &CellDone);
+std::vector<Ptr<RewardItemMessage>> GDTManager::RewardsForRank(const Ptr<GDTEventMessage>& event, GDTBracket bracket,
+                                                               int rank) {
+    if (!event) {
+        return {};
+    }
+    const auto ranks = event->rewards.find(bracket);
+    if (ranks == event->rewards.end()) {
+        return {};
+    }
+    const std::vector<Ptr<RewardItemMessage>>* best = nullptr;
+    int bestRank = 0;
+    for (const auto& [worst, items] : ranks->second) {
+        if (worst >= rank && (!best || worst < bestRank)) {
+            best = &items;
+            bestRank = worst;
+        }
+    }
+    return best ? *best : std::vector<Ptr<RewardItemMessage>>();
+}
+
+void GDTManager::Reset() {
+    _eventInfos.reset();
+    _expansionSchedules.reset();
+    _expansionItemCostScheduleMap.reset();
+    _itemCostSchedules.reset();
+    _rewardSchedules.reset();
+    _expansionsPatched.clear();
+    DataUpdated().Invoke();
+}
+
+bool GDTManager::CanSwitchToExpansion(int64_t expansionId) const {
+    if (!ExpansionMessage::IsGDT(expansionId) || _showingRequirementsView || _showingResultsView) {
+        return true;
+    }
+    const Ptr<UserGDTExpansionMessage> room = velmora::CurrentExpansion(UserEvent());
+    if (IsPending(room)) {
+        return false;
+    }
+    return !velmora::IsExpired(room);
+}
+
+bool GDTManager::CanShowHUDOrCTA() const {
+    if (!ActiveEvent()) {
+        return true;
+    }
+    if (_showingRequirementsView || _showingResultsView) {
+        return false;
+    }
+    const int64_t room = State()->expansionId;
+    const bool inRoom = room > 0 && ExpansionMessage::IsGDT(room);
+    return !(inRoom && !velmora::CurrentExpansion(UserEvent()));
+}
+
+// TODO(tournament): also while the home runs the tournament's tutorial (IsGDTFTUEActive).
+bool GDTManager::CanShowEventsTab() const {
+    return App::User().IsTutorialCompleted(Tutorials::GDTIntro);
+}
+
+std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {
+    const Ptr<UserGDTEventMessage>* saved = SavedRecord();
+    if (!IsEligible() || !saved || !*saved) {
+        return {};
+    }
+    const Ptr<UserGDTEventMessage> record = *saved;
+    const Ptr<GDTEventMessage> event = EventOfTournament(record->gdtEventId);
+    if (!event) {
+        return {};
+    }
+    const auto [round, match, room] = CurrentMessages(record);
+    auto row = New<EntryJson>();
+    row->k1 = "gdt";
+    row->k2 = Tracker::UserID();
+    row->k3 = Text(event->gdtEventId);
+    row->Value(1) = AppConfig::VERSION();
+    row->Value(2) = Text(event->id);
+    row->Value(4) = Text(DayIndex(event));
+    row->Value(5) = Text(DayIndex(record));
+    row->Value(6) = round ? Text(round->roundIndex) : "";
+    row->Value(7) = match ? Text(match->matchIndex) : "";
+    row->Value(8) = match ? Text(match->matchId) : "";
+    row->Value(9) = room ? Text(room->expansionId) : "";
+    row->Value(10) = Format("{0}", record->daysPlayedFlags);
+    row->Value(11) = Text(record->daysPlayed);
+    row->Value(12) = Text(App::User().Level());
+    row->Value(13) = Text(StartTime(event));
+    row->Value(14) = Text(EndTime(event));
+    return {row};
+}
+
+Ptr<GDTSocialDataJson> GDTManager::SocialDataJson() const {
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    if (!IsEligible() || !record) {
+        return nullptr;
+    }
+    const Ptr<UserGDTRoundMessage> round = CurrentRound(record);
+    const Ptr<UserGDTMatchMessage> match = velmora::CurrentMatch(round);
+    if (!round || !match || !PatchExpansions(match)) {
+        return nullptr;
+    }
+    auto data = New<GDTSocialDataJson>();
+    data->gdtEventId = record->gdtEventId;
+    data->roundIndex = round->roundIndex;
+    data->bracket = int(round->bracket);
+    data->matchIndex = match->matchIndex;
+    data->matchId = match->matchId;
+    data->state = int(match->matchState);
+    data->score = GetMatchScore(match, GetBracket(round));
+    data->lastUpdatedClient = match->lastUpdatedClient;
+    return data;
+}
+
+std::pair<std::string, std::string> GDTManager::LocalLocation() {
+    return PVPManager::LocalLocation();
+}
+
+void GDTManager::ProfileUpdated() const {
+    if (IsActive()) {
+        DataUpdated().Invoke();
+    }
+}
+
+GDTRequestKey GDTManager::CurrentRequestKey() const {
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    const Ptr<UserGDTRoundMessage> round = CurrentRound(UserEvent());
+    const GDTMatchInfo* today = GDTRoundInfos::GetMatchInfoForDayIndex(DayIndex(event));
+    return {event ? event->gdtEventId : -1, today ? today->RoundIndex : -1, today ? today->MatchIndex : -1,
+            round ? int(GetBracket(round)) : -1};
+}
+
+GDTMatchKey GDTManager::CurrentMatchKey() const {
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    const Ptr<UserGDTRoundMessage> round = CurrentRound(record);
+    const Ptr<UserGDTMatchMessage> match = velmora::CurrentMatch(round);
+    return {record ? record->gdtEventId : -1, round ? round->roundIndex : -1, match ? match->matchIndex : -1,
+            round ? int(GetBracket(round)) : -1, match ? match->matchId : -1};
+}
 
 } // namespace velmora

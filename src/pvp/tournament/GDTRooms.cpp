@@ -3,6 +3,7 @@
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/MatchRooms.h"
 #include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRules.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ using Rooms = MatchRooms<GDTManager, &GDTManager::CurrentlyInGDTExpansion, &Expa
 
 /// A round's cells cost the current round's currency.
 std::string CellCurrencyIcon(const CellMessage& /*cell*/) {
-    return CurrentRoundCurrencyImagePath(GDTManager::Instance().UserEvent());
+    return CurrencyImagePath(CurrentRound(GDTManager::Instance().UserEvent()));
 }
 
 CONTRIBUTE(FeatureRooms, 400, "tournament", {Rooms::WithCellCurrencyIcon(&CellCurrencyIcon)});

@@ -340,7 +340,32 @@ void GeneratePVPSeasons(Events& events, sys_days today) {
     }
 }
 
+/// A tournament every other week, from four weeks back so that a finished one can still pay its finals.
+void GenerateTournaments(Events& events, sys_days today) {
+    for (const GDTTournamentTurn& turn : GDTTournamentTurns(today - weeks(4), Horizon(today))) {
+        EventSchedulerJson row;
+        row.eventType = Format("gdt_v{0}", turn.version);
+        Ptr<Event> event = Append(events, turn.id, row.eventType, MinVersionOfEvent(row), "");
+        RunGlobally(*event, turn.start, kGDTTournamentDays);
+        event->localDays = kGDTTournamentDays;
+        Log::Info("Creating event {0} of type {1} for {2}", event->id, event->eventType, LocalDate(turn.start));
+    }
+}
+
 } // namespace
+
+std::vector<GDTTournamentTurn> GDTTournamentTurns(sys_days from, sys_days to) {
+    std::vector<GDTTournamentTurn> turns;
+    for (sys_days day = from - (weekday(from) - Wednesday); day < to; day += weeks(1)) {
+        const int week = DayNumber(day) / 7;
+        if (week % 2 != 0) {
+            continue;
+        }
+        turns.push_back(
+            {.id = IdFromDate(day, kWeekly), .gdtEventId = week, .version = week / 2 % 2 + 1, .start = day});
+    }
+    return turns;
+}
 
 std::vector<PVPSeasonTurn> PVPSeasonTurns(sys_days from, sys_days to) {
     std::vector<PVPSeasonTurn> turns;
@@ -459,6 +484,7 @@ void GenerateEvents(Events& events, const Rows<LTEMessage>& ltes, sys_days today
     GenerateUnlockWeekends(events, today);
     GenerateSeasonPasses(events, kSeasonPasses, today);
     GeneratePVPSeasons(events, today);
+    GenerateTournaments(events, today);
     for (const Race& race : kRaces) {
         GenerateRaces(events, race, today);
     }

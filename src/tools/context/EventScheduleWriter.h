@@ -40,6 +40,18 @@ struct PVPSeasonTurn {
 /// wherever the schedule is written, so that the content's tables of a season and the backend's schedule agree.
 std::vector<PVPSeasonTurn> PVPSeasonTurns(std::chrono::sys_days from, std::chrono::sys_days to);
 
+/// A decorating tournament: its scheduler row's id, its own number, its rules version and its first day, a Wednesday.
+struct GDTTournamentTurn {
+    int id = 0;
+    int gdtEventId = 0;
+    int version = 1;
+    std::chrono::sys_days start;
+};
+/// The tournaments that begin from `from` up to `to`, one every other week, the two rules versions by turns. Like the
+/// seasons of the matches, the same days give the same ids wherever the schedule is written.
+std::vector<GDTTournamentTurn> GDTTournamentTurns(std::chrono::sys_days from, std::chrono::sys_days to);
+constexpr int kGDTTournamentDays = 7;
+
 /// What the schedule is written from: the authored rows of events and of limited-time rooms.
 class ScheduleTables : public Record {
     RECORD(ScheduleTables);

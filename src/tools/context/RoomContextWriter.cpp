@@ -200,8 +200,24 @@ RoomContextWriter::RoomIds RoomContextWriter::ProcessGDT() {
     if (!tables || _context->eventSchedulers.empty()) {
         return {};
     }
-    auto isScheduled = [this](const GDTEventInfoMessage& info) {
-        return std::ranges::any_of(_context->eventSchedulers, [&](auto& event) { return event->id == info.id; });
+    // The two authored tournaments are every generated tournament's, by its rules version, as the matches' seasons
+    // take the first authored season.
+    std::set<int> generated;
+    if (!tables->gdtEventInfo.empty()) {
+        const std::vector<Ptr<GDTEventInfoMessage>> authored = tables->gdtEventInfo;
+        for (const GDTTournamentTurn& turn :
+             GDTTournamentTurns(Today() - std::chrono::weeks(60), Today() + std::chrono::weeks(60))) {
+            auto tournament =
+                New<GDTEventInfoMessage>(*authored[std::min<size_t>(turn.version - 1, authored.size() - 1)]);
+            tournament->id = turn.id;
+            tournament->gdtEventId = turn.gdtEventId;
+            tables->gdtEventInfo.push_back(tournament);
+            generated.insert(turn.id);
+        }
+    }
+    auto isScheduled = [this, &generated](const GDTEventInfoMessage& info) {
+        return generated.contains(info.id) ||
+               std::ranges::any_of(_context->eventSchedulers, [&](auto& event) { return event->id == info.id; });
     };
     return PruneToReadySchedules(tables->gdtEventInfo, tables->gdtExpansionSchedule, isScheduled);
 }

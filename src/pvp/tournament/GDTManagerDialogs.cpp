@@ -1,0 +1,531 @@
+#include "app/App.h"
+#include "app/backend/ClientEventData.h"
+#include "app/backend/Tracker.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "core/routines/CoroutineHelper.h"
+#include "core/threading/GameThreadRunner.h"
+#include "engine/core/Format.h"
+#include "events/rewards/Rewards.h"
+#include "home/HomeController.h"
+#include "hud/HomePopups.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "pvp/PVPGates.h"
+#include "pvp/tournament/GDTAPI.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/GDTRules.h"
+#include "quests/UpdateQuestProgress.h"
+#include "services/time/TimeUtils.h"
+#include "store/shared/CountdownView.h"
+#include "ui/dialogs/MessageViewController.h"
+
+// What the tournament shows on the home screen: the coming-soon dialog, the end of a room, a match and a round with
+// their results, the finals reward, the ending-soon warning and the day's popup, and the notices that take the player
+// out of a room that can no longer be played.
+
+namespace velmora {
+
+namespace {
+
+constexpr int64_t kTimeWarningFloor = 300;
+constexpr float kEnterRoomDelay = 2;
+constexpr int kDayBits = 64;
+constexpr int64_t kComingSoonReminder = 86400;
+constexpr int kTopFinish = 999;
+constexpr char kResultsPendingHeader[] = "PVP_MESSAGE_DIALOG:RESULTS_PENDING_HEADER";
+constexpr char kResultsPendingBody[] = "PVP_MESSAGE_DIALOG:RESULTS_PENDING_BODY";
+
+int64_t Now() {
+    return TimeUtils::ServerTimeNow();
+}
+
+void RefreshHome() {
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+std::string Localized(const std::string& key) {
+    return LocalizationManager::Instance().GetStringForKey(key);
+}
+
+/// The tournament of the saved record, whether or not its window still runs.
+Ptr<GDTEventMessage> EventOf(const Ptr<UserGDTEventMessage>& record) {
+    for (const Ptr<GDTEventMessage>& event : GDTManager::Instance().Events()) {
+        if (record && event && event->gdtEventId == record->gdtEventId) {
+            return event;
+        }
+    }
+    return nullptr;
+}
+
+bool IsFinals(const Ptr<UserGDTRoundMessage>& round) {
+    return (round ? round->roundIndex : 0) + 1 == GDTRoundInfos::RoundCount();
+}
+
+/// The finals match whose rank earned a reward that was never taken, as after a restart during its results.
+Ptr<UserGDTMatchMessage> UnclaimedFinalsMatch(const Ptr<UserGDTEventMessage>& record) {
+    const int finals = GDTRoundInfos::RoundCount() - 1;
+    if (!record || record->rewardsClaimed || finals < 0) {
+        return nullptr;
+    }
+    for (const Ptr<UserGDTRoundMessage>& round : record->rounds) {
+        // A decided finals round was closed once its window had passed; its times went with the tournament's window.
+        if (!round || round->roundIndex != finals || round->showingCompletionFlow || !round->completed) {
+            continue;
+        }
+        const GDTBracket bracket = GetBracket(round);
+        if (bracket != GDTBracket::Primary && bracket != GDTBracket::Secondary) {
+            return nullptr;
+        }
+        for (const Ptr<UserGDTMatchMessage>& match : round->matches) {
+            if (match && GetState(match) == GDTMatchState::Completed && match->rank >= 1 &&
+                !GDTManager::RewardsForRank(EventOf(record), bracket, match->rank).empty()) {
+                return match;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void GDTManager::ShowMessageDialog(const std::string& templatePath, const std::string& headerKey,
+                                   const std::string& messageKey, Action<> confirmed) {
+    MessageViewController::Present({.header = Localized(headerKey),
+                                    .message = Localized(messageKey),
+                                    .prefabName = templatePath,
+                                    .confirmPositive = confirmed,
+                                    .autoAssignAndroidBackButton = true});
+}
+
+void GDTManager::LeaveExpansion() {
+    State()->expansionId = 0;
+    AppUser& user = App::User();
+    const int64_t own = user.ActiveExpansionID();
+    if (!user.HasExpansion(own) && !user.Expand(own, true)) {
+        return;
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    home->QueueCellPreConversation(own);
+    home->SwitchToExpansion(own, false, nullptr, false, nullptr, true);
+}
+
+bool GDTManager::LeaveExpansionIfNeeded(bool showDialog, bool isNetworkError, const std::string& headerKey,
+                                        const std::string& messageKey) {
+    const int64_t room = State()->expansionId;
+    if (room <= 0 || !ExpansionMessage::IsGDT(room)) {
+        return false;
+    }
+    if (!showDialog) {
+        LeaveExpansion();
+        return true;
+    }
+    ShowMessageDialog(isNetworkError ? kNetworkErrorDialog : kMessageDialogPrefab, headerKey, messageKey,
+                      [] { GDTManager::Instance().LeaveExpansion(); });
+    return true;
+}
+
+void GDTManager::ShowComingSoonDialog(int64_t startTime) {
+    CountdownView::Present(
+        kComingSoonPrefab, startTime,
+        [](int seconds) {
+            return Concat(Localized("LTE:STARTS_IN"), " ",
+                          TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(seconds));
+        },
+        nullptr);
+}
+
+bool GDTManager::OfferUnclaimedFinalsReward() {
+    const Ptr<AppStateMessage> state = App::State();
+    if (_showingResultsView || !state || !state->user) {
+        return false;
+    }
+    const Ptr<UserGDTEventMessage> record = state->user->gdt;
+    const Ptr<UserGDTMatchMessage> match = UnclaimedFinalsMatch(record);
+    if (!match) {
+        return false;
+    }
+    ClaimRewards(EventOf(record), record, match);
+    return true;
+}
+
+bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!App::Context() || !PVPGates::IsGDTEnabled() || !home || !home->GetHomeCamera()) {
+        return false;
+    }
+    if (highPriority && OfferUnclaimedFinalsReward()) {
+        return true;
+    }
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    if (!event) {
+        if (LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody)) {
+            return true;
+        }
+        const Ptr<GDTStateMessage> state = State();
+        const int64_t now = Now();
+        if (now < state->nextUpcomingReminder) {
+            return false;
+        }
+        for (const Ptr<GDTEventMessage>& coming : Events()) {
+            const int64_t ahead = coming ? StartTime(coming) - now : 0;
+            if (ahead > 0 && ahead < kEventComingSoonThreshold) {
+                state->nextUpcomingReminder = now + kComingSoonReminder;
+                ShowComingSoonDialog(StartTime(coming));
+                return true;
+            }
+        }
+        return false;
+    }
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    const auto [round, match, room] = CurrentMessages(record);
+    if (highPriority) {
+        if (!IsSupported(match)) {
+            return LeaveExpansionIfNeeded(true, false, "UPGRADE:DEVICE_NOT_SUPPORT_HEADER",
+                                          "UPGRADE:DEVICE_NOT_SUPPORT_BODY");
+        }
+        if (IsErrored(match)) {
+            return LeaveExpansionIfNeeded(true, false, "MAILBOX:SUPPORT_HEADER", "PVP_MESSAGE_DIALOG:TERMINATE_TEXT");
+        }
+        if (!IGDTAPI::Instance().IsEnabled()) {
+            return LeaveExpansionIfNeeded(true, true, "NETWORK_ERROR:HEADER",
+                                          "PVP_MESSAGE_FLOATY_TEXT:CONNECTION_ERROR");
+        }
+        return CheckForCompletionFlow(event, record, round, match, room);
+    }
+    if (!record || !IGDTAPI::Instance().IsEnabled()) {
+        return false;
+    }
+    RefreshMatch(CurrentRequestKey(), true, false, nullptr);
+    RefreshLeaderboard(true, false, CurrentMatchKey(), nullptr);
+    const int64_t left = TimeRemaining(room);
+    if (velmora::IsActive(room) && !room->shownTimeWarning && left > kTimeWarningFloor && left <= kMatchEndingSoon) {
+        room->shownTimeWarning = true;
+        // TODO(tournament): the ending-soon dialog "events/gdt/GDTTimeWarningDialogView" with its countdown.
+        ShowMessageDialog(kMessageDialogPrefab, "GDT:TIME_WARNING_HEADER", "GDT:TIME_WARNING_BODY", nullptr);
+        return true;
+    }
+    const int today = DayIndex(event);
+    if (App::User().IsTutorialCompleted(Tutorials::GDTIntro) && velmora::IsActive(event) &&
+        IsReadyForNextExpansion(record) && record->lastDayIntroShown < today && home->Loaded() &&
+        home->ReadyForAssetDownloads) {
+        const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
+        if (scheduled && home->ExpansionAssetsLoaded(scheduled->id)) {
+            record->lastDayIntroShown = today;
+            // TODO(tournament): the daily popup "events/gdt/GDTPopupView" that enters the day's room.
+            ShowMessageDialog(kMessageDialogPrefab, "GDT:DAY_INTRO_HEADER", "GDT:DAY_INTRO_BODY",
+                              [] { GDTManager::Instance().TryToEnterExpansion(nullptr, nullptr, nullptr); });
+            return true;
+        }
+        if (_lastAssetsLoadTime < Now()) {
+            DownloadScheduledExpansion();
+        }
+    }
+    return false;
+}
+
+void GDTManager::DownloadScheduledExpansion() {
+    const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!scheduled || !home) {
+        return;
+    }
+    _lastAssetsLoadTime = Now();
+    home->DownloadExpansionAssets(scheduled->id);
+}
+
+bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& /*activeEvent*/,
+                                        const Ptr<UserGDTEventMessage>& userEvent,
+                                        const Ptr<UserGDTRoundMessage>& userRound,
+                                        const Ptr<UserGDTMatchMessage>& userMatch,
+                                        const Ptr<UserGDTExpansionMessage>& userExpansion) {
+    const GDTMatchInfo* tableMatch = GDTRoundInfos::GetMatchInfoForDayIndex(DayIndex(userEvent));
+    const GDTRoundInfo* tableRound = tableMatch ? GDTRoundInfos::Round(tableMatch->RoundIndex) : nullptr;
+    if (!userEvent || !userRound || !tableRound) {
+        return LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
+    }
+    const GDTMatchKey slot{userEvent->gdtEventId, userMatch ? userMatch->roundIndex : tableRound->RoundIndex,
+                           userMatch ? userMatch->matchIndex : tableMatch->MatchIndex, int(GetBracket(userRound)),
+                           userMatch ? userMatch->matchId : -1};
+    int64_t end = 0;
+    bool ready = false;
+    bool closing = true;
+    if (userExpansion && !userExpansion->showingCompletionFlow) {
+        end = EndTime(userExpansion);
+        ready = IsExpiredAndReadyToEnd(userExpansion);
+    } else if (userMatch && !userMatch->showingCompletionFlow) {
+        end = EndTime(userMatch);
+        ready = IsExpiredAndReadyToEnd(userMatch);
+    } else if (!userRound->showingCompletionFlow) {
+        end = EndTime(userRound);
+        ready = IsExpiredAndReadyToEnd(userRound);
+    } else {
+        closing = false;
+    }
+    if (!closing || !ready) {
+        if (!userExpansion || IsExpired(userExpansion)) {
+            return LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
+        }
+        return false;
+    }
+    if (userMatch) {
+        IGDTAPI& api = IGDTAPI::Instance();
+        const int64_t freshFrom = end + kExpansionDowntime;
+        const bool boardFresh = api.IsLeaderboardFresh(slot, freshFrom);
+        if (!boardFresh) {
+            RefreshLeaderboard(false, false, slot, nullptr);
+        }
+        if (!api.IsMatchFresh(slot, freshFrom)) {
+            RefreshMatch({slot.gdtEventId, slot.roundIndex, slot.matchIndex, slot.bracket}, false, false, nullptr);
+            LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
+            return false;
+        }
+        if (!boardFresh) {
+            LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
+            return false;
+        }
+    }
+    if (userExpansion) {
+        userExpansion->showingCompletionFlow = true;
+    }
+    if (userMatch) {
+        userMatch->showingCompletionFlow = true;
+    }
+    userRound->showingCompletionFlow = true;
+    _showingResultsView = true;
+    SetState(userExpansion, GDTExpansionState::Completed);
+    if (IsExpired(tableMatch) && userMatch) {
+        SetState(userMatch, GDTMatchState::Completed);
+        if (userMatch->rank >= 1 && userMatch->rank <= tableMatch->howManyAdvance) {
+            userMatch->advanced = true;
+            userRound->completed = true;
+        }
+    }
+    if (IsExpired(tableRound)) {
+        userRound->completed = true;
+    }
+    bool stoppedAtSecondary = false;
+    for (const GDTRoundInfo& info : GDTRoundInfos::RoundInfos()) {
+        if (info.RoundIndex < std::ssize(userEvent->rounds) || !IsExpired(&info)) {
+            continue;
+        }
+        const Ptr<UserGDTRoundMessage> last = userEvent->rounds.empty() ? nullptr : userEvent->rounds.back();
+        const bool advanced = last && std::ranges::any_of(last->matches, [](const Ptr<UserGDTMatchMessage>& match) {
+                                  return IsMatched(match) && match->advanced;
+                              });
+        auto filler = New<UserGDTRoundMessage>();
+        filler->roundIndex = info.RoundIndex;
+        filler->completed = true;
+        filler->bracket = !last      ? GDTBracket::Primary
+                          : advanced ? last->bracket
+                                     : static_cast<GDTBracket>(std::min(int(last->bracket) + 1, 3));
+        userEvent->rounds.push_back(filler);
+        if (filler->bracket == GDTBracket::Secondary) {
+            stoppedAtSecondary = true;
+            break;
+        }
+    }
+    DataUpdated().Invoke();
+    RefreshHome();
+    TrackCompletion(userEvent, userRound, userMatch, userExpansion, slot);
+    if (_lastAssetsLoadTime < Now() && ScheduledExpansion()) {
+        DownloadScheduledExpansion();
+    }
+    // TODO(tournament): the results view "events/gdt/GDTResultsView" with the room's picture, the scores and the
+    // leaderboard, given no match and no room when a secondary filler was added; until it is built a message tells
+    // the rank and its dismissal goes on with the flow.
+    const std::string rank =
+        userMatch && userMatch->rank > 0 && !stoppedAtSecondary ? Format("{0}", userMatch->rank) : std::string("-");
+    MessageViewController::Present(
+        {.header = Localized("GDT:RESULTS_HEADER"),
+         .message = Format(Localized("GDT:RESULTS_BODY"), rank),
+         .prefabName = kMessageDialogPrefab,
+         .confirmPositive = [] { GameThreadRunner::RunOnGameThread([] { GDTManager::Instance().CompletionFlow(); }); },
+         .autoAssignAndroidBackButton = true});
+    return _showingResultsView;
+}
+
+void GDTManager::TrackCompletion(const Ptr<UserGDTEventMessage>& userEvent, const Ptr<UserGDTRoundMessage>& round,
+                                 const Ptr<UserGDTMatchMessage>& match, const Ptr<UserGDTExpansionMessage>& room,
+                                 const GDTMatchKey& slot) const {
+    const GDTBracket bracket = GetBracket(round);
+    const PVPScore score = room ? GetPlayerScore(room, bracket) : PVPScore();
+    ClientEventData data(userEvent->gdtEventId, slot.roundIndex, slot.matchIndex, int(bracket), slot.matchId,
+                         DayIndex(ActiveEvent()), DayIndex(userEvent), AppConfig::VERSION(), App::User().Level());
+    if (match) {
+        data.Set(10, int(match->matchState))
+            .Set(11, match->version)
+            .Set(12, match->lastUpdatedClient)
+            .Set(13, match->lastUpdatedServer);
+    }
+    if (room) {
+        data.Set(14, room->startingLevel)
+            .Set(15, room->expansionId)
+            .Set(16, room->currencyEarned)
+            .Set(17, room->currency);
+    }
+    data.Set(18, score.numRequiredCompleted)
+        .Set(19, score.numOptionalCompleted)
+        .Set(20, score.numCurrencySpentOnRequired)
+        .Set(21, score.numCurrencySpentOnOptional)
+        .Set(22, score.TotalScore())
+        .Set(23, GetMatchScore(match, bracket))
+        .Set(24, match && match->advanced ? "1" : "0");
+    if (match) {
+        data.Set(25, match->rank);
+    }
+    Tracker::Instance().AddClientEvent("gdtMatch", data);
+}
+
+void GDTManager::ClearCompletionFlags(const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,
+                                      const Ptr<UserGDTExpansionMessage>& room) {
+    for (bool* flag : {round ? &round->showingCompletionFlow : nullptr, match ? &match->showingCompletionFlow : nullptr,
+                       room ? &room->showingCompletionFlow : nullptr}) {
+        if (flag) {
+            *flag = false;
+        }
+    }
+}
+
+void GDTManager::CompletionFlow() {
+    const Ptr<GDTEventMessage> event = ActiveEvent();
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    const auto [round, match, room] = CurrentMessages(record);
+    const std::vector<Ptr<RewardItemMessage>> rewards = GetRewards(event, record, match);
+    const bool expired = IsExpired(round);
+    if (IsFinals(round) && record && round && match && expired && !record->statsTracked && match->rank >= 1 &&
+        match->rank <= kTopFinish) {
+        record->statsTracked = true;
+        if (round->bracket == GDTBracket::Secondary) {
+            ++record->top1kGoldFinishes;
+        } else if (round->bracket == GDTBracket::Primary) {
+            ++record->top1kDiamondFinishes;
+        }
+        UpdateQuestProgress::GDTEnded();
+    }
+    _showingResultsView = false;
+    if (IsFinals(round) && expired && !rewards.empty()) {
+        ClaimRewards(event, record, match);
+        ClearCompletionFlags(round, match, room);
+    } else if (IsFinals(round) && expired) {
+        ClearCompletionFlags(round, match, room);
+    } else {
+        ClearCompletionFlags(round, match, room);
+        const GDTRoundState state = GetState(round);
+        // TODO(tournament): the tournament dialog "events/gdt/GDTDialog" with its enter button highlighted, and the
+        // character message "events/gdt/GDTCharacterMessageView" after a demotion or an elimination.
+        if (state == GDTRoundState::Demoted || CurrentBracket(record) == GDTBracket::Eliminated) {
+            const bool eliminated = CurrentBracket(record) == GDTBracket::Eliminated;
+            ShowMessageDialog(kMessageDialogPrefab, "GDT:CHARACTER_HEADER",
+                              eliminated ? "GDT:CHARACTER_ELIMINATED" : "GDT:CHARACTER_DEMOTED", nullptr);
+        }
+    }
+    if (!LeaveExpansionIfNeeded(false, false, "", "")) {
+        RefreshHome();
+    }
+}
+
+std::vector<Ptr<RewardItemMessage>> GDTManager::GetRewards(const Ptr<GDTEventMessage>& activeEvent,
+                                                           const Ptr<UserGDTEventMessage>& userEvent,
+                                                           const Ptr<UserGDTMatchMessage>& match) const {
+    if (!activeEvent || !userEvent || !match) {
+        return {};
+    }
+    const GDTBracket bracket = CurrentBracket(userEvent);
+    if (bracket != GDTBracket::Primary && bracket != GDTBracket::Secondary) {
+        return {};
+    }
+    return RewardsForRank(activeEvent, bracket, match->rank);
+}
+
+void GDTManager::ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr<UserGDTEventMessage>& userEvent,
+                              const Ptr<UserGDTMatchMessage>& match) {
+    if (!userEvent || userEvent->rewardsClaimed || !match) {
+        return;
+    }
+    GDTBracket bracket = GDTBracket::None;
+    for (const Ptr<UserGDTRoundMessage>& round : userEvent->rounds) {
+        if (round && std::ranges::find(round->matches, match) != round->matches.end()) {
+            bracket = GetBracket(round);
+        }
+    }
+    const std::vector<Ptr<RewardItemMessage>> rewards = RewardsForRank(activeEvent, bracket, match->rank);
+    if (rewards.empty()) {
+        return;
+    }
+    // The flag and the rewards change the saved state together, so that a save holds both or neither.
+    userEvent->rewardsClaimed = true;
+    AwardUser(rewards, "gdt");
+    DataUpdated().Invoke();
+    // TODO(tournament): the reward view "events/gdt/GDTRewardView" that shows what the finals rank earned.
+    ShowMessageDialog(kMessageDialogPrefab, "GDT:REWARD_HEADER", "GDT:REWARD_BODY", nullptr);
+}
+
+void GDTManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
+    if (_showingResultsView) {
+        return;
+    }
+    _showingRequirementsView = true;
+    // TODO(tournament): the requirements popup "events/gdt/GDTRequirementsView" with the room's wishes; until it is
+    // built a notice starts the day's room.
+    MessageViewController::Present({.header = Localized("GDT:START_HEADER"),
+                                    .message = Localized("GDT:START_BODY"),
+                                    .prefabName = kMessageDialogPrefab,
+                                    .confirmPositive =
+                                        [] {
+                                            GDTManager& manager = GDTManager::Instance();
+                                            manager.StartCurrentExpansion();
+                                            manager.SetShowingRequirementsView(false);
+                                            RefreshHome();
+                                        },
+                                    .autoAssignAndroidBackButton = true});
+    CoroutineHelper::DoAfterDelay(kEnterRoomDelay, [expansionId](bool stopped) {
+        if (stopped) {
+            return;
+        }
+        GDTManager::Instance().State()->expansionId = expansionId;
+        if (const Ref<HomeController> home = HomeController::Instance()) {
+            home->SwitchToExpansion(expansionId, true, nullptr, false, nullptr, false);
+        }
+    });
+}
+
+bool GDTManager::StartCurrentExpansion() {
+    const Ptr<UserGDTEventMessage> record = UserEvent();
+    const Ptr<UserGDTExpansionMessage> room = velmora::CurrentExpansion(record);
+    if (!IsPending(room)) {
+        return false;
+    }
+    SetState(room, GDTExpansionState::Active);
+    ++record->daysPlayed;
+    record->daysPlayedFlags |= uint64_t(1) << (room->dayIndex % kDayBits);
+    DataUpdated().Invoke();
+    return true;
+}
+
+namespace {
+
+bool ShowHighPriority() {
+    return GDTManager::Instance().ShowDialogIfNeeded(true);
+}
+
+bool ShowLowPriority() {
+    return GDTManager::Instance().ShowDialogIfNeeded(false);
+}
+
+} // namespace
+
+CONTRIBUTE(HomePopups, 1650, "tournament", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});
+CONTRIBUTE(HomePopups, 1100, "tournament day", {.stage = HomePopups::Stage::Low, .show = &ShowLowPriority});
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "driver/Driver.h"
+#include "messages/base/Json.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/GDTReplies.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/GDTRules.h"
+
+namespace velmora {
+
+namespace {
+
+/// Whether the player's rank goes through from the current match, by the round table; none while it is unknown.
+Json Advances(const Ptr<UserGDTMatchMessage>& match) {
+    const GDTMatchInfo* info = match ? GDTRoundInfos::Match(match->roundIndex, match->matchIndex) : nullptr;
+    if (!info || match->rank < 1) {
+        return Json();
+    }
+    return Json(match->rank <= info->howManyAdvance);
+}
+
+/// "tournament [enter|start|check|board|currency N]": prints the tournament: its round, the event's day and the
+/// player's, the bracket, the match and its rank and score, whether that rank advances, the room of the day and its
+/// currency. A word first enters the day's room as the dialog's button does, starts a pending room as the
+/// requirements view does, runs the home's check for a finished room, match or round, fetches the match's board, or
+/// sets the room's currency.
+void TournamentCommand(Driver& driver, const Driver::Words& words) {
+    GDTManager& manager = GDTManager::Instance();
+    const std::string word = words.empty() ? "" : words[0];
+    if (word == "enter") {
+        manager.TryToEnterExpansion(nullptr, nullptr, nullptr);
+    } else if (word == "start") {
+        manager.StartCurrentExpansion();
+    } else if (word == "check") {
+        manager.ShowDialogIfNeeded(true);
+    } else if (word == "board") {
+        manager.RefreshLeaderboard(false, true, manager.CurrentMatchKey(), nullptr);
+    } else if (word == "currency" && words.size() > 1) {
+        manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
+    }
+    const Ptr<GDTEventMessage> event = manager.ActiveEvent();
+    const Ptr<UserGDTEventMessage> record = manager.UserEvent();
+    const auto [round, match, room] = CurrentMessages(record);
+    const Ptr<ExpansionMessage> scheduled = manager.ScheduledExpansion();
+    const GDTBracket bracket = GetBracket(round);
+    const std::vector<Ptr<GDTLeaderboardEntryJson>>& board = manager.GetLeaderboardEntries(manager.CurrentMatchKey());
+    driver.Out() << Json(Json::Object({{"eligible", manager.IsEligible()},
+                                       {"tournaments", static_cast<int>(manager.Events().size())},
+                                       {"tournament", event ? Json(event->gdtEventId) : Json()},
+                                       {"version", event ? Json(event->version) : Json()},
+                                       {"eventDay", DayIndex(event)},
+                                       {"day", DayIndex(record)},
+                                       {"round", round ? Json(round->roundIndex) : Json()},
+                                       {"roundState", EnumName(GetState(round))},
+                                       {"bracket", EnumName(CurrentBracket(record))},
+                                       {"roundBracket", EnumName(bracket)},
+                                       {"match", match ? Json(match->matchId) : Json()},
+                                       {"matchState", EnumName(GetState(match))},
+                                       {"rank", match ? match->rank : 0},
+                                       {"advances", Advances(match)},
+                                       {"score", GetMatchScore(match, bracket)},
+                                       {"board", static_cast<int>(board.size())},
+                                       {"room", room ? Json(room->expansionId) : Json()},
+                                       {"roomState", EnumName(GetState(room))},
+                                       {"secondsLeft", TimeRemaining(room)},
+                                       {"dayRoom", scheduled ? Json(scheduled->id) : Json()},
+                                       {"joinable", manager.CanScheduledExpansionBeJoined()},
+                                       {"readyForNextRoom", IsReadyForNextExpansion(record)},
+                                       {"currency", manager.Currency()},
+                                       {"rewardsClaimed", record && record->rewardsClaimed}}))
+                        .ToString()
+                 << '\n';
+}
+
+} // namespace
+
+DRIVER_COMMAND("tournament [WORD] [N]", TournamentCommand);
+
+} // namespace velmora
