@@ -20,6 +20,8 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTDialogView.h"
+#include "pvp/tournament/views/GDTRequirementsView.h"
 #include "quests/UpdateQuestProgress.h"
 #include "services/time/TimeUtils.h"
 #include "store/shared/CountdownView.h"
@@ -348,7 +350,7 @@ bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& /*activeEven
         userMatch && userMatch->rank > 0 && !stoppedAtSecondary ? Format("{0}", userMatch->rank) : std::string("-");
     MessageViewController::Present(
         {.header = Localized("GDT:RESULTS_HEADER"),
-         .message = Format(Localized("GDT:RESULTS_BODY"), rank),
+         .message = LocalizationManager::Instance().GetStringForKey("GDT:RESULTS_BODY", rank),
          .prefabName = kMessageDialogPrefab,
          .confirmPositive = [] { GameThreadRunner::RunOnGameThread([] { GDTManager::Instance().CompletionFlow(); }); },
          .autoAssignAndroidBackButton = true});
@@ -422,8 +424,9 @@ void GDTManager::CompletionFlow() {
     } else {
         ClearCompletionFlags(round, match, room);
         const GDTRoundState state = GetState(round);
-        // TODO(tournament): the tournament dialog "events/gdt/GDTDialog" with its enter button highlighted, and the
-        // character message "events/gdt/GDTCharacterMessageView" after a demotion or an elimination.
+        GDTDialogView::Present(true);
+        // TODO(tournament): the character message "events/gdt/GDTCharacterMessageView" after a demotion or an
+        // elimination, in place of the notice.
         if (state == GDTRoundState::Demoted || CurrentBracket(record) == GDTBracket::Eliminated) {
             const bool eliminated = CurrentBracket(record) == GDTBracket::Eliminated;
             ShowMessageDialog(kMessageDialogPrefab, "GDT:CHARACTER_HEADER",
@@ -476,19 +479,10 @@ void GDTManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
         return;
     }
     _showingRequirementsView = true;
-    // TODO(tournament): the requirements popup "events/gdt/GDTRequirementsView" with the room's wishes; until it is
-    // built a notice starts the day's room.
-    MessageViewController::Present({.header = Localized("GDT:START_HEADER"),
-                                    .message = Localized("GDT:START_BODY"),
-                                    .prefabName = kMessageDialogPrefab,
-                                    .confirmPositive =
-                                        [] {
-                                            GDTManager& manager = GDTManager::Instance();
-                                            manager.StartCurrentExpansion();
-                                            manager.SetShowingRequirementsView(false);
-                                            RefreshHome();
-                                        },
-                                    .autoAssignAndroidBackButton = true});
+    GDTRequirementsView::Present(false, [] {
+        GDTManager::Instance().SetShowingRequirementsView(false);
+        RefreshHome();
+    });
     CoroutineHelper::DoAfterDelay(kEnterRoomDelay, [expansionId](bool stopped) {
         if (stopped) {
             return;
@@ -508,7 +502,7 @@ bool GDTManager::StartCurrentExpansion() {
     }
     SetState(room, GDTExpansionState::Active);
     ++record->daysPlayed;
-    record->daysPlayedFlags |= uint64_t(1) << (room->dayIndex % kDayBits);
+    record->daysPlayedFlags |= uint64_t(1) << (DayIndex(ActiveEvent()) % kDayBits);
     DataUpdated().Invoke();
     return true;
 }
@@ -526,6 +520,6 @@ bool ShowLowPriority() {
 } // namespace
 
 CONTRIBUTE(HomePopups, 1650, "tournament", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});
-CONTRIBUTE(HomePopups, 1100, "tournament day", {.stage = HomePopups::Stage::Low, .show = &ShowLowPriority});
+CONTRIBUTE(HomePopups, 1150, "tournament day", {.stage = HomePopups::Stage::Low, .show = &ShowLowPriority});
 
 } // namespace velmora

@@ -225,8 +225,8 @@ CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &Wo
 CONTRIBUTE(SavedLevelChecks, 300, "tournament", {.clean = &CleanSavedLevel});
 CONTRIBUTE(CellCurrencies, 200, "tournament", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
 LISTEN(CellCompleted, 300, "tournament", &CellDone);
-CONTRIBUTE(ScheduledEventKinds, 1100, "tournament", {.prefix = "gdt", .scheduled = &Scheduled});
-CONTRIBUTE(EventScheduleResets, 1200, "tournament", {.reset = &ForgetSchedule});
+CONTRIBUTE(ScheduledEventKinds, 1050, "tournament", {.prefix = "gdt", .scheduled = &Scheduled});
+CONTRIBUTE(EventScheduleResets, 1150, "tournament", {.reset = &ForgetSchedule});
 CONTRIBUTE(AnalyticsRows, 550, "tournament", {.add = &AddRows});
 
 } // namespace velmora

@@ -23,6 +23,7 @@
 #include "profile/AvatarManager.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
+#include "pvp/match/MatchWishes.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
 #include "services/time/TimeUtils.h"
@@ -35,8 +36,6 @@ namespace velmora {
 
 namespace {
 
-constexpr char kMustHaveMode[] = "mustHave";
-constexpr char kStyleType[] = "style";
 constexpr char kErrorDialog[] = "events/pvp/PVPNetworkErrorDialog";
 
 bool IsActiveMatch() {
@@ -108,25 +107,8 @@ void PVPRequirementsView::ShowPlayer() {
 }
 
 void PVPRequirementsView::ShowMustHaves(int64_t roomId) {
-    const int64_t firstCell = CellMessage::IdInExpansion(roomId, 1);
-    Ptr<ConversationMessage> wishes;
-    for (const Ptr<ConversationMessage>& conversation : App::Context()->GetCellConversations(firstCell)) {
-        if (conversation && conversation->mode == kMustHaveMode) {
-            wishes = conversation;
-            break;
-        }
-    }
-    if (!wishes) {
-        Log::Error("PVP: Missing mustHave mode narrative for cell {0} in room {1}", firstCell, roomId);
-    }
-    std::vector<Ptr<MustHaveMessage>> entries;
-    for (const Ptr<MustHaveMessage>& entry : wishes ? wishes->mustHaves : entries) {
-        if (entry && entry->type != kStyleType) {
-            entry->Prefix = _mustHavesPrefix;
-        }
-    }
     if (_mustHaveView) {
-        _mustHaveView->Configure(wishes ? wishes->mustHaves : entries);
+        _mustHaveView->Configure(MatchWishes(roomId, _mustHavesPrefix, "PVP"));
     }
 }
 

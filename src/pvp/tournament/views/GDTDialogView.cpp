@@ -1,0 +1,403 @@
+#include "pvp/tournament/views/GDTDialogView.h"
+
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/core/Format.h"
+#include "engine/net/Network.h"
+#include "home/HomeController.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/profile/ProfileMessages.h"
+#include "profile/ProfileManager.h"
+#include "profile/UpdateProfileView.h"
+#include "pvp/tournament/GDTAPI.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/GDTRules.h"
+#include "services/assets/AssetBundleManager.h"
+#include "services/assets/PrefabLoader.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/MessageViewController.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/LocalizableText.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+std::string Localized(const std::string& key) {
+    return LocalizationManager::Instance().GetStringForKey(key);
+}
+
+void PresentNetworkError(const std::string& headerKey, const std::string& messageKey) {
+    MessageViewController::Present({.header = Localized(headerKey),
+                                    .message = Localized(messageKey),
+                                    .prefabName = GDTManager::kNetworkErrorDialog,
+                                    .autoAssignAndroidBackButton = true});
+}
+
+std::string TwoUnits(int seconds) {
+    return TimeUtils::FormatTwoDigitDHMSTwoPartCountdownString(seconds);
+}
+
+} // namespace
+
+void GDTDialogView::Present(bool highlightEnterButton, Action<> onViewDismiss) {
+    BasicDialogViewController<GDTDialogView>::Present(
+        kTemplate,
+        [highlightEnterButton](Ref<GDTDialogView> view) {
+            view->Configure(highlightEnterButton);
+            view->Refresh();
+        },
+        [onViewDismiss](Ref<GDTDialogView>) { onViewDismiss.InvokeIfSet(); });
+}
+
+void GDTDialogView::Configure(bool highlightEnterButton) {
+    _highlightEnterButton = highlightEnterButton;
+    GDTManager::DataUpdated() += Bind(this, &GDTDialogView::Refresh);
+    // TODO(tournament): the tutorial's step on the dialog (HUDView::GetGDTFTUE, ShowDialogFTUE) while it runs.
+}
+
+void GDTDialogView::OnDestroy() {
+    GDTManager::DataUpdated() -= Bind(this, &GDTDialogView::Refresh);
+}
+
+void GDTDialogView::Refresh() {
+    GDTManager& manager = GDTManager::Instance();
+    const Ptr<GDTEventMessage> event = manager.ActiveEvent();
+    const Ptr<UserGDTEventMessage> record = manager.UserEvent();
+    if (!event || !record) {
+        Hide();
+        return;
+    }
+    int primary = 0;
+    int secondary = -1;
+    for (const Ptr<UserGDTRoundMessage>& round : record->rounds) {
+        if (round && round->bracket == GDTBracket::Primary) {
+            primary = round->roundIndex;
+        } else if (round && round->bracket == GDTBracket::Secondary) {
+            secondary = round->roundIndex;
+        }
+    }
+    secondary = secondary < 0 ? primary : secondary;
+    const int last = GDTRoundInfos::RoundCount() - 1;
+    for (const auto& [slider, value] : {std::pair{_primarySlider, primary}, std::pair{_secondarySlider, secondary}}) {
+        if (slider) {
+            slider->SetMaxValue(static_cast<float>(std::max(last, 1)));
+            slider->SetValue(static_cast<float>(value));
+        }
+    }
+    const GDTBracket bracket = CurrentBracket(record);
+    const bool watching = bracket == GDTBracket::Eliminated || bracket == GDTBracket::None;
+    SetActiveIfNotNull(_spectatorContainer, watching && secondary < last);
+    if (watching && secondary < last) {
+        ShowSpectator(secondary, last);
+    }
+    for (int index = static_cast<int>(_items.size()); index < GDTRoundInfos::RoundCount() && _roundsContainer;
+         ++index) {
+        const Ref<GameObject> card = PrefabLoader::InstantiateOnObject(_roundsContainer, kItemTemplate);
+        _items.push_back(card ? card->GetComponent<GDTDialogItemView>() : Ref<GDTDialogItemView>());
+    }
+    for (int index = 0; index < std::ssize(_items); ++index) {
+        if (_items[index]) {
+            _items[index]->Configure(index, Ref<GDTDialogView>(this), _highlightEnterButton);
+        }
+    }
+}
+
+void GDTDialogView::ShowSpectator(int /*secondary*/, int last) {
+    const GDTRoundInfo* finals = GDTRoundInfos::Round(last);
+    const Ptr<GDTEventMessage> event = GDTManager::Instance().ActiveEvent();
+    const bool finalActive = IsActive(finals);
+    const bool ended = IsExpired(event);
+    SetActiveIfNotNull(_spectatorFinalRoundUpcomingContainer, !finalActive && !ended);
+    SetActiveIfNotNull(_spectatorFinalRoundActiveContainer, finalActive && !ended);
+    SetActiveIfNotNull(_spectatorFinalRoundExpiredContainer, ended);
+    if (!finalActive && !ended && _spectatorFinalRoundCountdownLabel && finals && event) {
+        const int64_t left = event->globalStartTime + finals->StartDayIndex * kDay - TimeUtils::ServerTimeNow();
+        _spectatorFinalRoundCountdownLabel->TimeFormatter = &TwoUnits;
+        _spectatorFinalRoundCountdownLabel->SetupCountdown(left);
+    }
+}
+
+void GDTDialogView::Hide() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void GDTDialogView::OnCloseButtonPressed() {
+    Hide();
+}
+
+// TODO(tournament): while the tournament's tutorial runs, back presses its current step's button
+// (GDTFTUEView.BackButtonPressed).
+void GDTDialogView::Invoke() {
+    Hide();
+}
+
+void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentView, bool highlightEnterButton) {
+    _parentView = parentView;
+    _index = index;
+    const GDTRoundInfo* info = GDTRoundInfos::Round(index);
+    if (!info) {
+        return;
+    }
+    GDTManager& manager = GDTManager::Instance();
+    const Ptr<UserGDTEventMessage> record = manager.UserEvent();
+    const std::vector<Ptr<UserGDTRoundMessage>>& rounds = GetRounds(record);
+    Ptr<UserGDTRoundMessage> round;
+    for (const Ptr<UserGDTRoundMessage>& each : rounds) {
+        round = each && each->roundIndex == index ? each : round;
+    }
+    const Ptr<UserGDTMatchMessage> match = CurrentMatch(round);
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(match);
+    const int day = DayIndex(record);
+    const GDTRoundState state = GetState(round);
+    const bool final = info->RoundIndex == GDTRoundInfos::RoundCount() - 1;
+    const bool completed = state == GDTRoundState::Advanced || (state == GDTRoundState::Demoted && final);
+    const bool demoted = state == GDTRoundState::Demoted && !final;
+    const bool active = state == GDTRoundState::Active;
+    const bool matched = IsMatched(match) && IsSupported(match) && !IsExpired(room);
+    const bool enterable = matched || manager.CanScheduledExpansionBeJoined();
+
+    int64_t left = 0;
+    bool pending = false;
+    const bool late = day == info->StartDayIndex + info->TotalDays - 1 || IsMatched(match);
+    const int64_t now = TimeUtils::ServerTimeNow();
+    if (!active) {
+        left = TimeRemaining(info);
+    } else if (enterable) {
+        const Ptr<GDTEventMessage> event = manager.ActiveEvent();
+        left = (event ? event->globalStartTime : 0) + day * kDay + GDTManager::kExpansionLength - now;
+        pending = left <= 0 && late;
+    } else {
+        pending = late;
+    }
+
+    SetTextIfNotNull(_roundNameText,
+                     Localized(final ? "GDT_DIALOG:FINALS" : Format("GDT_DIALOG:ROUND_{0}", index + 1)));
+    SetActiveIfNotNull(_lockedMarker, state == GDTRoundState::Locked);
+    SetActiveIfNotNull(_completedMarker, completed);
+    SetActiveIfNotNull(_demotedMarker, demoted);
+    SetActiveIfNotNull(_resultsPendingMarker, pending);
+    SetActiveIfNotNull(_activeGlow, active);
+    const GDTBracket bracket = round ? GetBracket(round) : CurrentBracket(record);
+    ShowPanel(int(bracket), int(state), IsActive(info));
+
+    const int64_t startsIn =
+        state == GDTRoundState::Locked || state == GDTRoundState::Pending ? StartTime(info) - now : 0;
+    SetActiveIfNotNull(_startsInContainer, !active && !completed && !demoted);
+    SetActiveIfNotNull(_timeRemainingContainer, active);
+    ShowCountdown(_startsInLabels, startsIn);
+    ShowCountdown(_timeRemainingLabels, left);
+
+    const bool done = room && App::User().IsExpansionDone(room->expansionId);
+    const bool canEnter = active && enterable;
+    if (_editButton) {
+        _editButton->GetGameObject()->SetActive(canEnter && done);
+    }
+    if (_enterButton) {
+        _enterButton->GetGameObject()->SetActive(canEnter && !done);
+    }
+    SetActiveIfNotNull(_enterArrow, !done && canEnter && highlightEnterButton);
+    // TODO(tournament): the finals' leaderboard ("events/gdt/GDTLeaderboardView") and its not-yet tooltip, and the
+    // rewards of each round ("events/gdt/GDTRewardInfoView").
+    SetActiveIfNotNull(_leaderboardButtonContainer, false);
+    FormatStrings();
+}
+
+void GDTDialogItemView::ShowPanel(int bracket, int state, bool windowRunning) {
+    const bool open = state == int(GDTRoundState::Pending) || state == int(GDTRoundState::Active);
+    SetActiveIfNotNull(_primaryPanel, bracket == int(GDTBracket::Primary));
+    SetActiveIfNotNull(_secondaryPanel, bracket == int(GDTBracket::Secondary));
+    SetActiveIfNotNull(_spectatorPanel, bracket == int(GDTBracket::Eliminated) || bracket == int(GDTBracket::None));
+    SetActiveIfNotNull(_activeGlow, bracket == int(GDTBracket::Eliminated) ? windowRunning : open);
+}
+
+void GDTDialogItemView::ShowCountdown(const std::vector<Ref<CountdownLabel>>& labels, int64_t seconds) {
+    for (const Ref<CountdownLabel>& label : labels) {
+        if (!label) {
+            continue;
+        }
+        if (seconds < 1) {
+            label->SetStaticText(Localized("EVENT_ITEM_UPCOMING:STARTING_SOON"));
+        } else {
+            label->TimeFormatter = &TwoUnits;
+            label->SetupCountdown(seconds);
+        }
+    }
+}
+
+void GDTDialogItemView::FormatStrings() {
+    const GDTRoundInfo* info = GDTRoundInfos::Round(_index);
+    if (_index < 0 || !info || _localizedText.empty() || info->matchInfos.empty()) {
+        return;
+    }
+    const Ptr<UserGDTEventMessage> record = GDTManager::Instance().UserEvent();
+    Ptr<UserGDTMatchMessage> advanced;
+    for (const Ptr<UserGDTRoundMessage>& round : GetRounds(record)) {
+        for (const Ptr<UserGDTMatchMessage>& match : GetMatches(round)) {
+            if (round && round->roundIndex == _index && IsMatched(match) && match->advanced) {
+                advanced = match;
+            }
+        }
+    }
+    const Ptr<UserGDTExpansionMessage> room =
+        advanced && !advanced->expansions.empty() ? advanced->expansions.back() : nullptr;
+    const bool final = _index == GDTRoundInfos::RoundCount() - 1;
+    const int dayOfRound = std::clamp(DayIndex(record) - info->StartDayIndex + 1, 1, std::max(info->TotalDays, 1));
+    const std::string place = advanced ? Localized(Format("GENERIC_WORD:PLACE_{0}", advanced->rank)) : std::string();
+    const std::string rank = advanced ? Format("{0}", advanced->rank) : std::string("-");
+    if (_localizedKeys.empty()) {
+        for (const Ref<LocalizableText>& text : _localizedText) {
+            _localizedKeys.push_back(text && text->HasValidKey() ? text->LocalizationKey() : std::string());
+            if (text) {
+                // The label shows the formatted text from here on, in place of its key's.
+                text->SetLocalizationKey("");
+            }
+        }
+    }
+    for (size_t i = 0; i < _localizedText.size() && i < _localizedKeys.size(); ++i) {
+        if (!_localizedText[i] || _localizedKeys[i].empty()) {
+            continue;
+        }
+        SetTextIfNotNull(_localizedText[i]->GetFontController(),
+                         LocalizationManager::Instance().GetStringForKey(
+                             _localizedKeys[i], dayOfRound, info->TotalDays,
+                             final ? GDTManager::kFinalsWinnersCount : GDTManager::kMatchSize,
+                             info->matchInfos.front().howManyAdvance, info->matchInfos.back().howManyAdvance,
+                             GDTManager::kFinalDayMultiplier, room ? room->dayIndex - info->StartDayIndex + 1 : 0,
+                             place, rank));
+    }
+}
+
+void GDTDialogItemView::OnEnterButtonPressed() {
+    SetActiveIfNotNull(_enterArrow, false);
+    if (!ProfileManager::Instance().Profile()->isNameSet) {
+        const Ref<GDTDialogItemView> self(this);
+        UpdateProfileView::Present([self] {
+            if (!self || !self->_parentView) {
+                return;
+            }
+            self->_parentView->Refresh();
+            if (ProfileManager::Instance().Profile()->isNameSet) {
+                self->OnEnterButtonPressed();
+            }
+        });
+        return;
+    }
+    if (!IGDTAPI::Instance().IsEnabled()) {
+        PresentNetworkError("NETWORK_ERROR:HEADER", "PVP_MESSAGE_FLOATY_TEXT:CONNECTION_ERROR");
+        return;
+    }
+    const Ref<GDTDialogItemView> self(this);
+    GDTManager::Instance().TryToEnterExpansion(
+        [self] {
+            if (self && self->_parentView) {
+                self->_parentView->Refresh();
+            }
+        },
+        [self] {
+            if (!self || !self->_parentView) {
+                return false;
+            }
+            self->_parentView->Hide();
+            return true;
+        },
+        [self](Ptr<ExpansionMessage> room) {
+            if (!self || !self->_enterButtonLabel) {
+                return;
+            }
+            self->_progressRoutine.Stop();
+            self->_progressRoutine = self->StartCoroutine(self->DownloadProgress(room));
+        });
+}
+
+Routine GDTDialogItemView::DownloadProgress(Ptr<ExpansionMessage> room) {
+    _showConnectionErrorDialog = true;
+    bool first = true;
+    while (_enterButtonLabel && room) {
+        const Ref<HomeController> home = HomeController::Instance();
+        if (!home) {
+            co_return;
+        }
+        const double percent = std::nearbyint(static_cast<double>(home->ExpansionDownloadPercent(room)));
+        _enterButtonLabel->SetText(Format("{0}%", static_cast<int>(percent)));
+        if (home->ExpansionAssetsLoaded(room->id)) {
+            AssetBundleManager::Instance().ClearQueuedLoadRequests();
+            OnEnterButtonPressed();
+            co_return;
+        }
+        if (!first && !Network::IsReachable()) {
+            ShowConnectionError();
+            co_return;
+        }
+        home->DownloadExpansionAssets(room->id);
+        first = false;
+        co_yield NextFrame();
+    }
+}
+
+void GDTDialogItemView::ShowConnectionError() {
+    if (!_showConnectionErrorDialog) {
+        return;
+    }
+    _showConnectionErrorDialog = false;
+    PresentNetworkError("DIALOG:HEADER_FAILURE", "GENERIC_ERROR:MESSAGE_SOMETHING_WRONG");
+    SetTextIfNotNull(_enterButtonLabel, Localized("EPISODE:ENTER"));
+    if (_enterButton) {
+        _enterButton->SetInteractable(true);
+    }
+}
+
+void GDTDialogItemView::OnDestroy() {
+    _parentView = {};
+    _progressRoutine.Stop();
+}
+
+DESCRIBE(GDTDialogView) {
+    FIELD(_roundsContainer);
+    FIELD(_primarySlider);
+    FIELD(_secondarySlider);
+    FIELD(_spectatorContainer);
+    FIELD(_spectatorFinalRoundUpcomingContainer);
+    FIELD(_spectatorFinalRoundCountdownLabel);
+    FIELD(_spectatorFinalRoundActiveContainer);
+    FIELD(_spectatorFinalRoundExpiredContainer);
+    HANDLER(OnCloseButtonPressed);
+}
+
+DESCRIBE(GDTDialogItemView) {
+    FIELD(_roundNameText);
+    FIELD(_startsInLabels);
+    FIELD(_timeRemainingLabels);
+    FIELD(_startsInContainer);
+    FIELD(_timeRemainingContainer);
+    FIELD(_enterButton);
+    FIELD(_enterButtonLabel);
+    FIELD(_enterArrow);
+    FIELD(_editButton);
+    FIELD(_leaderboardButtonContainer);
+    FIELD(_lockedMarker);
+    FIELD(_completedMarker);
+    FIELD(_demotedMarker);
+    FIELD(_resultsPendingMarker);
+    FIELD(_primaryPanel);
+    FIELD(_secondaryPanel);
+    FIELD(_spectatorPanel);
+    FIELD(_activeGlow);
+    FIELD(_localizedText);
+    HANDLER(OnEnterButtonPressed);
+    HANDLER(FormatStrings);
+}
+
+} // namespace velmora

@@ -1,0 +1,116 @@
+#include "backend/Backend.h"
+#include "engine/app/Application.h"
+#include "engine/crypto/Base64.h"
+#include "engine/net/WebRequest.h"
+#include "messages/base/Json.h"
+#include "messages/pvp/GDTMessages.h"
+#include "messages/pvp/GDTReplies.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/native/KorrinRequest.h"
+#include "services/native/RoRaz.h"
+#include "support/TestEngine.h"
+
+namespace velmora::test {
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+
+/// The tournament's endpoints of a backend of the test's own, spoken to without the game's client.
+class GDTBackendTest : public testing::Test {
+protected:
+    Json Post(std::string_view path, Fields fields) {
+        KorrinRequest request;
+        for (const auto& [name, value] : fields) {
+            request.AddField(name, value);
+        }
+        const Ptr<WebRequest> web =
+            WebRequest::Post(Concat("http://127.0.0.1:", backend.Port(), "/api/3001/", path), request.ToWWWForm());
+        web->Send();
+        EXPECT_TRUE(StepUntil([&] { return web->IsDone(); }));
+        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(web->Text()))));
+    }
+
+    std::string SignIn(const std::string& device) {
+        UserStateMessage user;
+        user.level = 60;
+        const Json login = Post("v3/login", {{"appsid", device},
+                                             {"userData", Base64::Encode(user.Serialize())},
+                                             {"userDataVersion", "v2,0,0,0,60,2,0,0,0,1"}});
+        return login["sessionToken"].To<std::string>();
+    }
+
+    /// The slot of a round's only match in the first bracket, and the player's score in it.
+    static Fields Slot(const std::string& token, int round, int matchId = -1, int score = 0) {
+        Fields fields = {{"st", token},
+                         {"gdtEventId", "260"},
+                         {"roundIndex", Format("{0}", round)},
+                         {"matchIndex", "0"},
+                         {"bracket", "1"},
+                         {"matchVersion", "2"},
+                         {"socialData", Format(R"({{"profile":{{"name":"Ada","avatar":"avatar_02"}},)"
+                                               R"("gdt":{{"gdtEventId":260,"roundIndex":{0},"matchIndex":0,)"
+                                               R"("bracket":1,"matchId":{1},"score":{2}}}}})",
+                                               round, matchId, score)}};
+        if (matchId >= 0) {
+            fields["matchId"] = Format("{0}", matchId);
+        }
+        return fields;
+    }
+
+    Ptr<GDTMatchJson> Current(const std::string& token, int round) {
+        const Json reply = Post("v1/gdt/match/current", Slot(token, round));
+        EXPECT_EQ(reply["success"], Json(true));
+        return reply["match"].To<Ptr<GDTMatchJson>>();
+    }
+
+    std::vector<Ptr<GDTLeaderboardEntryJson>> Board(const std::string& token, int round, int matchId, int score) {
+        const Json reply = Post("v1/gdt/leaderboard", Slot(token, round, matchId, score));
+        EXPECT_EQ(reply["success"], Json(true));
+        return Json::Parse(reply.ToString()).To<Ptr<GDTLeaderboardResponseJson>>()->entries;
+    }
+
+    const Files::Path folder = Application::DataPath();
+    backend::Backend backend{{.databaseFile = folder / "gdt.sqlite", .contentFolder = folder / "remote"}};
+};
+
+TEST_F(GDTBackendTest, ARequestedMatchIsActiveAtOnceWithASeedADayAndIsNotRequestedTwice) {
+    const std::string token = SignIn(std::string(32, 'g'));
+    EXPECT_EQ(Current(token, 0), nullptr);
+    ASSERT_EQ(Post("v1/gdt/match/request", Slot(token, 0))["success"], Json(true));
+    const Ptr<GDTMatchJson> match = Current(token, 0);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->state, int(GDTMatchState::Active));
+    EXPECT_EQ(match->gdtEventId, 260);
+    EXPECT_EQ(match->bracket, 1);
+    EXPECT_EQ(match->randomSeeds.size(), 5u);
+    EXPECT_NE(match->randomSeeds[0], match->randomSeeds[1]);
+    EXPECT_EQ(Post("v1/gdt/match/request", Slot(token, 0))["errorMessage"], Json("1004 already matched"));
+}
+
+TEST_F(GDTBackendTest, ABoardHoldsFiftyDecoratorsWhoGainThroughTheDayAndTheFinalsAThousandInMatchOne) {
+    const std::string token = SignIn(std::string(32, 'h'));
+    ASSERT_EQ(Post("v1/gdt/match/request", Slot(token, 0))["success"], Json(true));
+    const int matchId = Current(token, 0)->id;
+    const auto morning = Board(token, 0, matchId, 1234);
+    ASSERT_EQ(morning.size(), 50u);
+    EXPECT_EQ(std::ranges::count_if(morning, [](const auto& e) { return e->score == 1234 && e->name == "Ada"; }), 1);
+    Clock::Simulate(Clock::UnixSeconds() + 20 * 3600);
+    const auto evening = Board(token, 0, matchId, 1234);
+    int64_t before = 0;
+    int64_t after = 0;
+    for (size_t i = 1; i < morning.size(); ++i) {
+        before += morning[i]->score;
+        after += evening[i]->score;
+        EXPECT_EQ(morning[i]->name, evening[i]->name);
+    }
+    EXPECT_GT(after, before);
+
+    ASSERT_EQ(Post("v1/gdt/match/request", Slot(token, 2))["success"], Json(true));
+    const Ptr<GDTMatchJson> finals = Current(token, 2);
+    ASSERT_TRUE(finals);
+    EXPECT_EQ(finals->id, 1);
+    EXPECT_EQ(Board(token, 2, 1, 0).size(), 1000u);
+}
+
+} // namespace
+} // namespace velmora::test
