@@ -32,7 +32,8 @@ constexpr PurchaseCount kPurchaseCounts[] = {{"gems", &UpdateQuestProgress::BuyG
                                              {"piggy bank", &UpdateQuestProgress::PiggyBankPurchased},
                                              {"daily gem pack", &UpdateQuestProgress::DailyGemPackPurchased},
                                              {"streak chest", &UpdateQuestProgress::StreakChestPurchased},
-                                             {"moves", &UpdateQuestProgress::MovesPurchased}};
+                                             {"moves", &UpdateQuestProgress::MovesPurchased},
+                                             {"season pass", [] { UpdateQuestProgress::SeasonPassPurchased(0); }}};
 
 void CountPurchase(const PurchaseCredited& purchase) {
     for (const PurchaseCount& entry : kPurchaseCounts) {

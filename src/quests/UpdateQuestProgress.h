@@ -14,9 +14,9 @@ class UserQuestProgressMessage;
 
 /// How the rest of the game tells the active quests what the player has done. Each entry hands the event to every
 /// active quest's wrapper, which decides whether it counts.
-// TODO(quests): the season pass's purchase, the team listener's contest counts and the match's and the tournament's
-// ends call their entries (SeasonPassPurchased, TeamContestUpdate, PVPMatchEnded, PVPSeasonEnded, GDTEnded,
-// SweepstakesEnded) once those features raise them; until then their masteries read their counts at each login.
+// TODO(quests): the team listener's contest counts and the match's and the tournament's ends call their entries
+// (TeamContestUpdate, PVPMatchEnded, PVPSeasonEnded, GDTEnded, SweepstakesEnded) once those features raise them; until
+// then their masteries read their counts at each login.
 namespace UpdateQuestProgress {
 
 void ColoredTilesCollected(TileColor color, int count);

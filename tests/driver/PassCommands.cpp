@@ -44,12 +44,17 @@ const char* PassOwned(const SeasonPassEventMessage& event) {
 
 /// "pass": the player's season of the season pass, its points, the steps reached and claimed on each track and the
 /// pass owned. "start" starts the next season first, as the home's popups would; "open" and "offer" then show the
-/// season's screen or the offer of its passes, as the icon and the screen's button do.
+/// season's screen or the offer of its passes, as the icon and the screen's button do. "points N" gives the running
+/// season N points more, as won levels would, for the screen to run them up at its next opening.
 void PassCommand(Driver& driver, const Driver::Words& words) {
     SeasonPassManager& passes = SeasonPassManager::Instance();
     const std::string what = words.empty() ? "" : words[0];
-    if (what == "start" || what == "open" || what == "offer") {
+    if (what == "start" || what == "open" || what == "offer" || what == "points") {
         passes.StartNextEvent();
+    }
+    if (const Ptr<SeasonPassEventMessage> running = passes.GetActiveEvent(); running && what == "points") {
+        const int more = words.size() > 1 ? static_cast<int>(Driver::Number(words[1])) : 0;
+        SeasonPassEvent::SetPoints(*running, SeasonPassEvent::Points(*running) + more);
     }
     if (const Ptr<SeasonPassEventMessage> running = passes.GetActiveEvent(); running && what == "open") {
         passes.PresentSeasonPassView(running, true, false, false);
@@ -88,6 +93,6 @@ void PassCommand(Driver& driver, const Driver::Words& words) {
 
 } // namespace
 
-DRIVER_COMMAND("pass [start|open|offer]", PassCommand);
+DRIVER_COMMAND("pass [start|open|offer|points] [N]", PassCommand);
 
 } // namespace velmora

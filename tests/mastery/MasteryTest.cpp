@@ -1,7 +1,11 @@
+#include "config/player/PlayerEvents.h"
+#include "core/events/Listeners.h"
 #include "mastery/MasteryChain.h"
 #include "mastery/MasteryManager.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/quests/QuestMessages.h"
+#include "messages/seasonpass/SeasonPassMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "quests/PlayerQuests.h"
 #include "support/PlayerFixture.h"
@@ -69,6 +73,18 @@ TEST_F(MasteryTest, ACountThatPassesSeveralThresholdsCompletesEachLevelItPasses)
 
     MasteryManager::Instance().Refresh();
     EXPECT_EQ(PlayerQuests::ActiveStandardQuests().size(), 4u) << "a level is made once";
+}
+
+TEST_F(MasteryTest, ABoughtSeasonPassCountsAtOnceWithoutWaitingForTheNextLogin) {
+    saved->level = 60;
+    saved->seasonPass = New<UserSeasonPassEventMessage>();
+    DefineChain("SeasonPassPremiumPurchases", 5, {1, 3});
+    MasteryManager::Instance().Refresh();
+    ASSERT_TRUE(Chain(5));
+    EXPECT_TRUE(Chain(5)->IsLocked());
+    saved->seasonPass->lifetimePremiumPurchases = 1;
+    Raise(PurchaseCredited{"season pass"});
+    EXPECT_TRUE(Chain(5)->Chain[0]->Complete());
 }
 
 TEST_F(MasteryTest, MasteriesStayClosedBelowTheirLevel) {

@@ -162,6 +162,37 @@ TEST_F(SeasonPassViewsTest, ABoughtPassLightsThePaidRowsOneMilestoneAfterAnother
     EXPECT_FALSE(Shown(cells.back(), "Tracks/Premium/Reward/Locked"));
 }
 
+TEST_F(SeasonPassViewsTest, OpeningRunsThePointsWonSinceTheLastLookIntoTheLastMilestoneTheyReach) {
+    App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+    const SeasonPassEvent::Track& regular = SeasonPassEvent::Rewards(*season);
+    ASSERT_GT(regular.size(), 3u);
+    const int reached = regular[3]->level;
+    SeasonPassEvent::SetPoints(*season, reached + 5);
+    SeasonPassEvent::SetLastSeenPoints(*season, 0);
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const int index = screen->CellIndexForAnimation();
+    ASSERT_GT(index, 1);
+    const Ref<SeasonPassCellView> target = screen->Cells()[size_t(index)];
+    EXPECT_EQ(target->PointsRequired(), reached);
+    EXPECT_TRUE(Shown(screen->Cells()[1], "Knot/Reached")) << "the milestones crossed before it show reached at once";
+    EXPECT_TRUE(Shown(target, "Knot/Ahead")) << "until the bar before it arrives";
+    EXPECT_EQ(SeasonPassEvent::LastSeenPoints(*season), reached + 5) << "seen once the animation starts";
+    driver.Advance(3);
+    EXPECT_TRUE(Shown(target, "Knot/Reached"));
+    EXPECT_EQ(screen->CellIndexForAnimation(), -1);
+}
+
+TEST_F(SeasonPassViewsTest, OpeningAfterAResetLowersTheLastLookAndAnimatesNothing) {
+    App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+    SeasonPassEvent::SetPoints(*season, 20);
+    SeasonPassEvent::SetLastSeenPoints(*season, 500);
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->CellIndexForAnimation(), -1);
+    EXPECT_EQ(SeasonPassEvent::LastSeenPoints(*season), 20);
+}
+
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {
     Saved().seasonPass->id = 0;
     SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);

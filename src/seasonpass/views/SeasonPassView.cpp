@@ -1,5 +1,7 @@
 #include "seasonpass/views/SeasonPassView.h"
 
+#include "engine/animation/Animator.h"
+
 #include "app/App.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
@@ -35,6 +37,7 @@ using SeasonPassEvent::PurchaseType;
 using SeasonPassEvent::Track;
 
 constexpr float kUpsellTooltipSeconds = 10;
+const int kMilestoneUnlockTrigger = Animator::StringToHash("MilestoneUnlock");
 /// The width of the heading beside the track on a screen on its side, and how much it is shrunk to it.
 constexpr float kSideColumnWidth = 380;
 constexpr float kSideColumnScale = 0.72f;
@@ -101,8 +104,13 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
     ShowPoints();
     _tutorialActive = FreeRewardTutorialDue();
     SetActiveIfNotNull(_freeRewardTutorialContainer, _tutorialActive);
+    PreparePointsAnimation();
     _showUpsellTooltip = !suppressPurchaseUpsellTooltip && !postEventRewardCollection && !_tutorialActive &&
                          !SeasonPassEvent::HasEarnedMaxPoints(*event) && !HighestTierBought(*event);
+    if (_showUpsellTooltip && _currentCellViewIndexForAnimation >= 0) {
+        _showUpsellTooltip = false;
+        _showUpsellTooltipAfterPointsAnimation = true;
+    }
     SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
     StartCoroutine(Countdown());
 }
@@ -193,6 +201,7 @@ void SeasonPassView::BuildTrack() {
         j += usePremium ? 1 : 0;
     }
     RefreshCellViews();
+    _currentPointsIndex = current;
     _scrollTarget = firstUnclaimed >= 0 ? firstUnclaimed : current;
 }
 
@@ -207,13 +216,102 @@ void SeasonPassView::ShowPoints() {
     const int toNext = SeasonPassEvent::GetPointsToNextMilestone(event);
     SetTextIfNotNull(_nextRewardText,
                      toNext < 0 ? Localize("SEASON_PASS:ALL_REACHED") : Localize("SEASON_PASS:NEXT_REWARD", toNext));
+}
+
+void SeasonPassView::PreparePointsAnimation() {
+    SeasonPassEventMessage& event = *_seasonPassEvent;
+    const int points = SeasonPassEvent::Points(event);
+    if (points < SeasonPassEvent::LastSeenPoints(event)) {
+        SeasonPassEvent::SetLastSeenPoints(event, points);
+    }
+    _currentCellViewIndexForAnimation = -1;
+    const int index = _currentPointsIndex;
+    if (SeasonPassEvent::LastSeenPoints(event) >= points || index < 0 || index >= std::ssize(_cellViews)) {
+        return;
+    }
+    _currentCellViewIndexForAnimation = index;
+    // Only the last milestone crossed is animated: those before it show as reached already.
+    if (index > 0 && _cellViews[size_t(index - 1)]) {
+        const Ref<SeasonPassCellView>& previous = _cellViews[size_t(index - 1)];
+        if (SeasonPassEvent::LastSeenPoints(event) < previous->PointsRequired()) {
+            SeasonPassEvent::SetLastSeenPoints(event, previous->PointsRequired());
+        }
+        previous->Refresh(SeasonPassEvent::LastSeenPoints(event));
+    }
+    if (_cellViews[size_t(index)]) {
+        _cellViews[size_t(index)]->Refresh(SeasonPassEvent::LastSeenPoints(event));
+    }
+    _scrollTarget = index;
+}
+
+float SeasonPassView::BarSeconds(const SeasonPassCellView& cell, int from, int to) const {
+    const int span = cell.PointsRequiredForNextMilestone - cell.PointsRequired();
+    return span > 0 ? _fullMilestoneProgressBarAnimationDuration * float(to - from) / float(span) : 0.f;
+}
+
+void SeasonPassView::ShowPointsAnimation() {
+    const int index = _currentCellViewIndexForAnimation;
+    if (index < 0 || index >= std::ssize(_cellViews) || !_cellViews[size_t(index)]) {
+        return;
+    }
+    SeasonPassEventMessage& event = *_seasonPassEvent;
+    const Ref<SeasonPassCellView> cell = _cellViews[size_t(index)];
+    const int lastSeen = SeasonPassEvent::LastSeenPoints(event);
+    const int points = SeasonPassEvent::Points(event);
+    if (lastSeen < cell->PointsRequired() && index > 0 && _cellViews[size_t(index - 1)]) {
+        const Ref<SeasonPassCellView> previous = _cellViews[size_t(index - 1)];
+        const int start = std::max(lastSeen, previous->PointsRequired());
+        SetActiveIfNotNull(_touchBlockerContainer, true);
+        previous->ShowProgressBarAnimation(start, cell->PointsRequired(),
+                                           BarSeconds(*previous, start, cell->PointsRequired()),
+                                           Bind(this, [this, index] {
+                                               SetTextIfNotNull(_milestoneUnlockText, std::to_string(index));
+                                               if (_animator) {
+                                                   _animator->SetTrigger(kMilestoneUnlockTrigger);
+                                               } else {
+                                                   HandleMilestoneUnlockAnimationComplete();
+                                               }
+                                           }));
+    } else {
+        cell->ShowProgressBarAnimation(lastSeen, points, BarSeconds(*cell, lastSeen, points),
+                                       Bind(this, &SeasonPassView::PointsAnimationFollowUp));
+    }
     SeasonPassEvent::SetLastSeenPoints(event, points);
+}
+
+void SeasonPassView::HandleMilestoneUnlockAnimationComplete() {
+    const int index = _currentCellViewIndexForAnimation;
+    if (index < 0 || index >= std::ssize(_cellViews) || !_cellViews[size_t(index)]) {
+        SetActiveIfNotNull(_touchBlockerContainer, false);
+        return;
+    }
+    const Ref<SeasonPassCellView> cell = _cellViews[size_t(index)];
+    cell->ShowMilestoneUnlockAnimation(Bind(this, [this, cell] {
+        SetActiveIfNotNull(_touchBlockerContainer, _postEventRewardCollection);
+        if (!cell) {
+            return;
+        }
+        const int points = SeasonPassEvent::Points(*_seasonPassEvent);
+        cell->ShowProgressBarAnimation(cell->PointsRequired(), points,
+                                       BarSeconds(*cell, cell->PointsRequired(), points),
+                                       Bind(this, &SeasonPassView::PointsAnimationFollowUp));
+    }));
+}
+
+void SeasonPassView::PointsAnimationFollowUp() {
+    _currentCellViewIndexForAnimation = -1;
+    if (std::exchange(_showUpsellTooltipAfterPointsAnimation, false)) {
+        StartCoroutine(ShowUpsellTooltip());
+    }
 }
 
 void SeasonPassView::Start() {
     ScrollToView(_scrollTarget);
     if (_postEventRewardCollection) {
         return CollectEverything();
+    }
+    if (!_tutorialActive) {
+        ShowPointsAnimation();
     }
     if (_showUpsellTooltip) {
         StartCoroutine(ShowUpsellTooltip());
@@ -425,6 +523,10 @@ DESCRIBE(SeasonPassView) {
     OPTIONAL_FIELD(_headingColumn);
     OPTIONAL_FIELD(_trackArea);
     OPTIONAL_FIELD(_buyRow);
+    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_milestoneUnlockText);
+    FIELD(_fullMilestoneProgressBarAnimationDuration);
+    HANDLER(HandleMilestoneUnlockAnimationComplete);
     HANDLER(Close);
     HANDLER(OnInfoButtonTapped);
     HANDLER(OnPremiumInfoButtonTapped);

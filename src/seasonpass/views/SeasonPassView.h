@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class Animator;
+
 class FontController;
 class Image;
 class RectTransform;
@@ -17,10 +19,9 @@ class Slider;
 /// The season's screen: its name and the time left, the points earned, and the track of milestones that scrolls
 /// sideways, from which the player claims each reward reached; the premium and deluxe rows stay locked until the pass
 /// is bought from it. After the season's end it collects everything reached at once.
-// TODO(season-pass): the points won since the last look running along the rope into the milestone reached, with its
-// unlock animation ("MilestoneUnlock") and the touch blocker meanwhile; the featured furniture panel; the all-points
-// tooltips ("SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_UNCLAIMED", "SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_ALL_CLAIMED");
-// the upgrade's upsell tooltip and the new deluxe pass's tutorial; the purchase animations of the cells.
+// TODO(season-pass): the featured furniture panel; the all-points tooltips
+// ("SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_UNCLAIMED", "SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_ALL_CLAIMED"); the
+// upgrade's upsell tooltip and the new deluxe pass's tutorial.
 class SeasonPassView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SeasonPassView, Component)
 public:
@@ -50,6 +51,12 @@ public:
     /// Its dialog has closed: the furniture among it goes on to its room.
     void HandleRewardDismissed(int index, RewardType rewardType);
 
+    /// Runs the points won since the last look along the rope into the milestone they reach, unlocking it.
+    void ShowPointsAnimation();
+    void HandleMilestoneUnlockAnimationComplete();
+    /// The cell whose bar the opening animates; -1 when none is due.
+    int CellIndexForAnimation() const { return _currentCellViewIndexForAnimation; }
+
     void OnInfoButtonTapped();
     void OnPremiumInfoButtonTapped();
     void OnPremiumUpsellTooltipTapped();
@@ -63,6 +70,9 @@ private:
     void LayOutOnItsSide();
     void BuildTrack();
     void ShowPoints();
+    void PreparePointsAnimation();
+    void PointsAnimationFollowUp();
+    float BarSeconds(const SeasonPassCellView& cell, int from, int to) const;
     void CollectEverything();
     void FurnitureCollected(int64_t diyItemId);
     bool FreeRewardTutorialDue() const;
@@ -90,6 +100,10 @@ private:
     Ref<RectTransform> _headingColumn;
     Ref<RectTransform> _trackArea;
     Ref<RectTransform> _buyRow;
+    Ref<Animator> _animator;
+    Ref<FontController> _milestoneUnlockText;
+    /// How long the bar takes to cross a whole milestone.
+    float _fullMilestoneProgressBarAnimationDuration = 1;
 
     Ptr<SeasonPassEventMessage> _seasonPassEvent;
     std::vector<Ref<SeasonPassCellView>> _cellViews;
@@ -99,6 +113,9 @@ private:
     bool _tutorialActive = false;
     bool _hidden = false;
     int _scrollTarget = -1;
+    int _currentPointsIndex = -1;
+    int _currentCellViewIndexForAnimation = -1;
+    bool _showUpsellTooltipAfterPointsAnimation = false;
 };
 
 } // namespace velmora
