@@ -101,6 +101,19 @@ TEST_F(QuestViewsTest, AfterALevelTheBannerShowsEachQuestThatMovedAndThenGoes) {
     EXPECT_FALSE(QuestToastView::ToastSequenceActive());
 }
 
+TEST_F(QuestViewsTest, ThePauseDialogShowsTheQuestsThatTheLevelHasMovedSoFar) {
+    driver.Run("level 95");
+    const Ptr<Quest> moved = Give("WinCount", 5, 2);
+    moved->Progress = 3;
+    driver.Back();
+    const Ref<GameObject> pause = driver.WaitFor("LevelPauseDialog");
+    const Ref<GameObject> toaster = driver.WaitFor("QuestToaster");
+    EXPECT_TRUE(toaster->GetTransform()->IsChildOf(pause->GetTransform())) << "on the dialog, under which it goes";
+    driver.WaitUntil([] { return Driver::Texts("QuestToaster").find("3/5") != std::string::npos; }, "the bar to move");
+    driver.WaitGone("QuestToaster");
+    EXPECT_FALSE(Driver::Find("LevelPauseDialog/Panel/Quests")) << "its place closes with it";
+}
+
 TEST_F(QuestViewsTest, NoQuestMovedShowsNoBannerAndGoesOnAtOnce) {
     Give("WinCount", 5, 2);
     const auto done = New<bool>(false);

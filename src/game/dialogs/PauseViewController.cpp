@@ -1,5 +1,7 @@
 #include "game/dialogs/PauseViewController.h"
 
+#include "game/dialogs/PauseDialogShown.h"
+
 #include "app/dialogs/SettingsViewController.h"
 #include "app/localization/LocalizationManager.h"
 #include "puzzle/control/GameController.h"
@@ -33,6 +35,11 @@ void PauseViewController::OnCreated(Ref<Dialog> dialog) {
     dialog->SubscribeToViewEvents(this);
     dialog->GetGameObject()->AddComponent<AndroidBackDefaultHideBehavior>();
     dialog->Show();
+    for (const auto& feature : Contributions<PauseDialogShown>::All()) {
+        if (feature.entry.shown) {
+            feature.entry.shown(dialog->GetGameObject());
+        }
+    }
 }
 
 void PauseViewController::AttemptToExit() {
