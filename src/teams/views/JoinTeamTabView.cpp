@@ -8,6 +8,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
+#include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
@@ -379,6 +380,14 @@ void TeamCellView::Configure(int rank, bool showLocation) {
     LoadSprite(_teamAvatar, AvatarPath(*_team));
     SetTextIfNotNull(_nameText, _team->name);
     SetTextIfNotNull(_membersText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
+    // A team in the contests is measured by its trophies, any other by its chests.
+    const bool contest = IsTeamContestSupported(*_team);
+    SetActiveIfNotNull(_trophiesContainer, contest);
+    SetTextIfNotNull(_trophiesText, Concat(_team->contestTrophies));
+    SetActiveIfNotNull(_averageContainer, !contest);
+    SetTextIfNotNull(_averageText, Format("{0:F1}", AverageTeamChestLevel(*_team)));
+    SetActiveIfNotNull(_completedContainer, !contest);
+    SetTextIfNotNull(_completedText, Concat(TeamChestsCompleted(*_team)));
     SetActiveIfNotNull(_meIndicatorContainer, _team->id != 0 && _team->id == PlayerTeam::TeamId());
     if (_locationText) {
         _locationText->GetGameObject()->SetActive(showLocation);
@@ -419,6 +428,12 @@ DESCRIBE(TeamCellView) {
     FIELD(_meIndicatorContainer);
     FIELD(_locationText);
     FIELD(_membersText);
+    FIELD(_trophiesContainer);
+    FIELD(_trophiesText);
+    FIELD(_averageContainer);
+    FIELD(_averageText);
+    FIELD(_completedContainer);
+    FIELD(_completedText);
     FIELD(_rankContainer);
     FIELD(_rankText);
     FIELD(_joinButton);

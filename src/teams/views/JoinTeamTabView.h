@@ -116,6 +116,12 @@ private:
     Ref<GameObject> _meIndicatorContainer;
     Ref<FontController> _locationText;
     Ref<FontController> _membersText;
+    Ref<GameObject> _trophiesContainer;
+    Ref<FontController> _trophiesText;
+    Ref<GameObject> _averageContainer;
+    Ref<FontController> _averageText;
+    Ref<GameObject> _completedContainer;
+    Ref<FontController> _completedText;
     Ref<GameObject> _rankContainer;
     Ref<FontController> _rankText;
     Ref<Button> _joinButton;
