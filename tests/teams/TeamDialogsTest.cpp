@@ -387,6 +387,31 @@ TEST_F(TeamDialogsTest, TheRoleDialogTellsAMembersContestsEverywhereAndHere) {
     EXPECT_TRUE(Active("TeamRoleDialog/Panel/Contest/OptIn/otherOut")) << "the leader sees that Priya sits out";
 }
 
+TEST_F(TeamDialogsTest, TheRankingsCountDownTheSeasonOnlyForATeamThatHasBeenGold) {
+    const auto done = New<std::optional<bool>>();
+    TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team to arrive");
+    const Ptr<TeamProfileJson> team = TeamListener::Instance().Team();
+    for (const bool gold : {false, true}) {
+        team->hasBeenGold = gold;
+        team->seasonEndTimeUtc = TimeUtils::Now() + 3 * 3600;
+        const Ref<GameObject> stage = GameObject::Create<RectTransform>("Stage");
+        const Ref<TopRatingsTeamsTabView> tab = TopRatingsTeamsTabView::Create(stage, false);
+        ASSERT_TRUE(tab);
+        driver.Advance(0.5);
+        const Ref<GameObject> season = FindRecursively(tab->GetGameObject(), "Season");
+        ASSERT_TRUE(season);
+        EXPECT_EQ(season->ActiveInHierarchy(), gold);
+        if (gold) {
+            const std::string left = FindRecursively(season, "Time")->GetComponent<FontController>()->GetText();
+            EXPECT_TRUE(left == TimeUtils::FormatTwoDigitDHMSString(3 * 3600) ||
+                        left == TimeUtils::FormatTwoDigitDHMSString(3 * 3600 - 1))
+                << left;
+        }
+        DestroyImmediate(stage);
+    }
+}
+
 TEST_F(TeamDialogsTest, AReaderWhoScrolledBackKeepsTheirPlaceWhileANewerOneFollowsTheChat) {
     const auto done = New<std::optional<bool>>();
     TeamAPI::Instance().CreateTeam("Tea Time", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });

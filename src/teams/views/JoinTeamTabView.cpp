@@ -10,6 +10,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
 #include "hud/menu/BottomMenuHudView.h"
@@ -19,11 +20,13 @@
 #include "profile/UpdateProfileView.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
+#include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/TeamInfoView.h"
 #include "teams/views/TeamLocationView.h"
 #include "ui/behaviours/TabHeaderView.h"
@@ -243,6 +246,17 @@ DESCRIBE(JoinTeamTabView) {
     HANDLER(Search);
 }
 
+namespace {
+
+Routine CountDownSeason(Ref<TopRatingsTeamsTabView> view) {
+    while (view) {
+        view->RefreshSeasonTimer();
+        co_yield WaitForSeconds(1);
+    }
+}
+
+} // namespace
+
 Ref<TopRatingsTeamsTabView> TopRatingsTeamsTabView::Create(const Ref<GameObject>& parent, bool joinEnabled) {
     const Ref<TopRatingsTeamsTabView> view = MakeUnder<TopRatingsTeamsTabView>(parent, kTemplatePath);
     if (!view) {
@@ -254,8 +268,23 @@ Ref<TopRatingsTeamsTabView> TopRatingsTeamsTabView::Create(const Ref<GameObject>
     }
     SetTextIfNotNull(view->_localTabDisabledText, local);
     view->OnLocalTapped();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const bool gold = team && (TeamLeagueManager::LeagueOf(*team) == TeamLeague::GOLD || team->hasBeenGold);
+    SetActiveIfNotNull(view->_seasonTimer, gold);
+    if (gold) {
+        view->StartCoroutine(CountDownSeason(view));
+    }
     view->_joinEnabled = joinEnabled;
     return view;
+}
+
+void TopRatingsTeamsTabView::RefreshSeasonTimer() {
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    if (!team || !_seasonTimer || !_seasonTimer->ActiveInHierarchy()) {
+        return;
+    }
+    const int64_t left = std::max<int64_t>(0, team->seasonEndTimeUtc - TimeUtils::Now());
+    SetTextIfNotNull(_seasonTimerText, TimeUtils::FormatTwoDigitDHMSString(left));
 }
 
 std::pair<std::string, std::string> TopRatingsTeamsTabView::LocalLocation() {
@@ -341,6 +370,8 @@ DESCRIBE(TopRatingsTeamsTabView) {
     FIELD(_tabHeaderGlobal);
     FIELD(_tabHeaderLocal);
     FIELD(_localTabDisabledText);
+    FIELD(_seasonTimer);
+    FIELD(_seasonTimerText);
     FIELD(_emptyListContainer);
     FIELD(_loadingListContainer);
     FIELD(_scrollContent);

@@ -56,8 +56,9 @@ private:
     Ref<FontController> _ftueJoinCoinText;
 };
 
-/// The team screen's Rankings tab: the top teams, worldwide or of the player's place.
-// TODO(teams): the gold season's timer and the leagues' information, once the leagues are built.
+/// The team screen's Rankings tab: the top teams, worldwide or of the player's place, with the time left in the season
+/// for a team that is or has been gold.
+// TODO(teams): the leagues' information behind the button, once the leagues' dialogs are built.
 class TopRatingsTeamsTabView : public Component {
     DESCRIBED(TopRatingsTeamsTabView, Component)
 public:
@@ -73,6 +74,8 @@ public:
     void OnGlobalTapped();
     void OnLocalTapped();
     void OnInfoTapped();
+    /// Only while the timer is on screen.
+    void RefreshSeasonTimer();
 
 private:
     void FetchTeams(bool global);
@@ -85,6 +88,8 @@ private:
     Ref<TabHeaderView> _tabHeaderGlobal;
     Ref<TabHeaderView> _tabHeaderLocal;
     Ref<FontController> _localTabDisabledText;
+    Ref<GameObject> _seasonTimer;
+    Ref<FontController> _seasonTimerText;
     Ref<GameObject> _emptyListContainer;
     Ref<GameObject> _loadingListContainer;
     Ref<GameObject> _scrollContent;
