@@ -574,8 +574,7 @@ bool TeamContestManager::ShowIntroDialogIfNeeded() {
     status = New<TeamContestInfoStatus>();
     status->contestId = contest->Id();
     status->startShown = true;
-    TeamContestPopups::PresentContestStart();
-    return true;
+    return TeamContestPopups::PresentContestStart();
 }
 
 bool TeamContestManager::ShowLeaderTutorialIfNeeded() {
@@ -586,8 +585,7 @@ bool TeamContestManager::ShowLeaderTutorialIfNeeded() {
         contest->State() != TeamContestState::None) {
         return false;
     }
-    TeamContestPopups::PresentLeaderTutorial();
-    return true;
+    return TeamContestPopups::PresentLeaderTutorial();
 }
 
 bool TeamContestManager::ShowNudgeDialogIfNeeded() {

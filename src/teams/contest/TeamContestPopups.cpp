@@ -3,6 +3,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "teams/contest/views/TeamContestResultViews.h"
+#include "teams/contest/views/TeamNudgeNotificationView.h"
 
 namespace velmora::TeamContestPopups {
 
@@ -16,9 +17,18 @@ void PresentResults(const Ptr<TeamContestStatsJson>& stats) {
     TeamContestResultStatsView::Present(stats);
 }
 
-// TODO(team-contest): the start, leader tutorial and nudge dialogs ("features/team/TeamNudgeNotificationDialog").
-void PresentContestStart() {}
-void PresentLeaderTutorial() {}
-void PresentNudge(const Ptr<TeamProfileJson>& /*team*/, int /*contestId*/) {}
+void PresentNudge(const Ptr<TeamProfileJson>& team, int contestId) {
+    TeamNudgeNotificationView::Present(team, contestId);
+}
+
+// TODO(team-contest): the contest's start and the leader's tutorial in the team's intro dialog
+// (TeamIntroView's PresentTeamContestStart and PresentTeamContestLeaderTutorial).
+bool PresentContestStart() {
+    return false;
+}
+
+bool PresentLeaderTutorial() {
+    return false;
+}
 
 } // namespace velmora::TeamContestPopups

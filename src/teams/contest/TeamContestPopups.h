@@ -13,8 +13,9 @@ namespace TeamContestPopups {
 
 void PresentLevelStart(const Ptr<PuzzleMessage>& puzzle);
 void PresentResults(const Ptr<TeamContestStatsJson>& stats);
-void PresentContestStart();
-void PresentLeaderTutorial();
+/// These two answer whether they showed something.
+bool PresentContestStart();
+bool PresentLeaderTutorial();
 void PresentNudge(const Ptr<TeamProfileJson>& team, int contestId);
 
 } // namespace TeamContestPopups
