@@ -8,6 +8,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTDialogView.h"
 
 namespace velmora {
 
@@ -22,11 +23,11 @@ Json Advances(const Ptr<UserGDTMatchMessage>& match) {
     return Json(match->rank <= info->howManyAdvance);
 }
 
-/// "tournament [enter|start|check|board|currency N]": prints the tournament: its round, the event's day and the
+/// "tournament [enter|start|check|board|dialog|currency N]": prints the tournament: its round, the event's day and the
 /// player's, the bracket, the match and its rank and score, whether that rank advances, the room of the day and its
 /// currency. A word first enters the day's room as the dialog's button does, starts a pending room as the
-/// requirements view does, runs the home's check for a finished room, match or round, fetches the match's board, or
-/// sets the room's currency.
+/// requirements view does, runs the home's check for a finished room, match or round, fetches the match's board, opens
+/// the tournament's dialog, or sets the room's currency.
 void TournamentCommand(Driver& driver, const Driver::Words& words) {
     GDTManager& manager = GDTManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -38,6 +39,8 @@ void TournamentCommand(Driver& driver, const Driver::Words& words) {
         manager.ShowDialogIfNeeded(true);
     } else if (word == "board") {
         manager.RefreshLeaderboard(false, true, manager.CurrentMatchKey(), nullptr);
+    } else if (word == "dialog") {
+        GDTDialogView::Present(false);
     } else if (word == "currency" && words.size() > 1) {
         manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
     }

@@ -20,6 +20,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTDayDialogs.h"
 #include "pvp/tournament/views/GDTDialogView.h"
 #include "pvp/tournament/views/GDTRequirementsView.h"
 #include "quests/UpdateQuestProgress.h"
@@ -213,8 +214,7 @@ bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
     const int64_t left = TimeRemaining(room);
     if (velmora::IsActive(room) && !room->shownTimeWarning && left > kTimeWarningFloor && left <= kMatchEndingSoon) {
         room->shownTimeWarning = true;
-        // TODO(tournament): the ending-soon dialog "events/gdt/GDTTimeWarningDialogView" with its countdown.
-        ShowMessageDialog(kMessageDialogPrefab, "GDT:TIME_WARNING_HEADER", "GDT:TIME_WARNING_BODY", nullptr);
+        GDTTimeWarningDialogView::Present();
         return true;
     }
     const int today = DayIndex(event);
@@ -224,9 +224,7 @@ bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
         const Ptr<ExpansionMessage> scheduled = ScheduledExpansion();
         if (scheduled && home->ExpansionAssetsLoaded(scheduled->id)) {
             record->lastDayIntroShown = today;
-            // TODO(tournament): the daily popup "events/gdt/GDTPopupView" that enters the day's room.
-            ShowMessageDialog(kMessageDialogPrefab, "GDT:DAY_INTRO_HEADER", "GDT:DAY_INTRO_BODY",
-                              [] { GDTManager::Instance().TryToEnterExpansion(nullptr, nullptr, nullptr); });
+            GDTPopupView::Present();
             return true;
         }
         if (_lastAssetsLoadTime < Now()) {

@@ -28,10 +28,10 @@ namespace velmora {
 namespace {
 
 std::string MatchLine(const GDTMatchJson& json) {
-    return Format("id={0}, gdtEventId={1}, roundIndex={2}, matchIndex={3}, bracket={4}, version={5}, state={6}, "
-                  "lastUpdated={7}",
-                  json.id, json.gdtEventId, json.roundIndex, json.matchIndex, json.bracket, json.version,
-                  EnumName(static_cast<GDTMatchState>(std::clamp(json.state, 0, 4))), json.lastUpdated);
+    return Format(
+        "gdtEventId={0}, roundIndex={1}, matchIndex={2}, bracket={3}, version={4}, state={5}, lastUpdated={6}",
+        json.gdtEventId, json.roundIndex, json.matchIndex, json.bracket, json.version,
+        EnumName(static_cast<GDTMatchState>(std::clamp(json.state, 0, 4))), json.lastUpdated);
 }
 
 void PresentMessage(const std::string& templatePath, const std::string& headerKey, const std::string& messageKey) {
@@ -146,21 +146,21 @@ bool GDTManager::HandleMatchUpdated(const Ptr<GDTMatchJson>& json) {
     const auto state = static_cast<GDTMatchState>(std::clamp(json->state, 0, 4));
     if (match && json->id == match->matchId) {
         if (int(state) < int(match->matchState) || match->lastUpdatedServer >= json->lastUpdated) {
-            Log::Info("GDT: Ignoring Match Update: {0}", MatchLine(*json));
+            Log::Info("GDT: Ignoring Match Update: id={0}, {1}", json->id, MatchLine(*json));
             return false;
         }
         match->version = json->version;
         match->matchState = state;
         match->randomSeeds = json->randomSeeds;
         match->lastUpdatedServer = json->lastUpdated;
-        Log::Info("GDT: Updated Match Received: {0}", MatchLine(*json));
+        Log::Info("GDT: Updated Match Received: id={0}, {1}", json->id, MatchLine(*json));
         if (state == GDTMatchState::Error) {
             TrackMatchUpdate("gdtMatchError", record, round, match);
         }
         DataUpdated().Invoke();
         return true;
     }
-    Log::Info("GDT: New Match Received: {0}", MatchLine(*json));
+    Log::Info("GDT: New Match Received: id={0}, {1}", json->id, MatchLine(*json));
     auto added = New<UserGDTMatchMessage>();
     added->matchId = json->id;
     added->matchIndex = json->matchIndex;

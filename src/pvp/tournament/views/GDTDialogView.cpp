@@ -185,6 +185,12 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
 
     SetTextIfNotNull(_roundNameText,
                      Localized(final ? "GDT_DIALOG:FINALS" : Format("GDT_DIALOG:ROUND_{0}", index + 1)));
+    for (const Ref<GameObject>& line : _regularOnly) {
+        SetActiveIfNotNull(line, !final);
+    }
+    for (const Ref<GameObject>& line : _finalsOnly) {
+        SetActiveIfNotNull(line, final);
+    }
     SetActiveIfNotNull(_lockedMarker, state == GDTRoundState::Locked);
     SetActiveIfNotNull(_completedMarker, completed);
     SetActiveIfNotNull(_demotedMarker, demoted);
@@ -396,6 +402,8 @@ DESCRIBE(GDTDialogItemView) {
     FIELD(_spectatorPanel);
     FIELD(_activeGlow);
     FIELD(_localizedText);
+    FIELD(_regularOnly);
+    FIELD(_finalsOnly);
     HANDLER(OnEnterButtonPressed);
     HANDLER(FormatStrings);
 }

@@ -86,6 +86,9 @@ private:
     Ref<GameObject> _spectatorPanel;
     Ref<GameObject> _activeGlow;
     std::vector<Ref<LocalizableText>> _localizedText;
+    /// Lines that only a regular round's card shows, and lines that only the finals' card shows.
+    std::vector<Ref<GameObject>> _regularOnly;
+    std::vector<Ref<GameObject>> _finalsOnly;
 
     /// The keys of the texts' formats, taken from the labels on first use.
     std::vector<std::string> _localizedKeys;

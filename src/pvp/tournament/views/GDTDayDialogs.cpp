@@ -1,0 +1,119 @@
+#include "pvp/tournament/views/GDTDayDialogs.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "home/HomeController.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
+#include "pvp/tournament/GDTRules.h"
+#include "services/time/TimeUtils.h"
+#include "ui/dialogs/BasicDialogViewController.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/text/CountdownLabel.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+/// The day of the round of today, as "Day 2 of 3"; empty outside the rounds.
+std::string DayOfRound() {
+    const int day = DayIndex(GDTManager::Instance().ActiveEvent());
+    const GDTRoundInfo* round = GDTRoundInfos::GetRoundInfoForDayIndex(day);
+    return round ? LocalizationManager::Instance().GetStringForKey(GDTPopupView::kLocKeyDayHeader,
+                                                                   day - round->StartDayIndex + 1, round->TotalDays)
+                 : std::string();
+}
+
+void CountDown(const Ref<CountdownLabel>& label, int64_t seconds, OnCountingDown done = nullptr) {
+    if (!label) {
+        return;
+    }
+    if (seconds <= 0) {
+        label->SetStaticText(TimeUtils::FormatTwoDigitDHMSString(GDTManager::kExpansionLength));
+        return;
+    }
+    label->TimeFormatter = [](int left) { return TimeUtils::FormatTwoDigitDHMSString(left); };
+    label->SetupCountdown(seconds, done);
+}
+
+} // namespace
+
+void GDTPopupView::Present() {
+    BasicDialogViewController<GDTPopupView>::Present(
+        kTemplate, [](Ref<GDTPopupView> view) { view->Configure(); }, nullptr);
+}
+
+void GDTPopupView::Configure() {
+    const Ptr<GDTEventMessage> event = GDTManager::Instance().ActiveEvent();
+    const int64_t closes = event ? event->globalStartTime + DayIndex(event) * kDay + GDTManager::kExpansionLength -
+                                       TimeUtils::ServerTimeNow()
+                                 : 0;
+    CountDown(_countdownLabel, closes, Bind(this, [this](int64_t left) {
+                  if (left <= 0) {
+                      CloseButtonPressed();
+                  }
+              }));
+    SetTextIfNotNull(_headerDayText, DayOfRound());
+}
+
+void GDTPopupView::EnterButtonPressed() {
+    if (!HomeController::Instance()) {
+        return;
+    }
+    DialogUtil::FadeOutAndHide(this);
+    GDTManager::Instance().TryToEnterExpansion(nullptr, nullptr, nullptr);
+}
+
+void GDTPopupView::CloseButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void GDTTimeWarningDialogView::Present() {
+    BasicDialogViewController<GDTTimeWarningDialogView>::Present(
+        kTemplate, [](Ref<GDTTimeWarningDialogView> view) { view->Configure(); }, nullptr);
+}
+
+void GDTTimeWarningDialogView::Configure() {
+    GDTManager& manager = GDTManager::Instance();
+    SetTextIfNotNull(_dayText, DayOfRound());
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(manager.UserEvent());
+    CountDown(_timerText, IsExpired(room) ? 0 : TimeRemaining(room));
+    const bool inRoom = manager.CurrentlyInGDTExpansion();
+    SetActiveIfNotNull(_playButton, !inRoom);
+    SetActiveIfNotNull(_closeButton, !inRoom);
+    SetActiveIfNotNull(_okButton, inRoom);
+}
+
+void GDTTimeWarningDialogView::OnOKButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void GDTTimeWarningDialogView::OnPlayButtonPressed() {
+    if (!HomeController::Instance()) {
+        return;
+    }
+    GDTManager::Instance().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(GDTPopupView) {
+    FIELD(_countdownLabel);
+    FIELD(_headerDayText);
+    HANDLER(EnterButtonPressed);
+    HANDLER(CloseButtonPressed);
+}
+
+DESCRIBE(GDTTimeWarningDialogView) {
+    FIELD(_dayText);
+    FIELD(_timerText);
+    FIELD(_playButton);
+    FIELD(_okButton);
+    OPTIONAL_FIELD(_closeButton);
+    HANDLER(OnOKButtonPressed);
+    HANDLER(OnPlayButtonPressed);
+}
+
+} // namespace velmora
