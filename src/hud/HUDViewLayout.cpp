@@ -186,6 +186,9 @@ std::vector<Rect> HUDView::RailFloors() const {
     add(_roomButton);
     add(_bluePrintButton);
     add(_puzzleButton ? Ref<GameObject>(_puzzleButton->GetGameObject()) : nullptr);
+    for (const Ref<GameObject>& widget : _featureWidgets) {
+        add(widget);
+    }
     if (_bottomMenuHUD) {
         if (const Rect dock = _bottomMenuHUD->DockBoundsIn(space); dock.width > 0) {
             floors.push_back(dock);

@@ -67,6 +67,8 @@ void HUDView::AddIconView(const Ref<T>& icon) {
 }
 
 void HUDView::UpdateEventHUD() {
+    // A feature's panel belongs to its own room, whatever the player's progress elsewhere.
+    UpdateFeatureWidgets();
     AppUser& user = App::User();
     if (user.CellCount() == 0 || user.Level() == 0) {
         return;
@@ -78,7 +80,6 @@ void HUDView::UpdateEventHUD() {
     if (_bluePrintButton) {
         _bluePrintButton->SetActive(ShowsBlueprintButton());
     }
-    UpdateFeatureWidgets();
     _leftIconViews.clear();
     _rightIconViews.clear();
     // The features' own icons come in the order of their keys, before the HUD's.

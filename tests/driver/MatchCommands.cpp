@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "driver/Driver.h"
+#include "engine/core/Time.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
@@ -8,10 +10,18 @@
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPRewardMeterView.h"
+
+#include <chrono>
+#include <thread>
 
 namespace velmora {
 
 namespace {
+
+constexpr int kPairingSteps = 60;
+constexpr float kPairingStepSeconds = 0.5f;
+constexpr int kRefetchEverySteps = 8;
 
 Json ScoreJson(const PVPScore& score) {
     return Json::Object({{"total", score.TotalScore()},
@@ -42,10 +52,11 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
     return cells;
 }
 
-/// "match [request|cancel|refresh|enter|end|currency N]": prints the head-to-head match: its season, state, time left,
-/// both scores, the cells with both players' options, the currency and the player's league; a word first asks the
-/// backend for a partner, calls the search off, fetches the match, enters the day's room as a tap on its card does
-/// (which opens the search without a match), or ends an expired match.
+/// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N]": prints the head-to-head match: its season,
+/// state, time left, both scores, the cells with both players' options, the currency and the player's league; a word
+/// first asks the backend for a partner, calls the search off, fetches the match, enters the day's room as a tap on its
+/// card does (which opens the search without a match), waits for the backend's pairing, ends an expired match, or lets
+/// the match's day run out and ends it.
 void MatchCommand(Driver& driver, const Driver::Words& words) {
     PVPManager& manager = PVPManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -62,6 +73,24 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
         }
     } else if (word == "end") {
         manager.CheckForMatchEnd();
+    } else if (word == "wait") {
+        // The backend pairs after a search of some seconds of its clock, which the frames move on; without its
+        // push, the match is fetched now and then, as the home's dialogs would.
+        for (int step = 1; step <= kPairingSteps && !IsActive(manager.CurrentMatch()); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            driver.Advance(kPairingStepSeconds);
+            if (step % kRefetchEverySteps == 0) {
+                manager.RefreshMatch(false, true, nullptr);
+            }
+        }
+    } else if (word == "finish") {
+        // The match's day passes, and the time that the backend gives the last changes to reach it.
+        Clock::Simulate(Clock::UnixSeconds() + std::max<int64_t>(TimeRemaining(manager.CurrentMatch()), 0) -
+                        PVPManager::kExpiredAndReadyToEndOffset + 1);
+        driver.Step();
+        manager.CheckForMatchEnd();
+    } else if (word == "meter") {
+        PVPRewardMeterView::Present(0, false, nullptr, !App::User().IsTutorialCompleted(Tutorials::PVPReward));
     } else if (word == "currency" && words.size() > 1) {
         manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
     }

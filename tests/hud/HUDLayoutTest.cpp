@@ -290,9 +290,9 @@ TEST_F(HUDLayoutTest, APlayerInEveryEventSeesEachIconWholeAndClearOfTheButtonsAt
         driver.Run("win");
         driver.Run("popups");
         ASSERT_EQ(HUD()->ShownIcons(true).size(), player.rightIcons);
-        ASSERT_EQ(HUD()->ShownIcons(false).size(), 3u)
-            << "the chain of rewards, the limited-time room and the rewarded video";
-        EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 3);
+        ASSERT_EQ(HUD()->ShownIcons(false).size(), 4u)
+            << "the chain of rewards, the limited-time room, the matches and the rewarded video";
+        EXPECT_EQ(ExpectRailsClear(), player.rightIcons + 4);
         ExpectRailsOnTheirOwnHalves();
         ExpectOneColumnARailOnAScreenOnItsSide();
     }

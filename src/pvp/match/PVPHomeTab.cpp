@@ -12,8 +12,14 @@
 namespace velmora {
 namespace {
 
-bool Eligible() {
+/// The menu's button shows what matches will be; a player who may play them comes to them from the rail's icon.
+bool Previewed() {
     return PVPManager::Instance().IsEligibleForPreview();
+}
+
+bool Eligible() {
+    const PVPManager& manager = PVPManager::Instance();
+    return manager.IsEligible() || manager.IsEligibleForPreview();
 }
 
 bool InMatchRoom() {
@@ -45,7 +51,7 @@ bool Scrolls() {
 CONTRIBUTE(HomeTabs, 400, "pvp",
            {.templatePath = "features/pvp/PVPMenuTab",
             .state = EpisodeViewState::PVP,
-            .shows = &Eligible,
+            .shows = &Previewed,
             .current = &InMatchRoom,
             .tapped = &OpenMatches,
             .listShows = &Eligible,

@@ -101,8 +101,9 @@ bool PVPManager::IsEligible() const {
     return saved && saved->pvpEventId > 0;
 }
 
-// TODO(pvp): the tab's preview, App::Config().IsSocialEnabled() && EpisodeView::ShouldShowFeaturePreviews(), once the
-// list of rooms has the match's episode cell to show on it and the bottom menu lays out one more tab at both shapes.
+// TODO(pvp): the tab's preview for players below the matches' level, App::Config().IsSocialEnabled() &&
+// EpisodeView::ShouldShowFeaturePreviews(), once the bottom menu lays out one more tab beside full rails at every
+// shape.
 bool PVPManager::IsEligibleForPreview() const {
     return false;
 }

@@ -33,17 +33,13 @@ class EntryJson;
 // HUDView::ShowRoomCompleteDialog).
 // TODO(pvp): the bottom menu (BottomMenuScreens): the count of rewards and cells with its arrow, the intro tutorial and
 // the info dialog before the first visit; the match's card in the list of rooms (its HomeTabs fill).
-// TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency);
-// the drag dialog shows the match's currency (DecurseViewController).
+// TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
 // TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
 // rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
 // TODO(pvp): the pickups of the match's and the tournament's currencies, "home/simple_drag/StarDooberCollect" and
-// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match rooms' own four drag dialogs,
-// "events/pvp/PVPSingleDragActionDialogLeft", "events/pvp/PVPSingleDragActionDialogRight",
-// "events/pvp/PVPSingleDragActionDialogBottomLeft" and "events/pvp/PVPSingleDragActionDialogBottomRight"
-// (SingleDragActionView); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
+// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
 // (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
 // TODO(pvp): the opponent's limited profile from their avatar in the match's views (OnOpponentAvatarPressed).

@@ -20,8 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Vec3 kSpotlightOffset{0, 0.72f, 0};
-
 Global<Ref<PVPFTUEView>> tutorial;
 
 bool Active() {
@@ -53,15 +51,26 @@ bool ShowTutorialIfNeeded() {
     if (!view || view->IsFTUEActive() || !view->AssetsReady()) {
         return false;
     }
-    if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->DisableHUD();
-    }
+    const Ref<HUDView> hud = HUDView::AtHome();
     if (introDue) {
+        if (hud) {
+            hud->DisableHUD();
+        }
         view->ShowIntroTutorial();
     } else if (meterDue) {
         view->ShowRewardMeterHUDTutorial();
+        // Only the reward meter's button takes a press until it is pressed.
+        const Ref<RectTransform> button = PVPHUDView::Current()->RewardMeterButton();
+        if (hud && button) {
+            hud->EnableHUDIcon(Ref<Component>(button.Get()));
+        }
     } else {
         view->ShowPuzzleTutorial();
+        // The note points at the play button, which must take the press that ends it; a feature's tutorial holds
+        // the HUD's buttons until it lets them go.
+        if (hud) {
+            hud->EnableHUD();
+        }
     }
     return true;
 }
@@ -172,8 +181,9 @@ void PVPFTUEView::ShowRewardMeterHUDTutorial() {
     }
     if (const Ref<PVPHUDView> widget = PVPHUDView::Current()) {
         if (_spotlightHUD) {
-            _spotlightHUD->SetTargetTransform(widget->GetTransform());
-            _spotlightHUD->SetOffset(kSpotlightOffset);
+            // The panel's card has its centre at its position, where the spotlight centres.
+            const Ref<GameObject> card = FindRecursively(widget->GetGameObject(), "Card");
+            _spotlightHUD->SetTargetTransform(card ? card->GetTransform() : widget->GetTransform());
         }
         if (_arrowHUD && widget->RewardMeterButton()) {
             _arrowHUD->SetTargetTransform(widget->RewardMeterButton().Get());
@@ -188,6 +198,17 @@ void PVPFTUEView::ShowRewardMeterHUDTutorial() {
 void PVPFTUEView::FinishRewardMeterHUDTutorial() {
     if (IsRewardMeterHUDTutorialActive()) {
         Finish(_rewardMeterHUDTutorialContainer, static_cast<int>(Tutorials::PVPHUDView));
+    }
+}
+
+void PVPFTUEView::CancelRewardMeterHUDTutorial() {
+    const Ref<PVPFTUEView> view = *tutorial;
+    if (!view || !view->IsRewardMeterHUDTutorialActive()) {
+        return;
+    }
+    SetActiveIfNotNull(view->_rewardMeterHUDTutorialContainer, false);
+    if (view->_hud) {
+        view->_hud->EnableHUD();
     }
 }
 

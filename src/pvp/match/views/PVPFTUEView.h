@@ -37,6 +37,8 @@ public:
     void FinishIntroTutorial();
     void ShowRewardMeterHUDTutorial();
     void FinishRewardMeterHUDTutorial();
+    /// The match's panel has gone, and with it what the tutorial points at: it waits for the next visit.
+    static void CancelRewardMeterHUDTutorial();
     void ShowPuzzleTutorial();
     void FinishPuzzleTutorial();
 

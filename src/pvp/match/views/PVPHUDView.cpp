@@ -307,6 +307,7 @@ void PVPHUDView::SetTrigger(const std::string& trigger) {
 }
 
 void PVPHUDView::OnDestroy() {
+    PVPFTUEView::CancelRewardMeterHUDTutorial();
     PVPManager::DataUpdated() -= Bind(this, &PVPHUDView::Refresh);
     TouchInput::UnvalidatedTouchBegin() -= Bind(this, &PVPHUDView::HandleTouch);
     for (const Ptr<CoroutineHelper>& timer : {_progressTimer, _tooltipTimer}) {

@@ -296,7 +296,6 @@ void PVPRewardMeterView::AdvanceStepOneFTUE() {
 }
 
 void PVPRewardMeterView::AdvanceStepTwoFTUE() {
-    App::User().CompleteTutorial(Tutorials::PVPReward);
     CloseButtonPressed();
 }
 
@@ -551,6 +550,11 @@ void PVPRewardMeterView::LeaderboardButtonPressed() {
 }
 
 void PVPRewardMeterView::CloseButtonPressed() {
+    // The first showing ends with its own button, which completes it.
+    if (_playTutorial) {
+        _playTutorial = false;
+        App::User().CompleteTutorial(Tutorials::PVPReward);
+    }
     DialogUtil::FadeOutAndHide(this);
 }
 

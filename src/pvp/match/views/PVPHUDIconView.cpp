@@ -1,0 +1,43 @@
+#include "pvp/match/views/PVPHUDIconView.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "hud/HUDIcons.h"
+#include "hud/HUDView.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPPrompts.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+bool PVPHUDIconView::Refresh(bool shouldShow) {
+    PVPManager& manager = PVPManager::Instance();
+    const bool visible = shouldShow && manager.IsEligible() && manager.IsActive() && !manager.CurrentlyInPVPExpansion();
+    SetActiveIfNotNull(_container, visible);
+    if (visible) {
+        const int unclaimed = manager.NumberOfUnclaimedRewards();
+        SetActiveIfNotNull(_badge, unclaimed > 0);
+        SetTextIfNotNull(_badgeText, LocalizationManager::Instance().GetStringForNumber(unclaimed));
+    }
+    return visible;
+}
+
+void PVPHUDIconView::OnTap() {
+    if (IsActive(PVPManager::Instance().CurrentMatch())) {
+        EnterMatchRoom();
+    } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
+        hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+    }
+}
+
+CONTRIBUTE(HUDIcons, 650, "pvp", {.templatePath = PVPHUDIconView::kTemplatePath, .rightRail = false});
+
+DESCRIBE(PVPHUDIconView) {
+    FIELD(_container);
+    OPTIONAL_FIELD(_badge);
+    OPTIONAL_FIELD(_badgeText);
+    HANDLER(OnTap);
+}
+
+} // namespace velmora
