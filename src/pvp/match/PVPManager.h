@@ -39,8 +39,9 @@ class EntryJson;
 // TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
 // rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
 // TODO(pvp): the pickups of the match's and the tournament's currencies, "home/simple_drag/StarDooberCollect" and
-// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match and tournament data ("pvp", "gdt") of an eligible player in the social data
-// (SocialDataJson), and the best points of the player's matches in the profile (LocalProfileViewData).
+// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match and tournament data ("pvp", "gdt") of an eligible
+// player in the social data (SocialDataJson), and the best points of the player's matches in the profile
+// (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
 // TODO(pvp): the opponent's limited profile from their avatar in the match's views (OnOpponentAvatarPressed).
 class PVPManager {
