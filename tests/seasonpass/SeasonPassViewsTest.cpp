@@ -193,6 +193,23 @@ TEST_F(SeasonPassViewsTest, OpeningAfterAResetLowersTheLastLookAndAnimatesNothin
     EXPECT_EQ(SeasonPassEvent::LastSeenPoints(*season), 20);
 }
 
+TEST_F(SeasonPassViewsTest, APlayerWithEveryPointIsOfferedThePassOrToldWhatIsLeftToCollect) {
+    App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+    const int max = SeasonPassEvent::GetMaxPoints(*season);
+    SeasonPassEvent::SetPoints(*season, max);
+    SeasonPassEvent::SetLastSeenPoints(*season, max);
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(Driver::Find("SeasonPassDialog_Deluxe/Body/AllPointsUpsell")) << "no pass bought";
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Deluxe, "test"));
+    screen->UpdateAllPointsEarnedTooltips(true);
+    EXPECT_FALSE(Driver::Find("SeasonPassDialog_Deluxe/Body/AllPointsUpsell"));
+    EXPECT_THAT(Driver::Texts("SeasonPassDialog_Deluxe/Body/AllPointsUnclaimed"),
+                testing::HasSubstr(SeasonPassEvent::Name(*season)));
+    screen->OnAllPointsEarnedTooltipTapped();
+    EXPECT_FALSE(screen->AllPointsEarnedTooltipShowing());
+}
+
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {
     Saved().seasonPass->id = 0;
     SeasonPassManager::Instance().PresentSeasonPassView(season, true, false, false);

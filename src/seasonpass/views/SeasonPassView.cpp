@@ -42,6 +42,8 @@ const int kMilestoneUnlockTrigger = Animator::StringToHash("MilestoneUnlock");
 constexpr float kSideColumnWidth = 380;
 constexpr float kSideColumnScale = 0.72f;
 constexpr float kMargin = 16;
+/// Where the tip of a bubble over the buy button stands on a screen on its side.
+constexpr float kSideTooltipHeight = 150;
 constexpr const char* kBannerFormat = "{0}_banner";
 
 Global<bool> currentlyShowing;
@@ -111,6 +113,17 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
         _showUpsellTooltip = false;
         _showUpsellTooltipAfterPointsAnimation = true;
     }
+    const std::string name = SeasonPassEvent::Name(*event);
+    SetTextIfNotNull(_allPointsUnclaimedTooltipText, Localize("SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_UNCLAIMED", name));
+    SetTextIfNotNull(_allPointsClaimedTooltipText, Localize("SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_ALL_CLAIMED", name));
+    UpdateAllPointsEarnedTooltips(false);
+    if (!_tutorialActive && !postEventRewardCollection && SeasonPassEvent::HasEarnedMaxPoints(*event)) {
+        if (_currentCellViewIndexForAnimation >= 0) {
+            _showAllPointsTooltipAfterPointsAnimation = true;
+        } else {
+            UpdateAllPointsEarnedTooltips(true);
+        }
+    }
     SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
     StartCoroutine(Countdown());
 }
@@ -131,6 +144,14 @@ void SeasonPassView::LayOutOnItsSide() {
             _freeRewardTutorialContainer ? _freeRewardTutorialContainer->GetComponent<RectTransform>() : nullptr) {
         note->SetAnchors({0, 1}, {0, 1});
         note->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, -kSideColumnWidth});
+    }
+    // The bubbles over the button that buys the pass follow it to the heading's column.
+    for (const Ref<GameObject>& tooltip : {_premiumUpsellTooltipContainer, _allPointsPremiumUpsellTooltipContainer,
+                                           _allPointsUnclaimedTooltipContainer, _allPointsClaimedTooltipContainer}) {
+        if (const Ref<RectTransform> place = tooltip ? tooltip->GetComponent<RectTransform>() : nullptr) {
+            place->SetAnchors({0, 0}, {0, 0});
+            place->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, kSideTooltipHeight});
+        }
     }
     if (_buyRow) {
         _buyRow->SetAnchors({0, 0}, {0, 0});
@@ -302,7 +323,31 @@ void SeasonPassView::PointsAnimationFollowUp() {
     _currentCellViewIndexForAnimation = -1;
     if (std::exchange(_showUpsellTooltipAfterPointsAnimation, false)) {
         StartCoroutine(ShowUpsellTooltip());
+    } else if (std::exchange(_showAllPointsTooltipAfterPointsAnimation, false)) {
+        UpdateAllPointsEarnedTooltips(true);
     }
+}
+
+void SeasonPassView::UpdateAllPointsEarnedTooltips(bool setActive) {
+    const bool topTier = setActive && _seasonPassEvent && HighestTierBought(*_seasonPassEvent);
+    const bool toCollect = topTier && SeasonPassEvent::HasRewardToCollect(*_seasonPassEvent);
+    SetActiveIfNotNull(_allPointsPremiumUpsellTooltipContainer, setActive && !topTier);
+    SetActiveIfNotNull(_allPointsUnclaimedTooltipContainer, topTier && toCollect);
+    SetActiveIfNotNull(_allPointsClaimedTooltipContainer, topTier && !toCollect);
+}
+
+bool SeasonPassView::AllPointsEarnedTooltipShowing() const {
+    for (const Ref<GameObject>& tooltip : {_allPointsPremiumUpsellTooltipContainer, _allPointsUnclaimedTooltipContainer,
+                                           _allPointsClaimedTooltipContainer}) {
+        if (tooltip && tooltip->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SeasonPassView::OnAllPointsEarnedTooltipTapped() {
+    UpdateAllPointsEarnedTooltips(false);
 }
 
 void SeasonPassView::Start() {
@@ -380,6 +425,7 @@ void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
 }
 
 void SeasonPassView::HandleRewardDismissed(int index, RewardType rewardType) {
+    UpdateAllPointsEarnedTooltips(AllPointsEarnedTooltipShowing());
     const SeasonPassEvent::Track* track = SeasonPassEvent::GetRewards(*_seasonPassEvent, rewardType);
     if (!track || index < 0 || index >= std::ssize(*track)) {
         return;
@@ -525,6 +571,12 @@ DESCRIBE(SeasonPassView) {
     OPTIONAL_FIELD(_buyRow);
     OPTIONAL_FIELD(_animator);
     OPTIONAL_FIELD(_milestoneUnlockText);
+    OPTIONAL_FIELD(_allPointsPremiumUpsellTooltipContainer);
+    OPTIONAL_FIELD(_allPointsUnclaimedTooltipContainer);
+    OPTIONAL_FIELD(_allPointsUnclaimedTooltipText);
+    OPTIONAL_FIELD(_allPointsClaimedTooltipContainer);
+    OPTIONAL_FIELD(_allPointsClaimedTooltipText);
+    HANDLER(OnAllPointsEarnedTooltipTapped);
     FIELD(_fullMilestoneProgressBarAnimationDuration);
     HANDLER(HandleMilestoneUnlockAnimationComplete);
     HANDLER(Close);

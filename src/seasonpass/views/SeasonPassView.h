@@ -57,6 +57,11 @@ public:
     /// The cell whose bar the opening animates; -1 when none is due.
     int CellIndexForAnimation() const { return _currentCellViewIndexForAnimation; }
 
+    /// For a player who has earned every point: the offer of the pass, the rewards still to collect, or all collected.
+    void UpdateAllPointsEarnedTooltips(bool setActive);
+    bool AllPointsEarnedTooltipShowing() const;
+    void OnAllPointsEarnedTooltipTapped();
+
     void OnInfoButtonTapped();
     void OnPremiumInfoButtonTapped();
     void OnPremiumUpsellTooltipTapped();
@@ -102,6 +107,11 @@ private:
     Ref<RectTransform> _buyRow;
     Ref<Animator> _animator;
     Ref<FontController> _milestoneUnlockText;
+    Ref<GameObject> _allPointsPremiumUpsellTooltipContainer;
+    Ref<GameObject> _allPointsUnclaimedTooltipContainer;
+    Ref<FontController> _allPointsUnclaimedTooltipText;
+    Ref<GameObject> _allPointsClaimedTooltipContainer;
+    Ref<FontController> _allPointsClaimedTooltipText;
     /// How long the bar takes to cross a whole milestone.
     float _fullMilestoneProgressBarAnimationDuration = 1;
 
@@ -116,6 +126,7 @@ private:
     int _currentPointsIndex = -1;
     int _currentCellViewIndexForAnimation = -1;
     bool _showUpsellTooltipAfterPointsAnimation = false;
+    bool _showAllPointsTooltipAfterPointsAnimation = false;
 };
 
 } // namespace velmora
