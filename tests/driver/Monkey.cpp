@@ -168,6 +168,8 @@ bool IsCloseButton(const GameObject& object) {
     return IsNamedOneOf(object, kCloseButtons);
 }
 
+std::vector<std::string> ViewsOnTop();
+
 /// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
 /// the icon or the events tab that a first showing points at.
 std::vector<Ref<GameObject>> WayOutButtons() {
@@ -179,12 +181,12 @@ std::vector<Ref<GameObject>> WayOutButtons() {
         std::ranges::copy_if(tappable, std::back_inserter(exits),
                              [](const Ref<GameObject>& object) { return IsNamedOneOf(*object, kLeaveButtons); });
     }
-    if (const Ref<GameObject> icon = SpotlitIcon(); exits.empty() && icon) {
-        exits.push_back(icon);
-    }
-    for (const Ref<GameObject>& tab : {PointedEventsTab(), PointedTeamsTab()}) {
-        if (exits.empty() && tab) {
-            exits.push_back(tab);
+    // What a first showing points at lies under any dialog in front, whose own ways out (Escape among them) come first.
+    const bool dialogInFront =
+        std::ranges::any_of(ViewsOnTop(), [](const std::string& view) { return view.ends_with(kUnderlay); });
+    for (const Ref<GameObject>& pointed : {SpotlitIcon(), PointedEventsTab(), PointedTeamsTab()}) {
+        if (exits.empty() && pointed && !dialogInFront) {
+            exits.push_back(pointed);
         }
     }
     return exits;
