@@ -543,6 +543,11 @@ bool VIPManager::ShowPopupsIfNeeded() {
     }
     AppUser& user = App::User();
     if (!user.IsTutorialCompleted(Tutorials::VIPIntro)) {
+        // Once read, the introduction leads to the note at play, which the next level ends: asked again meanwhile, as
+        // the play button asks, it would come back at every press and keep the level from starting.
+        if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE(); tutorial && tutorial->IsPlayLevelFTUEActive()) {
+            return false;
+        }
         return ShowIntroDialog([](Ref<VIPIntroView> view) { view->ConfigureForTutorial(); },
                                [](Ref<VIPIntroView>) {
                                    if (const Ref<VIPFTUEView> tutorial = GetVIPFTUE()) {

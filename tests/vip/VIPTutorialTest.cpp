@@ -42,7 +42,8 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
     driver.Advance(0.5);
     ASSERT_TRUE(GetVIPFTUE());
     EXPECT_TRUE(GetVIPFTUE()->IsPlayLevelFTUEActive());
-    EXPECT_TRUE(Shown("VIPFTUEView/PlayLevel/Pointer/Note"));
+    EXPECT_TRUE(Shown("VIPFTUEView/PlayLevelNote/Pointer/Note"));
+    EXPECT_FALSE(VIPManager::Instance().ShowPopupsIfNeeded()) << "the introduction does not come back at play";
 
     PressPlay();
     EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
