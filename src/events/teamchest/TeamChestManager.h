@@ -18,8 +18,7 @@ class UserTeamChestEventMessage;
 // TODO(team-chest): the debug win adds 1 to the score of the current or next team chest when its gate is open
 // (AppUserDebug).
 // TODO(team-chest): after a key's toast, the dialog of the most a member may give, when it is due (DooberBehaviour);
-// the key's pickup, "features/team/TeamChestKeyDooberCollect" (RewardsQueue), and its picture through
-// CurrencyPictures; the current team chest's entry in the social data (SocialTracker).
+// the key's picture through CurrencyPictures; the current team chest's entry in the social data (SocialTracker).
 class TeamChestManager {
 public:
     static constexpr int MinLevel = 200;

@@ -1,11 +1,18 @@
 #include "events/teamchest/TeamChestViews.h"
 
+#include "events/teamchest/TeamChestDialogs.h"
+
 namespace velmora::TeamChestViews {
 
-// TODO(team-chest): the chest's reward dialog ("features/team/TeamChestRewardView"), the most a member may give
-// ("features/team/TeamChestMaxKeysReachedDialog") and the event's start in the team's intro dialog.
-void PresentReward(const Ptr<TeamChestLevelMessage>& /*chest*/, int /*levelCount*/) {}
-void PresentMaxKeysReached() {}
+void PresentReward(const Ptr<TeamChestLevelMessage>& chest, int levelCount) {
+    TeamChestRewardView::Present(chest, levelCount);
+}
+
+void PresentMaxKeysReached() {
+    TeamChestMaxKeysView::Present();
+}
+
+// TODO(team-chest): the event's start in the team's intro dialog.
 void PresentEventStart() {}
 
 } // namespace velmora::TeamChestViews
