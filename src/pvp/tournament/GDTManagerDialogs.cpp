@@ -20,6 +20,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTCharacterMessageView.h"
 #include "pvp/tournament/views/GDTDayDialogs.h"
 #include "pvp/tournament/views/GDTDialogView.h"
 #include "pvp/tournament/views/GDTRequirementsView.h"
@@ -423,12 +424,9 @@ void GDTManager::CompletionFlow() {
         ClearCompletionFlags(round, match, room);
         const GDTRoundState state = GetState(round);
         GDTDialogView::Present(true);
-        // TODO(tournament): the character message "events/gdt/GDTCharacterMessageView" after a demotion or an
-        // elimination, in place of the notice.
-        if (state == GDTRoundState::Demoted || CurrentBracket(record) == GDTBracket::Eliminated) {
-            const bool eliminated = CurrentBracket(record) == GDTBracket::Eliminated;
-            ShowMessageDialog(kMessageDialogPrefab, "GDT:CHARACTER_HEADER",
-                              eliminated ? "GDT:CHARACTER_ELIMINATED" : "GDT:CHARACTER_DEMOTED", nullptr);
+        const bool eliminated = CurrentBracket(record) == GDTBracket::Eliminated;
+        if (state == GDTRoundState::Demoted || eliminated) {
+            GDTCharacterMessageView::Present(state == GDTRoundState::Demoted, eliminated);
         }
     }
     if (!LeaveExpansionIfNeeded(false, false, "", "")) {
