@@ -57,6 +57,7 @@ std::string PVPLeaderboardItemView::Name() const {
     return _entry && IsMe(*_entry) ? ProfileManager::Instance().Name() : _entry ? _entry->name : "";
 }
 
+// TODO(pvp): the rows' season-pass containers and border pictures by rank.
 void PVPLeaderboardItemView::Refresh() {
     if (!_entry) {
         return;

@@ -249,6 +249,8 @@ void PVPResultsView::StopPendingStep() {
     }
 }
 
+// TODO(pvp): on an upright phone the pictures keep the upright camera's place and only widen its frame; the season
+// pass's name style and border on the scorecards.
 Routine PVPResultsView::RoomPictures() {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     if (!Judged(match)) {

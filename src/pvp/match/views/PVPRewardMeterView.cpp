@@ -111,6 +111,8 @@ bool PVPRewardMeterItemView::CanClaim() const {
     return !IsClaimed() && IsValid(tier) && PVPManager::Instance().Points() >= Threshold(tier);
 }
 
+// TODO(pvp): a tier's own look: its items' pictures by the coin schedule, the two-colour gradient of "hexColor2", the
+// quantities' outline in the tier's colour, and the bonus items' durations; the list of its state shows them for now.
 void PVPRewardMeterItemView::Refresh() {
     const Ptr<PVPRewardMessage> tier = Reward();
     if (!PVPManager::Instance().ActiveEvent() || !IsValid(tier)) {
