@@ -38,9 +38,9 @@ std::string NodeState(const TeamContest& contest, int index) {
     return "open";
 }
 
-/// "contest [ACTION] [N]", the action one of enroll, cancel, reload, tab, play N, preview N, addbots N, teamwin N,
-/// wait STATE and expire: prints the team's contest: its state, each level's node with the flags it
-/// holds and a win would add, the player's attempts, the team's place and its league.
+/// "contest [ACTION] [N]", the action one of enroll, cancel, reload, tab, stats [members], play N, preview N, addbots
+/// N, teamwin N, wait STATE and expire: prints the team's contest: its state, each level's node with the flags it holds
+/// and a win would add, the player's attempts, the team's place and its league.
 void ContestCommand(Driver& driver, const Driver::Words& words) {
     TeamContestManager& manager = TeamContestManager::Instance();
     if (!words.empty() && words[0] == "enroll") {
@@ -74,6 +74,8 @@ void ContestCommand(Driver& driver, const Driver::Words& words) {
             driver.Advance(1);
         }
         driver.WaitUntil(reached, "the contest's state");
+    } else if (!words.empty() && words[0] == "stats") {
+        TeamContestViews::PresentCurrentStats(words.size() >= 2);
     } else if (!words.empty() && words[0] == "tab") {
         TeamCentralView::Present(TeamCentralTab::Contest);
     } else if (words.size() >= 2 && words[0] == "preview") {

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestCurrentStatsView.h"
 #include "teams/contest/views/TeamContestGamePreviewView.h"
 #include "teams/contest/views/TeamOptStatusView.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -36,10 +37,8 @@ void PresentRewardInfo() {
     PresentInfo();
 }
 
-// TODO(team-contest): the standings' dialog with its rankings and members pages and the nudge buttons
-// ("features/team/TeamContestCurrentStatsDialog").
-void PresentCurrentStats(bool /*members*/) {
-    PresentInfo();
+void PresentCurrentStats(bool members) {
+    TeamContestCurrentStatsView::Present(members);
 }
 
 } // namespace velmora::TeamContestViews
