@@ -12,15 +12,20 @@
 #include "engine/core/Random.h"
 #include "events/EventManager.h"
 #include "home/rooms/RepeatedExpansionManager.h"
+#include "hud/HomePopups.h"
 #include "lte/LTE.h"
+#include "lte/LTEEventDialogs.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockEvents.h"
+#include "lte/PlayerLTE.h"
 #include "lte/RepeatedLTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
+#include "store/shared/CountdownView.h"
+#include "ui/dialogs/BasicDialogViewController.h"
 
 #include <algorithm>
 #include <optional>
@@ -549,14 +554,90 @@ bool ListsUnlocked(int64_t lteId) {
 
 namespace {
 
-/// The weekend's unlocking runs with the events' high-priority popups; it shows nothing of its own yet.
-bool UnlockWithPopups(const Action<>& /*closed*/, bool /*portrait*/) {
-    UnlockIfNeeded();
-    return false;
+constexpr int64_t kReminderSeconds = 86'400;
+
+std::string PopupPrefab(const LTEUnlockEventMessage& weekend) {
+    return IsLTEWeekend(weekend) ? "events/lteunlockweekend/LTEUnlockPopupView"
+                                 : "events/diyunlock/DIYUnlock_PopupDialog";
+}
+
+std::string ComingSoonPrefab(const LTEUnlockEventMessage& weekend) {
+    return IsLTEWeekend(weekend) ? "events/lteunlockweekend/LTEUnlockComingSoonView"
+                                 : "events/diyunlock/DIYUnlock_ComingSoonDialog";
+}
+
+std::string ExpiredPrefab(const LTEUnlockEventMessage& weekend) {
+    return IsLTEWeekend(weekend) ? "events/lteunlockweekend/LTEUnlockExpiredView"
+                                 : "events/diyunlock/DIYUnlock_ExpiredDialog";
+}
+
+} // namespace
+
+bool ShowPopupsIfNeeded(bool highPriority, const Action<>& completionHandler) {
+    const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
+    if (record && highPriority) {
+        UnlockIfNeeded();
+        const Ptr<LTEUnlockEventMessage> weekend = ActiveEvent();
+        if (record->showedPopup || !record->isInitialized || !weekend) {
+            return false;
+        }
+        CountdownView::Present(
+            PopupPrefab(*weekend), EndTime(*weekend),
+            [](int left) { return TimeUtils::FormatTwoDigitDHMSString(left); }, completionHandler);
+        record->showedPopup = true;
+        return true;
+    }
+    if (highPriority) {
+        return ShowExpiredDialogIfNeeded(completionHandler);
+    }
+    const Ptr<LTEUnlockEventMessage> upcoming = UpcomingEvent();
+    const Ptr<UserStateMessage> user = App::User().User();
+    const int64_t now = TimeUtils::Now();
+    if (!upcoming || now - user->lastUpcomingLTEUnlockReminder <= kReminderSeconds) {
+        return false;
+    }
+    user->lastUpcomingLTEUnlockReminder = now;
+    CountdownView::Present(
+        ComingSoonPrefab(*upcoming), StartTime(*upcoming),
+        [](int left) { return LTEManager::Instance().GetComingSoonText(left); }, completionHandler);
+    return true;
+}
+
+bool ShowExpiredDialogIfNeeded(const Action<>& completionHandler) {
+    AppUser& user = App::User();
+    const Ptr<UserLTEUnlockEventMessage> current = UserEvent();
+    const Ptr<UserLTEUnlockEventMessage> last = user.User()->unlockLTE;
+    const Ptr<LTE> lte = PlayerLTE();
+    const int64_t room = user.ActiveExpansionID();
+    const auto weekend = last ? std::ranges::find_if(LTEUnlockEvents(),
+                                                     [&](const Ptr<LTEUnlockEventMessage>& each) {
+                                                         return each && each->id == last->eventId;
+                                                     })
+                              : LTEUnlockEvents().end();
+    if ((current && current->isInitialized) || room <= 0 || user.IsExpansionDone(room) || !lte || !lte->IsExpired() ||
+        !last || !last->unlockedLTEs.contains(lte->id) || weekend == LTEUnlockEvents().end()) {
+        completionHandler.InvokeIfSet();
+        return false;
+    }
+    BasicDialogViewController<LTEExpiredView>::Present(
+        ExpiredPrefab(**weekend), [lte](Ref<LTEExpiredView> view) { view->Configure(lte); },
+        [completionHandler](Ref<LTEExpiredView>) { completionHandler.InvokeIfSet(); });
+    return true;
+}
+
+namespace {
+
+bool UnlockWithPopups(const Action<>& closed, bool /*portrait*/) {
+    return ShowPopupsIfNeeded(true, closed);
+}
+
+bool ShowComingSoon() {
+    return ShowPopupsIfNeeded(false, {});
 }
 
 } // namespace
 
 CONTRIBUTE(EventPopups, 400, "lte unlock", {.showHighPriority = &UnlockWithPopups});
+CONTRIBUTE(HomePopups, 670, "lte unlock coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
 
 } // namespace velmora::LTEUnlockManager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
 
 #include <cstdint>
@@ -79,6 +80,13 @@ Ptr<LTE> FirstUnlockedLTE();
 int GetUnlockOrder(const LTE& lte);
 int GetCompletionOrder(const LTE& lte);
 
+/// With `highPriority`, the running weekend's popup once a record, or the notice that an unfinished open room has run
+/// out once the weekend is over; otherwise the coming weekend's notice, once a day. `completionHandler` runs once the
+/// dialog closes, or at once when none shows.
+bool ShowPopupsIfNeeded(bool highPriority, const Action<>& completionHandler);
+/// The weekend is over and the player is in one of its unfinished rooms: a dialog says so and takes them home.
+bool ShowExpiredDialogIfNeeded(const Action<>& completionHandler);
+
 /// The player entered a room; while the weekend runs, an unfinished room of its kind becomes cheaper (up to five).
 void ExpansionEntered(int64_t expansionId);
 /// A finished room of an open event is counted, and another event opens in its place.
@@ -87,11 +95,6 @@ void ExpansionComplete(int64_t expansionId);
 // TODO(lte): its EventsTabEvents contribution: the unlock weekend to come, in the cell
 // "events/diyunlock/DIYUnlockEventUpcomingItemView" for furniture and
 // "events/lteunlockweekend/LTEUnlockEventUpcomingItemView" for a room.
-// TODO(lte): the weekend's popup once a record, its coming-soon reminder once a day and the expired dialog that takes
-// the player home from an unfinished open room ("events/lteunlockweekend/LTEUnlockPopupView",
-// "events/lteunlockweekend/LTEUnlockComingSoonView", "events/lteunlockweekend/LTEUnlockExpiredView",
-// "events/diyunlock/DIYUnlock_PopupDialog", "events/diyunlock/DIYUnlock_ComingSoonDialog",
-// "events/diyunlock/DIYUnlock_ExpiredDialog"); the unlocking already runs with the high-priority popups.
 // TODO(lte): the weekend's "lte_unlock" row of the snapshot (AnalyticsRows).
 
 } // namespace LTEUnlockManager

@@ -201,5 +201,32 @@ TEST_F(RepeatedLTETest, ANewCopyOfACopyIsNumberedAfterAllCopiesOfItsBase) {
     EXPECT_EQ(restored->part2ExpansionId, 0);
 }
 
+TEST_F(LTEUnlockWeekendTest, TheWeekendsPopupShowsOnceARecordAndItsNoticeOnceADayBeforeIt) {
+    Played(2, 1011, 60);
+    EXPECT_TRUE(LTEUnlockManager::ShowPopupsIfNeeded(true, {})) << "the weekend has begun";
+    EXPECT_TRUE(App::User().User()->unlockLTE->showedPopup);
+    EXPECT_FALSE(LTEUnlockManager::ShowPopupsIfNeeded(true, {})) << "once a record";
+
+    LTEUnlockManager::Reset();
+    At(kWeekendStart - kDay);
+    ASSERT_TRUE(LTEUnlockManager::UpcomingEvent());
+    EXPECT_TRUE(LTEUnlockManager::IsLTEUnlockUpcoming());
+    EXPECT_FALSE(LTEUnlockManager::IsDIYUnlockUpcoming());
+    EXPECT_TRUE(LTEUnlockManager::ShowPopupsIfNeeded(false, {}));
+    EXPECT_FALSE(LTEUnlockManager::ShowPopupsIfNeeded(false, {})) << "once a day";
+    At(kWeekendStart - kHour);
+    EXPECT_FALSE(LTEUnlockManager::ShowPopupsIfNeeded(false, {}));
+
+    At(kWeekendStart - 4 * kDay);
+    EXPECT_FALSE(LTEUnlockManager::UpcomingEvent()) << "more than three days away";
+}
+
+TEST_F(LTEUnlockWeekendTest, WithNoWeekendRoomToLeaveTheRunOutNoticeShowsNothingAndGoesOn) {
+    int completions = 0;
+    At(kWeekendStart + 4 * kDay);
+    EXPECT_FALSE(LTEUnlockManager::ShowPopupsIfNeeded(true, [&] { ++completions; }));
+    EXPECT_EQ(completions, 1);
+}
+
 } // namespace
 } // namespace velmora::test
