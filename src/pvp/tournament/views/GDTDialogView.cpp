@@ -17,6 +17,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTInfoDialog.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
@@ -136,6 +137,10 @@ void GDTDialogView::Hide() {
 
 void GDTDialogView::OnCloseButtonPressed() {
     Hide();
+}
+
+void GDTDialogView::OnInfoButtonPressed() {
+    GDTInfoDialog::Present();
 }
 
 // TODO(tournament): while the tournament's tutorial runs, back presses its current step's button
@@ -380,6 +385,7 @@ DESCRIBE(GDTDialogView) {
     FIELD(_spectatorFinalRoundActiveContainer);
     FIELD(_spectatorFinalRoundExpiredContainer);
     HANDLER(OnCloseButtonPressed);
+    HANDLER(OnInfoButtonPressed);
 }
 
 DESCRIBE(GDTDialogItemView) {

@@ -29,6 +29,7 @@ public:
     void Refresh();
     void Hide();
     void OnCloseButtonPressed();
+    void OnInfoButtonPressed();
     void Invoke() override;
 
 private:
