@@ -14,6 +14,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTInfoDialog.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -109,6 +110,10 @@ void GDTRequirementsView::AdvanceAnimationButtonPressed() {
     }
 }
 
+void GDTRequirementsView::InfoButtonPressed() {
+    GDTInfoDialog::Present();
+}
+
 void GDTRequirementsView::Invoke() {
     if (App::User().IsTutorialCompleted(Tutorials::GDTPlayLevel) && _animator &&
         _animator->CurrentStateName() == kIdleState) {
@@ -128,6 +133,7 @@ DESCRIBE(GDTRequirementsView) {
     HANDLER(StartButtonPressed);
     HANDLER(CloseButtonPressed);
     HANDLER(AdvanceAnimationButtonPressed);
+    HANDLER(InfoButtonPressed);
     HANDLER(ReadyToLoadRoom);
 }
 

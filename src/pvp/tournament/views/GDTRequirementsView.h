@@ -29,6 +29,7 @@ public:
     void StartButtonPressed();
     void CloseButtonPressed();
     void AdvanceAnimationButtonPressed();
+    void InfoButtonPressed();
     /// The back button closes the brief only once the tournament's tutorial has been played and it waits in "IDLE".
     void Invoke() override;
     void ReadyToLoadRoom() {}
