@@ -7,6 +7,10 @@
     scripts/layers.py --hubs    lists the features that each hub still includes
     scripts/layers.py --managers counts the calls into a feature's manager (`XManager::Instance()`) from outside the
                                 feature's folder, by calling folder and feature
+    scripts/layers.py --figures prints the figures of the core that names no feature: the core's includes of features,
+                                the lines of the player's and the configuration's headers that name one, the kinds of
+                                level and the gates named outside their feature's folder, and the calls into a
+                                feature's manager from outside its folder
 """
 import collections
 import pathlib
@@ -22,7 +26,7 @@ MANAGER_CALL = re.compile(r"\b(\w+Manager)::Instance\(\)")
 def read_rules(path):
     """Answers the layer of each named folder, the layers that are held, the allowed (file, include) pairs with the
     line of each in the rules, and the folders of each name that marks unfinished work."""
-    layers, held, allowed, marks, hubs = {}, set(), {}, {}, []
+    layers, held, allowed, marks, hubs, names, kinds = {}, set(), {}, {}, [], [], {}
     section, depth = None, 0
     for number, text in enumerate(path.read_text().splitlines(), 1):
         line = text.split("#", 1)[0].strip()
@@ -47,9 +51,13 @@ def read_rules(path):
             marks[words[0]] = words[1:]
         elif section == "[hubs]" and len(words) == 1:
             hubs.append(words[0])
+        elif section == "[names]":
+            names.extend(words)
+        elif section == "[kinds]" and len(words) >= 2:
+            kinds[words[0]] = words[1:]
         else:
             sys.exit(f"{path}:{number}: cannot read this line")
-    return layers, held, allowed, marks, hubs
+    return layers, held, allowed, marks, hubs, names, kinds
 
 
 def count_marks(src, folders):
@@ -75,8 +83,9 @@ def count_marks(src, folders):
     print(f"{sum(by_folder.values())} marks, {len(outside)} outside their folder, {len(unnamed)} names without one")
 
 
-def count_manager_calls(src, is_feature):
-    """Prints the calls to `XManager::Instance()` of a manager declared in a feature's folder, made from another folder."""
+def manager_calls(src, is_feature):
+    """Counts the calls to `XManager::Instance()` of a manager declared in a feature's folder, made from another folder,
+    by calling folder and feature."""
     declared = re.compile(r"^\s*(?:class|struct)\s+(\w+Manager)\b[^;]*$")
     owner = {}
     for folder in sorted(entry.name for entry in src.iterdir() if entry.is_dir() and is_feature(entry.name)):
@@ -91,9 +100,57 @@ def count_manager_calls(src, is_feature):
             for manager in MANAGER_CALL.findall(file.read_text(errors="replace")):
                 if owner.get(manager, home) != home:
                     calls[(home, owner[manager])] += 1
+    return calls
+
+
+def count_manager_calls(src, is_feature):
+    """Prints the calls into a feature's manager from outside its folder."""
+    calls = manager_calls(src, is_feature)
     for (home, feature), count in sorted(calls.items()):
         print(f"{home} -> {feature}: {count}")
     print(f"{sum(calls.values())} calls into a feature's manager from outside its folder")
+
+
+def named_outside(src, kinds):
+    """The places outside a feature's folders that name one of its kinds of level or its gates: (file, line, name)."""
+    patterns = {name: re.compile(r"(?<![\w:])" + re.escape(name) + r"\b") for name in kinds}
+    for file in sorted(src.rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        name = file.relative_to(ROOT).as_posix()
+        for number, text in enumerate(file.read_text(errors="replace").splitlines(), 1):
+            for kind, pattern in patterns.items():
+                inside = any(name.startswith(folder.rstrip("/") + "/") for folder in kinds[kind])
+                if not inside and pattern.search(text.split("//", 1)[0]):
+                    yield name, number, kind
+
+
+def print_figures(src, rank, feature, found, names, kinds):
+    """Prints the figures by which the core names no feature, each with the places that still break it."""
+    into = lambda folders: [entry for entry in found if entry[2] in folders and rank(entry[4]) == feature]
+    word = re.compile(r"\b\w*(?:" + "|".join(map(re.escape, names)) + r")\w*\b")
+    for title, entries in (("config/ into feature folders", into({"config"})),
+                           ("hud/ and home/ into feature folders", into({"hud", "home"})),
+                           ("the level flow (game/) into feature folders", into({"game"}))):
+        print(f"{title}: {len(entries)} include lines")
+        for name, number, _, path, _ in entries:
+            print(f"    {name}:{number}: {path}")
+    for header in ("src/config/player/AppUser.h", "src/config/game/AppConfig.h"):
+        lines = [(number, text.strip()) for number, text in enumerate((ROOT / header).read_text().splitlines(), 1)
+                 if word.search(text.split("//", 1)[0])]
+        print(f"{header}: {len(lines)} lines naming a feature")
+        for number, text in lines:
+            print(f"    {number}: {text}")
+    places = list(named_outside(src, kinds))
+    print(f"kinds of level and gates named outside their feature's folder: {len(places)}")
+    for name, number, kind in places:
+        print(f"    {name}:{number}: {kind}")
+    backend = [file.relative_to(ROOT).as_posix() for file in sorted((src / "backend").rglob("*"))
+               if file.suffix in (".h", ".cpp") and "features" not in file.relative_to(src / "backend").parts
+               and '#include "backend/features/' in file.read_text(errors="replace")]
+    print(f"the backend's own files that include a feature: {len(backend)} {' '.join(backend)}")
+    calls = manager_calls(src, lambda folder: rank(folder) == feature)
+    print(f"calls into a feature's manager from outside its folder: {sum(calls.values())}")
 
 
 def includes(src):
@@ -112,7 +169,7 @@ def includes(src):
 
 def main():
     rules = ROOT / "scripts/layers.txt"
-    layers, held, allowed, marks, hubs = read_rules(rules)
+    layers, held, allowed, marks, hubs, names, kinds = read_rules(rules)
     # A folder that the rules do not name is a feature: features sit above every named layer but the programs'.
     feature = layers["features"]
     rank = lambda folder: layers.get(folder, feature)
@@ -137,6 +194,10 @@ def main():
 
     if sys.argv[1:] == ["--managers"]:
         count_manager_calls(ROOT / "src", lambda folder: rank(folder) == feature)
+        return 0
+
+    if sys.argv[1:] == ["--figures"]:
+        print_figures(ROOT / "src", rank, feature, found, names, kinds)
         return 0
 
     if sys.argv[1:] == ["--marks"]:

@@ -10,6 +10,7 @@
 #include "events/tab/EventsTabGates.h"
 #include "events/tab/EventsView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "hud/HomePopups.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "services/time/TimeUtils.h"
@@ -19,8 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int64_t kHighPriorityPopupGap = 2;
-constexpr int64_t kPopupGap = 30;
 constexpr const char* kEventsFTUEView = "events/commonui/EventsFTUEView";
 constexpr std::string_view kEngineExperimentPrefix = "exp648_v";
 constexpr int kNewPuzzleVariant = 502;
@@ -185,16 +184,11 @@ bool EventManager::IsEngineExperimentAdmitted(const std::string& experiment) {
 }
 
 bool EventManager::CanShowEventPopup(bool highPriority) {
-    const int64_t now = TimeUtils::ServerTimeNow();
-    int& last = App::User().lastEventPopupTime;
-    if (last > now) {
-        last = static_cast<int>(now);
-    }
-    return last <= now - (highPriority ? kHighPriorityPopupGap : kPopupGap);
+    return HomePopups::MayShow(highPriority);
 }
 
 void EventManager::RecordEventPopup() {
-    App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
+    HomePopups::Showed();
 }
 
 bool EventManager::ShowHighPriorityPopupsIfNeeded(const Action<>& completionHandler, bool portrait) {

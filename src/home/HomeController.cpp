@@ -5,12 +5,12 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "decor/stories/QuestConversationViewController.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "home/HUDHolds.h"
+#include "home/RoomStories.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "home/rooms/SceneTransitionFader.h"
@@ -341,7 +341,7 @@ void HomeController::ClearLoadedExpansion() {
             Scenes::Unload(scene);
         }
     }
-    QuestConversationViewController::AbortConversationIfAny();
+    RoomStories::Abort();
 }
 
 Ref<HUDView> HomeController::HUD() const {

@@ -1,6 +1,6 @@
-#include "decor/decurse/DecurseViewController.h"
 #include "home/HomeController.h"
 #include "home/HomeEvents.h"
+#include "home/decurse/DecurseViewController.h"
 #include "ui/views/ViewPresentationManager.h"
 
 namespace velmora {

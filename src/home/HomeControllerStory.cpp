@@ -5,8 +5,7 @@
 #include "app/state/SaveNow.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
-#include "decor/stories/QuestConversationView.h"
-#include "decor/stories/QuestConversationViewController.h"
+#include "home/RoomStories.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
@@ -15,7 +14,6 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/audio/AudioController.h"
-#include "ui/views/ViewManager.h"
 
 namespace velmora {
 
@@ -67,7 +65,7 @@ Routine HomeController::ShowPreConversationWhenLoaded(Ptr<CellMessage> cell) {
     while (_loading || !_loaded) {
         co_yield NextFrame();
     }
-    QuestConversationViewController::ShowCellPreConversation(cell, {});
+    RoomStories::CellOpening(cell);
 }
 
 void HomeController::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
@@ -78,7 +76,7 @@ void HomeController::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
 
 Routine HomeController::ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay) {
     co_yield WaitForSeconds(kStoryDelay);
-    QuestConversationViewController::ShowCellPostConversation(cell, {}, isReplay);
+    RoomStories::CellClosing(cell, isReplay);
 }
 
 void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
@@ -98,7 +96,7 @@ void HomeController::ShowExpansionPostConversation(int64_t expansionId) {
 
 Routine HomeController::ShowExpansionPostConversationLater(int64_t expansionId) {
     co_yield WaitForSeconds(kStoryDelay);
-    QuestConversationViewController::ShowExpansionPostConversation(expansionId, {});
+    RoomStories::RoomEnding(expansionId);
     _queueExpansionPostConversation = false;
 }
 
@@ -108,7 +106,7 @@ void HomeController::ShowPhasePostConversation(int64_t expansionId) {
 
 Routine HomeController::ShowPhasePostConversationLater(int64_t expansionId) {
     co_yield WaitForSeconds(kStoryDelay);
-    QuestConversationViewController::ShowPhasePostConversation(expansionId, {});
+    RoomStories::PhaseEnding(expansionId);
 }
 
 bool HomeController::HasPhasePostConvesation(int64_t expansionId) const {
@@ -126,18 +124,13 @@ void HomeController::OnNarrativeShown() {
 }
 
 void HomeController::GotoQuestNextStep() {
-    if (const Ref<ViewManager> views = ViewManager::Main()) {
-        if (const std::vector<Ref<QuestConversationView>> shown = views->GetViewComponents<QuestConversationView>();
-            !shown.empty()) {
-            shown.front()->NextQuest();
-            return;
-        }
+    if (!RoomStories::Next()) {
+        ShowHUD();
     }
-    ShowHUD();
 }
 
 bool HomeController::IsShowingConversation() {
-    return QuestConversationViewController::IsShowingQuestConversationView();
+    return RoomStories::Showing();
 }
 
 } // namespace velmora

@@ -22,11 +22,8 @@
 #include "hud/currencies/GemSales.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/tasks/RoomTaskListView.h"
-#include "lte/LTEGates.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
-#include "store/views/BundlePackButton.h"
-#include "superrainbow/SuperRainbowHUDIconView.h"
 #include "ui/animation/AnimatorStateMachineAdapter.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
@@ -67,16 +64,10 @@ void HUDView::Awake() {
             Destroy(placeholder);
         }
     }
-    if (!_bundlePackIcon) {
-        _bundlePackIcon = GetComponentInChildren<BundlePackButton>(true);
-    }
     if (_coinContainer) {
         for (const Ref<Button>& button : _coinContainer->GetComponentsInChildren<Button>(false)) {
             button->SetEnabled(false);
         }
-    }
-    if (_superRainbowIcon) {
-        _superRainbowIcon->Refresh(false);
     }
     _leftRail = FindRecursively(GetGameObject(), kLeftRailName);
     _rightRail = FindRecursively(GetGameObject(), kRightRailName);
@@ -99,6 +90,9 @@ void HUDView::Awake() {
 }
 
 void HUDView::AddContributedIcons() {
+    std::vector<Ref<Component>> headIcons;
+    int headsLeft = 0;
+    int headsRight = 0;
     for (const auto& item : Contributions<HUDIcons>::All()) {
         const Ref<GameObject> rail = item.entry.rightRail ? _rightRail : _leftRail;
         const Ref<GameObject> made = rail ? PrefabLoader::InstantiateOnObject(rail, item.entry.templatePath) : nullptr;
@@ -106,13 +100,18 @@ void HUDView::AddContributedIcons() {
             Log::Error("HUDView: no rail or no template for the icon of {0}", item.name);
             continue;
         }
+        if (item.entry.headOfRail) {
+            int& placed = item.entry.rightRail ? headsRight : headsLeft;
+            made->GetTransform()->SetSiblingIndex(placed++);
+        }
         for (const Ptr<Component>& component : made->Components()) {
             if (const Ref<IHUDIconView> icon = Ref<Component>(component).As<IHUDIconView>()) {
                 icon->Refresh(false);
-                _contributedIcons.emplace_back(component);
+                (item.entry.headOfRail ? headIcons : _contributedIcons).emplace_back(component);
             }
         }
     }
+    _contributedIcons.insert(_contributedIcons.end(), headIcons.begin(), headIcons.end());
 }
 
 void HUDView::Start() {
@@ -290,9 +289,7 @@ void HUDView::HideHUD(bool hideUI, bool autoShow) {
     } else {
         EndHideAnimation();
     }
-    if (LTEGates::IsLTERoom()) {
-        SetActiveIfNotNull(_LTESlideIn, false);
-    }
+    SetActiveIfNotNull(_LTESlideIn, false);
     if (hideUI) {
         if (_hideHUDButtonAnimator) {
             _hideHUDButtonAnimator->SetBool("HideUI", true);
@@ -351,20 +348,17 @@ void HUDView::SetButtonsEnabled(bool enabled) {
     SetButtonEnabled(_puzzleButton, enabled);
     SetButtonEnabled(_settingsButton, enabled);
     SetButtonOn(_piggyBankButton, enabled);
-    if (_bundlePackIcon) {
-        SetButtonEnabled(_bundlePackIcon->GetComponent<Button>(), enabled);
-    }
     SetButtonOn(_bluePrintButton, enabled);
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Enabled(enabled);
-    }
-    if (_superRainbowIcon) {
-        _superRainbowIcon->SetEnabled(enabled);
     }
     for (const Ref<Component>& icon : _contributedIcons) {
         if (icon) {
             const Ref<IHUDIconView> view = icon.As<IHUDIconView>();
             const bool spotlit = view && view->IsSpotlit();
+            if (view && view->SetTappable(enabled || spotlit)) {
+                continue;
+            }
             for (const Ref<Button>& button : icon->GetComponentsInChildren<Button>(true)) {
                 button->SetEnabled(enabled || spotlit);
             }
@@ -486,8 +480,6 @@ DESCRIBE(HUDView) {
     OPTIONAL_FIELD(_showHUDButtonAnimator);
     OPTIONAL_FIELD(_hideHUDButtonAnimator);
     OPTIONAL_FIELD(_currencyDropdownAnimator);
-    OPTIONAL_FIELD(_superRainbowIcon);
-    OPTIONAL_FIELD(_bundlePackIcon);
     OPTIONAL_FIELD(_decurseTutorialContainer);
     OPTIONAL_FIELD(_playTutorialContainer);
     OPTIONAL_FIELD(_playTutorialArrow);

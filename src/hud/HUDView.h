@@ -8,18 +8,15 @@ namespace velmora {
 class Animator;
 class AnimatorStateMachineAdapter;
 class BottomMenuHudView;
-class BundlePackButton;
 class Button;
 class CountdownLabel;
 class FontController;
 class HUDViewController;
 class IHUDIconView;
 class Image;
-class LTE;
 class RoomCompleteView;
 class RoomTaskListButton;
 class Slider;
-class SuperRainbowHUDIconView;
 
 /// The home's heads-up display: the player's level, coins, gems and lives, the play button, the two rails of event
 /// icons, the bottom menu and the first-time tutorials of its buttons. Its header routine refreshes all of it every
@@ -104,8 +101,6 @@ public:
     Ref<Button> EnergyButton() const { return _energyButton; }
     Ref<Button> PuzzleButton() const { return _puzzleButton; }
     Ref<BottomMenuHudView> BottomMenuHUD() const { return _bottomMenuHUD; }
-    Ref<SuperRainbowHUDIconView> SuperRainbowHUDIcon() const { return _superRainbowIcon; }
-    Ref<SuperRainbowHUDIconView> SuperRainbowIcon() const { return _superRainbowIcon; }
 
     // The rails.
     /// Offers every icon to its rail, which shows as many as it has room for, highest priorities first.
@@ -121,7 +116,6 @@ public:
     void OnPlayButtonPressed();
     /// Also pressed by the home for the dialogs that lead into a level, which are not the button.
     void HandlePlayButtonPressed(bool fromButtonPress);
-    void OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast);
     void OnCareerButtonPressed(bool showToast);
     void OnLTCurrencyButtonPressed();
     void OnRoomButtonPressed();
@@ -267,8 +261,6 @@ private:
     Ref<Animator> _hideHUDButtonAnimator;
     Ref<Animator> _currencyDropdownAnimator;
     // Icons and widgets.
-    Ref<SuperRainbowHUDIconView> _superRainbowIcon;
-    Ref<BundlePackButton> _bundlePackIcon;
     Ref<RoomTaskListButton> _roomTaskListButton;
     /// The features' own icons, made on their rails at waking.
     std::vector<Ref<Component>> _contributedIcons;

@@ -14,7 +14,6 @@
 #include "hud/HomePopups.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/BottomMenuScreens.h"
-#include "lte/LTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "services/telemetry/TelemetrySpan.h"
 #include "services/time/TimeUtils.h"
@@ -106,25 +105,6 @@ Routine HUDView::RetryAfterDelay(float delay, Action<> retry) {
         waited += Time::DeltaTime();
     }
     retry.InvokeIfSet();
-}
-
-void HUDView::OnLTEButtonPressed(const Ptr<LTE>& lte, bool showToast) {
-    if (!lte) {
-        return;
-    }
-    if (EnterFeatureRoom(lte->expansionId, showToast, true)) {
-        App::User().SetLTEExpansionID(lte->expansionId);
-        ResumeHUDFeatureAnimations();
-        return;
-    }
-    if (showToast) {
-        PresentNetworkErrorIfOffline();
-        StartCoroutine(RetryAfterDelay(kRetrySeconds, Bind(this, [this, lte] {
-                                           if (!ViewPresentationManager::Instance().IsPresenting()) {
-                                               OnLTEButtonPressed(lte, false);
-                                           }
-                                       })));
-    }
 }
 
 void HUDView::OnCareerButtonPressed(bool showToast) {

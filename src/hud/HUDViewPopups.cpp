@@ -7,10 +7,6 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
-#include "events/EventManager.h"
-#include "events/rewards/EventRewardBoxType.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "game/levels/PuzzleAtHome.h"
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
@@ -22,6 +18,9 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/vip/VIPMessages.h"
 #include "puzzle/control/LevelRules.h"
+#include "rewards/EventRewardBoxType.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
 #include "ui/dialogs/ProcessingViewController.h"
@@ -43,7 +42,7 @@ bool ShowStage(Stage stage) {
     for (const auto& step : Contributions<HomePopups>::All()) {
         if (step.entry.stage == stage && step.entry.show && step.entry.show()) {
             Log::Info("HUDView: the home's popup chain showed {0}", step.name);
-            EventManager::RecordEventPopup();
+            HomePopups::Showed();
             return true;
         }
     }
@@ -108,7 +107,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
         std::exchange(home->QueuedShowPopupAction, {})();
         return true;
     }
-    if (!EventManager::CanShowEventPopup(true)) {
+    if (!HomePopups::MayShow(true)) {
         return false;
     }
     if (ShowStage(Stage::High)) {
@@ -123,7 +122,7 @@ bool HUDView::ShowPopupsIfNeeded(bool highPriorityOnly) {
     if (TutorialActive() || Presenting()) {
         return false;
     }
-    if (highPriorityOnly || !EventManager::CanShowEventPopup(false) || Presenting()) {
+    if (highPriorityOnly || !HomePopups::MayShow(false) || Presenting()) {
         return false;
     }
     return ShowStage(Stage::Low);
@@ -141,7 +140,7 @@ bool HUDView::ShowNavigationFTUEIfNeeded() {
         return true;
     }
     BasicInfoView::Present("app/Dialogs/NavigationFTUEView");
-    EventManager::RecordEventPopup();
+    HomePopups::Showed();
     user.CompleteTutorial(Tutorials::Navigation);
     return true;
 }

@@ -9,8 +9,6 @@
 #include "hud/HUDWidgets.h"
 #include "hud/IHUDIconView.h"
 #include "services/assets/PrefabLoader.h"
-#include "store/views/BundlePackButton.h"
-#include "superrainbow/SuperRainbowHUDIconView.h"
 
 namespace velmora {
 
@@ -82,12 +80,10 @@ void HUDView::UpdateEventHUD() {
     }
     _leftIconViews.clear();
     _rightIconViews.clear();
-    // The features' own icons come in the order of their keys, before the HUD's.
+    // The features' icons come in the order of their keys, those at the heads of the rails last.
     for (const Ref<Component>& icon : _contributedIcons) {
         AddIconView(icon);
     }
-    AddIconView(_bundlePackIcon);
-    AddIconView(_superRainbowIcon);
     const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerPortraitRail;
     RefreshIconsViews(_leftIconViews, maxCount);
     const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();

@@ -19,6 +19,11 @@ struct HomePopups {
         Stage stage = Stage::High;
         bool (*show)() = nullptr;
     };
+
+    /// Whether the pacing lets a popup of that priority show now, after the last one shown.
+    static bool MayShow(bool highPriority);
+    /// A popup showed: the pacing starts again from now.
+    static void Showed();
 };
 
 /// What the popup chain waits for before it goes on past its high stage, such as the limited-time rooms' opening. With

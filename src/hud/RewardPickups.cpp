@@ -12,6 +12,15 @@ void RewardPickups::TicketsFlown(int amount) {
     }
 }
 
+bool RewardPickups::TicketsHaveEvent() {
+    for (const auto& item : Contributions<RewardPickups>::All()) {
+        if (item.entry.ticketsHaveEvent && item.entry.ticketsHaveEvent()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void RewardPickups::Landed() {
     for (const auto& item : Contributions<RewardPickups>::All()) {
         if (item.entry.landed) {

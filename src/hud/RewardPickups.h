@@ -10,7 +10,12 @@ struct RewardPickups {
         void (*ticketsFlown)(int amount) = nullptr;
         /// A pickup landed on its counter.
         void (*landed)() = nullptr;
+        /// The event whose tickets are queued is running: the player's own, or the one on offer.
+        bool (*ticketsHaveEvent)() = nullptr;
     };
+
+    /// Whether a contribution has a running event for the queued tickets; without one they stay queued.
+    static bool TicketsHaveEvent();
 
     static void TicketsFlown(int amount);
     static void Landed();

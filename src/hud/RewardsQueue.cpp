@@ -7,9 +7,6 @@
 #include "home/doobers/DooberBehaviour.h"
 #include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardPickups.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "lte/PlayerLTE.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/views/ViewManager.h"
 
@@ -126,9 +123,9 @@ void RewardsQueue::Add(Kind kind, int amount, int yOffset) {
     }
 }
 
-void RewardsQueue::AddTickets(const Ptr<LTE>& lte, int amount, int yOffset) {
+void RewardsQueue::AddTickets(int amount, int yOffset) {
     if (const Ref<DooberBehaviour> doober = Spawn(SpawnerOf(Kind::Tickets)->templatePath)) {
-        doober->SetupWithTicket(lte, amount, yOffset, true);
+        doober->SetupWithTicket(amount, yOffset, true);
         _doobers.push_back(doober);
     }
 }
@@ -145,14 +142,13 @@ Routine RewardsQueue::AddQueuedCoins(int yOffset) {
 
 void RewardsQueue::AddQueued(Kind kind, int yOffset) {
     if (kind == Kind::Tickets) {
-        const Ptr<LTE> own = PlayerLTE();
-        const Ptr<LTE> lte = own && !own->IsExpired() ? own : LTEManager::Instance().ActiveLTE();
-        if (!lte || Pending(kind).empty()) {
+        // Tickets with no running event to take them stay queued.
+        if (!RewardPickups::TicketsHaveEvent() || Pending(kind).empty()) {
             return;
         }
         int sum = 0;
         for (const int amount : std::exchange(Pending(kind), {})) {
-            AddTickets(lte, amount, yOffset);
+            AddTickets(amount, yOffset);
             sum += amount;
         }
         RewardPickups::TicketsFlown(sum);

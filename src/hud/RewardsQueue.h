@@ -5,7 +5,6 @@
 namespace velmora {
 
 class DooberBehaviour;
-class LTE;
 
 /// Amounts that are credited already but not yet shown at home. A counter shows its value less the queued total, and so
 /// catches up as the pickups that carry the amounts land. Nothing here is saved, or changes the player.
@@ -48,7 +47,7 @@ public:
 
     /// One pickup for one amount; `yOffset` is the height of its floating label.
     void Add(Kind kind, int amount, int yOffset);
-    void AddTickets(const Ptr<LTE>& lte, int amount, int yOffset);
+    void AddTickets(int amount, int yOffset);
     /// Turns the kind's pending amounts into pickups; coins go one at a time, the routine's caller hosting it.
     Routine AddQueuedCoins(int yOffset);
     void AddQueued(Kind kind, int yOffset);

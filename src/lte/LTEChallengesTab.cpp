@@ -2,10 +2,12 @@
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "decor/episodes/RegularEpisodeCellView.h"
+#include "engine/core/Global.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/HomeTabs.h"
 #include "lte/LTE.h"
+#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "lte/LTERoomEpisodeCellView.h"
 #include "lte/LTERoomList.h"
@@ -18,7 +20,17 @@ namespace velmora {
 
 namespace {
 
+/// What the tabs listed when they were last filled, so that a tab chosen meanwhile fills again once that has changed.
+struct Listed {
+    bool challenges = false;
+    bool workshop = false;
+    bool comingWorkshop = false;
+};
+
+Global<Listed> listed;
+
 Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
+    listed->challenges = LTEManager::Instance().ActiveLTERoom() != nullptr;
     const LTERoomList::Listing listing = LTERoomList::Build();
     Ref<EpisodeCellView> selected;
     for (size_t index = 0; index < listing.rooms.size(); ++index) {
@@ -53,6 +65,8 @@ Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
 // come, the season pass's furniture and the rooms the piece can be placed in.
 Ref<EpisodeCellView> FillWorkshop(EpisodeView& list) {
     const Ptr<LTE> diy = LTEManager::Instance().ActiveDIY();
+    listed->workshop = diy != nullptr;
+    listed->comingWorkshop = LTEManager::Instance().UpcomingDIY() != nullptr;
     if (!diy) {
         return nullptr;
     }
@@ -77,11 +91,42 @@ bool HasWorkshop() {
     return LTEManager::Instance().ActiveDIY() != nullptr;
 }
 
+/// The list switches to the challenges while a limited-time room runs, and to the workshop while a furniture event
+/// does.
+bool ChallengesCanShow() {
+    return LTEGates::IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
+}
+
+bool WorkshopCanShow() {
+    return LTEGates::IsDIY() && HasWorkshop();
+}
+
+/// The room that the tab listed has run out.
+bool ChallengesOutdated() {
+    return LTEGates::IsLTERoom() && listed->challenges && !LTEManager::Instance().ActiveLTERoom();
+}
+
+/// The workshop has opened or closed, or the one to come has been announced.
+bool WorkshopOutdated() {
+    if (!LTEGates::IsDIY()) {
+        return false;
+    }
+    return HasWorkshop() != listed->workshop || (!listed->comingWorkshop && LTEManager::Instance().UpcomingDIY());
+}
+
 } // namespace
 
 CONTRIBUTE(HomeTabs, 700, "lte challenges",
-           {.state = EpisodeViewState::Challenges, .listShows = &HasRooms, .fill = &FillChallenges});
+           {.state = EpisodeViewState::Challenges,
+            .listShows = &HasRooms,
+            .fill = &FillChallenges,
+            .canShow = &ChallengesCanShow,
+            .outdated = &ChallengesOutdated});
 CONTRIBUTE(HomeTabs, 800, "diy workshop",
-           {.state = EpisodeViewState::DIY, .listShows = &HasWorkshop, .fill = &FillWorkshop});
+           {.state = EpisodeViewState::DIY,
+            .listShows = &HasWorkshop,
+            .fill = &FillWorkshop,
+            .canShow = &WorkshopCanShow,
+            .outdated = &WorkshopOutdated});
 
 } // namespace velmora

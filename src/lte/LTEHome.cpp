@@ -82,7 +82,17 @@ std::optional<EpisodeViewState> CurrencyTab() {
     return lte && lte->IsDIY() ? std::optional(EpisodeViewState::DIY) : std::nullopt;
 }
 
-CONTRIBUTE(EventRoomTabs, 100, "diy", {.challenges = &ChallengesTab, .currency = &CurrencyTab});
+std::optional<EpisodeViewState> HeldTab() {
+    const Ptr<LTE> lte = PlayerLTE();
+    if (!lte) {
+        return std::nullopt;
+    }
+    return lte->IsDIY() ? EpisodeViewState::DIY : EpisodeViewState::Challenges;
+}
+
+CONTRIBUTE(
+    EventRoomTabs, 100, "diy",
+    {.challenges = &ChallengesTab, .currency = &CurrencyTab, .held = &HeldTab, .challengesOpen = &LTEGates::IsLTERoom});
 
 // The features' tutorials at home wait for the limited-time rooms.
 CONTRIBUTE(HomePopupGates, 100, "lte", {.open = &LTEGates::IsLTE});

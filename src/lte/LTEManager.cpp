@@ -12,7 +12,6 @@
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
 #include "events/EventManager.h"
-#include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleAtHome.h"
@@ -31,6 +30,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
+#include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -579,6 +579,8 @@ CONTRIBUTE(PuzzleAtHome, 100, "lte", {.puzzle = &PuzzleAtHomeWithItsRoom, .anyRo
 
 CONTRIBUTE(CurrencyLoseWarnings, 100, "lte", {.forfeited = &ForfeitedTickets});
 CONTRIBUTE(ForfeitTracking, 200, "lte", {.tracked = &TrackedTickets});
+// The lose dialog's purchases record what they forfeit once the limited-time rooms have opened.
+CONTRIBUTE(ForfeitTrackingGates, 100, "lte", {.open = &LTEGates::IsLTE});
 
 CONTRIBUTE(RewardGrants, 100, "lte", {.itemId = AppConfig::TicketItemId, .credit = &CreditTickets});
 

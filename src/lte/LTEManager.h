@@ -22,7 +22,7 @@ class UserLTEReplacementMessage;
 // TODO(lte): the tickets and drop boards ("leaderboard_tickets_v1", "leaderboard_drop_v1") of the events that roll
 // with the date; the schedule gives boards to the fixed events alone until then.
 // TODO(lte): its SupportDeskFacts contribution: the name of the active room in the desk's "lte" field.
-// TODO(lte): the HUD's event button (HUDView::OnLTEButtonPressed) also enters the event's parts, resets its room and
+// TODO(lte): the HUD's event button (LTEHUDIconView::OnTap) also enters the event's parts, resets its room and
 // plays its opening conversation; the room button (OnRoomButtonPressed) shows its tutorial first and the room's own
 // tab.
 // TODO(lte): the HUD's wide top bar and "ShowLTE" flag while the event's currency shows (HUDView::UpdateEventCurrency),

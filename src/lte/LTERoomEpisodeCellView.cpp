@@ -15,6 +15,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
+#include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
 #include "lte/PlayerLTE.h"
@@ -291,7 +292,7 @@ void LTERoomEpisodeCellView::PressedEnterButton() {
 
 void LTERoomEpisodeCellView::PressedUnlockButton() {
     if (_view) {
-        _view->UnlockPressed(_lte);
+        LTEExpiredView::Present(_lte, {});
     }
 }
 

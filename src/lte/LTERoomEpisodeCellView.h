@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decor/episodes/RegularEpisodeCellView.h"
+#include "hud/episodes/RegularEpisodeCellView.h"
 
 namespace velmora {
 

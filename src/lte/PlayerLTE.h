@@ -4,9 +4,8 @@
 
 namespace velmora {
 
-// TODO(lte): the HUD still names the limited-time rooms: its event button (`HUDView::OnLTEButtonPressed`), the rewards
-// queue's tickets, the slide-in, the bottom menu's challenges tab and the list of rooms' event tabs and
-// entering a room; they want `HomeTabs`, `RewardPickups`, `EpisodeListHints` and `FeatureRooms` entries.
+// TODO(lte): the bottom menu's challenges and workshop buttons still stand in the menu's own template ("home/HUD"),
+// where they want to be `HomeTabs` templates of this folder.
 
 class LTE;
 

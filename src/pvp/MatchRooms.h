@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "home/rooms/FeatureRooms.h"
+#include "pvp/match/MatchCells.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ struct MatchRooms {
     static void Forget() { Manager::Instance().State()->expansionId = 0; }
     static bool HUDMayShow() { return Manager::Instance().CanShowHUDOrCTA(); }
     static bool InRoomNow() { return (Manager::Instance().*InRoom)(); }
+    static bool CellOptional(const CellMessage& cell) { return !MatchCells::IsRequired(cell); }
 
     static constexpr FeatureRooms::Entry WithCellCurrencyIcon(std::string (*icon)(const CellMessage& cell)) {
         return {.startRoom = &StartRoom,
@@ -43,7 +45,8 @@ struct MatchRooms {
                 .hudMayShow = &HUDMayShow,
                 .againstOthers = true,
                 .hidesBlueprint = &InRoomNow,
-                .cellCurrencyIcon = icon};
+                .cellCurrencyIcon = icon,
+                .cellOptional = &CellOptional};
     }
 };
 

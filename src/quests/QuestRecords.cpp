@@ -6,7 +6,6 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
-#include "events/rewards/Rewards.h"
 #include "mastery/MasteryManager.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
@@ -16,6 +15,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestQueries.h"
 #include "quests/UpdateQuestProgress.h"
+#include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

@@ -3,9 +3,9 @@
 #include "app/control/AppController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "events/rewards/Rewards.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "rewards/Rewards.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 

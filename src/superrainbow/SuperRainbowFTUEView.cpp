@@ -12,7 +12,7 @@ void SuperRainbowFTUEView::Config(const Ref<HUDView>& hud) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideAllCTA();
     }
-    if (const Ref<SuperRainbowHUDIconView> icon = hud->SuperRainbowIcon()) {
+    if (const Ref<SuperRainbowHUDIconView> icon = SuperRainbowHUDIconView::On(*hud)) {
         _pointer->SetTargetTransform(icon->GetTransform());
     }
 }

@@ -1,8 +1,11 @@
 #include "superrainbow/SuperRainbowHUDIconView.h"
 
+#include "core/collections/Contributions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Global.h"
+#include "hud/HUDIcons.h"
+#include "hud/HUDView.h"
 #include "superrainbow/SuperRainbowManager.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/GraphicTweens.h"
@@ -147,6 +150,19 @@ void SuperRainbowHUDIconView::OpenDialogOnFullCharge() {
     radialTweenController->OnCompleteEvent -= Bind(this, &SuperRainbowHUDIconView::OpenDialogOnFullCharge);
     OnTap();
 }
+
+Ref<SuperRainbowHUDIconView> SuperRainbowHUDIconView::On(const HUDView& hud) {
+    return hud.GetComponentInChildren<SuperRainbowHUDIconView>(true);
+}
+
+bool SuperRainbowHUDIconView::SetTappable(bool tappable) {
+    SetEnabled(tappable);
+    return true;
+}
+
+// At the head of the right rail, above the features' icons.
+CONTRIBUTE(HUDIcons, 1900, "super rainbow",
+           {.templatePath = "features/SuperRainbow/SuperRainbowHUDIcon", .headOfRail = true});
 
 DESCRIBE(SuperRainbowHUDIconView) {
     FIELD(ftueSpotlight);

@@ -4,11 +4,9 @@
 
 namespace velmora {
 
-// TODO(super-rainbow): the icon is still bound in the HUD's template ("_superRainbowIcon" in "home/HUD") and named by
-// the HUD's rails; it wants a `HUDIcons` entry made first on its rail and offered after the features' icons.
-
 class Animator;
 class FontController;
+class HUDView;
 class Image;
 class TweenController;
 class TweenImageFill;
@@ -27,9 +25,13 @@ public:
     /// A result waits to be played on the icon.
     static bool NeedsToShowHUDEvent();
     static void SetNeedsToShowHUDEvent(bool needs);
+    /// The icon on the HUD's rail; null before the HUD has made it.
+    static Ref<SuperRainbowHUDIconView> On(const HUDView& hud);
 
     int Priority() const override { return High; }
     bool Refresh(bool shouldShow) override;
+    /// The whole icon is switched off or on, which stops its taps.
+    bool SetTappable(bool tappable) override;
     /// Plays the last result, once.
     void Animate();
 

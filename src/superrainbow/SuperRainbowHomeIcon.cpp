@@ -25,7 +25,7 @@ Routine AnimateIcon() {
         co_yield NextFrame();
     }
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (const Ref<SuperRainbowHUDIconView> icon = hud ? hud->SuperRainbowIcon() : nullptr) {
+    if (const Ref<SuperRainbowHUDIconView> icon = hud ? SuperRainbowHUDIconView::On(*hud) : nullptr) {
         icon->Animate();
     }
 }

@@ -46,7 +46,7 @@ bool SuperRainbowTutorial::Active() {
 }
 
 bool SuperRainbowTutorial::ShowIfNeeded(HUDView& hud) {
-    const Ref<SuperRainbowHUDIconView> icon = hud.SuperRainbowIcon();
+    const Ref<SuperRainbowHUDIconView> icon = SuperRainbowHUDIconView::On(hud);
     if (!SuperRainbowManager::IsFeatureEnabled() || App::User().IsTutorialCompleted(Tutorials::SuperRainbow) || !icon) {
         return false;
     }

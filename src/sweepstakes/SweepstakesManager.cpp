@@ -4,7 +4,6 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "messages/content/ExpansionMessage.h"
@@ -14,6 +13,7 @@
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/BoardWinItems.h"
+#include "rewards/Rewards.h"
 #include "sweepstakes/SweepstakesGates.h"
 
 namespace velmora {

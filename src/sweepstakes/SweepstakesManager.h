@@ -8,6 +8,8 @@ class ExpansionMessage;
 
 /// Runs the ticket sweepstakes.
 // TODO(sweepstakes): the event itself; none is running yet.
+// TODO(sweepstakes): the level start dialog's mark of the doubled tickets while the multiplier runs, as a
+// LevelStartStrips entry.
 // TODO(sweepstakes): its EventsTabEvents contribution: the sweepstakes while they run or the player is their winner
 // (IsWinner), in the cells "events/sweepstakes/SweepstakesEventItemView" and
 // "events/sweepstakes/SweepstakesEventUpcomingItemView".

@@ -1,8 +1,8 @@
 #include "app/dialogs/StarRatingViewController.h"
 #include "driver/Driver.h"
 #include "engine/core/Strings.h"
-#include "events/rewards/EventRewardView.h"
 #include "messages/events/RewardMessages.h"
+#include "rewards/EventRewardView.h"
 #include "seasonpass/info/RewardedFurnitureInfoView.h"
 
 namespace velmora {

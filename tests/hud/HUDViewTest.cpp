@@ -1,6 +1,7 @@
 #include "hud/HUDView.h"
 
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "home/HomeController.h"
@@ -57,6 +58,15 @@ TEST_F(HUDViewTest, SettingsPutTheHUDAwayAndItComesBackTakingPresses) {
     EXPECT_TRUE(HUDWorks()) << "the end of the show clip enables the buttons";
     PressPlay(driver);
     EXPECT_TRUE(Driver::Find("LevelStartDialogLandscape"));
+}
+
+TEST_F(HUDViewTest, TheSuperRainbowAndTheBundlePackHeadTheRightRailAboveTheFeaturesIcons) {
+    const Ref<GameObject> rail = FindRecursively(HUD()->GetGameObject(), HUDView::kRightRailName);
+    ASSERT_TRUE(rail);
+    const Ref<Transform> icons = rail->GetTransform();
+    ASSERT_GT(icons->ChildCount(), 2) << "the features' icons follow";
+    EXPECT_TRUE(icons->GetChild(0)->GetGameObject()->Name().starts_with("SuperRainbowHUDIcon"));
+    EXPECT_TRUE(icons->GetChild(1)->GetGameObject()->Name().starts_with("BundlePackButton"));
 }
 
 TEST_F(HUDViewTest, BackAtHomeAsksToLeaveWithTheRoomPausedUntilTheDialogCloses) {

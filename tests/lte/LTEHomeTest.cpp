@@ -2,15 +2,17 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "decor/episodes/EpisodeCellView.h"
 #include "driver/HomeDriver.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "lte/LTE.h"
 #include "lte/LTEEventDialogs.h"
 #include "lte/LTEManager.h"
 #include "lte/LTERoomEpisodeCellView.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -283,6 +285,25 @@ TEST_F(LTEHomeTest, ADamagedEventRoomLeavesThePlayerInTheCareersRoomSaysSoAndKee
     ASSERT_TRUE(driver.WaitFor("MessageDialog"));
     EXPECT_NE(Driver::Texts("MessageDialog").find(Localize("ROOM_FAILED:FALLBACK")), std::string::npos);
     EXPECT_EQ(LTEManager::Instance().GetLTE(festival->id)->Tickets(), 120) << "nothing paid is lost";
+}
+
+TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAndTheMenuMarksItsTab) {
+    Arrive(21, DeviceShape::Phone);
+    ASSERT_FALSE(PlayerLTE()) << "the player holds no event room yet";
+    driver.Tap("Challenges");
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                     "the list of rooms");
+    driver.Advance(1);
+    const Ref<EpisodeView> list = ViewManager::Main()->GetViewComponent<EpisodeView>();
+    const Ref<LTERoomEpisodeCellView> card = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(card);
+    card->PressedEnterButton();
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_EQ(App::User().LTEExpansionID(), 1001);
+    ASSERT_TRUE(PlayerLTE());
+    EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
+    EXPECT_EQ(EventRoomTabs::Held(), EpisodeViewState::Challenges) << "the menu marks the challenges tab";
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/text/Unicode.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "messages/app/AppStateMessage.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 

@@ -151,7 +151,6 @@ public:
     const RewardList& GetEpisodeBonusRewards();
     static const RewardList& EpisodeBonusRewardsGemDripAddition();
     static RewardList VIPChapterRewards();
-    static const RewardList& FanAppreciationItems();
     static const RewardList& SocialReferralWelcomeReward();
     static const RewardList& SocialReferralBonusReward();
     static const std::vector<Ptr<SocialReferralRewardMessage>>& SocialReferralRewards();
@@ -170,9 +169,6 @@ public:
     static const LevelRewards& LeaderboardTotalWinsRewards();
     static const LevelRewards& LeaderboardRoundStreakRewards();
     static const LevelRewards& LeaderboardInfiniteEnergyBoostRewards();
-    static Ptr<RewardItemMessage> SurvivalStreakRewardCoins();
-    static Ptr<RewardItemMessage> SurvivalStreakRewardCoins_NGE();
-    static Ptr<RewardItemMessage> SurvivalStreakRewardGems();
     /// New objects on every call.
     static RewardList AdditionalPVPRewards();
     static RewardList AdditionalPVPRewardsNewGemDripAddition();

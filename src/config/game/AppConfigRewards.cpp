@@ -250,10 +250,6 @@ const RewardList& AppConfig::InitialBoostBundleRewards() {
     return Kept([] { return Items({{1710, 5}, {1720, 5}, {1730, 5}}); });
 }
 
-const RewardList& AppConfig::FanAppreciationItems() {
-    return Kept([] { return Items({{1220, 1}, {1110, 1}, {1120, 1}, {1130, 1}, {1040, 1}}); });
-}
-
 const RewardList& AppConfig::SocialReferralWelcomeReward() {
     return Kept([] { return Items({{1301, 1000}}); });
 }
@@ -364,20 +360,6 @@ const LevelRewards& AppConfig::LeaderboardRoundStreakRewards() {
 const LevelRewards& AppConfig::LeaderboardInfiniteEnergyBoostRewards() {
     return IsNewEngine() ? Kept<LeaderboardInfiniteEnergyBoostRewardsArctic>()
                          : Kept<LeaderboardInfiniteEnergyBoostRewardsCandy>();
-}
-
-Ptr<RewardItemMessage> AppConfig::SurvivalStreakRewardCoins() {
-    return New<RewardItemMessage>(CoinItemId, 100'000);
-}
-
-Ptr<RewardItemMessage> AppConfig::SurvivalStreakRewardCoins_NGE() {
-    const auto reward = New<RewardItemMessage>(CoinItemId, 100);
-    reward->IsNGEAdjusted = true;
-    return reward;
-}
-
-Ptr<RewardItemMessage> AppConfig::SurvivalStreakRewardGems() {
-    return New<RewardItemMessage>(GemItemId, 1000);
 }
 
 RewardList AppConfig::AdditionalPVPRewards() {

@@ -8,6 +8,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
+#include "rewards/Rewards.h"
 
 // A furniture event's finished room gives its piece of furniture, once for the first part. The room is saved as
 // finished before the home says so, so a game killed between the two gives the piece at its next login.
@@ -42,9 +43,20 @@ void AwardFinishedFirstParts() {
     }
 }
 
+/// A reward's piece of furniture, unless the player has it.
+bool GiveFurniture(int64_t diyItemId) {
+    if (DIYManager::Instance().UserOwnsDIYItem(diyItemId)) {
+        return false;
+    }
+    DIYManager::Instance().GiveDIYAward(0, diyItemId, 1);
+    return true;
+}
+
 } // namespace
 
 LISTEN(RoomCompleted, 300, "diy award", &RoomFinished);
 CONTRIBUTE(AppSteps, 900, "diy awards", {.loggedIn = &AwardFinishedFirstParts});
+
+CONTRIBUTE(FurnitureGrants, 100, "diy", {.give = &GiveFurniture});
 
 } // namespace velmora

@@ -4,9 +4,6 @@
 
 namespace velmora {
 
-// TODO(conversations): the home still queues and shows the rooms' stories through this controller by name
-// (`HomeController::ShowCellPreConversation`); it wants a home happening that the stories hear.
-
 class CellMessage;
 class ConversationMessage;
 class QuestConversationView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/rewards/EventCountdownDialog.h"
+#include "rewards/EventCountdownDialog.h"
 
 namespace velmora {
 

@@ -11,8 +11,6 @@
 #include "events/chest/ChestGates.h"
 #include "events/chest/ChestInfoView.h"
 #include "events/chest/ChestProgressView.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/LevelWinRows.h"
@@ -21,6 +19,8 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 

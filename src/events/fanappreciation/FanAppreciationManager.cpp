@@ -4,17 +4,18 @@
 #include "app/backend/BackendAddress.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
+#include "config/game/TableBuilding.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Global.h"
 #include "events/fanappreciation/FanAppreciationGates.h"
 #include "events/fanappreciation/FanAppreciationView.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 
 namespace velmora {
 
@@ -66,6 +67,16 @@ void ShowAfterWin(const LevelResult&, const Action<>& then) {
     FanAppreciationManager::Instance().ShowPopupIfNeeded([then](bool) { then.InvokeIfSet(); });
 }
 
+void PrepareAsALevelStarts(const PuzzleMessage&) {
+    FanAppreciationManager::Instance().PrepareIfNeeded();
+}
+
+/// The boosts that thank the player.
+const AppConfig::RewardList& ThanksItems() {
+    return TableBuilding::Kept(
+        [] { return TableBuilding::Items({{1220, 1}, {1110, 1}, {1120, 1}, {1130, 1}, {1040, 1}}); });
+}
+
 } // namespace
 
 FanAppreciationManager& FanAppreciationManager::Instance() {
@@ -101,7 +112,7 @@ bool FanAppreciationManager::ShowPopupIfNeeded(const Action<bool>& completion) {
         completion.InvokeIfSet(false);
         return false;
     }
-    AwardUser(AppConfig::FanAppreciationItems(), "FanAppreciation", true);
+    AwardUser(ThanksItems(), "FanAppreciation", true);
     if (!next->IsReady()) {
         ShowGiftDialog(completion);
         return true;
@@ -117,10 +128,11 @@ bool FanAppreciationManager::ShowPopupIfNeeded(const Action<bool>& completion) {
 
 void FanAppreciationManager::ShowGiftDialog(const Action<bool>& completion) {
     EventRewardView::PresentGiftDialog(
-        EventRewardBoxType::FanAppreciation, New<RewardList>(AppConfig::FanAppreciationItems()),
+        EventRewardBoxType::FanAppreciation, New<RewardList>(ThanksItems()),
         [completion] { completion.InvokeIfSet(true); }, {}, false, kGiftTemplate);
 }
 
 CONTRIBUTE(LevelWinSteps, 100, "fan appreciation", {.show = &ShowAfterWin});
+CONTRIBUTE(LevelStartOpens, 100, "fan appreciation", {.opened = &PrepareAsALevelStarts});
 
 } // namespace velmora

@@ -8,14 +8,14 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/MailboxMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "ui/dialogs/MessageViewController.h"
 
 namespace velmora {

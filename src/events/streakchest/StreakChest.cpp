@@ -7,12 +7,12 @@
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
-#include "events/rewards/Rewards.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/events/StreakChestMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora::StreakChest {

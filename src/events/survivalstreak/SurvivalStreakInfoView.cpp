@@ -2,10 +2,10 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/themes/ThemedObject.h"
-#include "events/rewards/RewardItemView.h"
 #include "events/survivalstreak/SurvivalStreakExtensions.h"
 #include "events/survivalstreak/SurvivalStreakPool.h"
 #include "messages/events/SurvivalStreakMessages.h"
+#include "rewards/RewardItemView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
 

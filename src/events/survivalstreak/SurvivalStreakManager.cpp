@@ -7,7 +7,6 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "engine/core/Time.h"
-#include "events/rewards/Rewards.h"
 #include "events/survivalstreak/SurvivalStreakAPI.h"
 #include "events/survivalstreak/SurvivalStreakExtensions.h"
 #include "events/survivalstreak/SurvivalStreakGates.h"
@@ -18,6 +17,7 @@
 #include "messages/events/SurvivalStreakJson.h"
 #include "messages/events/SurvivalStreakMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 
@@ -57,6 +57,21 @@ bool RepliedFor(const StartStreakResponseJson& reply, int level, int scheduleId,
            reply.puzzleIndex == index;
 }
 
+/// What the last player standing wins: gems for a payer, else coins in the player's economy.
+Ptr<RewardItemMessage> RewardGems() {
+    return New<RewardItemMessage>(AppConfig::GemItemId, 1000);
+}
+
+Ptr<RewardItemMessage> RewardCoins() {
+    return New<RewardItemMessage>(AppConfig::CoinItemId, 100'000);
+}
+
+Ptr<RewardItemMessage> RewardCoinsInNewEconomy() {
+    const auto reward = New<RewardItemMessage>(AppConfig::CoinItemId, 100);
+    reward->IsNGEAdjusted = true;
+    return reward;
+}
+
 } // namespace
 
 Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::ProcessSurvivalStreakEvent(const EventSchedulerMessage& entry) {
@@ -69,10 +84,9 @@ Ptr<SurvivalStreakEventMessage> SurvivalStreakManager::ProcessSurvivalStreakEven
     event->levels = kLevels;
     event->version = 1;
     if (entry.experiment != kCoinRewardExperiment) {
-        event->reward = AppConfig::SurvivalStreakRewardGems();
+        event->reward = RewardGems();
     } else {
-        event->reward = Experiment809_NewGemEconomy::Enabled() ? AppConfig::SurvivalStreakRewardCoins_NGE()
-                                                               : AppConfig::SurvivalStreakRewardCoins();
+        event->reward = Experiment809_NewGemEconomy::Enabled() ? RewardCoinsInNewEconomy() : RewardCoins();
     }
     return event;
 }

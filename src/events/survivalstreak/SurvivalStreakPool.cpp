@@ -1,9 +1,9 @@
 #include "events/survivalstreak/SurvivalStreakPool.h"
 
 #include "core/themes/ThemedObject.h"
-#include "events/rewards/RewardItemView.h"
-#include "events/rewards/Rewards.h"
 #include "messages/events/RewardMessages.h"
+#include "rewards/RewardItemView.h"
+#include "rewards/Rewards.h"
 
 namespace velmora {
 

@@ -332,7 +332,8 @@ CONTRIBUTE(BottomMenuScreens, 200, BottomMenuScreens::kEvents,
             .open = [](int64_t, EpisodeViewState, bool) { EventsView::Present(nullptr); },
             .openOnEvent = [](const Ptr<IEventsTabEvent>& event) { EventsView::Present(event); },
             .close = [](bool) { EventsView::CloseOpen(); },
-            .badge = &Badge});
+            .badge = &Badge,
+            .introducing = [] { return EventManager::Instance().EventsTabFTUEActive(); }});
 
 DESCRIBE(EventsView) {
     FIELD(_activeEventsParent);

@@ -2,8 +2,8 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
-#include "events/rewards/RewardListView.h"
 #include "messages/events/TeamChestMessages.h"
+#include "rewards/RewardListView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"

@@ -10,7 +10,6 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
-#include "events/rewards/RewardListView.h"
 #include "game/dialogs/ILevelLoseOffer.h"
 #include "game/dialogs/InterstitialFollowUps.h"
 #include "game/dialogs/LevelCompletionViewController.h"
@@ -20,12 +19,12 @@
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
-#include "lte/LTEGates.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
+#include "rewards/RewardListView.h"
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/audio/AudioController.h"
@@ -377,7 +376,8 @@ void LevelLoseUpsellView::Invoke() {
 
 std::optional<std::vector<std::string>>
 LevelLoseUpsellView::GetTrackingInfo(const LevelCompletionViewController& controller) {
-    if (!LTEGates::IsLTE()) {
+    const auto& gates = Contributions<ForfeitTrackingGates>::All();
+    if (!std::ranges::all_of(gates, [](const auto& gate) { return !gate.entry.open || gate.entry.open(); })) {
         return std::nullopt;
     }
     const LevelResult level{controller.puzzle, GameController::Instance().State()};

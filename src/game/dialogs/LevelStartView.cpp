@@ -13,7 +13,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
-#include "events/fanappreciation/FanAppreciationManager.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartPanels.h"
@@ -30,7 +29,6 @@
 #include "services/ads/InterstitialManager.h"
 #include "services/ads/RewardedVideoManager.h"
 #include "services/time/TimeUtils.h"
-#include "sweepstakes/SweepstakesManager.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -90,10 +88,13 @@ void LevelStartView::Start() {
     }
     ShowEventWidgets();
     ShowLevelStartToasterIfNeeded();
-    SetActiveIfNotNull(_sweepstakes2xContainer, SweepstakesManager::Instance().IsMultiplierActive());
     RewardedVideoManager::Instance().Setup();
     InterstitialManager::Instance().Setup();
-    FanAppreciationManager::Instance().PrepareIfNeeded();
+    for (const auto& item : Contributions<LevelStartOpens>::All()) {
+        if (item.entry.opened) {
+            item.entry.opened(puzzle);
+        }
+    }
     _controller->SetupTutorial();
     puzzle.ResetVideoTracking();
     RefreshPlayButtons();
@@ -349,7 +350,6 @@ DESCRIBE(LevelStartView) {
     OPTIONAL_FIELD(_coinBonusEventTimerTexts);
     OPTIONAL_FIELD(_leftCharacterContestContainer);
     OPTIONAL_FIELD(_rightCharacterContestContainer);
-    OPTIONAL_FIELD(_sweepstakes2xContainer);
     OPTIONAL_FIELD(_initialBoostBundleFTUEContainer);
     HANDLER(LevelStartButtonPressed);
     HANDLER(LevelStartButtonRewardedVideoPressed);

@@ -82,7 +82,6 @@ private:
     std::vector<Ref<FontController>> _coinBonusEventTimerTexts;
     Ref<GameObject> _leftCharacterContestContainer;
     Ref<GameObject> _rightCharacterContestContainer;
-    Ref<GameObject> _sweepstakes2xContainer;
     Ref<GameObject> _initialBoostBundleFTUEContainer;
     Routine _coinBonusTimer;
 };

@@ -1,11 +1,10 @@
 #include "game/dialogs/LevelWinDooberView.h"
 
-#include "app/App.h"
-#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "engine/animation/Animator.h"
+#include "game/dialogs/LevelWinRows.h"
 #include "home/doobers/ImageDooberBehavior.h"
 #include "hud/RewardsQueue.h"
-#include "superrainbow/SuperRainbowManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
@@ -42,8 +41,10 @@ void LevelWinDooberView::Present(Action<> dismissCallback) {
 
 void LevelWinDooberView::Start() {
     RewardsQueue& queue = RewardsQueue::Instance();
-    if (SuperRainbowManager::IsFeatureEnabled() && App::User().Level() > SuperRainbowManager::MIN_LEVEL) {
-        queue.QueueSuperRainbow(1);
+    for (const auto& item : Contributions<LevelWinPickups>::All()) {
+        if (item.entry.add) {
+            item.entry.add();
+        }
     }
     std::vector<CurrencyData> shown;
     for (const auto& [type, kind] : kShownKinds) {

@@ -45,6 +45,20 @@ struct LevelStartStrips {
     };
 };
 
+/// What the live events add to a won level's pickups as the dialog of its pickups opens, before it counts them.
+struct LevelWinPickups {
+    struct Entry {
+        void (*add)() = nullptr;
+    };
+};
+
+/// What the live events do as the level's start dialog opens, such as fetching what their next showing needs.
+struct LevelStartOpens {
+    struct Entry {
+        void (*opened)(const PuzzleMessage& puzzle) = nullptr;
+    };
+};
+
 /// The live events' dialogs after a won level, each in the order of its key: before its pickups fly home, or after
 /// them in the layout that shows them over the board.
 struct LevelWinSteps {

@@ -6,15 +6,13 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "events/rewards/Rewards.h"
+#include "game/levels/CareerLevelColours.h"
 #include "game/levels/PuzzleColorReplacer.h"
 #include "game/levels/PuzzleItems.h"
-#include "leaderboards/LeaderboardGates.h"
-#include "leaderboards/PlayerLeaderboards.h"
-#include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelRules.h"
+#include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"
 
 namespace velmora {
@@ -45,14 +43,8 @@ Ptr<PuzzleMessage> PuzzleManager::GetPuzzle() {
     }
     puzzle->lteID = 0;
     puzzle->level = App::User().Level();
-    if (!LeaderboardGates::IsLeaderboard()) {
-        return puzzle;
-    }
-    for (const Ptr<LeaderboardEventMessage>& event : PlayerLeaderboards::ActiveEvents()) {
-        if (event->collectColor <= 0) {
-            continue;
-        }
-        if (Ptr<PuzzleMessage> recolored = PuzzleColorReplacer::EnsureColor(*puzzle, TileColor(event->collectColor))) {
+    for (const int colour : CareerLevelColours::Wanted()) {
+        if (Ptr<PuzzleMessage> recolored = PuzzleColorReplacer::EnsureColor(*puzzle, TileColor(colour))) {
             Log::Info("Puzzle: {0} Replacing Color", DisplayLevel(*puzzle));
             return recolored;
         }

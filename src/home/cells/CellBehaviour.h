@@ -1,9 +1,9 @@
 #pragma once
 
-#include "decor/decurse/ICursedObject.h"
 #include "engine/graphics/Bounds.h"
 #include "engine/scene/Component.h"
 #include "home/cells/CellInfo.h"
+#include "home/decurse/ICursedObject.h"
 #include "render/techart/ParticleOverride.h"
 
 namespace velmora {

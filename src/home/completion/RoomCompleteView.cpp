@@ -8,11 +8,11 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
-#include "events/rewards/RewardListView.h"
 #include "home/HomeEvents.h"
 #include "hud/HUDView.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/UserStateMessage.h"
+#include "rewards/RewardListView.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 

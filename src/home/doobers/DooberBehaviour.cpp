@@ -31,7 +31,7 @@ void DooberBehaviour::Clear() {
     CoinAmount = GemAmount = TicketAmount = KeyAmount = PVPCurrencyAmount = GDTCurrencyAmount = VIPTicketAmount = 0;
     ThreeWinStreakRaceAmount = TotalWinsRaceAmount = InfiniteEnergyBoostAmount = ColorLeaderboardAmount = 0;
     SuperRainbowAmount = LeaderboardScoreAmount = 0;
-    _lte = nullptr;
+    _carriesTickets = false;
 }
 
 void DooberBehaviour::SetupWith(int& amount, int value, int yOffset, const std::string& imagePath) {
@@ -71,12 +71,12 @@ void DooberBehaviour::SetupWithGDTCurrency(int amount, int yOffset) {
     SetupWith(GDTCurrencyAmount, amount, yOffset);
 }
 
-void DooberBehaviour::SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffset, bool includeAmountInTotal) {
+void DooberBehaviour::SetupWithTicket(int amount, int yOffset, bool includeAmountInTotal) {
     if (amount < 1) {
         return;
     }
     SetupWith(TicketAmount, includeAmountInTotal ? amount : 0, yOffset);
-    _lte = lte;
+    _carriesTickets = true;
     if (const std::string image = CurrencyPictures::Of(CurrencyType::Tickets); !image.empty()) {
         for (int i = 0; i < std::ssize(_ticketImages); ++i) {
             LoadSprite(_ticketImages[i], image);
@@ -162,7 +162,7 @@ void DooberBehaviour::ShowFloatyText() {
     const std::pair<int, CurrencyType> kinds[] = {
         {CoinAmount, CurrencyType::Coins},
         {GemAmount, CurrencyType::Gems},
-        {_lte ? TicketAmount : 0, CurrencyType::Tickets},
+        {_carriesTickets ? TicketAmount : 0, CurrencyType::Tickets},
         {KeyAmount, CurrencyType::Keys},
         {PVPCurrencyAmount, CurrencyType::PVPCurrency},
         {GDTCurrencyAmount, CurrencyType::GDTCurrency},

@@ -5,7 +5,6 @@
 namespace velmora {
 
 class Image;
-class LTE;
 
 /// One reward pickup that flies over the home into its HUD counter, carrying the amount that it delivers there.
 /// Exactly one kind of amount is non-zero.
@@ -21,7 +20,8 @@ public:
     void SetupWithVIPTickets(int amount, int yOffset);
     void SetupWithPVPCurrency(int amount, int yOffset);
     void SetupWithGDTCurrency(int amount, int yOffset);
-    void SetupWithTicket(const Ptr<LTE>& lte, int amount, int yOffset, bool includeAmountInTotal);
+    /// The limited-time event's tickets, shown one picture a ticket.
+    void SetupWithTicket(int amount, int yOffset, bool includeAmountInTotal);
     void SetupWithThreeWinStreakRace(int amount, int yOffset, const std::string& imagePath);
     void SetupWithTotalWinsRace(int amount, int yOffset, const std::string& imagePath);
     void SetupWithInfiniteEnergyBoost(int amount, int yOffset, const std::string& imagePath);
@@ -58,7 +58,8 @@ private:
     Routine Fly();
     Routine DestroyLater();
 
-    Ptr<LTE> _lte;
+    /// Whether the pickup carries tickets, whose amount its floating text then shows.
+    bool _carriesTickets = false;
     std::vector<Ref<Image>> _ticketImages;
     /// The HUD object, by tag, that the pickup lands on.
     std::string _targetTag;

@@ -1,6 +1,7 @@
 #include "home/rooms/FeatureRooms.h"
 
 #include "core/collections/Contributions.h"
+#include "messages/content/CellMessage.h"
 
 namespace velmora {
 
@@ -94,6 +95,15 @@ std::string FeatureRooms::CellCurrencyIcon(const CellMessage& cell, int64_t expa
         }
     }
     return {};
+}
+
+bool FeatureRooms::IsCellOptional(const CellMessage& cell) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.owns && item.entry.owns(cell.expansionID)) {
+            return item.entry.cellOptional && item.entry.cellOptional(cell);
+        }
+    }
+    return false;
 }
 
 namespace {

@@ -53,6 +53,8 @@ struct FeatureRooms {
         int (*cellsCanBeCompleted)(int64_t expansionId) = nullptr;
         /// Whether the player lacks the feature's currency for the cell, which a tap on the cell then says.
         bool (*lacksCurrency)(const CellMessage& cell) = nullptr;
+        /// Whether a cell of one of the feature's rooms may be left undone, its room's goal not needing it.
+        bool (*cellOptional)(const CellMessage& cell) = nullptr;
     };
 
     /// The room that a feature holds the home to when it starts, 0 for the latest room, or nothing.
@@ -70,6 +72,8 @@ struct FeatureRooms {
     static bool HidesBlueprint();
     /// The picture of the currency that the cell costs, from the feature whose room it is; empty for the coins.
     static std::string CellCurrencyIcon(const CellMessage& cell, int64_t expansionId);
+    /// Whether the feature whose room it is lets the cell be left undone; a career room's cells never are.
+    static bool IsCellOptional(const CellMessage& cell);
     static bool OpensEveryRoom();
     static bool Furnishes(int64_t expansionId);
     static bool HoldsFlyThrough(int64_t expansionId);

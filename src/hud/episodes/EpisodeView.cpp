@@ -9,7 +9,6 @@
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "decor/episodes/RegularEpisodeCellView.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
@@ -20,12 +19,9 @@
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
+#include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
-#include "lte/LTE.h"
-#include "lte/LTEEventDialogs.h"
-#include "lte/LTEGates.h"
-#include "lte/LTEManager.h"
 #include "messages/content/ExpansionMessage.h"
 #include "render/pipeline/CoreRenderer.h"
 #include "services/assets/AssetBundleManager.h"
@@ -209,9 +205,6 @@ void EpisodeView::ReloadData() {
 
     const bool challenges = CanShowChallenges();
     const bool diy = CanShowDIY();
-    _lteActive = LTEManager::Instance().ActiveLTERoom() != nullptr;
-    _diyActive = LTEManager::Instance().ActiveDIY() != nullptr;
-    _upcomingDIYActive = LTEManager::Instance().UpcomingDIY() != nullptr;
     ShowTabMarkers(challenges, diy);
     SetActiveIfNotNull(_vipBackground, IsVIP());
     if (_scrollRect && _scrollRect->Content()) {
@@ -376,11 +369,11 @@ Ref<EpisodeCellView> EpisodeView::ReloadFeatureTab() {
 }
 
 bool EpisodeView::CanShowChallenges() {
-    return LTEGates::IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
+    return HomeTabs::Shows(EpisodeViewState::Challenges);
 }
 
 bool EpisodeView::CanShowDIY() {
-    return LTEGates::IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
+    return HomeTabs::Shows(EpisodeViewState::DIY);
 }
 
 bool EpisodeView::ShouldShowFeaturePreviews() {
@@ -469,10 +462,6 @@ void EpisodeView::LockedPressed(bool isLTE) {
     }
 }
 
-void EpisodeView::UnlockPressed(const Ptr<LTE>& lte) {
-    LTEExpiredView::Present(lte, {});
-}
-
 void EpisodeView::OnEnable() {
     TouchInput::TouchEnd() += Bind(this, &EpisodeView::RestartWaitForIdle);
 }
@@ -504,20 +493,7 @@ void EpisodeView::Update() {
 }
 
 void EpisodeView::RunPeriodicChecks() {
-    LTEManager& events = LTEManager::Instance();
-    if (IsLTE() && LTEGates::IsLTERoom() && _lteActive && !events.ActiveLTERoom()) {
-        _lteActive = false;
-        return ReloadData();
-    }
-    if (!IsDIY() || !LTEGates::IsDIY()) {
-        return;
-    }
-    if ((events.ActiveDIY() != nullptr) != _diyActive) {
-        _diyActive = !_diyActive;
-        ReloadData();
-    }
-    if (!_upcomingDIYActive && events.UpcomingDIY()) {
-        _upcomingDIYActive = true;
+    if (HomeTabs::Outdated(_state)) {
         ReloadData();
     }
 }

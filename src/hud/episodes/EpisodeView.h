@@ -13,7 +13,6 @@ class DIYItemMessage;
 class Dialog;
 class EpisodeCellView;
 class ExpansionMessage;
-class LTE;
 class LinearLayoutGroup;
 class RectTransform;
 class ScrollRect;
@@ -107,7 +106,6 @@ public:
 
     // The cells' buttons.
     void LockedPressed(bool isLTE);
-    void UnlockPressed(const Ptr<LTE>& lte);
     void EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<ExpansionMessage>& diyRoom,
                       const Ptr<DIYItemMessage>& diyItem);
     void ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell);
@@ -191,9 +189,6 @@ private:
     Ref<EpisodeCellView> _selectedCell;
     int64_t _queuedDIYExpansionId = 0;
     int64_t _previousDIYPlacementExpansionId = 0;
-    bool _lteActive = false;
-    bool _diyActive = false;
-    bool _upcomingDIYActive = false;
     bool _scrollingToCell = false;
     bool _movementDisabled = false;
     bool _showConnectionErrorDialog = false;

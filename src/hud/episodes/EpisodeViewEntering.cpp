@@ -7,17 +7,15 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/routines/CoroutineHelper.h"
-#include "decor/episodes/EpisodeCellView.h"
 #include "engine/app/Preferences.h"
 #include "engine/net/Network.h"
 #include "home/HomeController.h"
 #include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "lte/PlayerLTE.h"
+#include "hud/episodes/RoomEntries.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/assets/AssetBundleManager.h"
@@ -114,7 +112,7 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
         return;
     }
     Ptr<ExpansionMessage> room = diyRoom ? diyRoom : cell->Expansion();
-    const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(room->id);
+    const int64_t chosen = room->id;
     for (const auto& item : Contributions<EpisodeListHints>::All()) {
         if (item.entry.entered) {
             item.entry.entered(*this, *room);
@@ -155,13 +153,10 @@ void EpisodeView::EnterPressed(const Ref<EpisodeCellView>& cell, const Ptr<Expan
             }
             home->QueueCellPreConversation(id);
         } else {
-            const bool reset = LTEManager::Instance().ResetExpansionIfNeeded(event, id);
+            const bool reset = RoomEntries::Restarts(chosen, id);
             QueueOpeningConversation(id, reset || CheckAndRemovePreConversationState(id));
         }
-        bool revisit = true;
-        if ((IsLTE() || (IsDIY() && event)) && event && event->IsActive()) {
-            revisit = event->IsCompleted();
-        }
+        const bool revisit = RoomEntries::Revisits(_state, chosen).value_or(true);
         _showConnectionErrorDialog = true;
         if (!AssetsReady(id)) {
             DownloadAssets(id);
@@ -194,13 +189,9 @@ void EpisodeView::QueueOpeningConversation(int64_t id, bool ownedFlag) {
 
 void EpisodeView::SwitchToRoom(const Ptr<ExpansionMessage>& room, const Ptr<ExpansionMessage>& diyRoom,
                                const Ptr<DIYItemMessage>& diyItem, bool revisit) {
-    AppUser& user = App::User();
     const int64_t id = room->id;
-    const Ptr<LTE> event = LTEManager::Instance().LTEForExpansion(id);
-    if (!diyRoom && event) {
-        user.SetLTEExpansionID(id);
-        SetPlayerLTE(event);
-    } else if (FeatureRooms::IsAgainstOthers(id)) {
+    // A feature whose room it is keeps it; a room decorated against others is kept by its own.
+    if (!RoomEntries::Switching(id, diyRoom != nullptr) && FeatureRooms::IsAgainstOthers(id)) {
         FeatureRooms::Entered(id);
     }
     // TODO(hud): the HUD's header routine brings the HUD back once the room is built; until then the switch does.

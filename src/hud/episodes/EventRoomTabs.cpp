@@ -27,4 +27,17 @@ std::optional<EpisodeViewState> EventRoomTabs::Currency() {
     return First(&Entry::currency);
 }
 
+std::optional<EpisodeViewState> EventRoomTabs::Held() {
+    return First(&Entry::held);
+}
+
+bool EventRoomTabs::ChallengesOpen() {
+    for (const auto& item : Contributions<EventRoomTabs>::All()) {
+        if (item.entry.challengesOpen && item.entry.challengesOpen()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace velmora

@@ -15,10 +15,16 @@ struct EventRoomTabs {
         std::optional<EpisodeViewState> (*challenges)() = nullptr;
         /// The tab that the button of the running event's currency opens.
         std::optional<EpisodeViewState> (*currency)() = nullptr;
+        /// The tab of the event room that the player holds; none while the player holds no event's room.
+        std::optional<EpisodeViewState> (*held)() = nullptr;
+        /// The challenges are open to the player, so that an empty challenges tab has its rooms still to come.
+        bool (*challengesOpen)() = nullptr;
     };
 
     static EpisodeViewState Challenges();
     static std::optional<EpisodeViewState> Currency();
+    static std::optional<EpisodeViewState> Held();
+    static bool ChallengesOpen();
 };
 
 } // namespace velmora

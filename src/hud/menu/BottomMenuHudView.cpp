@@ -12,16 +12,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
-#include "events/EventManager.h"
-#include "events/scheduler/EventsTabEvent.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuScreens.h"
-#include "lte/LTE.h"
-#include "lte/LTEGates.h"
-#include "lte/LTEManager.h"
-#include "lte/PlayerLTE.h"
 #include "services/assets/PrefabLoader.h"
 #include "ui/behaviours/SpotlightShade.h"
 #include "ui/dialogs/DialogUnderlay.h"
@@ -47,6 +42,11 @@ const BottomMenuScreens::Entry* Screen(const char* name) {
 bool IsOpen(const char* name) {
     const auto* screen = Screen(name);
     return screen && screen->isOpen && screen->isOpen();
+}
+
+bool Introducing(const char* name) {
+    const auto* screen = Screen(name);
+    return screen && screen->introducing && screen->introducing();
 }
 
 bool CanShow(const char* name, EpisodeViewState state) {
@@ -278,7 +278,7 @@ void BottomMenuHudView::Refresh() {
         }
     }
     const bool events = CanShow(BottomMenuScreens::kEvents, EpisodeViewState::Career);
-    SetVisible(_eventsButton, events || EventManager::Instance().EventsTabFTUEActive() || PointsAtEvents());
+    SetVisible(_eventsButton, events || Introducing(BottomMenuScreens::kEvents) || PointsAtEvents());
     if (events && _eventsButton) {
         const auto* screen = Screen(BottomMenuScreens::kEvents);
         _eventsButton->SetBadgeText(screen->badge ? screen->badge() : "");
@@ -309,8 +309,7 @@ Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
 }
 
 void BottomMenuHudView::SetCorrectActiveButton() {
-    const Ptr<LTE> lte = PlayerLTE();
-    if (lte && lte->IsDIY() && App::User().LTEExpansionID() > 0) {
+    if (EventRoomTabs::Held() == EpisodeViewState::DIY && App::User().LTEExpansionID() > 0) {
         ToggleActive(_diyButton);
     } else if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
@@ -322,11 +321,10 @@ void BottomMenuHudView::SetCorrectActiveButton() {
 }
 
 void BottomMenuHudView::OnDialogClosed() {
-    const Ptr<LTE> lte = PlayerLTE();
     if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
-    } else if (lte) {
-        ToggleActive(lte->IsDIY() ? _diyButton : _challengesButton);
+    } else if (const std::optional<EpisodeViewState> held = EventRoomTabs::Held()) {
+        ToggleActive(*held == EpisodeViewState::DIY ? _diyButton : _challengesButton);
     } else {
         ToggleActive(_careerButton);
     }
@@ -526,8 +524,9 @@ void BottomMenuHudView::ShowLTETooltip() {
     _hideTooltipRoutine = StartCoroutine(HideTooltipAfterDelay());
     _lteTooltip->SetActive(true);
     if (_lteTooltipText) {
-        _lteTooltipText->SetText(LTEGates::IsLTERoom() ? Localize("EPISODE:COMING_SOON_EXCLAIM")
-                                                       : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", kChallengesLevel));
+        _lteTooltipText->SetText(EventRoomTabs::ChallengesOpen()
+                                     ? Localize("EPISODE:COMING_SOON_EXCLAIM")
+                                     : Localize("GENERIC_MESSAGE:UNLOCK_TEXT", kChallengesLevel));
     }
 }
 

@@ -28,6 +28,8 @@ struct BottomMenuScreens {
         void (*close)(bool showHUD) = nullptr;
         /// The count on the screen's button; empty for none.
         std::string (*badge)() = nullptr;
+        /// The screen's first showing is under way, so that its button shows even with nothing in it.
+        bool (*introducing)() = nullptr;
     };
 };
 

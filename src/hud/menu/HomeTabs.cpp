@@ -21,4 +21,17 @@ bool HomeTabs::ListShows(EpisodeViewState state) {
     return tab && tab->listShows && tab->listShows();
 }
 
+bool HomeTabs::Shows(EpisodeViewState state) {
+    const Entry* tab = Of(state);
+    if (!tab) {
+        return false;
+    }
+    return tab->canShow ? tab->canShow() : ListShows(state);
+}
+
+bool HomeTabs::Outdated(EpisodeViewState state) {
+    const Entry* tab = Of(state);
+    return tab && tab->outdated && tab->outdated();
+}
+
 } // namespace velmora

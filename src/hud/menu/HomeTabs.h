@@ -42,11 +42,19 @@ struct HomeTabs {
         std::string (*badge)() = nullptr;
         /// Whether the tab's arrow is due now; answering true is the feature's own note that it showed.
         bool (*arrowDue)() = nullptr;
+        /// Whether the list may switch to the tab now; null: while the tab has rooms to show (`listShows`).
+        bool (*canShow)() = nullptr;
+        /// While the tab is chosen, whether what it lists has changed since it was filled; the list asks every few
+        /// seconds and fills it again.
+        bool (*outdated)() = nullptr;
     };
 
     /// The tab of the list's state; null for the career's, or for a state that no feature has contributed.
     static const Entry* Of(EpisodeViewState state);
     static bool ListShows(EpisodeViewState state);
+    /// Whether the list may switch to the tab now.
+    static bool Shows(EpisodeViewState state);
+    static bool Outdated(EpisodeViewState state);
 };
 
 } // namespace velmora

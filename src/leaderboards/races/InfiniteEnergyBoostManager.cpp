@@ -8,8 +8,6 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "engine/canvas/RectTransform.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/SavedLevelChecks.h"
@@ -34,6 +32,8 @@
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/screen/PuzzleView.h"
 #include "puzzle/screen/PuzzleViewController.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/device/DeviceUtils.h"
 

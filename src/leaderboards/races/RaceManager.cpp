@@ -5,8 +5,6 @@
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "leaderboards/LeaderboardEvent.h"
@@ -21,6 +19,8 @@
 #include "messages/user/UserStateMessage.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "config/player/Tutorials.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
-#include "events/rewards/EventRewardBoxType.h"
+#include "rewards/EventRewardBoxType.h"
 
 namespace velmora {
 

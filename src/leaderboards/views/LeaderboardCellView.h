@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "events/rewards/RewardItemView.h"
+#include "rewards/RewardItemView.h"
 
 namespace velmora {
 

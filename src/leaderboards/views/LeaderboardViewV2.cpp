@@ -1,8 +1,6 @@
 #include "leaderboards/views/LeaderboardViewV2.h"
 
 #include "app/control/AppController.h"
-#include "events/rewards/EventRewardView.h"
-#include "events/rewards/Rewards.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -11,6 +9,8 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "rewards/EventRewardView.h"
+#include "rewards/Rewards.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/rewards/EventRewardBoxType.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
+#include "rewards/EventRewardBoxType.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
-#include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/views/PlayerOnBoard.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "profile/ProfileAvatarView.h"
+#include "rewards/RewardTooltipView.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {

@@ -11,7 +11,6 @@
 #include "core/routines/CoroutineHelper.h"
 #include "core/threading/GameThreadRunner.h"
 #include "engine/core/Log.h"
-#include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -24,6 +23,7 @@
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPResultsView.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
+#include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/MessageViewController.h"
 

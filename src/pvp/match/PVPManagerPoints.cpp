@@ -7,7 +7,6 @@
 #include "config/player/AppUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
-#include "events/rewards/Rewards.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/pvp/PVPReplies.h"
@@ -16,6 +15,7 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"
+#include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"
 #include "teams/TeamManager.h"
 

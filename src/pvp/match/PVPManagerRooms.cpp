@@ -9,7 +9,6 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Format.h"
 #include "events/EventManager.h"
-#include "events/rewards/Rewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -27,6 +26,7 @@
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
+#include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"
 #include "services/time/TimeUtils.h"
 

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "events/EventManager.h"
-#include "events/rewards/Rewards.h"
 #include "home/HomeController.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "messages/app/AppStateMessage.h"
@@ -26,6 +25,7 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
-#include "events/rewards/EventRewardBoxType.h"
+#include "rewards/EventRewardBoxType.h"
 #include "seasonpass/SeasonPassEvent.h"
 
 namespace velmora {

@@ -2,8 +2,11 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Button.h"
+#include "hud/HUDIcons.h"
 #include "messages/store/BundlePackMessages.h"
 #include "services/time/TimeUtils.h"
 #include "store/StoreManagerCombined.h"
@@ -78,6 +81,16 @@ void BundlePackButton::OnButtonPressed() {
     }
     New<BundlePackViewController>(pack)->Present();
 }
+
+bool BundlePackButton::SetTappable(bool tappable) {
+    if (const Ref<Button> button = GetComponent<Button>()) {
+        button->SetEnabled(tappable);
+    }
+    return true;
+}
+
+// At the head of the right rail, under the super rainbow's icon.
+CONTRIBUTE(HUDIcons, 2000, "bundle pack", {.templatePath = "app/BundlePacks/BundlePackButton", .headOfRail = true});
 
 DESCRIBE(BundlePackButton) {
     OPTIONAL_FIELD(_image);

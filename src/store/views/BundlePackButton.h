@@ -4,9 +4,6 @@
 
 namespace velmora {
 
-// TODO(store): the bundle pack's icon is still bound in the HUD's template ("_bundlePackIcon" in "home/HUD") and named
-// by the HUD's rails; it wants a `HUDIcons` entry made on its rail before the features' icons and offered after them.
-
 class BundlePackMessage;
 class CountdownLabel;
 class FontController;
@@ -18,6 +15,8 @@ class BundlePackButton : public Component, public IHUDIconView {
 public:
     int Priority() const override { return High; }
     bool Refresh(bool shouldShow) override;
+    /// A button on the icon's own object takes taps or not; the pack's own press stays.
+    bool SetTappable(bool tappable) override;
     void OnButtonPressed();
 
 private:

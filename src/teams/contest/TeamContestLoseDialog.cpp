@@ -1,3 +1,4 @@
+#include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
@@ -11,16 +12,31 @@ namespace {
 namespace Warnings = MultiWarningUpsellWarningViewUtil;
 
 constexpr int kMaxVideosPerTeamContestAttempt = 2;
+constexpr const char* kTeamAttemptImage = "featureArt/team/team_icon_small_contest_levelattempt";
+constexpr const char* kTeamFlagImage = "featureArt/team/team_icon_small_contest_flag";
 
 bool IsContestLevel(const PuzzleMessage& puzzle) {
     return IsTeamContestLevel(puzzle);
 }
 
+void SetUpAttempts(const Ref<GameObject>& container) {
+    Warnings::SetUpCurrency(container, kTeamAttemptImage, 1, Localize("TEAM_CONTEST_LEVEL_LOSE_UPSELL:ATTEMPTS"));
+}
+
+void SetUpFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle) {
+    const int flags = TeamContestManager::Instance().GetPendingFlagsForLevel(puzzle.teamContestIndex);
+    Warnings::SetUpCurrency(
+        container, kTeamFlagImage, flags,
+        Localize(LocalizationManager::Instance().CountKey("TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT_ONE_FLAG",
+                                                          "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT", flags),
+                 flags));
+}
+
 /// The team's attempts and, beside them, the flags that the level would have earned.
 bool SetUpContestPage(const PuzzleMessage& puzzle, const std::vector<Ref<GameObject>>& slots) {
-    Warnings::SetupTeamAttempts(slots[0]);
+    SetUpAttempts(slots[0]);
     if (slots.size() >= 2) {
-        Warnings::SetupTeamFlags(slots[1], puzzle);
+        SetUpFlags(slots[1], puzzle);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decor/episodes/EpisodeCellView.h"
+#include "hud/episodes/EpisodeCellView.h"
 #include "ui/collections/BasicItemViewControllers.h"
 #include "ui/collections/CollectionContracts.h"
 #include "ui/collections/ViewControllerCollection.h"

@@ -1,5 +1,4 @@
 #include "core/extensions/DictionaryExtensions.h"
-#include "decor/episodes/EpisodeCellView.h"
 #include "decor/stories/QuestConversationView.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/ComponentSearch.h"
@@ -7,6 +6,7 @@
 #include "home/cells/CellBehaviour.h"
 #include "home/completion/RoomCompleteView.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/episodes/EpisodeCellView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ConversationMessage.h"

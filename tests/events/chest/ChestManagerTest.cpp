@@ -1,9 +1,9 @@
 #include "events/chest/ChestManager.h"
 #include "app/startup/AppHooks.h"
 #include "events/chest/ChestEvent.h"
-#include "events/rewards/Rewards.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
+#include "rewards/Rewards.h"
 #include "support/PlayerFixture.h"
 
 #include "engine/core/Time.h"

@@ -3,9 +3,9 @@
 #include "events/chest/ChestInfoView.h"
 #include "events/chest/ChestManager.h"
 #include "events/chest/ChestProgressView.h"
-#include "events/rewards/RewardTooltipView.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
+#include "rewards/RewardTooltipView.h"
 #include "support/GameFixture.h"
 #include "ui/text/fonts/FontController.h"
 

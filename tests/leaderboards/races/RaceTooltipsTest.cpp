@@ -4,8 +4,6 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/ComponentSearch.h"
-#include "events/rewards/RewardListView.h"
-#include "events/rewards/RewardTooltipView.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/RaceDayFixture.h"
 #include "leaderboards/backend/LeaderboardAPI.h"
@@ -13,6 +11,8 @@
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "rewards/RewardListView.h"
+#include "rewards/RewardTooltipView.h"
 
 namespace velmora::test {
 namespace {

@@ -38,4 +38,12 @@ struct ForfeitTracking {
     };
 };
 
+/// What the recording of forfeits waits for, such as the limited-time rooms' opening: nothing is recorded until every
+/// gate is open.
+struct ForfeitTrackingGates {
+    struct Entry {
+        bool (*open)() = nullptr;
+    };
+};
+
 } // namespace velmora

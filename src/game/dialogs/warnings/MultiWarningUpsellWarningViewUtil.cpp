@@ -5,19 +5,13 @@
 #include "config/player/AppUser.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellCurrencyIconViewHelper.h"
-#include "messages/puzzle/PuzzleMessage.h"
 #include "services/assets/PrefabLoader.h"
-#include "teams/contest/TeamContestManager.h"
 
 namespace velmora::MultiWarningUpsellWarningViewUtil {
 
 namespace {
 
 using CurrencyIconViewInfo = MultiWarningUpsellMultipleCurrencyIconViewHelper::CurrencyIconViewInfo;
-
-// The contest's own pictures, which come with it.
-constexpr const char* kTeamAttemptImage = "featureArt/team/team_icon_small_contest_levelattempt";
-constexpr const char* kTeamFlagImage = "featureArt/team/team_icon_small_contest_flag";
 
 std::string Number(int amount) {
     return LocalizationManager::Instance().GetStringForNumber(amount);
@@ -29,6 +23,8 @@ Ref<GameObject> Instantiate(const Ref<GameObject>& container, const std::string&
     return PrefabLoader::InstantiateOnObject(container, prefabName);
 }
 
+} // namespace
+
 void SetUpCurrency(const Ref<GameObject>& container, const std::string& imagePath, int quantity,
                    const std::string& warningText) {
     if (const Ref<GameObject> warning = Instantiate(container, GetPrefabName("Currency"))) {
@@ -36,8 +32,6 @@ void SetUpCurrency(const Ref<GameObject>& container, const std::string& imagePat
                                                                                      warningText);
     }
 }
-
-} // namespace
 
 std::string GetPrefabName(const std::string& warningName) {
     return Concat("features/MultiWarningUpsell/MultiWarningUpsell_", warningName, "_IconView_Static");
@@ -58,19 +52,6 @@ void SetUpMultipleCurrencyWarning(const Ref<GameObject>& container, const std::v
 
 void SetUpCurrencyWarning(const Ref<GameObject>& container, const ForfeitedCurrency& currency) {
     SetUpCurrency(container, currency.imagePath, currency.amount, Localize(currency.textKey));
-}
-
-void SetupTeamAttempts(const Ref<GameObject>& container) {
-    SetUpCurrency(container, kTeamAttemptImage, 1, Localize("TEAM_CONTEST_LEVEL_LOSE_UPSELL:ATTEMPTS"));
-}
-
-void SetupTeamFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle) {
-    const int flags = TeamContestManager::Instance().GetPendingFlagsForLevel(puzzle.teamContestIndex);
-    SetUpCurrency(
-        container, kTeamFlagImage, flags,
-        Localize(LocalizationManager::Instance().CountKey("TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT_ONE_FLAG",
-                                                          "TEAM_CONTEST_LEVEL_LOSE_UPSELL:FLAGS_BODY_TEXT", flags),
-                 flags));
 }
 
 Ref<GameObject> AddWarning(const Ref<GameObject>& container, const std::string& warningName) {

@@ -6,8 +6,6 @@ namespace velmora {
 
 struct ForfeitedCurrency;
 
-class PuzzleMessage;
-
 /// Fills one slot of the lose dialog's warning pages with what a loss would cost.
 namespace MultiWarningUpsellWarningViewUtil {
 
@@ -21,8 +19,9 @@ Ref<GameObject> AddWarning(const Ref<GameObject>& container, const std::string& 
 /// One entry for each amount above 0.
 void SetUpMultipleCurrencyWarning(const Ref<GameObject>& container, const std::vector<ForfeitedCurrency>& currencies);
 void SetUpCurrencyWarning(const Ref<GameObject>& container, const ForfeitedCurrency& currency);
-void SetupTeamAttempts(const Ref<GameObject>& container);
-void SetupTeamFlags(const Ref<GameObject>& container, const PuzzleMessage& puzzle);
+/// One amount of a currency with its picture and the text of what the loss would cost.
+void SetUpCurrency(const Ref<GameObject>& container, const std::string& imagePath, int quantity,
+                   const std::string& warningText);
 
 } // namespace MultiWarningUpsellWarningViewUtil
 

@@ -6,7 +6,6 @@
 #include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/timeline/TimelineController.h"
-#include "events/rewards/RewardTooltipView.h"
 #include "home/HomeController.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
@@ -17,6 +16,7 @@
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/leaderboards/ScoreLeaderboard.h"
+#include "rewards/RewardTooltipView.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decor/episodes/EpisodeCellView.h"
+#include "hud/episodes/EpisodeCellView.h"
 
 namespace velmora {
 

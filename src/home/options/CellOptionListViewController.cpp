@@ -1,0 +1,220 @@
+#include "home/options/CellOptionListViewController.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/control/ApplicationController.h"
+#include "config/game/AppConfig.h"
+#include "config/player/AppUser.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/options/CellOptionListView.h"
+#include "home/rooms/RoomQueries.h"
+#include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
+#include "puzzle/control/GameController.h"
+
+namespace velmora {
+
+namespace {
+
+/// Option ids above this are furniture that the player owns and places.
+constexpr int kFirstFurnitureOption = 2000;
+
+Global<VxEvent<>> _showEvent;
+Global<VxEvent<>> _hideEvent;
+
+} // namespace
+
+VxEvent<>& CellOptionListViewController::OnCellOptionListViewShow() {
+    return *_showEvent;
+}
+
+VxEvent<>& CellOptionListViewController::OnCellOptionListViewHide() {
+    return *_hideEvent;
+}
+
+CellOptionListViewController::CellOptionListViewController(const Ref<CellBehaviour>& cell, int defaultOption)
+    : PresentedViewController(std::string(kPrefabName)), _cell(cell), _defaultOption(defaultOption) {}
+
+void CellOptionListViewController::Present(const Ptr<CellOptionListViewController>& controller, bool ignoreCost) {
+    controller->_ignoreCost = ignoreCost;
+    ViewPresentationManager::Instance().PushUnique<CellOptionListViewController>(controller->ShowStep());
+}
+
+int CellOptionListViewController::AvailableOptionsCount() const {
+    return _cell ? _cell->AvailableOptionsCount() : 0;
+}
+
+int CellOptionListViewController::OptionIdForIndex(int index) const {
+    return _cell ? _cell->OptionIdForIndex(index) : 0;
+}
+
+int CellOptionListViewController::IndexForOption(int optionId) const {
+    return _cell ? _cell->IndexForOption(optionId) : 0;
+}
+
+bool CellOptionListViewController::ShowMoreOptions() const {
+    if (!_cell || !_cell->Cell()) {
+        return false;
+    }
+    constexpr int kFixedOptions = 3;
+    return (ExpansionMessage::IsDIY(_cell->Cell()->expansionID) && AvailableOptionsCount() > kFixedOptions) ||
+           _cell->HasDIYOptions();
+}
+
+bool CellOptionListViewController::Purchasing() const {
+    return _cell && _cell->Cell() && !Completed(*_cell->Cell());
+}
+
+void CellOptionListViewController::BeforeShow() {
+    if (!_cell || !_cell->Cell()) {
+        return;
+    }
+    const AppUser& user = App::User();
+    const int current = Completed(*_cell->Cell()) ? user.GetCellOption(_cell->Cell()->id, 0) : 1;
+    _selectedOptionID = _defaultOption >= 1 ? _defaultOption : current;
+    _cell->DisplayOption(_selectedOptionID);
+    _inConfirmTutorial = false;
+    _inSelectionTutorial = user.CellCount() == 0;
+}
+
+void CellOptionListViewController::Configure(const Ref<GameObject>& root) {
+    if (ApplicationController::Instance().IsGameActive()) {
+        GameController::Instance().SetPaused(true);
+        _pausedGame = true;
+    }
+    _view = root->GetComponent<CellOptionListView>();
+    if (_view) {
+        _view->Configure(this);
+    }
+    WireBackButton(root, _view);
+    MoveCameraToCustomSpotIfWanted();
+    OnCellOptionListViewShow().Invoke();
+}
+
+void CellOptionListViewController::MoveCameraToCustomSpotIfWanted() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !_cell || !_cell->CustomCameraSpot || !Completed(*_cell->Cell()) ||
+        ExpansionMessage::IsDIY(_cell->Cell()->expansionID) ||
+        App::Config().GetPortraitMode() > AppConfig::PortraitMode::V1) {
+        return;
+    }
+    const Ref<Transform> spot = _cell->CustomCameraSpot;
+    home->GetHomeCameraRig().AnimateTo(spot->Position(), spot->Rotation(), _cell->CustomCameraSpotSnap, false,
+                                       _cell->CustomCameraSpotSpeed, false, {});
+}
+
+void CellOptionListViewController::OnFailed() {
+    detail::ReportMissingView(true, _prefabName);
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->Refresh(true, true);
+    }
+}
+
+void CellOptionListViewController::SetSelectedOptionID(int optionId) {
+    if (_inSelectionTutorial) {
+        _inSelectionTutorial = false;
+        _inConfirmTutorial = true;
+    }
+    if (optionId != _selectedOptionID) {
+        _selectedOptionID = optionId;
+        if (_cell && IndexForOption(optionId) < AvailableOptionsCount()) {
+            _cell->DisplayOption(optionId);
+        }
+    }
+    if (_view) {
+        _view->Refresh();
+    }
+}
+
+void CellOptionListViewController::Buy() {
+    if (!_cell || !_cell->Cell()) {
+        return;
+    }
+    const int option = _cell->ActiveOption();
+    if (option == 0 || IndexForOption(option) >= AvailableOptionsCount()) {
+        Log::Info("SelectedOptionID is invalid.");
+        return;
+    }
+    const Ptr<CellMessage> cell = _cell->Cell();
+    if (option > kFirstFurnitureOption) {
+        Tracker::Instance().AddClientEvent("customOptionPlace", option, cell->id, cell->expansionID,
+                                           AvailableOptionsCount(), App::User().Level(), AppConfig::VERSION());
+    }
+    // The cell may be rebuilt by what the purchase sets off, so the list lets go of it first.
+    const Ref<CellBehaviour> target = _cell;
+    if (Completed(*cell)) {
+        target->UpdateCellOption(option);
+    } else {
+        _conversationQueued = true;
+        target->CompleteCell(option, _ignoreCost);
+    }
+    Dismiss();
+}
+
+void CellOptionListViewController::Exit() {
+    const AppUser& user = App::User();
+    const bool diyFinalStep = user.IsTutorialCompleted(Tutorials::DIYCustomOption) &&
+                              !user.IsTutorialCompleted(Tutorials::DIYFinalMessage) && _cell && _cell->Cell() &&
+                              _cell->Cell()->id == AppConfig::DIYTutorialCell();
+    if (diyFinalStep || user.CellCount() < 1) {
+        return;
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home && _cell && _cell->CustomCameraSpot && !ExpansionMessage::IsDIY(_cell->Cell()->expansionID)) {
+        home->GetHomeCameraRig().ExitSmartFocus({});
+    }
+    if (!_ignoreCost) {
+        Hide(true);
+    }
+}
+
+void CellOptionListViewController::Hide() {
+    if (!_ignoreCost) {
+        Hide(true);
+    }
+}
+
+void CellOptionListViewController::Hide(bool refreshCells) {
+    const Ptr<CellOptionListViewController> self = this;
+    const Ref<HomeController> home = HomeController::Instance();
+    if (home) {
+        home->ExitFocusAndRefreshCells();
+    }
+    Dismiss();
+    if (home) {
+        home->Refresh(true, refreshCells);
+        home->CellChanged();
+    }
+}
+
+void CellOptionListViewController::ScrollToOption(int optionId) {
+    if (_view) {
+        _view->ScrollToCell(optionId, false);
+    }
+}
+
+void CellOptionListViewController::Suspend() {
+    if (_view) {
+        _view->GetGameObject()->SetActive(false);
+    }
+}
+
+void CellOptionListViewController::Unsuspend() {
+    if (_view) {
+        _view->GetGameObject()->SetActive(true);
+    }
+}
+
+void CellOptionListViewController::OnDismissed() {
+    if (std::exchange(_pausedGame, false) && ApplicationController::Instance().IsGameActive()) {
+        GameController::Instance().SetPaused(false);
+    }
+    // Placing an option lets the list go without leaving the focus; the camera comes back from the framing anyway.
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->GetHomeCameraRig().ReleaseFraming({});
+    }
+    OnCellOptionListViewHide().Invoke();
+}
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#include "hud/HomePopups.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int64_t kHighPriorityPopupGap = 2;
+constexpr int64_t kPopupGap = 30;
+
+} // namespace
+
+bool HomePopups::MayShow(bool highPriority) {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    int& last = App::User().lastEventPopupTime;
+    // A time from a clock that has since gone back counts as now.
+    if (last > now) {
+        last = static_cast<int>(now);
+    }
+    return last <= now - (highPriority ? kHighPriorityPopupGap : kPopupGap);
+}
+
+void HomePopups::Showed() {
+    App::User().lastEventPopupTime = static_cast<int>(TimeUtils::ServerTimeNow());
+}
+
+} // namespace velmora

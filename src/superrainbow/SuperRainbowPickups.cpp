@@ -1,0 +1,23 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "game/dialogs/LevelWinRows.h"
+#include "hud/RewardsQueue.h"
+#include "superrainbow/SuperRainbowManager.h"
+
+namespace velmora {
+
+namespace {
+
+/// Every won level past the rainbow's opening flies one step of its charge home.
+void AddChargeStep() {
+    if (SuperRainbowManager::IsFeatureEnabled() && App::User().Level() > SuperRainbowManager::MIN_LEVEL) {
+        RewardsQueue::Instance().QueueSuperRainbow(1);
+    }
+}
+
+CONTRIBUTE(LevelWinPickups, 100, "super rainbow", {.add = &AddChargeStep});
+
+} // namespace
+
+} // namespace velmora
