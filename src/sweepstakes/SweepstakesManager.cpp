@@ -1,26 +1,43 @@
 #include "sweepstakes/SweepstakesManager.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "app/content/AppContext.h"
+#include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "events/EventManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
+#include "game/levels/PuzzleManager.h"
+#include "hud/RewardsQueue.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/content/RemoteContextAutoMessage.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
+#include "messages/sweepstakes/SweepstakesReplies.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/BoardWinItems.h"
 #include "rewards/Rewards.h"
+#include "services/time/TimeUtils.h"
+#include "sweepstakes/SweepstakesAPI.h"
 #include "sweepstakes/SweepstakesGates.h"
+
+#include <algorithm>
 
 namespace velmora {
 
 namespace {
 
 Global<SweepstakesManager> instance;
+
+constexpr char kEarnedEvent[] = "sweepstakes_earned";
 
 void LevelWon(const LevelResult& result) {
     if (SweepstakesManager::Instance().IsActive()) {
@@ -43,9 +60,10 @@ BoardWinItem TicketsForLevel(const PuzzleMessage& puzzle) {
 }
 
 int CreditSweepstakesTickets(int quantity) {
-    if (SweepstakesManager::Instance().IsActive()) {
-        App::User().User()->sweepstakes->totalRewardedTickets += quantity;
-        SweepstakesManager::Instance().EarnTickets(quantity);
+    SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    if (sweepstakes.IsActive()) {
+        sweepstakes.Record()->totalRewardedTickets += quantity;
+        sweepstakes.EarnTickets(quantity);
     }
     return 0;
 }
@@ -55,31 +73,457 @@ int WonTickets(const LevelResult& level) {
     return SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), true);
 }
 
+int64_t ParsedTime(const std::string& text) {
+    return text.empty() ? 0 : TimeUtils::GetUnixTimeFromDateTimeString(text);
+}
+
+bool HasItems(const Ptr<SweepstakesMeterRewardMessage>& tier) {
+    return tier && !tier->items.empty();
+}
+
+bool AllTickets(const SweepstakesMeterRewardMessage& tier) {
+    return std::ranges::all_of(tier.items, [](const Ptr<RewardItemMessage>& item) {
+        return item && item->id == RewardItemMessage::SweepstakesItemId;
+    });
+}
+
+int MultiplierValue(const SweepstakesManager& sweepstakes) {
+    const Ptr<SweepstakesMultiplierMessage> multiplier = sweepstakes.ActiveMultiplier();
+    return multiplier ? multiplier->multiplier : 1;
+}
+
 } // namespace
 
 SweepstakesManager& SweepstakesManager::Instance() {
     return *instance;
 }
 
-bool SweepstakesManager::IsActive() const {
-    return false;
+Ptr<SweepstakesMessage> SweepstakesManager::Message() {
+    const Ptr<UserConfigMessage> config = App::UserConfig();
+    if (!config || !config->sweepstakes || config->sweepstakes->id == 0) {
+        return nullptr;
+    }
+    return config->sweepstakes;
 }
 
-void SweepstakesManager::EarnTickets(int) {}
+Ptr<UserSweepstakesMessage> SweepstakesManager::Record() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return user ? user->sweepstakes : nullptr;
+}
 
-void SweepstakesManager::LevelWon(int, bool) {}
+const std::vector<Ptr<SweepstakesMeterRewardMessage>>& SweepstakesManager::MeterRewards() {
+    static const std::vector<Ptr<SweepstakesMeterRewardMessage>> none;
+    const Ptr<AppContext> context = App::Context();
+    return context && context->autoRegisteredMessages ? context->autoRegisteredMessages->sweepstakesMeterRewards : none;
+}
 
-int SweepstakesManager::GetTicketsForLevel(int, bool, bool) const {
-    return 0;
+const std::vector<Ptr<SweepstakesLeaderboardRewardMessage>>& SweepstakesManager::LeaderboardRewards() {
+    static const std::vector<Ptr<SweepstakesLeaderboardRewardMessage>> none;
+    const Ptr<AppContext> context = App::Context();
+    return context && context->autoRegisteredMessages ? context->autoRegisteredMessages->sweepstakesLeaderboardRewards
+                                                      : none;
+}
+
+int64_t SweepstakesManager::StartTime() const {
+    const Ptr<SweepstakesMessage> message = Message();
+    return message ? ParsedTime(message->startTime) : 0;
+}
+
+int64_t SweepstakesManager::EndTime() const {
+    const Ptr<SweepstakesMessage> message = Message();
+    return message ? ParsedTime(message->endTime) : 0;
+}
+
+bool SweepstakesManager::IsActive() const {
+    const Ptr<SweepstakesMessage> message = Message();
+    const Ptr<UserSweepstakesMessage> record = Record();
+    return SweepstakesGates::IsSweepstakes() && message && record && record->id == message->id &&
+           EventManager::IsActive(StartTime(), EndTime());
+}
+
+int SweepstakesManager::TimeRemaining() const {
+    return static_cast<int>(EndTime() - TimeUtils::ServerTimeNow());
+}
+
+int SweepstakesManager::TicketCount() const {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    return record ? record->pendingTicketCount : 0;
+}
+
+int SweepstakesManager::SecondPrizeGemCount() const {
+    const Ptr<SweepstakesMessage> message = Message();
+    return Experiment809_NewGemEconomy::GetModifiedGems(message ? message->secondPrizeGems : 0);
+}
+
+int SweepstakesManager::ThirdPrizeGemCount() const {
+    const Ptr<SweepstakesMessage> message = Message();
+    return Experiment809_NewGemEconomy::GetModifiedGems(message ? message->thirdPrizeGems : 0);
+}
+
+Ptr<SweepstakesMultiplierMessage> SweepstakesManager::ActiveMultiplier() const {
+    if (!IsActive()) {
+        return nullptr;
+    }
+    for (const Ptr<SweepstakesMultiplierMessage>& period : Message()->multipliers) {
+        if (period && EventManager::IsActive(ParsedTime(period->startTime), ParsedTime(period->endTime))) {
+            return period;
+        }
+    }
+    return nullptr;
 }
 
 bool SweepstakesManager::IsMultiplierActive() const {
-    return false;
+    return ActiveMultiplier() != nullptr;
+}
+
+bool SweepstakesManager::IsFinalDay() const {
+    return IsActive() && EndTime() - TimeUtils::ServerTimeNow() < 86400;
+}
+
+const std::vector<Ptr<SweepstakesWinnerInfoMessage>>* SweepstakesManager::Winners() const {
+    const Ptr<SweepstakesMessage> message = Message();
+    if (!message || !Record() || message->winners.empty()) {
+        return nullptr;
+    }
+    return &message->winners;
+}
+
+bool SweepstakesManager::IsWinner() const {
+    const auto* winners = Winners();
+    if (!winners) {
+        return false;
+    }
+    const int me = App::User().State()->NumericUserID();
+    return std::ranges::any_of(
+        *winners, [me](const Ptr<SweepstakesWinnerInfoMessage>& winner) { return winner && winner->userId == me; });
+}
+
+bool SweepstakesManager::TimeWarningShown() const {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    return record && TimeUtils::ServerTimeNow() - record->lastTimeWarningShown < kTimeWarningInterval;
+}
+
+void SweepstakesManager::SetTimeWarningShown(bool shown) {
+    if (const Ptr<UserSweepstakesMessage> record = Record()) {
+        record->lastTimeWarningShown = shown ? TimeUtils::ServerTimeNow() : 0;
+    }
+}
+
+void SweepstakesManager::Refresh() {
+    const Ptr<SweepstakesMessage> message = Message();
+    if (!SweepstakesGates::IsSweepstakes() || !message) {
+        return;
+    }
+    if (EventManager::IsActive(StartTime(), EndTime())) {
+        const Ptr<UserSweepstakesMessage> record = Record();
+        // A record of an earlier sweepstakes whose end has not been shown yet holds the next one back.
+        if (!record || (record->id != message->id && record->eventOverShown)) {
+            StartNewSweepstakes();
+        } else {
+            SyncSweepstakesWithServer(false);
+        }
+        return;
+    }
+    if (IsWinner() || (Record() && Record()->winnerResultsShown)) {
+        FetchClaimInstructions();
+    }
+}
+
+void SweepstakesManager::StartNewSweepstakes() {
+    const Ptr<SweepstakesMessage> message = Message();
+    if (!message) {
+        return;
+    }
+    const int id = message->id;
+    SweepstakesAPI::Instance().Start(id, App::User().Level(), [id](const SweepstakesAPI::Tickets* tickets) {
+        const Ptr<SweepstakesMessage> current = Message();
+        const Ptr<UserStateMessage> user = App::User().User();
+        if (!tickets || !current || current->id != id || !user) {
+            return;
+        }
+        const Ptr<UserSweepstakesMessage> previous = user->sweepstakes;
+        auto record = New<UserSweepstakesMessage>();
+        record->id = id;
+        record->ticketIds = *tickets;
+        std::ranges::sort(record->ticketIds);
+        record->serverSyncLevel = record->initialLevel = App::User().Level();
+        record->pendingTicketCount = static_cast<int>(tickets->size());
+        record->top10kFinishes = previous ? previous->top10kFinishes : 0;
+        record->top10kFinishesServer = previous ? previous->top10kFinishesServer : 0;
+        user->sweepstakes = record;
+    });
+}
+
+int SweepstakesManager::GetTicketsForLevel(int level, bool hard, bool won) const {
+    if (!IsActive() || level == 0 || !App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) {
+        return 0;
+    }
+    const int attempt = PuzzleManager::Instance().GetAttempts(level) + (won ? 0 : 1);
+    int tickets = App::User().IsNewPuzzleEngineAndEconomy() ? (attempt < 2 ? 2 : 1) : std::max(1, 4 - attempt);
+    if (hard) {
+        tickets *= kHardLevelMultiplier;
+    }
+    return tickets * MultiplierValue(*this);
+}
+
+void SweepstakesManager::LevelWon(int level, bool hard) {
+    const int tickets = GetTicketsForLevel(level, hard, true);
+    const Ptr<UserSweepstakesMessage> record = Record();
+    if (tickets == 0 || !record) {
+        return;
+    }
+    EarnTickets(tickets);
+    RewardsQueue::Instance().QueueSweepstakesTickets(tickets);
+    ClientEventData data(record->id, tickets, level - record->initialLevel, TicketCount(),
+                         PuzzleManager::Instance().GetAttempts(level), level, hard ? "1" : "0", MultiplierValue(*this));
+    Tracker::Instance().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
+    SyncSweepstakesWithServer(true);
+}
+
+void SweepstakesManager::EarnTickets(int amount) {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    if (!record) {
+        return;
+    }
+    record->pendingTicketCount += amount;
+    DataUpdated.Invoke();
+}
+
+void SweepstakesManager::SyncSweepstakesWithServer(bool forced) {
+    if (!IsActive() || !Tracker::LoggedIn()) {
+        return;
+    }
+    const int64_t now = TimeUtils::Now();
+    if (!forced && now - kSyncInterval < _lastSyncTime) {
+        return;
+    }
+    _lastSyncTime = now;
+    const Ptr<UserSweepstakesMessage> record = Record();
+    const int pending = record->pendingTicketCount;
+    const int known = static_cast<int>(record->ticketIds.size());
+    const int level = App::User().Level();
+    if (pending == known ||
+        (record->serverSyncLevel == level && record->totalRewardedTickets == record->syncTotalRewardedTickets)) {
+        return;
+    }
+    const int id = record->id;
+    const int total = record->totalRewardedTickets;
+    SweepstakesAPI::Instance().AddTickets(id, level, pending - known, pending, total,
+                                          [id, level, pending, total](const SweepstakesAPI::Tickets* tickets) {
+                                              const Ptr<UserSweepstakesMessage> current = Record();
+                                              if (tickets && current && current->id == id) {
+                                                  Instance().TicketsSynced(*tickets, level, pending, total);
+                                              }
+                                          });
+}
+
+void SweepstakesManager::TicketsSynced(const std::vector<int64_t>& tickets, int levelSent, int pendingSent,
+                                       int totalSent) {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    if (!record) {
+        return;
+    }
+    const int count = static_cast<int>(tickets.size());
+    if (count != pendingSent) {
+        Tracker::Instance().TrackClientError("sweepstakesTicketCount", count, pendingSent, levelSent,
+                                             record->serverSyncLevel, totalSent);
+    }
+    // Tickets earned while the request was out are not in the reply; they go with the next sync.
+    const int earnedSince = std::max(0, record->pendingTicketCount - pendingSent);
+    record->ticketIds = tickets;
+    std::ranges::sort(record->ticketIds);
+    record->serverSyncLevel = levelSent;
+    record->pendingTicketCount = count + earnedSince;
+    record->syncTotalRewardedTickets = totalSent;
+    DataUpdated.Invoke();
+}
+
+int SweepstakesManager::GetNumberOfUnclaimedRewards(bool excludeTicketRewards) const {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    const int tickets = TicketCount();
+    return static_cast<int>(std::ranges::count_if(MeterRewards(), [&](const Ptr<SweepstakesMeterRewardMessage>& tier) {
+        return HasItems(tier) && tier->level <= tickets && !(record && record->claimedRewards.contains(tier->level)) &&
+               !(excludeTicketRewards && AllTickets(*tier));
+    }));
+}
+
+void SweepstakesManager::ClaimReward(int index, bool excludeTicketRewards) {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    const auto& tiers = MeterRewards();
+    if (!record || index < 0 || index >= std::ssize(tiers) || !HasItems(tiers[index])) {
+        return;
+    }
+    const SweepstakesMeterRewardMessage& tier = *tiers[index];
+    if (tier.level > TicketCount() || record->claimedRewards.contains(tier.level)) {
+        return;
+    }
+    record->claimedRewards[tier.level] = true;
+    std::vector<Ptr<RewardItemMessage>> items;
+    int ticketSum = 0;
+    for (const Ptr<RewardItemMessage>& item : tier.items) {
+        const bool ticket = item && item->id == RewardItemMessage::SweepstakesItemId;
+        if (!item || (excludeTicketRewards && ticket)) {
+            continue;
+        }
+        ticketSum += ticket ? item->quantity : 0;
+        items.push_back(item);
+    }
+    if (ticketSum > 0) {
+        const int level = App::User().Level();
+        ClientEventData data;
+        data.Set(1, record->id).Set(2, ticketSum).Set(3, level - record->initialLevel).Set(4, TicketCount());
+        data.Set(6, level).Set(8, MultiplierValue(*this)).Set(9, index);
+        Tracker::Instance().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
+    }
+    AwardUser(items, Concat("SweepstakesMeter_", tier.level));
+    // TODO(sweepstakes): report the collected meter reward to the quests' progress.
+    DataUpdated.Invoke();
+}
+
+void SweepstakesManager::GrantUnclaimedRewards() {
+    for (int index = 0; index < std::ssize(MeterRewards()); ++index) {
+        ClaimReward(index, true);
+    }
+}
+
+std::vector<Ptr<RewardItemMessage>> SweepstakesManager::GetGroupedUnclaimedRewards(bool excludeTicketRewards) const {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    std::vector<Ptr<RewardItemMessage>> grouped;
+    for (const Ptr<SweepstakesMeterRewardMessage>& tier : MeterRewards()) {
+        if (!HasItems(tier) || tier->level > TicketCount() ||
+            (record && record->claimedRewards.contains(tier->level))) {
+            continue;
+        }
+        for (const Ptr<RewardItemMessage>& item : tier->items) {
+            if (!item || (excludeTicketRewards && item->id == RewardItemMessage::SweepstakesItemId)) {
+                continue;
+            }
+            const auto same = std::ranges::find_if(grouped, [&](const auto& held) { return held->id == item->id; });
+            if (same == grouped.end()) {
+                grouped.push_back(item->DeepClone<RewardItemMessage>());
+            } else {
+                (*same)->quantity += item->quantity;
+            }
+        }
+    }
+    return grouped;
+}
+
+bool SweepstakesManager::UserWithinXOfNextReward(int distance) const {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    const int tickets = TicketCount();
+    return std::ranges::any_of(MeterRewards(), [&](const Ptr<SweepstakesMeterRewardMessage>& tier) {
+        return HasItems(tier) && tier->level > tickets && tickets + distance >= tier->level &&
+               !(record && record->claimedRewards.contains(tier->level));
+    });
+}
+
+void SweepstakesManager::RefreshLeaderboard(bool force, std::function<void(bool)> completeCallback) {
+    const auto complete = [](const std::function<void(bool)>& callback, bool done) {
+        if (callback) {
+            callback(done);
+        }
+    };
+    if (_refreshingLeaderboard) {
+        complete(completeCallback, false);
+        return;
+    }
+    if (!Record()) {
+        complete(completeCallback, false);
+        return;
+    }
+    _refreshingLeaderboard = true;
+    SweepstakesAPI::Instance().GetLeaderboard(
+        force, [complete, completeCallback](Ptr<SweepstakesLeaderboardResponseJson> reply) {
+            SweepstakesManager& self = Instance();
+            self._refreshingLeaderboard = false;
+            if (!Success(reply)) {
+                complete(completeCallback, false);
+                return;
+            }
+            self.RankLeaderboard(reply->entries);
+            complete(completeCallback, true);
+        });
+}
+
+void SweepstakesManager::RankLeaderboard(std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries) {
+    std::erase(entries, nullptr);
+    const int me = App::User().State()->NumericUserID();
+    std::ranges::stable_sort(entries, [me](const auto& a, const auto& b) {
+        if (a->points != b->points) {
+            return a->points > b->points;
+        }
+        return a->userID == me && b->userID != me;
+    });
+    int rank = 0;
+    for (int position = 0; position < std::ssize(entries); ++position) {
+        SweepstakesLeaderboardEntryJson& entry = *entries[position];
+        rank = position > 0 && entry.points == entries[position - 1]->points ? rank : position + 1;
+        entry.displayRank = entry.rank >= 1 ? entry.rank : rank;
+    }
+    _leaderboardEntries = std::move(entries);
+}
+
+Ptr<SweepstakesLeaderboardEntryJson> SweepstakesManager::MyLeaderboardEntry() const {
+    const int me = App::User().State()->NumericUserID();
+    const auto mine =
+        std::ranges::find_if(_leaderboardEntries, [me](const auto& entry) { return entry->userID == me; });
+    return mine == _leaderboardEntries.end() ? nullptr : *mine;
+}
+
+Ptr<SweepstakesLeaderboardRewardMessage> SweepstakesManager::GetMyLeaderboardReward() const {
+    const Ptr<SweepstakesLeaderboardEntryJson> mine = MyLeaderboardEntry();
+    if (!mine) {
+        return nullptr;
+    }
+    const auto& tiers = LeaderboardRewards();
+    for (int index = 0; index < std::ssize(tiers); ++index) {
+        if (tiers[index] && tiers[index]->level >= mine->displayRank) {
+            Ptr<SweepstakesLeaderboardRewardMessage> tier =
+                tiers[index]->DeepClone<SweepstakesLeaderboardRewardMessage>();
+            tier->level = index;
+            return tier;
+        }
+    }
+    return nullptr;
+}
+
+void SweepstakesManager::FetchClaimInstructions() {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    const Ptr<SweepstakesMessage> message = Message();
+    if (!record || !message || record->rewardClaimed || record->rewardExpiredShown) {
+        return;
+    }
+    if (record->claimInstructions && TimeUtils::Now() - _lastGetClaimTime <= 3600) {
+        return;
+    }
+    const int id = record->id;
+    SweepstakesAPI::Instance().GetClaimInstructions(message->id, [id](Ptr<ClaimInstructionsMessage> instructions) {
+        Instance()._lastGetClaimTime = TimeUtils::Now();
+        const Ptr<UserSweepstakesMessage> current = Record();
+        if (instructions && current && current->id == id) {
+            current->claimInstructions = instructions;
+        }
+    });
+}
+
+void SweepstakesManager::GrantReward() {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    if (!record || record->rewardClaimed) {
+        return;
+    }
+    record->rewardClaimed = true;
+    const int prize = record->claimInstructions ? record->claimInstructions->prizeIndex : 0;
+    if (prize == 0) {
+        return;
+    }
+    auto gems =
+        New<RewardItemMessage>(RewardItemMessage::GemItemId, prize == 1 ? SecondPrizeGemCount() : ThirdPrizeGemCount());
+    gems->IsNGEAdjusted = Experiment809_NewGemEconomy::Enabled();
+    AwardUser(gems, "sweepstakes");
 }
 
 CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
-
-// TODO(sweepstakes): SweepstakesManager::Initialize after each login (AppSteps).
 
 CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
 

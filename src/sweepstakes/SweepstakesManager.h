@@ -1,32 +1,114 @@
 #pragma once
 
+#include "core/events/VxEvent.h"
 #include "engine/core/Ptr.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace velmora {
 
 class ExpansionMessage;
+class RewardItemMessage;
+class SweepstakesLeaderboardEntryJson;
+class SweepstakesLeaderboardRewardMessage;
+class SweepstakesMessage;
+class SweepstakesMeterRewardMessage;
+class SweepstakesMultiplierMessage;
+class SweepstakesWinnerInfoMessage;
+class UserSweepstakesMessage;
 
-/// Runs the ticket sweepstakes.
-// TODO(sweepstakes): the event itself; none is running yet.
+/// Runs the ticket sweepstakes: which one is on, the tickets that won levels give and their sync with the backend,
+/// the reward meter, the leaderboard's ranks and a winner's in-game prize.
+// TODO(sweepstakes): Initialize after every login answer (AppSteps), and its refresh routine every 10 s calling
+// Refresh.
+// TODO(sweepstakes): ShowPopupIfNeeded, the home popup chain's step, and the dialogs it opens: the event popup, the
+// time warning, the end of the event, the results, the prize claimed and the claim dialog.
 // TODO(sweepstakes): the level start dialog's mark of the doubled tickets while the multiplier runs, as a
 // LevelStartStrips entry.
 // TODO(sweepstakes): its EventsTabEvents contribution: the sweepstakes while they run or the player is their winner
 // (IsWinner), in the cells "events/sweepstakes/SweepstakesEventItemView" and
 // "events/sweepstakes/SweepstakesEventUpcomingItemView".
-// TODO(sweepstakes): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
+// TODO(sweepstakes): its HUD button, and its HUDTutorials entry finishes the play step of its tutorial when the play
+// button is pressed.
 // TODO(sweepstakes): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an
 // amount.
+// TODO(sweepstakes): the backend's endpoints, content (the event, its meter and prize tiers, its rules) and the
+// driver's "sweepstakes" command.
 class SweepstakesManager {
 public:
+    static constexpr int kHardLevelMultiplier = 3;
+    static constexpr int kTicketDaysMultiplier = 2;
+    static constexpr int64_t kSyncInterval = 60;
+    static constexpr int64_t kTimeWarningInterval = 86400;
+
     static SweepstakesManager& Instance();
 
+    VxEvent<> DataUpdated;
+
+    /// The announced sweepstakes; null when there is none.
+    static Ptr<SweepstakesMessage> Message();
+    /// The player's record of a sweepstakes; null before the first.
+    static Ptr<UserSweepstakesMessage> Record();
+    static const std::vector<Ptr<SweepstakesMeterRewardMessage>>& MeterRewards();
+    static const std::vector<Ptr<SweepstakesLeaderboardRewardMessage>>& LeaderboardRewards();
+
+    int64_t StartTime() const;
+    int64_t EndTime() const;
+    /// The player takes part in the announced sweepstakes, and it runs.
     bool IsActive() const;
-    void EarnTickets(int amount);
-    void LevelWon(int level, bool hard);
-    int GetTicketsForLevel(int level, bool hard, bool won) const;
+    int TimeRemaining() const;
+    int TicketCount() const;
+    int SecondPrizeGemCount() const;
+    int ThirdPrizeGemCount() const;
+    Ptr<SweepstakesMultiplierMessage> ActiveMultiplier() const;
     bool IsMultiplierActive() const;
+    bool IsFinalDay() const;
+    /// Null until the draw.
+    const std::vector<Ptr<SweepstakesWinnerInfoMessage>>* Winners() const;
+    bool IsWinner() const;
+
+    bool TimeWarningShown() const;
+    void SetTimeWarningShown(bool shown);
+
+    /// One pass of the refresh: starts the announced sweepstakes, syncs the tickets, or asks a winner's claim.
+    void Refresh();
+    void StartNewSweepstakes();
+    int GetTicketsForLevel(int level, bool hard, bool won) const;
+    void LevelWon(int level, bool hard);
+    void EarnTickets(int amount);
+    void SyncSweepstakesWithServer(bool forced);
+    /// Stores the backend's ticket numbers for a sync that sent `levelSent`, `pendingSent` and `totalSent`.
+    void TicketsSynced(const std::vector<int64_t>& tickets, int levelSent, int pendingSent, int totalSent);
+
+    int GetNumberOfUnclaimedRewards(bool excludeTicketRewards) const;
+    void ClaimReward(int index, bool excludeTicketRewards);
+    void GrantUnclaimedRewards();
+    std::vector<Ptr<RewardItemMessage>> GetGroupedUnclaimedRewards(bool excludeTicketRewards) const;
+    bool UserWithinXOfNextReward(int distance) const;
+
+    /// Calls back false at once while another refresh is under way, or when nothing came.
+    void RefreshLeaderboard(bool force, std::function<void(bool)> completeCallback);
+    /// Sorts by tickets, the player first among equals, and ranks equals alike: 1, 2, 2, 4.
+    void RankLeaderboard(std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries);
+    const std::vector<Ptr<SweepstakesLeaderboardEntryJson>>& LeaderboardEntries() const { return _leaderboardEntries; }
+    Ptr<SweepstakesLeaderboardEntryJson> MyLeaderboardEntry() const;
+    /// The prize tier of the player's rank, its level replaced by its index; null outside every tier.
+    Ptr<SweepstakesLeaderboardRewardMessage> GetMyLeaderboardReward() const;
+
+    void FetchClaimInstructions();
+    /// The second and the third prize are paid in gems, once; the grand prize is claimed by e-mail.
+    void GrantReward();
+
     /// Whether the room is the sweepstakes' prize room, while the sweepstakes are on.
     static bool IsWinnerLTE(const Ptr<ExpansionMessage>& expansion);
+
+private:
+    int64_t _lastSyncTime = 0;
+    bool _syncing = false;
+    int64_t _lastGetClaimTime = 0;
+    bool _refreshingLeaderboard = false;
+    std::vector<Ptr<SweepstakesLeaderboardEntryJson>> _leaderboardEntries;
 };
 
 } // namespace velmora

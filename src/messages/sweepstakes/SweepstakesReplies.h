@@ -1,0 +1,43 @@
+#pragma once
+
+#include "messages/backend/KorrinApiResponseJson.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
+
+namespace velmora {
+
+/// Every ticket number that the player holds in a sweepstakes.
+class SweepstakesTicketsResponseJson : public KorrinApiResponseJson {
+    RECORD(SweepstakesTicketsResponseJson);
+
+    std::vector<int64_t> tickets;
+};
+
+class SweepstakesClaimInstructionsResponseJson : public KorrinApiResponseJson {
+    RECORD(SweepstakesClaimInstructionsResponseJson);
+
+    Ptr<ClaimInstructionsMessage> claimInstructions;
+};
+
+/// One player on the sweepstakes leaderboard, ranked by tickets.
+class SweepstakesLeaderboardEntryJson : public Record {
+    RECORD(SweepstakesLeaderboardEntryJson);
+
+    int userID = 0;
+    /// 0 or less when the backend ranks nobody.
+    int rank = 0;
+    int points = 0;
+    std::string name;
+    std::string avatar;
+    int latestPurchasedSeasonID = 0;
+    std::vector<uint64_t> displayedMasteryBadges;
+    /// Set on the device when the list is ranked.
+    int displayRank = 0;
+};
+
+class SweepstakesLeaderboardResponseJson : public KorrinApiResponseJson {
+    RECORD(SweepstakesLeaderboardResponseJson);
+
+    std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries;
+};
+
+} // namespace velmora

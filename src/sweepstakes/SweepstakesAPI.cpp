@@ -1,0 +1,132 @@
+#include "sweepstakes/SweepstakesAPI.h"
+
+#include "app/App.h"
+#include "app/backend/Tracker.h"
+#include "config/player/AppUser.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
+#include "leaderboards/backend/SocialTracker.h"
+#include "messages/base/Json.h"
+#include "messages/leaderboards/SocialDataJson.h"
+#include "messages/sweepstakes/SweepstakesReplies.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/native/KorrinRequest.h"
+#include "services/time/TimeUtils.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+Global<SweepstakesAPI> instance;
+
+constexpr char kStart[] = "/api/3001/v1/sweepstakes/start";
+constexpr char kAddTickets[] = "/api/3001/v2/sweepstakes/addTickets";
+constexpr char kClaimInstructions[] = "/api/3001/v1/sweepstakes/claimInstructions";
+constexpr char kClaimEmail[] = "/api/3001/v1/sweepstakes/claimEmail";
+constexpr char kLeaderboard[] = "/api/3001/v1/sweepstakes/leaderboard";
+
+KorrinRequest SignedForm(int sweepstakesID) {
+    KorrinRequest form;
+    form.AddField("st", Tracker::ReadSessionToken());
+    form.AddField("ssID", Concat(sweepstakesID));
+    return form;
+}
+
+void SendForTickets(const char* endpoint, const KorrinRequest& form, Action<const SweepstakesAPI::Tickets*> callback) {
+    Tracker::Instance().ExecuteParallelRequest<SweepstakesTicketsResponseJson>(
+        endpoint, form, [callback](Ptr<SweepstakesTicketsResponseJson> reply) {
+            if (callback) {
+                callback(Success(reply) ? &reply->tickets : nullptr);
+            }
+        });
+}
+
+} // namespace
+
+SweepstakesAPI& SweepstakesAPI::Instance() {
+    return *instance;
+}
+
+void SweepstakesAPI::Start(int sweepstakesID, int currentLevel, Action<const Tickets*> callback) {
+    if (Tracker::ReadSessionToken().empty()) {
+        if (callback) {
+            callback(nullptr);
+        }
+        return;
+    }
+    KorrinRequest form = SignedForm(sweepstakesID);
+    form.AddField("level", Concat(currentLevel));
+    SendForTickets(kStart, form, std::move(callback));
+}
+
+void SweepstakesAPI::AddTickets(int sweepstakesID, int currentLevel, int ticketDelta, int pendingTickets,
+                                int totalRewardedTickets, Action<const Tickets*> callback) {
+    if (Tracker::ReadSessionToken().empty()) {
+        if (callback) {
+            callback(nullptr);
+        }
+        return;
+    }
+    KorrinRequest form = SignedForm(sweepstakesID);
+    form.AddField("level", Concat(currentLevel));
+    form.AddField("tickets", Concat(ticketDelta));
+    form.AddField("pendingTickets", Concat(pendingTickets));
+    form.AddField("totalRewardedTickets", Concat(totalRewardedTickets));
+    SendForTickets(kAddTickets, form, std::move(callback));
+}
+
+void SweepstakesAPI::GetClaimInstructions(int sweepstakesID, Action<Ptr<ClaimInstructionsMessage>> callback) {
+    if (Tracker::ReadSessionToken().empty()) {
+        if (callback) {
+            callback(nullptr);
+        }
+        return;
+    }
+    Tracker::Instance().ExecuteParallelRequest<SweepstakesClaimInstructionsResponseJson>(
+        kClaimInstructions, SignedForm(sweepstakesID), [callback](Ptr<SweepstakesClaimInstructionsResponseJson> reply) {
+            if (callback) {
+                callback(Success(reply) ? reply->claimInstructions : nullptr);
+            }
+        });
+}
+
+void SweepstakesAPI::SubmitClaimEmail(int sweepstakesID, const std::string& emailAddress, Action<bool> callback) {
+    if (Tracker::ReadSessionToken().empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    KorrinRequest form = SignedForm(sweepstakesID);
+    form.AddField("email", emailAddress);
+    Tracker::Instance().ExecuteParallelRequest<KorrinApiResponseJson>(kClaimEmail, form,
+                                                                      [callback](Ptr<KorrinApiResponseJson> reply) {
+                                                                          if (callback) {
+                                                                              callback(Success(reply));
+                                                                          }
+                                                                      });
+}
+
+void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboardResponseJson>> handler) {
+    const int64_t now = TimeUtils::Now();
+    const bool throttled = !force && _leaderboardRequested && now - _lastLeaderboardRequest < kLeaderboardActiveTimeout;
+    const std::string token = Tracker::ReadSessionToken();
+    if (token.empty() || throttled) {
+        if (handler) {
+            handler(nullptr);
+        }
+        return;
+    }
+    const Ptr<UserSweepstakesMessage> record = App::User().User()->sweepstakes;
+    KorrinRequest form;
+    form.AddField("st", token);
+    form.AddField("socialData", Json::From(*SocialTracker::Instance().SocialDataJson()).ToString());
+    form.AddField("ssID", Concat(record ? record->id : 0));
+    _lastLeaderboardRequest = now;
+    _leaderboardRequested = true;
+    Tracker::Instance().ExecuteParallelRequest<SweepstakesLeaderboardResponseJson>(kLeaderboard, form,
+                                                                                   std::move(handler));
+}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Ptr.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+class ClaimInstructionsMessage;
+class SweepstakesLeaderboardResponseJson;
+
+/// The backend's sweepstakes: the player's ticket numbers, the leaderboard and a winner's claim. Without a session
+/// token nothing is sent and the callback hears its failure at once.
+class SweepstakesAPI {
+public:
+    using Tickets = std::vector<int64_t>;
+
+    static SweepstakesAPI& Instance();
+
+    /// The tickets that the backend grants at the start; null on failure.
+    void Start(int sweepstakesID, int currentLevel, Action<const Tickets*> callback);
+    /// Reports the player's absolute ticket count, which the backend trusts; answers with every ticket number.
+    void AddTickets(int sweepstakesID, int currentLevel, int ticketDelta, int pendingTickets, int totalRewardedTickets,
+                    Action<const Tickets*> callback);
+    void GetClaimInstructions(int sweepstakesID, Action<Ptr<ClaimInstructionsMessage>> callback);
+    void SubmitClaimEmail(int sweepstakesID, const std::string& emailAddress, Action<bool> callback);
+    /// At most once a minute unless `force`; null when nothing was sent.
+    void GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboardResponseJson>> handler);
+    // TODO(sweepstakes): GetRules, the GET of "/api/3001/v1/sweepstakes/rules/" with the encoded rulesUrl.
+
+    static constexpr int64_t kLeaderboardActiveTimeout = 60;
+
+private:
+    int64_t _lastLeaderboardRequest = 0;
+    bool _leaderboardRequested = false;
+};
+
+} // namespace velmora
