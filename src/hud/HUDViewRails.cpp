@@ -87,7 +87,9 @@ void HUDView::UpdateEventHUD() {
     const int maxCount = App::Config().GetPortraitMode() < PortraitMode::V2 ? kIconsPerRail : kIconsPerPortraitRail;
     RefreshIconsViews(_leftIconViews, maxCount);
     const bool piggyBankShows = _piggyBankButton && _piggyBankButton->ActiveInHierarchy();
-    RefreshIconsViews(_rightIconViews, maxCount - (piggyBankShows ? 1 : 0));
+    // The right rail shares its edge with the gem counter's offers and the play button's widgets, and an upright phone
+    // has room for no more than a screen on its side: the lowest priorities wait for a place.
+    RefreshIconsViews(_rightIconViews, std::min(maxCount, kIconsPerRail) - (piggyBankShows ? 1 : 0));
     LayOutRails();
 }
 

@@ -49,6 +49,8 @@ protected:
         }
         Launch(options);
         Saved().level = SurvivalStreakManager::kMinLevel;
+        // A player of this level is also invited to the matches, whose introduction would hold the home.
+        App::User().CompleteTutorial(Tutorials::PVPIntro);
         // The backend's schedule of the day replaces the one that came with the game.
         driver.WaitUntil(
             [] {
