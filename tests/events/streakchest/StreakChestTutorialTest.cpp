@@ -45,8 +45,7 @@ protected:
         }
         StreakChestManager::StreakChestEvents() = {chest};
         // The home's other introductions at this level are not what is tested here.
-        for (const Tutorials done :
-             {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow, Tutorials::PiggyBank}) {
+        for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
             Player().CompleteTutorial(done);
         }
     }
