@@ -1,6 +1,8 @@
 #include "app/control/AppSteps.h"
 #include "config/player/PlayerEvents.h"
 #include "core/collections/Contributions.h"
+#include "core/events/Listeners.h"
+#include "game/levels/LevelCoinBonuses.h"
 #include "home/HomeEvents.h"
 #include "puzzle/control/LevelHooks.h"
 #include "quests/QuestManager.h"
@@ -43,6 +45,10 @@ void CountPurchase(const PurchaseCredited& purchase) {
     }
 }
 
+void CountCoinBonusWin(const CoinBonusLevelWon&) {
+    UpdateQuestProgress::CoinBonusLevelWinFirstAttempt();
+}
+
 void LevelStarted(const LevelResult&) {
     UpdateQuestProgress::LevelStarted();
 }
@@ -71,5 +77,6 @@ LISTEN(CellCompleted, 100, "quests", &CountCell);
 LISTEN(RoomCompleted, 200, "quests", &CountRoom);
 LISTEN(PurchaseCredited, 100, "quests", &CountPurchase);
 LISTEN(RoomCompleteClosed, 100, "quests", &CountRoomTotals);
+LISTEN(CoinBonusLevelWon, 100, "quests", &CountCoinBonusWin);
 
 } // namespace velmora

@@ -1,17 +1,43 @@
 #include "seasonpass/SeasonPassLoseOfferView.h"
 
 #include "app/App.h"
+#include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
+#include "config/game/ItemIds.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelLoseUpsellView.h"
+#include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
+
+namespace {
+
+/// The moves that come with the pass, which grow with the attempts under the larger offer.
+Ptr<PuzzleItemMessage> PassMoves(const LevelCompletionViewController& controller) {
+    return FindPuzzleItem(
+        Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
+            ? AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(controller.AttemptNumber())
+            : ItemIds::ExtraMovesEndGameSeasonPass1ItemId);
+}
+
+/// Offered to a player who has not bought the running pass's best track.
+bool OffersPass() {
+    if (!Experiment807_LevelLoseUpsellSeasonPass::Enabled()) {
+        return false;
+    }
+    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
+    using Track = SeasonPassManager::RewardType;
+    return pass &&
+           !SeasonPassManager::IsPurchased(*pass, SeasonPassManager::IsDeluxe(*pass) ? Track::Deluxe : Track::Premium);
+}
+
+} // namespace
 
 void SeasonPassLoseOfferView::Configure(const Ptr<LevelCompletionViewController>& controller,
                                         const Ref<LevelLoseUpsellView>& dialog) {
@@ -19,7 +45,7 @@ void SeasonPassLoseOfferView::Configure(const Ptr<LevelCompletionViewController>
     _dialog = dialog;
     GetGameObject()->SetActive(false);
     const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    if (controller->earlyExit || !App::Config().IsIAPEnabled() || !controller->ShouldShowSeasonPassUpsell() || !pass) {
+    if (controller->earlyExit || !App::Config().IsIAPEnabled() || !OffersPass() || !pass) {
         return;
     }
     GetGameObject()->SetActive(true);
@@ -27,7 +53,7 @@ void SeasonPassLoseOfferView::Configure(const Ptr<LevelCompletionViewController>
                         SeasonPassManager::IsPurchased(*pass, SeasonPassManager::RewardType::Deluxe);
     SetActiveIfNotNull(_purchaseContainer, !bought);
     SetActiveIfNotNull(_upgradeContainer, bought);
-    if (const Ptr<PuzzleItemMessage> moves = controller->SeasonPassExtraMovesItem(); moves && _movesImage) {
+    if (const Ptr<PuzzleItemMessage> moves = PassMoves(*controller); moves && _movesImage) {
         LoadSprite(_movesImage, moves->icon);
     }
     // TODO(season-pass): the pass's gem, energy and furniture rewards beside the offer.
@@ -48,7 +74,7 @@ void SeasonPassLoseOfferView::SeasonPassButtonPressed() {
     SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
         pass, "levelLoseUpsellView", Bind(this, [this](SeasonPassManager::PurchaseType) {
             if (_dialog) {
-                _dialog->KeepPlayingWith(Bind(this, [this] { _controller->AddMovesForSeasonPass(); }));
+                _dialog->KeepPlayingWith(Bind(this, [this] { _controller->AddFreeMoves(PassMoves(*_controller)); }));
             }
         }));
 }

@@ -5,7 +5,9 @@
 #include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "game/levels/CurrencyShops.h"
 #include "puzzle/control/GameController.h"
 #include "store/PurchaseFailure.h"
 #include "store/StoreManagerCombined.h"
@@ -19,6 +21,15 @@ namespace {
 
 constexpr const char* kClientEventCategory = "iapUI";
 constexpr const char* kShopName = "currencyShop";
+
+void PresentShop(const Action<>& afterPurchase, const Action<>& closed) {
+    const auto shop = New<CurrencyShopViewController>();
+    shop->PostPurchaseSuccessAction = afterPurchase;
+    if (closed) {
+        shop->CloseAction = closed;
+    }
+    shop->Present();
+}
 
 } // namespace
 
@@ -156,5 +167,7 @@ void CurrencyShopViewController::HideParticles() {
 void CurrencyShopViewController::HideDialog() {
     Dismiss();
 }
+
+CONTRIBUTE(CurrencyShops, 100, "gem shop", {.present = &PresentShop});
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "events/booststreak/BoostStreakManager.h"
 
 #include "app/App.h"
+#include "app/backend/ClientEventData.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
@@ -15,13 +16,17 @@
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/tab/EventsTabGates.h"
 #include "events/tab/EventsView.h"
+#include "game/dialogs/LevelStartBoosts.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/LevelReport.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelHooks.h"
+#include "puzzle/control/LevelKinds.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 
@@ -168,6 +173,37 @@ void AnimateWin(const LevelResult&, const Ref<GameObject>& strips) {
     }
 }
 
+bool IsStreakBoostItem(int id) {
+    return (id >= 1070 && id <= 1079) || (id >= 1651 && id <= 1654);
+}
+
+/// The boosts of the player's stage, which a level of the career starts with while the streak runs.
+std::vector<int> StageBoosts(const PuzzleMessage& puzzle) {
+    const BoostStreakManager& streak = BoostStreakManager::Instance();
+    const int stage = streak.StreakLevel();
+    const auto& stages = AppConfig::Boost3Rewards();
+    std::vector<int> ids;
+    if (puzzle.level <= 0 || LevelKinds::ApartFromCareer(puzzle) || !streak.ActiveEvent() || stage <= 0 ||
+        std::ssize(stages) < stage) {
+        return ids;
+    }
+    for (const Ptr<RewardItemMessage>& reward : stages[stage - 1]->items) {
+        if (IsStreakBoostItem(reward->id)) {
+            ids.insert(ids.end(), std::max(reward->quantity, 0), reward->id);
+        }
+    }
+    return ids;
+}
+
+/// The streak's event and the player's stage in a level's summary.
+void SetSummary(const LevelReport& report, ClientEventData& event) {
+    const Ptr<BoostStreakEventMessage> streak =
+        report.Puzzle().level > 0 ? BoostStreakManager::Instance().ActiveEvent() : nullptr;
+    if (streak) {
+        LevelReport::SetFrom(event, 36, streak->id, BoostStreakManager::Instance().StreakLevel());
+    }
+}
+
 } // namespace
 
 BoostStreakManager& BoostStreakManager::Instance() {
@@ -309,6 +345,8 @@ CONTRIBUTE(LevelHooks, 600, "boost streak", {.started = &LevelStarted, .won = &L
 CONTRIBUTE(EventPopups, 200, "boost streak", {.showHighPriority = &StartDueStreak});
 CONTRIBUTE(EventsTabEvents, 200, "boost streak", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 CONTRIBUTE(LevelStartStrips, 200, "boost streak", {.show = &ShowStartStrip});
+CONTRIBUTE(LevelStartBoosts, 100, "boost streak", {.given = &StageBoosts});
+CONTRIBUTE(LevelSummaryFields, 100, "boost streak", {.set = &SetSummary});
 CONTRIBUTE(LevelWinShows, 300, "boost streak", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 } // namespace velmora

@@ -12,8 +12,9 @@
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/warnings/FeatureLoseWarnings.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
-#include "game/levels/PuzzleManager.h"
+#include "game/levels/LevelCoinBonuses.h"
 #include "messages/events/ScheduleMessages.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/LevelHooks.h"
 
 namespace velmora {
@@ -27,8 +28,20 @@ constexpr const char* kUpcomingCell = "events/coinbonus/CoinBonusEventUpcomingIt
 Global<FirstWinCoinBonusManager> instance;
 Global<std::vector<Ptr<FirstWinCoinBonusEventMessage>>> scheduled;
 
+bool Runs(const PuzzleMessage& puzzle) {
+    return puzzle.level >= FirstWinCoinBonusManager::MinLevel &&
+           (FirstWinCoinBonusManager::AlwaysOn() ||
+            FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent());
+}
+
+int64_t EndOfScheduledBonus() {
+    const Ptr<FirstWinCoinBonusEventMessage> event =
+        FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
+    return event ? event->globalEndTime : 0;
+}
+
 bool BonusAtStake(const LevelResult& level) {
-    return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(level.puzzle, false);
+    return LevelCoinBonuses::Of(level.puzzle, false) != nullptr;
 }
 
 void WarnOfBonus(const LevelResult&, const Ref<GameObject>& slot) {
@@ -111,6 +124,8 @@ CONTRIBUTE(ScheduledEventKinds, 600, "first win coin bonus",
             }});
 CONTRIBUTE(EventScheduleResets, 700, "first win coin bonus",
            {.reset = [] { FirstWinCoinBonusManager::FirstWinCoinBonusEvents().clear(); }});
+CONTRIBUTE(LevelCoinBonuses, 100, "first win coin bonus",
+           {.applies = &Runs, .multiplier = 2, .endsAt = &EndOfScheduledBonus, .noVideoReason = "FirstWinCoinBonus"});
 CONTRIBUTE(FeatureLoseWarnings, 400, "first win coin bonus", {.applies = &BonusAtStake, .setUp = &WarnOfBonus});
 CONTRIBUTE(EventsTabEvents, 700, "first win coin bonus", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});
 

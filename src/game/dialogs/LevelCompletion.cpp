@@ -1,11 +1,12 @@
 #include "game/dialogs/LevelCompletion.h"
 
+#include "core/events/Listeners.h"
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/levels/BonusManager.h"
+#include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/PuzzleManager.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
-#include "quests/UpdateQuestProgress.h"
 #include "services/audio/AudioController.h"
 
 namespace velmora {
@@ -26,8 +27,8 @@ void LevelCompletion::WinLevel() {
     audio.StopBGMusic();
     audio.PlayBGMusic(BG_LEVEL_WIN);
     audio.PlayDelayedBGMusic("sound/bg_music/bg_level_win_idle/bg_level_win_idle.wav", kIdleMusicDelay);
-    if (PuzzleManager::Instance().IsFirstWinCoinBonusLevel(_game.puzzle, true)) {
-        UpdateQuestProgress::CoinBonusLevelWinFirstAttempt();
+    if (LevelCoinBonuses::Of(_game.puzzle, true)) {
+        Raise(CoinBonusLevelWon{_game.puzzle});
     }
     ShowLevelCompletionUI(true);
 }

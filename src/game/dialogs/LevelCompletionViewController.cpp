@@ -11,6 +11,7 @@
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelLoseUpsellView.h"
 #include "game/dialogs/LevelWinView.h"
+#include "game/levels/CurrencyShops.h"
 #include "game/levels/LevelReport.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
@@ -21,8 +22,6 @@
 #include "puzzle/control/BoardLevelState.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelKinds.h"
-#include "seasonpass/SeasonPassManager.h"
-#include "store/CurrencyShopViewController.h"
 #include "ui/back/BackButtonBehaviours.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -160,22 +159,6 @@ bool LevelCompletionViewController::ShowMoreExtraMoves() const {
     return keys.size() >= 2 && AttemptNumber() >= keys[1];
 }
 
-Ptr<PuzzleItemMessage> LevelCompletionViewController::SeasonPassExtraMovesItem() const {
-    return FindPuzzleItem(Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
-                              ? AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(AttemptNumber())
-                              : ItemIds::ExtraMovesEndGameSeasonPass1ItemId);
-}
-
-bool LevelCompletionViewController::ShouldShowSeasonPassUpsell() const {
-    if (!Experiment807_LevelLoseUpsellSeasonPass::Enabled()) {
-        return false;
-    }
-    const Ptr<SeasonPassEventMessage> pass = SeasonPassManager::Instance().GetActiveEvent();
-    using Track = SeasonPassManager::RewardType;
-    return pass &&
-           !SeasonPassManager::IsPurchased(*pass, SeasonPassManager::IsDeluxe(*pass) ? Track::Deluxe : Track::Premium);
-}
-
 int LevelCompletionViewController::ExtraMovesUsedAlready() {
     return static_cast<int>(std::ranges::count_if(GameController::Instance().State().allItemsUsed, [](int id) {
         return std::ranges::count(AppConfig::AllExtraMovesPaidEndGameItemIds(), id) > 0;
@@ -201,10 +184,7 @@ void LevelCompletionViewController::PurchaseMoves(bool warned, Action<> closeAct
     if (!purchaseNeeded) {
         buy();
     } else if (App::Config().IsIAPEnabled()) {
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = buy;
-        shop->CloseAction = closeAction;
-        shop->Present();
+        CurrencyShops::Present(buy, closeAction);
     } else {
         MessageViewController::Present(
             {.header = Localize("DIALOG:HEADER_FAILURE"), .message = Localize("GENERIC:INSUFFICIENT_GEMS")})
@@ -247,9 +227,8 @@ void LevelCompletionViewController::AddMovesForRewardedVideo() {
     item ? AddMoves(*item, true) : LoseLevel();
 }
 
-void LevelCompletionViewController::AddMovesForSeasonPass() {
-    Log::Info("LevelCompletionViewController: AddMovesForSeasonPass()");
-    const Ptr<PuzzleItemMessage> item = SeasonPassExtraMovesItem();
+void LevelCompletionViewController::AddFreeMoves(const Ptr<PuzzleItemMessage>& item) {
+    Log::Info("LevelCompletionViewController: AddFreeMoves({0})", item ? item->id : 0);
     item ? AddMoves(*item, true) : LoseLevel();
 }
 

@@ -23,11 +23,8 @@ public:
     Ptr<PuzzleItemMessage> ExtraMovesItem() const;
     int AttemptNumber() const;
     static Ptr<PuzzleItemMessage> RewardedVideoExtraMovesItem();
-    /// The moves that come with the season pass, which grow with the attempts under the larger offer.
-    Ptr<PuzzleItemMessage> SeasonPassExtraMovesItem() const;
     /// From the sixth attempt on, under the larger offer, the dialog opens in its larger form.
     bool ShowMoreExtraMoves() const;
-    bool ShouldShowSeasonPassUpsell() const;
     static int ExtraMovesUsedAlready();
     /// The boosts that come with the moves on offer for gems; none without gem drip.
     static std::vector<Ptr<RewardItemMessage>> ExtraMovesBonusBoostItems();
@@ -36,7 +33,8 @@ public:
     /// `closeAction` runs when the player could not pay, and has been told so.
     void PurchaseMoves(bool warned, Action<> closeAction);
     void AddMovesForRewardedVideo();
-    void AddMovesForSeasonPass();
+    /// Moves that a feature's offer gives for free; none loses the level.
+    void AddFreeMoves(const Ptr<PuzzleItemMessage>& item);
     void KeepPlaying();
     void LoseLevel();
     void Exiting() { _exiting = true; }

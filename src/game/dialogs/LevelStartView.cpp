@@ -13,7 +13,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
-#include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartPanels.h"
 #include "game/dialogs/LevelStartViewController.h"
@@ -162,7 +161,8 @@ void LevelStartView::RefreshPlayButtons() {
     const bool video = RewardedVideoManager::Instance().IsReadyForPlacement(Placement);
     const bool play = _controller->CanPlayLevel();
     const bool tutorial = _controller->HasTutorial();
-    const bool bonus = _controller->FirstWinCoinBonusLevel();
+    const LevelCoinBonuses::Entry* coinBonus = _controller->CoinBonus();
+    const bool bonus = coinBonus != nullptr;
     const LevelKinds::Entry* kind = LevelKinds::Of(*_controller->puzzle);
     const bool ownVideo = !kind || kind->noVideoReason.empty();
     const bool offer = play && video && ownVideo && !(tutorial || bonus);
@@ -171,17 +171,16 @@ void LevelStartView::RefreshPlayButtons() {
     if (_playButtonCoinBonusContainer) {
         _playButtonContainer->SetActive(!offer && !bonus);
         _playButtonCoinBonusContainer->SetActive(!offer && bonus);
-        const Ptr<FirstWinCoinBonusEventMessage> event =
-            FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent();
+        const int64_t endsAt = coinBonus && coinBonus->endsAt ? coinBonus->endsAt() : 0;
         if (!_playButtonCoinBonusContainer->ActiveSelf() || tutorial) {
             Dismiss2xCoinBonusTT();
             Dismiss2xCoinBonusEventTT();
-        } else if (event && !FirstWinCoinBonusManager::AlwaysOn()) {
+        } else if (endsAt > 0) {
             Dismiss2xCoinBonusTT();
             if (_2xBonusEventTooltip) {
                 Show2xCoinBonusEventToolTip();
                 _coinBonusTimer.Stop();
-                _coinBonusTimer = StartCoroutine(UpdateCoinBonusEventTimer(event));
+                _coinBonusTimer = StartCoroutine(UpdateCoinBonusEventTimer(endsAt));
             }
         } else {
             Show2xCoinBonusToolTip();
@@ -196,7 +195,7 @@ void LevelStartView::RefreshPlayButtons() {
     } else {
         tracking.AddUnavailableReason(!play      ? "CantPlay"
                                       : tutorial ? "Tutorial"
-                                      : bonus    ? "FirstWinCoinBonus"
+                                      : bonus    ? std::string(coinBonus->noVideoReason)
                                       : !ownVideo
                                           ? std::string(kind->noVideoReason)
                                           : RewardedVideoManager::Instance().GetVideoUnavailbleReason(Placement));
@@ -240,9 +239,9 @@ Routine LevelStartView::ShowToolTip(Ref<GameObject> under, Ref<GameObject> above
     SetActiveIfNotNull(above, false);
 }
 
-Routine LevelStartView::UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event) {
+Routine LevelStartView::UpdateCoinBonusEventTimer(int64_t endsAt) {
     for (;;) {
-        const int64_t remaining = event->globalEndTime - TimeUtils::ServerTimeNow();
+        const int64_t remaining = endsAt - TimeUtils::ServerTimeNow();
         for (const Ref<FontController>& text : _coinBonusEventTimerTexts) {
             text->SetText(TimeUtils::FormatTwoDigitDHMSString(remaining));
         }

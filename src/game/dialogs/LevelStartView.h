@@ -6,7 +6,6 @@
 
 namespace velmora {
 
-class FirstWinCoinBonusEventMessage;
 class FontController;
 class Image;
 class LevelStartViewController;
@@ -53,7 +52,7 @@ private:
     void Dismiss2xCoinBonusTT();
     void Dismiss2xCoinBonusEventTT();
     Routine ShowToolTip(Ref<GameObject> under, Ref<GameObject> above);
-    Routine UpdateCoinBonusEventTimer(Ptr<FirstWinCoinBonusEventMessage> event);
+    Routine UpdateCoinBonusEventTimer(int64_t endsAt);
 
     Ptr<LevelStartViewController> _controller;
     Ref<GameObject> noBoostsHolder;

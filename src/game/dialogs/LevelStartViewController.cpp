@@ -1,5 +1,7 @@
 #include "game/dialogs/LevelStartViewController.h"
 
+#include "core/collections/Contributions.h"
+#include "game/dialogs/LevelStartBoosts.h"
 #include "puzzle/control/LevelKinds.h"
 #include "puzzle/control/LevelScreens.h"
 
@@ -16,13 +18,11 @@
 #include "core/collections/Registry.h"
 #include "core/routines/CallbackAdapter.h"
 #include "core/routines/CoroutineHelper.h"
-#include "events/booststreak/BoostStreakManager.h"
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelStartBoostTutorialView.h"
 #include "game/dialogs/LevelStartView.h"
 #include "game/levels/PuzzleManager.h"
 #include "home/HomeController.h"
-#include "messages/events/BoostStreakMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/boosts/Boost.h"
@@ -40,10 +40,6 @@ namespace {
 constexpr float kHideDelayOnPlay = 0.3f;
 
 /// The boost streak gives these items, and only these, as free boosts.
-bool IsStreakBoostItem(int id) {
-    return (id >= 1070 && id <= 1079) || (id >= 1651 && id <= 1654);
-}
-
 Global<Signal<>> onHide;
 
 } // namespace
@@ -96,8 +92,8 @@ void LevelStartViewController::SetupGoals(const Ref<GameObject>& goalsHolder) {
     ShowLevelGoals(goalsHolder, *puzzle);
 }
 
-bool LevelStartViewController::FirstWinCoinBonusLevel() const {
-    return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false);
+const LevelCoinBonuses::Entry* LevelStartViewController::CoinBonus() const {
+    return LevelCoinBonuses::Of(puzzle, false);
 }
 
 bool LevelStartViewController::HasTutorial() const {
@@ -198,24 +194,16 @@ void LevelStartViewController::StageBoosts(int extraMovesID) {
         boosts.StagePregameBoosts({boosts.GetBoostForItemId(extraMovesID, true)});
     }
 
-    const BoostStreakManager& streak = BoostStreakManager::Instance();
-    const int streakLevel = streak.StreakLevel();
-    const auto& streakRewards = AppConfig::Boost3Rewards();
-    if (puzzle->level > 0 && !LevelKinds::ApartFromCareer(*puzzle) && streak.ActiveEvent() && streakLevel > 0 &&
-        std::ssize(streakRewards) >= streakLevel) {
-        std::vector<Ptr<Boost>> streakBoosts;
-        for (const Ptr<RewardItemMessage>& reward : streakRewards[streakLevel - 1]->items) {
-            for (int unit = 0; IsStreakBoostItem(reward->id) && unit < reward->quantity; ++unit) {
-                // An item that the content lacks gives nothing, rather than a boost of no kind.
-                const Ptr<Boost> boost = boosts.GetBoostForItemId(reward->id, false);
-                if (!boost) {
-                    break;
-                }
+    for (const auto& event : Contributions<LevelStartBoosts>::All()) {
+        std::vector<Ptr<Boost>> given;
+        for (const int id : event.entry.given(*puzzle)) {
+            // An item that the content lacks gives nothing, rather than a boost of no kind.
+            if (const Ptr<Boost> boost = boosts.GetBoostForItemId(id, false)) {
                 boosts.AddBoost(boost, 1, true);
-                streakBoosts.push_back(boost);
+                given.push_back(boost);
             }
         }
-        boosts.StagePregameBoosts(streakBoosts);
+        boosts.StagePregameBoosts(given);
     }
 
     std::vector<Ptr<Boost>> infiniteBoosts;

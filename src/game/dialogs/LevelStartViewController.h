@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/LevelCoinBonuses.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 
 namespace velmora {
@@ -19,7 +20,8 @@ public:
 
     void Present(bool allowDuplicate);
     void SetupGoals(const Ref<GameObject>& goalsHolder);
-    bool FirstWinCoinBonusLevel() const;
+    /// The coin bonus that a first win of the level would earn, or null.
+    const LevelCoinBonuses::Entry* CoinBonus() const;
     /// A boost tutorial is spotlighting the boost row.
     bool HasTutorial() const;
     bool CanPlayLevel() const;

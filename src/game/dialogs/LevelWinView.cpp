@@ -19,8 +19,8 @@
 #include "game/dialogs/LevelGoalsDisplay.h"
 #include "game/dialogs/LevelWinDooberView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/PuzzleAtHome.h"
-#include "game/levels/PuzzleManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -141,7 +141,7 @@ void LevelWinView::SetWinTriggers() {
 }
 
 int LevelWinView::CoinMultiplier() const {
-    return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(_controller->puzzle, true) ? 2 : 1;
+    return LevelCoinBonuses::Multiplier(_controller->puzzle, true);
 }
 
 void LevelWinView::CountUpBaseReward() {

@@ -7,8 +7,8 @@
 #include "game/dialogs/LevelCompletionViewController.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "game/dialogs/PauseViewController.h"
+#include "game/levels/CurrencyShops.h"
 #include "home/HomeController.h"
-#include "store/CurrencyShopViewController.h"
 
 namespace velmora {
 
@@ -43,11 +43,7 @@ public:
 
     void CompleteLevel(PuzzleGame& game) override { LevelCompletion(game).DoLevelCompletion(); }
 
-    void ShowShop(const Action<>& afterPurchase) override {
-        const auto shop = New<CurrencyShopViewController>();
-        shop->PostPurchaseSuccessAction = afterPurchase;
-        shop->Present();
-    }
+    void ShowShop(const Action<>& afterPurchase) override { CurrencyShops::Present(afterPurchase); }
 
     void QueueHomeQuestToaster() override {
         if (const Ref<HomeController> home = HomeController::Instance()) {

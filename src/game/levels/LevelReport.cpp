@@ -6,12 +6,10 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
-#include "events/booststreak/BoostStreakManager.h"
 #include "game/levels/PuzzleItems.h"
 #include "game/levels/PuzzleManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/events/BoostStreakMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/LevelRules.h"
@@ -132,11 +130,11 @@ void LevelReport::TrackSummary(const AppBoardLevelState& board, int coins, bool 
     SetFrom(event, 20, puzzle.revision, _gameTime, board.collectionItems, VideoCode(puzzle.UpsellVideoTracking()),
             ResourceAmount(puzzle));
     SetFrom(event, 29, Flag(IsHardLevel(puzzle)), coins, board.totalMatchesMade);
-    const Ptr<BoostStreakEventMessage> streak =
-        puzzle.level > 0 ? BoostStreakManager::Instance().ActiveEvent() : nullptr;
-    SetFrom(event, 33, _price, puzzle.PuzzleSetId(), board.rainbowChargeUseCount, streak ? streak->id : 0,
-            streak ? BoostStreakManager::Instance().StreakLevel() : 0, puzzle.lteID, puzzle.crashCount,
+    SetFrom(event, 33, _price, puzzle.PuzzleSetId(), board.rainbowChargeUseCount, 0, 0, puzzle.lteID, puzzle.crashCount,
             firstWinBonus ? "DT" : "DF");
+    for (const auto& fields : Contributions<LevelSummaryFields>::All()) {
+        fields.entry.set(*this, event);
+    }
     event.Set(42, App::UserConfig() ? App::UserConfig()->puzzleSeedCohort : "");
     AddGoalsAndSeed(event);
     Tracker::Instance().AddClientEvent("game", std::as_const(event.SetNotes(Concat(App::User().Energy()))));

@@ -24,6 +24,14 @@ struct LevelReportEvents {
     };
 };
 
+/// The values of a level's summary that belong to a feature (the boost streak's event and stage, by their positions),
+/// each set by the feature in the order of the keys; a position that no feature sets is sent as 0.
+struct LevelSummaryFields {
+    struct Entry {
+        void (*set)(const LevelReport& report, ClientEventData& event) = nullptr;
+    };
+};
+
 /// The analytics of a level that has ended. The backend reads the values by their positions.
 class LevelReport {
 public:

@@ -65,8 +65,6 @@ public:
     void AddExtraMoves(bool lost, int itemID) override;
     void FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome levelOutcome, const std::vector<int>& itemsUsed,
                     int movesRemaining) override;
-    /// `onWin` says that the attempt which won has been counted already.
-    bool IsFirstWinCoinBonusLevel(const Ptr<PuzzleMessage>& puzzle, bool onWin) const;
 
     int GetAttempts(int level) const;
     int GetAttempts(const Ptr<PuzzleMessage>& puzzle) const;

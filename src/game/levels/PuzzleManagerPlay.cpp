@@ -5,8 +5,8 @@
 #include "app/bridges/SocialGameNetworkManager.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
-#include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "game/levels/BonusManager.h"
+#include "game/levels/LevelCoinBonuses.h"
 #include "game/levels/LevelReport.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
@@ -165,13 +165,6 @@ Ptr<TutorialMessage> PuzzleManager::GetTutorial(const Ptr<PuzzleMessage>& puzzle
     return !isSecondLap && GetAttempts(puzzle) <= puzzle->tutorial->MaxRepeats() ? puzzle->tutorial : nullptr;
 }
 
-bool PuzzleManager::IsFirstWinCoinBonusLevel(const Ptr<PuzzleMessage>& puzzle, bool onWin) const {
-    return puzzle->level >= FirstWinCoinBonusManager::MinLevel && !LevelKinds::ApartFromCareer(*puzzle) &&
-           GetAttempts(puzzle) <= (onWin ? 1 : 0) &&
-           (FirstWinCoinBonusManager::AlwaysOn() ||
-            FirstWinCoinBonusManager::Instance().GetActiveFirstWinCoinBonusEvent());
-}
-
 void PuzzleManager::FinishGame(const Ptr<PuzzleMessage>& puzzle, LevelOutcome levelOutcome,
                                const std::vector<int>& itemsUsed, int movesRemaining) {
     FinishLevel(puzzle, levelOutcome, itemsUsed, movesRemaining);
@@ -200,7 +193,7 @@ void PuzzleManager::FinishLevel(const Ptr<PuzzleMessage>& puzzle, LevelOutcome o
         if (board) {
             report.TrackBoosts(*board);
         }
-        const bool firstWinBonus = IsFirstWinCoinBonusLevel(puzzle, false);
+        const bool firstWinBonus = LevelCoinBonuses::Of(puzzle, false) != nullptr;
         const int coins = IsWin(outcome) ? GrantWinRewards(puzzle, movesRemaining, firstWinBonus) : 0;
         IncrementAttempts(puzzle);
         if (!board) {

@@ -1,9 +1,14 @@
 #include "events/booststreak/BoostStreakManager.h"
 
+#include "app/backend/ClientEventData.h"
 #include "app/startup/AppHooks.h"
+#include "core/collections/Contributions.h"
 #include "engine/core/Time.h"
 #include "events/booststreak/BoostStreakEvent.h"
+#include "game/dialogs/LevelStartBoosts.h"
+#include "game/levels/LevelReport.h"
 #include "messages/events/BoostStreakMessages.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
 #include "support/PlayerFixture.h"
 
@@ -98,6 +103,34 @@ TEST_F(BoostStreakManagerTest, TheGateFollowsTheEngine) {
     EXPECT_EQ(joined->id, -1);
     At(kMarch1 + 400 * kDay);
     EXPECT_EQ(Streaks().ActiveEvent(), joined) << "and for ever";
+}
+
+TEST_F(BoostStreakManagerTest, TheStagesBoostsComeWithACareerLevelsStartAndTheStreakIsInItsSummary) {
+    const auto* boosts = Contributions<LevelStartBoosts>::Find("boost streak");
+    const auto* summary = Contributions<LevelSummaryFields>::Find("boost streak");
+    ASSERT_TRUE(boosts && summary);
+    auto puzzle = New<PuzzleMessage>();
+    puzzle->level = 120;
+    const auto summarised = [&] {
+        ClientEventData event;
+        summary->set(LevelReport(puzzle, LevelOutcome::Loss, {}, 0), event);
+        return event.Values();
+    };
+    EXPECT_TRUE(boosts->given(*puzzle).empty()) << "no streak joined";
+    EXPECT_TRUE(summarised().empty());
+
+    ASSERT_EQ(Streaks().StartNextEvent(), streak);
+    EXPECT_TRUE(boosts->given(*puzzle).empty()) << "stage 0";
+    Streaks().AdvanceLevel();
+    Streaks().AdvanceLevel();
+    EXPECT_EQ(boosts->given(*puzzle), (std::vector<int>{1071, 1072}));
+    const std::vector<std::string> values = summarised();
+    ASSERT_EQ(values.size(), 37u);
+    EXPECT_EQ(values[35], "1") << "the event";
+    EXPECT_EQ(values[36], "2") << "the stage";
+
+    puzzle->level = 0;
+    EXPECT_TRUE(boosts->given(*puzzle).empty()) << "a level outside the career";
 }
 
 } // namespace

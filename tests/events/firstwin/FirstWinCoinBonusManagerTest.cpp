@@ -1,7 +1,7 @@
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "app/startup/AppHooks.h"
 #include "events/scheduler/EventSchedulerManager.h"
-#include "game/levels/PuzzleManager.h"
+#include "game/levels/LevelCoinBonuses.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -41,7 +41,7 @@ protected:
     static bool BonusLevel(int level) {
         auto puzzle = New<PuzzleMessage>();
         puzzle->level = level;
-        return PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, false);
+        return LevelCoinBonuses::Of(puzzle, false) != nullptr;
     }
 
     static Ptr<FirstWinCoinBonusEventMessage> Active() {
@@ -87,7 +87,7 @@ TEST_F(FirstWinCoinBonusManagerTest, OnlyTheFirstAttemptAtLevel66OrLaterCarriesI
     EXPECT_FALSE(BonusLevel(66));
     auto puzzle = New<PuzzleMessage>();
     puzzle->level = 66;
-    EXPECT_TRUE(PuzzleManager::Instance().IsFirstWinCoinBonusLevel(puzzle, true)) << "the win being scored";
+    EXPECT_TRUE(LevelCoinBonuses::Of(puzzle, true)) << "the win being scored";
 }
 
 TEST_F(FirstWinCoinBonusManagerTest, TheRunningBonusIsInTheEventsTabWithNoCellOfItsOwn) {
