@@ -24,6 +24,9 @@ public:
 struct RivalSettings {
     uint64_t seed = 0x5eed;
     double pace = 1;
+    /// The sweepstakes' prize from which on the real players who hold tickets are drawn before anyone else, so that
+    /// a player can be shown a win; -1 draws every ticket alike.
+    int sweepstakesPlayersPrize = -1;
 };
 
 /// One API request, with all that its handler may use. Handlers run one at a time, each in a transaction.

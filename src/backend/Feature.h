@@ -7,8 +7,9 @@
 #include <functional>
 
 namespace velmora {
+class Json;
 class SocketMessage;
-}
+} // namespace velmora
 
 namespace velmora::backend {
 
@@ -46,6 +47,9 @@ struct Feature {
     std::vector<Pages> pages;
     /// Runs every second on the server's thread, in a transaction of its own.
     void (*tick)(Tick& tick) = nullptr;
+    /// Adds the feature's members to the configuration that a login or sync reply carries for the account, before
+    /// the published overrides replace any of them.
+    void (*userConfig)(Call& call, AccountId account, Json& config) = nullptr;
 };
 
 struct RegisteredFeature {

@@ -3,10 +3,12 @@
 #include "app/App.h"
 #include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
+#include "app/control/AppSteps.h"
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "core/routines/CoroutineHelper.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
@@ -92,10 +94,24 @@ int MultiplierValue(const SweepstakesManager& sweepstakes) {
     return multiplier ? multiplier->multiplier : 1;
 }
 
+Routine RefreshEveryFewSeconds() {
+    while (true) {
+        SweepstakesManager::Instance().Refresh();
+        co_yield WaitForSecondsRealtime(SweepstakesManager::kRefreshSeconds);
+    }
+}
+
 } // namespace
 
 SweepstakesManager& SweepstakesManager::Instance() {
     return *instance;
+}
+
+void SweepstakesManager::Initialize() {
+    SweepstakesManager& self = Instance();
+    if (!self._refreshRoutine || !self._refreshRoutine->IsRunning()) {
+        self._refreshRoutine = CoroutineHelper::StartCoroutine(RefreshEveryFewSeconds());
+    }
 }
 
 Ptr<SweepstakesMessage> SweepstakesManager::Message() {
@@ -524,6 +540,8 @@ void SweepstakesManager::GrantReward() {
 }
 
 CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
+
+CONTRIBUTE(AppSteps, 1920, "sweepstakes", {.loggedIn = &SweepstakesManager::Initialize});
 
 CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
 

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class CoroutineHelper;
 class ExpansionMessage;
 class RewardItemMessage;
 class SweepstakesLeaderboardEntryJson;
@@ -20,8 +21,6 @@ class UserSweepstakesMessage;
 
 /// Runs the ticket sweepstakes: which one is on, the tickets that won levels give and their sync with the backend,
 /// the reward meter, the leaderboard's ranks and a winner's in-game prize.
-// TODO(sweepstakes): Initialize after every login answer (AppSteps), and its refresh routine every 10 s calling
-// Refresh.
 // TODO(sweepstakes): ShowPopupIfNeeded, the home popup chain's step, and the dialogs it opens: the event popup, the
 // time warning, the end of the event, the results, the prize claimed and the claim dialog.
 // TODO(sweepstakes): the level start dialog's mark of the doubled tickets while the multiplier runs, as a
@@ -41,8 +40,11 @@ public:
     static constexpr int kTicketDaysMultiplier = 2;
     static constexpr int64_t kSyncInterval = 60;
     static constexpr int64_t kTimeWarningInterval = 86400;
+    static constexpr float kRefreshSeconds = 10;
 
     static SweepstakesManager& Instance();
+    /// After every answer to a login, whether or not it succeeded: starts the refresh that runs every 10 s.
+    static void Initialize();
 
     VxEvent<> DataUpdated;
 
@@ -104,6 +106,7 @@ public:
     static bool IsWinnerLTE(const Ptr<ExpansionMessage>& expansion);
 
 private:
+    Ptr<CoroutineHelper> _refreshRoutine;
     int64_t _lastSyncTime = 0;
     bool _syncing = false;
     int64_t _lastGetClaimTime = 0;

@@ -2,6 +2,7 @@
 
 #include "backend/Feature.h"
 #include "backend/features/PlayerVersion.h"
+#include "backend/features/SweepstakesSchedule.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Base64.h"
@@ -514,6 +515,93 @@ TEST_F(BackendTest, ADeletedAccountIsErasedAfterTwoWeeks) {
     EXPECT_EQ(Post("v1/deleteCancel", {{"reference", reference.To<std::string>()}})["success"], Json(false));
     EXPECT_EQ(Login(kPhone, 5)["accountDeleted"], Json(true));
     EXPECT_EQ(Count("SELECT (SELECT count(*) FROM accounts) + (SELECT count(*) FROM client_events)"), 0);
+}
+
+/// Moves the clock four days into the next sweepstakes that has not begun, and answers it.
+SweepstakesSchedule::Event IntoANewSweepstakes() {
+    SweepstakesSchedule::Event event = SweepstakesSchedule::EventAt(Clock::UnixSeconds());
+    Clock::Simulate(event.start + 14 * kDay + 4 * kDay);
+    return SweepstakesSchedule::EventAt(Clock::UnixSeconds());
+}
+
+TEST_F(BackendTest, ASweepstakesNumbersTheTicketsThatThePlayerCountsAndNeverTakesThemBack) {
+    const SweepstakesSchedule::Event event = IntoANewSweepstakes();
+    const Json login = Login(kPhone, 30);
+    const Fields session = {{"st", login["sessionToken"].To<std::string>()}};
+    EXPECT_EQ(login["userConfig"]["sweepstakes"]["id"], Json(event.id));
+    EXPECT_EQ(login["userConfig"]["sweepstakes"]["winners"].Elements().size(), 0u);
+    const Fields ss = {{"ssID", Concat(event.id)}, {"level", "30"}, {"totalRewardedTickets", "0"}};
+
+    EXPECT_EQ(Post("v1/sweepstakes/start", With(ss, session))["tickets"].ToString(), "[]");
+    const auto tickets = [&](const char* pending) {
+        return Post("v2/sweepstakes/addTickets",
+                    With(With(ss, session), {{"tickets", "1"}, {"pendingTickets", pending}}))["tickets"]
+            .To<std::vector<int64_t>>();
+    };
+    const std::vector<int64_t> five = tickets("5");
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(five));
+    EXPECT_GE(five.front(), 100'000'000) << "nine digits";
+    EXPECT_EQ(tickets("3"), five) << "a lower count keeps what the player holds";
+    EXPECT_EQ(tickets("7").size(), 7u);
+    EXPECT_EQ(Post("v2/sweepstakes/addTickets", With(With(ss, session), {{"pendingTickets", "-4"}}))["success"],
+              Json(false));
+    EXPECT_EQ(Post("v1/sweepstakes/start", With(With(ss, session), {{"ssID", Concat(event.id - 1)}}))["success"],
+              Json(false))
+        << "an earlier sweepstakes is closed";
+
+    const Json board = Post("v1/sweepstakes/leaderboard", With(With(ss, session), {{"socialData", "{}"}}));
+    const Json::Array& entries = board["entries"].Elements();
+    ASSERT_EQ(entries.size(), size_t(SweepstakesSchedule::kListed) + 1);
+    EXPECT_EQ(entries.back()["points"], Json(7)) << "the player, below the backend's own";
+    EXPECT_GT(entries.back()["rank"].To<int>(), SweepstakesSchedule::kListed);
+
+    EXPECT_EQ(Post("v1/sweepstakes/claimInstructions", With(ss, session))["success"], Json(false)) << "no winner yet";
+}
+
+TEST_F(BackendTest, OnlyAWinnerGetsClaimInstructionsAndTheAddressGoesBackOnlyToThem) {
+    Backend lucky{{.databaseFile = folder / "lucky.sqlite",
+                   .contentFolder = folder / "remote",
+                   .rivals = {.sweepstakesPlayersPrize = 0}}};
+    port = lucky.Port();
+    const SweepstakesSchedule::Event event = IntoANewSweepstakes();
+    Fields phone = SessionOf(kPhone, 30);
+    const Fields tablet = SessionOf(kTablet, 30);
+    const Fields ss = {{"ssID", Concat(event.id)}, {"level", "30"}, {"totalRewardedTickets", "0"}};
+    Post("v1/sweepstakes/start", With(ss, phone));
+    Post("v2/sweepstakes/addTickets", With(With(ss, phone), {{"tickets", "4"}, {"pendingTickets", "4"}}));
+
+    Clock::Simulate(event.drawTime + 60);
+    const Json login = Login(kPhone, 31);
+    const Json::Array& winners = login["userConfig"]["sweepstakes"]["winners"].Elements();
+    ASSERT_EQ(winners.size(), 3u);
+    EXPECT_EQ(Concat("u", winners[0]["userId"].To<int>()), login["user"]["id"].To<std::string>());
+    EXPECT_GE(winners[1]["ticketId"].To<int64_t>(), 100'000'000) << "the others are the backend's own players";
+    phone = {{"st", login["sessionToken"].To<std::string>()}};
+
+    const Json reply = Post("v1/sweepstakes/claimInstructions", With(ss, phone));
+    ASSERT_EQ(reply["success"], Json(true)) << reply.ToString();
+    const Json instructions = reply["claimInstructions"];
+    EXPECT_EQ(instructions["prizeIndex"], Json(0));
+    EXPECT_NE(instructions["claimText"].To<std::string>().find("{{HEADER}}"), std::string::npos);
+    EXPECT_TRUE(instructions["expirationTime"].To<std::string>().ends_with(":00"));
+    EXPECT_EQ(Post("v1/sweepstakes/claimEmail", With(With(ss, phone), {{"email", "me@example"}}))["success"],
+              Json(false));
+    EXPECT_EQ(Post("v1/sweepstakes/claimEmail", With(With(ss, tablet), {{"email", "me@example.com"}}))["success"],
+              Json(false))
+        << "not a winner";
+    EXPECT_EQ(Post("v1/sweepstakes/claimEmail", With(With(ss, phone), {{"email", "me@example.com"}}))["success"],
+              Json(true));
+    const Json submitted = Post("v1/sweepstakes/claimInstructions", With(ss, phone))["claimInstructions"];
+    EXPECT_EQ(submitted["submittedEmailAddress"], Json("me@example.com"));
+    EXPECT_EQ(submitted["confirmed"], Json(false));
+    EXPECT_EQ(Post("v1/sweepstakes/claimInstructions", With(ss, tablet))["success"], Json(false));
+
+    Clock::Simulate(event.drawTime + 3600);
+    EXPECT_EQ(Post("v1/sweepstakes/claimInstructions", With(ss, phone))["claimInstructions"]["confirmed"], Json(true));
+    const Ptr<WebRequest> rules =
+        Finish(WebRequest::Get(Concat("http://127.0.0.1:", port, SweepstakesSchedule::kRulesPath, event.RulesName())));
+    EXPECT_NE(rules->Text().find("OFFICIAL RULES"), std::string::npos);
 }
 
 } // namespace

@@ -48,6 +48,9 @@ private:
                 .pagesAtListeningAddress = true,
                 .webstorePurchaseFlow = WebstorePurchaseFlowSetting(),
                 .scheduleWriter = ScheduleWriter(),
+                // A developer's way to see a sweepstakes won: the player is drawn for this prize and those after it.
+                .rivals = {.sweepstakesPlayersPrize =
+                               static_cast<int>(Settings::Number("sweepstakesPlayersPrize", -1))},
                 // The built-in store takes the uploads signed with the game's own storage key.
                 .storageKeys = {.accessKeyId = Settings::Text("storageAccessKeyId"),
                                 .secretAccessKey = Settings::Text("storageSecretAccessKey"),

@@ -1,6 +1,7 @@
 #include "backend/features/UserConfig.h"
 
 #include "backend/ContentFiles.h"
+#include "backend/Feature.h"
 #include "backend/server/HttpServer.h"
 #include "engine/core/Log.h"
 #include "messages/app/UserConfigMessage.h"
@@ -95,6 +96,11 @@ Ptr<UserConfigMessage> UserConfigFor(Call& call, const Account& account) {
     PlaceGemSale(config, call.now);
     if (HasPaid(call, account)) {
         config.Set("specialPack", kPayersSpecialPack);
+    }
+    for (const RegisteredFeature& feature : Features()) {
+        if (feature.feature.userConfig) {
+            feature.feature.userConfig(call, account.id, config);
+        }
     }
     ApplyOverrides(config, call.content.UserConfigOverrides());
     return config.To<Ptr<UserConfigMessage>>();
