@@ -15,6 +15,7 @@
 #include "ui/text/fonts/FontController.h"
 #include "ui/views/ViewManager.h"
 
+#include <map>
 #include <ostream>
 
 // The room list and the rooms' progress, for scripts.
@@ -153,14 +154,29 @@ DRIVER_COMMAND("enter ROOM", EnterCommand);
 DRIVER_COMMAND("finish ROOM", FinishCommand);
 DRIVER_COMMAND("transfer", TransferCommand);
 DRIVER_COMMAND("rooms", RoomsCommand);
-/// Opens the room list on its rooms' tab, whatever the home shows, and waits for it to settle.
-DRIVER_COMMAND("roomlist", [](Driver& driver, const Driver::Words&) {
+/// Opens the room list on its rooms' tab, or on the tab named (challenges, diy, pvp, vip), whatever the home shows,
+/// and waits for it to settle.
+void RoomListCommand(Driver& driver, const Driver::Words& words) {
     GoHome(driver);
-    EpisodeView::Present(0, EpisodeViewState::Career);
+    EpisodeViewState tab = EpisodeViewState::Career;
+    if (!words.empty()) {
+        const std::map<std::string, EpisodeViewState> tabs{{"challenges", EpisodeViewState::Challenges},
+                                                           {"diy", EpisodeViewState::DIY},
+                                                           {"pvp", EpisodeViewState::PVP},
+                                                           {"vip", EpisodeViewState::VIP}};
+        const auto named = tabs.find(words[0]);
+        if (named == tabs.end()) {
+            throw DriverError(Concat("no tab ", words[0]));
+        }
+        tab = named->second;
+    }
+    EpisodeView::Present(0, tab);
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
                      "the room list");
     driver.Advance(kSwipeSettleSeconds);
-});
+}
+
+DRIVER_COMMAND("roomlist [TAB]", RoomListCommand);
 
 } // namespace
 
