@@ -29,7 +29,7 @@ protected:
         auto api = std::make_unique<RankedBoard>();
         board = api.get();
         IGDTAPI::Replace(std::move(api));
-        AddTournament();
+        tournament = AddTournament();
         AddRoom(kBaseRoom, {1, 2, 3});
         AddRoom(kClone, {1, 2, 3});
         auto schedule = New<GDTExpansionScheduleMessage>();
@@ -57,6 +57,7 @@ protected:
     }
 
     RankedBoard* board = nullptr;
+    Ptr<GDTEventMessage> tournament;
 };
 
 TEST_F(GDTCompletionTest, TheTenthRankAdvancesAndTheEleventhDropsToTheSecondBracket) {
@@ -107,11 +108,13 @@ TEST_F(GDTCompletionTest, TheFinalsRewardIsPaidOnceAndOfferedAgainAfterARestartD
     Manager().SetShowingResultsView(false);
     StepFrames(1);
     EXPECT_TRUE(Manager().OfferUnclaimedFinalsReward());
+    EXPECT_EQ(Player().Gems(), gems) << "paid by the reward's collect button";
+    EXPECT_FALSE(Manager().OfferUnclaimedFinalsReward()) << "offered once while it shows";
+    for (int press = 0; press < 2; ++press) {
+        Manager().ClaimRewards(tournament, record, record->rounds[2], finals);
+    }
     EXPECT_EQ(Player().Gems(), gems + 20);
     EXPECT_TRUE(record->rewardsClaimed);
-    EXPECT_FALSE(Manager().OfferUnclaimedFinalsReward());
-    Manager().ClaimRewards(Manager().ActiveEvent(), record, finals);
-    EXPECT_EQ(Player().Gems(), gems + 20);
 }
 
 TEST_F(GDTCompletionTest, ATopThousandFinishCountsOnceAndTheThousandthIsNoTopFinish) {

@@ -2,6 +2,10 @@
 
 #include "engine/core/Strings.h"
 
+#include <charconv>
+#include <optional>
+#include <span>
+
 namespace velmora {
 
 namespace {
@@ -34,12 +38,105 @@ Object* Fitting(GameObject& object, const FieldType& type) {
     return nullptr;
 }
 
-const FieldType* ReferenceType(const FieldInfo* field) {
-    if (!field) {
+/// One step of a bound path such as `_card.scores[2].name`: a field's name, and an item of it when it is a list.
+struct Step {
+    std::string name;
+    std::optional<size_t> item;
+};
+
+std::vector<Step> ReadPath(const Node& node, std::string_view path) {
+    std::vector<Step> steps;
+    for (const std::string& part : Split(path, '.')) {
+        Step step{part, std::nullopt};
+        if (const size_t open = part.find('['); open != std::string::npos) {
+            size_t item = 0;
+            const std::string_view digits = std::string_view(part).substr(open + 1, part.size() - open - 2);
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), item);
+            if (!part.ends_with(']') || digits.empty() || error != std::errc() ||
+                end != digits.data() + digits.size()) {
+                node.Fail(Concat("\"", path, "\" is not a field, a record's field or an item of a list"));
+            }
+            step = {part.substr(0, open), item};
+        }
+        if (step.name.empty()) {
+            node.Fail(Concat("\"", path, "\" is not a field, a record's field or an item of a list"));
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+const FieldInfo* RecordField(const FieldType& type, std::string_view name) {
+    return type.kind == Kind::Record ? type.record().FindField(name) : nullptr;
+}
+
+/// The reference type that a path ends in, below a field of this type, with the item that its first step picks; absent
+/// when the path leads elsewhere.
+const FieldType* ReferenceAt(const FieldType* type, std::optional<size_t> item, std::span<const Step> rest) {
+    if (item) {
+        type = type->kind == Kind::List ? type->element : nullptr;
+    }
+    if (!type) {
         return nullptr;
     }
-    const FieldType* type = field->type->kind == Kind::List ? field->type->element : field->type;
-    return type->kind == Kind::Reference ? type : nullptr;
+    if (rest.empty()) {
+        const FieldType* leaf = type->kind == Kind::List ? type->element : type;
+        return leaf->kind == Kind::Reference ? leaf : nullptr;
+    }
+    const FieldInfo* field = RecordField(*type, rest.front().name);
+    return field ? ReferenceAt(field->type, rest.front().item, rest.subspan(1)) : nullptr;
+}
+
+/// The field's value with the target placed where the path ends: an item added to a list, else the reference set.
+Value Placed(const FieldType& type, const Value& value, std::optional<size_t> item, std::span<const Step> rest,
+             const Value& target) {
+    if (item) {
+        Value::List items = value.AsList();
+        items.resize(std::max(items.size(), *item + 1));
+        items[*item] = Placed(*type.element, items[*item], std::nullopt, rest, target);
+        return Value(std::move(items));
+    }
+    if (rest.empty()) {
+        if (type.kind != Kind::List) {
+            return target;
+        }
+        Value::List items = value.AsList();
+        items.push_back(target);
+        return Value(std::move(items));
+    }
+    const std::deque<FieldInfo>& fields = type.record().Fields();
+    const FieldInfo* field = RecordField(type, rest.front().name);
+    const size_t index = static_cast<size_t>(
+        std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& each) { return &each == field; }) -
+        fields.begin());
+    Value::List values = value.AsList();
+    values.resize(fields.size());
+    values[index] = Placed(*field->type, values[index], rest.front().item, rest.subspan(1), target);
+    return Value(std::move(values));
+}
+
+/// The names of the required references left unbound in a record's value, each with the path that leads to it.
+void AddUnbound(const FieldType& type, const Value& value, const std::string& path, std::vector<std::string>& unbound) {
+    if (type.kind == Kind::List && type.element->kind == Kind::Record) {
+        const Value::List& items = value.AsList();
+        for (size_t i = 0; i < items.size(); ++i) {
+            AddUnbound(*type.element, items[i], Concat(path, "[", i, "]"), unbound);
+        }
+        return;
+    }
+    if (type.kind != Kind::Record) {
+        return;
+    }
+    const std::deque<FieldInfo>& fields = type.record().Fields();
+    const Value::List& values = value.AsList();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Value& field = i < values.size() ? values[i] : Value();
+        const std::string named = Concat(path, ".", fields[i].name);
+        if (fields[i].required && !field.AsObject()) {
+            unbound.push_back(named);
+        }
+        AddUnbound(*fields[i].type, field, named, unbound);
+    }
 }
 
 /// The shallowest descendant at the end of such a path.
@@ -75,9 +172,11 @@ void TemplateCompiler::Check() const {
         for (auto [component, node] : part.components) {
             std::vector<std::string> unbound;
             for (const FieldInfo& field : component->GetType().Fields()) {
-                if (field.required && !field.Get(*component).AsObject()) {
+                const Value value = field.IsReadable() ? field.Get(*component) : Value();
+                if (field.required && !value.AsObject()) {
                     unbound.push_back(field.name);
                 }
+                AddUnbound(*field.type, value, field.name, unbound);
             }
             if (!unbound.empty()) {
                 node->Fail(Concat(component->GetType().Name(), " needs these bound: ", Join(unbound, ", ")));
@@ -172,6 +271,8 @@ void TemplateCompiler::ApplyObjectAttribute(const Part& part, const Node::Attrib
 }
 
 void TemplateCompiler::BindField(const Part& part, const std::string& fieldName) {
+    const std::vector<Step> path = ReadPath(*part.node, fieldName);
+    const std::span<const Step> rest = std::span(path).subspan(1);
     // Enclosing objects come first, so that a view nested in another of its kind binds to the outer one.
     std::vector<GameObject*> owners;
     for (GameObject* owner = part.object->ParentObject(); owner; owner = owner->ParentObject()) {
@@ -181,21 +282,18 @@ void TemplateCompiler::BindField(const Part& part, const std::string& fieldName)
 
     for (GameObject* owner : owners) {
         for (const Ptr<Component>& component : owner->Components()) {
-            const FieldInfo* field = component->GetType().FindField(fieldName);
-            if (!ReferenceType(field)) {
+            const FieldInfo* field = component->GetType().FindField(path.front().name);
+            const FieldType* reference = field ? ReferenceAt(field->type, path.front().item, rest) : nullptr;
+            if (!reference) {
                 continue;
             }
-            Object* target = Fitting(*part.object, *ReferenceType(field));
+            Object* target = Fitting(*part.object, *reference);
             if (!target) {
                 part.node->Fail(Concat("\"", part.object->Name(), "\" has nothing that fits ", fieldName, ", a ",
-                                       TypeName(*ReferenceType(field)->cppType)));
+                                       TypeName(*reference->cppType)));
             }
-            Value value{Ref<Object>(target)};
-            if (field->type->kind == Kind::List) {
-                Value::List items = field->Get(*component).AsList();
-                items.push_back(value);
-                value = Value(std::move(items));
-            }
+            const Value value =
+                Placed(*field->type, field->Get(*component), path.front().item, rest, Value(Ref<Object>(target)));
             Assign(*component, *field, value, *part.node);
             return;
         }

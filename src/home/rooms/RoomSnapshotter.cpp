@@ -8,7 +8,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
+#include "services/device/DeviceUtils.h"
 
 #include <set>
 
@@ -60,6 +62,28 @@ void RoomSnapshotter::RenderToTexture(const Ref<Camera>& camera, const Ptr<Rende
     camera->Render();
     camera->targetTexture = target;
     camera->viewport = viewport;
+}
+
+void RoomSnapshotter::RenderHomeCameraLandscape(const Ptr<RenderTexture>& texture) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !home->GetHomeCamera() || !texture) {
+        return;
+    }
+    const Ref<UniversalCameraController> rig = home->GetHomeCameraRig().cameraController;
+    const bool portrait = DeviceUtils::IsGamePortraitOrientation();
+    const auto frame = [&rig](bool landscape) {
+        UniversalCameraController::DisablePortrait = landscape;
+        if (rig) {
+            rig->ForceUpdateCamera();
+        }
+    };
+    if (portrait) {
+        frame(true);
+    }
+    RenderToTexture(home->GetHomeCamera(), texture);
+    if (portrait) {
+        frame(false);
+    }
 }
 
 void RoomSnapshotter::TakeExpansionCompleteSnapshot() {

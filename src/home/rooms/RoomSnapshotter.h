@@ -16,6 +16,9 @@ class Ref;
 namespace RoomSnapshotter {
 
 void RenderToTexture(const Ref<Camera>& camera, const Ptr<RenderTexture>& texture);
+/// Draws the home's camera into the texture, framed as the room is on its side even on an upright screen; nothing
+/// without the home or its camera.
+void RenderHomeCameraLandscape(const Ptr<RenderTexture>& texture);
 /// The cells call it when their choice changes: the active room's picture is taken again before it is next wanted.
 void TakeExpansionCompleteSnapshot();
 /// Takes the active room's picture through the room renderer, framed as a tablet sees the room, when one of its cells

@@ -189,9 +189,9 @@ public:
     /// Offers the finals reward that a rank earned and that was never taken, as when the game stopped while the finals'
     /// results showed; false when there is none.
     bool OfferUnclaimedFinalsReward();
-    /// Grants the finals reward once, and marks it taken.
+    /// Grants the finals reward of the round's bracket once, marks it taken and saves at once.
     void ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr<UserGDTEventMessage>& userEvent,
-                      const Ptr<UserGDTMatchMessage>& match);
+                      const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match);
 
 private:
     void BuildExpansionSchedules() const;
@@ -202,6 +202,9 @@ private:
     void ShowMessageDialog(const std::string& templatePath, const std::string& headerKey, const std::string& messageKey,
                            Action<> confirmed);
     void LeaveExpansion();
+    void PresentRewardView(const Ptr<GDTEventMessage>& event, const Ptr<UserGDTEventMessage>& record,
+                           const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,
+                           Action<> dismissed);
     static void ClearCompletionFlags(const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,
                                      const Ptr<UserGDTExpansionMessage>& room);
 
@@ -214,6 +217,7 @@ private:
     int64_t _lastAssetsLoadTime = 0;
     bool _showingRequirementsView = false;
     bool _showingResultsView = false;
+    bool _showingRewardView = false;
     RoomAndVariant _scheduledExpansionOverride{0, 0};
     OrderedMap<GDTMatchKey, std::vector<Ptr<GDTLeaderboardEntryJson>>> _leaderboardEntries;
 };

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/backend/ClientEventData.h"
 #include "app/backend/Tracker.h"
+#include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -23,6 +24,8 @@
 #include "pvp/tournament/views/GDTDayDialogs.h"
 #include "pvp/tournament/views/GDTDialogView.h"
 #include "pvp/tournament/views/GDTRequirementsView.h"
+#include "pvp/tournament/views/GDTResultsView.h"
+#include "pvp/tournament/views/GDTRewardViews.h"
 #include "quests/UpdateQuestProgress.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
@@ -73,11 +76,12 @@ bool IsFinals(const Ptr<UserGDTRoundMessage>& round) {
     return (round ? round->roundIndex : 0) + 1 == GDTRoundInfos::RoundCount();
 }
 
-/// The finals match whose rank earned a reward that was never taken, as after a restart during its results.
-Ptr<UserGDTMatchMessage> UnclaimedFinalsMatch(const Ptr<UserGDTEventMessage>& record) {
+/// The finals round and match whose rank earned a reward that was never taken, as after a restart during its results.
+std::pair<Ptr<UserGDTRoundMessage>, Ptr<UserGDTMatchMessage>>
+UnclaimedFinalsMatch(const Ptr<UserGDTEventMessage>& record) {
     const int finals = GDTRoundInfos::RoundCount() - 1;
     if (!record || record->rewardsClaimed || finals < 0) {
-        return nullptr;
+        return {};
     }
     for (const Ptr<UserGDTRoundMessage>& round : record->rounds) {
         // A decided finals round was closed once its window had passed; its times went with the tournament's window.
@@ -86,16 +90,16 @@ Ptr<UserGDTMatchMessage> UnclaimedFinalsMatch(const Ptr<UserGDTEventMessage>& re
         }
         const GDTBracket bracket = GetBracket(round);
         if (bracket != GDTBracket::Primary && bracket != GDTBracket::Secondary) {
-            return nullptr;
+            return {};
         }
         for (const Ptr<UserGDTMatchMessage>& match : round->matches) {
             if (match && GetState(match) == GDTMatchState::Completed && match->rank >= 1 &&
                 !GDTManager::RewardsForRank(EventOf(record), bracket, match->rank).empty()) {
-                return match;
+                return {round, match};
             }
         }
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -151,16 +155,26 @@ void GDTManager::ShowComingSoonDialog(int64_t startTime) {
 
 bool GDTManager::OfferUnclaimedFinalsReward() {
     const Ptr<AppStateMessage> state = App::State();
-    if (_showingResultsView || !state || !state->user) {
+    if (_showingResultsView || _showingRewardView || !state || !state->user) {
         return false;
     }
     const Ptr<UserGDTEventMessage> record = state->user->gdt;
-    const Ptr<UserGDTMatchMessage> match = UnclaimedFinalsMatch(record);
+    const auto [round, match] = UnclaimedFinalsMatch(record);
     if (!match) {
         return false;
     }
-    ClaimRewards(EventOf(record), record, match);
+    PresentRewardView(EventOf(record), record, round, match, nullptr);
     return true;
+}
+
+void GDTManager::PresentRewardView(const Ptr<GDTEventMessage>& event, const Ptr<UserGDTEventMessage>& record,
+                                   const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match,
+                                   Action<> dismissed) {
+    _showingRewardView = true;
+    GDTRewardView::Present(event, record, round, match, false, [dismissed] {
+        GDTManager::Instance()._showingRewardView = false;
+        dismissed.InvokeIfSet();
+    });
 }
 
 bool GDTManager::ShowDialogIfNeeded(bool highPriority) {
@@ -245,7 +259,7 @@ void GDTManager::DownloadScheduledExpansion() {
     home->DownloadExpansionAssets(scheduled->id);
 }
 
-bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& /*activeEvent*/,
+bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& activeEvent,
                                         const Ptr<UserGDTEventMessage>& userEvent,
                                         const Ptr<UserGDTRoundMessage>& userRound,
                                         const Ptr<UserGDTMatchMessage>& userMatch,
@@ -342,17 +356,9 @@ bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& /*activeEven
     if (_lastAssetsLoadTime < Now() && ScheduledExpansion()) {
         DownloadScheduledExpansion();
     }
-    // TODO(tournament): the results view "events/gdt/GDTResultsView" with the room's picture, the scores and the
-    // leaderboard, given no match and no room when a secondary filler was added; until it is built a message tells
-    // the rank and its dismissal goes on with the flow.
-    const std::string rank =
-        userMatch && userMatch->rank > 0 && !stoppedAtSecondary ? Format("{0}", userMatch->rank) : std::string("-");
-    MessageViewController::Present(
-        {.header = Localized("GDT:RESULTS_HEADER"),
-         .message = LocalizationManager::Instance().GetStringForKey("GDT:RESULTS_BODY", rank),
-         .prefabName = kMessageDialogPrefab,
-         .confirmPositive = [] { GameThreadRunner::RunOnGameThread([] { GDTManager::Instance().CompletionFlow(); }); },
-         .autoAssignAndroidBackButton = true});
+    GDTResultsView::Present(activeEvent, userEvent, userRound, stoppedAtSecondary ? nullptr : userMatch,
+                            stoppedAtSecondary ? nullptr : userExpansion,
+                            [] { GameThreadRunner::RunOnGameThread([] { GDTManager::Instance().CompletionFlow(); }); });
     return _showingResultsView;
 }
 
@@ -416,8 +422,8 @@ void GDTManager::CompletionFlow() {
     }
     _showingResultsView = false;
     if (IsFinals(round) && expired && !rewards.empty()) {
-        ClaimRewards(event, record, match);
-        ClearCompletionFlags(round, match, room);
+        PresentRewardView(event, record, round, match,
+                          [round, match, room] { ClearCompletionFlags(round, match, room); });
     } else if (IsFinals(round) && expired) {
         ClearCompletionFlags(round, match, room);
     } else {
@@ -448,26 +454,21 @@ std::vector<Ptr<RewardItemMessage>> GDTManager::GetRewards(const Ptr<GDTEventMes
 }
 
 void GDTManager::ClaimRewards(const Ptr<GDTEventMessage>& activeEvent, const Ptr<UserGDTEventMessage>& userEvent,
-                              const Ptr<UserGDTMatchMessage>& match) {
+                              const Ptr<UserGDTRoundMessage>& round, const Ptr<UserGDTMatchMessage>& match) {
     if (!userEvent || userEvent->rewardsClaimed || !match) {
         return;
     }
-    GDTBracket bracket = GDTBracket::None;
-    for (const Ptr<UserGDTRoundMessage>& round : userEvent->rounds) {
-        if (round && std::ranges::find(round->matches, match) != round->matches.end()) {
-            bracket = GetBracket(round);
-        }
-    }
+    const GDTBracket bracket = GetBracket(round);
     const std::vector<Ptr<RewardItemMessage>> rewards = RewardsForRank(activeEvent, bracket, match->rank);
     if (rewards.empty()) {
         return;
     }
-    // The flag and the rewards change the saved state together, so that a save holds both or neither.
+    // The flag and the rewards change the saved state together, and are saved at once, so that a save holds both or
+    // neither.
     userEvent->rewardsClaimed = true;
-    AwardUser(rewards, "gdt");
+    AwardUser(rewards, Format("GDT_{0}_{1}", static_cast<int>(bracket), match->rank), true);
+    AppController::Instance().SaveNow();
     DataUpdated().Invoke();
-    // TODO(tournament): the reward view "events/gdt/GDTRewardView" that shows what the finals rank earned.
-    ShowMessageDialog(kMessageDialogPrefab, "GDT:REWARD_HEADER", "GDT:REWARD_BODY", nullptr);
 }
 
 void GDTManager::OnSwitchToExpansionPrevented(int64_t expansionId) {
