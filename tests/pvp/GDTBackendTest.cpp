@@ -1,44 +1,13 @@
-#include "backend/Backend.h"
-#include "engine/app/Application.h"
-#include "engine/crypto/Base64.h"
-#include "engine/net/WebRequest.h"
-#include "messages/base/Json.h"
 #include "messages/pvp/GDTMessages.h"
 #include "messages/pvp/GDTReplies.h"
-#include "messages/user/UserStateMessage.h"
-#include "services/native/KorrinRequest.h"
-#include "services/native/RoRaz.h"
-#include "support/TestEngine.h"
+#include "pvp/MatchBackendFixture.h"
 
 namespace velmora::test {
 namespace {
 
-using Fields = std::map<std::string, std::string>;
-
 /// The tournament's endpoints of a backend of the test's own, spoken to without the game's client.
-class GDTBackendTest : public testing::Test {
+class GDTBackendTest : public MatchBackendFixture {
 protected:
-    Json Post(std::string_view path, Fields fields) {
-        KorrinRequest request;
-        for (const auto& [name, value] : fields) {
-            request.AddField(name, value);
-        }
-        const Ptr<WebRequest> web =
-            WebRequest::Post(Concat("http://127.0.0.1:", backend.Port(), "/api/3001/", path), request.ToWWWForm());
-        web->Send();
-        EXPECT_TRUE(StepUntil([&] { return web->IsDone(); }));
-        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(web->Text()))));
-    }
-
-    std::string SignIn(const std::string& device) {
-        UserStateMessage user;
-        user.level = 60;
-        const Json login = Post("v3/login", {{"appsid", device},
-                                             {"userData", Base64::Encode(user.Serialize())},
-                                             {"userDataVersion", "v2,0,0,0,60,2,0,0,0,1"}});
-        return login["sessionToken"].To<std::string>();
-    }
-
     /// The slot of a round's only match in the first bracket, and the player's score in it.
     static Fields Slot(const std::string& token, int round, int matchId = -1, int score = 0) {
         Fields fields = {{"st", token},
@@ -68,9 +37,6 @@ protected:
         EXPECT_EQ(reply["success"], Json(true));
         return Json::Parse(reply.ToString()).To<Ptr<GDTLeaderboardResponseJson>>()->entries;
     }
-
-    const Files::Path folder = Application::DataPath();
-    backend::Backend backend{{.databaseFile = folder / "gdt.sqlite", .contentFolder = folder / "remote"}};
 };
 
 TEST_F(GDTBackendTest, ARequestedMatchIsActiveAtOnceWithASeedADayAndIsNotRequestedTwice) {

@@ -1,45 +1,14 @@
-#include "backend/Backend.h"
-#include "engine/app/Application.h"
-#include "engine/crypto/Base64.h"
-#include "engine/net/WebRequest.h"
-#include "messages/base/Json.h"
 #include "messages/pvp/PVPMessages.h"
 #include "messages/pvp/PVPReplies.h"
-#include "messages/user/UserStateMessage.h"
+#include "pvp/MatchBackendFixture.h"
 #include "pvp/MatchFixture.h"
-#include "services/native/KorrinRequest.h"
-#include "services/native/RoRaz.h"
-#include "support/TestEngine.h"
 
 namespace velmora::test {
 namespace {
 
-using Fields = std::map<std::string, std::string>;
-
 /// The matches' endpoints of a backend of the test's own, spoken to without the game's client.
-class PVPBackendTest : public testing::Test {
+class PVPBackendTest : public MatchBackendFixture {
 protected:
-    Json Post(std::string_view path, Fields fields) {
-        KorrinRequest request;
-        for (const auto& [name, value] : fields) {
-            request.AddField(name, value);
-        }
-        const Ptr<WebRequest> web =
-            WebRequest::Post(Concat("http://127.0.0.1:", backend.Port(), "/api/3001/", path), request.ToWWWForm());
-        web->Send();
-        EXPECT_TRUE(StepUntil([&] { return web->IsDone(); }));
-        return Json::Parse(AsText(RoRaz::Unprocess(Base64::Decode(web->Text()))));
-    }
-
-    std::string SignIn(const std::string& device) {
-        UserStateMessage user;
-        user.level = 60;
-        const Json login = Post("v3/login", {{"appsid", device},
-                                             {"userData", Base64::Encode(user.Serialize())},
-                                             {"userDataVersion", "v2,0,0,0,60,2,0,0,0,1"}});
-        return login["sessionToken"].To<std::string>();
-    }
-
     static Fields Day(const std::string& token, int day, int points = 12) {
         return {{"st", token},
                 {"pvpEventId", "30"},
@@ -57,9 +26,6 @@ protected:
         EXPECT_EQ(reply["success"], Json(true));
         return reply["match"].To<Ptr<PVPMatchJson>>();
     }
-
-    const Files::Path folder = Application::DataPath();
-    backend::Backend backend{{.databaseFile = folder / "pvp.sqlite", .contentFolder = folder / "remote"}};
 };
 
 TEST_F(PVPBackendTest, ARequestIsPairedAfterAShortSearchWithABotWhoDecoratesThroughTheDay) {

@@ -1,5 +1,6 @@
 #include "backend/Feature.h"
 #include "backend/features/LeaderboardRivals.h"
+#include "backend/features/Matches.h"
 #include "messages/base/Json.h"
 #include "messages/leaderboards/SocialDataJson.h"
 #include "messages/pvp/GDTMessages.h"
@@ -43,25 +44,9 @@ constexpr int kFinalsSize = 1000;
 /// Enough seeds for the longest match, one a day.
 constexpr int kSeedsPerMatch = 5;
 constexpr int kFirstBotId = 910'000'000;
-constexpr size_t kSocialDataLimit = 16384;
 constexpr int64_t kDay = 86400;
 /// What a room decorated in full scores, about, and the most a rival makes of a day.
 constexpr int kFullRoomScore = 22000;
-
-uint64_t Mix(uint64_t seed, uint64_t salt) {
-    uint64_t z = seed + 0x9E3779B97F4A7C15ull * (salt + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-int IntField(const Call& call, std::string_view name) {
-    const int64_t value = call.IntegerField(name);
-    if (value < 0 || value > std::numeric_limits<int>::max()) {
-        throw RequestError(Format("{0} out of range", name));
-    }
-    return static_cast<int>(value);
-}
 
 struct Slot {
     int event = 0;
@@ -70,14 +55,14 @@ struct Slot {
     int bracket = 0;
 
     static Slot Of(const Call& call, const std::string& prefix = {}) {
-        return {IntField(call, prefix + "gdtEventId"), IntField(call, prefix + "roundIndex"),
-                IntField(call, prefix + "matchIndex"), IntField(call, prefix + "bracket")};
+        return {IntField(call, prefix + "gdtEventId", 0), IntField(call, prefix + "roundIndex", 0),
+                IntField(call, prefix + "matchIndex", 0), IntField(call, prefix + "bracket", 0)};
     }
 
     bool IsFinals() const { return round == kFinalsRound; }
     /// The match's seed: the same for everyone of a shared match.
     uint64_t Seed(int matchId) const {
-        return Mix(Mix(Mix(static_cast<uint64_t>(event), round), matchIndex * 8 + bracket), matchId);
+        return MixSeed(MixSeed(MixSeed(static_cast<uint64_t>(event), round), matchIndex * 8 + bracket), matchId);
     }
 };
 
@@ -108,20 +93,7 @@ std::optional<MatchRow> LatestMatch(Database& database, AccountId account, const
 
 /// What the player's social data says of their tournament match, and their profile.
 Ptr<GDTSocialDataJson> TournamentOf(const Call& call, Ptr<ProfileJson>* profile) {
-    const std::string text = call.Field("socialData", kSocialDataLimit);
-    if (text.empty()) {
-        return nullptr;
-    }
-    try {
-        const Json data = Json::Parse(text);
-        if (profile && data["profile"].IsObject()) {
-            *profile = data["profile"].To<Ptr<ProfileJson>>();
-        }
-        return data["gdt"].IsObject() ? data["gdt"].To<Ptr<GDTSocialDataJson>>() : nullptr;
-    } catch (const JsonError&) {
-        // Social data that cannot be read tells nothing; the request itself still counts.
-        return nullptr;
-    }
+    return SocialDataPart<GDTSocialDataJson>(call, "gdt", profile);
 }
 
 /// Keeps the score that the player reports for their match, never lowering it.
@@ -151,7 +123,7 @@ Ptr<GDTMatchJson> MatchJsonOf(const Slot& slot, const MatchRow& match) {
     json->lastUpdated = match.lastUpdated;
     const uint64_t seed = slot.Seed(match.matchId);
     for (int day = 0; day < kSeedsPerMatch; ++day) {
-        json->randomSeeds.push_back(Mix(seed, 1000 + day));
+        json->randomSeeds.push_back(MixSeed(seed, 1000 + day));
     }
     return json;
 }
@@ -159,7 +131,7 @@ Ptr<GDTMatchJson> MatchJsonOf(const Slot& slot, const MatchRow& match) {
 Reply RequestMatch(Call& call) {
     const AccountId account = call.SignedInAccount();
     const Slot slot = Slot::Of(call);
-    const int version = IntField(call, "matchVersion");
+    const int version = IntField(call, "matchVersion", 0);
     const std::optional<MatchRow> kept = LatestMatch(call.database, account, slot);
     if (kept && kept->state == int(GDTMatchState::Active)) {
         throw RequestError("1004 already matched");
@@ -206,7 +178,7 @@ struct Decorator {
         for (int day = 0; day <= days; ++day) {
             const int64_t intoDay = day < days ? kDay : played % kDay;
             const double progress = std::min(1.0, static_cast<double>(intoDay) / (hoursPerRoom * 3600.0));
-            const int flair = static_cast<int>(Mix(seed, 500 + day) % 21) - 10;
+            const int flair = static_cast<int>(MixSeed(seed, 500 + day) % 21) - 10;
             const double share = std::clamp(keenness + flair, 5, 100) / 100.0;
             const double multiplier = finals && day == 1 ? 2.0 : 1.0;
             score += static_cast<int>(std::floor(kFullRoomScore * share * progress * multiplier));
@@ -223,8 +195,8 @@ std::vector<Decorator> Field(uint64_t seed, int count, int64_t start) {
         decorator.name = rival.name;
         decorator.avatar = rival.avatar;
         decorator.seasonId = rival.seasonID;
-        decorator.keenness = 25 + static_cast<int>(Mix(seed, 10 + rival.index) % 70);
-        decorator.hoursPerRoom = 4 + static_cast<int>(Mix(seed, 20'000 + rival.index) % 19);
+        decorator.keenness = 25 + static_cast<int>(MixSeed(seed, 10 + rival.index) % 70);
+        decorator.hoursPerRoom = 4 + static_cast<int>(MixSeed(seed, 20'000 + rival.index) % 19);
         field.push_back(std::move(decorator));
     }
     return field;
@@ -233,7 +205,7 @@ std::vector<Decorator> Field(uint64_t seed, int count, int64_t start) {
 Reply Leaderboard(Call& call) {
     const AccountId account = call.SignedInAccount();
     const Slot slot = Slot::Of(call);
-    const int matchId = IntField(call, "matchId");
+    const int matchId = IntField(call, "matchId", 0);
     RecordScore(call, account);
     Rows mine = call.database.Query(
         "SELECT start_time, score, name, avatar, season FROM gdt_matches WHERE account = ? AND event = ? AND "
@@ -266,7 +238,7 @@ Reply Leaderboard(Call& call) {
         entry->name = rival.name;
         entry->avatar = rival.avatar;
         entry->latestPurchasedSeasonID = rival.seasonId;
-        entry->score = rival.ScoreAt(Mix(seed, rival.userId), boardStart, call.now, slot.IsFinals());
+        entry->score = rival.ScoreAt(MixSeed(seed, rival.userId), boardStart, call.now, slot.IsFinals());
     }
     return reply;
 }

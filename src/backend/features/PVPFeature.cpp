@@ -1,5 +1,6 @@
 #include "backend/Feature.h"
 #include "backend/features/LeaderboardRivals.h"
+#include "backend/features/Matches.h"
 #include "messages/app/SocketMessages.h"
 #include "messages/base/Json.h"
 #include "messages/leaderboards/SocialDataJson.h"
@@ -51,25 +52,8 @@ constexpr int64_t kLongestSearch = 9;
 constexpr int kDefaultCells = 9;
 constexpr int kMaxCells = 60;
 constexpr int kFirstBotId = 900'000'000;
-constexpr size_t kSocialDataLimit = 16384;
 constexpr int kBoardRivals = 40;
 constexpr int kBoardSize = 100;
-
-/// The backend's stirring of a seed and a number into another, the same on every machine.
-uint64_t Mix(uint64_t seed, uint64_t salt) {
-    uint64_t z = seed + 0x9E3779B97F4A7C15ull * (salt + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-int IntField(const Call& call, std::string_view name) {
-    const int64_t value = call.IntegerField(name);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        throw RequestError(Format("{0} out of range", name));
-    }
-    return static_cast<int>(value);
-}
 
 struct MatchRow {
     int64_t id = 0;
@@ -116,20 +100,7 @@ std::optional<MatchRow> LatestMatch(Database& database, AccountId account, int e
 
 /// What the player's social data says of their season; none when it says nothing of it.
 Ptr<PVPSocialDataJson> SeasonOf(const Call& call, Ptr<ProfileJson>* profile = nullptr) {
-    const std::string text = call.Field("socialData", kSocialDataLimit);
-    if (text.empty()) {
-        return nullptr;
-    }
-    try {
-        const Json data = Json::Parse(text);
-        if (profile && data["profile"].IsObject()) {
-            *profile = data["profile"].To<Ptr<ProfileJson>>();
-        }
-        return data["pvp"].IsObject() ? data["pvp"].To<Ptr<PVPSocialDataJson>>() : nullptr;
-    } catch (const JsonError&) {
-        // Social data that cannot be read tells nothing; the request itself still counts.
-        return nullptr;
-    }
+    return SocialDataPart<PVPSocialDataJson>(call, "pvp", profile);
 }
 
 /// Keeps the player's points of the season, for the boards.
@@ -157,16 +128,16 @@ void RecordPlayer(Call& call, AccountId account, int event) {
 struct Bot {
     static Bot Of(const MatchRow& match, int playersPoints) {
         Bot bot;
-        const uint64_t seed = Mix(match.seed, 1);
+        const uint64_t seed = MixSeed(match.seed, 1);
         const std::vector<Rival> field = Rival::Field(seed, BoardRules{.racers = 2}, match.startTime, 1);
-        bot.userId = kFirstBotId + static_cast<int>(Mix(seed, 2) % 90'000'000);
+        bot.userId = kFirstBotId + static_cast<int>(MixSeed(seed, 2) % 90'000'000);
         bot.name = field.empty() ? "Quorvie" : field.front().name;
         bot.avatar = field.empty() ? "avatar_01" : field.front().avatar;
         bot.seasonId = field.empty() ? 0 : field.front().seasonID;
-        bot.points = std::max(0, playersPoints + static_cast<int>(Mix(seed, 3) % 13) - 6);
+        bot.points = std::max(0, playersPoints + static_cast<int>(MixSeed(seed, 3) % 13) - 6);
         // A cell every 40 to 150 minutes of the day; the keenest fill the room, the idle buy a few cells.
-        bot.minutesPerCell = 40 + static_cast<int>(Mix(seed, 4) % 111);
-        bot.skill = 35 + static_cast<int>(Mix(seed, 5) % 50);
+        bot.minutesPerCell = 40 + static_cast<int>(MixSeed(seed, 4) % 111);
+        bot.skill = 35 + static_cast<int>(MixSeed(seed, 5) % 50);
         return bot;
     }
 
@@ -177,13 +148,13 @@ struct Bot {
         const int64_t perCell = int64_t(minutesPerCell) * 60;
         const int bought = static_cast<int>(std::min<int64_t>(played / perCell, std::ssize(cellOptions)));
         for (int cell = 0; cell < bought; ++cell) {
-            const uint64_t draw = Mix(match.seed, 100 + cell);
+            const uint64_t draw = MixSeed(match.seed, 100 + cell);
             const bool right = static_cast<int>(draw % 100) < skill;
             const int correct = CorrectOption(match, cell);
             cellOptions[cell] = right ? correct : (correct % 3) + 1;
         }
         lastAction = bought > 0 ? match.startTime + int64_t(bought) * perCell : match.pairTime;
-        currency = static_cast<int>(Mix(match.seed, 7) % 12);
+        currency = static_cast<int>(MixSeed(match.seed, 7) % 12);
     }
 
     /// The option that the game takes as right for the cell under the match's seed, when its content prefers none.
@@ -271,8 +242,9 @@ Reply RequestMatch(Call& call) {
     const int cells = season && season->match && !season->match->cellOptions.empty()
                           ? std::clamp(static_cast<int>(season->match->cellOptions.size()), 1, kMaxCells)
                           : kDefaultCells;
-    const uint64_t seed = Mix(static_cast<uint64_t>(call.now), static_cast<uint64_t>(account) * 31 + day);
-    const int64_t search = kShortestSearch + static_cast<int64_t>(Mix(seed, 9) % (kLongestSearch - kShortestSearch));
+    const uint64_t seed = MixSeed(static_cast<uint64_t>(call.now), static_cast<uint64_t>(account) * 31 + day);
+    const int64_t search =
+        kShortestSearch + static_cast<int64_t>(MixSeed(seed, 9) % (kLongestSearch - kShortestSearch));
     call.database.Execute("INSERT INTO pvp_matches (account, event, day, room, variant, version, state, seed, "
                           "pair_time, last_updated, cells, points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                           account, event, day, room, variant, version, int64_t(PVPMatchState::Pending),
@@ -353,7 +325,7 @@ Reply Leaderboard(Call& call, bool local) {
             entry->userID = static_cast<int>(account);
         }
     }
-    const uint64_t seed = Mix(call.rivals.seed, static_cast<uint64_t>(event) * 7 + (local ? 1 : 0));
+    const uint64_t seed = MixSeed(call.rivals.seed, static_cast<uint64_t>(event) * 7 + (local ? 1 : 0));
     const int top = static_cast<int>(std::min<int64_t>(high, std::max<int64_t>(best + 30, low + 60)));
     for (const Rival& rival : Rival::Field(seed, BoardRules{.racers = kBoardRivals + 1}, 0, kBoardRivals)) {
         auto entry = reply->entries.emplace_back(New<PVPLeaderboardEntryJson>());
@@ -362,9 +334,9 @@ Reply Leaderboard(Call& call, bool local) {
         entry->avatar = rival.avatar;
         entry->latestPurchasedSeasonID = rival.seasonID;
         entry->points =
-            static_cast<int>(low + static_cast<int64_t>(Mix(seed, 50 + rival.index) %
+            static_cast<int>(low + static_cast<int64_t>(MixSeed(seed, 50 + rival.index) %
                                                         static_cast<uint64_t>(std::max(1, top - int(low)))));
-        entry->previousPoints = std::max(0, entry->points - static_cast<int>(Mix(seed, 90 + rival.index) % 4));
+        entry->previousPoints = std::max(0, entry->points - static_cast<int>(MixSeed(seed, 90 + rival.index) % 4));
     }
     return reply;
 }

@@ -79,7 +79,19 @@ RemoteContextAutoMessage* Tables() {
     return context && context->autoRegisteredMessages ? context->autoRegisteredMessages.Get() : nullptr;
 }
 
+void RoomCostSchedules(OrderedMap<int64_t, int>& scheduleOfRoom) {
+    for (const Ptr<PVPExpansionScheduleMessage>& row :
+         Tables() ? Tables()->pvpExpansionSchedule : decltype(Tables()->pvpExpansionSchedule)()) {
+        if (row) {
+            scheduleOfRoom[row->expansionId] = row->itemCostScheduleId;
+        }
+    }
+}
+
 } // namespace
+
+PVPManager::PVPManager()
+    : _costSchedules("PVP", &ExpansionMessage::IsPVP, &ExpansionMessage::ItemCostPatchedByPVP, &RoomCostSchedules) {}
 
 PVPManager& PVPManager::Instance() {
     return instance->manager;
@@ -372,16 +384,13 @@ const OrderedMap<int, Ptr<PVPEventInfoMessage>>& PVPManager::EventInfos() const 
 
 void PVPManager::BuildExpansionSchedules() const {
     _expansionSchedules.emplace();
-    _expansionItemCostScheduleMap.emplace();
     if (!Tables()) {
         return;
     }
     for (const Ptr<PVPExpansionScheduleMessage>& row : Tables()->pvpExpansionSchedule) {
-        if (!row) {
-            continue;
+        if (row) {
+            (*_expansionSchedules)[row->id].emplace_back(row->expansionId, row->variant);
         }
-        (*_expansionSchedules)[row->id].emplace_back(row->expansionId, row->variant);
-        (*_expansionItemCostScheduleMap)[row->expansionId] = row->itemCostScheduleId;
     }
 }
 
@@ -393,23 +402,11 @@ const OrderedMap<int, std::vector<PVPManager::RoomAndVariant>>& PVPManager::Expa
 }
 
 const OrderedMap<int64_t, int>& PVPManager::ExpansionItemCostScheduleMap() const {
-    if (!_expansionItemCostScheduleMap) {
-        BuildExpansionSchedules();
-    }
-    return *_expansionItemCostScheduleMap;
+    return _costSchedules.ScheduleOfRoom();
 }
 
 const OrderedMap<int, std::vector<int>>& PVPManager::ItemCostSchedules() const {
-    if (!_itemCostSchedules) {
-        _itemCostSchedules.emplace();
-        for (const Ptr<PVPItemCostScheduleMessage>& row :
-             Tables() ? Tables()->pvpItemCostSchedule : decltype(Tables()->pvpItemCostSchedule)()) {
-            if (row) {
-                (*_itemCostSchedules)[row->id].push_back(row->cost);
-            }
-        }
-    }
-    return *_itemCostSchedules;
+    return _costSchedules.Costs();
 }
 
 const OrderedMap<int, std::vector<Ptr<PVPRewardMessage>>>& PVPManager::RewardSchedules() const {
@@ -445,10 +442,8 @@ const OrderedMap<int, std::vector<Ptr<PVPRewardMessage>>>& PVPManager::RewardSch
 void PVPManager::Reset() {
     _eventInfos.reset();
     _expansionSchedules.reset();
-    _expansionItemCostScheduleMap.reset();
-    _itemCostSchedules.reset();
+    _costSchedules.Reset();
     _rewardSchedules.reset();
-    _expansionsPatched.clear();
     DataUpdated().Invoke();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Signal.h"
+#include "pvp/match/MatchCostSchedules.h"
 #include "pvp/match/PVPMatch.h"
 
 #include <optional>
@@ -61,6 +62,7 @@ public:
     using Callback = Action<bool>;
     using RoomAndVariant = std::pair<int64_t, int>;
 
+    PVPManager();
     static PVPManager& Instance();
     /// Raised whenever what the match's views show changes.
     static Signal<>& DataUpdated();
@@ -191,10 +193,8 @@ private:
 
     mutable std::optional<OrderedMap<int, Ptr<PVPEventInfoMessage>>> _eventInfos;
     mutable std::optional<OrderedMap<int, std::vector<RoomAndVariant>>> _expansionSchedules;
-    mutable std::optional<OrderedMap<int64_t, int>> _expansionItemCostScheduleMap;
-    mutable std::optional<OrderedMap<int, std::vector<int>>> _itemCostSchedules;
+    MatchCostSchedules _costSchedules;
     mutable std::optional<OrderedMap<int, std::vector<Ptr<PVPRewardMessage>>>> _rewardSchedules;
-    std::vector<int64_t> _expansionsPatched;
     int64_t _lastAssetsLoadTime = 0;
     bool _showingRequirementsView = false;
     bool _showingResultsView = false;

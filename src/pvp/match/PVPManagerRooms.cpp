@@ -25,6 +25,7 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/MatchCells.h"
+#include "pvp/match/MatchRoomHooks.h"
 #include "pvp/match/PVPManager.h"
 #include "rewards/Rewards.h"
 #include "services/telemetry/Breadcrumbs.h"
@@ -37,25 +38,7 @@
 namespace velmora {
 
 void PVPManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion) {
-    if (!expansion || !ExpansionMessage::IsPVP(expansion->id) || expansion->ItemCostPatchedByPVP) {
-        return;
-    }
-    if (std::ranges::find(_expansionsPatched, expansion->id) != _expansionsPatched.end()) {
-        Breadcrumbs::Notify(
-            std::runtime_error(Format("PVP: Already patched itemCostSchedule for expId: {0}", expansion->id)));
-    }
-    const auto schedule =
-        ExpansionItemCostScheduleMap().find(RepeatedExpansionIds::GetRepeatedExpansionBaseId(expansion->id));
-    if (schedule == ExpansionItemCostScheduleMap().end()) {
-        return;
-    }
-    const auto costs = ItemCostSchedules().find(schedule->second);
-    if (costs == ItemCostSchedules().end()) {
-        return;
-    }
-    MatchCells::PatchCosts(*expansion, costs->second);
-    expansion->ItemCostPatchedByPVP = true;
-    _expansionsPatched.push_back(expansion->id);
+    _costSchedules.Patch(expansion);
 }
 
 int PVPManager::Currency() const {
@@ -176,36 +159,7 @@ void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
     state.pvpCurrency = state.pvpCurrencyDropped = 0;
 }
 
-bool OwnsCell(const CellMessage& cell) {
-    return ExpansionMessage::IsPVP(cell.expansionID);
-}
-
-bool CanAffordCell(const Ptr<CellMessage>& cell) {
-    return PVPManager::Instance().CanCompleteCell(cell);
-}
-
-void PayCell(const Ptr<CellMessage>& cell) {
-    PVPManager::Instance().CompleteCell(cell);
-}
-
-void CellDone(const CellCompleted& completed) {
-    PVPManager::Instance().CellCompleted(completed.cell);
-}
-
-void Scheduled(const EventSchedulerMessage& entry) {
-    KeepScheduled(PVPManager::Instance().Events(), PVPManager::Instance().ProcessPVPEvent(entry));
-}
-
-void ForgetSchedule() {
-    PVPManager::Instance().Events().clear();
-    PVPManager::Instance().Reset();
-}
-
-void AddRows(std::vector<Ptr<EntryJson>>& rows) {
-    for (Ptr<EntryJson>& row : PVPManager::Instance().EncodeEntries()) {
-        rows.push_back(std::move(row));
-    }
-}
+using Hooks = MatchRoomHooks<PVPManager, &ExpansionMessage::IsPVP, &PVPManager::ProcessPVPEvent>;
 
 } // namespace
 
@@ -219,10 +173,11 @@ CONTRIBUTE(FeatureReminders, 300, "pvp match ends soon",
 CONTRIBUTE(FeatureReminders, 300, "pvp match ended",
            {.type = LocalNotificationType::PVPMatchEnded, .reminder = &NoReminder});
 CONTRIBUTE(SavedLevelChecks, 200, "pvp", {.clean = &CleanSavedLevel});
-CONTRIBUTE(CellCurrencies, 100, "pvp", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
-LISTEN(CellCompleted, 200, "pvp", &CellDone);
-CONTRIBUTE(ScheduledEventKinds, 1000, "pvp", {.prefix = "pvp", .scheduled = &Scheduled});
-CONTRIBUTE(EventScheduleResets, 1100, "pvp", {.reset = &ForgetSchedule});
-CONTRIBUTE(AnalyticsRows, 500, "pvp", {.add = &AddRows});
+CONTRIBUTE(CellCurrencies, 100, "pvp", {Hooks::CellCurrency()});
+LISTEN(CellOptionPlaced, 300, "pvp", &Hooks::OptionPlaced);
+LISTEN(CellCompleted, 200, "pvp", &Hooks::CellDone);
+CONTRIBUTE(ScheduledEventKinds, 1000, "pvp", {.prefix = "pvp", .scheduled = &Hooks::Scheduled});
+CONTRIBUTE(EventScheduleResets, 1100, "pvp", {.reset = &Hooks::ForgetSchedule});
+CONTRIBUTE(AnalyticsRows, 500, "pvp", {.add = &Hooks::AddRows});
 
 } // namespace velmora

@@ -56,6 +56,15 @@ RemoteContextAutoMessage* Tables() {
     return context && context->autoRegisteredMessages ? context->autoRegisteredMessages.Get() : nullptr;
 }
 
+void RoomCostSchedules(OrderedMap<int64_t, int>& scheduleOfRoom) {
+    for (const Ptr<GDTExpansionScheduleMessage>& row :
+         Tables() ? Tables()->gdtExpansionSchedule : decltype(Tables()->gdtExpansionSchedule)()) {
+        if (row) {
+            scheduleOfRoom[row->expansionId] = row->itemCostScheduleId;
+        }
+    }
+}
+
 Ptr<GDTEventMessage> EventOfTournament(int gdtEventId) {
     for (const Ptr<GDTEventMessage>& event : GDTManager::Instance().Events()) {
         if (event && event->gdtEventId == gdtEventId) {
@@ -108,6 +117,9 @@ const Ptr<RewardIconSchedules>& GDTManager::RewardIconSchedule() {
     static const Ptr<RewardIconSchedules> icons = MakeIconSchedule();
     return icons;
 }
+
+GDTManager::GDTManager()
+    : _costSchedules("GDT", &ExpansionMessage::IsGDT, &ExpansionMessage::ItemCostPatchedByGDT, &RoomCostSchedules) {}
 
 GDTManager& GDTManager::Instance() {
     return instance->manager;
@@ -367,16 +379,13 @@ const OrderedMap<int, Ptr<GDTEventInfoMessage>>& GDTManager::EventInfos() const 
 
 void GDTManager::ProcessExpansionScheduleMessages() const {
     _expansionSchedules.emplace();
-    _expansionItemCostScheduleMap.emplace();
     if (!Tables()) {
         return;
     }
     for (const Ptr<GDTExpansionScheduleMessage>& row : Tables()->gdtExpansionSchedule) {
-        if (!row) {
-            continue;
+        if (row) {
+            (*_expansionSchedules)[row->id].push_back(row);
         }
-        (*_expansionSchedules)[row->id].push_back(row);
-        (*_expansionItemCostScheduleMap)[row->expansionId] = row->itemCostScheduleId;
     }
 }
 
@@ -392,23 +401,11 @@ const OrderedMap<int, std::vector<Ptr<GDTExpansionScheduleMessage>>>& GDTManager
 }
 
 const OrderedMap<int64_t, int>& GDTManager::ExpansionItemCostScheduleMap() const {
-    if (!_expansionItemCostScheduleMap) {
-        BuildExpansionSchedules();
-    }
-    return *_expansionItemCostScheduleMap;
+    return _costSchedules.ScheduleOfRoom();
 }
 
 const OrderedMap<int, std::vector<int>>& GDTManager::ItemCostSchedules() const {
-    if (!_itemCostSchedules) {
-        _itemCostSchedules.emplace();
-        for (const Ptr<PVPItemCostScheduleMessage>& row :
-             Tables() ? Tables()->pvpItemCostSchedule : decltype(Tables()->pvpItemCostSchedule)()) {
-            if (row) {
-                (*_itemCostSchedules)[row->id].push_back(row->cost);
-            }
-        }
-    }
-    return *_itemCostSchedules;
+    return _costSchedules.Costs();
 }
 
 const OrderedMap<int, OrderedMap<GDTBracket, GDTManager::RankRewards>>& GDTManager::RewardSchedules() const {
@@ -457,10 +454,8 @@ std::vector<Ptr<RewardItemMessage>> GDTManager::RewardsForRank(const Ptr<GDTEven
 void GDTManager::Reset() {
     _eventInfos.reset();
     _expansionSchedules.reset();
-    _expansionItemCostScheduleMap.reset();
-    _itemCostSchedules.reset();
+    _costSchedules.Reset();
     _rewardSchedules.reset();
-    _expansionsPatched.clear();
     DataUpdated().Invoke();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/Signal.h"
 #include "messages/pvp/GDTMessages.h"
+#include "pvp/match/MatchCostSchedules.h"
 #include "pvp/tournament/GDTKeys.h"
 
 #include <optional>
@@ -69,6 +70,7 @@ public:
     /// The rewards of a bracket: the smallest rank key at least the rank gives the list.
     using RankRewards = Schedule<int, std::vector<Ptr<RewardItemMessage>>>;
 
+    GDTManager();
     static GDTManager& Instance();
     /// The pictures of the tournament's rewards that show their own.
     static const Ptr<RewardIconSchedules>& RewardIconSchedule();
@@ -210,10 +212,8 @@ private:
 
     mutable std::optional<OrderedMap<int, Ptr<GDTEventInfoMessage>>> _eventInfos;
     mutable std::optional<OrderedMap<int, std::vector<Ptr<GDTExpansionScheduleMessage>>>> _expansionSchedules;
-    mutable std::optional<OrderedMap<int, std::vector<int>>> _itemCostSchedules;
-    mutable std::optional<OrderedMap<int64_t, int>> _expansionItemCostScheduleMap;
+    MatchCostSchedules _costSchedules;
     mutable std::optional<OrderedMap<int, OrderedMap<GDTBracket, RankRewards>>> _rewardSchedules;
-    std::vector<int64_t> _expansionsPatched;
     int64_t _lastAssetsLoadTime = 0;
     bool _showingRequirementsView = false;
     bool _showingResultsView = false;

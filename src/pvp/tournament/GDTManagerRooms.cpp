@@ -21,6 +21,7 @@
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/MatchCells.h"
+#include "pvp/match/MatchRoomHooks.h"
 #include "pvp/tournament/GDTAPI.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
@@ -108,27 +109,7 @@ int GDTManager::NotificationCount() const {
 }
 
 void GDTManager::PatchExpansionItemCost(const Ptr<ExpansionMessage>& expansion) {
-    if (!expansion || !ExpansionMessage::IsGDT(expansion->id) || expansion->ItemCostPatchedByGDT) {
-        return;
-    }
-    if (std::ranges::find(_expansionsPatched, expansion->id) != _expansionsPatched.end()) {
-        Breadcrumbs::Notify(
-            std::runtime_error(Format("GDT: Already patched itemCostSchedule for expId: {0}", expansion->id)));
-    }
-    const auto schedule =
-        ExpansionItemCostScheduleMap().find(RepeatedExpansionIds::GetRepeatedExpansionBaseId(expansion->id));
-    if (schedule == ExpansionItemCostScheduleMap().end()) {
-        return;
-    }
-    const auto costs = ItemCostSchedules().find(schedule->second);
-    if (costs == ItemCostSchedules().end()) {
-        return;
-    }
-    MatchCells::PatchCosts(*expansion, costs->second);
-    expansion->ItemCostPatchedByGDT = true;
-    if (std::ranges::find(_expansionsPatched, expansion->id) == _expansionsPatched.end()) {
-        _expansionsPatched.push_back(expansion->id);
-    }
+    _costSchedules.Patch(expansion);
 }
 
 int GDTManager::CompareCells(const CellMessage& a, const CellMessage& b) {
@@ -185,36 +166,7 @@ void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
     state.gdtCurrency = 0;
 }
 
-bool OwnsCell(const CellMessage& cell) {
-    return ExpansionMessage::IsGDT(cell.expansionID);
-}
-
-bool CanAffordCell(const Ptr<CellMessage>& cell) {
-    return GDTManager::Instance().CanCompleteCell(cell);
-}
-
-void PayCell(const Ptr<CellMessage>& cell) {
-    GDTManager::Instance().CompleteCell(cell);
-}
-
-void CellDone(const CellCompleted& completed) {
-    GDTManager::Instance().CellCompleted(completed.cell);
-}
-
-void Scheduled(const EventSchedulerMessage& entry) {
-    KeepScheduled(GDTManager::Instance().Events(), GDTManager::Instance().ProcessGDTEvent(entry));
-}
-
-void ForgetSchedule() {
-    GDTManager::Instance().Events().clear();
-    GDTManager::Instance().Reset();
-}
-
-void AddRows(std::vector<Ptr<EntryJson>>& rows) {
-    for (Ptr<EntryJson>& row : GDTManager::Instance().EncodeEntries()) {
-        rows.push_back(std::move(row));
-    }
-}
+using Hooks = MatchRoomHooks<GDTManager, &ExpansionMessage::IsGDT, &GDTManager::ProcessGDTEvent>;
 
 } // namespace
 
@@ -223,10 +175,11 @@ CONTRIBUTE(CurrencyDrops, 300, "tournament", {.offer = &OfferCoins, .picture = &
 CONTRIBUTE(CurrencyLoseWarnings, 700, "tournament", {.forfeited = &ForfeitedCoins});
 CONTRIBUTE(LevelWinRows, 600, "tournament", {.row = "GDTCurrency", .amount = &WonCoins, .image = &CoinImage});
 CONTRIBUTE(SavedLevelChecks, 300, "tournament", {.clean = &CleanSavedLevel});
-CONTRIBUTE(CellCurrencies, 200, "tournament", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
-LISTEN(CellCompleted, 300, "tournament", &CellDone);
-CONTRIBUTE(ScheduledEventKinds, 1050, "tournament", {.prefix = "gdt", .scheduled = &Scheduled});
-CONTRIBUTE(EventScheduleResets, 1150, "tournament", {.reset = &ForgetSchedule});
-CONTRIBUTE(AnalyticsRows, 550, "tournament", {.add = &AddRows});
+CONTRIBUTE(CellCurrencies, 200, "tournament", {Hooks::CellCurrency()});
+LISTEN(CellOptionPlaced, 400, "tournament", &Hooks::OptionPlaced);
+LISTEN(CellCompleted, 300, "tournament", &Hooks::CellDone);
+CONTRIBUTE(ScheduledEventKinds, 1050, "tournament", {.prefix = "gdt", .scheduled = &Hooks::Scheduled});
+CONTRIBUTE(EventScheduleResets, 1150, "tournament", {.reset = &Hooks::ForgetSchedule});
+CONTRIBUTE(AnalyticsRows, 550, "tournament", {.add = &Hooks::AddRows});
 
 } // namespace velmora
