@@ -7,6 +7,7 @@
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestAPI.h"
@@ -115,10 +116,22 @@ void ContestCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << Json(std::move(out)).ToString() << '\n';
 }
 
-/// "teamchest": prints the player's keys in the running team chest, the team's total and the chest reached.
-void TeamChestCommand(Driver& driver, const Driver::Words& /*words*/) {
+/// "teamchest [tab|end|claim]": prints the player's keys in the running team chest, the team's total and the chest
+/// reached. "tab" opens the team's chat with the chest's panel, "end" ends the running chest now and "claim" opens the
+/// chest reached.
+void TeamChestCommand(Driver& driver, const Driver::Words& words) {
     TeamChestManager& chest = TeamChestManager::Instance();
-    const Ptr<TeamChestEventMessage> event = chest.GetCurrentOrStartNextEvent();
+    const std::string action = words.empty() ? "" : words[0];
+    if (action == "tab") {
+        TeamCentralView::Present(TeamCentralTab::Chat);
+    } else if (action == "end" && App::User().User()->teamChest) {
+        App::User().User()->teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
+    } else if (action == "claim") {
+        chest.GrantCurrentChestReward();
+    }
+    const Ptr<TeamChestEventMessage> event =
+        action == "end" ? chest.CurrentEvent() : chest.GetCurrentOrStartNextEvent();
+    const Ptr<TeamChestEventMessage> coming = chest.NextEvent();
     const Ptr<TeamChestLevelMessage> reached = chest.CurrentChestLevel();
     const Ptr<TeamChestLevelMessage> next = chest.NextChestLevel();
     driver.Out() << Json(Json::Object({{"event", event ? Json(event->id) : Json()},
@@ -126,7 +139,8 @@ void TeamChestCommand(Driver& driver, const Driver::Words& /*words*/) {
                                        {"teamKeys", chest.TotalScore()},
                                        {"chest", reached ? reached->level : 0},
                                        {"next", next ? next->target : 0},
-                                       {"claimable", event && CanBeClaimed(*event)}}))
+                                       {"claimable", event && CanBeClaimed(*event)},
+                                       {"nextStart", coming ? Json(StartTime(*coming)) : Json()}}))
                         .ToString()
                  << '\n';
 }
@@ -134,6 +148,6 @@ void TeamChestCommand(Driver& driver, const Driver::Words& /*words*/) {
 } // namespace
 
 DRIVER_COMMAND("contest [ACTION] [N]", ContestCommand);
-DRIVER_COMMAND("teamchest", TeamChestCommand);
+DRIVER_COMMAND("teamchest [tab|end|claim]", TeamChestCommand);
 
 } // namespace velmora

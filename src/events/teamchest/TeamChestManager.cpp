@@ -342,6 +342,14 @@ bool IsEligible(const TeamChestEventMessage& event) {
     return PlayerTeam::TeamId() == enrolment->teamId;
 }
 
+std::string RewardInfoIconPath(const TeamChestLevelMessage& level) {
+    return App::User().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_default_arctic") : std::string();
+}
+
+std::string CurrentRewardInfoIconPath(const TeamChestLevelMessage& level) {
+    return App::User().IsNewPuzzleEngineAndEconomy() ? Concat(level.IconPath(), "_current_arctic") : std::string();
+}
+
 int Score(const TeamChestProgressEntry& entry) {
     if (entry.userID == 0) {
         return 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -72,6 +73,10 @@ bool IsActive(const TeamChestEventMessage& event);
 bool CanBeClaimed(const TeamChestEventMessage& event);
 /// The player's keys are not bound to another team.
 bool IsEligible(const TeamChestEventMessage& event);
+/// The chest's pictures in the list of every level's rewards, on the new puzzle engine and economy; empty on the
+/// older one.
+std::string RewardInfoIconPath(const TeamChestLevelMessage& level);
+std::string CurrentRewardInfoIconPath(const TeamChestLevelMessage& level);
 /// A member's keys, as the chest counts them: at most 48, and the player's own as saved.
 int Score(const TeamChestProgressEntry& entry);
 

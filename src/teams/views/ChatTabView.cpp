@@ -16,6 +16,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Unicode.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "events/teamchest/TeamChestView.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -109,6 +111,9 @@ void ChatTabView::OnEnable() {
     WebSocketManager::Instance().Disconnected += Bind(this, &ChatTabView::RefreshConnection);
     ChatBwfUpdated() += Bind(this, &ChatTabView::Refresh);
     HiddenMessagesUpdated() += Bind(this, &ChatTabView::Refresh);
+    if (_watchingChest) {
+        StartCoroutine(DoTeamChestRefresh());
+    }
 }
 
 void ChatTabView::OnDisable() {
@@ -130,6 +135,7 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
         _messageInput->onSubmit.AddListener(Bind(this, &ChatTabView::OnSubmit));
     }
     SetActiveIfNotNull(_joinedFirstTeamContainer, false);
+    SetActiveIfNotNull(_teamChestContainer, false);
     if (_scrollRect) {
         _scrollRect->onValueChanged.AddListener(Bind(this, &ChatTabView::OnScrollChanged));
     }
@@ -147,6 +153,8 @@ void ChatTabView::Configure(Ptr<TeamProfileJson> team) {
             Refresh();
         }
     }));
+    _watchingChest = true;
+    StartCoroutine(DoTeamChestRefresh());
     RefreshConnection();
     const Ptr<UserStateMessage> user = App::User().User();
     _lastChatId = user && _team && user->lastChatRoomID == _team->id ? user->lastChatMessageID : 0;
@@ -161,6 +169,35 @@ void ChatTabView::ConfigureDemo() {
     SetTextIfNotNull(_onlineUserText, Localize("TEAM_CHAT_TAB_VIEW:ONLINE_COUNT",
                                                ShownOnlineCount(true, PresenceListener::Instance().OnlineCount())));
     RefreshFtue();
+    if (TeamFtueManager::Instance().IsChestOnlyState()) {
+        ShowTeamChestView();
+    }
+}
+
+// The slot shows again the next time a chest is running or scheduled.
+Routine ChatTabView::DoTeamChestRefresh() {
+    while (true) {
+        TeamChestManager& chest = TeamChestManager::Instance();
+        const Ptr<TeamChestEventMessage> current = chest.CurrentEvent();
+        const bool running = current && (IsActive(*current) || CanBeClaimed(*current));
+        if (_teamChestContainer && !_teamChestContainer->ActiveSelf() && (running || chest.NextEvent())) {
+            ShowTeamChestView();
+        }
+        co_yield WaitForSeconds(kTeamChestCheckSeconds);
+    }
+}
+
+void ChatTabView::ShowTeamChestView() {
+    if (!_teamChestContainer) {
+        return;
+    }
+    _teamChestContainer->SetActive(true);
+    DestroyAllChildren(_teamChestContainer, true);
+    TeamChestView::Create(_teamChestContainer, Bind(this, &ChatTabView::HideTeamChestView));
+}
+
+void ChatTabView::HideTeamChestView() {
+    SetActiveIfNotNull(_teamChestContainer, false);
 }
 
 // The coins for a first team are credited and saved with the tutorial's end in one step, so that they come once
@@ -355,7 +392,9 @@ DESCRIBE(ChatTabView) {
     FIELD(_ftueStep2ChestOnly);
     FIELD(_ftueStep4ChestOnly);
     FIELD(_joinedFirstTeamContainer);
+    FIELD(_teamChestContainer);
     HANDLER(SendText);
+    HANDLER(HideTeamChestView);
     HANDLER(JoinedTeamTapped);
     HANDLER(FtueNextTapped);
 }

@@ -13,8 +13,9 @@ class TeamMemberJson;
 class TeamProfileJson;
 
 /// The team screen's Chat tab: the room's entries over a field to write in, with who is online. During the first-time
-/// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team.
-// TODO(teams): the team chest's panel, the season pass's gifts and mastery shares, once those are built.
+/// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team. Over the
+/// entries it holds the team chest's panel while a chest runs or is scheduled.
+// TODO(teams): the season pass's gifts and mastery shares, once those are built.
 class ChatTabView : public Component {
     DESCRIBED(ChatTabView, Component)
 public:
@@ -22,6 +23,8 @@ public:
     static constexpr int kMaxTextLength = 500;
     /// How near the newest entries a reader must be for the list to follow the chat down.
     static constexpr float kFollowDistance = 100;
+    /// How often a tab without the chest's panel looks for a chest to show.
+    static constexpr float kTeamChestCheckSeconds = 5;
 
     static Ref<ChatTabView> Create(const Ref<GameObject>& parent, Ptr<TeamProfileJson> team);
     static bool IsValidText(const std::string& text);
@@ -34,6 +37,7 @@ public:
     void SendText();
     void JoinedTeamTapped();
     void FtueNextTapped();
+    void HideTeamChestView();
     void Refresh();
     /// What the online strip counts: the player, who is here, at least.
     static int ShownOnlineCount(bool connected, int onlineCount);
@@ -54,6 +58,8 @@ private:
     void RefreshConnection();
     void ConfigureDemo();
     void RefreshFtue();
+    Routine DoTeamChestRefresh();
+    void ShowTeamChestView();
 
     Ptr<TeamProfileJson> _team;
     std::vector<Ptr<ChatMessage>> _messages;
@@ -61,6 +67,8 @@ private:
     /// Where the reader was, measured from the bottom of the list.
     float _previousScrollPosition = 0;
     bool _rebuilding = false;
+    /// Whether the tab shows the player's own team, whose chest it then watches.
+    bool _watchingChest = false;
     /// The text being sent or last sent, so that a second tap does not send it twice; a failed send forgets it.
     std::string _lastSentText;
     Ref<InputField> _messageInput;
@@ -75,6 +83,7 @@ private:
     Ref<GameObject> _ftueStep2ChestOnly;
     Ref<GameObject> _ftueStep4ChestOnly;
     Ref<GameObject> _joinedFirstTeamContainer;
+    Ref<GameObject> _teamChestContainer;
 };
 
 } // namespace velmora

@@ -60,7 +60,8 @@ struct Race {
 
 /// An event that follows itself week after week, starting on the same weekday. Their weekdays differ, so that they
 /// can share one id of the day. The streak chest keeps off the chests' Thursday: a streak chest that starts with a
-/// chest is kept for the classic engine, and the new engine's players would never see one.
+/// chest is kept for the classic engine, and the new engine's players would never see one. The team chest leaves three
+/// days of the week free, in which its members open the chest they reached before the next one starts.
 struct Weekly {
     const char* type;
     weekday start;
@@ -71,6 +72,7 @@ constexpr Weekly kWeeklies[] = {
     {"boost_3stages_v1", Monday, 7},
     {"streak_chest_v2", Tuesday, 7},
     {"firstwin_coinbonus_v2", Friday, 3},
+    {"team_chest_v2", Wednesday, 4},
 };
 
 constexpr Race kRaces[] = {

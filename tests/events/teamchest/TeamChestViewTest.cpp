@@ -1,0 +1,168 @@
+#include "events/teamchest/TeamChestView.h"
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/scene/GameObject.h"
+#include "events/scheduler/EventSchedulerManager.h"
+#include "events/teamchest/TeamChestAPI.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "events/teamchest/TeamChestRewardInfoView.h"
+#include "messages/app/SocketMessages.h"
+#include "messages/events/ScheduleMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "rewards/Rewards.h"
+#include "services/time/TimeUtils.h"
+#include "store/LoggedInFixture.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/views/TeamCentralView.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int kEvent = 77;
+constexpr char kPanel[] = "ChatTabView(Clone)/Chat/TeamChest/TeamChestView(Clone)";
+
+/// A player of level 250 alone in a new team, enrolled in a running team chest.
+class TeamChestViewTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = 250;
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+        const auto done = New<std::optional<bool>>();
+        TeamAPI::Instance().CreateTeam("Key Keepers", "", "cat", 200, false, "FR", 0, [done](bool ok) { *done = ok; });
+        driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
+
+        EventSchedulerMessage entry;
+        entry.id = kEvent;
+        entry.eventType = "team_chest_v2";
+        entry.localDays = 4;
+        const Ptr<TeamChestEventMessage> event = EventSchedulerManager::ProcessTeamChestEvent(entry);
+        const int now = static_cast<int>(TimeUtils::ServerTimeNow());
+        event->_debug_startTime = now - 100;
+        event->_debug_endTime = now + 86400;
+        TeamChestManager::TeamChestEvents() = {event};
+        Saved().teamChest = nullptr;
+        ASSERT_EQ(TeamChestManager::Instance().StartNextEvent(), event);
+        driver.WaitUntil([] { return TeamChestManager::Instance().Progress() != nullptr; }, "the team's keys");
+    }
+
+    /// Teammates' keys as the socket brings them.
+    static void TeammatesGave(std::initializer_list<std::pair<int, int>> keys) {
+        auto message = New<SocketMessage>();
+        for (const auto& [user, score] : keys) {
+            auto update = New<SocketTeamChestMemberUpdateMessage>();
+            update->eventID = kEvent;
+            update->userID = user;
+            update->score = score;
+            message->teamChestMemberUpdate.push_back(update);
+        }
+        TeamChestAPI::Instance().OnMessageReceived(message);
+    }
+
+    void OpenChat() {
+        TeamCentralView::Present(TeamCentralTab::Chat);
+        panel = driver.WaitFor(kPanel)->GetComponent<TeamChestView>();
+        slot = Driver::Find("ChatTabView(Clone)/Chat/TeamChest");
+        driver.Advance(0.5);
+    }
+
+    static void EndEvent() { Saved().teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1); }
+
+    static bool Shows(std::string_view container) {
+        const Ref<GameObject> object = Driver::Find(Concat(kPanel, "/", container));
+        return object && object->ActiveInHierarchy();
+    }
+
+    static std::string Text(std::string_view path) {
+        const Ref<GameObject> object = Driver::Find(Concat(kPanel, "/", path));
+        const Ref<FontController> text = object ? object->GetComponent<FontController>() : nullptr;
+        return text ? text->GetText() : std::string();
+    }
+
+    Ref<GameObject> slot;
+    Ref<TeamChestView> panel;
+};
+
+TEST_F(TeamChestViewTest, ThePanelCountsTheKeysTowardsTheNextChestAndItsChestIsOpenedOnceWhenTheEventEnds) {
+    TeammatesGave({{9001, 48}, {9002, 48}, {9003, 24}});
+    Saved().teamChest->userScore = 10;
+    OpenChat();
+
+    ASSERT_TRUE(Shows("Active"));
+    EXPECT_EQ(Text("Active/Goal/Keys/Progress"), "10/80") << "130 keys, level 3 asks 200 and level 2 asked 120";
+    const Ref<Slider> slider = Driver::Find(Concat(kPanel, "/Active/Goal/Keys"))->GetComponent<Slider>();
+    EXPECT_EQ(slider->MaxValue(), 80);
+    EXPECT_EQ(slider->GetValue(), 10);
+    EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:GROUP_GOAL_TEXT", 70));
+    EXPECT_EQ(Text("Active/Current/Level/Text"), "2/10");
+    EXPECT_EQ(Text("Active/Next/Level/Text"), "3/10");
+    EXPECT_FALSE(Shows("Active/Goal/Description/Maxed"));
+
+    panel->OnRewardTapped();
+    const std::string dialog =
+        App::User().IsNewPuzzleEngineAndEconomy() ? "TeamChestRewardInfoDialog_arctic" : "TeamChestRewardInfoDialog";
+    const Ref<TeamChestRewardInfoView> info = driver.WaitFor(dialog)->GetComponent<TeamChestRewardInfoView>();
+    EXPECT_EQ(info->Cells().size(), 10u);
+    EXPECT_EQ(info->SelectedIndex(), 1) << "the team's chest, level 2, is brought to the middle";
+    info->HideDialog();
+    driver.Advance(1);
+
+    EndEvent();
+    driver.Advance(0.5);
+    ASSERT_TRUE(Shows("Complete"));
+    EXPECT_EQ(Text("Complete/Reached/Level/Text"), "2/10");
+    const int coins = App::User().Coins();
+    const int prize = Coins(*TeamChestManager::TeamChestLevels()[1]->reward.front());
+    driver.Tap(Concat(kPanel, "/Complete/Claim"));
+    driver.WaitFor("TeamChestRewardView");
+    EXPECT_EQ(App::User().Coins(), coins + prize);
+    EXPECT_TRUE(Saved().teamChest->claimed);
+    panel->OnClaimTapped();
+    EXPECT_EQ(App::User().Coins(), coins + prize) << "a chest is opened once";
+    driver.Advance(0.5);
+    EXPECT_FALSE(slot->ActiveSelf()) << "with no chest to come the panel goes";
+}
+
+TEST_F(TeamChestViewTest, AChestNotReachedNamesTheFirstTargetAndClosingItEndsTheEnrolment) {
+    Saved().teamChest->userScore = 12;
+    OpenChat();
+    ASSERT_TRUE(Shows("Active"));
+    EXPECT_EQ(Text("Active/Current/Level/Text"), "0/10");
+
+    EndEvent();
+    driver.Advance(0.5);
+    ASSERT_TRUE(Shows("Failed"));
+    EXPECT_EQ(Text("Failed/Text/Body"), Localize("TEAM_CHEST_VIEW:EVENT_COMPLETED_NO_CHEST_BODY", 12, 50));
+    driver.Tap(Concat(kPanel, "/Failed/Close"));
+    driver.Advance(0.5);
+    EXPECT_TRUE(Saved().teamChest->claimed);
+    EXPECT_FALSE(slot->ActiveSelf());
+}
+
+TEST_F(TeamChestViewTest, AMemberAtTheMostKeysIsToldSoAndOneWithoutAKeyIsAskedToWin) {
+    OpenChat();
+    EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:PARTICIPATION_NEEDED_TEXT"));
+    Saved().teamChest->userScore = 48;
+    driver.Advance(0.5);
+    EXPECT_TRUE(Shows("Active/Goal/Description/Maxed"));
+    EXPECT_EQ(Text("Active/Goal/Description/Text"), Localize("TEAM_CHEST_VIEW:GROUP_GOAL_TEXT", 2));
+}
+
+TEST(TeamChestViewReloadTest, ReloadsWaitLongerEachTimeUpToFortySeconds) {
+    const std::pair<int, int> waits[] = {{0, 0}, {1, 5}, {2, 10}, {3, 15}, {8, 40}, {20, 40}};
+    for (const auto& [attempts, seconds] : waits) {
+        EXPECT_EQ(TeamChestView::ReloadWait(attempts), seconds) << attempts;
+    }
+}
+
+} // namespace
+} // namespace velmora::test
