@@ -125,6 +125,8 @@ public:
     void ShowCellPreConversation();
     /// A tenth of a second after the cell's completion, its closing story.
     void ShowCellPostConversation(const Ref<CellBehaviour>& cell);
+    /// Plays the cell's closing story again, its choices answered as the player answered them.
+    void ReplayCellPostConversation(const Ptr<CellMessage>& cell);
     /// The room's closing story, whose bonus is owed from this moment, saved, until the story pays it.
     void ShowExpansionPostConversation(int64_t expansionId);
     void ShowPhasePostConversation(int64_t expansionId);

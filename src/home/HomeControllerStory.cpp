@@ -74,6 +74,12 @@ void HomeController::ShowCellPostConversation(const Ref<CellBehaviour>& cell) {
     }
 }
 
+void HomeController::ReplayCellPostConversation(const Ptr<CellMessage>& cell) {
+    if (cell) {
+        RoomStories::CellClosing(cell, true);
+    }
+}
+
 Routine HomeController::ShowCellPostConversationLater(Ptr<CellMessage> cell, bool isReplay) {
     co_yield WaitForSeconds(kStoryDelay);
     RoomStories::CellClosing(cell, isReplay);

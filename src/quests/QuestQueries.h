@@ -5,8 +5,6 @@
 namespace velmora {
 
 // What a quest's record means for this player, now.
-// TODO(quests): the toasts' sequence after a leaderboard's reward is claimed from the level start, once that panel
-// offers a slot.
 // TODO(quests): where there is a network, each eligible "socialAchievement" quest that the player lacks is activated
 // (SocialGameNetworkManager::InitializeAchievementQuests, empty until then).
 

@@ -21,7 +21,6 @@ class VIPStateMessage;
 
 /// Runs the VIP episodes: the chapters that the content releases by date, the tickets that fall in levels and pay for
 /// unlocking an episode and for the cells of its room, the chapter's reward and the feature's tracking row.
-// TODO(vip): the VIP room's replay marker on its cells (CellCTABehaviour).
 class VIPManager {
 public:
     static VIPManager& Instance();

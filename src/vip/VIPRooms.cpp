@@ -55,6 +55,10 @@ bool LacksTickets(const CellMessage& cell) {
     return VIPManager::Instance().Tickets() < cell.cost;
 }
 
+int TicketBalance() {
+    return VIPManager::Instance().Tickets();
+}
+
 CONTRIBUTE(FeatureRooms, 200, "vip",
            {.startRoom = &StartRoom,
             .owns = &Owns,
@@ -63,7 +67,8 @@ CONTRIBUTE(FeatureRooms, 200, "vip",
             .hidesBlueprint = &InEpisodeRoom,
             .cellCurrencyIcon = &CellCurrencyIcon,
             .cellsCanBeCompleted = &CellsCanBeCompleted,
-            .lacksCurrency = &LacksTickets});
+            .lacksCurrency = &LacksTickets,
+            .currencyBalance = &TicketBalance});
 
 } // namespace
 

@@ -1,8 +1,14 @@
+#include "core/collections/Contributions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HomePopups.h"
+#include "hud/LevelProgressToasts.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/puzzle/AppBoardLevelState.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "messages/quests/QuestMessages.h"
+#include "puzzle/control/LevelHooks.h"
 #include "quests/PlayerQuests.h"
 #include "quests/QuestRecords.h"
 #include "quests/views/QuestListView.h"
@@ -99,6 +105,27 @@ TEST_F(QuestViewsTest, AfterALevelTheBannerShowsEachQuestThatMovedAndThenGoes) {
     driver.WaitGone("QuestToaster");
     EXPECT_TRUE(*done);
     EXPECT_FALSE(QuestToastView::ToastSequenceActive());
+}
+
+// A board's prize claimed from the level start brings the player home to its result, and the banner follows it at
+// once; the home's popups then have no second banner to show.
+TEST_F(QuestViewsTest, TheBannerShownAfterABoardsResultIsTheLevelsOwnAndComesOnce) {
+    const Ptr<Quest> moved = Give("WinCount", 5, 2);
+    moved->Progress = 3;
+    const auto* levelEnd = Contributions<LevelHooks>::Find("quest toasts");
+    const auto* homePopup = Contributions<HomePopups>::Find("quest toasts");
+    ASSERT_TRUE(levelEnd && homePopup);
+    const AppBoardLevelState board;
+    levelEnd->ended({New<PuzzleMessage>(), board}, LevelOutcome::Loss);
+
+    LevelProgressToasts::Show();
+    ASSERT_TRUE(Toaster());
+    driver.WaitUntil([] { return Driver::Texts("QuestToaster").find("3/5") != std::string::npos; }, "the bar to move");
+    driver.WaitGone("QuestToaster");
+    EXPECT_FALSE(homePopup->show());
+    EXPECT_FALSE(Toaster());
+    LevelProgressToasts::Show();
+    EXPECT_FALSE(Toaster()) << "nothing is left to show";
 }
 
 TEST_F(QuestViewsTest, ThePauseDialogShowsTheQuestsThatTheLevelHasMovedSoFar) {

@@ -6,6 +6,7 @@
 #include "config/player/PlayerRoomKinds.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/content/DIYMessages.h"
 
 namespace velmora {
@@ -59,6 +60,13 @@ bool IsParentCompleted(const CellMessage& cell) {
         const Ptr<CellMessage> parent = App::Context()->GetCell(id);
         return parent && Completed(*parent);
     });
+}
+
+bool ShouldShowReplay(const CellMessage& cell) {
+    if (!ExpansionMessage::IsVIP(cell.expansionID)) {
+        return false;
+    }
+    return GetValueOrDefault(App::User().State()->lastCompletedCells, cell.expansionID) == cell.id;
 }
 
 } // namespace velmora

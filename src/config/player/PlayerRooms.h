@@ -17,5 +17,8 @@ std::vector<std::string> BundleNames(const ExpansionMessage& room);
 bool Completed(const CellMessage& cell);
 /// False when a parent is open or unknown.
 bool IsParentCompleted(const CellMessage& cell);
+/// Whether the cell's closing story may be played again from its icon: only the cell last bought in a VIP room that
+/// is not yet finished.
+bool ShouldShowReplay(const CellMessage& cell);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "home/cells/CellBehaviour.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/bridges/AttributionManager.h"
 #include "app/content/AppContext.h"
 #include "app/dialogs/ToastManager.h"
@@ -270,7 +271,38 @@ bool CellBehaviour::CTAWanted() {
     }
     AppUser& user = App::User();
     return user.CanShowCTAOnCell(_cell, 3) || (_diyItem && _fromRoomSelector && Completed(*_cell)) ||
-           (home && home->DebugShowCTAs);
+           ShouldShowReplay() || (home && home->DebugShowCTAs);
+}
+
+bool CellBehaviour::ShouldShowReplay() const {
+    const Ref<HomeController> home = HomeController::Instance();
+    return _cell && home && home->CanShowReplay() && velmora::ShouldShowReplay(*_cell);
+}
+
+void CellBehaviour::ReplayPostConversation() {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    home->ReplayCellPostConversation(_cell);
+    // The next cell of the room, by order, tells what the player was about to buy when they chose to listen again.
+    ClientEventData data(AppConfig::VERSION(), _cell->id);
+    const Ptr<ExpansionMessage> room = Expansion(*_cell);
+    const Ptr<CellMessage>* next = nullptr;
+    if (room) {
+        for (const auto& [id, cell] : Cells(*room)) {
+            if (cell && cell->order > _cell->order && (!next || cell->order < (*next)->order)) {
+                next = &cell;
+            }
+        }
+    }
+    if (next) {
+        data.Set(3, (*next)->cost);
+    }
+    if (const std::optional<int> balance = FeatureRooms::CurrencyBalance(_cell->expansionID)) {
+        data.Set(4, *balance);
+    }
+    Tracker::Instance().AddClientEvent("narrativeReplay", data);
 }
 
 Routine CellBehaviour::RefreshWhenCameraRests() {
@@ -666,6 +698,10 @@ void CellBehaviour::OnTap(const Ref<GameObject>& tapped) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
+    if (completed && !tapped && ShouldShowReplay()) {
+        ReplayPostConversation();
+        return;
+    }
     if (!completed) {
         if (user.Phase() < _cell->phase || !IsParentCompleted(*_cell)) {
             return;

@@ -88,6 +88,8 @@ public:
     /// Places the icon for a screen of that size in pixels.
     void UpdateCTA(int width, int height);
     bool CTAShowing() const;
+    /// The VIP room's cell last bought, whose icon plays its closing story again, until the room shows another story.
+    bool ShouldShowReplay() const;
     Ref<Transform> CTATransform() const;
     Ref<CellCTABehaviour> CTA() const;
     /// The object that the player sees now: the chosen option, else the old state.
@@ -166,6 +168,7 @@ private:
     bool IsObsolete() const;
     int64_t AbsoluteOffsetCellId() const;
     bool CTAWanted();
+    void ReplayPostConversation();
     Routine RefreshWhenCameraRests();
 
     std::vector<Ref<GameObject>> _newItems;

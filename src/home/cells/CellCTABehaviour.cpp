@@ -181,6 +181,9 @@ std::string CellCTABehaviour::IconPath(std::string_view ctaAction) {
 void CellCTABehaviour::Setup(const Ref<CellBehaviour>& cell, const Ptr<DIYItemMessage>&,
                              const Ptr<CellMessage>& message) {
     _cell = cell;
+    if (_vipReplay) {
+        _vipReplay->SetActive(cell && cell->ShouldShowReplay());
+    }
     if (!_anchor) {
         _anchor = GetTransform()->Position();
     }
@@ -465,6 +468,7 @@ void CellCTABehaviour::OnObjectTapEnded(Ref<Object>) {
 DESCRIBE(CellCTABehaviour) {
     OPTIONAL_FIELD(_icon);
     OPTIONAL_FIELD(_bouncingContainerTransform);
+    OPTIONAL_FIELD(_vipReplay);
     OPTIONAL_FIELD(_leftArrow);
     OPTIONAL_FIELD(_rightArrow);
     HANDLER(OnObjectTapEnded);

@@ -74,6 +74,8 @@ private:
     bool _waitingForCamera = false;
     /// Where the icon stands in the room; it is drawn there, or as near as the screen's safe zone allows.
     std::optional<Vec3> _anchor;
+    /// Over the VIP room's cell last bought, whose story a tap plays again.
+    Ref<GameObject> _vipReplay;
     Ref<SpriteRenderer> _leftArrow;
     Ref<SpriteRenderer> _rightArrow;
     /// Said once, not every frame.

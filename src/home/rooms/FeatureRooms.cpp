@@ -79,6 +79,15 @@ std::optional<int> FeatureRooms::CellsCanBeCompleted(int64_t expansionId) {
     return std::nullopt;
 }
 
+std::optional<int> FeatureRooms::CurrencyBalance(int64_t expansionId) {
+    for (const auto& item : Contributions<FeatureRooms>::All()) {
+        if (item.entry.currencyBalance && item.entry.owns && item.entry.owns(expansionId)) {
+            return item.entry.currencyBalance();
+        }
+    }
+    return std::nullopt;
+}
+
 bool FeatureRooms::LacksCurrency(const CellMessage& cell, int64_t expansionId) {
     for (const auto& item : Contributions<FeatureRooms>::All()) {
         if (item.entry.lacksCurrency && item.entry.owns && item.entry.owns(expansionId)) {

@@ -53,6 +53,8 @@ struct FeatureRooms {
         int (*cellsCanBeCompleted)(int64_t expansionId) = nullptr;
         /// Whether the player lacks the feature's currency for the cell, which a tap on the cell then says.
         bool (*lacksCurrency)(const CellMessage& cell) = nullptr;
+        /// What the player holds of the currency that the feature's rooms' cells cost.
+        int (*currencyBalance)() = nullptr;
         /// Whether a cell of one of the feature's rooms may be left undone, its room's goal not needing it.
         bool (*cellOptional)(const CellMessage& cell) = nullptr;
     };
@@ -83,6 +85,9 @@ struct FeatureRooms {
     /// The count of a feature's room, from its feature; nothing for a room that no feature counts.
     static std::optional<int> CellsCanBeCompleted(int64_t expansionId);
     static bool LacksCurrency(const CellMessage& cell, int64_t expansionId);
+    /// What the player holds of the currency that the room's cells cost, from its feature; nothing for a room that
+    /// no feature keeps.
+    static std::optional<int> CurrencyBalance(int64_t expansionId);
 };
 
 } // namespace velmora

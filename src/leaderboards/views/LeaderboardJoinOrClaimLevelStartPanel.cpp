@@ -5,6 +5,7 @@
 #include "game/dialogs/LevelStartView.h"
 #include "game/dialogs/LevelStartViewController.h"
 #include "home/HomeController.h"
+#include "hud/LevelProgressToasts.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/LeaderboardMetaData.h"
@@ -91,7 +92,10 @@ void LeaderboardJoinOrClaimLevelStartPanel::ClaimClicked() {
     const Ref<HomeController> home = HomeController::Instance();
     if (DeviceUtils::IsGamePortraitOrientation() && home && GameController::IsInstantiated()) {
         home->QueuedQuestToaster = true;
-        home->QueuedShowPopupAction = [event] { ShowResultOfActiveEvent(event); };
+        home->QueuedShowPopupAction = [event] {
+            ShowResultOfActiveEvent(event);
+            LevelProgressToasts::Show();
+        };
         GameController::Instance().TransitionToHome();
     } else {
         LevelStartViewController::OnLevelStartHide() -=

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "game/dialogs/PauseDialogShown.h"
 #include "hud/HomePopups.h"
+#include "hud/LevelProgressToasts.h"
 #include "puzzle/control/LevelHooks.h"
 #include "quests/views/QuestToastView.h"
 #include "ui/views/ViewManager.h"
@@ -33,6 +34,15 @@ bool ShowQueuedSequence() {
     return QuestToastView::ToastSequenceActive();
 }
 
+/// The banner over the home now, if the level's is still to come; the home's popups then have none left to show.
+void ShowSequenceNow() {
+    const Ref<ViewManager> views = ViewManager::Main();
+    if (!views || QuestToastView::ToastSequenceActive() || !std::exchange(*sequenceQueued, false)) {
+        return;
+    }
+    QuestToastView::StartToastSequence(views->GetGameObject());
+}
+
 /// The banner in the pause dialog's own place for it, shrunk to the panel's width.
 constexpr float kPauseBannerScale = 0.72f;
 
@@ -58,6 +68,7 @@ void ShowOnPause(const Ref<GameObject>& dialog) {
 
 CONTRIBUTE(PauseDialogShown, 100, "quest toasts", {.shown = &ShowOnPause});
 CONTRIBUTE(LevelHooks, 2050, "quest toasts", {.ended = &QueueSequence});
+CONTRIBUTE(LevelProgressToasts, 100, "quest toasts", {.show = &ShowSequenceNow});
 CONTRIBUTE(HomePopups, 100, "quest toasts", {.stage = HomePopups::Stage::High, .show = &ShowQueuedSequence});
 
 } // namespace velmora
