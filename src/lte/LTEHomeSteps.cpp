@@ -81,7 +81,7 @@ bool ShowComingSoon() {
 
 CONTRIBUTE(HomePopups, 650, "lte", {.stage = HomePopups::Stage::High, .show = &StartDueEvents});
 CONTRIBUTE(HomePopups, 655, "lte expired", {.stage = HomePopups::Stage::High, .show = &ShowExpired});
-CONTRIBUTE(HomePopups, 660, "lte running", {.stage = HomePopups::Stage::Low, .show = &ShowRunning});
-CONTRIBUTE(HomePopups, 665, "lte coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
+CONTRIBUTE(HomePopups, 1160, "lte running", {.stage = HomePopups::Stage::Low, .show = &ShowRunning});
+CONTRIBUTE(HomePopups, 1165, "lte coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
 
 } // namespace velmora

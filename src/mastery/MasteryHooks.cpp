@@ -19,7 +19,7 @@ void UserReplaced() {
 
 } // namespace
 
-CONTRIBUTE(HomePopups, 1350, "mastery", {.stage = HomePopups::Stage::High, .show = &ShowLevelUps});
+CONTRIBUTE(HomePopups, 1550, "mastery", {.stage = HomePopups::Stage::High, .show = &ShowLevelUps});
 CONTRIBUTE(AppSteps, 1950, "mastery", {.userReplaced = &UserReplaced});
 
 } // namespace velmora

@@ -630,7 +630,7 @@ CONTRIBUTE(RewardGrants, 300, "vip", {.itemId = AppConfig::VIPTicketItemId, .cre
 
 CONTRIBUTE(LevelWinRows, 700, "vip", {.row = "VIPCurrency", .amount = &WonTickets});
 
-CONTRIBUTE(HomePopups, 1750, "vip", {.stage = HomePopups::Stage::High, .show = &ShowPopups});
+CONTRIBUTE(HomePopups, 50, "vip", {.stage = HomePopups::Stage::Low, .show = &ShowPopups});
 
 namespace {
 

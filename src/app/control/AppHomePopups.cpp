@@ -21,7 +21,7 @@ bool ShowSocialMedia() {
 
 CONTRIBUTE(HomePopups, 1200, "sunset", {.stage = HomePopups::Stage::High, .show = &ShowSunsetDialog});
 CONTRIBUTE(HomePopups, 1300, "upgrade", {.stage = HomePopups::Stage::High, .show = &ShowUpgradeDialog});
-CONTRIBUTE(HomePopups, 1000, "social media", {.stage = HomePopups::Stage::Low, .show = &ShowSocialMedia});
+CONTRIBUTE(HomePopups, 1300, "social media", {.stage = HomePopups::Stage::Low, .show = &ShowSocialMedia});
 
 } // namespace
 

@@ -169,7 +169,7 @@ DESCRIBE(StreakChestFTUEView) {
     HANDLER(OnTap);
 }
 
-CONTRIBUTE(HomePopups, 340, "streak chest tutorial",
+CONTRIBUTE(HomePopups, 355, "streak chest tutorial",
            {.stage = HomePopups::Stage::Tutorial, .show = &ShowStreakChestTutorialIfNeeded});
 CONTRIBUTE(HUDTutorials, 340, "streak chest", {.active = &IsStreakChestFTUEActive});
 

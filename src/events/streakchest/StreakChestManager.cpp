@@ -283,6 +283,6 @@ CONTRIBUTE(EventsTabEvents, 100, "streak chest", {.active = &ActiveTabEvent, .up
 CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
-CONTRIBUTE(HomePopups, 400, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
+CONTRIBUTE(HomePopups, 560, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
 
 } // namespace velmora

@@ -124,6 +124,13 @@ bool RaceHUDIcon<Icon, Parts>::ShowTutorial() {
         !shown.icon->ActiveEvent() || !shown.icon->GetGameObject()->ActiveInHierarchy() || !hud || shown.tutorial) {
         return false;
     }
+    // A player who joined from the events' introduction already knows the race: pointing at its icon would teach
+    // what they have done.
+    if (const Ptr<UserLeaderboardEventMessage> record = RaceManager::Record(*shown.icon->ActiveEvent());
+        record && record->bucketID > 0) {
+        race.CompleteFTUEIfNeeded();
+        return false;
+    }
     shown.tutorial = hud->template LoadHUDPrefab<typename Parts::Tutorial>(Parts::Tutorial::kTemplatePath);
     if (!shown.tutorial) {
         return false;

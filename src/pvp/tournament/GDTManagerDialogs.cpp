@@ -516,7 +516,7 @@ bool ShowLowPriority() {
 
 } // namespace
 
-CONTRIBUTE(HomePopups, 1650, "tournament", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});
+CONTRIBUTE(HomePopups, 450, "tournament", {.stage = HomePopups::Stage::High, .show = &ShowHighPriority});
 CONTRIBUTE(HomePopups, 1150, "tournament day", {.stage = HomePopups::Stage::Low, .show = &ShowLowPriority});
 
 } // namespace velmora

@@ -268,10 +268,10 @@ DESCRIBE(SeasonPassFTUEView) {
 }
 
 CONTRIBUTE(HUDIcons, 1400, "season pass", {.templatePath = SeasonPassButton::kTemplatePath, .rightRail = true});
-CONTRIBUTE(HomePopups, 1450, "season pass", {.stage = HomePopups::Stage::High, .show = &ShowDialogHigh});
-CONTRIBUTE(HomePopups, 1450, "season pass tutorial",
+CONTRIBUTE(HomePopups, 400, "season pass", {.stage = HomePopups::Stage::High, .show = &ShowDialogHigh});
+CONTRIBUTE(HomePopups, 362, "season pass tutorial",
            {.stage = HomePopups::Stage::Tutorial, .show = &ShowHUDIconTutorial});
-CONTRIBUTE(HomePopups, 1450, "season pass notice", {.stage = HomePopups::Stage::Low, .show = &ShowDialogLow});
+CONTRIBUTE(HomePopups, 1050, "season pass notice", {.stage = HomePopups::Stage::Low, .show = &ShowDialogLow});
 CONTRIBUTE(HUDTutorials, 1450, "season pass", {.active = &TutorialActive});
 
 } // namespace velmora

@@ -96,6 +96,18 @@ TEST_F(RaceHUDIcons, TheFirstTapOnTheIconOfARaceJoinedFromTheEventsTabExplainsIt
     EXPECT_EQ(LeaderboardEvent::UserEvent(*event), joined) << "the joined record stays";
 }
 
+TEST_F(RaceHUDIcons, ARaceJoinedBeforeItsIconWasShownGetsNoFirstNote) {
+    const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
+    ASSERT_TRUE(icon && icon->Refresh(true));
+    const Ptr<LeaderboardEventMessage> event = icon->ActiveEvent();
+    ASSERT_TRUE(event);
+    driver.Run(Concat("leaderboard ", event->id, " join"));
+
+    EXPECT_FALSE(ThreeRoundStreakHUDIconView::ShowTutorial());
+    EXPECT_FALSE(ThreeRoundStreakHUDIconView::TutorialActive());
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ThreeRoundStreak));
+}
+
 TEST_F(RaceHUDIcons, ARacesFirstShowingLetsItsIconTakeThePressWhileTheHUDHoldsItsButtons) {
     const Ref<ThreeRoundStreakHUDIconView> icon = ThreeRoundStreakHUDIconView::Shown();
     ASSERT_TRUE(icon && icon->Refresh(true));

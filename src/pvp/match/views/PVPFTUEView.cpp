@@ -237,7 +237,7 @@ void PVPFTUEView::Finish(const Ref<GameObject>& container, int tutorialId) {
 }
 
 CONTRIBUTE(HUDTutorials, 1700, "pvp", {.active = &Active, .playPressed = &PlayPressed});
-CONTRIBUTE(HomePopups, 1700, "pvp tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
+CONTRIBUTE(HomePopups, 366, "pvp tutorial", {.stage = HomePopups::Stage::Tutorial, .show = &ShowTutorialIfNeeded});
 
 DESCRIBE(PVPFTUEView) {
     FIELD(_introTutorialContainer);
