@@ -638,6 +638,6 @@ bool ShowComingSoon() {
 } // namespace
 
 CONTRIBUTE(EventPopups, 400, "lte unlock", {.showHighPriority = &UnlockWithPopups});
-CONTRIBUTE(HomePopups, 670, "lte unlock coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
+CONTRIBUTE(HomePopups, 1155, "lte unlock coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
 
 } // namespace velmora::LTEUnlockManager

@@ -45,8 +45,8 @@ const std::vector<StageOrder> kOrders = {
       "season pass tutorial", "pvp tutorial", "lte tutorial", "chain rewards tutorial", "survival streak tutorial",
       "total wins", "infinite energy boost tutorial", "three round streak"}},
     {Stage::Low,
-     {"vip", "piggy bank", "streak chest", "daily gem pack", "season pass notice", "tournament day", "lte running",
-      "lte coming soon", "social media"}},
+     {"vip", "piggy bank", "streak chest", "daily gem pack", "season pass notice", "tournament day",
+      "lte unlock coming soon", "lte running", "lte coming soon", "social media"}},
 };
 
 std::vector<std::string> AskedIn(Stage stage, const std::vector<std::string>& among) {
