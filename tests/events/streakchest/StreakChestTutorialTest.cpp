@@ -45,7 +45,8 @@ protected:
         }
         StreakChestManager::StreakChestEvents() = {chest};
         // The home's other introductions at this level are not what is tested here.
-        for (const Tutorials done : {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow}) {
+        for (const Tutorials done :
+             {Tutorials::EventsTab, Tutorials::InitialBoostBundle, Tutorials::SuperRainbow, Tutorials::PiggyBank}) {
             Player().CompleteTutorial(done);
         }
     }
