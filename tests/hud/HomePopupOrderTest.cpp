@@ -1,9 +1,15 @@
 #include "core/collections/Contributions.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "hud/HomePopups.h"
+#include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +73,83 @@ TEST(HomePopupOrderTest, EachStageAsksItsStepsInThePrioritiesOrder) {
 
 TEST(HomePopupOrderTest, TheVIPStepWaitsForTheLowStageSoThePlayButtonNeverAsksIt) {
     EXPECT_TRUE(AskedIn(Stage::High, {"vip"}).empty());
+}
+
+/// Where each step stands in the chain's order: its stage first, then its place among the stage's steps.
+std::optional<size_t> PlaceInTheChain(const std::string& step) {
+    size_t place = 0;
+    for (const StageOrder& order : kOrders) {
+        for (const std::string& name : order.steps) {
+            if (name == step) {
+                return place;
+            }
+            ++place;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The real game against its built-in backend, in a season of the season pass, for a player who has come home at
+/// level 45 with the first cell finished.
+class HomePopupsAtLevel45 : public GameFixture {
+protected:
+    static constexpr int64_t kInASeason = 1810000000;
+
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        options.now = kInASeason;
+        Start(options);
+        driver.WaitUntil(GameState::IsInitialized, "the player to load");
+        DebugLevels::SetLevel(45, false, true);
+        GoHome(driver);
+        SkipHomeIntroductions(driver);
+    }
+
+    /// The lines of the game's log that have this in them, after it, in the order they were written.
+    static std::vector<std::string> Logged(std::string_view marker) {
+        std::vector<std::string> found;
+        const std::string log = Files::ReadText(DefaultOptions().dataFolder / "platform.log").value_or("");
+        for (const std::string& line : Split(log, '\n')) {
+            if (const size_t at = line.find(marker); at != std::string::npos) {
+                found.push_back(line.substr(at + marker.size()));
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(HomePopupsAtLevel45, EachPopupComesOnceAndInTheChainsOrder) {
+    PassEveryHomePopup(driver);
+
+    // A step that holds several popups, such as the events' or the limited-time room's tutorial, shows them on
+    // passes that follow each other; a step whose place is earlier than the last one's would have been skipped.
+    const std::vector<std::string> shown = Logged("the home's popup chain showed ");
+    std::set<Stage> stages;
+    size_t last = 0;
+    for (const std::string& step : shown) {
+        const std::optional<size_t> place = PlaceInTheChain(step);
+        if (!place) {
+            continue;
+        }
+        EXPECT_GE(*place, last) << step << " came after a later step: " << Join(shown, ", ");
+        last = std::max(last, *place);
+        for (const StageOrder& order : kOrders) {
+            if (std::ranges::find(order.steps, step) != order.steps.end()) {
+                stages.insert(order.stage);
+            }
+        }
+    }
+    EXPECT_EQ(stages.size(), kOrders.size()) << "every stage had something to show: " << Join(shown, ", ");
+
+    std::vector<std::string> views;
+    for (const std::string& line : Logged("[view] ")) {
+        if (line.ends_with(" starts")) {
+            views.push_back(line);
+        }
+    }
+    std::ranges::sort(views);
+    EXPECT_EQ(std::ranges::adjacent_find(views), views.end()) << "a dialog came twice: " << Join(views, ", ");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/Tutorials.h"
+#include "driver/HomeDriver.h"
 #include "events/EventManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/races/InfiniteEnergyBoostManager.h"
@@ -14,13 +15,15 @@
 namespace velmora::test {
 
 /// The real game on a tablet against its built-in backend at noon on Tuesday 29 December 2026, whose schedule runs a
-/// colour board, a round streak race and an endless-lives race, for a player of level 60 who may race and has nothing
-/// else to see at home.
+/// colour board, a round streak race and an endless-lives race, for a player of level 60 who may race.
 class RaceDayFixture : public GameFixture {
 protected:
     static constexpr int64_t kNoonOf29December2026 = 1'798'545'600;
     /// A Friday, when the total-wins race begins.
     static constexpr int64_t kNoonOf1January2027 = kNoonOf29December2026 + 3 * 86'400;
+    /// The home's popups that may come before the day's events, and the time that the chain leaves between two.
+    static constexpr int kPopupsBeforeTheDay = 6;
+    static constexpr double kPopupSpacing = 2.5;
 
     void SetUp() override {
         LaunchOptions options = DefaultOptions();
@@ -43,7 +46,14 @@ protected:
         Player().CompleteTutorial(Tutorials::EventsTab);
         GoHome(driver);
         SkipHomeIntroductions(driver);
-        // Home starts the day's colour board with its intro, which is put away.
+        // What the home puts up before the day's events, such as the tournament's notice, is closed as a player
+        // would; then the home starts the day's colour board with its intro, which is put away too.
+        for (int popup = 0; popup < kPopupsBeforeTheDay && !ColourBoardStarted(); ++popup) {
+            if (const Ref<GameObject> close = CloseButtonOnTop()) {
+                driver.TapAt(Driver::ScreenCentre(*close));
+            }
+            driver.Advance(kPopupSpacing);
+        }
         if (Driver::Find("LeaderboardIntroDialog")) {
             driver.Tap("LeaderboardIntroDialog/Close");
             driver.WaitGone("LeaderboardIntroDialog");
@@ -61,6 +71,12 @@ protected:
     int64_t _now = kNoonOf29December2026;
     /// How the game was launched, for a relaunch on the same data folder.
     LaunchOptions _launch;
+
+    /// Whether the home has started the day's colour board for the player, as its intro does.
+    static bool ColourBoardStarted() {
+        return std::ranges::any_of(LeaderboardManager::Instance().ActiveEvents(),
+                                   [](const Ptr<LeaderboardEventMessage>& event) { return event->collectColor > 0; });
+    }
 
     static bool ColourBoardRunning() {
         return std::ranges::any_of(
