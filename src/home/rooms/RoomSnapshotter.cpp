@@ -1,6 +1,7 @@
 #include "home/rooms/RoomSnapshotter.h"
 
 #include "engine/app/Application.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -10,7 +11,9 @@
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
+#include "home/rooms/SceneTransitionFader.h"
 #include "services/device/DeviceUtils.h"
+#include "services/screen/RenderTextureManager.h"
 
 #include <set>
 
@@ -84,6 +87,30 @@ void RoomSnapshotter::RenderHomeCameraLandscape(const Ptr<RenderTexture>& textur
     if (portrait) {
         frame(false);
     }
+}
+
+Routine RoomSnapshotter::HalfCameraPictureOfRoom(int64_t expansionId, std::string textureKey, Ref<RawImage> image) {
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home || !home->GetHomeCamera()) {
+        co_return;
+    }
+    const Rect pixels = home->GetHomeCamera()->PixelRect();
+    const RenderTexConfig config(std::max(static_cast<int>(pixels.width) / 2, 1),
+                                 std::max(static_cast<int>(pixels.height) / 2, 1), DepthBufferPrecision::TwentyFour,
+                                 RenderTextureFormat::ARGB32, 1, false);
+    const Ptr<RenderTexture> texture = RenderTextureManager::Instance().GetRenderTexture(textureKey, config);
+    co_yield NextFrame();
+    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
+    co_yield fader->SwitchExpansionIfNecessary(expansionId);
+    const Ref<HomeController> now = HomeController::Instance();
+    if (now && now->GetHomeCamera() && texture) {
+        RenderToTexture(now->GetHomeCamera(), texture);
+        if (image) {
+            image->SetTexture(texture);
+            image->GetGameObject()->SetActive(true);
+        }
+    }
+    co_yield fader->ReturnToExpansionIfNecessary();
 }
 
 void RoomSnapshotter::TakeExpansionCompleteSnapshot() {

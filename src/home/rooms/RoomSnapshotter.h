@@ -2,10 +2,14 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Ptr.h"
+#include "engine/scene/Routine.h"
+
+#include <string>
 
 namespace velmora {
 
 class Camera;
+class RawImage;
 class RenderTexture;
 class Sprite;
 template <class T>
@@ -19,6 +23,10 @@ void RenderToTexture(const Ref<Camera>& camera, const Ptr<RenderTexture>& textur
 /// Draws the home's camera into the texture, framed as the room is on its side even on an upright screen; nothing
 /// without the home or its camera.
 void RenderHomeCameraLandscape(const Ptr<RenderTexture>& texture);
+/// Draws the room into the texture of that key, at half the home camera's size, and shows it in the image. The home
+/// switches to the room for the picture when another is on screen, and back afterwards; the image, which may wait
+/// hidden over a stand-in, shows once the picture is in it. Nothing without the camera.
+Routine HalfCameraPictureOfRoom(int64_t expansionId, std::string textureKey, Ref<RawImage> image);
 /// The cells call it when their choice changes: the active room's picture is taken again before it is next wanted.
 void TakeExpansionCompleteSnapshot();
 /// Takes the active room's picture through the room renderer, framed as a tablet sees the room, when one of its cells

@@ -134,29 +134,11 @@ void PVPTimeWarningDialogView::Configure() {
 
 Routine PVPTimeWarningDialogView::RoomPicture() {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
-    const Ref<HomeController> home = HomeController::Instance();
     const PVPMatchState state = GetState(match);
-    if (!match || (state != PVPMatchState::Active && state != PVPMatchState::Completed) || !home ||
-        !home->GetHomeCamera()) {
+    if (!match || (state != PVPMatchState::Active && state != PVPMatchState::Completed)) {
         co_return;
     }
-    const Ref<Camera> camera = home->GetHomeCamera();
-    const Rect pixels = camera->PixelRect();
-    const RenderTexConfig config(std::max(static_cast<int>(pixels.width) / 2, 1),
-                                 std::max(static_cast<int>(pixels.height) / 2, 1), DepthBufferPrecision::TwentyFour,
-                                 RenderTextureFormat::ARGB32, 1, false);
-    const Ptr<RenderTexture> texture = RenderTextureManager::Instance().GetRenderTexture(kRenderTextureKey, config);
-    co_yield NextFrame();
-    const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
-    co_yield fader->SwitchExpansionIfNecessary(match->expansionId);
-    const Ref<HomeController> now = HomeController::Instance();
-    if (now && now->GetHomeCamera() && texture) {
-        RoomSnapshotter::RenderToTexture(now->GetHomeCamera(), texture);
-        if (_roomBackgroundImage) {
-            _roomBackgroundImage->SetTexture(texture);
-        }
-    }
-    co_yield fader->ReturnToExpansionIfNecessary();
+    co_yield RoomSnapshotter::HalfCameraPictureOfRoom(match->expansionId, kRenderTextureKey, _roomBackgroundImage);
 }
 
 void PVPTimeWarningDialogView::OnPlayButtonPressed() {

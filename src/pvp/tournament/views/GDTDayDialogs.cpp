@@ -2,10 +2,13 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RawImage.h"
 #include "home/HomeController.h"
+#include "home/rooms/RoomSnapshotter.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "services/screen/RenderTextureManager.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -85,6 +88,24 @@ void GDTTimeWarningDialogView::Configure() {
     SetActiveIfNotNull(_playButton, !inRoom);
     SetActiveIfNotNull(_closeButton, !inRoom);
     SetActiveIfNotNull(_okButton, inRoom);
+    StartCoroutine(RoomPicture());
+}
+
+Routine GDTTimeWarningDialogView::RoomPicture() {
+    const Ptr<UserGDTMatchMessage> match = CurrentMatch(CurrentRound(GDTManager::Instance().UserEvent()));
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(match);
+    const GDTMatchState state = GetState(match);
+    if (!room || (state != GDTMatchState::Active && state != GDTMatchState::Completed)) {
+        co_return;
+    }
+    co_yield RoomSnapshotter::HalfCameraPictureOfRoom(room->expansionId, kRenderTextureKey, _roomBackgroundImage);
+}
+
+void GDTTimeWarningDialogView::OnDestroy() {
+    if (_roomBackgroundImage) {
+        _roomBackgroundImage->SetTexture(nullptr);
+    }
+    RenderTextureManager::Instance().ReleaseRenderTexture(kRenderTextureKey);
 }
 
 void GDTTimeWarningDialogView::OnOKButtonPressed() {
@@ -112,6 +133,7 @@ DESCRIBE(GDTTimeWarningDialogView) {
     FIELD(_playButton);
     FIELD(_okButton);
     OPTIONAL_FIELD(_closeButton);
+    OPTIONAL_FIELD(_roomBackgroundImage);
     HANDLER(OnOKButtonPressed);
     HANDLER(OnPlayButtonPressed);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
 
 class CountdownLabel;
 class FontController;
+class RawImage;
 
 /// The day's popup: a new room of the tournament is ready today, with the time until it closes and a button that
 /// enters it. It closes by itself when the room does.
@@ -29,14 +31,13 @@ private:
     Ref<FontController> _headerDayText;
 };
 
-/// The warning that today's tournament room closes soon: the day, the time left, and outside the room a button that
-/// goes back to it.
-// TODO(tournament): the picture of the player's room behind the warning (a one-off render of the home camera into the
-// texture "GDTTimeWarningDialog").
+/// The warning that today's tournament room closes soon: the day, a picture of the player's room, the time left, and
+/// outside the room a button that goes back to it.
 class GDTTimeWarningDialogView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(GDTTimeWarningDialogView, Component)
 public:
     static constexpr char kTemplate[] = "events/gdt/GDTTimeWarningDialog";
+    static constexpr char kRenderTextureKey[] = "GDTTimeWarningDialog";
 
     static void Present();
 
@@ -46,9 +47,12 @@ public:
 
 private:
     void Configure();
+    Routine RoomPicture();
+    void OnDestroy() override;
 
     Ref<FontController> _dayText;
     Ref<CountdownLabel> _timerText;
+    Ref<RawImage> _roomBackgroundImage;
     Ref<GameObject> _playButton;
     Ref<GameObject> _okButton;
     Ref<GameObject> _closeButton;

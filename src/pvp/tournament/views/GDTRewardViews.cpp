@@ -57,25 +57,36 @@ std::vector<int> GDTRewardInfoItemView::RankBounds(const Ptr<GDTEventMessage>& e
     return bounds;
 }
 
-std::string GDTRewardInfoItemView::RankText(const std::vector<int>& bounds, int index) {
+GDTRewardInfoItemView::RankLabel GDTRewardInfoItemView::RankLabelAt(const std::vector<int>& bounds, int index) {
     if (index < 0 || index >= std::ssize(bounds)) {
-        return "";
+        return {};
     }
-    const LocalizationManager& localization = LocalizationManager::Instance();
     const int bound = bounds[static_cast<size_t>(index)];
     const int next = index + 1 < std::ssize(bounds) ? bounds[static_cast<size_t>(index + 1)] : bound;
     const auto named = LocKeysRank.find(bound);
     const bool single = next == bound || next + 1 == bound;
     if (single && named != LocKeysRank.end()) {
-        return localization.GetStringForKey(named->second);
+        return {named->second, bound, bound};
     }
-    // A tier of one rank beyond the named three, or the best tier when it starts above 1, shows its range: rank 1 up
-    // to it for the best, else the rank alone.
+    // Beyond the three named ranks, the best tier reads from rank 1 and a tier of one rank reads as that rank, where a
+    // name alone would leave the row blank.
     if (single) {
-        return next == bound && bound > 1 ? localization.GetStringForKey(kRankOther, 1, bound)
-                                          : localization.GetStringForNumber(bound);
+        return {kRankOther, next == bound ? 1 : bound, bound};
     }
-    return localization.GetStringForKey(kRankOther, next + 1, bound);
+    return {kRankOther, next + 1, bound};
+}
+
+std::string GDTRewardInfoItemView::RankText(const std::vector<int>& bounds, int index) {
+    const RankLabel label = RankLabelAt(bounds, index);
+    const LocalizationManager& localization = LocalizationManager::Instance();
+    if (label.key.empty()) {
+        return "";
+    }
+    if (label.key != kRankOther) {
+        return localization.GetStringForKey(label.key);
+    }
+    return label.from == label.to ? localization.GetStringForNumber(label.to)
+                                  : localization.GetStringForKey(label.key, label.from, label.to);
 }
 
 void GDTRewardInfoItemView::Configure(int index) {

@@ -23,6 +23,14 @@ public:
 
     /// The rank bounds of a bracket's rewards, best tier last, as the tiers are kept.
     static std::vector<int> RankBounds(const Ptr<GDTEventMessage>& event, GDTBracket bracket);
+    /// How a tier's ranks read: the key of a named rank, else its ranks from and to (the same for a single one).
+    struct RankLabel {
+        std::string key;
+        int from = 0;
+        int to = 0;
+        bool operator==(const RankLabel&) const = default;
+    };
+    static RankLabel RankLabelAt(const std::vector<int>& bounds, int index);
     /// The text of the tier at the position: a single rank's name, or "from - to".
     static std::string RankText(const std::vector<int>& bounds, int index);
     /// Fills the row for the position of the tiers.
