@@ -140,8 +140,7 @@ void TeamManager::GrantJoinTeamReward(Action<> completion) {
     AppController::SaveNowIfRunning();
 }
 
-// TODO(teams): the team chest's start and the contest's and the leagues' dialogs in this step, once the chest, the
-// contest and the leagues are built.
+// The team chest's start and the contest's and the leagues' news are the steps that follow this one.
 bool TeamManager::ShowPopupIfNeeded() {
     if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected()) {
         return false;

@@ -116,9 +116,9 @@ void ContestCommand(Driver& driver, const Driver::Words& words) {
     driver.Out() << Json(std::move(out)).ToString() << '\n';
 }
 
-/// "teamchest [tab|end|claim]": prints the player's keys in the running team chest, the team's total and the chest
-/// reached. "tab" opens the team's chat with the chest's panel, "end" ends the running chest now and "claim" opens the
-/// chest reached.
+/// "teamchest [tab|keys N|end|claim]": prints the player's keys in the running team chest, the team's total and the
+/// chest reached. "tab" opens the team's chat with the chest's panel, "keys" gives the keys of won levels, "end" ends
+/// the running chest now and "claim" opens the chest reached.
 void TeamChestCommand(Driver& driver, const Driver::Words& words) {
     TeamChestManager& chest = TeamChestManager::Instance();
     const std::string action = words.empty() ? "" : words[0];
@@ -126,6 +126,10 @@ void TeamChestCommand(Driver& driver, const Driver::Words& words) {
         TeamCentralView::Present(TeamCentralTab::Chat);
     } else if (action == "end" && App::User().User()->teamChest) {
         App::User().User()->teamChest->endTime = static_cast<int>(TimeUtils::ServerTimeNow() - 1);
+    } else if (action == "keys" && words.size() >= 2) {
+        if (chest.GetCurrentOrStartNextEvent()) {
+            chest.IncrementScore(static_cast<int>(Driver::Number(words[1])));
+        }
     } else if (action == "claim") {
         chest.GrantCurrentChestReward();
     }
@@ -148,6 +152,6 @@ void TeamChestCommand(Driver& driver, const Driver::Words& words) {
 } // namespace
 
 DRIVER_COMMAND("contest [ACTION] [N]", ContestCommand);
-DRIVER_COMMAND("teamchest [tab|end|claim]", TeamChestCommand);
+DRIVER_COMMAND("teamchest [ACTION] [N]", TeamChestCommand);
 
 } // namespace velmora

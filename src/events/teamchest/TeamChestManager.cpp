@@ -1,6 +1,7 @@
 #include "events/teamchest/TeamChestManager.h"
 
 #include "app/App.h"
+#include "app/backend/WebSocketManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
@@ -11,6 +12,7 @@
 #include "events/teamchest/TeamChestAPI.h"
 #include "events/teamchest/TeamChestViews.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/events/TeamChestMessages.h"
@@ -105,6 +107,10 @@ int TeamChestManager::LevelForScore(int score) {
 
 Ptr<TeamChestEventMessage> TeamChestManager::CurrentEvent() const {
     // TODO(team-chest): the team tutorial's demo chest in its chest-only state (TeamFtueManager).
+    // Before the player's state has loaded there is no enrolment.
+    if (!App::User().User()) {
+        return nullptr;
+    }
     const Ptr<UserTeamChestEventMessage>& enrolment = Enrolment();
     return enrolment ? GetEvent(enrolment->id) : nullptr;
 }
@@ -367,6 +373,13 @@ CONTRIBUTE(ScheduledEventKinds, 400, "team chest",
 CONTRIBUTE(EventScheduleResets, 800, "team chest", {.reset = [] { TeamChestManager::TeamChestEvents().clear(); }});
 
 CONTRIBUTE(LevelHooks, 700, "team chest", {.won = &LevelWon, .everyKind = true});
+
+// After the team's own first-time steps, before the contest's news.
+CONTRIBUTE(HomePopups, 2025, "team chest start",
+           {.stage = HomePopups::Stage::High, .show = [] {
+                return FeatureOn() && WebSocketManager::Instance().IsConnected() &&
+                       TeamChestManager::Instance().ShowEventStartDialogIfNeeded();
+            }});
 
 CONTRIBUTE(LevelWinRows, 300, "team chest", {.row = "TeamChest", .amount = &WonKeys, .digits = true});
 CONTRIBUTE(LevelWinRows, 400, "team contest chest", {.row = "TeamContestChest", .amount = &WonKeys, .digits = true});

@@ -1,6 +1,7 @@
 #include "events/teamchest/TeamChestViews.h"
 
 #include "events/teamchest/TeamChestDialogs.h"
+#include "teams/views/TeamIntroView.h"
 
 namespace velmora::TeamChestViews {
 
@@ -12,7 +13,8 @@ void PresentMaxKeysReached() {
     TeamChestMaxKeysView::Present();
 }
 
-// TODO(team-chest): the event's start in the team's intro dialog.
-void PresentEventStart() {}
+void PresentEventStart() {
+    TeamIntroView::PresentTeamChestEventStart();
+}
 
 } // namespace velmora::TeamChestViews

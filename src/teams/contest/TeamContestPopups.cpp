@@ -4,6 +4,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "teams/contest/views/TeamContestResultViews.h"
 #include "teams/contest/views/TeamNudgeNotificationView.h"
+#include "teams/views/TeamIntroView.h"
 
 namespace velmora::TeamContestPopups {
 
@@ -21,14 +22,14 @@ void PresentNudge(const Ptr<TeamProfileJson>& team, int contestId) {
     TeamNudgeNotificationView::Present(team, contestId);
 }
 
-// TODO(team-contest): the contest's start and the leader's tutorial in the team's intro dialog
-// (TeamIntroView's PresentTeamContestStart and PresentTeamContestLeaderTutorial).
 bool PresentContestStart() {
-    return false;
+    TeamIntroView::PresentTeamContestStart();
+    return true;
 }
 
 bool PresentLeaderTutorial() {
-    return false;
+    TeamIntroView::PresentTeamContestLeaderTutorial();
+    return true;
 }
 
 } // namespace velmora::TeamContestPopups

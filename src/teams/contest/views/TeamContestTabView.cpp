@@ -3,8 +3,11 @@
 #include "app/App.h"
 #include "app/dialogs/ToastManager.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +26,7 @@
 #include "teams/contest/views/TeamContestViews.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
+#include "ui/behaviours/TabHeaderView.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -104,7 +108,9 @@ void TeamContestTabView::Refresh() {
         Show(_loadingView);
         return;
     }
-    // TODO(team-contest): the first visit's tutorial overlay (TeamContestTabTutorialView) before the phase's view.
+    if (_tutorialView) {
+        _tutorialView->PresentIfNeeded();
+    }
     switch (contest->State()) {
     case TeamContestState::None:
         Show(_inactiveView);
@@ -121,7 +127,7 @@ void TeamContestTabView::Refresh() {
     case TeamContestState::Active:
         Show(_activeView);
         if (_activeView) {
-            _activeView->Refresh(*contest);
+            _activeView->Refresh(*contest, _tutorialView && _tutorialView->IsShowing());
         }
         break;
     default: Log::Error("TeamContestTabView: a contest state out of range"); break;
@@ -295,11 +301,91 @@ void TeamContestTabActiveView::OptInButtonTapped() {
     TeamContestViews::PresentOptStatus();
 }
 
+VxEvent<Ptr<TeamContest>>& TeamContestTabTutorialView::Dismissed() {
+    static Global<VxEvent<Ptr<TeamContest>>> dismissed;
+    return *dismissed;
+}
+
+bool TeamContestTabTutorialView::IsShowing() const {
+    return GetGameObject()->ActiveSelf();
+}
+
+// A player who has played contests, or who is in the first-time team flow, has nothing to learn here.
+void TeamContestTabTutorialView::PresentIfNeeded() {
+    GetGameObject()->SetActive(false);
+    SetSpotlight(false);
+    if (App::User().IsTutorialCompleted(Tutorials::TeamContest)) {
+        return;
+    }
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const Ptr<TeamMemberJson> me = team ? GetMe(*team) : nullptr;
+    if ((me && me->contestTotalAttempts > 0) || TeamFtueManager::Instance().IsActive()) {
+        App::User().CompleteTutorial(Tutorials::TeamContest);
+        return;
+    }
+    GetGameObject()->SetActive(true);
+    Refresh(PlayerTeam::TotalTeamChestKeys() < 1 ? kNoKeysStep : kFirstStep);
+}
+
+void TeamContestTabTutorialView::Refresh(int state) {
+    const bool explaining = state == kFirstStep || state == kNoKeysStep;
+    SetActiveIfNotNull(_step1Container, state == kFirstStep);
+    SetActiveIfNotNull(_step2Container, state == kNoKeysStep);
+    SetActiveIfNotNull(_step3NonLeaderContainer, false);
+    SetActiveIfNotNull(_step3LeaderNonQualifiedContainer, false);
+    SetActiveIfNotNull(_step3LeaderQualifiedContainer, false);
+    if (explaining) {
+        return SetSpotlight(true);
+    }
+    if (state != kLastStep) {
+        return Hide();
+    }
+    SetSpotlight(false);
+    App::User().CompleteTutorial(Tutorials::TeamContest);
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    if (!contest || contest->State() != TeamContestState::None || !team) {
+        return Hide();
+    }
+    if (!CanStartContest(*team)) {
+        return SetActiveIfNotNull(_step3NonLeaderContainer, true);
+    }
+    const bool qualified = ContestOptInMemberCount(*team) >= TeamContestTabInactiveView::kMinOptedIn;
+    SetActiveIfNotNull(qualified ? _step3LeaderQualifiedContainer : _step3LeaderNonQualifiedContainer, true);
+}
+
+void TeamContestTabTutorialView::Hide() {
+    SetSpotlight(false);
+    GetGameObject()->SetActive(false);
+    if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
+        Dismissed().Invoke(contest);
+    }
+}
+
+void TeamContestTabTutorialView::SetSpotlight(bool on) {
+    const Ref<TeamCentralView> central = TeamCentralView::CurrentInstance();
+    const Ref<TabHeaderView> header = central ? central->GetTab(TeamCentralTab::Contest) : nullptr;
+    if (header) {
+        SetActiveIfNotNull(header->Spotlight, on);
+    }
+}
+
 DESCRIBE(TeamContestTabView) {
     FIELD(_inactiveView);
     FIELD(_matchingView);
     FIELD(_activeView);
     FIELD(_loadingView);
+    OPTIONAL_FIELD(_tutorialView);
+}
+
+DESCRIBE(TeamContestTabTutorialView) {
+    FIELD(_step1Container);
+    FIELD(_step2Container);
+    FIELD(_step3NonLeaderContainer);
+    FIELD(_step3LeaderNonQualifiedContainer);
+    FIELD(_step3LeaderQualifiedContainer);
+    HANDLER(Refresh);
+    HANDLER(Hide);
 }
 
 DESCRIBE(TeamContestTabLoadingView) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/VxEvent.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -16,6 +17,7 @@ class TeamContestTabActiveView;
 class TeamContestTabInactiveView;
 class TeamContestTabLoadingView;
 class TeamContestTabMatchingView;
+class TeamContestTabTutorialView;
 
 /// The contest's tab of the team screen: one view a phase of the team's contest, chosen as the contest changes.
 class TeamContestTabView : public Component {
@@ -41,6 +43,35 @@ private:
     Ref<TeamContestTabMatchingView> _matchingView;
     Ref<TeamContestTabActiveView> _activeView;
     Ref<TeamContestTabLoadingView> _loadingView;
+    Ref<TeamContestTabTutorialView> _tutorialView;
+};
+
+/// The contest tab's first visit: what a contest is, that the team chest's keys come first, and who starts a contest,
+/// over the tab with its header lit. Seen once.
+class TeamContestTabTutorialView : public Component {
+    DESCRIBED(TeamContestTabTutorialView, Component)
+public:
+    /// Steps 1 and 2 explain, step 3 says who starts the contest; any other closes the overlay.
+    static constexpr int kFirstStep = 1;
+    static constexpr int kNoKeysStep = 2;
+    static constexpr int kLastStep = 3;
+
+    /// Raised with the current contest as the overlay goes.
+    static VxEvent<Ptr<TeamContest>>& Dismissed();
+
+    void PresentIfNeeded();
+    void Refresh(int state);
+    void Hide();
+    bool IsShowing() const;
+
+private:
+    void SetSpotlight(bool on);
+
+    Ref<GameObject> _step1Container;
+    Ref<GameObject> _step2Container;
+    Ref<GameObject> _step3NonLeaderContainer;
+    Ref<GameObject> _step3LeaderNonQualifiedContainer;
+    Ref<GameObject> _step3LeaderQualifiedContainer;
 };
 
 /// Shown while no contest is known, or a level's result is on its way: asks for the contest every few seconds.

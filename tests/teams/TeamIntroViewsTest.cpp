@@ -1,0 +1,113 @@
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "engine/scene/GameObject.h"
+#include "events/scheduler/EventSchedulerManager.h"
+#include "events/teamchest/TeamChestManager.h"
+#include "messages/events/ScheduleMessages.h"
+#include "messages/events/TeamChestMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
+#include "store/LoggedInFixture.h"
+#include "teams/TeamAPI.h"
+#include "teams/TeamListener.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
+#include "teams/views/TeamCentralView.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr char kIntro[] = "TeamIntroDialog";
+
+/// A player of level 250, logged in with the socket up, with a team chest running.
+class TeamIntroViewsTest : public LoggedInFixture {
+protected:
+    void SetUp() override {
+        LoggedInFixture::SetUp();
+        Saved().level = 250;
+        WebSocketManager::Instance().ReconnectIfNeeded(true);
+        driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+        EventSchedulerMessage entry;
+        entry.id = 78;
+        entry.eventType = "team_chest_v2";
+        entry.localDays = 4;
+        const Ptr<TeamChestEventMessage> event = EventSchedulerManager::ProcessTeamChestEvent(entry);
+        event->_debug_startTime = static_cast<int>(TimeUtils::ServerTimeNow() - 100);
+        event->_debug_endTime = static_cast<int>(TimeUtils::ServerTimeNow() + 86400);
+        TeamChestManager::TeamChestEvents() = {event};
+        Saved().teamChest = nullptr;
+    }
+
+    void CreateTeam() {
+        TeamAPI::Instance().CreateTeam("Morning Dew", "", "cat", 200, false, "FR", 0, [](bool) {});
+        driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the new team");
+    }
+
+    static bool Active(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+};
+
+TEST_F(TeamIntroViewsTest, AStartedChestIsAnnouncedOnceToAMemberWithItsTimeAndToOthersAsAReasonToJoin) {
+    CreateTeam();
+    ASSERT_TRUE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded());
+    driver.WaitFor(kIntro);
+    driver.Advance(1);
+    EXPECT_TRUE(Active("TeamIntroDialog/Panel/ChestMember"));
+    EXPECT_FALSE(Active("TeamIntroDialog/Panel/ChestNonMember"));
+    EXPECT_NE(Driver::Texts("TeamIntroDialog/Panel/ChestMember/Countdown"), "-");
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::TeamIntro));
+    EXPECT_FALSE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded()) << "once an event";
+    driver.Tap("TeamIntroDialog/Panel/ChestMember/Go");
+    driver.WaitGone(kIntro);
+
+    Saved().teamChest->eventStartDialogShown = false;
+    const auto left = New<std::optional<bool>>();
+    TeamAPI::Instance().LeaveTeam(TeamListener::Instance().Team()->id, [left](bool ok) { *left = ok; });
+    driver.WaitUntil([left] { return left->has_value(); }, "the leave");
+    driver.WaitUntil([] { return TeamListener::Instance().Team() == nullptr; }, "the team to go");
+    ASSERT_TRUE(TeamChestManager::Instance().ShowEventStartDialogIfNeeded());
+    driver.WaitFor(kIntro);
+    driver.Advance(1);
+    EXPECT_TRUE(Active("TeamIntroDialog/Panel/ChestNonMember"));
+    EXPECT_FALSE(Active("TeamIntroDialog/Panel/ChestMember"));
+}
+
+TEST_F(TeamIntroViewsTest, TheContestTabsFirstVisitExplainsItAndTellsALeaderHowManyMustTakePartOnce) {
+    CreateTeam();
+    TeamContestManager::Instance().Reload();
+    driver.WaitUntil(
+        [] {
+            const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+            return contest && contest->State() == TeamContestState::None;
+        },
+        "the team's contest");
+    TeamCentralView::Present(TeamCentralTab::Contest);
+    driver.WaitFor("TeamContestTabView(Clone)");
+    driver.Advance(1);
+    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Tutorial/Step2")) << "a player without keys skips the first step";
+    EXPECT_TRUE(Active("Contest/Spotlight"));
+    driver.Tap("TeamContestTabView(Clone)/Tutorial/Step2/Step/Note/Next");
+    driver.Advance(0.5);
+    EXPECT_TRUE(Active("TeamContestTabView(Clone)/Tutorial/Step3TooFew")) << "the leader alone is one of ten";
+    EXPECT_FALSE(Active("Contest/Spotlight"));
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::TeamContest));
+    driver.Tap("TeamContestTabView(Clone)/Tutorial/Step3TooFew/Step/Note/Next");
+    driver.Advance(0.5);
+    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Tutorial"));
+
+    TeamCentralView::CurrentInstance()->SelectChatTab();
+    driver.Advance(0.5);
+    TeamCentralView::CurrentInstance()->SelectContestTab();
+    driver.Advance(1);
+    EXPECT_FALSE(Active("TeamContestTabView(Clone)/Tutorial")) << "seen once";
+}
+
+} // namespace
+} // namespace velmora::test
