@@ -1,9 +1,11 @@
 #include "hud/HUDView.h"
 
 #include "app/control/VoiceoverManager.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "home/HomeController.h"
 #include "home/completion/RoomCompleteView.h"
+#include "hud/RoomCompleteDialogs.h"
 #include "hud/RoomCompleteNext.h"
 #include "puzzle/control/GameController.h"
 #include "services/assets/PrefabLoader.h"
@@ -30,10 +32,23 @@ void HUDView::ShowRoomCompleteDialog() {
     RoomCompleteNext::DialogShown();
 }
 
+bool RoomCompleteDialogs::PresentFeatureDialog() {
+    for (const auto& item : Contributions<RoomCompleteDialogs>::All()) {
+        if (item.entry.shows && item.entry.present && item.entry.shows()) {
+            item.entry.present();
+            return true;
+        }
+    }
+    return false;
+}
+
 void HUDView::ShowRoomCompleteView() {
     if (_roomComplete) {
         Destroy(_roomComplete->GetGameObject());
         _roomComplete = nullptr;
+    }
+    if (RoomCompleteDialogs::PresentFeatureDialog()) {
+        return;
     }
     if (const Ref<RoomCompleteView> view = GetRoomCompleteView()) {
         view->ShowRoomCompleteDialog();

@@ -31,10 +31,9 @@ class RewardItemMessage;
 /// match leaderboards, and what the home shows of it. Its progress lives in the saved tournament record, its
 /// configuration in the content.
 // TODO(tournament): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
-// TODO(tournament): the HUD: the tournament's widget and "ShowGDT" (HUDView::UpdateEventHUD), its dialog, results and
-// the current round's room from its button (a HomeTabs tap of its own, none until then), an unfinished round's room
-// keeping the player in it at the room selection (a RoomCompleteNext contribution), and its own room-complete view
-// (HUDView::ShowRoomCompleteDialog).
+// TODO(tournament): the HUD: "ShowGDT" (HUDView::UpdateEventHUD), its dialog, results and the current round's room
+// from its button (a HomeTabs tap of its own, none until then), and an unfinished round's room keeping the player in
+// it at the room selection (a RoomCompleteNext contribution).
 // TODO(tournament): the pickups show the current round's currency picture (DooberBehaviour::SetupWithGDTCurrency); the
 // drag dialog shows its currency (DecurseViewController).
 // TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an

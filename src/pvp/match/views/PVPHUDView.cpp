@@ -4,17 +4,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
-#include "core/extensions/GameObjectExtensions.h"
-#include "core/routines/CoroutineHelper.h"
-#include "engine/animation/Animator.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/widgets/Button.h"
-#include "engine/canvas/widgets/Slider.h"
-#include "engine/core/Curve.h"
 #include "engine/core/Global.h"
-#include "engine/core/Math.h"
-#include "engine/core/Time.h"
-#include "engine/templates/Template.h"
 #include "hud/HUDView.h"
 #include "messages/pvp/PVPMessages.h"
 #include "profile/ProfileAvatarView.h"
@@ -23,17 +13,10 @@
 #include "pvp/match/views/PVPFTUEView.h"
 #include "pvp/match/views/PVPRequirementsView.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
-#include "services/input/TouchInput.h"
-
-#include <cmath>
 
 namespace velmora {
 
 namespace {
-
-constexpr float kPotentialStep = 0.2f;
-constexpr float kPotentialScale = 0.9f;
-constexpr float kTooltipButtonPause = 0.5f;
 
 Global<Ref<PVPHUDView>> current;
 
@@ -41,102 +24,28 @@ bool ShowsInMatchRoom() {
     return PVPManager::Instance().CurrentlyInPVPExpansion();
 }
 
-/// Equal within a float's rounding, as the engine compares them.
-bool ApproximatelyEqual(float a, float b) {
-    const float larger = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) < std::max(1e-6f * larger, 8 * std::numeric_limits<float>::denorm_min());
-}
-
-void SetSlider(const Ref<Slider>& slider, float value) {
-    if (slider) {
-        slider->SetValueWithoutNotify(value);
-    }
-}
-
-PVPScore CurrentScore() {
-    return GetPlayerScore(PVPManager::Instance().CurrentMatch());
-}
-
 } // namespace
-
-float PVPHUDView::RoughPotentialPercentage(const PVPScore& score) {
-    const int potential = score.PotentialScore();
-    const float ratio =
-        potential <= 0 ? 1.f : std::min(static_cast<float>(score.MeterScore()) / static_cast<float>(potential), 1.f);
-    const float steps = std::nearbyint(ratio / kPotentialStep);
-    return steps * kPotentialStep * kPotentialScale;
-}
-
-float PVPHUDView::BarFill(int done, int total) {
-    return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.f;
-}
-
-float PVPHUDView::PointerAngle(float percentage) {
-    return 180 + 180 * std::clamp(percentage, 0.f, 1.f);
-}
 
 Ref<PVPHUDView> PVPHUDView::Current() {
     return *current;
 }
 
+PVPScore PVPHUDView::PanelScore() const {
+    return GetPlayerScore(PVPManager::Instance().CurrentMatch());
+}
+
+Signal<>& PVPHUDView::PanelDataUpdated() const {
+    return PVPManager::DataUpdated();
+}
+
+bool PVPHUDView::HasMatch() const {
+    PVPManager& manager = PVPManager::Instance();
+    return manager.UserEvent() && manager.CurrentMatch();
+}
+
 void PVPHUDView::Awake() {
     *current = this;
-    const PVPScore score = CurrentScore();
-    MakeNotches(_progressRequiredNotchContainer, _progressRequiredNotch, score.numRequiredTotal);
-    MakeNotches(_progressNotRequiredNotchContainer, _progressNotRequiredNotch, score.numOptionalTotal);
-    _cachedRequiredCells = score.numRequiredCompleted;
-    _cachedNotRequiredCells = score.numOptionalCompleted;
-    _cachedRoughPotentialPercentage = RoughPotentialPercentage(score);
-    _isTooltipHidden = true;
-    SetSlider(_progressRequiredSlider, BarFill(_cachedRequiredCells, score.numRequiredTotal));
-    SetSlider(_progressNotRequiredSlider, BarFill(_cachedNotRequiredCells, score.numOptionalTotal));
-    SetPointer(_cachedRoughPotentialPercentage);
-    _pointerFrom = _pointerTo = _cachedRoughPotentialPercentage;
-    PVPManager::DataUpdated() += Bind(this, &PVPHUDView::Refresh);
-}
-
-void PVPHUDView::MakeNotches(const Ref<GameObject>& container, const Ref<GameObject>& notch, int cells) {
-    if (!container || !notch) {
-        return;
-    }
-    notch->SetActive(false);
-    // A bar of n cells is cut into n parts by n - 1 notches, which the container spreads evenly.
-    for (int i = 1; i < cells; ++i) {
-        if (const Ref<GameObject> made = Instantiate(notch, container->GetTransform())) {
-            made->SetActive(true);
-        }
-    }
-}
-
-void PVPHUDView::OnEnable() {
-    SetActiveIfNotNull(_potentialLight, false);
-    const PVPScore score = CurrentScore();
-    if (score.numRequiredCompleted + score.numOptionalCompleted > _cachedRequiredCells + _cachedNotRequiredCells) {
-        SetTrigger(_showUpdateTrigger);
-    } else {
-        SetTrigger(_showPotentialTrigger);
-        const float potential = RoughPotentialPercentage(score);
-        if (!ApproximatelyEqual(potential, _cachedRoughPotentialPercentage)) {
-            _pointerFrom = _cachedRoughPotentialPercentage;
-            _pointerTo = potential;
-            PlayPotentialAnimation();
-            _cachedRoughPotentialPercentage = potential;
-        }
-    }
-    HideTooltip();
-    Refresh();
-    SetTrigger(kAnimatorTriggerShow);
-}
-
-void PVPHUDView::Refresh() {
-    SetActiveIfNotNull(_debugButton, false);
-    PVPManager& manager = PVPManager::Instance();
-    if (!manager.UserEvent() || !manager.CurrentMatch()) {
-        return;
-    }
-    ShowAvatars();
-    SetUpPotential();
-    SetUpProgress(CurrentScore());
+    MatchHUDPanel::Awake();
 }
 
 void PVPHUDView::ShowAvatars() {
@@ -147,85 +56,6 @@ void PVPHUDView::ShowAvatars() {
     if (_opponentAvatarView && opponent) {
         _opponentAvatarView->Configure(*opponent, ProfileFocus::General);
     }
-}
-
-void PVPHUDView::SetUpPotential() {
-    const float potential = RoughPotentialPercentage(CurrentScore());
-    SetActiveIfNotNull(_potentialLight, potential > _cachedRoughPotentialPercentage);
-    if (ApproximatelyEqual(potential, _cachedRoughPotentialPercentage)) {
-        _pointerFrom = _pointerTo = potential;
-        return;
-    }
-    SetPointer(_cachedRoughPotentialPercentage);
-    _pointerFrom = _cachedRoughPotentialPercentage;
-    _pointerTo = potential;
-}
-
-void PVPHUDView::SetUpProgress(const PVPScore& score) {
-    if (score.numRequiredCompleted + score.numOptionalCompleted == _cachedRequiredCells + _cachedNotRequiredCells) {
-        return;
-    }
-    SetActiveIfNotNull(_progressRequiredLight, score.numRequiredCompleted != _cachedRequiredCells);
-    SetActiveIfNotNull(_progressNotRequiredLight, score.numOptionalCompleted != _cachedNotRequiredCells);
-    SetSlider(_progressRequiredSlider, BarFill(_cachedRequiredCells, score.numRequiredTotal));
-    SetSlider(_progressNotRequiredSlider, BarFill(_cachedNotRequiredCells, score.numOptionalTotal));
-    _requiredTo = BarFill(score.numRequiredCompleted, score.numRequiredTotal);
-    _optionalTo = BarFill(score.numOptionalCompleted, score.numOptionalTotal);
-}
-
-void PVPHUDView::SetPointer(float percentage) {
-    if (_potentialPointer) {
-        _potentialPointer->SetLocalEulerAngles({0, 0, PointerAngle(percentage)});
-    }
-}
-
-float PVPHUDView::PointerRotation() const {
-    return _potentialPointer ? _potentialPointer->LocalEulerAngles().z : 0;
-}
-
-void PVPHUDView::PlayPotentialAnimation() {
-    _pointerRoutine.Stop();
-    _pointerRoutine = StartCoroutine(SwingPointer(_pointerFrom, _pointerTo));
-}
-
-Routine PVPHUDView::SwingPointer(float from, float to) {
-    for (float t = 0; t < kPointerSwingSeconds; t += Time::DeltaTime()) {
-        SetPointer(Lerp(from, to, Ease(Easing::OutBack, t / kPointerSwingSeconds)));
-        co_yield NextFrame();
-    }
-    SetPointer(to);
-}
-
-void PVPHUDView::PlayProgressBarAnimation() {
-    _barsRoutine.Stop();
-    _barsRoutine = StartCoroutine(FillBars(_requiredTo, _optionalTo));
-    const PVPScore score = CurrentScore();
-    _cachedRequiredCells = score.numRequiredCompleted;
-    _cachedNotRequiredCells = score.numOptionalCompleted;
-}
-
-Routine PVPHUDView::FillBars(float requiredTo, float optionalTo) {
-    const float requiredFrom = _progressRequiredSlider ? _progressRequiredSlider->GetValue() : requiredTo;
-    const float optionalFrom = _progressNotRequiredSlider ? _progressNotRequiredSlider->GetValue() : optionalTo;
-    for (float t = 0; t < kBarFillSeconds; t += Time::DeltaTime()) {
-        SetSlider(_progressRequiredSlider, Lerp(requiredFrom, requiredTo, t / kBarFillSeconds));
-        SetSlider(_progressNotRequiredSlider, Lerp(optionalFrom, optionalTo, t / kBarFillSeconds));
-        co_yield NextFrame();
-    }
-    SetSlider(_progressRequiredSlider, requiredTo);
-    SetSlider(_progressNotRequiredSlider, optionalTo);
-}
-
-void PVPHUDView::MoreButtonPressed() {
-    SetTrigger(_showProgressTrigger);
-    if (_progressTimer) {
-        _progressTimer->Stop();
-    }
-    _progressTimer = CoroutineHelper::DoAfterDelay(_progressAnimationTimeout, Bind(this, [this](bool stopped) {
-                                                       if (!stopped) {
-                                                           SetTrigger(_showPotentialTrigger);
-                                                       }
-                                                   }));
 }
 
 void PVPHUDView::RewardMeterButtonPressed() {
@@ -251,106 +81,19 @@ void PVPHUDView::OnOpponentAvatarPressed() {
     PVPManager::Instance().OnOpponentAvatarPressed();
 }
 
-Ref<RectTransform> PVPHUDView::RewardMeterButton() const {
-    return _rewardMeterButton;
-}
-
-void PVPHUDView::ShowTooltip() {
-    if (!_isTooltipHidden) {
-        return;
-    }
-    _isTooltipHidden = false;
-    if (_tooltipAnimator) {
-        _tooltipAnimator->SetTrigger(_showTooltipTrigger);
-    }
-    if (_tooltipTimer) {
-        _tooltipTimer->Stop();
-    }
-    _tooltipTimer = CoroutineHelper::DoAfterDelay(_tooltipAutoDismissTimeout, Bind(this, [this](bool stopped) {
-                                                      if (!stopped) {
-                                                          HideTooltip();
-                                                      }
-                                                  }));
-    if (_tooltipButton) {
-        _tooltipButton->SetInteractable(false);
-    }
-    TouchInput::UnvalidatedTouchBegin() += Bind(this, &PVPHUDView::HandleTouch);
-}
-
-void PVPHUDView::HandleTouch(const TouchEventData&) {
-    HideTooltip();
-}
-
-void PVPHUDView::HideTooltip() {
-    if (_isTooltipHidden) {
-        return;
-    }
-    TouchInput::UnvalidatedTouchBegin() -= Bind(this, &PVPHUDView::HandleTouch);
-    if (_tooltipAnimator) {
-        _tooltipAnimator->SetTrigger(_hideTooltipTrigger);
-    }
-    _isTooltipHidden = true;
-    if (_tooltipTimer) {
-        _tooltipTimer->Stop();
-    }
-    _tooltipTimer = CoroutineHelper::DoAfterDelay(kTooltipButtonPause, Bind(this, [this](bool stopped) {
-                                                      if (!stopped && _tooltipButton) {
-                                                          _tooltipButton->SetInteractable(true);
-                                                      }
-                                                  }));
-}
-
-void PVPHUDView::SetTrigger(const std::string& trigger) {
-    if (_hudAnimator) {
-        _hudAnimator->SetTrigger(trigger);
-    }
-}
-
 void PVPHUDView::OnDestroy() {
     PVPFTUEView::CancelRewardMeterHUDTutorial();
-    PVPManager::DataUpdated() -= Bind(this, &PVPHUDView::Refresh);
-    TouchInput::UnvalidatedTouchBegin() -= Bind(this, &PVPHUDView::HandleTouch);
-    for (const Ptr<CoroutineHelper>& timer : {_progressTimer, _tooltipTimer}) {
-        if (timer) {
-            timer->Stop();
-        }
-    }
+    MatchHUDPanel::OnDestroy();
 }
 
 CONTRIBUTE(HUDWidgets, 300, "pvp", {.templatePath = PVPHUDView::kTemplate, .shows = &ShowsInMatchRoom});
 
 DESCRIBE(PVPHUDView) {
-    FIELD(_hudAnimator);
-    OPTIONAL_FIELD(_tooltipAnimator);
-    OPTIONAL_FIELD(_showUpdateTrigger);
-    OPTIONAL_FIELD(_showProgressTrigger);
-    OPTIONAL_FIELD(_showPotentialTrigger);
-    OPTIONAL_FIELD(_showTooltipTrigger);
-    OPTIONAL_FIELD(_hideTooltipTrigger);
-    OPTIONAL_FIELD(_progressAnimationTimeout);
-    OPTIONAL_FIELD(_tooltipAutoDismissTimeout);
-    OPTIONAL_FIELD(_tooltipButton);
-    FIELD(_potentialPointer);
-    OPTIONAL_FIELD(_potentialLight);
-    FIELD(_progressRequiredSlider);
-    OPTIONAL_FIELD(_progressRequiredNotchContainer);
-    OPTIONAL_FIELD(_progressRequiredNotch);
-    OPTIONAL_FIELD(_progressRequiredLight);
-    FIELD(_progressNotRequiredSlider);
-    OPTIONAL_FIELD(_progressNotRequiredNotchContainer);
-    OPTIONAL_FIELD(_progressNotRequiredNotch);
-    OPTIONAL_FIELD(_progressNotRequiredLight);
     FIELD(_playerAvatarView);
     FIELD(_opponentAvatarView);
-    OPTIONAL_FIELD(_debugButton);
-    OPTIONAL_FIELD(_rewardMeterButton);
-    HANDLER(MoreButtonPressed);
     HANDLER(RewardMeterButtonPressed);
     HANDLER(InfoButtonPressed);
-    HANDLER(ShowTooltip);
     HANDLER(OnOpponentAvatarPressed);
-    HANDLER(PlayProgressBarAnimation);
-    HANDLER(PlayPotentialAnimation);
 }
 
 } // namespace velmora

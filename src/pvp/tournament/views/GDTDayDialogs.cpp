@@ -1,10 +1,13 @@
 #include "pvp/tournament/views/GDTDayDialogs.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RawImage.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomSnapshotter.h"
+#include "hud/RoomCompleteDialogs.h"
+#include "messages/content/ExpansionMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
@@ -120,6 +123,50 @@ void GDTTimeWarningDialogView::OnPlayButtonPressed() {
     DialogUtil::FadeOutAndHide(this);
 }
 
+void GDTRoomCompleteView::Present(Action<> onViewDismiss) {
+    BasicDialogViewController<GDTRoomCompleteView>::Present(
+        kTemplate, [](Ref<GDTRoomCompleteView> view) { view->Configure(); },
+        [onViewDismiss](Ref<GDTRoomCompleteView>) {
+            if (const Ref<HomeController> home = HomeController::Instance()) {
+                home->Refresh(true, true);
+            }
+            onViewDismiss.InvokeIfSet();
+        });
+}
+
+void GDTRoomCompleteView::Configure() {
+    SetTextIfNotNull(_dayText, DayOfRound());
+    if (!_timerText) {
+        return;
+    }
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(GDTManager::Instance().UserEvent());
+    if (IsExpired(room)) {
+        _timerText->SetStaticText(TimeUtils::FormatInShortHMS(GDTManager::kExpansionLength));
+        return;
+    }
+    _timerText->TimeFormatter = [](int left) { return TimeUtils::FormatInShortHMS(left); };
+    _timerText->SetupCountdown(TimeRemaining(room), nullptr);
+}
+
+void GDTRoomCompleteView::OnOKButtonPressed() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+namespace {
+
+bool TournamentRoomOnScreen() {
+    const Ref<HomeController> home = HomeController::Instance();
+    return home && ExpansionMessage::IsGDT(home->ActiveExpansionID());
+}
+
+void PresentRoomComplete() {
+    GDTRoomCompleteView::Present(nullptr);
+}
+
+} // namespace
+
+CONTRIBUTE(RoomCompleteDialogs, 200, "tournament", {.shows = &TournamentRoomOnScreen, .present = &PresentRoomComplete});
+
 DESCRIBE(GDTPopupView) {
     FIELD(_countdownLabel);
     FIELD(_headerDayText);
@@ -136,6 +183,12 @@ DESCRIBE(GDTTimeWarningDialogView) {
     OPTIONAL_FIELD(_roomBackgroundImage);
     HANDLER(OnOKButtonPressed);
     HANDLER(OnPlayButtonPressed);
+}
+
+DESCRIBE(GDTRoomCompleteView) {
+    FIELD(_dayText);
+    FIELD(_timerText);
+    HANDLER(OnOKButtonPressed);
 }
 
 } // namespace velmora

@@ -58,4 +58,22 @@ private:
     Ref<GameObject> _closeButton;
 };
 
+/// Every cell of the tournament's room of the day is done: the day and the time until the judges look at it. It takes
+/// the place of the room's completion view in a tournament room.
+class GDTRoomCompleteView : public Component {
+    DESCRIBED(GDTRoomCompleteView, Component)
+public:
+    static constexpr char kTemplate[] = "events/gdt/GDTRoomCompleteView";
+
+    /// A missing callback does nothing; the home shows its HUD and cells again first.
+    static void Present(Action<> onViewDismiss);
+    void OnOKButtonPressed();
+
+private:
+    void Configure();
+
+    Ref<FontController> _dayText;
+    Ref<CountdownLabel> _timerText;
+};
+
 } // namespace velmora
