@@ -26,6 +26,8 @@ public:
     /// The price of the undiscounted product.
     std::string OriginalPriceString() const;
     Ptr<BundlePackMessage> GetBundlePackMessage() const;
+    /// The pack as the web store credits it, its bonus gems included; absent where the web store does not sell it.
+    Ptr<BundlePackMessage> GetWebBundlePackMessage() const;
     std::string Title() const;
     std::string Image() const;
     bool SupportsWebPurchase() const;

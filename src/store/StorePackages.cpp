@@ -103,6 +103,10 @@ Ptr<BundlePackMessage> BundlePackStoreProduct::GetBundlePackMessage() const {
     return pack ? pack : withId(BaseProductId());
 }
 
+Ptr<BundlePackMessage> BundlePackStoreProduct::GetWebBundlePackMessage() const {
+    return SupportsWebPurchase() ? App::Config().GetBundlePack(_webProduct->ProductId) : nullptr;
+}
+
 std::string BundlePackStoreProduct::Title() const {
     const Ptr<BundlePackMessage> pack = GetBundlePackMessage();
     return LocalizationManager::Instance().GetStringWithBackup(pack ? pack->nameKey : "", _storeProduct->Title, false);

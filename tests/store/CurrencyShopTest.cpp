@@ -37,6 +37,7 @@
 #include "store/views/BundlePackViewController.h"
 #include "support/ServiceFixture.h"
 #include "tools/debug/DebugLevels.h"
+#include "ui/views/ViewPresentationManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,6 +98,27 @@ protected:
         driver.Advance(1);
         driver.Tap(Concat(kSheet, "/", button));
         driver.Advance(2);
+    }
+
+    /// Once a buy button has opened the web store's checkout, pays the order there as the player would in the
+    /// browser, and comes back to the game; answers what the order cost, in cents.
+    int PayOnTheCheckoutPage() {
+        driver.WaitUntil([] { return PlatformLogText().find("/webshop/checkout") != std::string::npos; },
+                         "the checkout");
+        backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
+        backend::Rows order = database.Query("SELECT basket, usd FROM webstore_orders ORDER BY id DESC LIMIT 1");
+        if (!order.Next()) {
+            ADD_FAILURE() << "no order was made";
+            return 0;
+        }
+        WebForm form;
+        form.AddField("basket", order.Text(0));
+        const Ptr<WebRequest> pay = WebRequest::Post(BackendAddress::Api("/webshop/pay"), form);
+        pay->Send();
+        EXPECT_TRUE(StepUntil([&] { return pay->IsDone(); }));
+        StoreManagerWeb::Instance().HandleApplicationFocus(false);
+        StoreManagerWeb::Instance().HandleApplicationFocus(true);
+        return static_cast<int>(order.Integer(1));
     }
 
     /// Takes the web store's gift, and with it the strip of cards above the packs, out of the shop.
@@ -371,18 +393,8 @@ TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceA
 
     const int gems = Player().Gems();
     driver.Tap(Concat(dialog, "/Prices/Buy"));
-    driver.WaitUntil([] { return PlatformLogText().find("/webshop/checkout") != std::string::npos; }, "the checkout");
-    backend::Database database(DefaultOptions().dataFolder / "server.sqlite");
-    backend::Rows order = database.Query("SELECT basket, usd FROM webstore_orders ORDER BY id DESC LIMIT 1");
-    ASSERT_TRUE(order.Next());
-    const std::string charged = Format("${0}.{1:D2}", order.Integer(1) / 100, order.Integer(1) % 100);
-    WebForm form;
-    form.AddField("basket", order.Text(0));
-    const Ptr<WebRequest> pay = WebRequest::Post(BackendAddress::Api("/webshop/pay"), form);
-    pay->Send();
-    ASSERT_TRUE(StepUntil([&] { return pay->IsDone(); }));
-    StoreManagerWeb::Instance().HandleApplicationFocus(false);
-    StoreManagerWeb::Instance().HandleApplicationFocus(true);
+    const int cents = PayOnTheCheckoutPage();
+    const std::string charged = Format("${0}.{1:D2}", cents / 100, cents % 100);
     driver.WaitUntil([&] { return Player().Gems() > gems; }, "the pack's gems");
     const int credited = Player().Gems() - gems;
 
@@ -393,6 +405,40 @@ TEST_F(CurrencyShopTest, TheWebStoresOwnPackShowsInTheShopAndInItsPopupThePriceA
         EXPECT_THAT(shown,
                     testing::ContainsRegex(Concat(
                         "(^|[^0-9,])", LocalizationManager::Instance().GetStringForNumber(credited), "([^0-9,]|$)")));
+    }
+}
+
+// Beside the platform's button, which gives the gems written above both, the web store's names the gems that it
+// credits, its bonus included: a gem pack and a bundle, each bought there.
+TEST_F(CurrencyShopTest, TheWebStoresButtonBesideThePlatformsNamesTheGemsThatItCredits) {
+    App::State()->webstore->purchaseFlow = static_cast<int32_t>(WebstoreClient::StorePurchaseFlow::TwoButtons);
+    WithoutGift();
+    for (const char* name : {"gem pack", "bundle"}) {
+        SCOPED_TRACE(name);
+        Open();
+        const auto& cells = View()->Cells();
+        const auto cell = std::ranges::find_if(cells, [&](const Ref<GameObject>& candidate) {
+            const bool bundle = candidate->GetComponent<SmartCurrencyBundlePackView>() != nullptr;
+            const Ref<Transform> web = candidate->GetTransform()->Find("Buttons/WebBuy/WebGems");
+            return bundle == (std::string_view(name) == "bundle") && web && web->GetGameObject()->ActiveInHierarchy();
+        });
+        ASSERT_NE(cell, cells.end()) << "a cell whose web store button gives more gems";
+        const std::string promised =
+            Driver::Texts(*(*cell)->GetTransform()->Find("Buttons/WebBuy/WebGems")->GetGameObject());
+        EXPECT_NE(promised, Driver::Texts(*(*cell)->GetTransform()->Find("Gems")->GetGameObject()))
+            << "the platform's amount stays above both buttons";
+
+        const int gems = Player().Gems();
+        driver.TapAt(Driver::ScreenCentre(*(*cell)->GetTransform()->Find("Buttons/WebBuy")->GetGameObject()));
+        PayOnTheCheckoutPage();
+        driver.WaitUntil([&] { return Player().Gems() > gems; }, "the gems");
+        EXPECT_EQ(promised, LocalizationManager::Instance().GetStringForNumber(Player().Gems() - gems));
+        // The thanks and the shop make way for the next purchase.
+        for (int view = 0; view < 4 && (ViewPresentationManager::Instance().IsPresenting() || Driver::Find(kDialog));
+             ++view) {
+            driver.Back();
+            driver.Advance(1);
+        }
     }
 }
 

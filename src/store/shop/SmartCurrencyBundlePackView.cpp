@@ -62,6 +62,18 @@ int ShortestDuration(const RewardList& items) {
     return shortest;
 }
 
+/// The gems of the pack's gem line, the last when it has several; none without one.
+int GemsIn(const BundlePackMessage& pack) {
+    int gems = 0;
+    for (const Ptr<BundlePackContentMessage>& line : pack.content) {
+        const Ptr<PuzzleItemMessage> item = FindPuzzleItem(line->itemId);
+        if (item && item->bonusType == BonusType::Gems) {
+            gems = Quantity(*line);
+        }
+    }
+    return gems;
+}
+
 } // namespace
 
 Ref<GameObject> SmartCurrencyBundlePackView::Create(const Ref<GameObject>& parent,
@@ -128,18 +140,30 @@ void SmartCurrencyBundlePackView::ShowPrices() {
     }
 }
 
-void SmartCurrencyBundlePackView::ShowButtons() {
-    const bool webButton = _bundlePack->SupportsWebPurchase() && PurchaseFlow() == Flow::TwoButtons;
-    SetActiveIfNotNull(_webstoreBuyButton, webButton);
+bool SmartCurrencyBundlePackView::ShowsWebButton() const {
+    return _bundlePack->SupportsWebPurchase() && PurchaseFlow() == Flow::TwoButtons;
+}
+
+bool SmartCurrencyBundlePackView::ShowsPlatformButton() const {
     // A pack that only the web store sells has no platform button beside the web store's.
-    SetActiveIfNotNull(_buyButton, !webButton || !_bundlePack->storeProduct()->IsWebstoreExclusive());
+    return !ShowsWebButton() || !_bundlePack->storeProduct()->IsWebstoreExclusive();
+}
+
+void SmartCurrencyBundlePackView::ShowButtons() {
+    SetActiveIfNotNull(_webstoreBuyButton, ShowsWebButton());
+    SetActiveIfNotNull(_buyButton, ShowsPlatformButton());
+}
+
+void SmartCurrencyBundlePackView::ShowWebGems(int platformGems) {
+    const Ptr<BundlePackMessage> web =
+        ShowsWebButton() && ShowsPlatformButton() ? _bundlePack->GetWebBundlePackMessage() : nullptr;
+    const int webGems = web ? GemsIn(*web) : platformGems;
+    SetActiveIfNotNull(_webstoreGemContainer, webGems != platformGems);
+    SetTextIfNotNull(_webstoreGemText, LocalizationManager::Instance().GetStringForNumber(webGems));
 }
 
 void SmartCurrencyBundlePackView::ShowContent() {
-    // TODO(store): a pack that both stores sell counts the platform's gems, while its web store button credits the
-    // web store's bonus gems too; that button should name its own amount ("880" beside "800").
     const Ptr<BundlePackMessage> pack = _bundlePack->GetBundlePackMessage();
-    Ptr<BundlePackContentMessage> gems;
     Ptr<PuzzleItemMessage> energy;
     RewardList boosts;
     RewardList infiniteBoosts;
@@ -150,7 +174,7 @@ void SmartCurrencyBundlePackView::ShowContent() {
             continue;
         }
         switch (item->bonusType) {
-        case BonusType::Gems: gems = line; break;
+        case BonusType::Gems: break; // counted by GemsIn
         case BonusType::InfiniteEnergy: energy = item; break;
         case BonusType::InfiniteBoost:
             (_infiniteBoostContainer ? infiniteBoosts : boosts)
@@ -159,7 +183,9 @@ void SmartCurrencyBundlePackView::ShowContent() {
         default: boosts.push_back(New<RewardItemMessage>(line->itemId, line->quantity)); break;
         }
     }
-    SetTextIfNotNull(_gemText, gems ? LocalizationManager::Instance().GetStringForNumber(Quantity(*gems)) : "0");
+    const int gems = pack ? GemsIn(*pack) : 0;
+    SetTextIfNotNull(_gemText, LocalizationManager::Instance().GetStringForNumber(gems));
+    ShowWebGems(gems);
     SetActiveIfNotNull(_energyContainer, energy != nullptr);
     if (energy) {
         SetTextIfNotNull(_energyText, TimeUtils::FormatInShortHours(energy->bonusAmount / TimeUtils::Hour));
@@ -311,6 +337,8 @@ DESCRIBE(SmartCurrencyBundlePackView) {
     OPTIONAL_FIELD(_strikethroughNewPriceText);
     OPTIONAL_FIELD(_buyButton);
     OPTIONAL_FIELD(_webstoreBuyButton);
+    OPTIONAL_FIELD(_webstoreGemContainer);
+    OPTIONAL_FIELD(_webstoreGemText);
     HANDLER(OnBuyButtonPressed);
     HANDLER(OnWebstoreBuyButtonPressed);
 }

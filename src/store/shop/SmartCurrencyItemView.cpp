@@ -33,15 +33,17 @@ void SmartCurrencyItemView::Configure(Ptr<FavorPackage> item, Ptr<CurrencyShopVi
         _countdownLabel->SetupCountdown(
             saleLeft, [](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }, nullptr, nullptr);
     }
-    // TODO(store): the cell's template has no text for the web store's amount that the base class fills, so a pack
-    // with the web store's bonus shows only the platform's gems beside both buttons.
     const bool webBonus = _item->SupportsWebPurchase() && _item->webProduct()->HasBonusAmount();
     ApplyThemeIfNotNull(_themedObject, webBonus ? _amountTheme : _priceTheme);
     const bool webButton = _item->SupportsWebPurchase() &&
                            WebstoreClient::Instance().PurchaseFlow() == WebstoreClient::StorePurchaseFlow::TwoButtons;
     SetActiveIfNotNull(_webstoreBuyButton, webButton);
     // A pack that only the web store sells has no platform button beside the web store's.
-    SetActiveIfNotNull(_buyButton, !webButton || !_item->storeProduct()->IsWebstoreExclusive());
+    const bool platformButton = !webButton || !_item->storeProduct()->IsWebstoreExclusive();
+    SetActiveIfNotNull(_buyButton, platformButton);
+    // The amount above both buttons is the platform's; the web store's button names its own when it credits more.
+    SetActiveIfNotNull(_webAmountContainer,
+                       webButton && platformButton && _item->webProduct()->Amount() != _item->RewardAmount());
 }
 
 DESCRIBE(SmartCurrencyItemView) {
@@ -52,6 +54,7 @@ DESCRIBE(SmartCurrencyItemView) {
     OPTIONAL_FIELD(_amountTheme);
     OPTIONAL_FIELD(_buyButton);
     OPTIONAL_FIELD(_webstoreBuyButton);
+    OPTIONAL_FIELD(_webAmountContainer);
 }
 
 } // namespace velmora

@@ -29,8 +29,12 @@ public:
 
 private:
     void ShowPrices();
+    /// Whether the web store's own button shows, and whether the platform's shows beside it.
+    bool ShowsWebButton() const;
+    bool ShowsPlatformButton() const;
     void ShowButtons();
     void ShowContent();
+    void ShowWebGems(int platformGems);
     bool FinishPendingPurchase();
     void PurchaseOnPlatform();
     void Purchase(bool web);
@@ -76,6 +80,9 @@ private:
     /// The platform's buy button, and the web store's beside it where the web store has a button of its own.
     Ref<GameObject> _buyButton;
     Ref<GameObject> _webstoreBuyButton;
+    /// On the web store's button beside the platform's: the gems that it credits, where they are more.
+    Ref<GameObject> _webstoreGemContainer;
+    Ref<FontController> _webstoreGemText;
 
     Ptr<BundlePackStoreProduct> _bundlePack;
     Ptr<CurrencyShopViewController> _controller;
@@ -103,6 +110,8 @@ private:
     /// The platform's buy button, and the web store's beside it where the web store has a button of its own.
     Ref<GameObject> _buyButton;
     Ref<GameObject> _webstoreBuyButton;
+    /// On the web store's button beside the platform's: the gems that it credits, where they are more.
+    Ref<GameObject> _webAmountContainer;
 };
 
 /// Switches the shop to its longer list. Its badge says that the list holds a video to watch for gems.
