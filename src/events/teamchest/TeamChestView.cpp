@@ -1,6 +1,7 @@
 #include "events/teamchest/TeamChestView.h"
 
 #include "app/localization/LocalizationManager.h"
+#include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
@@ -61,6 +62,9 @@ void TeamChestView::OnEnable() {
 
 // A chest that ended below its first target has nothing to give: once seen, it is done with.
 void TeamChestView::OnDisable() {
+    if (!GameState::IsInitialized()) {
+        return;
+    }
     const Ptr<TeamChestEventMessage> current = TeamChestManager::Instance().CurrentEvent();
     if (!current || !CanBeClaimed(*current) || TeamChestManager::Instance().CurrentChestLevel()) {
         return;
@@ -71,6 +75,10 @@ void TeamChestView::OnDisable() {
 }
 
 void TeamChestView::Refresh() {
+    // Until the player is loaded there is no chest to tell of.
+    if (!GameState::IsInitialized()) {
+        return SelectContainer(_loadingContainer);
+    }
     TeamChestManager& manager = TeamChestManager::Instance();
     manager.StartNextEvent();
     const Ptr<TeamChestEventMessage> current = manager.CurrentEvent();
