@@ -54,6 +54,7 @@ public:
     virtual void HandlePVPSeasonEnded() {}
     virtual void HandleGDTEnded() {}
     virtual void HandleSweepstakesEnded() {}
+    virtual void HandleSweepstakesRewardCollected() {}
     virtual void HandleSeasonPassPurchased(int /*purchaseType*/) {}
     virtual void HandleTeamContestUpdated(const TeamMemberJson&) {}
 

@@ -169,6 +169,10 @@ void SweepstakesEnded() {
     ToCopy([](QuestWrapper& quest) { quest.HandleSweepstakesEnded(); });
 }
 
+void SweepstakesRewardCollected() {
+    ToCopy([](QuestWrapper& quest) { quest.HandleSweepstakesRewardCollected(); });
+}
+
 void SeasonPassPurchased(int purchaseType) {
     ToCopy([&](QuestWrapper& quest) { quest.HandleSeasonPassPurchased(purchaseType); });
 }

@@ -15,7 +15,7 @@ class UserQuestProgressMessage;
 /// How the rest of the game tells the active quests what the player has done. Each entry hands the event to every
 /// active quest's wrapper, which decides whether it counts.
 // TODO(quests): the team listener's contest counts and the match's and the tournament's ends call their entries
-// (TeamContestUpdate, PVPMatchEnded, PVPSeasonEnded, GDTEnded, SweepstakesEnded) once those features raise them; until
+// (TeamContestUpdate, PVPMatchEnded, PVPSeasonEnded, GDTEnded) once those features raise them; until
 // then their masteries read their counts at each login.
 namespace UpdateQuestProgress {
 
@@ -43,6 +43,7 @@ void PVPMatchEnded();
 void PVPSeasonEnded();
 void GDTEnded();
 void SweepstakesEnded();
+void SweepstakesRewardCollected();
 void SeasonPassPurchased(int purchaseType);
 void TeamContestUpdate(const TeamMemberJson& member);
 /// Every mastery reads its count again and hears the rooms' totals.

@@ -1,11 +1,14 @@
 #include "sweepstakes/SweepstakesAPI.h"
 
 #include "app/App.h"
+#include "app/backend/BackendAddress.h"
 #include "app/backend/Tracker.h"
 #include "config/player/AppUser.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "engine/net/WebRequest.h"
 #include "leaderboards/backend/SocialTracker.h"
+#include "messages/app/UserConfigMessage.h"
 #include "messages/base/Json.h"
 #include "messages/leaderboards/SocialDataJson.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
@@ -25,6 +28,21 @@ constexpr char kAddTickets[] = "/api/3001/v2/sweepstakes/addTickets";
 constexpr char kClaimInstructions[] = "/api/3001/v1/sweepstakes/claimInstructions";
 constexpr char kClaimEmail[] = "/api/3001/v1/sweepstakes/claimEmail";
 constexpr char kLeaderboard[] = "/api/3001/v1/sweepstakes/leaderboard";
+constexpr char kRules[] = "/api/3001/v1/sweepstakes/rules/";
+
+/// Every byte but the unreserved ones as "%XX", so that the text stays one segment of the path whatever it holds.
+std::string EscapedPathSegment(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+            escaped += c;
+        } else {
+            escaped += Format("%{0:X2}", int(byte));
+        }
+    }
+    return escaped;
+}
 
 KorrinRequest SignedForm(int sweepstakesID) {
     KorrinRequest form;
@@ -127,6 +145,24 @@ void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboar
     _leaderboardRequested = true;
     Tracker::Instance().ExecuteParallelRequest<SweepstakesLeaderboardResponseJson>(kLeaderboard, form,
                                                                                    std::move(handler));
+}
+
+std::string SweepstakesAPI::RulesAddress(std::string_view rulesUrl) {
+    return BackendAddress::Api(Concat(kRules, EscapedPathSegment(rulesUrl)));
+}
+
+Routine SweepstakesAPI::GetRules(Action<const std::string*> callback) {
+    const Ptr<UserConfigMessage> config = App::UserConfig();
+    const std::string rulesUrl =
+        config && config->sweepstakes && config->sweepstakes->id != 0 ? config->sweepstakes->rulesUrl : std::string();
+    const Ptr<WebRequest> request = WebRequest::Get(RulesAddress(rulesUrl));
+    request->SetTimeout(kRulesTimeout);
+    request->Send();
+    while (!request->IsDone()) {
+        co_yield NextFrame();
+    }
+    const std::string text = request->Succeeded() ? request->Text() : std::string();
+    callback.InvokeIfSet(text.empty() ? nullptr : &text);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
+#include "engine/scene/Routine.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,9 +29,14 @@ public:
     void SubmitClaimEmail(int sweepstakesID, const std::string& emailAddress, Action<bool> callback);
     /// At most once a minute unless `force`; null when nothing was sent.
     void GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboardResponseJson>> handler);
-    // TODO(sweepstakes): GetRules, the GET of "/api/3001/v1/sweepstakes/rules/" with the encoded rulesUrl.
+    /// A routine for the caller to start: fetches the rules page of the announced sweepstakes and calls back with
+    /// its text, or null when it failed or came empty.
+    static Routine GetRules(Action<const std::string*> callback);
+    /// The rules page's address: the last part of it comes from the backend, so it is escaped.
+    static std::string RulesAddress(std::string_view rulesUrl);
 
     static constexpr int64_t kLeaderboardActiveTimeout = 60;
+    static constexpr double kRulesTimeout = 30;
 
 private:
     int64_t _lastLeaderboardRequest = 0;

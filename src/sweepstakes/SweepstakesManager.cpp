@@ -9,10 +9,12 @@
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "engine/app/Preferences.h"
 #include "events/EventManager.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
@@ -23,13 +25,19 @@
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/UpdateProfileView.h"
 #include "puzzle/control/LevelHooks.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/screen/BoardWinItems.h"
+#include "quests/UpdateQuestProgress.h"
 #include "rewards/Rewards.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesAPI.h"
 #include "sweepstakes/SweepstakesGates.h"
+#include "sweepstakes/views/SweepstakesEventDialogs.h"
+#include "sweepstakes/views/SweepstakesEventOverView.h"
+#include "sweepstakes/views/SweepstakesResultViews.h"
+#include "sweepstakes/views/SweepstakesRulesView.h"
 
 #include <algorithm>
 
@@ -40,6 +48,11 @@ namespace {
 Global<SweepstakesManager> instance;
 
 constexpr char kEarnedEvent[] = "sweepstakes_earned";
+constexpr char kWinnerAvatarSeen[] = "SweepstakesWinnerCustomAvatarPopupSeen";
+constexpr int64_t kClaimWarningInterval = 60;
+/// The first sweepstakes whose top 10,000 counts for mastery.
+constexpr int kMasteryMinSweepstakesId = 2;
+constexpr int kTopFinishRank = 10000;
 
 void LevelWon(const LevelResult& result) {
     if (SweepstakesManager::Instance().IsActive()) {
@@ -75,8 +88,13 @@ int WonTickets(const LevelResult& level) {
     return SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), true);
 }
 
+/// A text that cannot be read counts as empty: the backend's message is outside input.
 int64_t ParsedTime(const std::string& text) {
-    return text.empty() ? 0 : TimeUtils::GetUnixTimeFromDateTimeString(text);
+    try {
+        return text.empty() ? 0 : TimeUtils::GetUnixTimeFromDateTimeString(text);
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
 }
 
 bool HasItems(const Ptr<SweepstakesMeterRewardMessage>& tier) {
@@ -105,6 +123,10 @@ Routine RefreshEveryFewSeconds() {
 
 SweepstakesManager& SweepstakesManager::Instance() {
     return *instance;
+}
+
+int64_t SweepstakesManager::TimeOf(const std::string& text) {
+    return ParsedTime(text);
 }
 
 void SweepstakesManager::Initialize() {
@@ -223,6 +245,131 @@ void SweepstakesManager::SetTimeWarningShown(bool shown) {
     if (const Ptr<UserSweepstakesMessage> record = Record()) {
         record->lastTimeWarningShown = shown ? TimeUtils::ServerTimeNow() : 0;
     }
+}
+
+bool SweepstakesManager::ClaimWarningShown() const {
+    return TimeUtils::ServerTimeNow() - _lastClaimWarningShownTime < kClaimWarningInterval;
+}
+
+void SweepstakesManager::SetClaimWarningShown(bool shown) {
+    _lastClaimWarningShownTime = shown ? TimeUtils::ServerTimeNow() : 0;
+}
+
+bool SweepstakesManager::Shown(bool UserSweepstakesMessage::* flag) {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    return record && (*record).*flag;
+}
+
+void SweepstakesManager::SetShown(bool UserSweepstakesMessage::* flag, bool shown) {
+    if (const Ptr<UserSweepstakesMessage> record = Record()) {
+        (*record).*flag = shown;
+    }
+}
+
+Ptr<ClaimInstructionsMessage> SweepstakesManager::ClaimInstructions() {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    return record ? record->claimInstructions : nullptr;
+}
+
+bool SweepstakesManager::ClaimSubmitted() const {
+    const Ptr<ClaimInstructionsMessage> claim = ClaimInstructions();
+    return claim && !claim->submittedEmailAddress.empty();
+}
+
+bool SweepstakesManager::ClaimReplySent() const {
+    const Ptr<ClaimInstructionsMessage> claim = ClaimInstructions();
+    return claim && claim->emailReplySent;
+}
+
+bool SweepstakesManager::ReadyToClaim() const {
+    const Ptr<ClaimInstructionsMessage> claim = ClaimInstructions();
+    return !Shown(&UserSweepstakesMessage::rewardClaimed) && claim && claim->confirmed;
+}
+
+bool SweepstakesManager::RewardExpired() const {
+    const Ptr<ClaimInstructionsMessage> claim = ClaimInstructions();
+    return !Shown(&UserSweepstakesMessage::rewardExpiredShown) && claim && claim->expired;
+}
+
+bool SweepstakesManager::ShowPopupIfNeeded() {
+    if (!SweepstakesGates::IsSweepstakes()) {
+        return false;
+    }
+    const Ptr<UserConfigMessage> config = App::UserConfig();
+    if (config && !config->sweepstakesWinnerCustomAvatar.empty() && !Preferences::HasKey(kWinnerAvatarSeen)) {
+        Preferences::SetInt(kWinnerAvatarSeen, 1);
+        UpdateProfileView::Present({});
+        return true;
+    }
+    const Ptr<UserSweepstakesMessage> record = Record();
+    if (!record || !Message()) {
+        return false;
+    }
+    if (IsActive() && !record->eventLiveShown) {
+        if (TicketCount() <= 0) {
+            SweepstakesPopupView::Present();
+            return true;
+        }
+        record->eventLiveShown = true;
+    }
+    if (!TimeWarningShown() && (IsMultiplierActive() || IsFinalDay())) {
+        SweepstakesTimeWarningView::Present();
+        SetTimeWarningShown(true);
+        return true;
+    }
+    const bool ended = TimeRemaining() < 0;
+    const bool winner = IsWinner();
+    if (!ended) {
+        return false;
+    }
+    // Only the record of the announced sweepstakes has an end to show; an older one is replaced once it starts.
+    if (!record->eventOverShown && record->id == Message()->id) {
+        RefreshLeaderboard(true, [](bool refreshed) { Instance().ShowEventOver(refreshed); });
+        return true;
+    }
+    if (!record->loserResultsShown && !record->winnerResultsShown && !winner && Winners()) {
+        SweepstakesResultsView::Present();
+        return true;
+    }
+    if (winner && !record->winnerResultsShown && record->claimInstructions) {
+        SweepstakesResultsView::Present();
+        return true;
+    }
+    if (winner && ReadyToClaim()) {
+        SweepstakesPrizeClaimedView::Present();
+        return true;
+    }
+    if (RewardExpired()) {
+        SweepstakesRulesView::PresentClaim();
+        record->rewardExpiredShown = true;
+        return true;
+    }
+    // The claim dialog shows the record's instructions: until they come there is nothing to remind of.
+    if (winner && record->claimInstructions && !ClaimSubmitted() && !ClaimReplySent() && !ClaimWarningShown()) {
+        SweepstakesRulesView::PresentClaim();
+        SetClaimWarningShown(true);
+        return true;
+    }
+    return false;
+}
+
+void SweepstakesManager::ShowEventOver(bool refreshed) {
+    const Ptr<UserSweepstakesMessage> record = Record();
+    if (!refreshed || !record || record->eventOverShown) {
+        return;
+    }
+    // A board without the player's own row counts as no tickets: the popup's over state shows their numbers.
+    const Ptr<SweepstakesLeaderboardEntryJson> mine = MyLeaderboardEntry();
+    record->eventOverShown = true;
+    if (!mine || mine->points < 1) {
+        SweepstakesPopupView::Present();
+    } else {
+        SweepstakesEventOverView::Present();
+        if (record->id >= kMasteryMinSweepstakesId && mine->displayRank <= kTopFinishRank) {
+            ++record->top10kFinishes;
+        }
+    }
+    UpdateQuestProgress::SweepstakesEnded();
 }
 
 void SweepstakesManager::Refresh() {
@@ -392,7 +539,7 @@ void SweepstakesManager::ClaimReward(int index, bool excludeTicketRewards) {
         Tracker::Instance().AddClientEvent(kEarnedEvent, data.SetNotes(AppConfig::VERSION()));
     }
     AwardUser(items, Concat("SweepstakesMeter_", tier.level));
-    // TODO(sweepstakes): report the collected meter reward to the quests' progress.
+    UpdateQuestProgress::SweepstakesRewardCollected();
     DataUpdated.Invoke();
 }
 
@@ -434,12 +581,8 @@ bool SweepstakesManager::UserWithinXOfNextReward(int distance) const {
     });
 }
 
-void SweepstakesManager::RefreshLeaderboard(bool force, std::function<void(bool)> completeCallback) {
-    const auto complete = [](const std::function<void(bool)>& callback, bool done) {
-        if (callback) {
-            callback(done);
-        }
-    };
+void SweepstakesManager::RefreshLeaderboard(bool force, Action<bool> completeCallback) {
+    const auto complete = [](const Action<bool>& callback, bool done) { callback.InvokeIfSet(done); };
     if (_refreshingLeaderboard) {
         complete(completeCallback, false);
         return;
@@ -542,6 +685,9 @@ void SweepstakesManager::GrantReward() {
 CONTRIBUTE(LevelHooks, 400, "sweepstakes", {.won = &LevelWon});
 
 CONTRIBUTE(AppSteps, 1920, "sweepstakes", {.loggedIn = &SweepstakesManager::Initialize});
+
+CONTRIBUTE(HomePopups, 2000, "sweepstakes",
+           {.show = [] { return SweepstakesManager::Instance().ShowPopupIfNeeded(); }});
 
 CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
 

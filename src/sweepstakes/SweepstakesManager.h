@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/events/VxEvent.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace velmora {
 
+class ClaimInstructionsMessage;
 class CoroutineHelper;
 class ExpansionMessage;
 class RewardItemMessage;
@@ -21,8 +24,6 @@ class UserSweepstakesMessage;
 
 /// Runs the ticket sweepstakes: which one is on, the tickets that won levels give and their sync with the backend,
 /// the reward meter, the leaderboard's ranks and a winner's in-game prize.
-// TODO(sweepstakes): ShowPopupIfNeeded, the home popup chain's step, and the dialogs it opens: the event popup, the
-// time warning, the end of the event, the results, the prize claimed and the claim dialog.
 // TODO(sweepstakes): the level start dialog's mark of the doubled tickets while the multiplier runs, as a
 // LevelStartStrips entry.
 // TODO(sweepstakes): its EventsTabEvents contribution: the sweepstakes while they run or the player is their winner
@@ -43,6 +44,8 @@ public:
     static constexpr float kRefreshSeconds = 10;
 
     static SweepstakesManager& Instance();
+    /// A date-time text of the records in Unix seconds; 0 for an empty one.
+    static int64_t TimeOf(const std::string& text);
     /// After every answer to a login, whether or not it succeeded: starts the refresh that runs every 10 s.
     static void Initialize();
 
@@ -72,6 +75,25 @@ public:
 
     bool TimeWarningShown() const;
     void SetTimeWarningShown(bool shown);
+    /// Within a minute of the last claim reminder; kept in memory only.
+    bool ClaimWarningShown() const;
+    void SetClaimWarningShown(bool shown);
+
+    /// The record's flags, which read false and ignore writes without a record: `eventLiveShown`, `eventOverShown`,
+    /// `winnerResultsShown`, `loserResultsShown`, `rewardClaimed` and `rewardExpiredShown`.
+    static bool Shown(bool UserSweepstakesMessage::* flag);
+    static void SetShown(bool UserSweepstakesMessage::* flag, bool shown);
+
+    /// The winner's claim, from the record's last claim instructions: an address given, the backend's reply sent, a
+    /// confirmed prize not yet collected, a deadline passed that the player has not been told of.
+    static Ptr<ClaimInstructionsMessage> ClaimInstructions();
+    bool ClaimSubmitted() const;
+    bool ClaimReplySent() const;
+    bool ReadyToClaim() const;
+    bool RewardExpired() const;
+
+    /// The step of the home's popup chain: opens at most one of the sweepstakes' dialogs, and answers whether it did.
+    bool ShowPopupIfNeeded();
 
     /// One pass of the refresh: starts the announced sweepstakes, syncs the tickets, or asks a winner's claim.
     void Refresh();
@@ -90,7 +112,7 @@ public:
     bool UserWithinXOfNextReward(int distance) const;
 
     /// Calls back false at once while another refresh is under way, or when nothing came.
-    void RefreshLeaderboard(bool force, std::function<void(bool)> completeCallback);
+    void RefreshLeaderboard(bool force, Action<bool> completeCallback);
     /// Sorts by tickets, the player first among equals, and ranks equals alike: 1, 2, 2, 4.
     void RankLeaderboard(std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries);
     const std::vector<Ptr<SweepstakesLeaderboardEntryJson>>& LeaderboardEntries() const { return _leaderboardEntries; }
@@ -106,7 +128,10 @@ public:
     static bool IsWinnerLTE(const Ptr<ExpansionMessage>& expansion);
 
 private:
+    void ShowEventOver(bool refreshed);
+
     Ptr<CoroutineHelper> _refreshRoutine;
+    int64_t _lastClaimWarningShownTime = 0;
     int64_t _lastSyncTime = 0;
     bool _syncing = false;
     int64_t _lastGetClaimTime = 0;

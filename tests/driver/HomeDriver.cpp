@@ -183,8 +183,29 @@ bool PassLTETutorial(Driver& driver) {
     return false;
 }
 
+/// The sweepstakes' popup is entered, as its back key does nothing before the player has joined; the notes of its
+/// tutorial over the HUD are answered with the button they point at, or the note itself for the reminder.
+bool PassSweepstakesSteps(Driver& driver) {
+    for (const char* enter : {"SweepstakesPopupDialog/Panel/Live/Enter", "SweepstakesPopupDialog/Panel/Over/Okay"}) {
+        const Ref<GameObject> button = Driver::Find(enter);
+        if (button && Driver::CanBeTapped(*button)) {
+            driver.TapAt(Driver::ScreenCentre(*button));
+            return true;
+        }
+    }
+    if (Driver::Find("SweepstakesFTUEView/Reminder/Pointer")) {
+        driver.Tap("SweepstakesFTUEView/Reminder/Pointer/Note");
+        return true;
+    }
+    if (Driver::Find("SweepstakesFTUEView/Intro/Pointer") || Driver::Find("SweepstakesFTUEView/Unclaimed/Pointer")) {
+        driver.Tap("SweepstakesHUDButton/Button");
+        return true;
+    }
+    return false;
+}
+
 bool AnswerPopup(Driver& driver) {
-    if (PassLTETutorial(driver)) {
+    if (PassLTETutorial(driver) || PassSweepstakesSteps(driver)) {
         driver.Advance(kSettleSeconds);
     } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);

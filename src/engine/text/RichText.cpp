@@ -221,4 +221,15 @@ RichText RichText::Parse(std::string_view source, int fontStyle, bool readTags) 
     return Parser(fontStyle).Run(source, readTags);
 }
 
+std::string RichText::Literal(std::string_view text) {
+    // Only its own closing tag would end the literal run early; a "<" taken out of it cannot.
+    std::string literal = "<noparse>";
+    size_t from = 0;
+    for (size_t at = text.find("</noparse>"); at != std::string_view::npos; at = text.find("</noparse>", from)) {
+        literal.append(text.substr(from, at - from)).append("</noparse><<noparse>");
+        from = at + 1;
+    }
+    return literal.append(text.substr(from)).append("</noparse>");
+}
+
 } // namespace velmora

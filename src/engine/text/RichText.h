@@ -35,6 +35,9 @@ struct RichText {
     static constexpr char32_t kSpriteCharacter = 0xFFFC;
 
     static RichText Parse(std::string_view source, int fontStyle, bool readTags);
+    /// A text to put into rich text that shows as it stands, whatever angle brackets it holds, such as what a player
+    /// typed.
+    static std::string Literal(std::string_view text);
 
     const CharacterFormat& FormatAt(size_t index) const { return formats[formatIndexes[index]]; }
 

@@ -19,8 +19,13 @@ class SweepstakesClaimInstructionsResponseJson : public KorrinApiResponseJson {
 };
 
 /// One player on the sweepstakes leaderboard, ranked by tickets.
-class SweepstakesLeaderboardEntryJson : public Record {
+class SweepstakesLeaderboardEntryJson : public Record, public IProfileAvatarViewData {
     RECORD(SweepstakesLeaderboardEntryJson);
+
+    int UserID() const override { return userID; }
+    const std::string& Avatar() const override { return avatar; }
+    int LatestPurchasedSeasonId() const override { return latestPurchasedSeasonID; }
+    const std::vector<uint64_t>& DisplayedMasteryBadges() const override { return displayedMasteryBadges; }
 
     int userID = 0;
     /// 0 or less when the backend ranks nobody.

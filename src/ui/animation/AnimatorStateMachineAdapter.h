@@ -40,10 +40,10 @@ public:
     void RemoveAllAnimatorStateEventCallbacks(AnimatorId stateName, AnimatorStateEventBitmask event);
     void RemoveAllAnimatorStateEventCallbacks() { _eventCallbacks.clear(); }
     void OnAnimatorStateEvent(const AnimatorStateInfo& stateInfo, AnimatorStateEventBitmask event);
-
-private:
+    /// Whether changes reach the animator now.
     bool CanDrive() { return IsActiveAndEnabled() && GetAnimator(); }
 
+private:
     Ref<Animator> _animator;
     std::map<std::pair<int, AnimatorStateEventBitmask>, Signal<>> _eventCallbacks;
 };

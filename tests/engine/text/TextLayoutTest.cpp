@@ -38,6 +38,15 @@ TEST(RichText, ReadsKnownTagsAndShowsTheRest) {
     EXPECT_EQ(RichText::Parse("<b>a", FontStyles::kNormal, false).characters, U"<b>a");
 }
 
+TEST(RichText, ALiteralShowsEveryTagItHoldsAsTyped) {
+    for (const std::string_view typed : {"me<b>@x.com", "<color=red>Rose</color>", "a</noparse><b>b", "</noparse>"}) {
+        const std::string rich = Concat("<b>", RichText::Literal(typed), "</b>");
+        const RichText text = RichText::Parse(rich, FontStyles::kNormal, true);
+        EXPECT_EQ(Unicode::Encode(text.characters), typed);
+        EXPECT_TRUE(text.FormatAt(text.characters.size() - 1).fontStyle & FontStyles::kBold) << typed;
+    }
+}
+
 TEST(RichText, ColoursNestAndCaseFlagsSpareTheTags) {
     const RichText text =
         RichText::Parse("<color=red>a<#00F>ß</color>c</color><sprite=ui/coin>", FontStyles::kUpperCase, true);
