@@ -2,10 +2,12 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/PuzzleManager.h"
 #include "hud/RewardsQueue.h"
+#include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -150,6 +152,8 @@ TEST_F(SeasonPassViewsTest, ABoughtPassLightsThePaidRowsOneMilestoneAfterAnother
     const Ref<SeasonPassView> screen = OpenScreen();
     ASSERT_TRUE(screen);
     const std::vector<Ref<SeasonPassCellView>> cells = screen->Cells();
+    // Bought from the screen's own offer, which animates the rows rather than lighting them all at once.
+    screen->OnPremiumInfoButtonTapped();
     ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Deluxe, "test"));
     for (const Ref<SeasonPassCellView>& cell : cells) {
         cell->ShowPurchaseAnimation(PurchaseType::Deluxe);
@@ -194,7 +198,10 @@ TEST_F(SeasonPassViewsTest, OpeningAfterAResetLowersTheLastLookAndAnimatesNothin
 }
 
 TEST_F(SeasonPassViewsTest, APlayerWithEveryPointIsOfferedThePassOrToldWhatIsLeftToCollect) {
-    App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
     const int max = SeasonPassEvent::GetMaxPoints(*season);
     SeasonPassEvent::SetPoints(*season, max);
     SeasonPassEvent::SetLastSeenPoints(*season, max);
@@ -208,6 +215,111 @@ TEST_F(SeasonPassViewsTest, APlayerWithEveryPointIsOfferedThePassOrToldWhatIsLef
                 testing::HasSubstr(SeasonPassEvent::Name(*season)));
     screen->OnAllPointsEarnedTooltipTapped();
     EXPECT_FALSE(screen->AllPointsEarnedTooltipShowing());
+}
+
+static bool ShownOn(const Ref<SeasonPassView>& screen, std::string_view path) {
+    const Ref<Transform> found = screen->GetTransform()->Find(path);
+    return found && found->GetGameObject()->ActiveInHierarchy();
+}
+
+static bool Scrolls(const Ref<SeasonPassView>& screen) {
+    return screen->GetComponentInChildren<ScrollRect>()->Horizontal();
+}
+
+// A new player is led from the first free reward to the premium pass, and the track holds still meanwhile.
+TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndEndsAtItsOffer) {
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->TutorialActive());
+    EXPECT_FALSE(ShownOn(screen, "Body/PremiumTutorial")) << "the free reward comes first";
+    driver.WaitUntil([&] { return ShownOn(screen, "Body/FreeTutorial"); }, "the free reward's step after its burst");
+    EXPECT_FALSE(Scrolls(screen));
+
+    screen->HandleRewardTapped(0, RewardType::Regular);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassFreeReward));
+    EXPECT_FALSE(ShownOn(screen, "Body/FreeTutorial"));
+    EXPECT_TRUE(Scrolls(screen));
+    screen->HandleRewardDismissed(0, RewardType::Regular);
+    EXPECT_TRUE(ShownOn(screen, "Body/PremiumTutorial"));
+    EXPECT_TRUE(screen->TutorialActive()) << "until the offer is opened";
+
+    screen->OnPremiumInfoButtonTapped();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassPremium));
+    EXPECT_FALSE(ShownOn(screen, "Body/PremiumTutorial"));
+    EXPECT_FALSE(screen->TutorialActive());
+    driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
+}
+
+TEST_F(SeasonPassViewsTest, TheNewDeluxePassIsIntroducedOnceToAPlayerWhoKnowsThePremiumOne) {
+    App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
+    App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->ShouldShowNewDeluxeTutorial());
+    EXPECT_TRUE(ShownOn(screen, "Body/DeluxeIntro"));
+    screen->OnNewDeluxeTutorialIntroTapped();
+    EXPECT_FALSE(ShownOn(screen, "Body/DeluxeIntro"));
+    driver.WaitUntil([&] { return ShownOn(screen, "Body/DeluxeActivation"); }, "the step at the offer's button");
+    EXPECT_FALSE(Scrolls(screen));
+
+    screen->OnPremiumInfoButtonTapped();
+    EXPECT_FALSE(ShownOn(screen, "Body/DeluxeActivation"));
+    EXPECT_TRUE(Scrolls(screen));
+    const Ref<GameObject> explanation = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe/DeluxeTutorial");
+    explanation->GetComponentInParent<SeasonPassPremiumInfoView>()->OnDeluxeTutorialPressed();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassDeluxe));
+    EXPECT_FALSE(explanation->ActiveSelf());
+    EXPECT_FALSE(screen->ShouldShowNewDeluxeTutorial());
+}
+
+// The grand prize at the end of the premium track is shown over the banner, locked until a pass is bought.
+TEST_F(SeasonPassViewsTest, TheGrandPrizeLeadsToItsCellAndSaysWhyItIsLocked) {
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const Ptr<LevelRewardMessage> prize = SeasonPassEvent::GetFinalReward(*season, RewardType::Premium);
+    ASSERT_TRUE(prize);
+    EXPECT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured"));
+    EXPECT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured/Lock"));
+    EXPECT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured/Rewards/Reward1"));
+    EXPECT_EQ(Driver::Texts("Body/Top/Banner/Featured/Head/Milestone"), std::to_string(screen->Cells().size() - 1));
+
+    screen->OnFinalPremiumRewardTapped();
+    driver.Step(5);
+    const Ref<GameObject> bubble = TooltipManager::Instance().CurrentObject();
+    ASSERT_TRUE(bubble);
+    const std::string said = Driver::Texts(*bubble);
+    screen->Cells().back()->OnLockedPremiumRewardButtonPressed();
+    driver.Step(5);
+    ASSERT_TRUE(TooltipManager::Instance().CurrentObject());
+    EXPECT_EQ(said, Driver::Texts(*TooltipManager::Instance().CurrentObject())) << "the prize's own cell's bubble";
+
+    // A pass bought elsewhere, as from the level's lose offer, lifts the locks of the open screen.
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
+    EXPECT_TRUE(Shown(screen->Cells().front(), "Tracks/Premium/Reward/Bought"));
+    EXPECT_FALSE(ShownOn(screen, "Body/Top/Banner/Featured/Lock"));
+}
+
+// The bubble offers the next pass up: the upgrade once the premium pass is held.
+TEST_F(SeasonPassViewsTest, APremiumHolderIsOfferedTheUpgradeAndNotThePremiumPassAgain) {
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
+    SeasonPassManager::Instance().PresentSeasonPassView(season, false, false, false);
+    driver.WaitFor("SeasonPassDialog_Deluxe");
+    driver.Step(5);
+    const Ref<SeasonPassView> screen = Driver::Find("SeasonPassDialog_Deluxe")->GetComponent<SeasonPassView>();
+    EXPECT_TRUE(ShownOn(screen, "Body/UpgradeUpsell"));
+    EXPECT_FALSE(ShownOn(screen, "Body/Upsell"));
+    screen->OnPremiumUpsellTapped();
+    EXPECT_FALSE(ShownOn(screen, "Body/Upsell")) << "the premium pass is held";
+    screen->OnUpgradeUpsellTooltipTapped();
+    EXPECT_FALSE(ShownOn(screen, "Body/UpgradeUpsell"));
 }
 
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {

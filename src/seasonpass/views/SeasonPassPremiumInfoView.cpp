@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "messages/content/DIYMessages.h"
@@ -101,6 +103,7 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
         }
     }
     SeasonPassEvent::LoadThemedAssetIntoImage(season, kArtFormat, _themedImage);
+    SetActiveIfNotNull(_deluxeTutorialContainer, !App::User().IsTutorialCompleted(Tutorials::SeasonPassDeluxe));
     SetActiveIfNotNull(_passPages, false);
     SetActiveIfNotNull(_upgradePages, false);
     ShowPage(0);
@@ -124,6 +127,11 @@ void SeasonPassPremiumInfoView::ShowPage(int page) {
     }
     SetActiveIfNotNull(_nextButton, _page + 1 < static_cast<int>(pages.size()));
     SetTextIfNotNull(_pageText, Format("{0}/{1}", _page + 1, pages.size()));
+}
+
+void SeasonPassPremiumInfoView::OnDeluxeTutorialPressed() {
+    App::User().CompleteTutorial(Tutorials::SeasonPassDeluxe);
+    SetActiveIfNotNull(_deluxeTutorialContainer, false);
 }
 
 void SeasonPassPremiumInfoView::NextPage() {
@@ -210,6 +218,8 @@ DESCRIBE(SeasonPassPremiumInfoView) {
     OPTIONAL_FIELD(_diyRewardContainerSingle);
     OPTIONAL_FIELD(_diyRewardImages);
     OPTIONAL_FIELD(_themedImage);
+    OPTIONAL_FIELD(_deluxeTutorialContainer);
+    HANDLER(OnDeluxeTutorialPressed);
     HANDLER(NextPage);
     HANDLER(OnBuyButtonPressed);
     HANDLER(OnWebstoreBuyButtonPressed);

@@ -35,6 +35,8 @@ public:
     void OnWebstoreBuyDeluxeButtonPressed() { Buy(PurchaseType::Deluxe, true); }
     void OnBuyUpgradeButtonPressed() { Buy(PurchaseType::Upgrade, false); }
     void OnWebstoreBuyUpgradeButtonPressed() { Buy(PurchaseType::Upgrade, true); }
+    /// The deluxe pass's explanation, shown until it is read once.
+    void OnDeluxeTutorialPressed();
     void Close() { HideDialog(false); }
     void HideDialog(bool error);
     void Invoke() override { HideDialog(false); }
@@ -73,6 +75,7 @@ private:
     Ref<GameObject> _diyRewardContainerSingle;
     std::vector<Ref<Image>> _diyRewardImages;
     Ref<Image> _themedImage;
+    Ref<GameObject> _deluxeTutorialContainer;
 
     Ptr<SeasonPassEventMessage> _seasonPass;
     std::string _origin;

@@ -18,6 +18,7 @@
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
+#include "rewards/RewardListView.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/info/RewardedFurnitureInfoView.h"
 #include "seasonpass/views/SeasonPassCellView.h"
@@ -28,6 +29,7 @@
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
+#include "ui/tweens/TweenController.h"
 
 namespace velmora {
 
@@ -98,15 +100,19 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
     }
     SetActiveIfNotNull(_touchBlockerContainer, postEventRewardCollection);
     SetActiveIfNotNull(_postEventContainer, postEventRewardCollection);
+    StopAllCoroutines();
     SetTextIfNotNull(_eventNameText, SeasonPassEvent::Name(*event));
     SetTextIfNotNull(_seasonNumberText, Localize("SEASON_PASS:SEASON_NUMBER", SeasonPassEvent::SeasonId(*event)));
     SeasonPassEvent::LoadThemedAssetIntoImage(*event, kBannerFormat, _bannerImage);
     RefreshPurchaseView();
     BuildTrack();
+    ShowFeaturedReward();
     ShowPoints();
-    _tutorialActive = FreeRewardTutorialDue();
-    SetActiveIfNotNull(_freeRewardTutorialContainer, _tutorialActive);
+    _tutorialActive = ShouldShowFreeRewardTutorial() || ShouldShowPurchaseTutorial() || ShouldShowNewDeluxeTutorial();
     PreparePointsAnimation();
+    if (_tutorialActive) {
+        _scrollTarget = -1;
+    }
     _showUpsellTooltip = !suppressPurchaseUpsellTooltip && !postEventRewardCollection && !_tutorialActive &&
                          !SeasonPassEvent::HasEarnedMaxPoints(*event) && !HighestTierBought(*event);
     if (_showUpsellTooltip && _currentCellViewIndexForAnimation >= 0) {
@@ -125,6 +131,12 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
         }
     }
     SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+    SetActiveIfNotNull(_upgradeUpsellTooltipContainer, false);
+    SetActiveIfNotNull(_freeRewardTutorialContainer, false);
+    SetScrolling(true);
+    SetActiveIfNotNull(_premiumTutorialContainer, ShouldShowPurchaseTutorial() && !ShouldShowFreeRewardTutorial());
+    SetActiveIfNotNull(_newDeluxeTutorialIntroContainer, ShouldShowNewDeluxeTutorial());
+    SetActiveIfNotNull(_newDeluxeTutorialActivationContainer, false);
     StartCoroutine(Countdown());
 }
 
@@ -146,8 +158,10 @@ void SeasonPassView::LayOutOnItsSide() {
         note->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, -kSideColumnWidth});
     }
     // The bubbles over the button that buys the pass follow it to the heading's column.
-    for (const Ref<GameObject>& tooltip : {_premiumUpsellTooltipContainer, _allPointsPremiumUpsellTooltipContainer,
-                                           _allPointsUnclaimedTooltipContainer, _allPointsClaimedTooltipContainer}) {
+    for (const Ref<GameObject>& tooltip :
+         {_premiumUpsellTooltipContainer, _upgradeUpsellTooltipContainer, _premiumTutorialContainer,
+          _newDeluxeTutorialActivationContainer, _allPointsPremiumUpsellTooltipContainer,
+          _allPointsUnclaimedTooltipContainer, _allPointsClaimedTooltipContainer}) {
         if (const Ref<RectTransform> place = tooltip ? tooltip->GetComponent<RectTransform>() : nullptr) {
             place->SetAnchors({0, 0}, {0, 0});
             place->SetAnchoredPosition({kMargin + kSideColumnWidth / 2, kSideTooltipHeight});
@@ -161,9 +175,29 @@ void SeasonPassView::LayOutOnItsSide() {
     }
 }
 
-bool SeasonPassView::FreeRewardTutorialDue() const {
-    return !_postEventRewardCollection && !App::User().IsTutorialCompleted(Tutorials::SeasonPassFreeReward) &&
+bool SeasonPassView::ShouldShowFreeRewardTutorial() const {
+    return _seasonPassEvent && !_postEventRewardCollection &&
+           !App::User().IsTutorialCompleted(Tutorials::SeasonPassFreeReward) &&
            SeasonPassEvent::HasInitialRewardToCollect(*_seasonPassEvent, RewardType::Regular);
+}
+
+bool SeasonPassView::ShouldShowPurchaseTutorial() const {
+    return _seasonPassEvent && !_postEventRewardCollection &&
+           !App::User().IsTutorialCompleted(Tutorials::SeasonPassPremium) &&
+           !SeasonPassEvent::Purchased(*_seasonPassEvent);
+}
+
+bool SeasonPassView::ShouldShowNewDeluxeTutorial() const {
+    const AppUser& user = App::User();
+    return _seasonPassEvent && !_postEventRewardCollection && SeasonPassEvent::IsDeluxe(*_seasonPassEvent) &&
+           user.IsTutorialCompleted(Tutorials::SeasonPassPremium) &&
+           !user.IsTutorialCompleted(Tutorials::SeasonPassDeluxe) && !SeasonPassEvent::Purchased(*_seasonPassEvent);
+}
+
+void SeasonPassView::SetScrolling(bool enabled) {
+    if (_rewardsScrollRect) {
+        _rewardsScrollRect->SetHorizontal(enabled);
+    }
 }
 
 void SeasonPassView::BuildTrack() {
@@ -183,6 +217,10 @@ void SeasonPassView::BuildTrack() {
     size_t j = 0;
     int firstUnclaimed = -1;
     int current = -1;
+    const std::optional<SeasonPassEvent::DIYRewardInfo> featured =
+        SeasonPassEvent::GetFeaturedDIYRewardInfo(event, true);
+    _finalPremiumReward = featured ? nullptr : SeasonPassEvent::GetFinalReward(event, RewardType::Premium);
+    _featuredRewardViewIndex = -1;
     while (i < regular.size() || j < premium.size()) {
         const bool hasRegular = i < regular.size();
         const bool hasPremium = j < premium.size();
@@ -207,6 +245,10 @@ void SeasonPassView::BuildTrack() {
             _cellViews.back()->PointsRequiredForNextMilestone = requirement;
             _cellViews.back()->RefreshProgressBar(points);
         }
+        if ((featured && requirement == featured->pointsRequired) ||
+            (_finalPremiumReward && requirement == _finalPremiumReward->level)) {
+            _featuredRewardViewIndex = n;
+        }
         _cellViews.push_back(cell);
         const bool collectable =
             (useRegular && SeasonPassEvent::CanCollectReward(event, int(i), RewardType::Regular)) ||
@@ -224,6 +266,39 @@ void SeasonPassView::BuildTrack() {
     RefreshCellViews();
     _currentPointsIndex = current;
     _scrollTarget = firstUnclaimed >= 0 ? firstUnclaimed : current;
+}
+
+void SeasonPassView::ShowFeaturedReward() {
+    // TODO(season-pass): a season's single piece of furniture takes the panel (its list of furniture, locked when it
+    // is on the premium track), once seasons reward furniture.
+    if (!_finalPremiumRewardContainer) {
+        return;
+    }
+    if (!_finalPremiumReward) {
+        _finalPremiumRewardContainer->SetActive(false);
+        return;
+    }
+    _finalPremiumRewardContainer->SetActive(true);
+    SetActiveIfNotNull(_finalPremiumRewardListContainer, true);
+    if (_finalPremiumRewardList) {
+        _finalPremiumRewardList->Config(
+            _finalPremiumReward->items, [](int seconds) { return TimeUtils::FormatShortTimeString(seconds); }, true, "",
+            EventRewardBoxType::None, true);
+    }
+    SetTextIfNotNull(_finalPremiumRewardMilestoneText, std::to_string(_featuredRewardViewIndex));
+    SetActiveIfNotNull(_finalPremiumRewardLockedContainer, !SeasonPassEvent::Purchased(*_seasonPassEvent));
+}
+
+void SeasonPassView::OnFinalPremiumRewardTapped() {
+    if (!_finalPremiumReward || !ScrollToView(_featuredRewardViewIndex)) {
+        return;
+    }
+    const Ref<SeasonPassCellView>& cell = _cellViews[size_t(_featuredRewardViewIndex)];
+    if (!SeasonPassEvent::PremiumPurchased(*_seasonPassEvent)) {
+        cell->OnLockedPremiumRewardButtonPressed();
+    } else if (SeasonPassEvent::Points(*_seasonPassEvent) < _finalPremiumReward->level) {
+        cell->OnUnavailablePremiumRewardButtonPressed();
+    }
 }
 
 void SeasonPassView::ShowPoints() {
@@ -322,7 +397,7 @@ void SeasonPassView::HandleMilestoneUnlockAnimationComplete() {
 void SeasonPassView::PointsAnimationFollowUp() {
     _currentCellViewIndexForAnimation = -1;
     if (std::exchange(_showUpsellTooltipAfterPointsAnimation, false)) {
-        StartCoroutine(ShowUpsellTooltip());
+        StartUpsellTooltip();
     } else if (std::exchange(_showAllPointsTooltipAfterPointsAnimation, false)) {
         UpdateAllPointsEarnedTooltips(true);
     }
@@ -351,22 +426,69 @@ void SeasonPassView::OnAllPointsEarnedTooltipTapped() {
 }
 
 void SeasonPassView::Start() {
+    if (std::exchange(_viewFinishedShowing, true)) {
+        return;
+    }
+    SeasonPassManager::OnSeasonPassPurchased() += Bind(this, &SeasonPassView::HandlePurchaseElsewhere);
     ScrollToView(_scrollTarget);
     if (_postEventRewardCollection) {
         return CollectEverything();
     }
-    if (!_tutorialActive) {
+    if (ShouldShowFreeRewardTutorial()) {
+        _tutorialActive = true;
+        SetActiveIfNotNull(_touchBlockerContainer, true);
+        if (_freeRewardTutorialTweenController) {
+            _freeRewardTutorialTweenController->PlayOneShot(
+                Bind(this, &SeasonPassView::HandleFreeRewardTutorialTweenControllerComplete));
+        } else {
+            HandleFreeRewardTutorialTweenControllerComplete();
+        }
+    } else {
         ShowPointsAnimation();
     }
     if (_showUpsellTooltip) {
-        StartCoroutine(ShowUpsellTooltip());
+        StartUpsellTooltip();
     }
 }
 
 void SeasonPassView::OnDestroy() {
+    SeasonPassManager::OnSeasonPassPurchased() -= Bind(this, &SeasonPassView::HandlePurchaseElsewhere);
     if (!_hidden) {
         *currentlyShowing = false;
     }
+}
+
+void SeasonPassView::HandleFreeRewardTutorialTweenControllerComplete() {
+    SetActiveIfNotNull(_touchBlockerContainer, false);
+    SetActiveIfNotNull(_freeRewardTutorialContainer, true);
+    SetScrolling(false);
+}
+
+void SeasonPassView::OnNewDeluxeTutorialIntroTapped() {
+    SetActiveIfNotNull(_newDeluxeTutorialIntroContainer, false);
+    SetActiveIfNotNull(_touchBlockerContainer, true);
+    if (_freeRewardTutorialTweenController) {
+        _freeRewardTutorialTweenController->PlayOneShot(
+            Bind(this, &SeasonPassView::HandleNewDeluxeTutorialTweenControllerComplete));
+    } else {
+        HandleNewDeluxeTutorialTweenControllerComplete();
+    }
+}
+
+void SeasonPassView::HandleNewDeluxeTutorialTweenControllerComplete() {
+    SetActiveIfNotNull(_touchBlockerContainer, false);
+    SetActiveIfNotNull(_newDeluxeTutorialActivationContainer, true);
+    SetScrolling(false);
+}
+
+void SeasonPassView::HandlePurchaseElsewhere(Ptr<SeasonPassEventMessage> event, PurchaseType) {
+    if (!event || !_seasonPassEvent || _premiumInfoDialogShowing ||
+        SeasonPassEvent::SeasonId(*event) != SeasonPassEvent::SeasonId(*_seasonPassEvent)) {
+        return;
+    }
+    RefreshPurchaseView();
+    ShowFeaturedReward();
+    RefreshCellViews();
 }
 
 void SeasonPassView::RefreshPurchaseView() {
@@ -418,13 +540,22 @@ void SeasonPassView::HandleRewardTapped(int index, RewardType rewardType) {
     }
     if (_tutorialActive && rewardType == RewardType::Regular && index == 0) {
         App::User().CompleteTutorial(Tutorials::SeasonPassFreeReward);
-        _tutorialActive = false;
         SetActiveIfNotNull(_freeRewardTutorialContainer, false);
+        SetScrolling(true);
     }
     RefreshCellViews();
 }
 
 void SeasonPassView::HandleRewardDismissed(int index, RewardType rewardType) {
+    if (_tutorialActive && rewardType == RewardType::Regular && index == 0) {
+        if (ShouldShowPurchaseTutorial()) {
+            SetActiveIfNotNull(_premiumTutorialContainer, true);
+            return;
+        }
+        _tutorialActive = false;
+        UpdateAllPointsEarnedTooltips(AllPointsEarnedTooltipShowing());
+        return;
+    }
     UpdateAllPointsEarnedTooltips(AllPointsEarnedTooltipShowing());
     const SeasonPassEvent::Track* track = SeasonPassEvent::GetRewards(*_seasonPassEvent, rewardType);
     if (!track || index < 0 || index >= std::ssize(*track)) {
@@ -482,16 +613,26 @@ void SeasonPassView::OnPremiumInfoButtonTapped() {
     if (!_seasonPassEvent || !SeasonPassEvent::UserEvent(*_seasonPassEvent)) {
         return;
     }
-    if (!App::User().IsTutorialCompleted(Tutorials::SeasonPassPremium)) {
-        App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
+    if (std::exchange(_tutorialActive, false)) {
+        if (_premiumTutorialContainer && _premiumTutorialContainer->ActiveSelf()) {
+            _premiumTutorialContainer->SetActive(false);
+            App::User().CompleteTutorial(Tutorials::SeasonPassPremium);
+        } else {
+            SetScrolling(true);
+            SetActiveIfNotNull(_newDeluxeTutorialActivationContainer, false);
+        }
     }
     SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+    SetActiveIfNotNull(_upgradeUpsellTooltipContainer, false);
+    _premiumInfoDialogShowing = true;
     SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(
         _seasonPassEvent, "seasonPassView",
         Bind(this,
              [this](PurchaseType purchaseType) {
                  ScrollToView(0);
                  RefreshPurchaseView();
+                 ShowFeaturedReward();
+                 UpdateAllPointsEarnedTooltips(AllPointsEarnedTooltipShowing());
                  for (const Ref<SeasonPassCellView>& cell : _cellViews) {
                      if (cell) {
                          cell->ShowPurchaseAnimation(purchaseType);
@@ -499,14 +640,27 @@ void SeasonPassView::OnPremiumInfoButtonTapped() {
                  }
              }),
         Bind(this, [this](bool error) {
+            _premiumInfoDialogShowing = false;
             if (error) {
                 HideDialog(true);
             }
         }));
 }
 
+void SeasonPassView::OnPremiumUpsellTapped() {
+    if (!_seasonPassEvent || SeasonPassEvent::PremiumPurchased(*_seasonPassEvent) || _tutorialActive) {
+        return;
+    }
+    _premiumUpsellRoutine.Stop();
+    _premiumUpsellRoutine = StartCoroutine(ShowUpsellTooltip(_premiumUpsellTooltipContainer));
+}
+
 void SeasonPassView::OnPremiumUpsellTooltipTapped() {
     SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+}
+
+void SeasonPassView::OnUpgradeUpsellTooltipTapped() {
+    SetActiveIfNotNull(_upgradeUpsellTooltipContainer, false);
 }
 
 Routine SeasonPassView::Countdown() {
@@ -525,10 +679,20 @@ Routine SeasonPassView::Countdown() {
     }
 }
 
-Routine SeasonPassView::ShowUpsellTooltip() {
-    SetActiveIfNotNull(_premiumUpsellTooltipContainer, true);
+void SeasonPassView::StartUpsellTooltip() {
+    if (_seasonPassEvent && SeasonPassEvent::PremiumPurchased(*_seasonPassEvent)) {
+        _upgradeUpsellRoutine.Stop();
+        _upgradeUpsellRoutine = StartCoroutine(ShowUpsellTooltip(_upgradeUpsellTooltipContainer));
+    } else {
+        _premiumUpsellRoutine.Stop();
+        _premiumUpsellRoutine = StartCoroutine(ShowUpsellTooltip(_premiumUpsellTooltipContainer));
+    }
+}
+
+Routine SeasonPassView::ShowUpsellTooltip(Ref<GameObject> tooltip) {
+    SetActiveIfNotNull(tooltip, true);
     co_yield WaitForSeconds(kUpsellTooltipSeconds);
-    SetActiveIfNotNull(_premiumUpsellTooltipContainer, false);
+    SetActiveIfNotNull(tooltip, false);
 }
 
 /// The first reward's tutorial does not hold the screen open: a player who closes it meets the tutorial again the next
@@ -564,7 +728,17 @@ DESCRIBE(SeasonPassView) {
     OPTIONAL_FIELD(_deluxeLockedContainers);
     OPTIONAL_FIELD(_deluxeUnlockedContainers);
     OPTIONAL_FIELD(_premiumUpsellTooltipContainer);
+    OPTIONAL_FIELD(_upgradeUpsellTooltipContainer);
+    OPTIONAL_FIELD(_freeRewardTutorialTweenController);
     OPTIONAL_FIELD(_freeRewardTutorialContainer);
+    OPTIONAL_FIELD(_premiumTutorialContainer);
+    OPTIONAL_FIELD(_newDeluxeTutorialIntroContainer);
+    OPTIONAL_FIELD(_newDeluxeTutorialActivationContainer);
+    OPTIONAL_FIELD(_finalPremiumRewardContainer);
+    OPTIONAL_FIELD(_finalPremiumRewardListContainer);
+    OPTIONAL_FIELD(_finalPremiumRewardList);
+    OPTIONAL_FIELD(_finalPremiumRewardMilestoneText);
+    OPTIONAL_FIELD(_finalPremiumRewardLockedContainer);
     OPTIONAL_FIELD(_postEventContainer);
     OPTIONAL_FIELD(_headingColumn);
     OPTIONAL_FIELD(_trackArea);
@@ -582,7 +756,13 @@ DESCRIBE(SeasonPassView) {
     HANDLER(Close);
     HANDLER(OnInfoButtonTapped);
     HANDLER(OnPremiumInfoButtonTapped);
+    HANDLER(OnPremiumUpsellTapped);
     HANDLER(OnPremiumUpsellTooltipTapped);
+    HANDLER(OnUpgradeUpsellTooltipTapped);
+    HANDLER(OnNewDeluxeTutorialIntroTapped);
+    HANDLER(OnFinalPremiumRewardTapped);
+    HANDLER(HandleFreeRewardTutorialTweenControllerComplete);
+    HANDLER(HandleNewDeluxeTutorialTweenControllerComplete);
 }
 
 } // namespace velmora

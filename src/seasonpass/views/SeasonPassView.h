@@ -10,7 +10,10 @@ class Animator;
 
 class FontController;
 class Image;
+class TweenController;
+class LevelRewardMessage;
 class RectTransform;
+class RewardListView;
 class ScrollRect;
 class SeasonPassCellView;
 class SeasonPassEventMessage;
@@ -19,9 +22,7 @@ class Slider;
 /// The season's screen: its name and the time left, the points earned, and the track of milestones that scrolls
 /// sideways, from which the player claims each reward reached; the premium and deluxe rows stay locked until the pass
 /// is bought from it. After the season's end it collects everything reached at once.
-// TODO(season-pass): the featured furniture panel; the all-points tooltips
-// ("SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_UNCLAIMED", "SEASON_PASS_DIALOG:TOOLTIP_ALL_POINTS_ALL_CLAIMED"); the
-// upgrade's upsell tooltip and the new deluxe pass's tutorial.
+// TODO(season-pass): the featured furniture panel (OnFeaturedDIYRewardTapped), once a season rewards furniture.
 class SeasonPassView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SeasonPassView, Component)
 public:
@@ -64,7 +65,21 @@ public:
 
     void OnInfoButtonTapped();
     void OnPremiumInfoButtonTapped();
+    /// The locked premium row asks what it holds: the offer's bubble shows again, unless the pass is bought.
+    void OnPremiumUpsellTapped();
     void OnPremiumUpsellTooltipTapped();
+    void OnUpgradeUpsellTooltipTapped();
+    void OnNewDeluxeTutorialIntroTapped();
+    void HandleFreeRewardTutorialTweenControllerComplete();
+    void HandleNewDeluxeTutorialTweenControllerComplete();
+    /// The featured reward's cell, and why it cannot be collected yet.
+    void OnFinalPremiumRewardTapped();
+
+    /// The screen's own tutorials: the first free reward, then the premium pass, and later the new deluxe pass.
+    bool ShouldShowFreeRewardTutorial() const;
+    bool ShouldShowPurchaseTutorial() const;
+    bool ShouldShowNewDeluxeTutorial() const;
+    bool TutorialActive() const { return _tutorialActive; }
 
     const std::vector<Ref<SeasonPassCellView>>& Cells() const { return _cellViews; }
 
@@ -80,9 +95,13 @@ private:
     float BarSeconds(const SeasonPassCellView& cell, int from, int to) const;
     void CollectEverything();
     void FurnitureCollected(int64_t diyItemId);
-    bool FreeRewardTutorialDue() const;
+    void ShowFeaturedReward();
+    void SetScrolling(bool enabled);
+    void HandlePurchaseElsewhere(Ptr<SeasonPassEventMessage> event, SeasonPassEvent::PurchaseType purchaseType);
     Routine Countdown();
-    Routine ShowUpsellTooltip();
+    /// The offer's bubble of the next pass up: the upgrade once the premium pass is bought.
+    void StartUpsellTooltip();
+    Routine ShowUpsellTooltip(Ref<GameObject> tooltip);
 
     Ref<GameObject> _touchBlockerContainer;
     Ref<FontController> _eventNameText;
@@ -100,7 +119,17 @@ private:
     std::vector<Ref<GameObject>> _deluxeLockedContainers;
     std::vector<Ref<GameObject>> _deluxeUnlockedContainers;
     Ref<GameObject> _premiumUpsellTooltipContainer;
+    Ref<GameObject> _upgradeUpsellTooltipContainer;
+    Ref<TweenController> _freeRewardTutorialTweenController;
     Ref<GameObject> _freeRewardTutorialContainer;
+    Ref<GameObject> _premiumTutorialContainer;
+    Ref<GameObject> _newDeluxeTutorialIntroContainer;
+    Ref<GameObject> _newDeluxeTutorialActivationContainer;
+    Ref<GameObject> _finalPremiumRewardContainer;
+    Ref<GameObject> _finalPremiumRewardListContainer;
+    Ref<RewardListView> _finalPremiumRewardList;
+    Ref<FontController> _finalPremiumRewardMilestoneText;
+    Ref<GameObject> _finalPremiumRewardLockedContainer;
     Ref<GameObject> _postEventContainer;
     Ref<RectTransform> _headingColumn;
     Ref<RectTransform> _trackArea;
@@ -127,6 +156,12 @@ private:
     int _currentCellViewIndexForAnimation = -1;
     bool _showUpsellTooltipAfterPointsAnimation = false;
     bool _showAllPointsTooltipAfterPointsAnimation = false;
+    bool _viewFinishedShowing = false;
+    bool _premiumInfoDialogShowing = false;
+    int _featuredRewardViewIndex = -1;
+    Ptr<LevelRewardMessage> _finalPremiumReward;
+    Routine _premiumUpsellRoutine;
+    Routine _upgradeUpsellRoutine;
 };
 
 } // namespace velmora
