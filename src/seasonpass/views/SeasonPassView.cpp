@@ -426,6 +426,13 @@ void SeasonPassView::OnAllPointsEarnedTooltipTapped() {
 }
 
 void SeasonPassView::Start() {
+    if (!_seasonPassEvent) {
+        // Shown without a season, as the gallery shows it: laid out all the same.
+        if (Screen::Width() > Screen::Height()) {
+            LayOutOnItsSide();
+        }
+        return;
+    }
     if (std::exchange(_viewFinishedShowing, true)) {
         return;
     }
