@@ -1,6 +1,8 @@
 #include "app/backend/WebSocketManager.h"
 #include "config/player/Tutorials.h"
+#include "engine/net/Network.h"
 #include "engine/scene/GameObject.h"
+#include "hud/HUDView.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "store/LoggedInFixture.h"
@@ -215,6 +217,35 @@ TEST_F(TeamFtueTest, TheOverlayGivesWayToWhatComesInFrontOfItAndComesBackAfter) 
     driver.Tap("MessageDialog/Positive");
     driver.Advance(2);
     EXPECT_TRUE(Driver::CanBeTapped(*Driver::Find("Page1/Page/Next")));
+}
+
+// The last step points at the team tab, whose screen needs the connection: offline, the home is the player's.
+TEST_F(TeamFtueTest, OfflineTheLastStepGivesTheHomeBackAndReturnsWithTheConnection) {
+    Player().CompleteTutorial(Tutorials::TeamFtue);
+    ASSERT_TRUE(Ftue().StartFtue());
+    driver.WaitUntil([] { return Overlay() != nullptr; }, "the last step");
+    driver.Advance(1);
+    ASSERT_TRUE(TeamFtueView::PointsAtTeamButton());
+    const auto held = [] { return HUDView::AtHome()->FeatureTutorialActive(); };
+    const auto noteShows = [] {
+        const Ref<GameObject> note = Driver::Find("TeamFTUEView/FinalStep/Note");
+        return note && note->ActiveInHierarchy() && Driver::CanBeTapped(*note);
+    };
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(noteShows());
+
+    Network::OverrideReachability(false);
+    driver.WaitUntil([] { return !WebSocketManager::Instance().IsConnected(); }, "the socket to drop");
+    driver.Advance(2);
+    EXPECT_FALSE(held()) << "the home's buttons and popups are the player's";
+    EXPECT_FALSE(noteShows());
+    EXPECT_TRUE(Ftue().IsActive()) << "the flow waits";
+
+    Network::OverrideReachability(std::nullopt);
+    WebSocketManager::Instance().ReconnectIfNeeded(true);
+    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    driver.Advance(2);
+    EXPECT_TRUE(held());
 }
 
 } // namespace

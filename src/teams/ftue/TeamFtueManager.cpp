@@ -93,7 +93,7 @@ void RedrawOpenTeamScreen() {
 }
 
 bool FtueHoldsTheHome() {
-    return TeamFtueManager::Instance().IsActive();
+    return TeamFtueManager::Instance().IsActive() && !TeamFtueView::WaitsForTheConnection();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "teams/ftue/TeamFtueView.h"
 
+#include "app/backend/WebSocketManager.h"
 #include "app/control/ApplicationController.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -60,9 +61,15 @@ void TeamFtueView::DismissView() {
 }
 
 bool TeamFtueView::PointsAtTeamButton() {
-    return std::ranges::any_of(OpenOverlays(), [](const Ref<TeamFtueView>& overlay) {
-        return overlay->_activeIndex >= static_cast<int>(overlay->_introContainers.size());
-    });
+    return std::ranges::any_of(OpenOverlays(), [](const Ref<TeamFtueView>& overlay) { return overlay->AtFinalStep(); });
+}
+
+bool TeamFtueView::WaitsForTheConnection() {
+    return PointsAtTeamButton() && !WebSocketManager::Instance().IsConnected();
+}
+
+bool TeamFtueView::AtFinalStep() const {
+    return _activeIndex >= static_cast<int>(_introContainers.size());
 }
 
 void TeamFtueView::Start() {
@@ -89,7 +96,9 @@ void TeamFtueView::Update() {
     if (!_group || GetGameObject()->GetComponent<FadeOutAndSelfDestruct>()) {
         return;
     }
-    const bool inFront = IsInFront(GetGameObject());
+    // The team tab that the last step points at opens nothing offline; until the connection is back, the home is the
+    // player's.
+    const bool inFront = IsInFront(GetGameObject()) && !(AtFinalStep() && !WebSocketManager::Instance().IsConnected());
     if (_group->BlocksRaycasts() != inFront) {
         _group->SetAlpha(inFront ? 1.0f : 0.0f);
         _group->SetBlocksRaycasts(inFront);
@@ -115,7 +124,7 @@ void TeamFtueView::Refresh() {
             _introContainers[i]->SetActive(static_cast<int>(i) == _activeIndex);
         }
     }
-    const bool finalStep = _activeIndex >= static_cast<int>(_introContainers.size());
+    const bool finalStep = AtFinalStep();
     if (_introRoot) {
         _introRoot->SetActive(!finalStep);
     }

@@ -23,6 +23,8 @@ public:
     static void DismissView();
     /// An overlay shows its last step, which points at the team button.
     static bool PointsAtTeamButton();
+    /// The last step shows while the connection that the team screen needs is down: it gives the home back meanwhile.
+    static bool WaitsForTheConnection();
 
     void NextTapped();
     int ActiveIndex() const { return _activeIndex; }
@@ -31,6 +33,7 @@ private:
     void Start() override;
     void Update() override;
     void Refresh();
+    bool AtFinalStep() const;
     Routine HideUnderlayLater();
 
     /// The pages' shade and card, which give way to the home at the last step.
