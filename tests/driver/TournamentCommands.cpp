@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "driver/Driver.h"
+#include "hud/HUDView.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
@@ -9,6 +10,7 @@
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTDialogView.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
 
 namespace velmora {
 
@@ -23,11 +25,28 @@ Json Advances(const Ptr<UserGDTMatchMessage>& match) {
     return Json(match->rank <= info->howManyAdvance);
 }
 
-/// "tournament [enter|start|check|board|dialog|currency N]": prints the tournament: its round, the event's day and the
-/// player's, the bracket, the match and its rank and score, whether that rank advances, the room of the day and its
-/// currency. A word first enters the day's room as the dialog's button does, starts a pending room as the
-/// requirements view does, runs the home's check for a finished room, match or round, fetches the match's board, opens
-/// the tournament's dialog, or sets the room's currency.
+/// Starts one of the tournament's tutorials at once, whatever the popup chain would show first.
+void ShowTutorial(const std::string& which) {
+    const Ref<GDTFTUEView> view = GDTFTUEView::Get();
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (!view || !hud) {
+        return;
+    }
+    if (which == "play") {
+        view->ShowPlayLevelTutorial();
+    } else if (which == "icon") {
+        view->ShowHUDIconTutorial();
+    } else {
+        view->ShowIntroTutorial();
+        hud->DisableHUD();
+    }
+}
+
+/// "tournament [enter|start|check|board|dialog|tutorial [intro|play|icon]|currency N]": prints the tournament: its
+/// round, the event's day and the player's, the bracket, the match and its rank and score, whether that rank advances,
+/// the room of the day and its currency. A word first enters the day's room as the dialog's button does, starts a
+/// pending room as the requirements view does, runs the home's check for a finished room, match or round, fetches the
+/// match's board, opens the tournament's dialog, starts one of its tutorials, or sets the room's currency.
 void TournamentCommand(Driver& driver, const Driver::Words& words) {
     GDTManager& manager = GDTManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -41,6 +60,8 @@ void TournamentCommand(Driver& driver, const Driver::Words& words) {
         manager.RefreshLeaderboard(false, true, manager.CurrentMatchKey(), nullptr);
     } else if (word == "dialog") {
         GDTDialogView::Present(false);
+    } else if (word == "tutorial") {
+        ShowTutorial(words.size() > 1 ? words[1] : "intro");
     } else if (word == "currency" && words.size() > 1) {
         manager.SetCurrency(static_cast<int>(Driver::Number(words[1])));
     }

@@ -1,4 +1,5 @@
 #include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
 
 #include "app/App.h"
 #include "app/backend/Tracker.h"
@@ -482,9 +483,8 @@ bool GDTManager::CanShowHUDOrCTA() const {
     return !(inRoom && !velmora::CurrentExpansion(UserEvent()));
 }
 
-// TODO(tournament): also while the home runs the tournament's tutorial (IsGDTFTUEActive).
 bool GDTManager::CanShowEventsTab() const {
-    return App::User().IsTutorialCompleted(Tutorials::GDTIntro);
+    return App::User().IsTutorialCompleted(Tutorials::GDTIntro) || GDTFTUEView::IsGDTFTUEActive();
 }
 
 std::vector<Ptr<EntryJson>> GDTManager::EncodeEntries() const {

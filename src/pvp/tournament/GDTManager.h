@@ -30,7 +30,6 @@ class RewardItemMessage;
 /// day and their copies, the rooms' currency, costs and scores, the match that the backend puts the player in, the
 /// match leaderboards, and what the home shows of it. Its progress lives in the saved tournament record, its
 /// configuration in the content.
-// TODO(tournament): its HUDTutorials entry finishes the play step of its tutorial when the play button is pressed.
 // TODO(tournament): the HUD: "ShowGDT" (HUDView::UpdateEventHUD), its dialog, results and the current round's room
 // from its button (a HomeTabs tap of its own, none until then), and an unfinished round's room keeping the player in
 // it at the room selection (a RoomCompleteNext contribution).

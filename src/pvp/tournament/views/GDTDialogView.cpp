@@ -1,5 +1,11 @@
 #include "pvp/tournament/views/GDTDialogView.h"
 
+#include "core/routines/CoroutineHelper.h"
+#include "engine/animation/Animator.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
+#include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "pvp/tournament/views/GDTRewardViews.h"
+
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
@@ -66,7 +72,9 @@ void GDTDialogView::Present(bool highlightEnterButton, Action<> onViewDismiss) {
 void GDTDialogView::Configure(bool highlightEnterButton) {
     _highlightEnterButton = highlightEnterButton;
     GDTManager::DataUpdated() += Bind(this, &GDTDialogView::Refresh);
-    // TODO(tournament): the tutorial's step on the dialog (HUDView::GetGDTFTUE, ShowDialogFTUE) while it runs.
+    if (GDTFTUEView::IsGDTFTUEActive()) {
+        GDTFTUEView::Get()->ShowDialogFTUE();
+    }
 }
 
 void GDTDialogView::OnDestroy() {
@@ -143,9 +151,12 @@ void GDTDialogView::OnInfoButtonPressed() {
     GDTInfoDialog::Present();
 }
 
-// TODO(tournament): while the tournament's tutorial runs, back presses its current step's button
-// (GDTFTUEView.BackButtonPressed).
 void GDTDialogView::Invoke() {
+    // While the tutorial runs, back presses its current step's button; a step without one lets the dialog go.
+    const Ref<GDTFTUEView> tutorial = GDTFTUEView::IsGDTFTUEActive() ? GDTFTUEView::Get() : nullptr;
+    if (tutorial && tutorial->BackButtonPressed()) {
+        return;
+    }
     Hide();
 }
 
@@ -220,9 +231,8 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
         _enterButton->GetGameObject()->SetActive(canEnter && !done);
     }
     SetActiveIfNotNull(_enterArrow, !done && canEnter && highlightEnterButton);
-    // TODO(tournament): the finals' leaderboard ("events/gdt/GDTLeaderboardView") and its not-yet tooltip, and the
-    // rewards of each round ("events/gdt/GDTRewardInfoView").
-    SetActiveIfNotNull(_leaderboardButtonContainer, false);
+    SetActiveIfNotNull(_leaderboardButtonContainer,
+                       final && (bracket == GDTBracket::Eliminated || IsExpired(info) || active));
     FormatStrings();
 }
 
@@ -293,6 +303,9 @@ void GDTDialogItemView::FormatStrings() {
 
 void GDTDialogItemView::OnEnterButtonPressed() {
     SetActiveIfNotNull(_enterArrow, false);
+    if (GDTFTUEView::IsGDTFTUEActive()) {
+        GDTFTUEView::Get()->MoveToNextStep();
+    }
     if (!ProfileManager::Instance().Profile()->isNameSet) {
         const Ref<GDTDialogItemView> self(this);
         UpdateProfileView::Present([self] {
@@ -373,6 +386,51 @@ void GDTDialogItemView::ShowConnectionError() {
 void GDTDialogItemView::OnDestroy() {
     _parentView = {};
     _progressRoutine.Stop();
+    if (_tooltipTimer) {
+        _tooltipTimer->Stop();
+    }
+}
+
+void GDTDialogItemView::OnRewardsButtonPressed() {
+    GDTRewardInfoView::Present();
+}
+
+void GDTDialogItemView::OnLeaderboardButtonPressed() {
+    const GDTRoundInfo* info = GDTRoundInfos::Round(_index);
+    if (!info || info->RoundIndex != GDTRoundInfos::RoundCount() - 1) {
+        return;
+    }
+    if (IsActive(info) || IsExpired(info)) {
+        GDTLeaderboardView::Present(false, nullptr);
+        return;
+    }
+    if (_isTooltipShown) {
+        return;
+    }
+    _isTooltipShown = true;
+    if (_tooltipAdapter) {
+        _tooltipAdapter->SetTrigger("ViewShouldShow");
+    }
+    if (_tooltipTimer) {
+        _tooltipTimer->Stop();
+    }
+    if (_tooltipAutoDismissDelay > std::numeric_limits<float>::min()) {
+        _tooltipTimer = CoroutineHelper::DoAfterDelay(_tooltipAutoDismissDelay, Bind(this, [this](bool stopped) {
+                                                          if (!stopped) {
+                                                              OnDismissLeaderboardTooltipPressed();
+                                                          }
+                                                      }));
+    }
+}
+
+void GDTDialogItemView::OnDismissLeaderboardTooltipPressed() {
+    if (!_isTooltipShown) {
+        return;
+    }
+    _isTooltipShown = false;
+    if (_tooltipAdapter) {
+        _tooltipAdapter->SetTrigger("ViewShouldHide");
+    }
 }
 
 DESCRIBE(GDTDialogView) {
@@ -410,7 +468,12 @@ DESCRIBE(GDTDialogItemView) {
     FIELD(_localizedText);
     FIELD(_regularOnly);
     FIELD(_finalsOnly);
+    OPTIONAL_FIELD(_tooltipAdapter);
+    OPTIONAL_FIELD(_tooltipAutoDismissDelay);
     HANDLER(OnEnterButtonPressed);
+    HANDLER(OnRewardsButtonPressed);
+    HANDLER(OnLeaderboardButtonPressed);
+    HANDLER(OnDismissLeaderboardTooltipPressed);
     HANDLER(FormatStrings);
 }
 

@@ -6,7 +6,9 @@
 
 namespace velmora {
 
+class Animator;
 class Button;
+class CoroutineHelper;
 class CountdownLabel;
 class ExpansionMessage;
 class FontController;
@@ -60,6 +62,10 @@ public:
     /// through, the last day's multiplier, the day the player went through and the player's place.
     void FormatStrings();
     void OnEnterButtonPressed();
+    void OnRewardsButtonPressed();
+    /// The finals' board once the finals are on, and before that a note that it is not open yet.
+    void OnLeaderboardButtonPressed();
+    void OnDismissLeaderboardTooltipPressed();
 
 private:
     void OnDestroy() override;
@@ -93,6 +99,12 @@ private:
 
     /// The keys of the texts' formats, taken from the labels on first use.
     std::vector<std::string> _localizedKeys;
+
+    /// The note that the finals' board is not open yet.
+    Ref<Animator> _tooltipAdapter;
+    float _tooltipAutoDismissDelay = 2;
+    bool _isTooltipShown = false;
+    Ptr<CoroutineHelper> _tooltipTimer;
 
     int _index = -1;
     Ref<GDTDialogView> _parentView;

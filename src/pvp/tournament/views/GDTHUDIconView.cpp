@@ -4,6 +4,7 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "hud/HUDIcons.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
@@ -14,7 +15,18 @@
 
 namespace velmora {
 
+namespace {
+
+Global<Ref<GDTHUDIconView>> current;
+
+} // namespace
+
+Ref<GDTHUDIconView> GDTHUDIconView::Current() {
+    return *current && (*current)->GetGameObject()->ActiveInHierarchy() ? *current : nullptr;
+}
+
 void GDTHUDIconView::OnEnable() {
+    *current = this;
     StartCoroutine(Tick());
 }
 

@@ -15,6 +15,9 @@ class GDTHUDIconView : public Component, public IHUDIconView {
 public:
     static constexpr char kTemplate[] = "events/gdt/GDTHUDIcon";
 
+    /// The icon on the rail now; null while it is not there.
+    static Ref<GDTHUDIconView> Current();
+
     int Priority() const override { return High; }
     bool Refresh(bool shouldShow) override;
     void OnTap();

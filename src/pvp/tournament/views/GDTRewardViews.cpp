@@ -4,6 +4,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
 #include "pvp/tournament/views/GDTInfoDialog.h"
 #include "rewards/RewardListView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -127,6 +128,11 @@ void GDTRewardInfoView::Configure() {
         _viewControllerCollection = New<ViewControllerCollection<RowController>>(Ref<GDTRewardInfoView>(this));
     }
     _viewControllerCollection->Refresh();
+    if (GDTFTUEView::IsGDTFTUEActive()) {
+        const Ref<GDTFTUEView> tutorial = GDTFTUEView::Get();
+        tutorial->MoveToNextStep();
+        tutorial->RewardsInfoStep(Ref<GDTRewardInfoView>(this));
+    }
 }
 
 int GDTRewardInfoView::PoolCount() const {
@@ -153,6 +159,11 @@ void GDTRewardInfoView::OnInfoPressed() {
 }
 
 void GDTRewardInfoView::Invoke() {
+    // While the tutorial runs, back presses its current step's button; a step without one lets the view go.
+    const Ref<GDTFTUEView> tutorial = GDTFTUEView::IsGDTFTUEActive() ? GDTFTUEView::Get() : nullptr;
+    if (tutorial && tutorial->BackButtonPressed()) {
+        return;
+    }
     Dismiss();
 }
 
