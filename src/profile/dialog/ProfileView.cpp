@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/profile/ProfileMessages.h"
@@ -20,6 +21,7 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamRecords.h"
+#include "teams/views/TeamCentralView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
@@ -38,6 +40,9 @@ Ref<T> AddTab(const Ref<GameObject>& content, const char* path) {
     return made->GetComponent<T>();
 }
 
+/// The team screens' tab that opens once the dialog has gone, as its join button asks.
+Global<TeamCentralTab> teamsTabAfterClose;
+
 bool IsLocalPlayer(int userID) {
     return userID == LocalProfileViewData().UserId();
 }
@@ -47,7 +52,18 @@ bool IsLocalPlayer(int userID) {
 void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
     BasicDialogViewController<ProfileView>::Present(
         kTemplatePath, [userID, focus](Ref<ProfileView> view) { view->Configure(userID, focus); },
-        Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
+        Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) {
+            onClosed.InvokeIfSet();
+            if (const TeamCentralTab tab = std::exchange(*teamsTabAfterClose, TeamCentralTab::None);
+                tab != TeamCentralTab::None) {
+                TeamCentralView::Present(tab);
+            }
+        }));
+}
+
+void ProfileView::CloseThenOpenTeams(TeamCentralTab tab) {
+    *teamsTabAfterClose = tab;
+    OnClosePressed();
 }
 
 void ProfileView::OnEnable() {
@@ -95,7 +111,7 @@ void ProfileView::Refresh() {
     }
     if (TeamGates::IsTeam()) {
         if (const auto team = AddTab<ProfileTeamView>(_scrollContent, kTeamTabPath)) {
-            team->Configure(_teamData, *_profileData);
+            team->Configure(this, _teamData, _profileData);
         }
     }
     RefreshHeader();

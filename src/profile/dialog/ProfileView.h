@@ -11,6 +11,7 @@ class ProfileAvatarView;
 class ProfileMasteryView;
 class ScrollRect;
 class TeamProfileJson;
+enum class TeamCentralTab : int32_t;
 
 /// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures, the masteries
 /// and the team. It opens for the local player and, fetched from the backend, for any other.
@@ -33,6 +34,10 @@ public:
     void Configure(int userID, Focus focus);
     void OnEditPressed();
     void OnClosePressed();
+    /// Shows the player again, fetched afresh, as after a change to their team.
+    void RefreshProfile(int userID, Focus focus) { Configure(userID, focus); }
+    /// Closes the dialog; the team screens open on that tab once it has gone.
+    void CloseThenOpenTeams(TeamCentralTab tab);
 
 protected:
     void OnEnable() override;

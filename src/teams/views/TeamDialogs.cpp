@@ -263,9 +263,7 @@ void TeamRoleView::ConfigureContest() {
     SetActiveIfNotNull(_otherOptOutContainer, !me && !optedIn);
 }
 
-namespace {
-
-void ShowRole(const Ref<FontController>& text, const Ref<Image>& image, TeamRole role) {
+void TeamRoleView::ShowRole(const Ref<FontController>& text, const Ref<Image>& image, TeamRole role) {
     SetTextIfNotNull(text, TeamManager::RoleToString(role));
     if (image) {
         image->GetGameObject()->SetActive(role != TeamRole::Member);
@@ -274,8 +272,6 @@ void ShowRole(const Ref<FontController>& text, const Ref<Image>& image, TeamRole
         }
     }
 }
-
-} // namespace
 
 void TeamRoleView::Refresh() {
     const bool editable = !IsMe(*_member) && _member->role < static_cast<int>(GetMyRole(*_team));

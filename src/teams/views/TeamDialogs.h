@@ -73,6 +73,8 @@ public:
     static void Present(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member);
     /// The roles that a player of `myRole` may give: those below it, or all for the leader.
     static std::vector<TeamRole> RolesFor(TeamRole myRole);
+    /// The role's name, and its mark for a role above a member's.
+    static void ShowRole(const Ref<FontController>& text, const Ref<Image>& image, TeamRole role);
 
     void IncreaseRole();
     void DecreaseRole();
