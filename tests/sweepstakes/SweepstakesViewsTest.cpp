@@ -12,7 +12,6 @@
 namespace velmora::test {
 namespace {
 
-
 Ptr<SweepstakesMeterRewardMessage> Tier(int level) {
     auto tier = New<SweepstakesMeterRewardMessage>();
     tier->level = level;
