@@ -40,9 +40,7 @@ int64_t Room(const Call& call) {
 }
 
 UserId SignedInMember(Call& call) {
-    const UserId user = call.SignedInAccount();
-    RequireMembership(call.database, user, Room(call));
-    return user;
+    return RequireTeamCaller(call, {.team = Room(call)}).user;
 }
 
 Reply Messages(Call& call) {

@@ -96,7 +96,6 @@ constexpr int kFlagsForFirstAttempt = 5;
 constexpr int kLevelScoreLimit = 8;
 constexpr int kOpponents = 4;
 constexpr int kMinOptedIn = 10;
-constexpr int kColeader = 20;
 constexpr int kAttemptLimit = 5;
 constexpr int64_t kContestLength = 3 * 86400;
 constexpr int64_t kMatchingTime = 3;
@@ -143,14 +142,6 @@ int64_t Paced(int64_t seconds, double pace) {
 
 int LeagueOf(int trophies) {
     return trophies >= kGold ? 3 : trophies >= kSilver ? 2 : trophies >= kBronze ? 1 : 0;
-}
-
-int32_t IntField(const Call& call, std::string_view name) {
-    const int64_t value = call.IntegerField(name);
-    if (!std::in_range<int32_t>(value)) {
-        Refuse(Format("{0} out of range", name));
-    }
-    return static_cast<int32_t>(value);
 }
 
 int Trophies(Database& database, int64_t team) {
@@ -317,17 +308,10 @@ int AttemptsLeft(Database& database, int64_t contest, int64_t user) {
     return rows.Next() ? std::max<int>(0, static_cast<int>(rows.Integer(0))) : 0;
 }
 
-void PushToTeam(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes, Database& database, int64_t team,
-                const Ptr<SocketMessage>& message) {
-    for (const AccountId account : TeamAccounts(database, team)) {
-        pushes.emplace_back(account, message);
-    }
-}
-
 /// The pushes of an attempt's change: the attempt to its team, the member's record to its team and the team's new
 /// totals to every team of the contest, each in a frame of its own.
-void AttemptChanged(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes, Database& database, int64_t contest,
-                    int64_t team, int level, int64_t user, int state, int score, int64_t now) {
+void AttemptChanged(Pushes& pushes, Database& database, int64_t contest, int64_t team, int level, int64_t user,
+                    int state, int score, int64_t now) {
     auto attempt = New<SocketMessage>();
     auto update = New<SocketTeamContestLevelUpdateMessage>();
     update->contestID = static_cast<int>(contest);
@@ -374,8 +358,7 @@ void AttemptChanged(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushe
     }
 }
 
-void ContestChanged(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes, Database& database, int64_t contest,
-                    int state, const std::vector<int64_t>& teams) {
+void ContestChanged(Pushes& pushes, Database& database, int64_t contest, int state, const std::vector<int64_t>& teams) {
     auto message = New<SocketMessage>();
     auto update = New<SocketTeamContestUpdateMessage>();
     update->contestID = static_cast<int>(contest);
@@ -537,21 +520,6 @@ Ptr<TeamContestStatsJson> Standings(Database& database, int64_t contest, int64_t
     return stats;
 }
 
-struct Member {
-    int64_t team = 0;
-    int role = 0;
-    UserId user = 0;
-};
-
-Member RequireTeamMember(Call& call) {
-    const UserId user = call.SignedInAccount();
-    const std::optional<TeamMembership> membership = FindMembership(call.database, user);
-    if (!membership) {
-        Refuse("Not in a team");
-    }
-    return {membership->team, membership->role, user};
-}
-
 int OptedInCount(Database& database, int64_t team) {
     Rows rows = database.Query("SELECT COUNT(*) FROM team_members m JOIN team_players p ON p.user_id = m.user_id WHERE "
                                "m.team = ? AND p.opt_out = 0",
@@ -564,7 +532,7 @@ Ptr<TeamContestResponseJson> ContestReply() {
 }
 
 Reply Current(Call& call) {
-    const Member member = RequireTeamMember(call);
+    const TeamCaller member = RequireTeamCaller(call);
     auto reply = ContestReply();
     const int64_t contest = RunningContest(call.database, member.team);
     // A contest that has ended is no longer the team's current one: its standings come from "stats".
@@ -574,10 +542,8 @@ Reply Current(Call& call) {
 }
 
 Reply Enroll(Call& call) {
-    const Member member = RequireTeamMember(call);
-    if (member.role < kColeader) {
-        Refuse("Only a leader or a co-leader starts a contest");
-    }
+    const TeamCaller member = RequireTeamCaller(
+        call, {.minimumRole = kColeaderRole, .roleRefusal = "Only a leader or a co-leader starts a contest"});
     if (RunningContest(call.database, member.team) != 0) {
         Refuse("The team is in a contest already");
     }
@@ -598,10 +564,8 @@ Reply Enroll(Call& call) {
 }
 
 Reply CancelEnroll(Call& call) {
-    const Member member = RequireTeamMember(call);
-    if (member.role < kColeader) {
-        Refuse("Only a leader or a co-leader stops the search");
-    }
+    const TeamCaller member = RequireTeamCaller(
+        call, {.minimumRole = kColeaderRole, .roleRefusal = "Only a leader or a co-leader stops the search"});
     const int64_t contest = RunningContest(call.database, member.team);
     if (contest == 0 || ContestState(call.database, contest) != kPending) {
         Refuse("The team is not looking for a contest");
@@ -612,7 +576,7 @@ Reply CancelEnroll(Call& call) {
 }
 
 /// The player's own running contest that the call names.
-int64_t RequireActiveContest(Call& call, const Member& member) {
+int64_t RequireActiveContest(Call& call, const TeamCaller& member) {
     const int64_t contest = IntField(call, "contestID");
     if (contest != RunningContest(call.database, member.team)) {
         Refuse("Not the team's contest");
@@ -631,8 +595,8 @@ int RequireLevel(Call& call) {
     return level;
 }
 
-void StartAttempt(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes, Database& database, int64_t contest,
-                  int64_t team, int level, UserId user, int64_t now) {
+void StartAttempt(Pushes& pushes, Database& database, int64_t contest, int64_t team, int level, UserId user,
+                  int64_t now) {
     database.Execute("INSERT INTO contest_attempts (contest, team, level, user_id, state, score, last_updated) VALUES "
                      "(?, ?, ?, ?, 0, 0, ?)",
                      contest, team, level, user, now);
@@ -641,8 +605,8 @@ void StartAttempt(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes,
 
 /// Ends the member's attempt in progress at the level. Answers false when there is none, as when the same result
 /// comes again after its reply was lost.
-bool EndAttempt(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes, Database& database, int64_t contest,
-                int64_t team, int level, UserId user, bool won, int64_t now) {
+bool EndAttempt(Pushes& pushes, Database& database, int64_t contest, int64_t team, int level, UserId user, bool won,
+                int64_t now) {
     Rows rows = database.Query("SELECT id FROM contest_attempts WHERE contest = ? AND level = ? AND user_id = ? AND "
                                "state = 0 ORDER BY id LIMIT 1",
                                contest, level, user);
@@ -659,7 +623,7 @@ bool EndAttempt(std::vector<std::pair<AccountId, Ptr<SocketMessage>>>& pushes, D
 }
 
 Reply Update(Call& call) {
-    const Member member = RequireTeamMember(call);
+    const TeamCaller member = RequireTeamCaller(call);
     const std::string action = call.RequiredField("action");
     if (action == "endContest") {
         const int64_t contest = IntField(call, "contestID");
@@ -715,10 +679,8 @@ Reply Update(Call& call) {
 }
 
 Reply Nudge(Call& call) {
-    const Member member = RequireTeamMember(call);
-    if (member.role < kColeader) {
-        Refuse("Only a leader or a co-leader nudges");
-    }
+    const TeamCaller member =
+        RequireTeamCaller(call, {.minimumRole = kColeaderRole, .roleRefusal = "Only a leader or a co-leader nudges"});
     const int64_t contest = RequireActiveContest(call, member);
     const int64_t target = IntField(call, "memberID");
     Rows rows = call.database.Query("SELECT nudged_count, next_nudge_time FROM contest_members WHERE contest = ? AND "
@@ -750,7 +712,7 @@ Reply Nudge(Call& call) {
 }
 
 Reply Stats(Call& call) {
-    const Member member = RequireTeamMember(call);
+    const TeamCaller member = RequireTeamCaller(call);
     std::vector<int> ids;
     try {
         ids = Json::Parse(call.Field("ids", kIdsLimit)).To<std::vector<int>>();
@@ -792,7 +754,7 @@ Reply Debug(Call& call) {
     if (!DebugAllowed()) {
         Refuse("No such call");
     }
-    const Member member = RequireTeamMember(call);
+    const TeamCaller member = RequireTeamCaller(call);
     const std::string action = call.RequiredField("action");
     if (action == "endLeagueSeason") {
         EndSeason(call.database, call.now);
@@ -1041,7 +1003,7 @@ Ptr<SocketMessage> ChestUpdates(int64_t event, const std::vector<std::pair<UserI
 }
 
 Reply ChestProgress(Call& call) {
-    const Member member = RequireTeamMember(call);
+    const TeamCaller member = RequireTeamCaller(call);
     const int event = IntField(call, "eventID");
     RefreshChestKeys(call.database, event, member.team, call.now, call.rivals);
     auto reply = New<TeamChestResponseJson>();

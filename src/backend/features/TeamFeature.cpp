@@ -67,10 +67,10 @@ constexpr int kMaxTeamSize = 50;
 constexpr int kMinTeamLevel = 200;
 constexpr int kSearchResults = 30;
 constexpr size_t kSocialDataLimit = 64 * 1024;
-constexpr int kMember = 0;
-constexpr int kCaptain = 10;
-constexpr int kColeader = 20;
-constexpr int kLeader = 100;
+constexpr int kMember = kMemberRole;
+constexpr int kCaptain = kCaptainRole;
+constexpr int kColeader = kColeaderRole;
+constexpr int kLeader = kLeaderRole;
 
 // The chat's kinds of entry that the team's own changes write.
 constexpr int kLeftTeam = 3;
@@ -83,14 +83,6 @@ constexpr std::array kBadges = {"star", "cat", "team_bright_idea", "heraldry_cro
 
 bool IsRole(int role) {
     return role == kMember || role == kCaptain || role == kColeader || role == kLeader;
-}
-
-int32_t IntField(const Call& call, std::string_view name) {
-    const int64_t value = call.IntegerField(name);
-    if (!std::in_range<int32_t>(value)) {
-        Refuse(Format("{0} out of range", name));
-    }
-    return static_cast<int32_t>(value);
 }
 
 UserId PlayerId(AccountId account) {
@@ -337,13 +329,8 @@ TeamMembership RequireTarget(Call& call, int64_t team, UserId target) {
     return RequireMembership(call.database, target, team);
 }
 
-int64_t RequireOwnTeam(Call& call, const Player& player, int minimumRole) {
-    const int64_t team = call.IntegerField("teamID");
-    const TeamMembership me = RequireMembership(call.database, player.user, team);
-    if (me.role < minimumRole) {
-        Refuse("Not allowed in this role");
-    }
-    return team;
+int64_t RequireOwnTeam(Call& call, int minimumRole) {
+    return RequireTeamCaller(call, {.team = call.IntegerField("teamID"), .minimumRole = minimumRole}).team;
 }
 
 std::optional<AccountId> AccountOf(Database& database, UserId user) {
@@ -376,8 +363,8 @@ Reply MyTeam(Call& call) {
 }
 
 Reply UpdateTeam(Call& call) {
-    const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kColeader);
+    SignedInPlayer(call);
+    const int64_t team = RequireOwnTeam(call, kColeader);
     call.database.Execute(
         "UPDATE teams SET name = ?, description = ?, avatar = ?, min_level = ?, requires_approval = ?, "
         "country = ? WHERE id = ?",
@@ -455,7 +442,7 @@ Reply GetTeam(Call& call) {
 
 Reply LeaveTeam(Call& call) {
     const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kMember);
+    const int64_t team = RequireOwnTeam(call, kMember);
     Rows rows = call.database.Query("SELECT owner FROM teams WHERE id = ?", team);
     rows.Next();
     if (rows.Integer(0) == player.user && MemberCount(call.database, team) > 1) {
@@ -480,7 +467,7 @@ void HandOver(Call& call, int64_t team, UserId from, UserId to) {
 
 Reply OwnerLeave(Call& call) {
     const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kLeader);
+    const int64_t team = RequireOwnTeam(call, kLeader);
     // A leader alone in the team names nobody, and the team goes with them.
     if (MemberCount(call.database, team) > 1) {
         HandOver(call, team, player.user, call.IntegerField("newOwnerID"));
@@ -493,7 +480,7 @@ Reply OwnerLeave(Call& call) {
 
 Reply ReassignOwner(Call& call) {
     const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kLeader);
+    const int64_t team = RequireOwnTeam(call, kLeader);
     HandOver(call, team, player.user, call.IntegerField("newOwnerID"));
     PushTeamUpdate(call, team);
     return Acknowledge();
@@ -509,8 +496,8 @@ UserId RequireRequest(Call& call, int64_t team) {
 }
 
 Reply ApproveRequest(Call& call) {
-    const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kCaptain);
+    SignedInPlayer(call);
+    const int64_t team = RequireOwnTeam(call, kCaptain);
     const UserId user = RequireRequest(call, team);
     if (FindMembership(call.database, user)) {
         call.database.Execute("DELETE FROM team_requests WHERE user_id = ?", user);
@@ -527,8 +514,8 @@ Reply ApproveRequest(Call& call) {
 }
 
 Reply RejectRequest(Call& call) {
-    const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kCaptain);
+    SignedInPlayer(call);
+    const int64_t team = RequireOwnTeam(call, kCaptain);
     const UserId user = RequireRequest(call, team);
     call.database.Execute("DELETE FROM team_requests WHERE team = ? AND user_id = ?", team, user);
     PushTeamUpdate(call, team);
@@ -537,7 +524,7 @@ Reply RejectRequest(Call& call) {
 
 Reply RemoveMemberCall(Call& call) {
     const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kCaptain);
+    const int64_t team = RequireOwnTeam(call, kCaptain);
     const UserId user = call.IntegerField("userID");
     const TeamMembership me = RequireMembership(call.database, player.user, team);
     const TeamMembership target = RequireTarget(call, team, user);
@@ -553,7 +540,7 @@ Reply RemoveMemberCall(Call& call) {
 
 Reply SetRole(Call& call) {
     const Player player = SignedInPlayer(call);
-    const int64_t team = RequireOwnTeam(call, player, kColeader);
+    const int64_t team = RequireOwnTeam(call, kColeader);
     const UserId user = call.IntegerField("userID");
     const int role = IntField(call, "role");
     const TeamMembership me = RequireMembership(call.database, player.user, team);
@@ -661,13 +648,41 @@ std::vector<AccountId> TeamAccounts(Database& database, int64_t team) {
     return accounts;
 }
 
+TeamCaller RequireTeamCaller(Call& call, const TeamCallRules& rules) {
+    const UserId user = call.SignedInAccount();
+    TeamMembership membership;
+    if (rules.team) {
+        membership = RequireMembership(call.database, user, *rules.team);
+    } else if (const std::optional<TeamMembership> found = FindMembership(call.database, user)) {
+        membership = *found;
+    } else {
+        Refuse("Not in a team");
+    }
+    if (membership.role < rules.minimumRole) {
+        Refuse(rules.roleRefusal);
+    }
+    return {user, membership.team, membership.role};
+}
+
+int32_t IntField(const Call& call, std::string_view name) {
+    const int64_t value = call.IntegerField(name);
+    if (!std::in_range<int32_t>(value)) {
+        Refuse(Format("{0} out of range", name));
+    }
+    return static_cast<int32_t>(value);
+}
+
+void PushToTeam(Pushes& pushes, Database& database, int64_t team, const Ptr<SocketMessage>& message) {
+    for (const AccountId account : TeamAccounts(database, team)) {
+        pushes.emplace_back(account, message);
+    }
+}
+
 void PushTeamUpdate(Call& call, int64_t team, const std::vector<AccountId>& others) {
     auto message = New<SocketMessage>();
     message->teamUpdate.push_back(New<SocketTeamUpdateMessage>());
     message->teamUpdate.back()->updated = true;
-    for (const AccountId account : TeamAccounts(call.database, team)) {
-        call.pushes.emplace_back(account, message);
-    }
+    PushToTeam(call.pushes, call.database, team, message);
     for (const AccountId account : others) {
         call.pushes.emplace_back(account, message);
     }

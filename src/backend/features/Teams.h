@@ -20,6 +20,36 @@ struct TeamMembership {
     int role = 0;
 };
 
+/// The roles in a team, lowest first.
+constexpr int kMemberRole = 0;
+constexpr int kCaptainRole = 10;
+constexpr int kColeaderRole = 20;
+constexpr int kLeaderRole = 100;
+
+using Pushes = std::vector<std::pair<AccountId, Ptr<SocketMessage>>>;
+
+/// The signed-in player who acts for their team in a call.
+struct TeamCaller {
+    UserId user = 0;
+    int64_t team = 0;
+    int role = 0;
+};
+
+/// The rules that a call for a team checks of its caller.
+struct TeamCallRules {
+    /// The team that the call names, which must be the caller's; without one, any team of theirs.
+    std::optional<int64_t> team;
+    int minimumRole = kMemberRole;
+    std::string_view roleRefusal = "Not allowed in this role";
+};
+
+/// Refuses, finally, a caller in no team, in another team than the one named, or below the role.
+TeamCaller RequireTeamCaller(Call& call, const TeamCallRules& rules = {});
+/// A field that must be a 32-bit number; a larger one is refused finally.
+int32_t IntField(const Call& call, std::string_view name);
+/// Sends the message to the open sockets of the team's players once the call has succeeded.
+void PushToTeam(Pushes& pushes, Database& database, int64_t team, const Ptr<SocketMessage>& message);
+
 /// The player's team and role, when they are in one.
 std::optional<TeamMembership> FindMembership(Database& database, UserId user);
 /// Refuses, finally, unless the player is in that team.
