@@ -72,6 +72,9 @@ public:
                         const Completion& onComplete, bool fadeTransition);
     void SetActiveExpansion(const Ptr<ExpansionMessage>& expansion);
     void RemoveDIYItem();
+    /// Makes the piece from its template, beside the room and on a layer of its own, draws its two thumbnails into the
+    /// data folder, and takes it away again; `onSuccess` runs once both are written, else `onFailed`.
+    void CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed);
     /// Moves the children of the root's "*_grp" and "*_group" objects up into the root.
     static void UnpackGroups(const Ref<GameObject>& root);
     /// Points each placement-animation override of the room's cells at the cells that spring with it.

@@ -165,6 +165,16 @@ int LTE::TotalParts() const {
     return part3ExpansionId >= 1 ? 3 : part2ExpansionId >= 1 ? 2 : 1;
 }
 
+bool LTE::IsPartOpen(int part) const {
+    const AppUser& user = App::User();
+    switch (part) {
+    case 1: return true;
+    case 2: return user.IsExpansionDone(expansionId);
+    case 3: return user.IsExpansionDone(part2ExpansionId);
+    default: return false;
+    }
+}
+
 int LTE::Tickets() const {
     if (IsUnlockEvent()) {
         return LTEUnlockManager::Tickets();

@@ -45,6 +45,8 @@ public:
     Ptr<ExpansionMessage> Expansion2() const;
     Ptr<ExpansionMessage> Expansion3() const;
     int TotalParts() const;
+    /// Part 1 is always open; a later part once the part before it is done.
+    bool IsPartOpen(int part) const;
 
     int Tickets() const;
     void EarnTickets(int amount);

@@ -14,7 +14,7 @@
 #include "messages/content/ExpansionMessage.h"
 
 // The events' tabs of the list of rooms: the limited-time events' rooms in their own cells, with the coming unlock
-// weekend after them, and the running furniture event's room.
+// weekend after them.
 
 namespace velmora {
 
@@ -23,8 +23,6 @@ namespace {
 /// What the tabs listed when they were last filled, so that a tab chosen meanwhile fills again once that has changed.
 struct Listed {
     bool challenges = false;
-    bool workshop = false;
-    bool comingWorkshop = false;
 };
 
 Global<Listed> listed;
@@ -61,57 +59,19 @@ Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
     return weekend;
 }
 
-// TODO(lte): the workshop's own cell ("home/ui/DIYCollectionCellOptionView"): the furniture's thumbnail, the events to
-// come, the season pass's furniture and the rooms the piece can be placed in.
-Ref<EpisodeCellView> FillWorkshop(EpisodeView& list) {
-    const Ptr<LTE> diy = LTEManager::Instance().ActiveDIY();
-    listed->workshop = diy != nullptr;
-    listed->comingWorkshop = LTEManager::Instance().UpcomingDIY() != nullptr;
-    if (!diy) {
-        return nullptr;
-    }
-    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(diy->expansionId);
-    const Ref<RegularEpisodeCellView> cell =
-        room ? list.MakeCell(EpisodeView::kRegularCellViewPrefabName).As<RegularEpisodeCellView>() : nullptr;
-    if (!cell) {
-        return nullptr;
-    }
-    cell->Setup(Ref<EpisodeView>(&list), room);
-    list.SetSelectedCell(cell);
-    list.Append(cell, room->name);
-    return cell;
-}
-
 bool HasRooms() {
     const LTERoomList::Listing listing = LTERoomList::Build();
     return !listing.rooms.empty() || listing.unlockComingSoon;
 }
 
-bool HasWorkshop() {
-    return LTEManager::Instance().ActiveDIY() != nullptr;
-}
-
-/// The list switches to the challenges while a limited-time room runs, and to the workshop while a furniture event
-/// does.
+/// The list switches to the challenges while a limited-time room runs.
 bool ChallengesCanShow() {
     return LTEGates::IsLTERoom() && LTEManager::Instance().ActiveLTERoom() != nullptr;
-}
-
-bool WorkshopCanShow() {
-    return LTEGates::IsDIY() && HasWorkshop();
 }
 
 /// The room that the tab listed has run out.
 bool ChallengesOutdated() {
     return LTEGates::IsLTERoom() && listed->challenges && !LTEManager::Instance().ActiveLTERoom();
-}
-
-/// The workshop has opened or closed, or the one to come has been announced.
-bool WorkshopOutdated() {
-    if (!LTEGates::IsDIY()) {
-        return false;
-    }
-    return HasWorkshop() != listed->workshop || (!listed->comingWorkshop && LTEManager::Instance().UpcomingDIY());
 }
 
 } // namespace
@@ -122,11 +82,5 @@ CONTRIBUTE(HomeTabs, 700, "lte challenges",
             .fill = &FillChallenges,
             .canShow = &ChallengesCanShow,
             .outdated = &ChallengesOutdated});
-CONTRIBUTE(HomeTabs, 800, "diy workshop",
-           {.state = EpisodeViewState::DIY,
-            .listShows = &HasWorkshop,
-            .fill = &FillWorkshop,
-            .canShow = &WorkshopCanShow,
-            .outdated = &WorkshopOutdated});
 
 } // namespace velmora

@@ -174,7 +174,7 @@ void LTERoomEpisodeCellView::ShowRunning() {
     SetActiveIfNotNull(_newTag, true);
     ShowTimeLeft();
     _timer = StartCoroutine(EndTimer());
-    SetEnterButtonInteractable(PartIsOpen());
+    SetEnterButtonInteractable(_lte->IsPartOpen(_part));
     if (_lte->part2ExpansionId > 0 || _lte->part3ExpansionId > 0) {
         const std::string parts = Localize("LTE:PARTS", _part, _lte->TotalParts());
         if (_twoPartHeader) {
@@ -188,16 +188,6 @@ void LTERoomEpisodeCellView::ShowRunning() {
         SetActiveIfNotNull(_twoPartHeader, false);
     }
     SetObjectActiveIfNotNull(_ltCurrencyImage, true);
-}
-
-bool LTERoomEpisodeCellView::PartIsOpen() const {
-    const AppUser& user = App::User();
-    switch (_part) {
-    case 1: return true;
-    case 2: return user.IsExpansionDone(_lte->expansionId);
-    case 3: return user.IsExpansionDone(_lte->part2ExpansionId);
-    default: return false;
-    }
 }
 
 void LTERoomEpisodeCellView::ShowComingSoonTime() {

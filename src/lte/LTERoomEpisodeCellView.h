@@ -43,7 +43,6 @@ private:
     void ShowEnded();
     void ShowRunning();
     void HideEventDetails();
-    bool PartIsOpen() const;
     void ShowComingSoonTime();
     void ShowTimeLeft();
     Routine ComingSoonTimer();

@@ -10,6 +10,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
+#include "home/diy/DIYThumbnailPaths.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
@@ -18,13 +19,6 @@
 namespace velmora::RewardedFurniture {
 
 namespace {
-
-constexpr const char* kLargeThumbnailFormat = "{0}/DIYThumbnail_{1:000}.png";
-constexpr const char* kSmallThumbnailFormat = "{0}/DIYThumbnailSmall_{1:000}.png";
-
-std::string ThumbnailPath(const DIYItemMessage& piece, const char* format) {
-    return Format(format, Application::DataPath().string(), piece.expansionId);
-}
 
 bool FileExists(std::optional<bool>& known, const std::string& path) {
     if (!known) {
@@ -86,11 +80,11 @@ bool RewardedFurnitureAssetsReady(const DIYItemMessage& piece, bool downloadIfNe
 }
 
 std::string LargeThumbnailPath(const DIYItemMessage& piece) {
-    return ThumbnailPath(piece, kLargeThumbnailFormat);
+    return DIYThumbnailPaths::Large(piece);
 }
 
 std::string SmallThumbnailPath(const DIYItemMessage& piece) {
-    return ThumbnailPath(piece, kSmallThumbnailFormat);
+    return DIYThumbnailPaths::Small(piece);
 }
 
 bool HasLargeThumbnail(DIYItemMessage& piece) {

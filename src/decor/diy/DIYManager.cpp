@@ -34,8 +34,7 @@ bool IsNormalRoom(int64_t id) {
 }
 
 Ptr<DIYItemMessage> CatalogueItem(int64_t diyItemId) {
-    const Ptr<AppContext> context = App::Context();
-    return context ? GetValueOrDefault(context->diyItems, diyItemId) : nullptr;
+    return DIYManager::CatalogueItem(diyItemId);
 }
 
 bool IsRewardedFurniture(const UserDIYItemMessage& owned) {
@@ -80,10 +79,18 @@ bool DIYManager::UserOwnsDIYItem(int64_t diyItemId) const {
         UserDIYItems(), [&](const Ptr<UserDIYItemMessage>& owned) { return owned && owned->diyItemId == diyItemId; });
 }
 
+Ptr<DIYItemMessage> DIYManager::CatalogueItem(int64_t diyItemId) {
+    const Ptr<AppContext> context = App::Context();
+    return context ? GetValueOrDefault(context->diyItems, diyItemId) : nullptr;
+}
+
+bool DIYManager::IsDIYCustomOptions() {
+    return LTEGates::IsDIY();
+}
+
 std::vector<Ptr<UserDIYItemMessage>> DIYManager::UserItemsInCategory(int category) const {
     std::vector<Ptr<UserDIYItemMessage>> result;
-    // Custom options come with the first furniture room or the level of the limited-time rooms.
-    const bool customOptions = LTEGates::IsDIY();
+    const bool customOptions = IsDIYCustomOptions();
     for (const Ptr<UserDIYItemMessage>& owned : UserDIYItems()) {
         if (!owned) {
             continue;

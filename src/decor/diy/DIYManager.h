@@ -8,12 +8,12 @@
 namespace velmora {
 
 class DIY;
+class DIYItemMessage;
 class UserDIYItemMessage;
 
 /// Looks after the furniture that the player has earned: what they own, what a room loads of it, and the awards.
 /// The owned pieces live in the saved player, oldest first; the catalogue is the content's.
-// TODO(diy): the furniture's thumbnails rendered from its model once a second (HomeController::CreateDIYThumbnail,
-// DIYCellOptionBehaviour), the HUD's slider that turns it, the chair tutorial of the option list and the taps that DIY
+// TODO(diy): the HUD's slider that turns the furniture, the chair tutorial of the option list and the taps that DIY
 // rooms redirect to another cell.
 // TODO(diy): its HUDTutorials entry finishes the play step of the furniture tutorial when the play button is pressed,
 // and counts the slider's tutorial among those that hold the HUD's buttons (HUDView::GameLoaded); the slider step ends
@@ -24,8 +24,7 @@ class UserDIYItemMessage;
 // which the HUD's "furniture placement tutorial" popup step asks for (HUDView::ShowDIYPlacementTutorialIfNeeded, false
 // until then).
 // TODO(diy): the bottom menu's furniture tab goes straight into the active event's room, its tutorials and spotlights
-// (BottomMenuScreens); the list of rooms: the workshop's cell with its locked and coming-soon looks and the season
-// pass's furniture (EpisodeView::ReloadDIY), the scroll bar following the workshop's items (EpisodeViewScrolling), the
+// (BottomMenuScreens); the list of rooms: the scroll bar following the workshop's items (EpisodeViewScrolling), the
 // home's queued furniture room and the last placement's room (EpisodeViewScreens).
 // TODO(diy): a furniture room counts the cells that can be completed in its own way
 // (CTAUtils::ComputeNotificationCount), with NumCellsCanBeCompleted.
@@ -58,6 +57,11 @@ public:
 
     static DIYManager& Instance();
     static bool IsDiyExpansion(int64_t expansionId);
+    /// Owned furniture of the furniture events counts as options of the cells, not only the season pass's: once the
+    /// player holds the first furniture room or has the level of the limited-time rooms.
+    static bool IsDIYCustomOptions();
+    /// The catalogue's piece of that id; none for an id the catalogue lacks.
+    static Ptr<DIYItemMessage> CatalogueItem(int64_t diyItemId);
 
     /// The saved list itself.
     std::vector<Ptr<UserDIYItemMessage>>& UserDIYItems() const;

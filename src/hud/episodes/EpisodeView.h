@@ -110,6 +110,12 @@ public:
                       const Ptr<DIYItemMessage>& diyItem);
     void ShowConnectionErrorDialog(const Ref<EpisodeCellView>& cell);
 
+    /// The furniture room that the list was opened for, and the room where the player last placed furniture; 0 for
+    /// none.
+    int64_t QueuedDIYExpansionId() const { return _queuedDIYExpansionId; }
+    void SetQueuedDIYExpansionId(int64_t id) { _queuedDIYExpansionId = id; }
+    int64_t PreviousDIYPlacementExpansionId() const { return _previousDIYPlacementExpansionId; }
+
     /// The room to select on the career tab; 0 for none.
     int64_t DefaultEpisodeID = 0;
 

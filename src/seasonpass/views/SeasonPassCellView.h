@@ -19,8 +19,6 @@ class Slider;
 /// collected or locked until the pass is bought. Its buttons collect a reward and show what it holds, explain a
 /// reward that cannot be collected yet, and tell how points are earned; it plays the unlock of its milestone and the
 /// wave that runs along the track when a pass is bought.
-// TODO(season-pass): the furniture cell of the list of rooms' workshop tab with its pass section
-// (SeasonPassDIYCellView), once the workshop's cells have a base to build on.
 class SeasonPassCellView : public Component {
     DESCRIBED(SeasonPassCellView, Component)
 public:

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "hud/episodes/RegularEpisodeCellView.h"
+#include "seasonpass/SeasonPassEvent.h"
+#include "ui/collections/BasicItemViewControllers.h"
+#include "ui/collections/ScrollableViewControllerCollection.h"
+
+namespace velmora {
+
+class CountdownLabel;
+class DIYItemMessage;
+class DIYRoomCellView;
+class LTE;
+class RewardItemMessage;
+class ScrollRect;
+class Scrollbar;
+class SeasonPassEventMessage;
+class SelectableCellView;
+class Sprite;
+class ThemedObject;
+
+/// The workshop's card in the list of rooms. Its main area shows one subject at a time: a furniture event, a piece of
+/// the season pass's furniture, or a piece the player owns, with its art, name, state and buttons. A row of small
+/// entries above chooses the subject; for a piece the player owns, a row of rooms below chooses where it goes, and
+/// the place button takes the player there to place it.
+class DIYEpisodeCellView
+    : public RegularEpisodeCellView,
+      public IScrollableViewControllerCollectionDelegate<BasicScrollableItemViewController<SelectableCellView>>,
+      public IScrollableViewControllerCollectionCallbackSubscriber {
+    DESCRIBED(DIYEpisodeCellView, RegularEpisodeCellView)
+public:
+    using ItemController = BasicScrollableItemViewController<SelectableCellView>;
+    using RoomController = BasicScrollableItemViewController<DIYRoomCellView>;
+
+    static constexpr char kPrefabName[] = "events/diy/DIYEpisodeCellView";
+    static constexpr char kLockedPrefabName[] = "events/diy/DIYLockedEpisodeCellView";
+    static constexpr char kUnlockedPrefabName[] = "events/diy/DIYUnlockedEpisodeCellView";
+    static constexpr char kDIYUnlockCellPrefabName[] = "events/diyunlock/DIYUnlock_CollectionCellOptionView";
+    static constexpr char kSeasonPassCellPrefabName[] = "events/seasonpass/SeasonPassCollectionCellOptionView";
+    static constexpr char kSeasonPassRoomImage[] = "featureArt/seasonpass/room_seasonpass";
+
+    /// One entry of the row of subjects: its template, how its view is filled, and what choosing it does.
+    struct DIYCellConfigHandler {
+        std::string prefabName;
+        std::function<void(const Ref<SelectableCellView>&)> configCallback;
+        std::function<void()> selectCallback;
+        /// What it stands for, for those who read the row: the event's or the piece's id; 0 for the others.
+        int64_t subject = 0;
+    };
+    /// Adds entries to the row; a group runs in ascending priority, a server time.
+    struct SetupHandler {
+        std::function<void()> setupCallback;
+        int64_t priority = 0;
+    };
+
+    // The card's templates and their entry points.
+    void Setup(const Ref<EpisodeView>& view, const Ptr<ExpansionMessage>& expansion, const Ptr<LTE>& diy, int part,
+               int64_t previousDIYPlacementExpansionId, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
+               int64_t diyItemId);
+    void SetupLocked();
+    void SetupComingSoon();
+    void SetupDIYUnlock(const Ref<EpisodeView>& view, int64_t startTime);
+    void SetupDIYUnavailable(const Ref<EpisodeView>& view, const Ptr<LTE>& diy);
+
+    Ptr<DIYItemMessage> DIYItem() const;
+    bool CanPlaceItem() const;
+    /// The shown piece is the running season pass's, and can be collected now.
+    bool CanClaim() const;
+    std::string ExpansionName() const;
+    std::string ExpansionDescription() const;
+    void SetPlaceButtonText(const std::string& text);
+    bool PlaceButtonInteractable() const;
+    bool PlaceButtonShown() const;
+    const Ptr<LTE>& SelectedDIY() const { return _selectedDIY; }
+    const Ptr<SeasonPassEventMessage>& SeasonPass() const { return _seasonPass; }
+    int64_t DIYItemId() const { return _diyItemId; }
+    bool DIYUnavailableViewSelected() const { return _diyUnavailableViewSelected; }
+    bool DIYUnlockViewSelected() const { return _diyUnlockViewSelected; }
+
+    void LoadAssetBundle() override;
+    void RefreshItemOnScroll() override {}
+    void RefreshVisibleText(bool) override {}
+    void SetEnterButtonEnabled(bool enabled) override;
+
+    // Buttons.
+    void PlaceButtonPressed();
+    void PressedEnterButton() override;
+    void PressedUnlockButton();
+    void PressedLockedButton() override;
+    void PressedSeasonPassInfoButton();
+    void PressedSeasonPassActivateButton();
+    void PressedSeasonPassPlayButton();
+    void PressedSeasonPassClaimButton();
+    void HandleSeasonPassPurchased(Ptr<SeasonPassEventMessage> seasonPassEvent,
+                                   SeasonPassEvent::PurchaseType purchaseType);
+    void HandleSeasonPassRewardCollected(Ptr<SeasonPassEventMessage> seasonPassEvent, int index,
+                                         SeasonPassEvent::RewardType rewardType,
+                                         std::vector<Ptr<RewardItemMessage>> rewardItems);
+
+    // The row of subjects.
+    const std::vector<DIYCellConfigHandler>& Entries() const { return _diyCellViewConfigHandlers; }
+    int SelectedDIYIndex() const { return _selectedDIYIndex; }
+    void PopulateDIYs();
+    void RefreshDIYs(bool slowlyScroll);
+    void ScrollToTop();
+    void MoveCurrentDIYToFront();
+
+    // The row of rooms.
+    const std::vector<Ptr<ExpansionMessage>>& Rooms() const { return _rooms; }
+    int SelectedRoomIndex() const { return _selectedRoomIndex; }
+    void PopulateRoomSelector();
+    void RefreshRoomSelector(bool slowlyScroll);
+    void DIYRoomSelected(int index);
+    /// A room's thumbnail, kept for the card's life.
+    void LoadSprite(const Ref<Image>& image, const Ptr<ExpansionMessage>& expansion);
+    void ScrollBarScroll();
+
+    // The row of subjects' collection.
+    int PoolCount() const override { return static_cast<int>(_diyCellViewConfigHandlers.size()); }
+    Ptr<ItemController> MakeViewController(int index) override;
+    std::string GetViewControllerPoolKey(int index) const override;
+    LayoutElementConfig GetViewLayoutConfig(int index) const override;
+    void OnLayoutComplete() override;
+
+protected:
+    void ConfigureItem() override;
+
+private:
+    class RoomList;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ConfigureItemDefaultStates();
+    void ConfigureItemGeneral();
+    void ConfigureItemLTE();
+    void ConfigureItemSeasonPass();
+    void ConfigureDIYItemMessage();
+    void ConfigureLocked();
+    void ShowOwnedState();
+    void ShowComingSoonCountdown(int64_t startTime, bool reconfigureWhenDone);
+    void SetupNoDIYSelected();
+    void RefreshDIYUnlock(int64_t startTime);
+    void StartEventEndTimer();
+    Routine EventEndTimer();
+    Routine ReconfigureNextFrame();
+    void OnComingSoonTimerComplete();
+    void CreateAndLoadDIYThumb(const Ptr<DIYItemMessage>& item);
+    void SetThumbnail(Ptr<Sprite> sprite);
+    void ShowRoomArt();
+    std::optional<SeasonPassEvent::DIYRewardInfo> RewardInfo() const;
+
+    // The row of subjects.
+    void SetUpByPriority(std::vector<SetupHandler> handlers);
+    void AddDIYCell(const std::string& prefabName, std::function<void(const Ref<SelectableCellView>&)> configure,
+                    std::function<void()> select, bool shouldSelect, int64_t subject);
+    void SetUpDIYCell(const Ptr<LTE>& diy);
+    void SetUpDIYUnavailableCell(const Ptr<LTE>& diy);
+    void SetUpDIYUnlockCell(int64_t startTime);
+    void SetUpSeasonPass(const Ptr<SeasonPassEventMessage>& seasonPass);
+    void SetUpSeasonPassCell(const Ptr<DIYItemMessage>& item, const Ptr<SeasonPassEventMessage>& seasonPassEvent);
+    void DIYSelected(const Ptr<LTE>& diy);
+    void DIYUnavailableSelected(const Ptr<LTE>& diy);
+    void DIYUnlockSelected(int64_t startTime);
+    void SeasonPassSelected(int64_t diyItemId, const Ptr<SeasonPassEventMessage>& seasonPassEvent);
+    void ReshowAsOwned();
+    static void ScrollTo(const Ref<ScrollRect>& scrollRect, int index, int count, bool slowly, Routine& scroll);
+    void DisposeLists();
+
+    // Texts and images.
+    Ref<FontController> _ltCurrencyTimerText;
+    Ref<FontController> _comingSoonText;
+    Ref<FontController> _levelUnlockText;
+    Ref<FontController> _subHeaderText;
+    Ref<FontController> _diyEligibleText;
+    Ref<CountdownLabel> _ltComingSoonTimerText;
+    Ref<Image> _ltCurrencyImage;
+    // State objects.
+    Ref<GameObject> _expired;
+    Ref<GameObject> _expiryTimer;
+    Ref<GameObject> _newTag;
+    Ref<GameObject> _countdown;
+    Ref<GameObject> _info;
+    std::vector<Ref<GameObject>> _partContainers;
+    std::vector<Ref<GameObject>> _overlays;
+    Ref<GameObject> _checkmark1Part;
+    Ref<GameObject> _expired1Part;
+    Ref<GameObject> _unlockedContainer;
+    Ref<GameObject> _activeContainer;
+    Ref<GameObject> _newBanner;
+    Ref<GameObject> _customSlotText;
+    Ref<GameObject> _customSlotTextComplete;
+    Ref<GameObject> _restoreTextObject;
+    Ref<GameObject> _placeTextObject;
+    Ref<GameObject> _roomSelector;
+    Ref<GameObject> _infoPanel;
+    Ref<GameObject> _diyUnlockComingSoon;
+    Ref<GameObject> _diyUnlockInProgress;
+    Ref<GameObject> _customLabelContainer;
+    Ref<GameObject> _diyIneligibleContainer;
+    Ref<GameObject> _diyEligibleContainer;
+    Ref<Button> _placeButton;
+    Ref<FontController> _placeButtonText;
+    std::vector<Ref<GameObject>> _hiddenContainersWhenDIYUnavailable;
+    // The season pass's section.
+    Ref<GameObject> _premiumLabelContainer;
+    Ref<GameObject> _earnTextContainer;
+    Ref<GameObject> _claimTextContainer;
+    Ref<GameObject> _seasonPassActivateButtonContainer;
+    Ref<GameObject> _seasonPassPlayButtonContainer;
+    Ref<GameObject> _seasonPassClaimButtonContainer;
+    Ref<GameObject> _seasonPassActiveCannotClaimContainer;
+    Ref<GameObject> _seasonPassActiveCanClaimContainer;
+    Ref<GameObject> _seasonPassActiveLockedContainer;
+    Ref<GameObject> _seasonPassOwnedContainer;
+    Ref<GameObject> _seasonPassExpiredContainer;
+    Ref<FontController> _seasonPassActiveTimerText;
+    Ref<FontController> _seasonPassActiveCannotClaimBodyText;
+    Ref<FontController> _seasonPassActiveClaimBodyText;
+    Ref<FontController> _seasonPassActiveLockedBodyText;
+    Ref<FontController> _seasonPassExpiredBodyText;
+    Ref<ThemedObject> _seasonPassThemedObject;
+    // The two rows.
+    Ref<ScrollRect> _diySelectorScrollRect;
+    Ref<RectTransform> _diySelectorBoundingContainer;
+    Ref<RectTransform> _diyCellTemplate;
+    Ref<ScrollRect> _roomSelectorScrollRect;
+    Ref<Scrollbar> _roomSelectorScrollBar;
+    Ref<RectTransform> _roomSelectorBoundingContainer;
+    Ref<RectTransform> _roomCellTemplate;
+
+    Ptr<LTE> _selectedDIY;
+    Ptr<SeasonPassEventMessage> _seasonPass;
+    int64_t _diyItemId = 0;
+    int _part = 1;
+    int64_t _previousDIYPlacementExpansionId = 0;
+    bool _diyUnavailableViewSelected = false;
+    bool _diyUnlockViewSelected = false;
+    Routine _eventEndTimer;
+
+    int _selectedDIYIndex = 0;
+    int _selectedRoomIndex = -1;
+    bool _diysPopulated = false;
+    std::vector<DIYCellConfigHandler> _diyCellViewConfigHandlers;
+    std::vector<Ptr<ExpansionMessage>> _rooms;
+    Ptr<ScrollableViewControllerCollection<ItemController>> _diyCellViewControllerCollection;
+    Ptr<RoomList> _roomList;
+    Ptr<ScrollableViewControllerCollection<RoomController>> _roomCellViewControllerCollection;
+    std::map<int64_t, Ptr<Sprite>> _spriteCache;
+    Routine _diyScroll;
+    Routine _roomScroll;
+};
+
+} // namespace velmora

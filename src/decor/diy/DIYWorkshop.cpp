@@ -1,0 +1,308 @@
+#include "decor/diy/DIYWorkshop.h"
+
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "decor/diy/DIYEpisodeCellView.h"
+#include "decor/diy/DIYManager.h"
+#include "engine/core/Global.h"
+#include "hud/episodes/EpisodeView.h"
+#include "hud/menu/HomeTabs.h"
+#include "lte/LTE.h"
+#include "lte/LTEGates.h"
+#include "lte/LTEManager.h"
+#include "lte/LTEUnlockManager.h"
+#include "lte/PlayerLTE.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/user/UserStateMessage.h"
+#include "seasonpass/RewardedFurniture.h"
+#include "seasonpass/SeasonPassGates.h"
+#include "seasonpass/SeasonPassManager.h"
+#include "services/time/TimeUtils.h"
+
+namespace velmora::DIYWorkshop {
+
+namespace {
+
+constexpr int64_t kTabLeadSeconds = 86'400;
+
+Ptr<ExpansionMessage> Room(int64_t id) {
+    return App::Context() ? App::Context()->GetExpansion(id) : nullptr;
+}
+
+/// What the card shows, found by the first rule that finds something.
+struct Subject {
+    Ptr<LTE> diy;
+    Ptr<SeasonPassEventMessage> seasonPass;
+    int64_t diyItemId = 0;
+
+    bool Found() const { return diy || seasonPass || diyItemId > 0; }
+};
+
+Ptr<LTE> DIYOfRoom(int64_t roomId) {
+    for (const Ptr<LTE>& diy : LTEManager::Instance().DIYs()) {
+        if (diy->expansionId == roomId) {
+            return diy;
+        }
+    }
+    return nullptr;
+}
+
+Subject QueuedSubject(int64_t queued, const Ptr<SeasonPassEventMessage>& active, bool tutorial) {
+    if (const Ptr<LTE> diy = DIYOfRoom(queued)) {
+        return {.diy = diy};
+    }
+    if (tutorial) {
+        return {};
+    }
+    if (active) {
+        for (const SeasonPassEvent::DIYRewardInfo& info : SeasonPassEvent::GetAllDIYRewardInfo(*active, false, true)) {
+            if (info.diyItem && info.diyItem->expansionId == queued) {
+                return {.seasonPass = active, .diyItemId = info.diyItem->id};
+            }
+        }
+    }
+    if (const auto owned = DIYManager::Instance().UserRewardedFurnitureItems()) {
+        for (const Ptr<UserDIYItemMessage>& record : *owned) {
+            const Ptr<DIYItemMessage> item = DIYManager::CatalogueItem(record->diyItemId);
+            if (item && item->expansionId == queued) {
+                return {.diyItemId = item->id};
+            }
+        }
+    }
+    return {};
+}
+
+Subject FindSubject(const EpisodeView& list) {
+    const bool tutorial = DIYTutorialShowing(list);
+    SeasonPassManager& passes = SeasonPassManager::Instance();
+    LTEManager& manager = LTEManager::Instance();
+    const Ptr<SeasonPassEventMessage> active = passes.GetActiveEvent(true);
+    if (const int64_t queued = list.QueuedDIYExpansionId(); queued >= 1) {
+        if (Subject found = QueuedSubject(queued, active, tutorial); found.Found()) {
+            return found;
+        }
+    }
+    if (const Ptr<LTE> player = PlayerLTE(); player && player->IsDIY()) {
+        return {.diy = player};
+    }
+    const Ptr<LTE> running = manager.ActiveDIY();
+    if (running && active && !tutorial) {
+        return SeasonPassEvent::EndTime(*active) <= running->endTime ? Subject{.seasonPass = active}
+                                                                     : Subject{.diy = running};
+    }
+    if (running && running->IsActive()) {
+        return {.diy = running};
+    }
+    if (active && !tutorial) {
+        return {.seasonPass = active};
+    }
+    const Ptr<LTE> up = manager.UpcomingDIY();
+    const Ptr<SeasonPassEventMessage> spUp = passes.GetUpcomingEvent(true);
+    if (up && spUp && !tutorial) {
+        return SeasonPassEvent::StartTime(*spUp) <= up->startTime ? Subject{.seasonPass = spUp} : Subject{.diy = up};
+    }
+    if (up) {
+        return {.diy = up};
+    }
+    if (spUp && !tutorial) {
+        return {.seasonPass = spUp};
+    }
+    const std::vector<Ptr<UserDIYItemMessage>>& owned = DIYManager::Instance().UserDIYItems();
+    if (!owned.empty() && owned.back()) {
+        const Ptr<UserDIYItemMessage>& last = owned.back();
+        const Ptr<DIYItemMessage> item = DIYManager::CatalogueItem(last->diyItemId);
+        const bool rewarded = item && item->IsRewardedFurniture();
+        if (!rewarded || tutorial) {
+            return {.diy = last->diyId > 0 ? manager.GetLTE(last->diyId) : nullptr};
+        }
+        return {.diyItemId = last->diyItemId};
+    }
+    if (!tutorial) {
+        if (const Ptr<SeasonPassEventMessage> previous = passes.GetPreviousEvent(true)) {
+            return {.seasonPass = previous};
+        }
+    }
+    const std::vector<Ptr<LTE>> diys = manager.DIYs();
+    for (auto each = diys.rbegin(); each != diys.rend(); ++each) {
+        if ((*each)->IsExpired() && !(*each)->IsPurchased()) {
+            return {.diy = *each};
+        }
+    }
+    return {};
+}
+
+Ref<EpisodeCellView> AddCard(EpisodeView& list, const Ptr<ExpansionMessage>& room, const Subject& subject) {
+    const Ref<DIYEpisodeCellView> cell = list.MakeCell(DIYEpisodeCellView::kPrefabName).As<DIYEpisodeCellView>();
+    if (!cell) {
+        return nullptr;
+    }
+    cell->Setup(Ref<EpisodeView>(&list), room, subject.diy, 1, list.PreviousDIYPlacementExpansionId(),
+                subject.seasonPass, subject.diyItemId);
+    list.SetSelectedCell(cell);
+    list.Append(cell, room ? room->name : std::string());
+    return cell;
+}
+
+/// What the tab listed when it was last filled, so that the tab fills again once that has changed.
+struct Listed {
+    bool running = false;
+    bool coming = false;
+};
+
+Global<Listed> listed;
+
+Ref<EpisodeCellView> Fill(EpisodeView& list) {
+    listed->running = LTEManager::Instance().ActiveDIY() != nullptr;
+    listed->coming = LTEManager::Instance().UpcomingDIY() != nullptr;
+    return ReloadDIY(list);
+}
+
+bool Outdated() {
+    LTEManager& manager = LTEManager::Instance();
+    return LTEGates::IsDIY() && ((manager.ActiveDIY() != nullptr) != listed->running ||
+                                 (!listed->coming && manager.UpcomingDIY() != nullptr));
+}
+
+} // namespace
+
+bool CanShowTab(const std::function<bool(const LTE&)>& filter) {
+    const int64_t now = TimeUtils::ServerTimeNow();
+    const AppUser& user = App::User();
+    for (const Ptr<LTE>& lte : LTEManager::Instance().LTEs()) {
+        if (!filter(*lte)) {
+            continue;
+        }
+        if (user.HasExpansion(lte->expansionId) || lte->IsActive() ||
+            (lte->startTime >= now && lte->startTime < now + kTabLeadSeconds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int64_t DaysUntil(int64_t startTime) {
+    const int64_t left = startTime - TimeUtils::ServerTimeNow();
+    return left <= 0 ? left / kTabLeadSeconds : (left + kTabLeadSeconds - 1) / kTabLeadSeconds;
+}
+
+bool DIYToShow() {
+    return CanShowTab([](const LTE& lte) { return lte.IsDIY(); });
+}
+
+bool HasRewardedFurnitureToShow() {
+    if (!SeasonPassGates::IsSeasonPass()) {
+        return false;
+    }
+    const SeasonPassManager& passes = SeasonPassManager::Instance();
+    return passes.GetActiveEvent(true) || passes.GetUpcomingEvent(true) || passes.GetPreviousEvent(true) ||
+           DIYManager::Instance().UserHasRewardedFurnitureItems();
+}
+
+bool CanShowDIY() {
+    return EpisodeView::ShouldShowFeaturePreviews() || DIYToShow() || HasRewardedFurnitureToShow() ||
+           LTEUnlockManager::IsDIYUnlockUpcoming();
+}
+
+Ref<EpisodeCellView> ReloadDIY(EpisodeView& list) {
+    if (const Ptr<LTEUnlockEventMessage> weekend = LTEUnlockManager::NextDIYUnlockEvent();
+        weekend && list.PreviousDIYPlacementExpansionId() == 0) {
+        const Ref<DIYEpisodeCellView> cell = list.MakeCell(DIYEpisodeCellView::kPrefabName).As<DIYEpisodeCellView>();
+        if (!cell) {
+            return nullptr;
+        }
+        cell->SetupDIYUnlock(Ref<EpisodeView>(&list), LTEUnlockManager::StartTime(*weekend));
+        list.SetSelectedCell(cell);
+        list.Append(cell, "DIYUnlock");
+        return cell;
+    }
+    if (const Ref<EpisodeCellView> furniture = ReloadDIYWithSeasonPass(list)) {
+        return furniture;
+    }
+    if (App::User().Level() < DIYManager::MinLevel) {
+        const Ref<DIYEpisodeCellView> cell =
+            list.MakeCell(DIYEpisodeCellView::kLockedPrefabName).As<DIYEpisodeCellView>();
+        if (cell) {
+            cell->SetupLocked();
+            list.Append(cell, "DIYLocked");
+        }
+        return cell;
+    }
+    if (!DIYToShow()) {
+        const Ref<DIYEpisodeCellView> cell =
+            list.MakeCell(DIYEpisodeCellView::kUnlockedPrefabName).As<DIYEpisodeCellView>();
+        if (cell) {
+            cell->SetupComingSoon();
+            list.Append(cell, "DIYComingSoon");
+        }
+        return cell;
+    }
+    LTEManager& manager = LTEManager::Instance();
+    Ptr<LTE> diy = list.QueuedDIYExpansionId() > 0 ? DIYOfRoom(list.QueuedDIYExpansionId()) : nullptr;
+    if (const Ptr<LTE> player = PlayerLTE(); !diy && player && player->IsDIY()) {
+        diy = player;
+    }
+    if (!diy) {
+        diy = manager.ActiveDIY();
+    }
+    if (!diy) {
+        diy = manager.UpcomingDIY();
+    }
+    if (const std::vector<Ptr<LTE>> all = manager.DIYs(); !diy && !all.empty()) {
+        diy = all.back();
+    }
+    const Ptr<ExpansionMessage> room = diy ? Room(diy->expansionId) : nullptr;
+    return room ? AddCard(list, room, {.diy = diy}) : nullptr;
+}
+
+Ref<EpisodeCellView> ReloadDIYWithSeasonPass(EpisodeView& list) {
+    if (!HasRewardedFurnitureToShow()) {
+        return nullptr;
+    }
+    const Subject subject = FindSubject(list);
+    Ptr<ExpansionMessage> room;
+    Subject shown = subject;
+    if (subject.diy) {
+        room = subject.diy->Expansion();
+    } else if (subject.seasonPass) {
+        Ptr<DIYItemMessage> item = DIYManager::CatalogueItem(subject.diyItemId);
+        if (!item) {
+            const auto featured = SeasonPassEvent::GetFeaturedDIYRewardInfo(*subject.seasonPass, false);
+            item = featured ? featured->diyItem : nullptr;
+        }
+        room = item ? RewardedFurniture::Expansion(*item) : nullptr;
+        shown.diyItemId = room ? room->id : 0;
+    } else if (const Ptr<DIYItemMessage> item = DIYManager::CatalogueItem(subject.diyItemId)) {
+        room = RewardedFurniture::Expansion(*item);
+    }
+    return room ? AddCard(list, room, shown) : nullptr;
+}
+
+bool DIYTutorialShowing(const EpisodeView& /*list*/) {
+    return false;
+}
+
+bool SeasonPassTutorialShowing(const EpisodeView& /*list*/) {
+    return false;
+}
+
+bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& /*list*/) {
+    return false;
+}
+
+void ShowSeasonPassFurnitureCollectTutorial(EpisodeView& /*list*/, const std::string& /*furnitureName*/) {}
+
+} // namespace velmora::DIYWorkshop
+
+namespace velmora {
+
+CONTRIBUTE(HomeTabs, 800, "diy workshop",
+           {.state = EpisodeViewState::DIY,
+            .listShows = &DIYWorkshop::CanShowDIY,
+            .fill = &DIYWorkshop::Fill,
+            .canShow = &DIYWorkshop::CanShowDIY,
+            .outdated = &DIYWorkshop::Outdated});
+
+} // namespace velmora

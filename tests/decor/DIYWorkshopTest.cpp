@@ -1,0 +1,178 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/AppUser.h"
+#include "decor/diy/DIYEpisodeCellView.h"
+#include "decor/diy/DIYManager.h"
+#include "decor/diy/DIYThumbnails.h"
+#include "driver/HomeDriver.h"
+#include "engine/core/Files.h"
+#include "engine/graphics/Bitmap.h"
+#include "home/HomeController.h"
+#include "home/diy/DIYCellOptionBehaviour.h"
+#include "home/diy/DIYThumbnailPaths.h"
+#include "hud/episodes/EpisodeView.h"
+#include "lte/LTE.h"
+#include "lte/LTEManager.h"
+#include "messages/content/DIYMessages.h"
+#include "messages/content/ExpansionMessage.h"
+#include "support/GameFixture.h"
+#include "ui/views/ViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// Noon on 12 January 2027, the second day of the sofa workshop, which rolls every three weeks from then.
+constexpr int64_t kWorkshopRuns = 1'799'755'200;
+/// Noon on 5 January 2027, while the winter festival runs and the workshop is six days off.
+constexpr int64_t kFestivalRuns = 1'799'150'400;
+constexpr int64_t kSofa = 2001;
+constexpr int64_t kParlour = 462;
+
+class DIYWorkshopTest : public GameFixture {
+protected:
+    void Arrive(int level, int64_t now, DeviceShape shape = DeviceShape::Phone) {
+        LaunchOptions options = DefaultOptions();
+        options.device = shape;
+        options.now = now;
+        options.backend = "local";
+        options.dataFolder /= Concat("diy-", level, "-", now, "-", EnumName(shape));
+        std::filesystem::remove_all(options.dataFolder);
+        Launch(options);
+        driver.Run(Concat("player ", level));
+        driver.Advance(3);
+        driver.Run("popups");
+    }
+
+    Ref<EpisodeView> OpenWorkshop() {
+        if (const Ref<EpisodeView> open = ViewManager::Main()->GetViewComponent<EpisodeView>()) {
+            open->TappedExit(true);
+            driver.WaitUntil([] { return !ViewManager::Main()->GetViewComponent<EpisodeView>(); }, "the list to close");
+        }
+        EpisodeView::Present(0, EpisodeViewState::DIY);
+        driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },
+                         "the list of rooms");
+        driver.Advance(1);
+        return ViewManager::Main()->GetViewComponent<EpisodeView>();
+    }
+
+    static Ref<DIYEpisodeCellView> Card(const Ref<EpisodeView>& list) {
+        return list && !list->Cells().empty() ? list->Cells().front().As<DIYEpisodeCellView>() : nullptr;
+    }
+
+    static Ptr<DIYItemMessage> Sofa() { return App::Context()->diyItems.at(kSofa); }
+
+    static std::vector<int64_t> RoomIds(const DIYEpisodeCellView& card) {
+        std::vector<int64_t> ids;
+        for (const Ptr<ExpansionMessage>& room : card.Rooms()) {
+            ids.push_back(room->id);
+        }
+        return ids;
+    }
+
+    static std::optional<Bitmap> Picture(const std::string& path) {
+        const std::optional<Bytes> file = Files::Read(path);
+        return file ? Bitmap::Decode(*file) : std::nullopt;
+    }
+};
+
+TEST_F(DIYWorkshopTest, TheTabShowsTheRunningWorkshopWithThePieceDrawnAndTheRoomsItFitsOnEveryShape) {
+    for (const DeviceShape shape : {DeviceShape::Phone, DeviceShape::Tablet}) {
+        SCOPED_TRACE(EnumName(shape));
+        Arrive(25, kWorkshopRuns, shape);
+        const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+        ASSERT_TRUE(workshop);
+        ASSERT_EQ(workshop->expansionId, kSofa);
+
+        const Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(card->SelectedDIY());
+        EXPECT_EQ(card->SelectedDIY()->id, workshop->id);
+        ASSERT_EQ(card->Entries().size(), 1u) << "the running workshop alone";
+        EXPECT_EQ(card->Entries()[0].subject, workshop->id);
+        EXPECT_EQ(RoomIds(*card), std::vector<int64_t>{kParlour}) << "the sofa corner takes its category";
+        EXPECT_FALSE(card->PlaceButtonShown()) << "the sofa is not the player's yet";
+
+        driver.WaitUntil([] { return DIYThumbnails::HasLarge(*Sofa()) && DIYThumbnails::HasSmall(*Sofa()); },
+                         "the sofa's thumbnails");
+        const std::optional<Bitmap> large = Picture(DIYThumbnailPaths::Large(*Sofa()));
+        const std::optional<Bitmap> small = Picture(DIYThumbnailPaths::Small(*Sofa()));
+        ASSERT_TRUE(large && small);
+        EXPECT_EQ(std::pair(large->Width(), large->Height()), std::pair(800, 400));
+        EXPECT_EQ(std::pair(small->Width(), small->Height()), std::pair(400, 200));
+        const auto covered = [](const Bitmap& picture) {
+            int count = 0;
+            for (int y = 0; y < picture.Height(); ++y) {
+                for (int x = 0; x < picture.Width(); ++x) {
+                    count += picture.At(x, y)[3] > 0;
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(covered(*large), 800 * 400 / 20) << "the piece is drawn";
+        EXPECT_LT(covered(*large), 800 * 400 / 2) << "on a clear ground";
+    }
+}
+
+TEST_F(DIYWorkshopTest, BelowTheFurnitureLevelTheTabIsLockedAndWithNoWorkshopNearItWaitsForTheNext) {
+    Arrive(20, kWorkshopRuns);
+    Ref<EpisodeView> list = OpenWorkshop();
+    ASSERT_EQ(list->Cells().size(), 1u);
+    EXPECT_TRUE(list->Cells().front()->GetGameObject()->Name().starts_with("DIYLocked"));
+
+    Arrive(21, kFestivalRuns);
+    list = OpenWorkshop();
+    ASSERT_EQ(list->Cells().size(), 1u);
+    EXPECT_TRUE(list->Cells().front()->GetGameObject()->Name().starts_with("DIYComingSoon"));
+}
+
+TEST_F(DIYWorkshopTest, TheSofaCanBePlacedOnlyInARoomWithAFinishedCellThatTakesItAndThePlaceButtonTakesItThere) {
+    Arrive(25, kWorkshopRuns);
+    const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+    ASSERT_TRUE(workshop);
+    DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+
+    Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->PlaceButtonShown());
+    EXPECT_FALSE(card->PlaceButtonInteractable()) << "the parlour's sofa corner is not done";
+    EXPECT_EQ(card->SelectedRoomIndex(), -1);
+    card->PlaceButtonPressed();
+    EXPECT_TRUE(ViewManager::Main()->GetViewComponent<EpisodeView>()) << "no room to go to: the list stays";
+
+    driver.Run("finish 462");
+    PassEveryHomePopup(driver);
+    card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->PlaceButtonInteractable());
+    ASSERT_EQ(card->SelectedRoomIndex(), 0);
+    card->PlaceButtonPressed();
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == kParlour && home->Loaded() && !home->Loading(); },
+                     "the parlour");
+    ASSERT_TRUE(home->DIYItem());
+    EXPECT_EQ(home->DIYItem()->id, kSofa) << "the parlour opens with the sofa to place";
+}
+
+TEST_F(DIYWorkshopTest, ADamagedThumbnailFileIsNotShownButDrawnAgain) {
+    Arrive(25, kWorkshopRuns);
+    const Ptr<DIYItemMessage> sofa = Sofa();
+    ASSERT_TRUE(Files::WriteText(DIYThumbnailPaths::Large(*sofa), "not a picture"));
+    sofa->_hasLargeThumbnail.reset();
+    EXPECT_TRUE(DIYThumbnails::HasLarge(*sofa));
+    EXPECT_FALSE(DIYThumbnails::Large(*sofa));
+    EXPECT_FALSE(DIYThumbnails::HasLarge(*sofa)) << "so that the piece is drawn again";
+}
+
+TEST(DIYCellOptionBehaviourTest, APartsNameGivesItsCellInThePiecesRoom) {
+    const std::pair<const char*, int64_t> cases[] = {
+        {"cell12_a", 7'012}, {"cell 3 Old", 7'003}, {"cell1001", 7'001}, {"cell0", 0}, {"cellar", 0}, {"cell", 0},
+    };
+    for (const auto& [name, id] : cases) {
+        EXPECT_EQ(DIYCellOptionBehaviour::GetIDFromName(7, name), id) << name;
+    }
+}
+
+} // namespace
+} // namespace velmora::test
