@@ -193,16 +193,18 @@ void SocialReferralManager::RedeemCode(const std::string& code) {
     if (User()->referredByUserId >= 1) {
         return;
     }
-    SocialReferralAPI::Instance().RedeemCode(code, [code](Ptr<SocialReferralRedeemCodeJson> reply) {
-        SocialReferralManager& self = Instance();
-        if (reply && reply->success && reply->referrerProfile && reply->referrerProfile->id > 0) {
-            return self.Redeemed(code, reply->referrerProfile);
-        }
-        if (reply && !reply->errorMessage.empty()) {
-            return self.RedeemFailed(code, reply->errorMessage);
-        }
-        ShowError(Localize(kNetworkError));
-    });
+    SocialReferralAPI::Instance().RedeemCode(
+        code, [code](Ptr<SocialReferralRedeemCodeJson> reply) { Instance().RedeemAnswered(code, reply); });
+}
+
+void SocialReferralManager::RedeemAnswered(const std::string& code, const Ptr<SocialReferralRedeemCodeJson>& reply) {
+    if (reply && reply->success && reply->referrerProfile && reply->referrerProfile->id > 0) {
+        return Redeemed(code, reply->referrerProfile);
+    }
+    if (reply && !reply->errorMessage.empty()) {
+        return RedeemFailed(code, reply->errorMessage);
+    }
+    ShowError(Localize(kNetworkError));
 }
 
 void SocialReferralManager::Redeemed(const std::string& code, const Ptr<SocialReferralProfileJson>& referrer) {

@@ -15,6 +15,7 @@ class ReferralCodeMessage;
 class ReferredUserMessage;
 class SocialReferralMessage;
 class SocialReferralProfileJson;
+class SocialReferralRedeemCodeJson;
 
 /// Refer-a-friend: the player's codes and the players who redeemed them, the rewards for each one's levels and the
 /// bonus for three at level 500, and a new player's single redemption of someone else's code, typed in or arriving
@@ -51,6 +52,8 @@ public:
 
     void RequestCode();
     void RedeemCode(const std::string& code);
+    /// What the backend answered to the redemption of `code`: a referrer, a refusal, or nothing readable.
+    void RedeemAnswered(const std::string& code, const Ptr<SocialReferralRedeemCodeJson>& reply);
     void RefreshReferrals(bool passive, bool force);
     void RemoveReferral(int referredUserId);
     void ClearExpiredCodes();

@@ -604,5 +604,37 @@ TEST_F(BackendTest, OnlyAWinnerGetsClaimInstructionsAndTheAddressGoesBackOnlyToT
     EXPECT_NE(rules->Text().find("OFFICIAL RULES"), std::string::npos);
 }
 
+TEST_F(BackendTest, AReferralCodeIsRedeemedOnceByAnotherNewPlayerAndTheBackendsOwnPlayersJoinIt) {
+    const Json phoneLogin = Login(kPhone, 40);
+    const Fields phone = {{"st", phoneLogin["sessionToken"].To<std::string>()}};
+    const Fields tablet = SessionOf(kTablet, 3);
+    const Json code = Post("v1/referral/code/get", phone);
+    const std::string text = code["code"].To<std::string>();
+    ASSERT_EQ(text.size(), 8u);
+    EXPECT_EQ(Post("v1/referral/code/get", phone)["code"], code["code"]) << "the same code while it runs";
+    const auto redeem = [&](const Fields& who, std::string entered) {
+        return Post("v1/referral/code/redeem", With(who, {{"code", std::move(entered)}}));
+    };
+    EXPECT_EQ(redeem(phone, text)["errorMessage"], Json("SOCIAL_REFERRAL_ERROR:OWN_CODE"));
+    EXPECT_EQ(redeem(tablet, "NOSUCHCO")["errorMessage"], Json("SOCIAL_REFERRAL_ERROR:INVALID_CODE"));
+    std::string lower = text;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const Json redeemed = redeem(tablet, lower);
+    ASSERT_EQ(redeemed["success"], Json(true)) << redeemed.ToString();
+    EXPECT_EQ(Concat("u", redeemed["referrerProfile"]["id"].To<int>()), phoneLogin["user"]["id"].To<std::string>());
+    EXPECT_EQ(redeem(tablet, text)["errorMessage"], Json("SOCIAL_REFERRAL_ERROR:ALREADY_REDEEMED"));
+
+    EXPECT_EQ(Post("v1/referral/referrals", phone)["referredProfiles"].Elements().size(), 1u) << "the tablet alone";
+    Clock::Simulate(Clock::UnixSeconds() + 4 * 3600);
+    const Json later = Post("v1/referral/referrals", phone);
+    const Json::Array& friends = later["referredProfiles"].Elements();
+    ASSERT_EQ(friends.size(), 3u) << "two of the backend's own players have joined";
+    EXPECT_EQ(friends[1]["level"], Json(121)) << "the first joined at level 120 and climbs a level in three hours";
+    EXPECT_EQ(Post("v1/referral/referral/remove",
+                   With(phone, {{"referredUserId", Concat(friends[1]["id"].To<int>())}}))["success"],
+              Json(true));
+    EXPECT_EQ(Post("v1/referral/referrals", phone)["referredProfiles"].Elements().size(), 2u);
+}
+
 } // namespace
 } // namespace velmora::backend
