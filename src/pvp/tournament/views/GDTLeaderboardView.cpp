@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "messages/app/AppStateMessage.h"
@@ -101,6 +103,9 @@ Ptr<PresentedViewController> GDTLeaderboardView::Present(bool fromResultsView, A
         [fromResultsView](Ref<GDTLeaderboardView> view) {
             view->_fromResultsView = fromResultsView;
             view->Configure();
+            if (view->_animator) {
+                view->_animator->SetController(fromResultsView ? view->_fromResultsController : view->_otherController);
+            }
         },
         [dismissCallback](Ref<GDTLeaderboardView> view) {
             if (view) {
@@ -331,6 +336,9 @@ DESCRIBE(GDTLeaderboardView) {
     FIELD(_topThreeLayoutContainer);
     OPTIONAL_FIELD(_stickyVerticalLayoutGroup);
     FIELD(_loadingContainer);
+    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_fromResultsController);
+    OPTIONAL_FIELD(_otherController);
     HANDLER(CloseButtonTapped);
     HANDLER(PrimaryBracketTapped);
     HANDLER(SecondaryBracketTapped);

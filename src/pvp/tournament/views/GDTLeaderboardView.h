@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class Animator;
+class AnimatorController;
 class FontController;
 class GDTLeaderboardEntryJson;
 class GDTLeaderboardView;
@@ -113,6 +115,10 @@ private:
     Ref<GameObject> _topThreeLayoutContainer;
     Ref<StickyVerticalLayoutGroup> _stickyVerticalLayoutGroup;
     Ref<GameObject> _loadingContainer;
+    /// How the board comes in: over the results, or on its own.
+    Ref<Animator> _animator;
+    Ptr<AnimatorController> _fromResultsController;
+    Ptr<AnimatorController> _otherController;
 
     bool _fromResultsView = false;
     bool _dismissed = false;

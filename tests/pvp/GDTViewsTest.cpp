@@ -1,0 +1,170 @@
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/animation/Animator.h"
+#include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/GDTMessages.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
+#include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "pvp/tournament/views/GDTResultsView.h"
+#include "pvp/tournament/views/GDTRewardViews.h"
+#include "support/GameFixture.h"
+
+namespace velmora::test {
+namespace {
+
+/// A level-50 player at home an hour into the first day of a tournament of the content's schedule, with the local
+/// backend's match and boards.
+class GDTViewsTest : public GameFixture {
+protected:
+    static constexpr int64_t kFirstDay = 1797469200;
+
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.now = kFirstDay;
+        options.backend = "local";
+        Launch(options);
+        Saved().level = 50;
+        event = Manager().ActiveEvent();
+        record = Manager().UserEvent();
+        ASSERT_TRUE(event && record) << "a tournament runs";
+    }
+
+    static GDTManager& Manager() { return GDTManager::Instance(); }
+
+    /// A decided match of the round with a room of its first day.
+    static Ptr<UserGDTMatchMessage> Match(const Ptr<UserGDTRoundMessage>& round, int rank) {
+        auto match = round->matches.emplace_back(New<UserGDTMatchMessage>());
+        match->matchId = 1;
+        match->roundIndex = round->roundIndex;
+        match->version = 2;
+        match->matchState = GDTMatchState::Completed;
+        match->rank = rank;
+        auto room = match->expansions.emplace_back(New<UserGDTExpansionMessage>());
+        room->expansionId = Manager().ScheduledExpansion()->id;
+        room->expansionState = GDTExpansionState::Completed;
+        room->version = 2;
+        return match;
+    }
+
+    static std::string State(const Ref<GameObject>& view) {
+        const Ref<GameObject> states = FindRecursively(view, "States");
+        return states ? states->GetComponent<Animator>()->CurrentStateName() : "";
+    }
+
+    Ptr<GDTEventMessage> event;
+    Ptr<UserGDTEventMessage> record;
+};
+
+TEST_F(GDTViewsTest, TheResultsGoOnTwiceByThemselvesThenWaitAndTheBackKeyClosesThemOnlyAtTheirEnd) {
+    const Ptr<UserGDTRoundMessage> round = CurrentRound(record);
+    ASSERT_TRUE(round);
+    const Ptr<UserGDTMatchMessage> match = Match(round, 7);
+    // As the home's check leaves them while their results show.
+    round->showingCompletionFlow = match->showingCompletionFlow = match->expansions[0]->showingCompletionFlow = true;
+    bool dismissed = false;
+    GDTResultsView::Present(event, record, round, match, match->expansions[0], [&dismissed] { dismissed = true; });
+    const Ref<GameObject> view = driver.WaitFor("GDTResultsView");
+    driver.Advance(1);
+    EXPECT_EQ(State(view), "Intro");
+    driver.Advance(1.5);
+    EXPECT_EQ(State(view), "Score");
+    EXPECT_NE(Driver::Texts("GDTResultsView"), "");
+    driver.Advance(7.5);
+    EXPECT_EQ(State(view), "Board");
+    driver.WaitFor("GDTLeaderboardView");
+    EXPECT_NE(Driver::Texts("GDTResultsView").find("Your place: 7"), std::string::npos)
+        << Driver::Texts("GDTResultsView");
+    driver.Advance(20);
+    EXPECT_EQ(State(view), "Board") << "the board waits for the player";
+
+    // The back key puts the board away first, which takes the results to their end, and then closes them.
+    driver.Back();
+    driver.WaitGone("GDTLeaderboardView");
+    driver.Advance(1);
+    EXPECT_EQ(State(view), "RESULTS");
+    EXPECT_FALSE(dismissed);
+    driver.Back();
+    driver.WaitUntil([&dismissed] { return dismissed; }, "the results to close");
+}
+
+TEST_F(GDTViewsTest, TheFinalsRewardIgnoresTheBackKeyAndPaysOnceOnItsCollectButton) {
+    auto finals = record->rounds.emplace_back(New<UserGDTRoundMessage>());
+    finals->roundIndex = 2;
+    finals->bracket = GDTBracket::Primary;
+    const Ptr<UserGDTMatchMessage> match = Match(finals, 1);
+    const int gems = Player().Gems();
+    GDTRewardView::Present(event, record, finals, match, false, nullptr);
+    driver.WaitFor("GDTRewardView");
+    driver.Back();
+    driver.Advance(1);
+    ASSERT_TRUE(Driver::Find("GDTRewardView")) << "only collecting closes it";
+    EXPECT_EQ(Player().Gems(), gems);
+    driver.Tap("Collect");
+    driver.WaitGone("GDTRewardView");
+    const int paid = Player().Gems();
+    EXPECT_GT(paid, gems);
+    EXPECT_TRUE(record->rewardsClaimed);
+
+    GDTRewardView::Present(event, record, finals, match, false, nullptr);
+    driver.Advance(2);
+    EXPECT_FALSE(Driver::Find("GDTRewardView")) << "a reward taken hides its view";
+    EXPECT_EQ(Player().Gems(), paid);
+}
+
+TEST_F(GDTViewsTest, TheIntroLeadsIntoTheDialogAndItsBackKeyNeverHoldsAView) {
+    const Ref<GDTFTUEView> tutorial = GDTFTUEView::Get();
+    ASSERT_TRUE(tutorial);
+    tutorial->FinishPlayLevelTutorial();
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::GDTPlayLevel)) << "a note never shown completes nothing";
+
+    tutorial->ShowIntroTutorial();
+    ASSERT_TRUE(tutorial->IsIntroFTUEActive());
+    driver.Tap("Go");
+    driver.Advance(1);
+    driver.Tap("Go");
+    driver.WaitFor("GDTRewardInfoView");
+    driver.Advance(1);
+    // The intro waits with no button of its own while the tiers show: the back key lets the view go.
+    driver.Back();
+    driver.WaitGone("GDTRewardInfoView");
+    EXPECT_TRUE(tutorial->IsIntroFTUEActive());
+    driver.Advance(4);
+    driver.Tap("Go");
+    driver.Advance(1);
+    driver.Tap("Go");
+    driver.WaitFor("GDTDialog");
+    EXPECT_FALSE(tutorial->IsFTUEActive());
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro));
+    driver.Advance(1);
+    driver.Back();
+    driver.WaitUntil([] { return !Driver::Find("GDTDialog/Rounds"); }, "the dialog to close");
+}
+
+TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAtItsEdge) {
+    EXPECT_EQ(GDTLeaderboardView::PodiumOrder(2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(GDTLeaderboardView::PodiumOrder(50), (std::vector<int>{1, 0, 2}));
+    Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    driver.WaitUntil([this] { return IsMatched(CurrentMatch(record)); }, "the match");
+    GDTLeaderboardView::Present(false, nullptr);
+    const Ref<GameObject> view = driver.WaitFor("GDTLeaderboardView");
+    const Ref<GDTLeaderboardView> board = view->GetComponent<GDTLeaderboardView>();
+    driver.WaitUntil([&board] { return board->LeaderboardEntries().size() > 20; }, "the match's board", 20);
+    driver.Advance(1);
+    const auto& entries = board->LeaderboardEntries();
+    const auto mine =
+        std::ranges::find_if(entries, [](const auto& entry) { return GDTLeaderboardItemView::IsMe(*entry); });
+    ASSERT_NE(mine, entries.end());
+    EXPECT_TRUE(Driver::Find(mine - entries.begin() < 3 ? "GDTLeaderboardMyItemViewTop3" : "GDTLeaderboardMyItemView"))
+        << "the player's row is in view at place " << (mine - entries.begin()) << "\n"
+        << Driver::Tree();
+    const int rows = static_cast<int>(view->GetComponentsInChildren<GDTLeaderboardItemView>().size());
+    EXPECT_LT(rows, 20) << "the list recycles its rows";
+    driver.Back();
+    driver.WaitGone("GDTLeaderboardView");
+}
+
+} // namespace
+} // namespace velmora::test
