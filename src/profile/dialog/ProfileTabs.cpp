@@ -8,6 +8,7 @@
 #include "messages/profile/IProfileViewData.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/dialog/ProfileView.h"
+#include "pvp/match/FakePVPOpponent.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
@@ -47,6 +48,14 @@ void ProfileGeneralInfoView::Configure(const IProfileViewData& profile) {
     SetTextIfNotNull(_yearsPlayed, Number(profile.YearsPlayed()));
     SetTextIfNotNull(_pvpAwardsCurrent, Number(profile.PVPPoints()));
     SetTextIfNotNull(_pvpAwardsHighest, Number(profile.PVPHighestPoints()));
+}
+
+void ProfileGeneralInfoView::Configure(const FakePVPOpponent& opponent) {
+    SetActive(_noDataObjects, false);
+    SetActive(_yesDataObjects, true);
+    SetTextIfNotNull(_yearsPlayed, Number(opponent.YearsPlayed));
+    SetTextIfNotNull(_pvpAwardsCurrent, Number(opponent.Points()));
+    SetTextIfNotNull(_pvpAwardsHighest, Number(opponent.HighestPoints));
 }
 
 void ProfileTeamView::Configure(const Ref<ProfileView>& profileView, const Ptr<TeamProfileJson>& team,

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
 class Image;
@@ -18,6 +19,8 @@ class ProfileGeneralInfoView : public Component {
     DESCRIBED(ProfileGeneralInfoView, Component)
 public:
     void Configure(const IProfileViewData& profile);
+    /// A made-up opponent always has figures to show.
+    void Configure(const FakePVPOpponent& opponent);
 
 private:
     Ref<FontController> _yearsPlayed;

@@ -7,15 +7,18 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/profile/ProfileMessages.h"
+#include "messages/pvp/PVPMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "profile/dialog/ProfileTabs.h"
+#include "pvp/match/FakePVPOpponent.h"
 #include "services/assets/PrefabLoader.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamAPI.h"
@@ -40,6 +43,9 @@ Ref<T> AddTab(const Ref<GameObject>& content, const char* path) {
     return made->GetComponent<T>();
 }
 
+/// A made-up opponent's profile seems to be fetched, as another player's would be.
+constexpr std::pair<float, float> kFakeFetchSeconds{0.25f, 0.75f};
+
 /// The team screens' tab that opens once the dialog has gone, as its join button asks.
 Global<TeamCentralTab> teamsTabAfterClose;
 
@@ -61,6 +67,27 @@ void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
         }));
 }
 
+void ProfileView::PresentLimited(int userID, Action<Ref<ProfileView>> onPresented, Action<> onClosed) {
+    BasicDialogViewController<ProfileView>::Present(
+        kTemplatePath,
+        [userID, onPresented](Ref<ProfileView> view) {
+            view->Configure(userID, Focus::General, true);
+            onPresented.InvokeIfSet(view);
+        },
+        Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
+}
+
+void ProfileView::PresentLimitedFake(const FakePVPOpponent& opponent, Action<Ref<ProfileView>> onPresented,
+                                     Action<> onClosed) {
+    BasicDialogViewController<ProfileView>::Present(
+        kTemplatePath,
+        [opponent, onPresented](Ref<ProfileView> view) {
+            view->ConfigureFake(opponent);
+            onPresented.InvokeIfSet(view);
+        },
+        Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) { onClosed.InvokeIfSet(); }));
+}
+
 void ProfileView::CloseThenOpenTeams(TeamCentralTab tab) {
     *teamsTabAfterClose = tab;
     OnClosePressed();
@@ -74,7 +101,8 @@ void ProfileView::OnDisable() {
     ProfileManager::Instance().OnProfileUpdated -= Bind(this, &ProfileView::OnProfileUpdated);
 }
 
-void ProfileView::Configure(int userID, Focus focus) {
+void ProfileView::Configure(int userID, Focus focus, bool limited) {
+    _limited = limited;
     SetActiveIfNotNull(_loadingScrim, true);
     if (IsLocalPlayer(userID)) {
         Show(New<LocalProfileViewData>(), PlayerTeam::Team(), focus);
@@ -106,6 +134,9 @@ void ProfileView::Refresh() {
     if (const auto general = AddTab<ProfileGeneralInfoView>(_scrollContent, kGeneralTabPath)) {
         general->Configure(*_profileData);
     }
+    if (_limited) {
+        return RefreshHeader();
+    }
     if (const auto mastery = AddTab<ProfileMasteryView>(_scrollContent, kMasteryTabPath)) {
         mastery->Configure(_profileData);
     }
@@ -115,6 +146,33 @@ void ProfileView::Refresh() {
         }
     }
     RefreshHeader();
+}
+
+void ProfileView::ConfigureFake(FakePVPOpponent opponent) {
+    _limited = true;
+    SetActiveIfNotNull(_loadingScrim, true);
+    StartCoroutine(ShowFakeAfterAPause(std::move(opponent)));
+}
+
+Routine ProfileView::ShowFakeAfterAPause(FakePVPOpponent opponent) {
+    co_yield WaitForSeconds(Random::Cosmetic().Range(kFakeFetchSeconds.first, kFakeFetchSeconds.second));
+    if (_scrollContent) {
+        DestroyAllChildren(_scrollContent, true);
+    }
+    const Ptr<PVPOpponentMessage> record = opponent.GetProtobuf();
+    if (_avatarView && record) {
+        _avatarView->TapEnabled = false;
+        _avatarView->Configure(*record, ProfileFocus::General);
+    }
+    SetTextIfNotNull(_userName, opponent.Name());
+    SetTextIfNotNull(_userLevel, Localize("TEAM_CHEST_REWARD_INFO:LEVEL_NUMBER",
+                                          LocalizationManager::Instance().GetStringForNumber(opponent.Level)));
+    SetActiveIfNotNull(_editButtonContainer, false);
+    if (const auto general = _scrollContent ? AddTab<ProfileGeneralInfoView>(_scrollContent, kGeneralTabPath)
+                                            : Ref<ProfileGeneralInfoView>()) {
+        general->Configure(opponent);
+    }
+    SetActiveIfNotNull(_loadingScrim, false);
 }
 
 void ProfileView::RefreshHeader() {

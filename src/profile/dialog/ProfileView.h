@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
 class ProfileAvatarView;
@@ -15,9 +16,8 @@ enum class TeamCentralTab : int32_t;
 
 /// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures, the masteries
 /// and the team. It opens for the local player and, fetched from the backend, for any other.
-// TODO(profile): the limited form for a match's opponent and a made-up one (PresentLimited, PresentLimitedFake), the
-// bottom menu's own-profile screen (SetStandalone), the mastery tutorial that walks through the dialog
-// (ProfileMastery, "features/mastery/MasteryInfoDialog" at its step), and the league badge of the general tab.
+// TODO(profile): the bottom menu's own-profile screen (SetStandalone), the mastery tutorial that walks through the
+// dialog (ProfileMastery, "features/mastery/MasteryInfoDialog" at its step), and the league badge of the general tab.
 class ProfileView : public Component {
     DESCRIBED(ProfileView, Component)
 public:
@@ -30,8 +30,14 @@ public:
     enum class Focus { General = 0, Mastery = 1, Team = 2, Leaderboard = 3 };
 
     static void Present(int userID, Focus focus, Action<> onClosed = {});
+    /// Another player's name, avatar and general figures only, as a match's opponent is shown.
+    static void PresentLimited(int userID, Action<Ref<ProfileView>> onPresented = {}, Action<> onClosed = {});
+    /// The same for an opponent the game made up, after a pause as though it were fetched.
+    static void PresentLimitedFake(const FakePVPOpponent& opponent, Action<Ref<ProfileView>> onPresented = {},
+                                   Action<> onClosed = {});
 
-    void Configure(int userID, Focus focus);
+    void Configure(int userID, Focus focus, bool limited = false);
+    void ConfigureFake(FakePVPOpponent opponent);
     void OnEditPressed();
     void OnClosePressed();
     /// Shows the player again, fetched afresh, as after a change to their team.
@@ -45,6 +51,7 @@ protected:
 
 private:
     void Show(Ptr<IProfileViewData> profile, Ptr<TeamProfileJson> team, Focus focus);
+    Routine ShowFakeAfterAPause(FakePVPOpponent opponent);
     void Refresh();
     void RefreshHeader();
     void ScrollToFocus(Focus focus);
@@ -59,6 +66,7 @@ private:
     Ref<ScrollRect> _scrollRect;
     Ptr<IProfileViewData> _profileData;
     Ptr<TeamProfileJson> _teamData;
+    bool _limited = false;
 };
 
 } // namespace velmora

@@ -44,7 +44,6 @@ class EntryJson;
 // player in the social data (SocialDataJson), and the best points of the player's matches in the profile
 // (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
-// TODO(pvp): the opponent's limited profile from their avatar in the match's views (OnOpponentAvatarPressed).
 class PVPManager {
 public:
     static constexpr int kMinLevel = 50;

@@ -15,6 +15,7 @@
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPReplies.h"
+#include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPEvents.h"
@@ -508,7 +509,16 @@ bool PVPManager::CanShowHUDOrCTA() const {
     return !InPVPRoom() || velmora::IsActive(CurrentMatch());
 }
 
-// TODO(pvp): the opponent's limited profile, or the made-up opponent's, from their avatar in the match's views.
-void PVPManager::OnOpponentAvatarPressed() {}
+void PVPManager::OnOpponentAvatarPressed() {
+    const Ptr<UserPVPMatchMessage> match = CurrentMatch();
+    if (!velmora::IsActive(match) || !match->opponent) {
+        return;
+    }
+    if (IsFake(match->opponent)) {
+        ProfileView::PresentLimitedFake(FakePVPOpponent(*match));
+    } else {
+        ProfileView::PresentLimited(match->opponent->userId);
+    }
+}
 
 } // namespace velmora
