@@ -22,6 +22,7 @@
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
+#include "teams/contest/views/TeamContestAllTeamsHudView.h"
 #include "teams/contest/views/TeamContestNodeView.h"
 #include "teams/contest/views/TeamContestViews.h"
 #include "teams/ftue/TeamFtueManager.h"
@@ -233,10 +234,26 @@ void TeamContestTabActiveView::Awake() {
 void TeamContestTabActiveView::OnEnable() {
     TeamContestManager::Instance().Updated += Bind(this, &TeamContestTabActiveView::OnContestUpdated);
     StartCoroutine(RefreshTimerEvery(this));
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    if (!contest || contest->State() != TeamContestState::Active) {
+        return;
+    }
+    for (const Ref<GameObject>& container : _hudContainers) {
+        DestroyAllChildren(container, true);
+        if (const Ref<TeamContestAllTeamsHudView> hud = TeamContestAllTeamsHudView::CreateAndPresent(container)) {
+            _hudViews.push_back(hud);
+        }
+    }
 }
 
 void TeamContestTabActiveView::OnDisable() {
     TeamContestManager::Instance().Updated -= Bind(this, &TeamContestTabActiveView::OnContestUpdated);
+    for (const Ref<TeamContestAllTeamsHudView>& hud : _hudViews) {
+        if (hud) {
+            Destroy(hud->GetGameObject());
+        }
+    }
+    _hudViews.clear();
 }
 
 void TeamContestTabActiveView::OnContestUpdated() {
@@ -258,6 +275,11 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool /*tabTut
     const bool takesPart = contest.GetMyInitialAttempts() != 0;
     SetActiveIfNotNull(_attemptCountContainer, takesPart);
     SetActiveIfNotNull(_optedOutContainer, !takesPart);
+    for (const Ref<TeamContestAllTeamsHudView>& hud : _hudViews) {
+        if (hud) {
+            hud->Refresh(contest);
+        }
+    }
     const Ptr<TeamContestStatsJson> stats = contest.GetStatsJson();
     SetTextIfNotNull(_rankText, Concat(MyRank(*stats)));
     const Ptr<TeamContestTeamJson> mine = contest.MyTeam();
@@ -416,6 +438,7 @@ DESCRIBE(TeamContestTabMatchingView) {
 }
 
 DESCRIBE(TeamContestTabActiveView) {
+    OPTIONAL_FIELD(_hudContainers);
     FIELD(_nodeContent);
     FIELD(_rankingsButtonContainer);
     FIELD(_rankingsMembersButtonsContainer);

@@ -13,6 +13,7 @@ class TeamContest;
 class TeamContestNodeView;
 class TeamMemberJson;
 class TeamProfileJson;
+class TeamContestAllTeamsHudView;
 class TeamContestTabActiveView;
 class TeamContestTabInactiveView;
 class TeamContestTabLoadingView;
@@ -159,6 +160,10 @@ private:
     Ref<FontController> _timeRemainingText;
     Ref<FontController> _rankText;
     Ref<FontController> _flagsText;
+    /// Where the standings of every team show while the contest runs: under the header on a tall screen, beside it
+    /// on a wide one.
+    std::vector<Ref<GameObject>> _hudContainers;
+    std::vector<Ref<TeamContestAllTeamsHudView>> _hudViews;
 };
 
 } // namespace velmora
