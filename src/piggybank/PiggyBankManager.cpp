@@ -23,6 +23,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "piggybank/PiggyBankGates.h"
+#include "piggybank/PiggyBankProducts.h"
 #include "piggybank/PiggyBankView.h"
 #include "piggybank/PiggyBankWinStrip.h"
 #include "puzzle/control/LevelHooks.h"
@@ -197,7 +198,7 @@ Ptr<PiggyBankEventMessage> PiggyBankManager::NextPiggyBank() const {
     if (user.TotalRevenue() > 399 && TimeUtils::ServerTimeNow() - user.LastPurchaseTime() < kHoldBackSeconds) {
         return nullptr;
     }
-    return GetPiggyBankByProductID(AppConfig::PersistentPiggyBankProductId());
+    return GetPiggyBankByProductID(PiggyBankProducts::PersistentProductId());
 }
 
 Ptr<PiggyBankEventMessage> PiggyBankManager::GetPiggyBankEvent(int eventId) {
@@ -255,8 +256,7 @@ bool PiggyBankManager::IsActive(const UserPiggyBankMessage& userBank) {
     if (longFull) {
         if (const Ptr<PiggyBankEventMessage> bank = GetPiggyBankEvent(userBank.piggyBankEventId)) {
             const std::string productId = ProductId(*bank);
-            if (productId == AppConfig::PersistentLargePiggyBankProductId() ||
-                productId == AppConfig::PersistentHugePiggyBankProductId()) {
+            if (productId == PiggyBankProducts::LargeProductId() || productId == PiggyBankProducts::HugeProductId()) {
                 return false;
             }
         }

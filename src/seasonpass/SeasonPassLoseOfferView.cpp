@@ -12,6 +12,7 @@
 #include "game/levels/PuzzleItems.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/SeasonPassProducts.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ namespace {
 Ptr<PuzzleItemMessage> PassMoves(const LevelCompletionViewController& controller) {
     return FindPuzzleItem(
         Experiment808_LevelLoseUpsellMoreExtraMoves::Enabled()
-            ? AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(controller.AttemptNumber())
+            ? SeasonPassProducts::MoreExtraMovesItemIdMap().GetCurrentValue(controller.AttemptNumber())
             : ItemIds::ExtraMovesEndGameSeasonPass1ItemId);
 }
 

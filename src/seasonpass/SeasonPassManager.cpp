@@ -21,6 +21,7 @@
 #include "messages/user/UserStateMessage.h"
 #include "rewards/Rewards.h"
 #include "seasonpass/SeasonPassGates.h"
+#include "seasonpass/SeasonPassProducts.h"
 #include "seasonpass/SeasonPassTheme.h"
 #include "services/time/TimeUtils.h"
 #include "teams/chat/ChatAPI.h"
@@ -172,9 +173,9 @@ Ptr<SeasonPassEventMessage> SeasonPassManager::ProcessSeasonPassEvent(const Even
     event->localStartDate = entry.localStartDate;
     event->localDays = entry.localDays;
     event->version = version;
-    event->premiumProductId = AppConfig::SeasonPassEventPremiumProductId();
-    event->deluxeProductId = AppConfig::SeasonPassEventDeluxeProductId();
-    event->deluxeUpgradeProductId = AppConfig::SeasonPassEventDeluxeUpgradeProductId();
+    event->premiumProductId = SeasonPassProducts::PremiumProductId();
+    event->deluxeProductId = SeasonPassProducts::DeluxeProductId();
+    event->deluxeUpgradeProductId = SeasonPassProducts::DeluxeUpgradeProductId();
     event->_eventInfo = info->second;
     return event;
 }

@@ -12,6 +12,7 @@
 #include "teams/TeamAPI.h"
 #include "teams/TeamEvents.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/chat/PlayerChat.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatTabView.h"
 
@@ -144,7 +145,7 @@ namespace {
 
 /// The team's listeners join the socket once it starts, and the team is fetched at every connection from then on.
 void StartListening() {
-    App::User().ChatBadWordFilterChanged += &ChatTabView::UpdateChatBwfSetting;
+    PlayerChat::BadWordFilterChanged() += &ChatTabView::UpdateChatBwfSetting;
     ChatListener::Instance().Init();
     PresenceListener::Instance().Init();
     TeamListener::Instance().Init();

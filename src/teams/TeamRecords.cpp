@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "events/teamchest/TeamChestManager.h"
+#include "events/teamchest/TeamChestRewards.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/LocalizableStringMessage.h"
 #include "messages/events/TeamChestMessages.h"
@@ -166,7 +167,7 @@ std::optional<std::string> CurrentChestKeys(const TeamMemberJson& member) {
     }
     for (const Ptr<TeamChestProgressEntry>& entry : progress->entries) {
         if (entry && entry->userID == member.id && Score(*entry) > 0) {
-            return Concat(Score(*entry), "/", AppConfig::TeamChestIndividualMaximum);
+            return Concat(Score(*entry), "/", TeamChestRewards::kIndividualMaximum);
         }
     }
     return "-";

@@ -46,6 +46,7 @@
 #include "vip/VIPFTUEView.h"
 #include "vip/VIPIntroView.h"
 #include "vip/VIPMessageExtensions.h"
+#include "vip/VIPRewards.h"
 
 #include <limits>
 
@@ -500,7 +501,7 @@ void VIPManager::CellCompleted(const Ptr<CellMessage>& cell) {
     }
     _remainingTicketCost.reset();
     const Ptr<UserVIPMessage> vip = UserVIP();
-    if (App::User().IsExpansionDone(cell->expansionID) && !AppConfig::VIPChapterRewards().empty()) {
+    if (App::User().IsExpansionDone(cell->expansionID) && !VIPRewards::ChapterRewards().empty()) {
         if (const Ptr<VIPEpisodeMessage> last = LastCompletedEpisode()) {
             const std::vector<Ptr<VIPEpisodeMessage>>* chapter = GetChapter(last->chapterId);
             if (chapter && last->episodeIndex == static_cast<int>(chapter->size()) - 1) {
@@ -522,14 +523,14 @@ void VIPManager::FlagAsFinished() {
 }
 
 bool VIPManager::HasPendingChapterReward() const {
-    return UserVIP()->pendingChapterReward && !AppConfig::VIPChapterRewards().empty();
+    return UserVIP()->pendingChapterReward && !VIPRewards::ChapterRewards().empty();
 }
 
 void VIPManager::AwardChapterCompletionRewards(Action<> completionHandler) {
     if (!HasPendingChapterReward()) {
         return completionHandler.InvokeIfSet();
     }
-    auto items = New<RewardList>(AppConfig::VIPChapterRewards());
+    auto items = New<RewardList>(VIPRewards::ChapterRewards());
     EventRewardView::PresentGiftDialog(EventRewardBoxType::None, items, [items, completionHandler] {
         AwardUser(*items, "VIP Chapter Complete", true);
         VIPManager::Instance().UserVIP()->pendingChapterReward = false;

@@ -1,7 +1,9 @@
 #include "app/localization/LocalizationManager.h"
 #include "events/chainrewards/ChainRewardsGates.h"
+#include "events/chainrewards/ChainRewardsTrack.h"
 #include "events/chest/ChestGates.h"
 #include "events/streakchest/StreakChestGates.h"
+#include "events/streakchest/StreakChestRewards.h"
 #include "events/survivalstreak/SurvivalStreakGates.h"
 #include "events/tab/EventsTabGates.h"
 #include "leaderboards/LeaderboardGates.h"
@@ -18,10 +20,12 @@
 #include "pvp/PVPGates.h"
 #include "referral/ReferralGates.h"
 #include "seasonpass/SeasonPassGates.h"
+#include "seasonpass/SeasonPassProducts.h"
 #include "store/offers/DailyGemPackGates.h"
 #include "support/PlayerFixture.h"
 #include "sweepstakes/SweepstakesGates.h"
 #include "teams/TeamGates.h"
+#include "vip/VIPRewards.h"
 
 namespace velmora::test {
 namespace {
@@ -112,7 +116,7 @@ TEST_F(AppConfigTest, TheCatalogueDerivesDiscountsFlagsAndTwins) {
                              row->bannerType),
                   std::tuple(std::string(c.name), Id(c.base), Id(c.twin), c.flags, c.banner));
     }
-    for (const auto& node : AppConfig::ChainRewardsShortTrack()) {
+    for (const auto& node : ChainRewardsTrack::ShortTrack()) {
         EXPECT_TRUE(node->productId.empty() ||
                     std::ranges::count(products, node->productId, &StoreProductMessage::productId));
     }
@@ -120,8 +124,8 @@ TEST_F(AppConfigTest, TheCatalogueDerivesDiscountsFlagsAndTwins) {
 
 TEST_F(AppConfigTest, TablesAnswerForThePlayersEngine) {
     const auto answers = [] {
-        return std::tuple(AppConfig::PreGameBoostAItemId(), AppConfig::StreakChestRewards()[0]->items[0]->quantity,
-                          AppConfig::VIPChapterRewards().size(), App::Config().BundlePacks().size());
+        return std::tuple(AppConfig::PreGameBoostAItemId(), StreakChestRewards::Steps()[0]->items[0]->quantity,
+                          VIPRewards::ChapterRewards().size(), App::Config().BundlePacks().size());
     };
     EXPECT_EQ(answers(), std::tuple(1710, 2000, 3u, 31u));
     saved->flags = 0;
@@ -152,7 +156,7 @@ TEST_F(AppConfigTest, ExtraMovesGrowWithAttemptsAndPurchases) {
         EXPECT_EQ(AppConfig::EndGameMoreExtraMovesPaidItemIdMaps().GetCurrentValue(attempt).GetCurrentValue(purchase),
                   item);
     }
-    EXPECT_EQ(AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap().GetCurrentValue(7), 1152);
+    EXPECT_EQ(SeasonPassProducts::MoreExtraMovesItemIdMap().GetCurrentValue(7), 1152);
     EXPECT_EQ(AppConfig::AllExtraMovesPaidEndGameItemIds().size(), 42u);
 }
 

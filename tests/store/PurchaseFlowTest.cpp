@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/store/BundlePackMessages.h"
+#include "piggybank/PiggyBankProducts.h"
 #include "platform/PlatformFaults.h"
+#include "seasonpass/SeasonPassProducts.h"
 #include "services/billing/GoogleIAB.h"
 #include "store/BundleContent.h"
 #include "store/BundlePackStoreProduct.h"
@@ -256,8 +258,8 @@ TEST_F(PurchaseFlowTest, AFinishedPurchaseIsThankedAsItsKindIsAndNeverWithADialo
     const std::vector<Case> cases{
         // None: a package of gems, whatever its own kind.
         {kGems, StoreProductType::None, true},
-        {AppConfig::PersistentPiggyBankProductId(), StoreProductType::PiggyBank, false},
-        {AppConfig::SeasonPassEventPremiumProductId(), StoreProductType::SeasonPass, false},
+        {PiggyBankProducts::PersistentProductId(), StoreProductType::PiggyBank, false},
+        {SeasonPassProducts::PremiumProductId(), StoreProductType::SeasonPass, false},
     };
     for (const Case& c : cases) {
         const Ptr<StoreProduct> product = App::Store().GetProduct(c.productId);

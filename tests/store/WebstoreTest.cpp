@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "events/chainrewards/ChainRewardsTrack.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/store/WebstoreMessages.h"
 #include "platform/PlatformFaults.h"
@@ -117,10 +118,10 @@ TEST_F(WebstoreTest, EveryPaidNodeOfTheChainIsSoldInBothStoresAtItsTier) {
         int tierBesideTheWebStore;
     };
     const Node nodes[] = {
-        {&AppConfig::ChainRewardsTier3ProductId, 3, 4},    {&AppConfig::ChainRewardsTier5ProductId, 5, 6},
-        {&AppConfig::ChainRewardsTier8ProductId, 8, 9},    {&AppConfig::ChainRewardsTier15ProductId, 15, 17},
-        {&AppConfig::ChainRewardsTier20ProductId, 20, 22}, {&AppConfig::ChainRewardsTier30ProductId, 30, 33},
-        {&AppConfig::ChainRewardsTier50ProductId, 50, 55}, {&AppConfig::ChainRewardsTier100ProductId, 100, 110},
+        {&ChainRewardsTrack::Tier3ProductId, 3, 4},    {&ChainRewardsTrack::Tier5ProductId, 5, 6},
+        {&ChainRewardsTrack::Tier8ProductId, 8, 9},    {&ChainRewardsTrack::Tier15ProductId, 15, 17},
+        {&ChainRewardsTrack::Tier20ProductId, 20, 22}, {&ChainRewardsTrack::Tier30ProductId, 30, 33},
+        {&ChainRewardsTrack::Tier50ProductId, 50, 55}, {&ChainRewardsTrack::Tier100ProductId, 100, 110},
     };
     for (const int flow : {0, 1}) {
         App::State()->webstore->purchaseFlow = flow;

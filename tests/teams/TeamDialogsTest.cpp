@@ -21,6 +21,7 @@
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatAPI.h"
 #include "teams/chat/ChatEntries.h"
+#include "teams/chat/PlayerChat.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/ChatTabView.h"
@@ -166,7 +167,7 @@ TEST_F(TeamDialogsTest, AMaskedTextShowsItsAgeUntilRevealedAndMasksAgainOnHide) 
     EXPECT_TRUE(shown("Masked"));
     EXPECT_FALSE(BadWordRevealed(*chat)) << "the choice to mask again is kept";
 
-    App::User().SetChatBadWordFilterEnabled(false);
+    PlayerChat::SetBadWordFilterEnabled(false);
     EXPECT_EQ(ChatCellView::TemplateFor(*chat, false), MessageCellView::kTheirTemplatePath);
 }
 
@@ -199,10 +200,10 @@ TEST_F(TeamDialogsTest, ATeammateWhoHoldsThePassIsNamedInGold) {
 TEST_F(TeamDialogsTest, SwitchingTheFilterRebuildsOpenChatsOnlyOnARealChange) {
     const auto counter = New<int>(0);
     ChatTabView::ChatBwfUpdated() += [counter] { ++*counter; };
-    App::User().SetChatBadWordFilterEnabled(true);
+    PlayerChat::SetBadWordFilterEnabled(true);
     EXPECT_EQ(*counter, 0) << "the filter was on already";
-    App::User().SetChatBadWordFilterEnabled(false);
-    App::User().SetChatBadWordFilterEnabled(false);
+    PlayerChat::SetBadWordFilterEnabled(false);
+    PlayerChat::SetBadWordFilterEnabled(false);
     EXPECT_EQ(*counter, 1);
 }
 

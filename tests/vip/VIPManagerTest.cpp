@@ -11,6 +11,7 @@
 #include "services/time/TimeUtils.h"
 #include "vip/VIPFixture.h"
 #include "vip/VIPMessageExtensions.h"
+#include "vip/VIPRewards.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST_F(VIPManagerTest, UnlockingSpendsTheEpisodesPriceAndTheLastRoomOfAChapterOw
     CompleteRoom(4502);
     const Ptr<CellMessage> last = App::Context()->expansions[4502]->cells.begin()->second;
     Manager().CellCompleted(last);
-    EXPECT_EQ(VIP().pendingChapterReward, !AppConfig::VIPChapterRewards().empty());
+    EXPECT_EQ(VIP().pendingChapterReward, !VIPRewards::ChapterRewards().empty());
     EXPECT_TRUE(VIP().wasFinished);
     EXPECT_TRUE(Manager().IsFinished());
 }

@@ -21,6 +21,7 @@
 #include "services/audio/AudioController.h"
 #include "services/device/DeviceUtils.h"
 #include "teams/PlayerTeam.h"
+#include "teams/chat/PlayerChat.h"
 
 namespace velmora {
 
@@ -69,7 +70,7 @@ bool SettingsViewController::IsHintsOn() {
 }
 
 bool SettingsViewController::IsChatBadWordFilterOn() {
-    return App::User().ChatBadWordFilterEnabled();
+    return PlayerChat::BadWordFilterEnabled();
 }
 
 bool SettingsViewController::IsHapticsOn() {
@@ -114,7 +115,7 @@ void SettingsViewController::SetHints(bool on) {
 }
 
 void SettingsViewController::SetChatBadWordFilter(bool on) {
-    App::User().SetChatBadWordFilterEnabled(on);
+    PlayerChat::SetBadWordFilterEnabled(on);
 }
 
 void SettingsViewController::SetHapticsEffects(bool on) {

@@ -8,7 +8,6 @@
 #include "engine/core/Strings.h"
 #include "messages/app/LocalNotificationMessage.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/content/CellMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "platform/ApplicationInfo.h"
 #include "services/time/TimeUtils.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr int kMigrationWithCellsInRooms = 2;
 constexpr int kTutorialRoom = 462;
 constexpr int kOldTutorialRoom = 51;
-constexpr int kDIYTutorialCellNumber = 5;
 
 struct NotificationRow {
     int id;
@@ -127,10 +125,6 @@ std::string AppConfig::BaseCharacterAssetBundleName() {
 
 int AppConfig::TutorialRoomID() {
     return Experiment795_First12Rooms::Enabled() ? kTutorialRoom : kOldTutorialRoom;
-}
-
-int AppConfig::DIYTutorialCell() {
-    return static_cast<int>(CellMessage::IdInExpansion(TutorialRoomID(), kDIYTutorialCellNumber));
 }
 
 const OrderedMap<int, int>& AppConfig::PuzzleScheduleTransitionMap() {

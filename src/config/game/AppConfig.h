@@ -8,16 +8,12 @@
 
 namespace velmora {
 
-class BoostStreakLevelRewardMessage;
 class BundlePackMessage;
-class ChainRewardsNodeMessage;
 class DailyGemPackMessage;
 class Experiment;
 class LevelRewardMessage;
 class LocalNotificationMessage;
 class RewardItemMessage;
-class SocialReferralRewardMessage;
-class TeamChestLevelMessage;
 class UserStateMessage;
 struct StoreProductMessage;
 
@@ -39,8 +35,6 @@ public:
     static constexpr const char* AssetBundleSuffix = BundleSuffix::kCurrent;
     static constexpr const char* AssetBundleSuffix2021 = BundleSuffix::k2021;
     static constexpr const char* AssetBundleSuffix63 = BundleSuffix::k63;
-    static constexpr int TeamChestIndividualMaximum = 48;
-    static constexpr int TeamChestTeamMaximum = 1200;
 
     static AppConfig& Instance();
     AppConfig();
@@ -56,7 +50,6 @@ public:
     static std::string EmojiAssetBundle();
     static std::string BaseCharacterAssetBundleName();
     static int TutorialRoomID();
-    static int DIYTutorialCell();
     /// The puzzle schedules whose players move on to another.
     static const OrderedMap<int, int>& PuzzleScheduleTransitionMap();
 
@@ -101,7 +94,6 @@ public:
     static int GetOldPuzzleEngineToNewItemId(int itemId, std::string_view feature = {});
     static const std::vector<int>& ExtraMovesPaidEndGameItemIds();
     static const std::vector<int>& MoreExtraMovesPaidEndGamePriceLevelItemIds();
-    static const std::vector<int>& ExtraMovesEndGameSeasonPassItemIds();
     static const std::vector<int>& AllExtraMovesPaidEndGameItemIds();
     /// These two go by the purchases made in this play, plus one.
     static const Schedule<int, int>& EndGameExtraMovesItemIdMap_NewPuzzleEngine();
@@ -109,30 +101,18 @@ public:
     /// These three go by the attempts at this level, plus one; the inner schedules by purchases.
     static const Schedule<int, int>& EndGameMoreExtraMovesItemIdMap();
     static const Schedule<int, Schedule<int, int>>& EndGameMoreExtraMovesPaidItemIdMaps();
-    static const Schedule<int, int>& EndGameMoreExtraMovesSeasonPassItemIdMap();
+    /// The item of the plain offer from the first attempt, then that of each larger offer from its attempt on;
+    /// `itemIdOfOffer` has one for the plain offer and each larger one.
+    static Schedule<int, int> EndGameOffersByAttempt(const std::vector<int>& itemIdOfOffer);
 
     // Products. An id is that of the web store's variant, where there is one, while the web store is shown.
     static const std::vector<StoreProductMessage>& androidServerProducts();
     /// The row of a platform product, or of the product that a web id ("_web" at its end) stands for; null for an
     /// unknown id. It needs no store to have loaded anything.
     static const StoreProductMessage* FindServerProduct(const std::string& productId);
-    static std::string ChainRewardsTier3ProductId();
-    static std::string ChainRewardsTier5ProductId();
-    static std::string ChainRewardsTier8ProductId();
-    static std::string ChainRewardsTier15ProductId();
-    static std::string ChainRewardsTier20ProductId();
-    static std::string ChainRewardsTier30ProductId();
-    static std::string ChainRewardsTier50ProductId();
-    static std::string ChainRewardsTier100ProductId();
-    static std::string PersistentPiggyBankProductId();
-    static std::string PersistentLargePiggyBankProductId();
-    static std::string PersistentHugePiggyBankProductId();
     static std::string DailyGemPackProductId();
     static std::string SmallDailyGemPackProductId();
     static std::string SmallDailyGemPackProductIdWSInf();
-    static std::string SeasonPassEventPremiumProductId();
-    static std::string SeasonPassEventDeluxeProductId();
-    static std::string SeasonPassEventDeluxeUpgradeProductId();
 
     // Packs.
     const std::vector<Ptr<BundlePackMessage>>& BundlePacks() const;
@@ -150,33 +130,8 @@ public:
     /// The same, with the gem drip's addition.
     const RewardList& GetEpisodeBonusRewards();
     static const RewardList& EpisodeBonusRewardsGemDripAddition();
-    static RewardList VIPChapterRewards();
-    static const RewardList& SocialReferralWelcomeReward();
-    static const RewardList& SocialReferralBonusReward();
-    static const std::vector<Ptr<SocialReferralRewardMessage>>& SocialReferralRewards();
     static std::vector<RewardList>& DailyBonusRewardsByDay();
     static GemDripAddition DailyBonusGemDripAddition();
-    static const LevelRewards& Chest3Rewards();
-    static GemDripAddition Chest3RewardsGemDripAddition();
-    static const std::vector<Ptr<BoostStreakLevelRewardMessage>>& Boost3Rewards();
-    static const LevelRewards& StreakChestRewards();
-    static const std::vector<Ptr<TeamChestLevelMessage>>& TeamChestLevels();
-    static GemDripAddition TeamChestRewardsGemDripAddition();
-    static Ptr<LevelRewardMessage> LeaderboardTicketQualificationReward();
-    static Ptr<LevelRewardMessage> LeaderboardDropQualificationReward();
-    static Ptr<LevelRewardMessage> LeaderboardColoredTilesQualificationReward();
-    static const LevelRewards& LeaderboardRankRewards();
-    static const LevelRewards& LeaderboardTotalWinsRewards();
-    static const LevelRewards& LeaderboardRoundStreakRewards();
-    static const LevelRewards& LeaderboardInfiniteEnergyBoostRewards();
-    /// New objects on every call.
-    static RewardList AdditionalPVPRewards();
-    static RewardList AdditionalPVPRewardsNewGemDripAddition();
-    /// New objects on every call.
-    static std::vector<Ptr<ChainRewardsNodeMessage>> ChainRewardsShortTrack();
-    /// Replacement rewards by position in the track.
-    static OrderedMap<int, RewardList>& ChainRewardsShortTrack_NewPuzzleEngineOverrides();
-    static const OrderedMap<int, RewardList>& ChainRewardsShortTrack_NewPuzzleEngineGemDripOverrides();
 
     std::vector<Ptr<BundlePackMessage>> BundlePacks_Candy;
     std::vector<Ptr<BundlePackMessage>> BundlePacks_Arctic;

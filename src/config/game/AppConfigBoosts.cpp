@@ -1,6 +1,8 @@
 #include "config/game/AppConfig.h"
 
+#include "config/game/EndGameMovesItems.h"
 #include "config/game/TableBuilding.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 
 namespace velmora {
@@ -88,19 +90,23 @@ const std::vector<int>& AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds() 
     });
 }
 
-const std::vector<int>& AppConfig::ExtraMovesEndGameSeasonPassItemIds() {
-    static const std::vector<int> ids{ExtraMovesEndGameSeasonPass1ItemId, ExtraMovesEndGameSeasonPass2ItemId,
-                                      ExtraMovesEndGameSeasonPass3ItemId, ExtraMovesEndGameSeasonPass4ItemId,
-                                      ExtraMovesEndGameSeasonPass5ItemId, ExtraMovesEndGameSeasonPass6ItemId,
-                                      ExtraMovesEndGameSeasonPass7ItemId};
+std::vector<int> EndGameMovesItems::All() {
+    std::vector<int> ids;
+    for (const auto& feature : Contributions<EndGameMovesItems>::All()) {
+        std::ranges::copy(feature.entry.itemIds(), std::back_inserter(ids));
+    }
     return ids;
+}
+
+Schedule<int, int> AppConfig::EndGameOffersByAttempt(const std::vector<int>& itemIdOfOffer) {
+    return ByAttempt([&](int offer) { return itemIdOfOffer.at(offer); });
 }
 
 const std::vector<int>& AppConfig::AllExtraMovesPaidEndGameItemIds() {
     return Kept([] {
         std::vector<int> ids = ExtraMovesPaidEndGameItemIds();
         std::ranges::copy(MoreExtraMovesPaidEndGamePriceLevelItemIds(), std::back_inserter(ids));
-        std::ranges::copy(ExtraMovesEndGameSeasonPassItemIds(), std::back_inserter(ids));
+        std::ranges::copy(EndGameMovesItems::All(), std::back_inserter(ids));
         return ids;
     });
 }
@@ -124,10 +130,6 @@ const ItemSchedule& AppConfig::EndGameMoreExtraMovesItemIdMap() {
 
 const Schedule<int, ItemSchedule>& AppConfig::EndGameMoreExtraMovesPaidItemIdMaps() {
     return Kept([] { return ByAttempt([](int offer) { return ByPurchase(ItemsOfOffer(offer)); }); });
-}
-
-const ItemSchedule& AppConfig::EndGameMoreExtraMovesSeasonPassItemIdMap() {
-    return Kept([] { return ByAttempt([](int offer) { return ExtraMovesEndGameSeasonPassItemIds().at(offer); }); });
 }
 
 } // namespace velmora

@@ -295,10 +295,6 @@ std::vector<StoreProductMessage> BuildCatalogue() {
     return products;
 }
 
-std::string InAppOrWeb(std::string_view inAppSuffix, std::string_view webSuffix) {
-    return ProductId(WebstoreClient::Instance().ShowWebstore() ? webSuffix : inAppSuffix);
-}
-
 } // namespace
 
 const std::vector<StoreProductMessage>& AppConfig::androidServerProducts() {
@@ -315,50 +311,6 @@ const StoreProductMessage* AppConfig::FindServerProduct(const std::string& produ
     return row == rows.end() ? nullptr : &*row;
 }
 
-std::string AppConfig::ChainRewardsTier3ProductId() {
-    return InAppOrWeb("chainrewards.3", "chainrewards.wsinf.4");
-}
-
-std::string AppConfig::ChainRewardsTier5ProductId() {
-    return InAppOrWeb("chainrewards.5", "chainrewards.wsinf.6");
-}
-
-std::string AppConfig::ChainRewardsTier8ProductId() {
-    return InAppOrWeb("chainrewards.8", "chainrewards.wsinf.9");
-}
-
-std::string AppConfig::ChainRewardsTier15ProductId() {
-    return InAppOrWeb("chainrewards.15", "chainrewards.wsinf.17");
-}
-
-std::string AppConfig::ChainRewardsTier20ProductId() {
-    return InAppOrWeb("chainrewards.20", "chainrewards.wsinf.22");
-}
-
-std::string AppConfig::ChainRewardsTier30ProductId() {
-    return InAppOrWeb("chainrewards.30", "chainrewards.wsinf.33");
-}
-
-std::string AppConfig::ChainRewardsTier50ProductId() {
-    return InAppOrWeb("chainrewards.50", "chainrewards.wsinf.55");
-}
-
-std::string AppConfig::ChainRewardsTier100ProductId() {
-    return InAppOrWeb("chainrewards.60", "chainrewards.wsinf.110");
-}
-
-std::string AppConfig::PersistentPiggyBankProductId() {
-    return InAppOrWeb("piggybank.3", "piggybank.wsinf.4");
-}
-
-std::string AppConfig::PersistentLargePiggyBankProductId() {
-    return ProductId("piggybank.6");
-}
-
-std::string AppConfig::PersistentHugePiggyBankProductId() {
-    return ProductId("piggybank.10");
-}
-
 std::string AppConfig::DailyGemPackProductId() {
     return ProductId("dailygempack.10");
 }
@@ -369,18 +321,6 @@ std::string AppConfig::SmallDailyGemPackProductId() {
 
 std::string AppConfig::SmallDailyGemPackProductIdWSInf() {
     return ProductId("dailygempack.wsinf.5");
-}
-
-std::string AppConfig::SeasonPassEventPremiumProductId() {
-    return InAppOrWeb("seasonpass.5", "seasonpass.wsinf.6");
-}
-
-std::string AppConfig::SeasonPassEventDeluxeProductId() {
-    return InAppOrWeb("seasonpass.deluxe.9", "seasonpass.deluxe.wsinf.10");
-}
-
-std::string AppConfig::SeasonPassEventDeluxeUpgradeProductId() {
-    return InAppOrWeb("seasonpass.deluxeupgrade.5", "seasonpass.deluxeupgrade.wsinf.6");
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "config/game/TableBuilding.h"
 
 #include "app/App.h"
+#include "app/backend/WebstoreClient.h"
 #include "config/player/AppUser.h"
 #include "platform/ApplicationInfo.h"
 
@@ -12,6 +13,15 @@ AppConfig::RewardList TableBuilding::Items(std::initializer_list<Item> items) {
         rewards.push_back(New<RewardItemMessage>(id, quantity));
     }
     return rewards;
+}
+
+Ptr<RewardItemMessage> TableBuilding::GemDrip() {
+    constexpr int kGemDripGems = 25;
+    return New<RewardItemMessage>(AppConfig::GemItemId, kGemDripGems);
+}
+
+std::string TableBuilding::InAppOrWeb(std::string_view inAppSuffix, std::string_view webSuffix) {
+    return ProductId(WebstoreClient::Instance().ShowWebstore() ? webSuffix : inAppSuffix);
 }
 
 std::string TableBuilding::ProductId(std::string_view suffix) {

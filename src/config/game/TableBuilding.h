@@ -12,8 +12,20 @@ namespace TableBuilding {
 using Item = std::pair<int, int>;
 
 AppConfig::RewardList Items(std::initializer_list<Item> items);
+/// A row of a table by level (or score, or position).
+template <class Message = LevelRewardMessage>
+Ptr<Message> Step(int level, std::initializer_list<Item> items) {
+    const Ptr<Message> step = New<Message>();
+    step->level = level;
+    step->items = Items(items);
+    return step;
+}
+/// The gems that the gem drip adds to a reward.
+Ptr<RewardItemMessage> GemDrip();
 /// The application's id, a dot and the suffix.
 std::string ProductId(std::string_view suffix);
+/// The product id of the web store's variant while the web store is shown, else the platform's.
+std::string InAppOrWeb(std::string_view inAppSuffix, std::string_view webSuffix);
 bool IsNewEngine();
 
 /// What a lambda returns, built at the first call and kept for the run.

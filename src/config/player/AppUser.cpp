@@ -133,18 +133,6 @@ void AppUser::SetHapticsEnabled(bool enabled) {
     SetFlag(UserFlags::HapticsDisabled, !enabled);
 }
 
-bool AppUser::ChatBadWordFilterEnabled() const {
-    return !HasFlag(UserFlags::ChatBadWordFilterDisabled);
-}
-
-void AppUser::SetChatBadWordFilterEnabled(bool enabled) {
-    if (enabled == ChatBadWordFilterEnabled()) {
-        return;
-    }
-    SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
-    ChatBadWordFilterChanged.Invoke();
-}
-
 bool AppUser::IsGemConversionNoticeShown() const {
     return HasFlag(UserFlags::GemConversionNotice);
 }

@@ -53,10 +53,6 @@ public:
     void SetHintsEnabled(bool enabled);
     bool HapticsEnabled() const;
     void SetHapticsEnabled(bool enabled);
-    bool ChatBadWordFilterEnabled() const;
-    void SetChatBadWordFilterEnabled(bool enabled);
-    /// Raised when the player switches the chat's filter of bad words on or off.
-    VxEvent<> ChatBadWordFilterChanged;
     bool IsGemConversionNoticeShown() const;
     void SetIsGemConversionNoticeShown(bool shown);
     bool DebugUser() const;
@@ -161,7 +157,6 @@ public:
     int GetExpansionCellCount(int64_t expansionID) const;
     int CellCount() const;
     int NormalExpansionCount() const;
-    int VIPExpansionCount() const;
     int NotYetStartedExpansions() const;
     int CappedCostExpansionCount() const;
     int GetExpansionVariant(int64_t expansionID) const;

@@ -108,10 +108,6 @@ int AppUser::NormalExpansionCount() const {
     return CountHeld(*this, ExpansionMessage::IsNormalExpansion);
 }
 
-int AppUser::VIPExpansionCount() const {
-    return CountHeld(*this, ExpansionMessage::IsVIP);
-}
-
 int AppUser::NotYetStartedExpansions() const {
     std::set<int64_t> started;
     for (const auto& [id, held] : Expansions()) {

@@ -4,6 +4,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "events/EventManager.h"
+#include "events/booststreak/BoostStreakRewards.h"
 #include "messages/events/BoostStreakMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
@@ -16,7 +17,7 @@ constexpr int64_t kAlwaysOnMargin = 86'400;
 constexpr int kAlwaysOnId = -1;
 
 const Ptr<BoostStreakLevelRewardMessage> StageOf(int level) {
-    const auto& stages = AppConfig::Boost3Rewards();
+    const auto& stages = BoostStreakRewards::Stages();
     return level >= 1 && level <= std::ssize(stages) ? stages[level - 1] : nullptr;
 }
 
@@ -77,7 +78,7 @@ int BoxID(const BoostStreakEventMessage& event) {
 }
 
 int MaxLevel() {
-    return static_cast<int>(AppConfig::Boost3Rewards().size());
+    return static_cast<int>(BoostStreakRewards::Stages().size());
 }
 
 std::string EventUIImage(const BoostStreakEventMessage& event) {

@@ -12,6 +12,7 @@
 #include "events/booststreak/BoostStreakGates.h"
 #include "events/booststreak/BoostStreakIntroView.h"
 #include "events/booststreak/BoostStreakProgressView.h"
+#include "events/booststreak/BoostStreakRewards.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "events/tab/EventsTabGates.h"
@@ -181,7 +182,7 @@ bool IsStreakBoostItem(int id) {
 std::vector<int> StageBoosts(const PuzzleMessage& puzzle) {
     const BoostStreakManager& streak = BoostStreakManager::Instance();
     const int stage = streak.StreakLevel();
-    const auto& stages = AppConfig::Boost3Rewards();
+    const auto& stages = BoostStreakRewards::Stages();
     std::vector<int> ids;
     if (puzzle.level <= 0 || LevelKinds::ApartFromCareer(puzzle) || !streak.ActiveEvent() || stage <= 0 ||
         std::ssize(stages) < stage) {

@@ -13,6 +13,7 @@
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
 #include "events/chainrewards/ChainRewardsGates.h"
+#include "events/chainrewards/ChainRewardsTrack.h"
 #include "events/chainrewards/ChainRewardsView.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "home/HomeController.h"
@@ -93,16 +94,16 @@ const std::vector<Ptr<ChainRewardsNodeMessage>>& ChainRewardsManager::Rewards() 
     }
     // Copies throughout: the compiled tables stay as they are, whatever the player's economy.
     _cachedProcessedRewards.clear();
-    for (const Ptr<ChainRewardsNodeMessage>& node : AppConfig::ChainRewardsShortTrack()) {
+    for (const Ptr<ChainRewardsNodeMessage>& node : ChainRewardsTrack::ShortTrack()) {
         _cachedProcessedRewards.push_back(node->DeepClone<ChainRewardsNodeMessage>());
     }
     if (App::User().IsNewPuzzleEngineAndEconomy()) {
         OrderedMap<int, AppConfig::RewardList> overrides;
-        for (const auto& [place, rewards] : AppConfig::ChainRewardsShortTrack_NewPuzzleEngineOverrides()) {
+        for (const auto& [place, rewards] : ChainRewardsTrack::NewPuzzleEngineOverrides()) {
             overrides[place] = rewards;
         }
         if (Experiment792_ArcticGemDrip::Enabled()) {
-            for (const auto& [place, rewards] : AppConfig::ChainRewardsShortTrack_NewPuzzleEngineGemDripOverrides()) {
+            for (const auto& [place, rewards] : ChainRewardsTrack::NewPuzzleEngineGemDripOverrides()) {
                 overrides[place] = rewards;
             }
         }

@@ -5,6 +5,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "events/EventManager.h"
+#include "events/chest/ChestRewards.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -43,7 +44,7 @@ const std::vector<Ptr<LevelRewardMessage>>& Rewards(ChestEventMessage& event) {
         event._rewards.push_back(New<LevelRewardMessage>(*stage));
     }
     if (Experiment792_ArcticGemDrip::Enabled()) {
-        const auto [level, item] = AppConfig::Chest3RewardsGemDripAddition();
+        const auto [level, item] = ChestRewards::GemDripAddition();
         for (const Ptr<LevelRewardMessage>& stage : event._rewards) {
             if (stage->level == level && item) {
                 stage->items.insert(stage->items.begin(), item);

@@ -8,7 +8,10 @@
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "events/EventManager.h"
+#include "events/chest/ChestRewards.h"
+#include "events/streakchest/StreakChestRewards.h"
 #include "events/teamchest/TeamChestManager.h"
+#include "leaderboards/LeaderboardRewards.h"
 #include "leaderboards/races/RaceGates.h"
 #include "messages/content/ContextMessages.h"
 #include "messages/events/BoostStreakMessages.h"
@@ -20,6 +23,7 @@
 #include "messages/leaderboards/LeaderboardMessages.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/piggybank/PiggyBankMessages.h"
+#include "piggybank/PiggyBankProducts.h"
 #include "services/time/TimeUtils.h"
 
 namespace velmora {
@@ -63,7 +67,7 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardCore(const Entry& entry) {
         event->globalEndTime = entry.globalEndTime;
     }
     event->id = entry.id;
-    event->rankRewards = CopyOf(AppConfig::LeaderboardRankRewards());
+    event->rankRewards = CopyOf(LeaderboardRewards::Rank());
     event->experiment = entry.experiment;
     event->scheduledEventType = entry.eventType;
     return event;
@@ -88,21 +92,21 @@ Ptr<LeaderboardEventMessage> Race(const Entry& entry, bool open, const Rewards& 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardTickets(const Entry& entry) {
     Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
     event->lteID = entry.lteID;
-    event->qualification = AppConfig::LeaderboardTicketQualificationReward();
+    event->qualification = LeaderboardRewards::TicketQualification();
     return event;
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardDrop(const Entry& entry) {
     Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
     event->lteID = entry.lteID;
-    event->qualification = AppConfig::LeaderboardDropQualificationReward();
+    event->qualification = LeaderboardRewards::DropQualification();
     return event;
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardColoredTiles(const Entry& entry, int collectColor) {
     Ptr<LeaderboardEventMessage> event = ProcessLeaderboardCore(entry);
     event->collectColor = collectColor;
-    event->qualification = AppConfig::LeaderboardColoredTilesQualificationReward();
+    event->qualification = LeaderboardRewards::ColoredTilesQualification();
     return event;
 }
 
@@ -112,16 +116,16 @@ Ptr<LeaderboardEventMessage> ProcessLeaderboardColor(const Entry& entry) {
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardTotalWins(const Entry& entry) {
-    return Race(entry, RaceGates::IsTotalWins(), AppConfig::LeaderboardTotalWinsRewards(), OpenQualification());
+    return Race(entry, RaceGates::IsTotalWins(), LeaderboardRewards::TotalWins(), OpenQualification());
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardRoundStreak(const Entry& entry) {
-    return Race(entry, RaceGates::IsRoundStreak(), AppConfig::LeaderboardRoundStreakRewards(), OpenQualification());
+    return Race(entry, RaceGates::IsRoundStreak(), LeaderboardRewards::RoundStreak(), OpenQualification());
 }
 
 Ptr<LeaderboardEventMessage> ProcessLeaderboardInfiniteEnergyBoost(const Entry& entry) {
     std::vector<Ptr<RewardItemMessage>> items{New<RewardItemMessage>(AppConfig::UnlimitedLives1HourItemId, 1)};
-    return Race(entry, RaceGates::IsInfiniteEnergyBoost(), AppConfig::LeaderboardInfiniteEnergyBoostRewards(),
+    return Race(entry, RaceGates::IsInfiniteEnergyBoost(), LeaderboardRewards::InfiniteEnergyBoost(),
                 OpenQualification(std::move(items)));
 }
 
@@ -223,7 +227,7 @@ Ptr<ChestEventMessage> EventSchedulerManager::ProcessChest3(const EventScheduler
     event->id = entry.id;
     event->localStartDate = entry.localStartDate;
     event->localDays = entry.localDays;
-    event->rewards = CopyOf(AppConfig::Chest3Rewards());
+    event->rewards = CopyOf(ChestRewards::Steps());
     event->experiment = entry.experiment;
     return event;
 }
@@ -293,7 +297,7 @@ Ptr<StreakChestEventMessage> EventSchedulerManager::ProcessStreakChestEvent(cons
     auto event = New<StreakChestEventMessage>();
     event->id = entry.id;
     CopyGlobalTimesFromLocalDates(entry, event->globalStartTime, event->globalEndTime);
-    event->rewards = CopyOf(AppConfig::StreakChestRewards());
+    event->rewards = CopyOf(StreakChestRewards::Steps());
     event->gemCost = kStreakChestGemCost;
     event->maxLosses = kStreakChestMaxLosses;
     event->experiment = entry.experiment;
@@ -323,9 +327,9 @@ std::vector<Ptr<PiggyBankEventMessage>> EventSchedulerManager::ProcessPiggyBankE
         float rewardsMultiplier;
     };
     const Bank kBanks[] = {
-        {1, 400, 600, &AppConfig::PersistentPiggyBankProductId, 1.0f},
-        {2, 800, 1200, &AppConfig::PersistentLargePiggyBankProductId, 2.0f},
-        {3, 1200, 1800, &AppConfig::PersistentHugePiggyBankProductId, 3.0f},
+        {1, 400, 600, &PiggyBankProducts::PersistentProductId, 1.0f},
+        {2, 800, 1200, &PiggyBankProducts::LargeProductId, 2.0f},
+        {3, 1200, 1800, &PiggyBankProducts::HugeProductId, 3.0f},
     };
     std::vector<Ptr<PiggyBankEventMessage>> banks;
     for (const Bank& bank : kBanks) {

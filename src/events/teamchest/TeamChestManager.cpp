@@ -10,6 +10,7 @@
 #include "events/EventManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/teamchest/TeamChestAPI.h"
+#include "events/teamchest/TeamChestRewards.h"
 #include "events/teamchest/TeamChestViews.h"
 #include "game/dialogs/LevelWinRows.h"
 #include "hud/HomePopups.h"
@@ -36,7 +37,7 @@ namespace {
 Global<TeamChestManager> instance;
 Global<std::vector<Ptr<TeamChestEventMessage>>> scheduled;
 
-constexpr int kMaxKeys = AppConfig::TeamChestIndividualMaximum;
+constexpr int kMaxKeys = TeamChestRewards::kIndividualMaximum;
 
 Ptr<UserTeamChestEventMessage>& Enrolment() {
     return App::User().User()->teamChest;
@@ -83,7 +84,7 @@ std::vector<Ptr<TeamChestEventMessage>>& TeamChestManager::TeamChestEvents() {
 }
 
 const std::vector<Ptr<TeamChestLevelMessage>>& TeamChestManager::TeamChestLevels() {
-    return AppConfig::TeamChestLevels();
+    return TeamChestRewards::Levels();
 }
 
 Ptr<TeamChestEventMessage> TeamChestManager::GetEvent(int id) {

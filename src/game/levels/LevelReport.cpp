@@ -4,6 +4,7 @@
 #include "app/backend/Tracker.h"
 #include "app/state/GameState.h"
 #include "config/game/AppConfig.h"
+#include "config/game/EndGameMovesItems.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
 #include "game/levels/PuzzleItems.h"
@@ -171,8 +172,7 @@ void LevelReport::TrackBoostDetail() const {
             Flag(App::User().IsInfiniteEnergy()), Flag(HadInfinite(infinite[0])), Flag(HadInfinite(infinite[1])),
             Flag(HadInfinite(infinite[2])), Flag(HadInfinite(infinite[3])),
             Flag(GameController::IsInstantiated() && GameController::Instance().IsSuperRainbowActive()),
-            CountUsed(AppConfig::ExtraMovesEndGameSeasonPassItemIds()),
-            CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
+            CountUsed(EndGameMovesItems::All()), CountUsed(AppConfig::MoreExtraMovesPaidEndGamePriceLevelItemIds()));
     Tracker::Instance().AddClientEvent("boost_detail", std::as_const(event));
 }
 

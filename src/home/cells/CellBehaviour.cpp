@@ -73,24 +73,19 @@ constexpr std::string_view kCellTappedSound = "sound/sfx/sfx_cell_tapped/sfx_cel
 constexpr std::string_view kCellPurchasedSound = "sound/sfx/sfx_cell_purchased/sfx_cell_purchased";
 constexpr std::string_view kNotEnoughCoinsSound = "sound/sfx/sfx_not_enough_coins/sfx_not_enough_coins";
 
-/// The install-attribution service hears of the first rooms that a player finishes, up to these counts.
-constexpr int kCountedNormalRooms = 30;
-constexpr int kCountedVIPRooms = 40;
+/// The install-attribution service hears of the first rooms of the career that a player finishes, up to this count.
+constexpr int kCountedRooms = 30;
 
 void SendRoomsCompleteEvent(int64_t room) {
-    const AppUser& user = App::User();
-    const bool normal = ExpansionMessage::IsNormalExpansion(room);
-    if (!normal && !ExpansionMessage::IsVIP(room)) {
+    if (!ExpansionMessage::IsNormalExpansion(room)) {
         return;
     }
-    const int count = normal ? user.NormalExpansionCount() : user.VIPExpansionCount();
-    if (count < 1 || count > (normal ? kCountedNormalRooms : kCountedVIPRooms)) {
+    const int count = App::User().NormalExpansionCount();
+    if (count < 1 || count > kCountedRooms) {
         return;
     }
     const std::string value = std::to_string(count);
-    AttributionManager::Instance().SendEvent(
-        Concat(normal ? "af_rooms_complete_event_" : "af_tv_rooms_complete_event_", value),
-        {{normal ? "rooms_complete" : "tv_rooms_complete", value}});
+    AttributionManager::Instance().SendEvent(Concat("af_rooms_complete_event_", value), {{"rooms_complete", value}});
 }
 
 bool IsStockOptionName(std::string_view name) {

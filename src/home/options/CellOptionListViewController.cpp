@@ -5,8 +5,10 @@
 #include "app/control/ApplicationController.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/options/CellOptionListHolds.h"
 #include "home/options/CellOptionListView.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
@@ -153,11 +155,8 @@ void CellOptionListViewController::Buy() {
 }
 
 void CellOptionListViewController::Exit() {
-    const AppUser& user = App::User();
-    const bool diyFinalStep = user.IsTutorialCompleted(Tutorials::DIYCustomOption) &&
-                              !user.IsTutorialCompleted(Tutorials::DIYFinalMessage) && _cell && _cell->Cell() &&
-                              _cell->Cell()->id == AppConfig::DIYTutorialCell();
-    if (diyFinalStep || user.CellCount() < 1) {
+    const bool held = _cell && _cell->Cell() && CellOptionListHolds::Held(*_cell->Cell());
+    if (held || App::User().CellCount() < 1) {
         return;
     }
     const Ref<HomeController> home = HomeController::Instance();
@@ -215,6 +214,15 @@ void CellOptionListViewController::OnDismissed() {
         home->GetHomeCameraRig().ReleaseFraming({});
     }
     OnCellOptionListViewHide().Invoke();
+}
+
+bool CellOptionListHolds::Held(const CellMessage& cell) {
+    for (const auto& feature : Contributions<CellOptionListHolds>::All()) {
+        if (feature.entry.holds(cell)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace velmora

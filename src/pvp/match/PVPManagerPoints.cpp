@@ -15,6 +15,7 @@
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPRewards.h"
 #include "rewards/Rewards.h"
 #include "services/device/DeviceUtils.h"
 #include "teams/TeamManager.h"
@@ -182,9 +183,9 @@ const std::vector<Ptr<RewardItemMessage>>& PVPManager::AdditionalPVPRewards() {
     if (!cached) {
         cached.emplace();
         if (Experiment792_ArcticGemDrip::Enabled()) {
-            *cached = AppConfig::AdditionalPVPRewardsNewGemDripAddition();
+            *cached = PVPRewards::AdditionalGemDripAddition();
         }
-        for (const Ptr<RewardItemMessage>& item : AppConfig::AdditionalPVPRewards()) {
+        for (const Ptr<RewardItemMessage>& item : PVPRewards::Additional()) {
             cached->push_back(item);
         }
         std::erase(*cached, nullptr);

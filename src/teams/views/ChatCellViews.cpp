@@ -16,6 +16,7 @@
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatMessageKinds.h"
+#include "teams/chat/PlayerChat.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -92,7 +93,7 @@ Ref<ChatCellView> ChatCellView::Create(const Ref<GameObject>& parent, Ptr<ChatMe
     if (!message || !IsSupported(*message)) {
         return nullptr;
     }
-    const std::string path = TemplateFor(*message, App::User().ChatBadWordFilterEnabled());
+    const std::string path = TemplateFor(*message, PlayerChat::BadWordFilterEnabled());
     if (path.empty()) {
         Log::Info("Unrecognized message type: {0}", static_cast<int>(message->type));
         return nullptr;

@@ -4,6 +4,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/Tutorials.h"
+#include "events/chainrewards/ChainRewardsTrack.h"
 #include "events/chainrewards/ChainRewardsView.h"
 #include "game/levels/PuzzleItems.h"
 #include "messages/app/UserConfigMessage.h"
@@ -145,9 +146,9 @@ TEST_F(ChainRewardsTest, TheNewEconomysTrackIsACopyThatLeavesTheCompiledTablesAl
     const int boostA = AppConfig::GetOldPuzzleEngineToNewItemId(1040);
     EXPECT_EQ(Chain().Rewards()[16]->rewards[1]->id, boostA) << "the override, in the new engine's ids";
 
-    EXPECT_EQ(AppConfig::ChainRewardsShortTrack_NewPuzzleEngineOverrides().size(), 4u) << "no gem drip merged in";
-    EXPECT_EQ(AppConfig::ChainRewardsShortTrack_NewPuzzleEngineOverrides().at(16)[1]->id, 1040);
-    EXPECT_EQ(Items(*AppConfig::ChainRewardsShortTrack()[1]), (std::vector<std::pair<int, int>>{{1301, 500}}));
+    EXPECT_EQ(ChainRewardsTrack::NewPuzzleEngineOverrides().size(), 4u) << "no gem drip merged in";
+    EXPECT_EQ(ChainRewardsTrack::NewPuzzleEngineOverrides().at(16)[1]->id, 1040);
+    EXPECT_EQ(Items(*ChainRewardsTrack::ShortTrack()[1]), (std::vector<std::pair<int, int>>{{1301, 500}}));
 }
 
 TEST_F(ChainRewardsTest, EveryRewardOfTheNewEconomysTrackIsAnItemThatTheContentKnows) {

@@ -2,6 +2,7 @@
 #include "events/EventManager.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/chest/ChestManager.h"
+#include "events/chest/ChestRewards.h"
 #include "events/firstwin/FirstWinCoinBonusManager.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
@@ -140,7 +141,7 @@ TEST_F(EventSchedulerManagerTest, EveryChestHasStagesOfItsOwn) {
     Populate({Row("chest_3stages_v2"), Row("chest_3stages_v2")});
     ASSERT_EQ(ChestManager::ChestEvents().size(), 2u);
     const auto& first = ChestManager::ChestEvents()[0]->rewards;
-    const auto& configured = AppConfig::Chest3Rewards();
+    const auto& configured = ChestRewards::Steps();
     ASSERT_EQ(first.size(), configured.size());
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first[0], configured[0]);

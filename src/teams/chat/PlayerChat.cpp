@@ -1,0 +1,34 @@
+#include "teams/chat/PlayerChat.h"
+
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "engine/core/Global.h"
+#include "messages/user/UserStateMessage.h"
+
+namespace velmora::PlayerChat {
+
+namespace {
+
+Global<VxEvent<>> filterChanged;
+
+} // namespace
+
+bool BadWordFilterEnabled() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return !(user && user->HasFlag(UserFlags::ChatBadWordFilterDisabled));
+}
+
+void SetBadWordFilterEnabled(bool enabled) {
+    const Ptr<UserStateMessage> user = App::User().User();
+    if (!user || enabled == BadWordFilterEnabled()) {
+        return;
+    }
+    user->SetFlag(UserFlags::ChatBadWordFilterDisabled, !enabled);
+    filterChanged->Invoke();
+}
+
+VxEvent<>& BadWordFilterChanged() {
+    return *filterChanged;
+}
+
+} // namespace velmora::PlayerChat

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/events/VxEvent.h"
+
+namespace velmora {
+
+/// The player's own settings of the team chat, saved with the player.
+namespace PlayerChat {
+
+/// On unless the player has switched it off.
+bool BadWordFilterEnabled();
+void SetBadWordFilterEnabled(bool enabled);
+/// Raised when the player switches the filter of bad words on or off.
+VxEvent<>& BadWordFilterChanged();
+
+} // namespace PlayerChat
+
+} // namespace velmora
