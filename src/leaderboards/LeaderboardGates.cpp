@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
+#include "core/collections/Contributions.h"
 #include "leaderboards/LeaderboardManager.h"
+#include "profile/ProfileGates.h"
 
 namespace velmora::LeaderboardGates {
 
@@ -12,3 +14,9 @@ bool IsLeaderboard() {
 }
 
 } // namespace velmora::LeaderboardGates
+
+namespace velmora {
+
+CONTRIBUTE(SocialFeatureGates, 100, "leaderboards", {.open = &LeaderboardGates::IsLeaderboard});
+
+} // namespace velmora

@@ -34,7 +34,6 @@
 #include "leaderboards/views/ScoreLeaderboardIntroView.h"
 #include "leaderboards/views/ScoreLeaderboardView.h"
 #include "lte/LTE.h"
-#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
@@ -194,8 +193,9 @@ std::optional<std::vector<std::string>> TrackedPieces(const LevelResult& level) 
                                     Concat(level.board.secondaryCollectionItems)};
 }
 
+/// A colour board runs only past the level that opens the events' rows of the win dialog.
 int WonPieces(const LevelResult& level) {
-    return LTEGates::IsLTE() && !ColoredTileImage().empty() ? level.board.secondaryCollectionItems : 0;
+    return !ColoredTileImage().empty() ? level.board.secondaryCollectionItems : 0;
 }
 
 std::string PiecesImage(const LevelResult&) {

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "config/game/Gates.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
+#include "decor/diy/CustomOptionGates.h"
 
 namespace velmora::LTEGates {
 
@@ -26,3 +28,10 @@ bool IsLTE() {
 }
 
 } // namespace velmora::LTEGates
+
+namespace velmora {
+
+// Custom options come with the first furniture room or the level of the limited-time rooms.
+CONTRIBUTE(CustomOptionGates, 100, "workshop", {.open = &LTEGates::IsDIY});
+
+} // namespace velmora

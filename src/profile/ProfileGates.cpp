@@ -2,11 +2,9 @@
 
 #include "app/App.h"
 #include "config/game/AppConfig.h"
-#include "leaderboards/LeaderboardGates.h"
+#include "core/collections/Contributions.h"
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
-#include "pvp/PVPGates.h"
-#include "teams/TeamGates.h"
 
 namespace velmora::ProfileGates {
 
@@ -14,8 +12,10 @@ bool HasSocialData() {
     if (!App::Config().IsSocialEnabled()) {
         return false;
     }
-    if (LeaderboardGates::IsLeaderboard() || TeamGates::IsTeam() || PVPGates::IsPVP() || PVPGates::IsGDT()) {
-        return true;
+    for (const auto& feature : Contributions<SocialFeatureGates>::All()) {
+        if (feature.entry.open()) {
+            return true;
+        }
     }
     const Ptr<ProfileMessage> profile = ProfileManager::Instance().Profile();
     return profile && profile->isNameSet;

@@ -2,6 +2,14 @@
 
 namespace velmora {
 
+/// The social features whose data the backend keeps with the player's profile, each from its own folder: while one is
+/// open, the player has social data.
+struct SocialFeatureGates {
+    struct Entry {
+        bool (*open)() = nullptr;
+    };
+};
+
 /// Whether the player has anything social that the backend keeps.
 namespace ProfileGates {
 

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
+#include "core/collections/Contributions.h"
+#include "profile/ProfileGates.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/tournament/GDTManager.h"
 
@@ -21,3 +23,10 @@ bool IsGDT() {
 }
 
 } // namespace velmora::PVPGates
+
+namespace velmora {
+
+CONTRIBUTE(SocialFeatureGates, 300, "matches", {.open = &PVPGates::IsPVP});
+CONTRIBUTE(SocialFeatureGates, 400, "tournament", {.open = &PVPGates::IsGDT});
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "config/game/AppConfig.h"
 #include "config/game/Gates.h"
+#include "core/collections/Contributions.h"
+#include "profile/ProfileGates.h"
 #include "teams/TeamManager.h"
 
 namespace velmora::TeamGates {
@@ -29,3 +31,9 @@ bool IsTeamChest() {
 }
 
 } // namespace velmora::TeamGates
+
+namespace velmora {
+
+CONTRIBUTE(SocialFeatureGates, 200, "teams", {.open = &TeamGates::IsTeam});
+
+} // namespace velmora

@@ -4,12 +4,13 @@
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/ListExtensions.h"
+#include "decor/diy/CustomOptionGates.h"
 #include "engine/core/Global.h"
 #include "home/HomeController.h"
 #include "lte/LTE.h"
-#include "lte/LTEGates.h"
 #include "lte/LTEManager.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/DIYMessages.h"
@@ -85,7 +86,7 @@ Ptr<DIYItemMessage> DIYManager::CatalogueItem(int64_t diyItemId) {
 }
 
 bool DIYManager::IsDIYCustomOptions() {
-    return LTEGates::IsDIY();
+    return CustomOptionGates::Open();
 }
 
 std::vector<Ptr<UserDIYItemMessage>> DIYManager::UserItemsInCategory(int category) const {
@@ -199,6 +200,11 @@ std::optional<std::vector<Ptr<UserDIYItemMessage>>> DIYManager::UserRewardedFurn
     std::ranges::copy_if(all, std::back_inserter(result),
                          [](const Ptr<UserDIYItemMessage>& owned) { return owned && IsRewardedFurniture(*owned); });
     return result;
+}
+
+bool CustomOptionGates::Open() {
+    return std::ranges::any_of(Contributions<CustomOptionGates>::All(),
+                               [](const auto& gate) { return gate.entry.open(); });
 }
 
 bool DIYManager::UserHasRewardedFurnitureItems() const {
