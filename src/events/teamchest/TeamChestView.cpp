@@ -11,6 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "events/teamchest/TeamChestManager.h"
 #include "events/teamchest/TeamChestRewardInfoView.h"
+#include "events/teamchest/TeamChestRewards.h"
 #include "messages/events/TeamChestMessages.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
@@ -136,8 +137,7 @@ void TeamChestView::RefreshActiveContainer() {
     } else {
         SetTextIfNotNull(_activeDescriptionText, Localize("TEAM_CHEST_VIEW:GROUP_GOAL_TEXT", next->target - total));
     }
-    SetActiveIfNotNull(_activeMaxContributionContainer,
-                       UserScore(*current) > AppConfig::TeamChestIndividualMaximum - 1);
+    SetActiveIfNotNull(_activeMaxContributionContainer, UserScore(*current) > TeamChestRewards::kIndividualMaximum - 1);
     if (_activeProgressSlider) {
         _activeProgressSlider->SetMaxValue(static_cast<float>(span));
         _activeProgressSlider->SetValueWithoutNotify(static_cast<float>(progress));
