@@ -22,6 +22,7 @@
 #include "messages/referral/ReferralReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "referral/ReferralGates.h"
+#include "referral/ReferralRewards.h"
 #include "referral/SocialReferralAPI.h"
 #include "referral/views/SocialReferralDialogs.h"
 #include "services/device/DeviceUtils.h"
@@ -340,7 +341,7 @@ void SocialReferralManager::SetWelcomeRewardClaimed() {
 }
 
 int SocialReferralManager::GetNumberOfUnclaimedRewardsForReferredUser(const ReferredUserMessage& referredUser) const {
-    const auto& tiers = AppConfig::SocialReferralRewards();
+    const auto& tiers = ReferralRewards::ByFriendLevel();
     int unclaimed = 0;
     for (int tier = 0; tier < std::ssize(tiers); ++tier) {
         if (tiers[tier] && tiers[tier]->level <= referredUser.level &&

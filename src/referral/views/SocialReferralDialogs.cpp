@@ -14,6 +14,7 @@
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
+#include "referral/ReferralRewards.h"
 #include "referral/SocialReferralManager.h"
 #include "rewards/EventRewardView.h"
 #include "rewards/Rewards.h"
@@ -108,7 +109,7 @@ void SocialReferralWelcomeView::GrantWelcomeReward() {
         return;
     }
     referral.SetWelcomeRewardClaimed();
-    const RewardList& items = AppConfig::SocialReferralWelcomeReward();
+    const RewardList& items = ReferralRewards::WelcomeReward();
     AwardUser(items, "SocialReferralWelcome");
     EventRewardView::PresentGiftDialog(EventRewardBoxType::SocialReferral0, New<RewardList>(items),
                                        [] { DialogUnderlay::HideImmediately(); });

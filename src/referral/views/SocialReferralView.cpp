@@ -20,6 +20,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
 #include "referral/ReferralGates.h"
+#include "referral/ReferralRewards.h"
 #include "referral/SocialReferralManager.h"
 #include "referral/views/SocialReferralDialogs.h"
 #include "rewards/EventRewardView.h"
@@ -50,7 +51,7 @@ bool IsIn(const std::vector<Ptr<ReferralCodeMessage>>& codes, const Ptr<Referral
 }
 
 const std::vector<Ptr<SocialReferralRewardMessage>>& Tiers() {
-    return AppConfig::SocialReferralRewards();
+    return ReferralRewards::ByFriendLevel();
 }
 
 } // namespace
@@ -215,14 +216,14 @@ void SocialReferralView::BonusRewardClaimPressed() {
     if (Referral().IsBonusReferralRewardClaimed()) {
         return;
     }
-    const RewardList& items = AppConfig::SocialReferralBonusReward();
+    const RewardList& items = ReferralRewards::BonusReward();
     EventRewardView::PresentGiftDialog(EventRewardBoxType::SocialReferral0, New<RewardList>(items), [] {
         // A second tap while the gift was up comes back here too; the bonus is paid once.
         if (Referral().IsBonusReferralRewardClaimed()) {
             return;
         }
         Referral().SetBonusReferralRewardClaimed();
-        AwardUser(AppConfig::SocialReferralBonusReward(), "SocialReferralBonus");
+        AwardUser(ReferralRewards::BonusReward(), "SocialReferralBonus");
         AppController::SaveNowIfRunning();
     });
 }
@@ -409,7 +410,7 @@ void SocialReferralRewardItemView::OnClaimPressed() {
     const auto box = static_cast<EventRewardBoxType>(int(EventRewardBoxType::SocialReferral0) + index + 1);
     EventRewardView::PresentGiftDialog(box, New<RewardList>(tiers[index]->rewards), [user, index] {
         // Claimed meanwhile, or no longer reached: nothing is paid twice.
-        const auto& current = AppConfig::SocialReferralRewards();
+        const auto& current = ReferralRewards::ByFriendLevel();
         if (!user || index >= std::ssize(current) || Referral().IsReferralRewardClaimed(user->id, index) ||
             user->level < current[index]->level) {
             return;
