@@ -1,6 +1,7 @@
 #include "lte/LTE.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
@@ -13,13 +14,17 @@
 #include "lte/LTEManager.h"
 #include "lte/LTEUnlockManager.h"
 #include "lte/TilePropertyLimitedTimeCurrency.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelRules.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "seasonpass/RewardedFurniture.h"
+#include "services/assets/AssetBundleManager.h"
 #include "services/time/TimeUtils.h"
 
 #include <algorithm>
@@ -432,7 +437,13 @@ bool LTE::AssetsReady(bool downloadIfNecessary) const {
             missing.push_back(part);
         }
     }
-    if (missing.empty()) {
+    // The piece of furniture is made from its room's bundle, which holds its template beside the room's scene.
+    const auto item = DIYItem() > 0 ? App::Context()->diyItems.find(DIYItem()) : App::Context()->diyItems.end();
+    const Ptr<DIYItemMessage> piece = item != App::Context()->diyItems.end() ? item->second : nullptr;
+    const Ptr<ExpansionMessage> pieceRoom = piece ? App::Context()->GetExpansion(piece->expansionId) : nullptr;
+    const bool pieceMissing =
+        pieceRoom && pieceRoom->IsBundled() && !AssetBundleManager::Instance().IsDownloaded(pieceRoom->BundleName());
+    if (missing.empty() && !pieceMissing) {
         return true;
     }
     LTEManager& manager = LTEManager::Instance();
@@ -442,13 +453,60 @@ bool LTE::AssetsReady(bool downloadIfNecessary) const {
         for (const int64_t part : missing) {
             home->DownloadExpansionAssets(part);
         }
+        if (pieceMissing) {
+            AssetBundleManager::Instance().Load(pieceRoom->BundleName(), [piece](Ptr<AssetBundle>) {
+                const Ref<HomeController> owner = HomeController::Instance();
+                if (owner && !RewardedFurniture::HasLargeThumbnail(*piece)) {
+                    owner->CreateDIYThumbnail(piece, {}, {});
+                }
+            });
+        }
     }
     return false;
 }
 
-// TODO(lte): AssetsReady also waits for the furniture's bundle, and renders its large thumbnail once it loads.
-// TODO(lte): EncodeEntry's "lte" row for the snapshot (AnalyticsRows).
-
 CONTRIBUTE(CurrencyDrops, 100, "lte", {.offer = &OfferTickets});
+
+Ptr<EntryJson> LTE::EncodeEntry() const {
+    const Ptr<UserLTEMessage> record = UserLTE();
+    if (!record) {
+        return nullptr;
+    }
+    const AppUser& user = App::User();
+    const std::array rooms{expansionId, part2ExpansionId, part3ExpansionId};
+    const auto highestPart = [&rooms](const auto& reached) {
+        for (int part = 3; part >= 1; --part) {
+            const int64_t room = rooms[size_t(part - 1)];
+            if (room >= 1 && reached(room)) {
+                return part;
+            }
+        }
+        return 0;
+    };
+    auto row = New<EntryJson>();
+    row->k1 = "lte";
+    row->k2 = Tracker::UserID();
+    row->k3 = Concat(id);
+    row->v2 = Concat(record->ticketsEarned);
+    row->v3 = Concat(record->tickets);
+    row->v4 = Concat(expansionId);
+    row->v7 = AppConfig::VERSION();
+    row->v8 = Concat(user.Level());
+    row->v9 = Concat(record->startLevel);
+    row->v10 = Concat(LTEManager::Instance().LTEsParticipated());
+    row->v11 = Concat(GetCost(1));
+    row->v12 = Concat(TotalParts());
+    row->v13 = Concat(record->level);
+    row->v14 = Concat(record->zeroTicketPuzzles);
+    row->v15 = part2ExpansionId >= 1 ? Concat(GetCost(2)) : "";
+    row->v16 = Concat(RandomLTEPart2Mode());
+    row->v23 = Concat(startTime);
+    row->v24 = Concat(endTime);
+    row->v27 = Concat(highestPart([&user](int64_t room) { return user.HasExpansion(room); }));
+    row->v28 = Concat(highestPart([&user](int64_t room) { return user.IsExpansionDone(room); }));
+    row->v29 = part2ExpansionId >= 1 ? Concat(part2ExpansionId) : "";
+    row->v30 = IsDropCurrency() ? "1" : "0";
+    return row;
+}
 
 } // namespace velmora

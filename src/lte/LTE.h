@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class EntryJson;
 class ExpansionMessage;
 class LTEMessage;
 class UserLTEMessage;
@@ -81,6 +82,8 @@ public:
     /// How the second part was chosen: -1 none, 0 the event's own, 1 a backup room, 2 a backup that was reset, 3 a
     /// repeat of a room.
     int RandomLTEPart2Mode() const;
+    /// The event's "lte" row of the player's snapshot for the analytics; none without the player's record.
+    Ptr<EntryJson> EncodeEntry() const;
 
     int64_t id = 0;
     int64_t expansionId = 0;

@@ -18,6 +18,7 @@
 #include "lte/PlayerLTE.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
+#include "seasonpass/RewardedFurniture.h"
 #include "services/assets/AssetBundleManager.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesGates.h"
@@ -66,8 +67,6 @@ void LTEEventDialog::LoadRoomPicture(const Ref<Image>& image, const Ptr<Expansio
     }
 }
 
-// TODO(diy): a piece whose thumbnail neither the room's bundle nor the device holds is drawn by the home
-// (HomeController::CreateDIYThumbnail) and then shown; until then its picture stays hidden.
 void LTEEventDialog::LoadItemPicture(const Ref<Image>& itemImage, const Ptr<ExpansionMessage>& room) const {
     SetObjectActiveIfNotNull(itemImage, false);
     if (!itemImage || !room || !room->IsBundled() || !_lte) {
@@ -77,14 +76,43 @@ void LTEEventDialog::LoadItemPicture(const Ref<Image>& itemImage, const Ptr<Expa
     if (item == App::Context()->diyItems.end() || !item->second) {
         return;
     }
-    const std::string path = item->second->FirstLargeThumbnailAssetPath();
-    AssetBundleManager::Instance().Load(room->BundleName(), Bind(this, [itemImage, path](Ptr<AssetBundle> bundle) {
-                                            if (const Ptr<Sprite> sprite =
-                                                    bundle ? Assets::Load<Sprite>(path, bundle) : nullptr) {
-                                                ShowThumbnail(itemImage, sprite);
-                                                SetObjectActiveIfNotNull(itemImage, true);
-                                            }
-                                        }));
+    const Ptr<DIYItemMessage> piece = item->second;
+    const std::string path = piece->FirstLargeThumbnailAssetPath();
+    AssetBundleManager::Instance().Load(
+        room->BundleName(), Bind(this, [this, itemImage, path, piece](Ptr<AssetBundle> bundle) {
+            const Ptr<Sprite> sprite =
+                bundle && Assets::Exists<Sprite>(path, bundle) ? Assets::Load<Sprite>(path, bundle) : nullptr;
+            if (sprite) {
+                ShowThumbnail(itemImage, sprite);
+                SetObjectActiveIfNotNull(itemImage, true);
+            } else {
+                CreateAndLoadDIYThumb(itemImage, piece);
+            }
+        }));
+}
+
+void LTEEventDialog::CreateAndLoadDIYThumb(const Ref<Image>& itemImage, const Ptr<DIYItemMessage>& piece) const {
+    if (RewardedFurniture::HasLargeThumbnail(*piece)) {
+        if (const Ptr<Sprite> sprite = RewardedFurniture::LargeThumbnail(*piece)) {
+            ShowThumbnail(itemImage, sprite);
+            SetObjectActiveIfNotNull(itemImage, true);
+            return;
+        }
+        // A file that no longer decodes is drawn again rather than shown.
+        RewardedFurniture::SetHasLargeThumbnail(*piece, false);
+    }
+    const Ref<HomeController> home = HomeController::Instance();
+    if (!home) {
+        return;
+    }
+    home->CreateDIYThumbnail(piece,
+                             Bind(this,
+                                  [this, itemImage, piece] {
+                                      if (RewardedFurniture::HasLargeThumbnail(*piece)) {
+                                          CreateAndLoadDIYThumb(itemImage, piece);
+                                      }
+                                  }),
+                             {});
 }
 
 void LTEEventDialog::LoadClientImage(const Ref<Image>& clientImage, const Ptr<ExpansionMessage>& room,

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class DIYItemMessage;
 class ExpansionMessage;
 class FontController;
 class Image;
@@ -29,6 +30,8 @@ protected:
     void LoadRoomPicture(const Ref<Image>& image, const Ptr<ExpansionMessage>& room) const;
     /// A furniture event shows its piece of furniture in `itemImage`, which is off for the others.
     void LoadItemPicture(const Ref<Image>& itemImage, const Ptr<ExpansionMessage>& room) const;
+    /// The piece's drawn thumbnail, drawn first when the device has none.
+    void CreateAndLoadDIYThumb(const Ref<Image>& itemImage, const Ptr<DIYItemMessage>& piece) const;
     void LoadClientImage(const Ref<Image>& clientImage, const Ptr<ExpansionMessage>& room, bool shown) const;
     bool IsSweepstakesRoom(const Ptr<ExpansionMessage>& room) const;
     void HideDialog();

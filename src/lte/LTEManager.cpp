@@ -2,6 +2,7 @@
 #include "lte/PlayerLTE.h"
 
 #include "app/App.h"
+#include "app/backend/AnalyticsEntries.h"
 #include "app/content/AppContext.h"
 #include "app/control/Notifier.h"
 #include "app/localization/LocalizationManager.h"
@@ -22,6 +23,7 @@
 #include "lte/LTE.h"
 #include "lte/LTEGates.h"
 #include "lte/LTEUnlockManager.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
@@ -570,10 +572,25 @@ std::string LTEManager::TicketImagePath() const {
 // TODO(lte): remind of a limited-time room or furniture event that starts within a day, and show the expired room, as
 // the events' popups (EventPopups).
 
-// TODO(lte): the "lte" rows of running events and those that ended within a day, then the "lte_unlock" row, in the
-// analytics rows (AnalyticsRows); the rooms of active events count there even when they are not loaded.
+/// The "lte" rows of the events that run or ended within a day, then the weekend's row.
+void AddRows(std::vector<Ptr<EntryJson>>& rows) {
+    constexpr int64_t kEndedWithin = 86'400;
+    const int64_t now = TimeUtils::LastKnownServerTimeNow();
+    for (const Ptr<LTE>& lte : LTEManager::Instance().LTEs()) {
+        if (lte->IsBetweenStartAndEndTime() || (lte->endTime <= now && now - lte->endTime <= kEndedWithin)) {
+            if (Ptr<EntryJson> row = lte->EncodeEntry()) {
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    if (Ptr<EntryJson> weekend = LTEUnlockManager::GetEntry()) {
+        rows.push_back(std::move(weekend));
+    }
+}
 
 CONTRIBUTE(LevelHooks, 1900, "lte", {.won = &CountWin});
+
+CONTRIBUTE(AnalyticsRows, 650, "lte", {.add = &AddRows});
 
 CONTRIBUTE(PuzzleAtHome, 100, "lte", {.puzzle = &PuzzleAtHomeWithItsRoom, .anyRoom = &PuzzleAtHomeInAnyRoom});
 

@@ -1,6 +1,7 @@
 #include "lte/LTEUnlockManager.h"
 
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/content/AppContext.h"
 #include "config/game/AppConfig.h"
 #include "config/game/ConfigEnums.h"
@@ -20,6 +21,7 @@
 #include "lte/LTEUnlockEvents.h"
 #include "lte/PlayerLTE.h"
 #include "lte/RepeatedLTEManager.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -639,5 +641,31 @@ bool ShowComingSoon() {
 
 CONTRIBUTE(EventPopups, 400, "lte unlock", {.showHighPriority = &UnlockWithPopups});
 CONTRIBUTE(HomePopups, 1155, "lte unlock coming soon", {.stage = HomePopups::Stage::Low, .show = &ShowComingSoon});
+
+Ptr<EntryJson> GetEntry() {
+    const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
+    if (!record) {
+        return nullptr;
+    }
+    const int completed = static_cast<int>(std::ranges::count_if(
+        record->unlockedLTEs, [](const auto& entry) { return entry.second && entry.second->completionOrder > 0; }));
+    auto row = New<EntryJson>();
+    row->k1 = "lte_unlock";
+    row->k2 = Tracker::UserID();
+    row->k3 = Concat(record->eventId);
+    row->v1 = Concat(record->ticketsEarned);
+    row->v2 = Concat(record->tickets);
+    row->v3 = Concat(record->cellsCompleted);
+    row->v4 = Concat(completed);
+    row->v5 = Concat(record->initialIncompleteCount);
+    row->v6 = Concat(record->initialUnstartedCount);
+    row->v7 = Concat(record->initialDuplicateCount);
+    row->v8 = Concat(record->unstartedCount);
+    row->v9 = Concat(record->duplicateCount);
+    row->v10 = Concat(record->unlockedLTEs.size());
+    row->v11 = Concat(App::User().Level());
+    row->v12 = Concat(record->startLevel);
+    return row;
+}
 
 } // namespace velmora::LTEUnlockManager

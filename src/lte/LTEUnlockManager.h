@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class EntryJson;
+
 class LTE;
 class LTEMessage;
 class LTEUnlockEventMessage;
@@ -95,7 +97,8 @@ void ExpansionComplete(int64_t expansionId);
 // TODO(lte): its EventsTabEvents contribution: the unlock weekend to come, in the cell
 // "events/diyunlock/DIYUnlockEventUpcomingItemView" for furniture and
 // "events/lteunlockweekend/LTEUnlockEventUpcomingItemView" for a room.
-// TODO(lte): the weekend's "lte_unlock" row of the snapshot (AnalyticsRows).
+/// The weekend's "lte_unlock" row of the player's snapshot; none while the player has no weekend record.
+Ptr<EntryJson> GetEntry();
 
 } // namespace LTEUnlockManager
 

@@ -5,6 +5,7 @@
 #include "core/collections/Contributions.h"
 #include "engine/core/Time.h"
 #include "lte/LTE.h"
+#include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
@@ -51,6 +52,29 @@ TEST_F(LTEManagerTest, ATwoPartEventFixesItsPricesAsItStartsAndBlocksAnotherWhil
 
     event->tickets = 2000;
     EXPECT_EQ(Manager().GetLTE(7)->GetCost(1), 500) << "the record's price holds once started";
+}
+
+TEST_F(LTEManagerTest, AnEventsAnalyticsRowCarriesItsRecordItsPricesAndHowFarThePlayerHasGot) {
+    const Ptr<LTEMessage> event = AddEvent(7, 1001, "LD:2027-03-01", 7, 1002);
+    event->tickets = 1000;
+    EXPECT_FALSE(LTE::Create(event, nullptr)->EncodeEntry()) << "no row without the player's record";
+
+    ASSERT_TRUE(Manager().StartNextLTERoom());
+    const Ptr<UserLTEMessage> record = saved->ltes.at(7);
+    record->ticketsEarned = 40;
+    record->tickets = 12;
+    Hold(1001, true);
+    Hold(1002, false);
+    const Ptr<EntryJson> row = Manager().GetLTE(7)->EncodeEntry();
+    ASSERT_TRUE(row);
+    const std::pair<std::string, std::string> expected[] = {
+        {row->k1, "lte"}, {row->k3, "7"},     {row->v2, "40"}, {row->v3, "12"},   {row->v4, "1001"},
+        {row->v9, "21"},  {row->v11, "500"},  {row->v12, "2"}, {row->v15, "700"}, {row->v27, "2"},
+        {row->v28, "1"},  {row->v29, "1002"}, {row->v30, "0"},
+    };
+    for (const auto& [value, wanted] : expected) {
+        EXPECT_EQ(value, wanted);
+    }
 }
 
 TEST_F(LTEManagerTest, TheEarliestEventIsOfferedAndOfTwoOnOneDayTheSmallerId) {
