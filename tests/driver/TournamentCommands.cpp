@@ -11,6 +11,9 @@
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTDialogView.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
+#include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "pvp/tournament/views/GDTResultsView.h"
+#include "pvp/tournament/views/GDTRewardViews.h"
 
 namespace velmora {
 
@@ -42,11 +45,12 @@ void ShowTutorial(const std::string& which) {
     }
 }
 
-/// "tournament [enter|start|check|board|dialog|tutorial [intro|play|icon]|currency N]": prints the tournament: its
-/// round, the event's day and the player's, the bracket, the match and its rank and score, whether that rank advances,
-/// the room of the day and its currency. A word first enters the day's room as the dialog's button does, starts a
-/// pending room as the requirements view does, runs the home's check for a finished room, match or round, fetches the
-/// match's board, opens the tournament's dialog, starts one of its tutorials, or sets the room's currency.
+/// "tournament [enter|start|check|board|dialog|results|leaderboard|rewards|tutorial [intro|play|icon]|currency N]":
+/// prints the tournament: its round, the event's day and the player's, the bracket, the match and its rank and score,
+/// whether that rank advances, the room of the day and its currency. A word first enters the day's room as the dialog's
+/// button does, starts a pending room as the requirements view does, runs the home's check for a finished room, match
+/// or round, fetches the match's board, opens the tournament's dialog, starts one of its tutorials, or sets the room's
+/// currency.
 void TournamentCommand(Driver& driver, const Driver::Words& words) {
     GDTManager& manager = GDTManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -60,6 +64,13 @@ void TournamentCommand(Driver& driver, const Driver::Words& words) {
         manager.RefreshLeaderboard(false, true, manager.CurrentMatchKey(), nullptr);
     } else if (word == "dialog") {
         GDTDialogView::Present(false);
+    } else if (word == "results") {
+        const auto [round, match, room] = CurrentMessages(manager.UserEvent());
+        GDTResultsView::Present(manager.ActiveEvent(), manager.UserEvent(), round, match, room, nullptr);
+    } else if (word == "leaderboard") {
+        GDTLeaderboardView::Present(false, nullptr);
+    } else if (word == "rewards") {
+        GDTRewardInfoView::Present();
     } else if (word == "tutorial") {
         ShowTutorial(words.size() > 1 ? words[1] : "intro");
     } else if (word == "currency" && words.size() > 1) {
