@@ -16,12 +16,6 @@
 
 namespace velmora {
 
-namespace {
-
-using enum AnimatorStateEventBitmask;
-
-} // namespace
-
 void SweepstakesEventOverView::Present() {
     BasicDialogViewController<SweepstakesEventOverView>::Present(
         kDialogPath, [](Ref<SweepstakesEventOverView> view) { view->Configure(); },
@@ -38,18 +32,29 @@ void SweepstakesEventOverView::Configure() {
     _unclaimedRewards = sweepstakes.GetGroupedUnclaimedRewards(true);
     const Ptr<SweepstakesLeaderboardEntryJson> mine = sweepstakes.MyLeaderboardEntry();
     SetTextIfNotNull(_finalRank, mine ? Concat(mine->displayRank) : "");
-    if (!_adapter) {
-        return;
+    if (_adapter) {
+        _adapter->SetBool("hasLeaderboardReward", _leaderboardReward != nullptr);
+        _adapter->SetBool("hasUnclaimedReward", !_unclaimedRewards.empty());
     }
-    _adapter->SetBool("hasLeaderboardReward", _leaderboardReward != nullptr);
-    _adapter->SetBool("hasUnclaimedReward", !_unclaimedRewards.empty());
-    _adapter->AddAnimatorStateCallback("UnclaimedRewards", StateEnter,
-                                       Bind(this, &SweepstakesEventOverView::EnterUnclaimedRewards));
-    _adapter->AddAnimatorStateCallback("Leaderboard", StateEnter,
-                                       Bind(this, &SweepstakesEventOverView::EnterLeaderboard));
-    _adapter->AddAnimatorStateCallback("Leaderboard", StateExit,
-                                       Bind(this, &SweepstakesEventOverView::ExitLeaderboard));
-    _adapter->AddAnimatorStateCallback("GiftBox", StateEnter, Bind(this, &SweepstakesEventOverView::EnterGiftBox));
+    ButtonTapped();
+}
+
+void SweepstakesEventOverView::Show(Step step) {
+    if (_step == Step::Leaderboard) {
+        ExitLeaderboard();
+    }
+    _step = step;
+    SetActiveIfNotNull(_unclaimedStep, step == Step::UnclaimedRewards);
+    SetActiveIfNotNull(_leaderboardStep, step == Step::Leaderboard);
+    SetActiveIfNotNull(_giftStep, step == Step::GiftBox);
+    SetObjectActiveIfNotNull(_rewardList, step == Step::UnclaimedRewards || step == Step::GiftBox);
+    switch (step) {
+    case Step::UnclaimedRewards: return EnterUnclaimedRewards();
+    case Step::Leaderboard: return EnterLeaderboard();
+    case Step::GiftBox: return EnterGiftBox();
+    case Step::Done: return OnCloseTapped();
+    case Step::Start: return;
+    }
 }
 
 void SweepstakesEventOverView::EnterUnclaimedRewards() {
@@ -62,7 +67,15 @@ void SweepstakesEventOverView::EnterUnclaimedRewards() {
 }
 
 void SweepstakesEventOverView::EnterLeaderboard() {
-    _leaderboardViewController = SweepstakesLeaderboardView::Present({}, false, true);
+    // The board covers this dialog; its own button moves the sequence on.
+    _leaderboardViewController = SweepstakesLeaderboardView::Present(Bind(this,
+                                                                          [this] {
+                                                                              _leaderboardViewController = nullptr;
+                                                                              if (_step == Step::Leaderboard) {
+                                                                                  ButtonTapped();
+                                                                              }
+                                                                          }),
+                                                                     false, true);
 }
 
 void SweepstakesEventOverView::ExitLeaderboard() {
@@ -87,11 +100,17 @@ void SweepstakesEventOverView::EnterGiftBox() {
     }
 }
 
+/// The steps follow one another on each press: the tiers left to collect, the final board, the prize of the rank.
 void SweepstakesEventOverView::ButtonTapped() {
-    if (_adapter && _adapter->CanDrive()) {
+    if (_adapter) {
         _adapter->SetTrigger("ButtonTapped");
-    } else {
-        OnCloseTapped();
+    }
+    switch (_step) {
+    case Step::Start: return Show(_unclaimedRewards.empty() ? Step::Leaderboard : Step::UnclaimedRewards);
+    case Step::UnclaimedRewards: return Show(Step::Leaderboard);
+    case Step::Leaderboard: return Show(_leaderboardReward ? Step::GiftBox : Step::Done);
+    case Step::GiftBox: return Show(Step::Done);
+    case Step::Done: return;
     }
 }
 
@@ -117,6 +136,9 @@ void SweepstakesEventOverView::OnDismissed() {
 
 DESCRIBE(SweepstakesEventOverView) {
     OPTIONAL_FIELD(_adapter);
+    OPTIONAL_FIELD(_unclaimedStep);
+    OPTIONAL_FIELD(_leaderboardStep);
+    OPTIONAL_FIELD(_giftStep);
     OPTIONAL_FIELD(_rewardList);
     OPTIONAL_FIELD(_finalRank);
     OPTIONAL_FIELD(_leaderboardRewardObjects);

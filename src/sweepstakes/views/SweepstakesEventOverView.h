@@ -28,18 +28,25 @@ public:
     void OnCloseTapped();
 
 private:
+    enum class Step { Start, UnclaimedRewards, Leaderboard, GiftBox, Done };
+
+    void Show(Step step);
     void EnterUnclaimedRewards();
     void EnterLeaderboard();
     void ExitLeaderboard();
     void EnterGiftBox();
 
     Ref<AnimatorStateMachineAdapter> _adapter;
+    Ref<GameObject> _unclaimedStep;
+    Ref<GameObject> _leaderboardStep;
+    Ref<GameObject> _giftStep;
     Ref<RewardListView> _rewardList;
     Ref<FontController> _finalRank;
     std::vector<Ref<GameObject>> _leaderboardRewardObjects;
     std::vector<Ptr<RewardItemMessage>> _unclaimedRewards;
     Ptr<SweepstakesLeaderboardRewardMessage> _leaderboardReward;
     Ptr<PresentedViewController> _leaderboardViewController;
+    Step _step = Step::Start;
     bool _unclaimedGranted = false;
     bool _leaderboardRewardGranted = false;
     bool _hiding = false;

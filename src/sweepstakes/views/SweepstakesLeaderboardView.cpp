@@ -107,6 +107,7 @@ void SweepstakesLeaderboardView::Configure(bool playTutorial, bool hideCloseButt
     SetActiveIfNotNull(_closeButton, buttons);
     SetActiveIfNotNull(_rewardMeterButtonContainer, buttons);
     SetActiveIfNotNull(_ftueContainer, playTutorial);
+    SetActiveIfNotNull(_nextButton, hideCloseButtons && !playTutorial);
     const int unclaimed = SweepstakesManager::Instance().GetNumberOfUnclaimedRewards(false);
     SetActiveIfNotNull(_unclaimedTicketRewardsContainer, unclaimed > 0);
     SetTextIfNotNull(_unclaimedTicketRewardsAmount, Number(unclaimed));
@@ -130,7 +131,12 @@ void SweepstakesLeaderboardView::FillRewardInfos() {
             continue;
         }
         const RewardItemMessage& item = *tiers[index]->items.front();
-        LoadSprite(info->boxImage, BoxImageName(index));
+        // The tiers after the third have no box: the ranks and the reward stand alone.
+        const std::string box = BoxImageName(index);
+        SetObjectActiveIfNotNull(info->boxImage, !box.empty());
+        if (!box.empty()) {
+            LoadSprite(info->boxImage, box);
+        }
         SetTextIfNotNull(info->rewardQuantity, Number(item.quantity));
         LoadSprite(info->rewardImage, RewardImage(item));
         const auto& [key, ranks] = RankDescription(index);
@@ -330,6 +336,7 @@ DESCRIBE(SweepstakesLeaderboardView) {
     OPTIONAL_FIELD(_rewardMeterButtonContainer);
     OPTIONAL_FIELD(_loadingContainer);
     OPTIONAL_FIELD(_closeButton);
+    OPTIONAL_FIELD(_nextButton);
     OPTIONAL_FIELD(_ftueContainer);
     OPTIONAL_FIELD(_debugContainer);
     HANDLER(CloseButtonTapped);

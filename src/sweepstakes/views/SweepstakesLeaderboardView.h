@@ -77,6 +77,8 @@ private:
     Ref<GameObject> _rewardMeterButtonContainer;
     Ref<GameObject> _loadingContainer;
     Ref<GameObject> _closeButton;
+    /// Shown in place of the close buttons when another view holds the board up: its press goes on from the board.
+    Ref<GameObject> _nextButton;
     Ref<GameObject> _ftueContainer;
     Ref<GameObject> _debugContainer;
     Ptr<ScrollableViewControllerCollection<RowController>> _collection;
