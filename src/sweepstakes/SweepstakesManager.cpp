@@ -14,6 +14,7 @@
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "home/doobers/CurrencyPictures.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
 #include "messages/app/AppStateMessage.h"
@@ -60,12 +61,15 @@ void LevelWon(const LevelResult& result) {
     }
 }
 
-// TODO(sweepstakes): the event's own ticket picture.
 ForfeitedCurrency ForfeitedTickets(const LevelResult& level) {
     const PuzzleMessage& puzzle = *level.puzzle;
     return {SweepstakesManager::Instance().GetTicketsForLevel(puzzle.level, IsHardLevel(puzzle), false),
-            "eventArt/sweepstakes/sweepstakes_currency_ticket", "LEVEL_LOSE:SWEEPSTAKES_WARNING",
+            SweepstakesManager::kIconPath, "LEVEL_LOSE:SWEEPSTAKES_WARNING",
             "MULTI_WARNING_UPSELL:CURRENCY_SWEEPSTAKES_TICKETS"};
+}
+
+std::string TicketPicture(CurrencyType type) {
+    return type == CurrencyType::SweepstakesTickets ? SweepstakesManager::kIconPath : "";
 }
 
 BoardWinItem TicketsForLevel(const PuzzleMessage& puzzle) {
@@ -690,6 +694,8 @@ CONTRIBUTE(HomePopups, 2000, "sweepstakes",
            {.show = [] { return SweepstakesManager::Instance().ShowPopupIfNeeded(); }});
 
 CONTRIBUTE(CurrencyLoseWarnings, 500, "sweepstakes", {.forfeited = &ForfeitedTickets});
+
+CONTRIBUTE(CurrencyPictures, 500, "sweepstakes", {.picture = &TicketPicture});
 
 CONTRIBUTE(RewardGrants, 400, "sweepstakes",
            {.itemId = AppConfig::SweepstakesItemId, .credit = &CreditSweepstakesTickets});

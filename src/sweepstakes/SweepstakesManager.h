@@ -26,15 +26,6 @@ class UserSweepstakesMessage;
 /// the reward meter, the leaderboard's ranks and a winner's in-game prize.
 // TODO(sweepstakes): the level start dialog's mark of the doubled tickets while the multiplier runs, as a
 // LevelStartStrips entry.
-// TODO(sweepstakes): its EventsTabEvents contribution: the sweepstakes while they run or the player is their winner
-// (IsWinner), in the cells "events/sweepstakes/SweepstakesEventItemView" and
-// "events/sweepstakes/SweepstakesEventUpcomingItemView".
-// TODO(sweepstakes): its HUD button, and its HUDTutorials entry finishes the play step of its tutorial when the play
-// button is pressed.
-// TODO(sweepstakes): its CurrencyPictures contribution: the picture of its tickets wherever a screen shows them with an
-// amount.
-// TODO(sweepstakes): the backend's endpoints, content (the event, its meter and prize tiers, its rules) and the
-// driver's "sweepstakes" command.
 class SweepstakesManager {
 public:
     static constexpr int kHardLevelMultiplier = 3;
@@ -42,6 +33,8 @@ public:
     static constexpr int64_t kSyncInterval = 60;
     static constexpr int64_t kTimeWarningInterval = 86400;
     static constexpr float kRefreshSeconds = 10;
+    /// The ticket currency's picture on other screens.
+    static constexpr const char* kIconPath = "eventArt/sweepstakes/sweepstakes_currency_ticket";
 
     static SweepstakesManager& Instance();
     /// A date-time text of the records in Unix seconds; 0 for an empty one.

@@ -1,0 +1,95 @@
+#include "sweepstakes/views/SweepstakesEventItemView.h"
+
+#include "app/localization/LocalizationManager.h"
+#include "core/collections/Contributions.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "events/EventManager.h"
+#include "events/scheduler/EventsTabEvent.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
+#include "services/time/TimeUtils.h"
+#include "sweepstakes/SweepstakesGates.h"
+#include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/views/SweepstakesRulesView.h"
+#include "sweepstakes/views/SweepstakesView.h"
+#include "ui/text/fonts/FontController.h"
+
+namespace velmora {
+
+namespace {
+
+/// The announced sweepstakes as the events tab sees it.
+class SweepstakesTabEvent : public IEventsTabEvent {
+public:
+    int64_t SortableStartTime() const override { return SweepstakesManager::Instance().StartTime(); }
+    bool IsActive() const override {
+        const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+        return EventManager::IsActive(sweepstakes.StartTime(), sweepstakes.EndTime());
+    }
+    std::string TemplatePath() const override { return SweepstakesEventItemView::kTemplatePath; }
+    std::string UpcomingTemplatePath() const override { return SweepstakesEventItemView::kUpcomingTemplatePath; }
+    int BadgeCount() const override { return SweepstakesManager::Instance().GetNumberOfUnclaimedRewards(false); }
+    EventTabEventType EventTabType() const override { return EventTabEventType::Sweepstakes; }
+    UpcomingLook GetUpcomingLook() const override { return UpcomingLook::Template; }
+};
+
+/// Listed while the player takes part in the running sweepstakes, and afterwards while a winner's claim is open.
+Ptr<IEventsTabEvent> Active() {
+    const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    if (!SweepstakesGates::IsSweepstakes() || (!sweepstakes.IsActive() && !sweepstakes.IsWinner())) {
+        return nullptr;
+    }
+    return New<SweepstakesTabEvent>();
+}
+
+std::vector<std::vector<Ptr<IEventsTabEvent>>> Upcoming() {
+    const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    if (!SweepstakesGates::IsSweepstakes() || !SweepstakesManager::Message() ||
+        sweepstakes.StartTime() <= TimeUtils::ServerTimeNow()) {
+        return {};
+    }
+    return {{New<SweepstakesTabEvent>()}};
+}
+
+} // namespace
+
+void SweepstakesEventItemView::Configure() {
+    const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    if (!SweepstakesManager::Message()) {
+        return RemoveMissing("SweepstakesManager.Message is null");
+    }
+    const int unclaimed = sweepstakes.GetNumberOfUnclaimedRewards(false);
+    SetTextIfNotNull(_ticketsText, LocalizationManager::Instance().GetStringForNumber(sweepstakes.TicketCount()));
+    if (sweepstakes.IsActive()) {
+        SetActiveIfNotNull(_badge, unclaimed > 0);
+        SetTextIfNotNull(_badgeText, Concat(unclaimed));
+        SetTextIfNotNull(_bodyText, Localize("SWEEPSTAKES:PITCH"));
+        return SetupCountdown(sweepstakes.EndTime());
+    }
+    const Ptr<ClaimInstructionsMessage> claim = SweepstakesManager::ClaimInstructions();
+    SetActiveIfNotNull(_badge, !sweepstakes.ClaimSubmitted());
+    SetTextIfNotNull(_badgeText, "!");
+    SetTextIfNotNull(_bodyText, Localize("SWEEPSTAKES_RESULTS:HOW_TO_CLAIM"));
+    SetupCountdown(claim ? SweepstakesManager::TimeOf(claim->expirationTime) : sweepstakes.EndTime());
+}
+
+void SweepstakesEventItemView::OnEnterPressed() {
+    const SweepstakesManager& sweepstakes = SweepstakesManager::Instance();
+    if (sweepstakes.IsActive()) {
+        CloseTab();
+        return SweepstakesView::Present(true);
+    }
+    if (sweepstakes.IsWinner()) {
+        CloseTab();
+        SweepstakesRulesView::PresentClaim();
+    }
+}
+
+DESCRIBE(SweepstakesEventItemView) {
+    OPTIONAL_FIELD(_ticketsText);
+    OPTIONAL_FIELD(_badge);
+    OPTIONAL_FIELD(_badgeText);
+}
+
+CONTRIBUTE(EventsTabEvents, 50, "sweepstakes", {.active = &Active, .upcoming = &Upcoming});
+
+} // namespace velmora
