@@ -2,6 +2,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +19,7 @@
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/views/SeasonPassButton.h"
 #include "seasonpass/views/SeasonPassCellView.h"
+#include "seasonpass/views/SeasonPassGenericView.h"
 #include "seasonpass/views/SeasonPassLevelStartPanel.h"
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
 #include "seasonpass/views/SeasonPassRewardView.h"
@@ -320,6 +323,21 @@ TEST_F(SeasonPassViewsTest, APremiumHolderIsOfferedTheUpgradeAndNotThePremiumPas
     EXPECT_FALSE(ShownOn(screen, "Body/Upsell")) << "the premium pass is held";
     screen->OnUpgradeUpsellTooltipTapped();
     EXPECT_FALSE(ShownOn(screen, "Body/UpgradeUpsell"));
+}
+
+// One template serves every season: the picture comes from the theme of the season that the template names.
+TEST_F(SeasonPassViewsTest, TheSeasonsAnnouncementShowsItsOwnThemesPictureAndSaysItRunsNow) {
+    SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Available, season);
+    const Ref<GameObject> dialog = driver.WaitFor("SeasonPassIntroDialog");
+    driver.Step(5);
+    const Ref<Transform> art = dialog->GetTransform()->Find("Panel/Picture/Art");
+    ASSERT_TRUE(art);
+    const Ref<Image> expected = GameObject::Create<RectTransform>("Expected")->AddComponent<Image>();
+    SeasonPassEvent::LoadThemedAssetIntoImage(*season, "{0}_art", expected);
+    ASSERT_TRUE(expected->GetSprite());
+    EXPECT_EQ(art->GetGameObject()->GetComponent<Image>()->GetSprite(), expected->GetSprite());
+    EXPECT_TRUE(dialog->GetTransform()->Find("Panel/Picture/Now")->GetGameObject()->ActiveInHierarchy())
+        << "in English";
 }
 
 TEST_F(SeasonPassViewsTest, AScreenThatClosesForWantOfARecordLeavesTheWayOpenForTheNext) {

@@ -16,6 +16,7 @@
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -39,8 +40,6 @@ constexpr Kind kKinds[] = {
     {ViewType::Over, "events/seasonpass/SeasonPassExpiredDialog", false},
 };
 
-constexpr const char* kArtFormat = "{0}_art";
-
 Ptr<DIYItemMessage> FurnitureOf(int64_t id) {
     const Ptr<AppContext> context = App::Context();
     if (!context) {
@@ -54,7 +53,8 @@ Ptr<DIYItemMessage> FurnitureOf(int64_t id) {
 
 void SeasonPassGenericView::Present(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
                                     Action<> actionCallback, const std::string& actionButtonText,
-                                    Action<> dismissCallback, bool showCloseButton, int64_t diyItemIdSingle) {
+                                    Action<> dismissCallback, bool showCloseButton, bool hideUnderlayImmediately,
+                                    int64_t diyItemIdSingle) {
     const auto kind = std::ranges::find(kKinds, viewType, &Kind::type);
     if (kind == std::end(kKinds) || !seasonPassEvent) {
         return;
@@ -62,18 +62,19 @@ void SeasonPassGenericView::Present(ViewType viewType, const Ptr<SeasonPassEvent
     const bool small = kind->smallImages;
     BasicDialogViewController<SeasonPassGenericView>::Present(kind->templatePath, [=](Ref<SeasonPassGenericView> view) {
         view->Configure(viewType, seasonPassEvent, actionCallback, actionButtonText, dismissCallback, showCloseButton,
-                        small, diyItemIdSingle);
+                        hideUnderlayImmediately, small, diyItemIdSingle);
     });
 }
 
 void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
                                       Action<> actionCallback, const std::string& actionButtonText,
-                                      Action<> dismissCallback, bool showCloseButton, bool smallImage,
-                                      int64_t diyItemIdSingle) {
+                                      Action<> dismissCallback, bool showCloseButton, bool hideUnderlayImmediately,
+                                      bool smallImage, int64_t diyItemIdSingle) {
     _viewType = viewType;
     _seasonPassEvent = seasonPassEvent;
     _actionCallback = std::move(actionCallback);
     _dismissCallback = std::move(dismissCallback);
+    _hideUnderlayImmediately = hideUnderlayImmediately;
     SeasonPassEventMessage& event = *seasonPassEvent;
     ApplyThemeIfNotNull(_themedObject, SeasonPassThemes::GetTheme(SeasonPassEvent::IsDeluxe(event)
                                                                       ? SeasonPassThemeType::DeluxeSeason
@@ -82,7 +83,6 @@ void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEve
     SetActiveIfNotNull(_closeButtonContainer, showCloseButton);
     SetTextIfNotNull(_eventNameText, SeasonPassEvent::Name(event));
     SetTextIfNotNull(_eventDescriptionText, SeasonPassEvent::Description(event));
-    SeasonPassEvent::LoadThemedAssetIntoImage(event, kArtFormat, _themedImage);
     if (_timerText) {
         StartCoroutine(Countdown());
     }
@@ -107,6 +107,7 @@ void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEve
     if (!actionButtonText.empty()) {
         SetTextIfNotNull(_actionButtonText, actionButtonText);
     }
+    SetActiveIfNotNull(_nowTextContainer, LocalizationManager::Instance().IsEnglish());
 }
 
 Routine SeasonPassGenericView::Countdown() {
@@ -132,6 +133,9 @@ void SeasonPassGenericView::ActionButtonPressed() {
     StopAllCoroutines();
     std::exchange(_actionCallback, {}).InvokeIfSet();
     DialogUtil::FadeOutAndHide(this);
+    if (_hideUnderlayImmediately) {
+        DialogUnderlay::HideImmediately();
+    }
 }
 
 void SeasonPassGenericView::HideDialog() {
@@ -141,6 +145,9 @@ void SeasonPassGenericView::HideDialog() {
     StopAllCoroutines();
     std::exchange(_dismissCallback, {}).InvokeIfSet();
     DialogUtil::FadeOutAndHide(this);
+    if (_hideUnderlayImmediately) {
+        DialogUnderlay::HideImmediately();
+    }
 }
 
 void SeasonPassGenericView::Invoke() {
@@ -157,7 +164,7 @@ DESCRIBE(SeasonPassGenericView) {
     OPTIONAL_FIELD(_eventNameText);
     OPTIONAL_FIELD(_eventDescriptionText);
     OPTIONAL_FIELD(_timerText);
-    OPTIONAL_FIELD(_themedImage);
+    OPTIONAL_FIELD(_nowTextContainer);
     OPTIONAL_FIELD(_gemRewardContainers);
     OPTIONAL_FIELD(_diyRewardContainerSingle);
     OPTIONAL_FIELD(_diyRewardImagesSingle);

@@ -21,11 +21,12 @@ public:
 
     static void Present(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
                         Action<> actionCallback = {}, const std::string& actionButtonText = "",
-                        Action<> dismissCallback = {}, bool showCloseButton = false, int64_t diyItemIdSingle = 0);
+                        Action<> dismissCallback = {}, bool showCloseButton = false,
+                        bool hideUnderlayImmediately = false, int64_t diyItemIdSingle = 0);
 
     void Configure(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent, Action<> actionCallback,
-                   const std::string& actionButtonText, Action<> dismissCallback, bool showCloseButton, bool smallImage,
-                   int64_t diyItemIdSingle);
+                   const std::string& actionButtonText, Action<> dismissCallback, bool showCloseButton,
+                   bool hideUnderlayImmediately, bool smallImage, int64_t diyItemIdSingle);
     void ActionButtonPressed();
     void HideDialog();
     void Invoke() override;
@@ -38,18 +39,21 @@ private:
     Ref<FontController> _eventNameText;
     Ref<FontController> _eventDescriptionText;
     Ref<FontController> _timerText;
-    Ref<Image> _themedImage;
     std::vector<Ref<GameObject>> _gemRewardContainers;
     Ref<GameObject> _diyRewardContainerSingle;
     std::vector<Ref<Image>> _diyRewardImagesSingle;
     Ref<GameObject> _finalPremiumRewardContainer;
     Ref<RewardListView> _finalPremiumRewardList;
     Ref<FontController> _actionButtonText;
+    /// A badge that says the season runs now; its word is English.
+    Ref<GameObject> _nowTextContainer;
 
     ViewType _viewType = ViewType::Info;
     Ptr<SeasonPassEventMessage> _seasonPassEvent;
     Action<> _actionCallback;
     Action<> _dismissCallback;
+    /// The dimming goes at once with the dialog, as another screen takes its place.
+    bool _hideUnderlayImmediately = false;
     bool _closed = false;
 };
 

@@ -28,6 +28,7 @@
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogUnderlay.h"
 #include "ui/text/fonts/FontController.h"
 #include "ui/tweens/TweenController.h"
 
@@ -610,10 +611,12 @@ void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
 
 void SeasonPassView::OnInfoButtonTapped() {
     const Ptr<SeasonPassEventMessage> event = _seasonPassEvent;
-    SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, event, [event] {
-        SeasonPassManager::Instance().PresentSeasonPassView(event, true, true, false);
-    });
+    SeasonPassGenericView::Present(
+        SeasonPassGenericView::ViewType::Info, event,
+        [event] { SeasonPassManager::Instance().PresentSeasonPassView(event, true, true, false); }, Localize("IAP:OK"),
+        {}, false, true);
     HideDialog(false);
+    DialogUnderlay::HideImmediately();
 }
 
 void SeasonPassView::OnPremiumInfoButtonTapped() {
