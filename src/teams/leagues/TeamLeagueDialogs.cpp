@@ -5,10 +5,12 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamMessages.h"
+#include "services/time/TimeUtils.h"
 #include "teams/PlayerTeam.h"
 #include "teams/leagues/TeamLeagueManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -70,6 +72,60 @@ void TeamLeagueSeasonResetRewardView::Configure() {
 
 void TeamLeagueSeasonResetRewardView::OnOK() {
     DialogUtil::FadeOutAndHide(this);
+}
+
+void TeamLeagueSeasonView::Present(bool isReset, Action<> dismissCallback) {
+    BasicDialogViewController<TeamLeagueSeasonView>::Present(
+        kTemplatePath, [isReset](Ref<TeamLeagueSeasonView> view) { view->Configure(isReset); },
+        [dismissCallback](Ref<TeamLeagueSeasonView>) { dismissCallback.InvokeIfSet(); });
+}
+
+void TeamLeagueSeasonView::Configure(bool isReset) {
+    ToggleMode(isReset);
+    SetTextIfNotNull(_footerText,
+                     Localize("TEAM_LEAGUE_SEASON_DIALOG:FOOTER", TeamLeagueManager::GoldTrophyResetAppStringArg(),
+                              TeamLeagueManager::TROPHY_TO_COINS_MULT));
+    RefreshTimer();
+}
+
+void TeamLeagueSeasonView::ToggleMode(bool isReset) {
+    SetActiveIfNotNull(_midSeasonContainer, !isReset);
+    SetActiveIfNotNull(_resetContainer, isReset);
+}
+
+void TeamLeagueSeasonView::RefreshTimer() {
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    if (!_timerText || !team) {
+        return;
+    }
+    _timerText->SetupCountdown(
+        std::max<int64_t>(0, team->seasonEndTimeUtc - TimeUtils::Now()),
+        TimeFormatDelegate([](int seconds) { return TimeUtils::FormatTwoDigitDHMSString(seconds); }), nullptr, nullptr);
+}
+
+void TeamLeagueSeasonView::OnOK() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+void TeamLeagueInfoView::Present(Action<> dismissCallback) {
+    BasicDialogViewController<TeamLeagueInfoView>::Present(
+        kTemplatePath, {}, [dismissCallback](Ref<TeamLeagueInfoView>) { dismissCallback.InvokeIfSet(); });
+}
+
+void TeamLeagueInfoView::OnOK() {
+    DialogUtil::FadeOutAndHide(this);
+}
+
+DESCRIBE(TeamLeagueSeasonView) {
+    FIELD(_midSeasonContainer);
+    FIELD(_resetContainer);
+    FIELD(_timerText);
+    FIELD(_footerText);
+    HANDLER(OnOK);
+}
+
+DESCRIBE(TeamLeagueInfoView) {
+    HANDLER(OnOK);
 }
 
 DESCRIBE(TeamLeaguePromoteView) {

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class CountdownLabel;
 class FontController;
 
 /// A team's rise into a league, or the leagues' tutorial's account of the team's own.
@@ -39,6 +40,37 @@ public:
 private:
     Ref<FontController> goldTotalText;
     Ref<FontController> bodyText;
+};
+
+/// The gold league's season: the time it has left, or, once it has ended, that the trophies were reset.
+class TeamLeagueSeasonView : public Component {
+    DESCRIBED(TeamLeagueSeasonView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamLeagueSeasonDialog";
+
+    static void Present(bool isReset, Action<> dismissCallback = nullptr);
+
+    void Configure(bool isReset);
+    void ToggleMode(bool isReset);
+    void RefreshTimer();
+    void OnOK();
+
+private:
+    Ref<GameObject> _midSeasonContainer;
+    Ref<GameObject> _resetContainer;
+    Ref<CountdownLabel> _timerText;
+    Ref<FontController> _footerText;
+};
+
+/// What the three leagues are: the trophies each takes, and the coins its members gain.
+class TeamLeagueInfoView : public Component {
+    DESCRIBED(TeamLeagueInfoView, Component)
+public:
+    static constexpr char kTemplatePath[] = "features/team/TeamLeagueInfoDialog";
+
+    static void Present(Action<> dismissCallback = nullptr);
+
+    void OnOK();
 };
 
 } // namespace velmora

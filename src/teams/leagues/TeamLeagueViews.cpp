@@ -5,8 +5,7 @@
 namespace velmora::TeamLeagueViews {
 
 void PresentSeasonResetReward() {
-    // TODO(team-contest): then the league season's dialog in its reset mode ("features/team/TeamLeagueSeasonDialog").
-    TeamLeagueSeasonResetRewardView::Present();
+    TeamLeagueSeasonResetRewardView::Present([] { TeamLeagueSeasonView::Present(true); });
 }
 
 // TODO(team-contest): the leagues' tutorial ("features/team/TeamLeagueFTUEView").

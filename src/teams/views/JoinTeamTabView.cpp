@@ -26,6 +26,8 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/leagues/TeamLeagueDialogs.h"
+#include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/TeamInfoView.h"
 #include "teams/views/TeamLocationView.h"
@@ -380,8 +382,11 @@ DESCRIBE(TopRatingsTeamsTabView) {
     HANDLER(OnInfoTapped);
 }
 
-// The leagues, which would explain themselves here for teams in the contest, are not part of the game yet.
 void TopRatingsTeamsTabView::OnInfoTapped() {
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    if (team && IsTeamContestSupported(*team)) {
+        return TeamLeagueInfoView::Present();
+    }
     TeamChestRankingInfoView::Present();
 }
 
@@ -409,6 +414,9 @@ Ref<TeamCellView> TeamCellView::CreateWithRank(const Ref<GameObject>& container,
 
 void TeamCellView::Configure(int rank, bool showLocation) {
     LoadSprite(_teamAvatar, AvatarPath(*_team));
+    if (_teamLeagueIcon) {
+        _teamLeagueIcon->Configure(_team.Get());
+    }
     SetTextIfNotNull(_nameText, _team->name);
     SetTextIfNotNull(_membersText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
     // A team in the contests is measured by its trophies, any other by its chests.
@@ -454,6 +462,7 @@ void TeamCellView::ShowInfo() {
 }
 
 DESCRIBE(TeamCellView) {
+    OPTIONAL_FIELD(_teamLeagueIcon);
     FIELD(_teamAvatar);
     FIELD(_nameText);
     FIELD(_meIndicatorContainer);

@@ -11,6 +11,7 @@ class Image;
 class InputField;
 class TabHeaderView;
 class TeamLocationView;
+class TeamLeagueIconDisplay;
 class TeamProfileJson;
 
 /// The team screen's Join tab: teams found by name or by place, each with its join button. It holds the first two
@@ -58,7 +59,6 @@ private:
 
 /// The team screen's Rankings tab: the top teams, worldwide or of the player's place, with the time left in the season
 /// for a team that is or has been gold.
-// TODO(teams): the leagues' information behind the button, once the leagues' dialogs are built.
 class TopRatingsTeamsTabView : public Component {
     DESCRIBED(TopRatingsTeamsTabView, Component)
 public:
@@ -117,6 +117,7 @@ private:
     Ptr<TeamProfileJson> _team;
     JoinHandler _joinHandler;
     Ref<Image> _teamAvatar;
+    Ref<TeamLeagueIconDisplay> _teamLeagueIcon;
     Ref<FontController> _nameText;
     Ref<GameObject> _meIndicatorContainer;
     Ref<FontController> _locationText;

@@ -23,6 +23,7 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -116,6 +117,9 @@ void MyTeamTabView::Refresh() {
         return;
     }
     LoadSprite(_teamImage, AvatarPath(*_team));
+    if (_teamLeagueIcon) {
+        _teamLeagueIcon->Configure(_team.Get());
+    }
     SetTextIfNotNull(_teamName, _team->name);
     const bool contest = IsTeamContestSupported(*_team);
     const std::string members = Concat(_team->memberCount, "/", TeamManager::MaxTeamSize);
@@ -153,6 +157,7 @@ void MyTeamTabView::ShowTeamInfo() {
 }
 
 DESCRIBE(MyTeamTabView) {
+    OPTIONAL_FIELD(_teamLeagueIcon);
     FIELD(_scrollContent);
     FIELD(_teamImage);
     FIELD(_teamName);

@@ -9,12 +9,12 @@ class Image;
 class MembershipRequestJson;
 class ProfileAvatarView;
 class TeamMemberJson;
+class TeamLeagueIconDisplay;
 class TeamProfileJson;
 
 /// The team screen's My team tab: the team's badge and figures over its members, and, for those who may answer
 /// them, the players asking to join.
-// TODO(teams): the contest's history button and the league icon, once the contest's history and the leagues' icon are
-// built.
+// TODO(teams): the contest's history button, once the contest's history is built.
 class MyTeamTabView : public Component {
     DESCRIBED(MyTeamTabView, Component)
 public:
@@ -37,6 +37,7 @@ private:
     Ptr<TeamProfileJson> _team;
     Ref<GameObject> _scrollContent;
     Ref<Image> _teamImage;
+    Ref<TeamLeagueIconDisplay> _teamLeagueIcon;
     Ref<FontController> _teamName;
     Ref<GameObject> _chestContainer;
     Ref<FontController> _chestMemberCountText;

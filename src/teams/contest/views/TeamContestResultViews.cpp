@@ -81,9 +81,14 @@ void TeamContestResultStatsView::NextTapped() {
         TeamContestResultsView::Present(stats);
         return;
     }
-    // TODO(team-contest): a team that has reached gold sees the league season's dialog before its rewards
-    // ("features/team/TeamLeagueSeasonDialog").
-    TeamLeaguePromoteView::Present(true, [stats] { TeamContestResultsView::Present(stats); });
+    // A team that has reached gold learns of its season before its rewards.
+    TeamLeaguePromoteView::Present(true, [stats] {
+        const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+        if (team && TeamLeagueManager::LeagueOf(*team) == TeamLeague::GOLD) {
+            return TeamLeagueSeasonView::Present(false, [stats] { TeamContestResultsView::Present(stats); });
+        }
+        TeamContestResultsView::Present(stats);
+    });
 }
 
 void TeamContestResultsView::Present(Ptr<TeamContestStatsJson> stats, Action<> dismissCallback) {

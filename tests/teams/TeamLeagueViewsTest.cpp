@@ -1,0 +1,85 @@
+#include "app/localization/LocalizationManager.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/scene/GameObject.h"
+#include "messages/teams/TeamContestMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "services/time/TimeUtils.h"
+#include "support/GameFixture.h"
+#include "teams/TeamListener.h"
+#include "teams/leagues/TeamLeagueDialogs.h"
+#include "teams/leagues/TeamLeagueIconDisplay.h"
+#include "teams/leagues/TeamLeagueManager.h"
+#include "teams/views/JoinTeamTabView.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+/// A player in a gold team of the contests.
+class TeamLeagueViewsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        team = New<TeamProfileJson>();
+        team->id = 12;
+        team->isContestSupported = true;
+        team->contestTrophies = 1600;
+        team->seasonEndTimeUtc = TimeUtils::Now() + 86400;
+        TeamListener::Instance().OnTeamUpdated(team);
+    }
+
+    static bool Active(std::string_view name) {
+        const Ref<GameObject> object = Driver::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    Ptr<TeamProfileJson> team;
+};
+
+TEST_F(TeamLeagueViewsTest, AnEndedGoldSeasonPaysItsCoinsAndThenTellsOfTheNewSeason) {
+    team->seasonID = 12;
+    team->seasonRewardCoins = 300;
+    TeamLeagueManager::Instance().TeamLeaguesMessage().lastRewardedSeasonID = 10;
+    EXPECT_FALSE(TeamLeagueManager::Instance().ShowEndOfGoldSeasonIfNeeded()) << "the chain goes on";
+    driver.WaitFor("TeamLeagueSeasonResetRewardView");
+    driver.Advance(1);
+    driver.Tap("TeamLeagueSeasonResetRewardView/Panel/Okay");
+    driver.WaitFor("TeamLeagueSeasonDialog");
+    driver.Advance(1);
+    EXPECT_TRUE(Active("TeamLeagueSeasonDialog/Panel/Reset"));
+    EXPECT_FALSE(Active("TeamLeagueSeasonDialog/Panel/MidSeason"));
+    EXPECT_EQ(Driver::Texts("TeamLeagueSeasonDialog/Panel/Footer"),
+              Localize("TEAM_LEAGUE_SEASON_DIALOG:FOOTER", TeamLeagueManager::GoldTrophyResetAppStringArg(), 2));
+}
+
+TEST_F(TeamLeagueViewsTest, ATeamsRowWearsItsLeaguesMedalWhichNamesTheLeagueAndATeamOutsideTheLeaguesNone) {
+    TeamLeagueSeasonView::Present(false);
+    const Ref<GameObject> parent = driver.WaitFor("TeamLeagueSeasonDialog");
+    driver.Advance(1);
+    EXPECT_TRUE(Active("TeamLeagueSeasonDialog/Panel/MidSeason"));
+    EXPECT_NE(Driver::Texts("TeamLeagueSeasonDialog/Panel/MidSeason/Countdown"), "-");
+
+    const Ref<TeamCellView> gold = TeamCellView::CreateNoRank(parent, team, {});
+    auto plain = New<TeamProfileJson>();
+    plain->id = 13;
+    plain->isContestSupported = true;
+    plain->contestTrophies = 100;
+    const Ref<TeamCellView> none = TeamCellView::CreateNoRank(parent, plain, {});
+    driver.Advance(0.5);
+    const Ref<Transform> medal = gold->GetTransform()->Find("Badge/League");
+    ASSERT_TRUE(medal);
+    EXPECT_TRUE(medal->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(none->GetTransform()->Find("Badge/League")->GetGameObject()->ActiveSelf());
+
+    medal->GetGameObject()->GetComponent<Button>()->Click();
+    driver.Advance(0.3);
+    EXPECT_EQ(Driver::Texts(*medal->GetGameObject()), Localize("TEAM_LEAGUE_NAME:GOLD"));
+    medal->GetGameObject()->GetComponent<Button>()->Click();
+    driver.Advance(1);
+    EXPECT_EQ(Driver::Texts(*medal->GetGameObject()), "") << "a second tap closes it";
+}
+
+} // namespace
+} // namespace velmora::test
