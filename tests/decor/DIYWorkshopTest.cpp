@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "decor/diy/DIYEpisodeCellView.h"
 #include "decor/diy/DIYManager.h"
 #include "decor/diy/DIYThumbnails.h"
@@ -13,6 +14,7 @@
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
 #include "support/GameFixture.h"
@@ -153,6 +155,57 @@ TEST_F(DIYWorkshopTest, TheSofaCanBePlacedOnlyInARoomWithAFinishedCellThatTakesI
                      "the parlour");
     ASSERT_TRUE(home->DIYItem());
     EXPECT_EQ(home->DIYItem()->id, kSofa) << "the parlour opens with the sofa to place";
+}
+
+TEST_F(DIYWorkshopTest, TheFirstWorkshopShowsWhatItBuildsThenPointsAtItsEnterButtonUntilThePlayerEnters) {
+    Arrive(25, kWorkshopRuns);
+    AppUser& user = App::User();
+    user.CompleteTutorial(Tutorials::FirstDIY);
+    Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Driver::Find("CollectionHint"));
+    EXPECT_TRUE(card->TutorialShowing());
+
+    card->DIYTutorialStep2();
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYCollection));
+    EXPECT_FALSE(Driver::Find("CollectionHint"));
+    EXPECT_TRUE(Driver::Find("EnterHint"));
+
+    card->PressedEnterButton();
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == kSofa && home->Loaded() && !home->Loading(); },
+                     "the workshop's room");
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYEnterEpisode));
+}
+
+TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAndTheRoomsHoldStillMeanwhile) {
+    Arrive(25, kWorkshopRuns);
+    AppUser& user = App::User();
+    const Ptr<LTE> workshop = LTEManager::Instance().ActiveDIY();
+    ASSERT_TRUE(workshop);
+    driver.Run("finish 462");
+    driver.Run("finish 2001");
+    PassEveryHomePopup(driver);
+    // The player comes back to the list still holding the finished workshop as their event.
+    DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
+    user.SetLTEExpansionID(kSofa);
+    SetPlayerLTE(LTEManager::Instance().GetLTE(workshop->id));
+
+    Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(Driver::Find("PlacementHint"));
+    card->ContinueDIYPlacementTutorial();
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYPlacementStep1));
+    EXPECT_TRUE(card->ShowingDIYPlacementStep2());
+    const int chosen = card->SelectedRoomIndex();
+    card->DIYRoomSelected(chosen + 1);
+    EXPECT_EQ(card->SelectedRoomIndex(), chosen) << "the rooms hold still while the hint points at the button";
+
+    card->PlaceButtonPressed();
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == kParlour && home->Loaded() && !home->Loading(); },
+                     "the parlour");
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::DIYPlacementStep2));
 }
 
 TEST_F(DIYWorkshopTest, ADamagedThumbnailFileIsNotShownButDrawnAgain) {

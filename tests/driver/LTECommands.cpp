@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "decor/diy/DIYManager.h"
 #include "driver/Driver.h"
 #include "lte/LTE.h"
@@ -61,8 +62,18 @@ void DIYCommand(Driver& driver, const Driver::Words&) {
     driver.Out() << Json::Object({{"items", items}}).ToString() << '\n';
 }
 
+/// "tutorial NAME": marks the player's tutorial of that name done, as if they had gone through it.
+void TutorialCommand(Driver&, const Driver::Words& words) {
+    const std::optional<Tutorials> tutorial = ParseEnum<Tutorials>(words[0]);
+    if (!tutorial) {
+        throw DriverError(Concat("no tutorial ", words[0]));
+    }
+    App::User().CompleteTutorial(*tutorial);
+}
+
 } // namespace
 
+DRIVER_COMMAND("tutorial NAME", TutorialCommand);
 DRIVER_COMMAND("lte", LTECommand);
 DRIVER_COMMAND("diy", DIYCommand);
 

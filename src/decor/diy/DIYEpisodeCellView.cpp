@@ -77,6 +77,7 @@ void DIYEpisodeCellView::Setup(const Ref<EpisodeView>& view, const Ptr<Expansion
     _expansion = expansion;
     _diyUnavailableViewSelected = false;
     ConfigureItem();
+    ConfigureHints();
     if (_expansion && _view && _view->DefaultEpisodeID == _expansion->id) {
         SetActiveIfNotNull(_completed, false);
         _view->StopMovement();
@@ -284,6 +285,7 @@ void DIYEpisodeCellView::SetupDIYUnlock(const Ref<EpisodeView>& view, int64_t st
     _view = view;
     RefreshDIYUnlock(startTime);
     PopulateDIYs();
+    ConfigureHints();
 }
 
 void DIYEpisodeCellView::RefreshDIYUnlock(int64_t startTime) {
@@ -534,6 +536,12 @@ DESCRIBE(DIYEpisodeCellView) {
     OPTIONAL_FIELD(_seasonPassActiveLockedBodyText);
     OPTIONAL_FIELD(_seasonPassExpiredBodyText);
     OPTIONAL_FIELD(_seasonPassThemedObject);
+    OPTIONAL_FIELD(_collectionDIYTutorialContainer);
+    OPTIONAL_FIELD(_collectionDIYTutorialContainerPostSeasonPass);
+    OPTIONAL_FIELD(_enterDIYTutorialContainer);
+    OPTIONAL_FIELD(_DIYPlacementTutorialContainer1);
+    OPTIONAL_FIELD(_DIYPlacementTutorialContainer2);
+    OPTIONAL_FIELD(_DIYUnlockTutorialContainer);
     OPTIONAL_FIELD(_diySelectorScrollRect);
     OPTIONAL_FIELD(_diySelectorBoundingContainer);
     OPTIONAL_FIELD(_diyCellTemplate);
@@ -548,6 +556,10 @@ DESCRIBE(DIYEpisodeCellView) {
     HANDLER(PressedSeasonPassPlayButton);
     HANDLER(PressedSeasonPassClaimButton);
     HANDLER(ScrollBarScroll);
+    HANDLER(DIYTutorialStep2);
+    HANDLER(ContinueDIYPlacementTutorial);
+    HANDLER(HandleDIYUnlockTutorialStep1Tapped);
+    HANDLER(HandleDIYUnlockTutorialStep2Tapped);
 }
 
 } // namespace velmora

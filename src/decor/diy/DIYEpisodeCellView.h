@@ -97,6 +97,20 @@ public:
                                          SeasonPassEvent::RewardType rewardType,
                                          std::vector<Ptr<RewardItemMessage>> rewardItems);
 
+    // The list's furniture hints, which the card carries.
+    /// Decides the hints for the list that the card is in: what the workshop builds, where a finished sofa goes, and
+    /// the furniture weekend.
+    void ConfigureHints();
+    /// One of the hints that hold the list shows; the weekend's does not count.
+    bool TutorialShowing() const;
+    bool ShowingDIYPlacementStep2() const;
+    void DIYTutorialStep2();
+    void FinishEnterDIYTutorial();
+    void ContinueDIYPlacementTutorial();
+    void FinishDIYPlacementTutorial();
+    void HandleDIYUnlockTutorialStep1Tapped();
+    void HandleDIYUnlockTutorialStep2Tapped();
+
     // The row of subjects.
     const std::vector<DIYCellConfigHandler>& Entries() const { return _diyCellViewConfigHandlers; }
     int SelectedDIYIndex() const { return _selectedDIYIndex; }
@@ -221,6 +235,13 @@ private:
     Ref<FontController> _seasonPassActiveLockedBodyText;
     Ref<FontController> _seasonPassExpiredBodyText;
     Ref<ThemedObject> _seasonPassThemedObject;
+    // The list's furniture hints.
+    Ref<GameObject> _collectionDIYTutorialContainer;
+    Ref<GameObject> _collectionDIYTutorialContainerPostSeasonPass;
+    Ref<GameObject> _enterDIYTutorialContainer;
+    Ref<GameObject> _DIYPlacementTutorialContainer1;
+    Ref<GameObject> _DIYPlacementTutorialContainer2;
+    Ref<GameObject> _DIYUnlockTutorialContainer;
     // The two rows.
     Ref<ScrollRect> _diySelectorScrollRect;
     Ref<RectTransform> _diySelectorBoundingContainer;

@@ -288,7 +288,12 @@ Ref<EpisodeCellView> ReloadDIYWithSeasonPass(EpisodeView& list) {
     return room ? AddCard(list, room, shown) : nullptr;
 }
 
-bool DIYTutorialShowing(const EpisodeView& /*list*/) {
+bool DIYTutorialShowing(const EpisodeView& list) {
+    for (const Ref<EpisodeCellView>& cell : list.Cells()) {
+        if (const Ref<DIYEpisodeCellView> card = cell.As<DIYEpisodeCellView>(); card && card->TutorialShowing()) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -296,7 +301,16 @@ bool SeasonPassTutorialShowing(const EpisodeView& /*list*/) {
     return false;
 }
 
-bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& /*list*/) {
+bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& list) {
+    if (!list) {
+        return false;
+    }
+    for (const Ref<EpisodeCellView>& cell : list->Cells()) {
+        if (const Ref<DIYEpisodeCellView> card = cell.As<DIYEpisodeCellView>();
+            card && card->ShowingDIYPlacementStep2()) {
+            return true;
+        }
+    }
     return false;
 }
 

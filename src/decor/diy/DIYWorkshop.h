@@ -32,9 +32,10 @@ Ref<EpisodeCellView> ReloadDIY(EpisodeView& list);
 /// The card for the season pass's furniture or the owned furniture, when there is some to show; none otherwise.
 Ref<EpisodeCellView> ReloadDIYWithSeasonPass(EpisodeView& list);
 
-// TODO(diy): the list's furniture tutorials (collection, enter, the two placement steps and the weekend's), with the
-// season pass's furniture tutorials, as EpisodeListHints of this folder.
+/// One of the workshop card's hints that hold the list shows.
 bool DIYTutorialShowing(const EpisodeView& list);
+// TODO(diy): the season pass's furniture hints on the list (collect, studio collection, placement with and without a
+// room), which SeasonPassTutorialShowing and ShowSeasonPassFurnitureCollectTutorial stand for.
 bool SeasonPassTutorialShowing(const EpisodeView& list);
 bool ShowingDIYPlacementStep2(const Ref<EpisodeView>& list);
 void ShowSeasonPassFurnitureCollectTutorial(EpisodeView& list, const std::string& furnitureName);

@@ -1,0 +1,51 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
+#include "decor/diy/DIYEpisodeCellView.h"
+#include "hud/episodes/EpisodeListHints.h"
+#include "hud/episodes/EpisodeView.h"
+#include "messages/content/ExpansionMessage.h"
+
+// The workshop's hints on the list of rooms, which its card carries: the row of what the workshop builds and its
+// enter button the first time a furniture event runs, where the first finished sofa can go, and the furniture weekend.
+
+namespace velmora {
+
+namespace {
+
+Ref<DIYEpisodeCellView> WorkshopCard(const EpisodeView& list) {
+    for (const Ref<EpisodeCellView>& cell : list.Cells()) {
+        if (const Ref<DIYEpisodeCellView> card = cell.As<DIYEpisodeCellView>()) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+bool Showing(const EpisodeView& list) {
+    const Ref<DIYEpisodeCellView> card = WorkshopCard(list);
+    return card && card->TutorialShowing();
+}
+
+/// Entering a room from the workshop's tab ends the hints that led there.
+void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
+    const Ref<DIYEpisodeCellView> card = list.IsDIY() ? WorkshopCard(list) : nullptr;
+    if (!card) {
+        return;
+    }
+    AppUser& user = App::User();
+    if (!user.IsTutorialCompleted(Tutorials::DIYEnterEpisode)) {
+        card->FinishEnterDIYTutorial();
+    }
+    if (user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) &&
+        !user.IsTutorialCompleted(Tutorials::DIYPlacementStep2)) {
+        card->FinishDIYPlacementTutorial();
+    }
+}
+
+} // namespace
+
+CONTRIBUTE(EpisodeListHints, 800, "diy workshop", {.showing = &Showing, .entered = &Entered});
+
+} // namespace velmora
