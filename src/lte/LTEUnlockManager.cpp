@@ -52,20 +52,7 @@ struct Caches {
 Global<Caches> caches;
 
 bool IsLTEWeekend(const LTEUnlockEventMessage& event) {
-    return event.eventType == EnumName(LTEUnlockEventType::LTE);
-}
-
-bool IsEligibleForBaseFeature(const LTEUnlockEventMessage& event) {
-    return IsLTEWeekend(event) ? LTEGates::IsLTERoom() : LTEGates::IsDIY();
-}
-
-bool IsEligibleForUnlock(const LTEUnlockEventMessage& event) {
-    const PortraitMode layout = App::Config().GetPortraitMode();
-    if (layout >= kFirstUnsupportedLayout && layout <= kLastUnsupportedLayout) {
-        return false;
-    }
-    return App::User().IsTutorialCompleted(IsLTEWeekend(event) ? Tutorials::LTEEnterEpisode
-                                                               : Tutorials::DIYEnterEpisode);
+    return IsLTEUnlock(event);
 }
 
 bool IsOfKind(const LTEUnlockEventMessage& event, int64_t expansionId) {
@@ -152,6 +139,36 @@ bool ShouldHide(const LTEUnlockEventMessage& weekend, const LTEMessage& message)
 bool IsActive() {
     const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
     return record && record->isInitialized;
+}
+
+bool IsLTEUnlock(const LTEUnlockEventMessage& weekend) {
+    return weekend.eventType == EnumName(LTEUnlockEventType::LTE);
+}
+
+bool IsDIYUnlock(const LTEUnlockEventMessage& weekend) {
+    return !IsLTEUnlock(weekend);
+}
+
+bool IsEligibleForBaseFeature(const LTEUnlockEventMessage& weekend) {
+    return IsLTEUnlock(weekend) ? LTEGates::IsLTERoom() : LTEGates::IsDIY();
+}
+
+bool IsEligibleForUnlock(const LTEUnlockEventMessage& weekend) {
+    const PortraitMode layout = App::Config().GetPortraitMode();
+    if (layout >= kFirstUnsupportedLayout && layout <= kLastUnsupportedLayout) {
+        return false;
+    }
+    return App::User().IsTutorialCompleted(IsLTEUnlock(weekend) ? Tutorials::LTEEnterEpisode
+                                                                : Tutorials::DIYEnterEpisode);
+}
+
+std::string Name(const LTEUnlockEventMessage& weekend) {
+    return IsLTEUnlock(weekend) ? "LTE Unlock Weekend" : "DIY Unlock Weekend";
+}
+
+std::string UpcomingPrefab(const LTEUnlockEventMessage& weekend) {
+    return IsLTEUnlock(weekend) ? "events/lteunlockweekend/LTEUnlockEventUpcomingItemView"
+                                : "events/diyunlock/DIYUnlockEventUpcomingItemView";
 }
 
 int64_t StartTime(const LTEUnlockEventMessage& weekend) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -39,6 +40,15 @@ Ptr<LTEUnlockEventMessage> NextDIYUnlockEvent();
 bool IsLTEUnlockUpcoming();
 bool IsDIYUnlockUpcoming();
 /// Unix seconds.
+bool IsLTEUnlock(const LTEUnlockEventMessage& weekend);
+bool IsDIYUnlock(const LTEUnlockEventMessage& weekend);
+/// The player has the feature that the weekend opens again: the limited-time rooms, or the furniture events.
+bool IsEligibleForBaseFeature(const LTEUnlockEventMessage& weekend);
+/// The layout has room for the weekends, and the player has entered an event of that kind once.
+bool IsEligibleForUnlock(const LTEUnlockEventMessage& weekend);
+std::string Name(const LTEUnlockEventMessage& weekend);
+/// The events tab's card of the weekend to come.
+std::string UpcomingPrefab(const LTEUnlockEventMessage& weekend);
 int64_t StartTime(const LTEUnlockEventMessage& weekend);
 int64_t EndTime(const LTEUnlockEventMessage& weekend);
 /// What the weekend worked out from the content and the player is out of date.
@@ -94,9 +104,6 @@ void ExpansionEntered(int64_t expansionId);
 /// A finished room of an open event is counted, and another event opens in its place.
 void ExpansionComplete(int64_t expansionId);
 
-// TODO(lte): its EventsTabEvents contribution: the unlock weekend to come, in the cell
-// "events/diyunlock/DIYUnlockEventUpcomingItemView" for furniture and
-// "events/lteunlockweekend/LTEUnlockEventUpcomingItemView" for a room.
 /// The weekend's "lte_unlock" row of the player's snapshot; none while the player has no weekend record.
 Ptr<EntryJson> GetEntry();
 

@@ -1,3 +1,5 @@
+#include "core/collections/Contributions.h"
+#include "events/scheduler/EventsTabEvent.h"
 #include "home/rooms/RepeatedExpansionManager.h"
 #include "lte/LTE.h"
 #include "lte/LTEFixture.h"
@@ -226,6 +228,34 @@ TEST_F(LTEUnlockWeekendTest, WithNoWeekendRoomToLeaveTheRunOutNoticeShowsNothing
     At(kWeekendStart + 4 * kDay);
     EXPECT_FALSE(LTEUnlockManager::ShowPopupsIfNeeded(true, [&] { ++completions; }));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LTEUnlockWeekendTest, TheEventsTabListsTheWeekendsToComeEachKindInItsOwnGroupWithItsCard) {
+    auto furniture = New<LTEUnlockEventMessage>();
+    furniture->id = 51;
+    furniture->localStartDate = "LD:2027-03-20";
+    furniture->localDays = 3;
+    furniture->eventType = EnumName(LTEUnlockEventType::DIY);
+    LTEUnlockEvents().push_back(furniture);
+    At(kMarch1 + kDay);
+
+    const EventsTabEvents::Entry* weekends = Contributions<EventsTabEvents>::Find("unlock weekends");
+    ASSERT_TRUE(weekends);
+    std::vector<std::tuple<int64_t, std::string, EventTabEventType>> listed;
+    for (const auto& group : weekends->upcoming()) {
+        for (const Ptr<IEventsTabEvent>& event : group) {
+            listed.emplace_back(event->SortableStartTime(), event->UpcomingTemplatePath(), event->EventTabType());
+            EXPECT_FALSE(event->IsActive());
+        }
+    }
+    const std::vector<std::tuple<int64_t, std::string, EventTabEventType>> expected{
+        {kWeekendStart, "events/lteunlockweekend/LTEUnlockEventUpcomingItemView", EventTabEventType::LTEUnlock},
+        {kWeekendStart + 14 * kDay, "events/diyunlock/DIYUnlockEventUpcomingItemView", EventTabEventType::DIYUnlock},
+    };
+    EXPECT_EQ(listed, expected);
+
+    saved->tutorials.erase(int(Tutorials::DIYEnterEpisode));
+    EXPECT_TRUE(weekends->upcoming().back().empty()) << "not before the player has entered a furniture event once";
 }
 
 } // namespace
