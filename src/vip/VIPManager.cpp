@@ -647,13 +647,18 @@ void PayCell(const Ptr<CellMessage>& cell) {
     VIPManager::Instance().CompleteCell(cell);
 }
 
+int HeldTickets(const CellMessage& /*cell*/) {
+    return VIPManager::Instance().Tickets();
+}
+
 void CellDone(const CellCompleted& completed) {
     VIPManager::Instance().CellCompleted(completed.cell);
 }
 
 } // namespace
 
-CONTRIBUTE(CellCurrencies, 300, "vip", {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell});
+CONTRIBUTE(CellCurrencies, 300, "vip",
+           {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell, .held = &HeldTickets});
 LISTEN(CellCompleted, 400, "vip", &CellDone);
 
 } // namespace velmora

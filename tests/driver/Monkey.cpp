@@ -10,6 +10,7 @@
 #include "app/state/SaveFile.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/CellCurrencies.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "driver/HomeDriver.h"
 #include "driver/PuzzleDriver.h"
@@ -739,7 +740,7 @@ Ref<CellBehaviour> Monkey::LastCellOfTheRoom() const {
             last = cell;
         }
     }
-    return last && last->CTAShowing() && last->Cell()->cost <= App::User().Coins() ? last : nullptr;
+    return last && last->CTAShowing() && App::User().CanCompleteCell(last->Cell()->id, false) ? last : nullptr;
 }
 
 /// Buys one of the cells on offer, or swaps the option of a finished one, as a player would. The room's last cell is
@@ -764,6 +765,9 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     const bool wasDone = Completed(*message);
     const int option = cell->OptionIdForIndex(_random.Next(std::max(1, cell->AvailableOptionsCount())));
     const int coins = App::User().Coins();
+    // A cell of a feature's room is paid in the feature's own currency, and costs no coins.
+    const CellCurrencies::Entry* currency = CellCurrencies::Of(*message);
+    const int heldBefore = currency && currency->held ? currency->held(*message) : 0;
     const std::set<const UserRewardEventMessage*> grants = Grants();
     const std::set<std::string> orders = CreditedOrders();
     std::vector<int64_t> openBefore;
@@ -787,7 +791,14 @@ void Monkey::DecorateCell(const Ref<CellBehaviour>& cell) {
     if (bought) {
         ++_report.counts["cells bought"];
     }
-    const int expected = bought ? message->cost : 0;
+    const int expected = bought && !currency ? message->cost : 0;
+    if (currency && currency->held) {
+        const int paidOwn = heldBefore - currency->held(*message);
+        if (const int expectedOwn = bought ? message->cost : 0; paidOwn != expectedOwn) {
+            Note(Format("cell {0} cost {1} of its room's currency where {2} were due", message->id, paidOwn,
+                        expectedOwn));
+        }
+    }
     // An order that the store credits meanwhile brings its own coins.
     if (paid != expected && CreditedSince(orders) == 0) {
         std::vector<std::string> boughtInstead;
@@ -838,7 +849,7 @@ Monkey::CutShort Monkey::Before(CutShort::Inside inside) const {
     before.grants = SavedGrants();
     for (const Ref<CellBehaviour>& cell : home ? home->Cells() : std::vector<Ref<CellBehaviour>>()) {
         if (cell && cell->Cell()) {
-            before.costs[cell->Cell()->id] = cell->GetCellCost();
+            before.costs[cell->Cell()->id] = CellCurrencies::Of(*cell->Cell()) ? 0 : cell->GetCellCost();
         }
     }
     return before;
@@ -862,7 +873,7 @@ void Monkey::KillInside() {
     if (place == 2 && AtHomeAtRest()) {
         std::vector<Ref<CellBehaviour>> onOffer;
         std::ranges::copy_if(CellsToDecorate(), std::back_inserter(onOffer), [](const Ref<CellBehaviour>& cell) {
-            return !Completed(*cell->Cell()) && cell->Cell()->cost <= App::User().Coins();
+            return !Completed(*cell->Cell()) && App::User().CanCompleteCell(cell->Cell()->id, false);
         });
         if (!onOffer.empty()) {
             const Ref<CellBehaviour> cell =

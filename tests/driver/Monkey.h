@@ -89,7 +89,7 @@ private:
         int gems = 0;
         int64_t room = 0;
         std::set<int64_t> cellsDone;
-        /// What the room's open cells cost.
+        /// What the room's open cells cost in coins: nothing for those paid in a feature's own currency.
         std::map<int64_t, int> costs;
         bool bonusPaid = false;
         /// The grants that the player had been given: each one's time, source, coins and gems.

@@ -42,25 +42,15 @@ const CellMap& CellsOf(int64_t expansionId) {
     return CellsOf(App::Context()->GetExpansion(expansionId));
 }
 
-/// The feature whose own currency pays for the cell; null for a cell paid in coins.
-const CellCurrencies::Entry* CurrencyOf(const CellMessage& cell) {
-    for (const auto& currency : Contributions<CellCurrencies>::All()) {
-        if (currency.entry.owns(cell)) {
-            return &currency.entry;
-        }
-    }
-    return nullptr;
-}
-
 bool CanAfford(const AppUser& user, const Ptr<CellMessage>& cell) {
-    if (const CellCurrencies::Entry* currency = CurrencyOf(*cell)) {
+    if (const CellCurrencies::Entry* currency = CellCurrencies::Of(*cell)) {
         return currency->canAfford(cell);
     }
     return user.Coins() >= cell->cost;
 }
 
 void Pay(AppUser& user, const Ptr<CellMessage>& cell, bool waiveCoins) {
-    if (const CellCurrencies::Entry* currency = CurrencyOf(*cell)) {
+    if (const CellCurrencies::Entry* currency = CellCurrencies::Of(*cell)) {
         currency->pay(cell);
         return;
     }
@@ -182,7 +172,7 @@ bool AppUser::CanCompleteCell(int64_t id, bool ignoreCost) const {
         return false;
     }
     const Ptr<CellMessage> cell = App::Context()->GetCell(id);
-    if (const CellCurrencies::Entry* currency = CurrencyOf(*cell);
+    if (const CellCurrencies::Entry* currency = CellCurrencies::Of(*cell);
         currency && currency->payable && !currency->payable(*cell)) {
         return false;
     }

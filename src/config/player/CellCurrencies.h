@@ -15,7 +15,12 @@ struct CellCurrencies {
         bool (*payable)(const CellMessage& cell) = nullptr;
         bool (*canAfford)(const Ptr<CellMessage>& cell) = nullptr;
         void (*pay)(const Ptr<CellMessage>& cell) = nullptr;
+        /// How much of the currency that pays for the cell the player holds; left out when no one amount says it.
+        int (*held)(const CellMessage& cell) = nullptr;
     };
+
+    /// The feature whose own currency pays for the cell; null for a cell paid in coins.
+    static const Entry* Of(const CellMessage& cell);
 };
 
 } // namespace velmora

@@ -66,7 +66,11 @@ void Graphic::DrawMesh(DrawList& list, const PaintState& state, const CanvasMesh
 }
 
 bool Graphic::CatchesPointer(Vec2 localPoint) const {
-    return _raycastTarget && _touchMargin.Grow(GetRectTransform().GetRect()).Contains(localPoint);
+    return _raycastTarget && TouchRect().Contains(localPoint);
+}
+
+Rect Graphic::TouchRect() const {
+    return _touchMargin.Grow(GetRectTransform().GetRect());
 }
 
 Ref<Graphic> MeshModifier::GetGraphic() const {

@@ -41,6 +41,8 @@ public:
     CanvasMesh& GetMesh();
     virtual void Draw(DrawList& list, const PaintState& state);
     bool CatchesPointer(Vec2 localPoint) const override;
+    /// The rectangle, in its own space, that takes the pointer: its own grown by the touch margin.
+    Rect TouchRect() const;
 
 protected:
     /// Fills an empty mesh for the current rectangle, the graphic's colour included.

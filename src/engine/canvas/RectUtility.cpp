@@ -9,8 +9,7 @@ namespace {
 
 /// The box around a rectangle's corners, each given to `project` in the rectangle's own space.
 template <class Projection>
-Rect BoxAround(const RectTransform& transform, Projection project) {
-    const Rect& rect = transform.GetRect();
+Rect BoxAround(const Rect& rect, Projection project) {
     Vec2 min = project(rect.Min());
     Vec2 max = min;
     for (Vec2 corner : {Vec2(rect.x, rect.YMax()), rect.Max(), Vec2(rect.XMax(), rect.y)}) {
@@ -70,17 +69,21 @@ Rect RectUtility::BoundsIn(const RectTransform& rect, const RectTransform& space
     for (; node && node != &space; node = node->Parent().Get()) {
         toSpace = node->LocalToParent() * toSpace;
     }
-    return BoxAround(rect, [&](Vec2 corner) {
+    return BoxAround(rect.GetRect(), [&](Vec2 corner) {
         const Vec3 point = toSpace * Vec4(corner, 0, 1);
         return node ? Vec2(point) : WorldToLocalPoint(space, point).value_or(Vec2(0));
     });
 }
 
 Rect RectUtility::ScreenBounds(const RectTransform& rect) {
-    const Ref<Canvas> canvas = Canvas::Of(rect);
+    return ScreenBounds(rect, rect.GetRect());
+}
+
+Rect RectUtility::ScreenBounds(const RectTransform& transform, const Rect& local) {
+    const Ref<Canvas> canvas = Canvas::Of(transform);
     const Ref<Camera> camera = canvas ? canvas->EventCamera() : nullptr;
-    return BoxAround(rect,
-                     [&](Vec2 corner) { return WorldToScreenPoint(camera, rect.TransformPoint(Vec3(corner, 0))); });
+    return BoxAround(
+        local, [&](Vec2 corner) { return WorldToScreenPoint(camera, transform.TransformPoint(Vec3(corner, 0))); });
 }
 
 } // namespace velmora

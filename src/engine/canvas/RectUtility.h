@@ -23,6 +23,9 @@ bool ContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint, const Ref<
 Rect BoundsIn(const RectTransform& rect, const RectTransform& space);
 /// The box around a rectangle in screen pixels, through the camera of the canvas that it is on.
 Rect ScreenBounds(const RectTransform& rect);
+/// The same for a rectangle in the space of a transform, such as the area beyond its own that a graphic takes touches
+/// in.
+Rect ScreenBounds(const RectTransform& transform, const Rect& local);
 
 } // namespace RectUtility
 

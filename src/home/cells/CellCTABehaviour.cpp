@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Selectable.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
@@ -34,6 +35,9 @@ constexpr float kPVPRoomScale = 3.0f / 7.0f;
 constexpr float kLongestCameraWaitSeconds = 2.0f;
 /// How far from its centre, in icon heights, the icon's arrow reaches.
 constexpr float kArrowReach = 0.92f;
+/// Whether the rect overlaps an icon other than this one placed before it in the same frame.
+bool OverlapsPlacedIcon(const CellCTABehaviour* icon, const Rect& rect);
+
 /// Set by the HUD over the part of the screen that its buttons leave free.
 constexpr std::string_view kSafeZoneName = "CTA_DynamicSafeZone_KEEP ON AND INVISIBLE!";
 
@@ -85,8 +89,11 @@ const std::vector<Rect>& HUDButtonsOnScreen() {
         if (!rect) {
             return;
         }
-        // What catches touches over a large part of the screen is no button that an icon could hide.
-        if (const Rect bounds = RectUtility::ScreenBounds(*rect); bounds.width * bounds.height < screen / 8) {
+        // A graphic takes touches a margin beyond what it draws. What catches touches over a large part of the
+        // screen is no button that an icon could hide.
+        const Ref<Graphic> graphic = object->GetComponent<Graphic>();
+        const Rect local = graphic && graphic->RaycastTarget() ? graphic->TouchRect() : rect->GetRect();
+        if (const Rect bounds = RectUtility::ScreenBounds(*rect, local); bounds.width * bounds.height < screen / 8) {
             found.rects.push_back(bounds);
         }
     };
@@ -161,6 +168,29 @@ std::optional<Vec2> NearestClearPlace(Vec2 wanted, float side, const Rect& held,
             const Vec2 place(x, y);
             if ((!nearest || glm::distance(place, wanted) < glm::distance(*nearest, wanted)) &&
                 StandsClear(IconReach(x, y, side), width, height)) {
+                nearest = place;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// The steps, in shares of an icon's side, of the places that an icon with no clear place beside a button tries.
+constexpr float kOpenPlaceStep = 0.5f;
+
+/// The place nearest the given one, anywhere on the screen, where an icon stands clear: for one that the buttons hem
+/// in where it is held, as along a narrow screen's edge between a rail of icons and a panel of the HUD. Absent where
+/// there is none.
+std::optional<Vec2> NearestOpenPlace(Vec2 wanted, float side, float apart, int width, int height,
+                                     const CellCTABehaviour* icon) {
+    const float step = side * kOpenPlaceStep;
+    std::optional<Vec2> nearest;
+    for (float x = side / 2; x <= static_cast<float>(width) - side / 2; x += step) {
+        for (float y = side / 2; y <= static_cast<float>(height) - side; y += step) {
+            const Vec2 place(x, y);
+            if ((!nearest || glm::distance(place, wanted) < glm::distance(*nearest, wanted)) &&
+                StandsClear(IconReach(x, y, side), width, height) &&
+                !OverlapsPlacedIcon(icon, {x - apart / 2, y - apart / 2, apart, apart})) {
                 nearest = place;
             }
         }
@@ -247,6 +277,15 @@ void CellCTABehaviour::UpdateCTA(int width, int height) {
     const float apart = side * kIconsApart;
     RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y,
                            [&](float centre) { return StandsClear(IconReach(x, centre, side), width, height); });
+    // Hemmed in where it is held, as along a narrow screen's edge between a rail of icons and a panel of the HUD, it
+    // stands at the nearest open place instead, away from its edge.
+    if (!StandsClear(IconReach(x, y, side), width, height)) {
+        if (const std::optional<Vec2> open = NearestOpenPlace(Vec2(x, y), side, apart, width, height, this)) {
+            x = open->x;
+            y = open->y;
+            RegisterRenderPosition(this, {x - apart / 2, y - apart / 2, apart, apart}, y);
+        }
+    }
     const float pushed = x - onScreen.x;
     SetPortraitArrowDirection(std::abs(pushed) >
                                       static_cast<float>(RailCameraControllerSettings::Instance().ctaFadeBuffer)
@@ -278,6 +317,15 @@ struct RenderedIcon {
 Global<std::vector<RenderedIcon>> _renderedCTAs;
 Global<int> _lastRenderedFrame;
 
+bool OverlapsPlacedIcon(const CellCTABehaviour* icon, const Rect& rect) {
+    if (*_lastRenderedFrame < Time::FrameCount()) {
+        return false;
+    }
+    return std::ranges::any_of(*_renderedCTAs, [&](const RenderedIcon& placed) {
+        return placed.icon.Get() != icon && placed.rect.Overlaps(rect);
+    });
+}
+
 /// Moves the rect up or down off the icons placed before it, the given way or else the way off the first icon that it
 /// meets. A move off one icon can land it on another, one that the scan had passed, so the scan starts again after each
 /// move; as every move goes the same way, each icon moves it once at most.
@@ -301,6 +349,30 @@ Rect OffPlacedIcons(const std::vector<RenderedIcon>& rendered, const Ref<CellCTA
     return rect;
 }
 
+/// How far apart, in shares of an icon's height, the places are that a crowded icon tries, and how many each way.
+constexpr float kFreePlaceStep = 0.25f;
+constexpr int kFreePlaceSteps = 64;
+
+/// The place nearest the rect, straight up or down, that is off the icons placed before it and that `fits`: past the
+/// icons and whatever else is in the way, such as a panel of the HUD between two stacks of icons. Absent where there is
+/// none on the screen.
+std::optional<Rect> NearestFreePlace(const std::vector<RenderedIcon>& rendered, const Ref<CellCTABehaviour>& icon,
+                                     const Rect& rect, const std::function<bool(float)>& fits) {
+    const float step = rect.height * kFreePlaceStep;
+    std::optional<Rect> nearest;
+    for (int steps = 0; steps <= kFreePlaceSteps && !nearest; ++steps) {
+        for (const bool upwards : {true, false}) {
+            Rect tried = rect;
+            tried.y += (upwards ? 1.0f : -1.0f) * step * static_cast<float>(steps);
+            const Rect placed = OffPlacedIcons(rendered, icon, tried, upwards);
+            if (fits(placed.Center().y) && (!nearest || std::abs(placed.y - rect.y) < std::abs(nearest->y - rect.y))) {
+                nearest = placed;
+            }
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y,
@@ -311,11 +383,11 @@ void CellCTABehaviour::RegisterRenderPosition(const Ref<CellCTABehaviour>& icon,
         *_lastRenderedFrame = Time::FrameCount();
     }
     Rect placed = OffPlacedIcons(rendered, icon, rect, std::nullopt);
-    // An icon pushed off the screen or under the HUD goes the other way, where it can be pressed.
-    if (placed.y != rect.y && fits && !fits(placed.Center().y)) {
-        const Rect other = OffPlacedIcons(rendered, icon, rect, placed.y < rect.y);
-        if (fits(other.Center().y)) {
-            placed = other;
+    // An icon pushed off the screen or under the HUD, or left under it with no clear place beside, goes on, or the
+    // other way, to the nearest place where it can be pressed.
+    if (fits && !fits(placed.Center().y)) {
+        if (const std::optional<Rect> clear = NearestFreePlace(rendered, icon, rect, fits)) {
+            placed = *clear;
         }
     }
     if (placed.y != rect.y) {

@@ -41,8 +41,8 @@ public:
     /// Set from an accepted tap until its flight has ended.
     bool BeenTapped() const { return _beenTapped; }
     /// Moves `rect`, an icon's place on screen this frame, up or down off the icons placed before it in the same
-    /// frame, and remembers it; `y` is its centre's height in pixels. Where `fits` says that the way it was pushed
-    /// leaves the icon where it cannot be pressed, it is pushed the other way, if that way fits.
+    /// frame, and remembers it; `y` is its centre's height in pixels. Where `fits` says that the icon is left where it
+    /// cannot be pressed, it goes on, or the other way, to the nearest place that fits.
     static void RegisterRenderPosition(const Ref<CellCTABehaviour>& icon, Rect rect, float& y,
                                        const std::function<bool(float y)>& fits = {});
     /// The share of the screen's shorter side kept clear at each edge; an icon beyond it stays at the edge.

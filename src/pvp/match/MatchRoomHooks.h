@@ -21,6 +21,7 @@ struct MatchRoomHooks {
     static bool OwnsCell(const CellMessage& cell) { return IsOwn(cell.expansionID); }
     static bool CanAffordCell(const Ptr<CellMessage>& cell) { return Manager::Instance().CanCompleteCell(cell); }
     static void PayCell(const Ptr<CellMessage>& cell) { Manager::Instance().CompleteCell(cell); }
+    static int Held(const CellMessage& /*cell*/) { return Manager::Instance().Currency(); }
     static void CellDone(const CellCompleted& completed) { Manager::Instance().CellCompleted(completed.cell); }
     static void OptionPlaced(const CellOptionPlaced& placed) {
         Manager::Instance().CellChanged(placed.cell, placed.option);
@@ -44,7 +45,7 @@ struct MatchRoomHooks {
     }
 
     static constexpr CellCurrencies::Entry CellCurrency() {
-        return {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell};
+        return {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell, .held = &Held};
     }
 };
 

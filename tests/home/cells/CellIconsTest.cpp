@@ -46,5 +46,20 @@ TEST(CellIcons, AnIconKeepsClearOfEveryIconPlacedBeforeItAndOnTheScreen) {
     }
 }
 
+// A stack of icons beside a panel of the HUD, such as a match's: one pushed off the stack onto the panel, with no room
+// below, goes on past the panel, where a finger can reach it.
+TEST(CellIcons, AnIconPushedUnderAPanelGoesOnPastIt) {
+    const auto fits = [](float y) { return y - kSide / 2 >= 0 && (y + kSide / 2 < 12 || y - kSide / 2 > 28); };
+    StepFrames();
+    float placed = 5;
+    CellCTABehaviour::RegisterRenderPosition(GameObject::Create("Placed")->AddComponent<CellCTABehaviour>(), IconAt(5),
+                                             placed, fits);
+    float y = 6;
+    CellCTABehaviour::RegisterRenderPosition(GameObject::Create("Icon")->AddComponent<CellCTABehaviour>(), IconAt(y), y,
+                                             fits);
+    EXPECT_GT(y - kSide / 2, 28) << "above the panel";
+    EXPECT_LT(y - kSide / 2, 28 + kSide) << "as near as it can";
+}
+
 } // namespace
 } // namespace velmora::test

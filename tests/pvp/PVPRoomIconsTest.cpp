@@ -1,0 +1,88 @@
+#include "config/player/Tutorials.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "home/cells/CellCTABehaviour.h"
+#include "messages/content/ExpansionMessage.h"
+#include "pvp/match/PVPManager.h"
+#include "pvp/match/views/PVPHUDView.h"
+#include "support/GameFixture.h"
+
+#include <chrono>
+
+namespace velmora::test {
+namespace {
+
+/// How far the room is dragged each way, in shares of the screen's width.
+constexpr float kDrags[] = {0, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f};
+
+/// The real game at noon today, a level-60 player paired by the local backend and in the day's match room, with
+/// currency for every cell.
+class PVPRoomIconsTest : public GameFixture {
+protected:
+    static LaunchOptions AtNoon() {
+        LaunchOptions options = DefaultOptions();
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        options.backend = "local";
+        options.now = std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
+        return options;
+    }
+
+    void EnterTheMatchRoom() {
+        Saved().level = 60;
+        for (const Tutorials tutorial :
+             {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
+              Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel}) {
+            Player().CompleteTutorial(tutorial);
+        }
+        driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
+        driver.Run("popups");
+        driver.Run("match request");
+        driver.Run("match wait");
+        ASSERT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
+        driver.Run(Concat("visit ", PVPManager::Instance().CurrentMatch()->expansionId));
+        driver.Run("popups");
+        driver.Run("match currency 200");
+        driver.Advance(2);
+        ASSERT_TRUE(PVPHUDView::Current());
+    }
+};
+
+TEST_F(PVPRoomIconsTest, EveryIconOfTheMatchRoomTakesItsOwnTapWhereverTheRoomIsDraggedOnEveryShape) {
+    OnEveryShape(
+        [&](DeviceShape, bool) {
+            EnterTheMatchRoom();
+            if (HasFatalFailure()) {
+                return;
+            }
+            const Vec2 screen(Screen::Size());
+            for (const float drag : kDrags) {
+                const Vec2 middle = screen / 2.0f;
+                driver.Drag(middle, middle - Vec2(drag * screen.x, 0), 12);
+                driver.Advance(1);
+                for (const Ref<CellBehaviour>& cell : HomeController::Instance()->Cells()) {
+                    if (!cell->CTAShowing()) {
+                        continue;
+                    }
+                    const Rect icon = cell->CTA()->ScreenRect();
+                    if (!Rect{0, 0, screen.x, screen.y}.Contains(icon.Center())) {
+                        continue;
+                    }
+                    const Ref<GameObject> hit = EventSystem::Current().RaycastFirst(icon.Center()).gameObject;
+                    EXPECT_TRUE(hit && hit->GetTransform()->IsChildOf(cell->CTA()->GetTransform()))
+                        << "the icon of cell " << cell->Cell()->id << " at " << icon.Center().x << ","
+                        << icon.Center().y << " after a drag of " << drag << " is covered by "
+                        << (hit ? hit->Name() : std::string("nothing")) << " in "
+                        << (hit && hit->ParentObject() ? hit->ParentObject()->Name() : std::string()) << " of "
+                        << (hit && hit->ParentObject() && hit->ParentObject()->ParentObject()
+                                ? hit->ParentObject()->ParentObject()->Name()
+                                : std::string());
+                }
+            }
+        },
+        AtNoon());
+}
+
+} // namespace
+} // namespace velmora::test
