@@ -19,9 +19,10 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPairingSteps = 60;
+/// Within the search's 68 s of game time, and ten seconds of the backend's real clock.
+constexpr int kPairingSteps = 100;
 constexpr float kPairingStepSeconds = 0.5f;
-constexpr int kRefetchEverySteps = 8;
+constexpr std::chrono::milliseconds kPairingStepPause{100};
 
 Json ScoreJson(const PVPScore& score) {
     return Json::Object({{"total", score.TotalScore()},
@@ -55,8 +56,8 @@ Json CellsJson(const Ptr<UserPVPMatchMessage>& match) {
 /// "match [request|cancel|refresh|enter|wait|end|finish|meter|currency N]": prints the head-to-head match: its season,
 /// state, time left, both scores, the cells with both players' options, the currency and the player's league; a word
 /// first asks the backend for a partner, calls the search off, fetches the match, enters the day's room as a tap on its
-/// card does (which opens the search without a match), waits for the backend's pairing, ends an expired match, or lets
-/// the match's day run out and ends it.
+/// card does (which opens the search without a match), waits for the backend's pairing to be pushed, ends an expired
+/// match, or lets the match's day run out and ends it.
 void MatchCommand(Driver& driver, const Driver::Words& words) {
     PVPManager& manager = PVPManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
@@ -74,14 +75,14 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
     } else if (word == "end") {
         manager.CheckForMatchEnd();
     } else if (word == "wait") {
-        // The backend pairs after a search of some seconds of its clock, which the frames move on; without its
-        // push, the match is fetched now and then, as the home's dialogs would.
+        // The backend pairs after a search of some seconds of its clock, which the frames move on, and its timed work
+        // runs on the real clock; only its push tells the game, as the search never polls.
         for (int step = 1; step <= kPairingSteps && !IsActive(manager.CurrentMatch()); ++step) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(kPairingStepPause);
             driver.Advance(kPairingStepSeconds);
-            if (step % kRefetchEverySteps == 0) {
-                manager.RefreshMatch(false, true, nullptr);
-            }
+        }
+        if (!IsActive(manager.CurrentMatch())) {
+            throw DriverError("no pairing came over the socket");
         }
     } else if (word == "finish") {
         // The match's day passes, and the time that the backend gives the last changes to reach it.

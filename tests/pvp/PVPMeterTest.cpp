@@ -1,3 +1,4 @@
+#include "core/maths/ColorSpaces.h"
 #include "engine/canvas/RectTransform.h"
 #include "messages/events/RewardMessages.h"
 #include "pvp/MatchFixture.h"
@@ -75,6 +76,24 @@ TEST_F(PVPMeterTest, AHalfwayRoomIsTwoAndAHalfFifthsAndReadsTwo) {
     score.multiplier = 1;
     ASSERT_EQ(score.MeterScore() * 2, score.PotentialScore()) << "450 + 100 of 900 + 200";
     EXPECT_FLOAT_EQ(PVPHUDView::RoughPotentialPercentage(score), 0.36f);
+}
+
+TEST_F(PVPMeterTest, ATiersCoinsShowABiggerPileFromFiveHundredAThousandAndFiveThousandOn) {
+    const std::pair<int, const char*> cases[] = {{1, "250"},     {499, "250"},   {500, "500"},   {999, "500"},
+                                                 {1000, "1000"}, {4999, "1000"}, {5000, "5000"}, {20000, "5000"}};
+    for (const auto& [coins, pile] : cases) {
+        EXPECT_EQ(PVPRewardMeterItemView::CoinImage(coins), Concat("eventArt/pvp/pvp_reward_coins_", pile, ".png"))
+            << coins;
+    }
+}
+
+TEST_F(PVPMeterTest, ATiersQuantitiesAreOutlinedInItsColourDimmedATenthAndNeverBelowBlack) {
+    const Ref<PVPRewardMeterItemView> tier = GameObject::Create("Tier")->AddComponent<PVPRewardMeterItemView>();
+    const ColorHSV gold(tier->QuantityOutline(Color{1.0f, 0.8f, 0.2f, 1}));
+    EXPECT_NEAR(gold.v, 0.9f, 1e-5f);
+    EXPECT_NEAR(gold.s, 0.8f, 1e-5f) << "the saturation is the tier's own";
+    EXPECT_NEAR(gold.h, ColorHSV(Color{1.0f, 0.8f, 0.2f, 1}).h, 1e-3f);
+    EXPECT_EQ(ColorHSV(tier->QuantityOutline(Color{0.05f, 0.05f, 0.05f, 1})).v, 0.f);
 }
 
 TEST_F(PVPMeterTest, ABarOfNoCellsStandsEmpty) {

@@ -8,6 +8,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/maths/ColorSpaces.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +16,8 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/text/Shadow.h"
+#include "engine/text/Text.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "messages/events/RewardMessages.h"
@@ -29,12 +32,15 @@
 #include "rewards/EventRewardView.h"
 #include "rewards/RewardListView.h"
 #include "rewards/RewardTooltipView.h"
+#include "rewards/Rewards.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/input/TouchInput.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/DialogUnderlay.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/CountdownLabel.h"
+#include "ui/text/effects/GradientEffect.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -111,8 +117,32 @@ bool PVPRewardMeterItemView::CanClaim() const {
     return !IsClaimed() && IsValid(tier) && PVPManager::Instance().Points() >= Threshold(tier);
 }
 
-// TODO(pvp): a tier's own look: its items' pictures by the coin schedule, the two-colour gradient of "hexColor2", the
-// quantities' outline in the tier's colour, and the bonus items' durations; the list of its state shows them for now.
+std::string PVPRewardMeterItemView::CoinImage(int coins) {
+    static constexpr std::pair<int, const char*> kCoinImages[] = {{0, "eventArt/pvp/pvp_reward_coins_250.png"},
+                                                                  {500, "eventArt/pvp/pvp_reward_coins_500.png"},
+                                                                  {1000, "eventArt/pvp/pvp_reward_coins_1000.png"},
+                                                                  {5000, "eventArt/pvp/pvp_reward_coins_5000.png"}};
+    const char* picture = kCoinImages[0].second;
+    for (const auto& [from, image] : kCoinImages) {
+        if (coins >= from) {
+            picture = image;
+        }
+    }
+    return picture;
+}
+
+Color PVPRewardMeterItemView::QuantityOutline(Color tier) const {
+    ColorHSV outline(tier);
+    if (_quantityTextOutlineSaturationOverride) {
+        outline.s = _quantityTextOutlineSaturationOverrideAmount;
+    }
+    outline.v = std::clamp(_quantityTextOutlineAdjustType == QuantityTextOutlineAdjustType::Subtract
+                               ? outline.v - _quantityTextOutlineDimAmount
+                               : _quantityTextOutlineDimAmount,
+                           0.0f, 1.0f);
+    return outline;
+}
+
 void PVPRewardMeterItemView::Refresh() {
     const Ptr<PVPRewardMessage> tier = Reward();
     if (!PVPManager::Instance().ActiveEvent() || !IsValid(tier)) {
@@ -127,12 +157,43 @@ void PVPRewardMeterItemView::Refresh() {
     SetActiveIfNotNull(_collected, collected);
     SetActiveIfNotNull(_unlocked, claimable && !collected);
     SetActiveIfNotNull(_locked, !claimable && !collected);
-    if (const std::optional<Color> colour = ParseHexColor(tier->hexColor); colour && _backgroundImage) {
-        _backgroundImage->SetColor(*colour);
+    Color outline = Color::Black();
+    if (const std::optional<Color> colour = ParseHexColor(tier->hexColor)) {
+        // The gradient tints the tile's own colour, which keeps its alpha; without one the tile takes the colour.
+        if (_backgroundGradient) {
+            _backgroundGradient->SetVertex1(*colour);
+            // A second colour that cannot be read leaves the tile in the first.
+            _backgroundGradient->SetVertex2(ParseHexColor(tier->hexColor2).value_or(*colour));
+            if (_backgroundImage) {
+                _backgroundImage->SetVerticesDirty();
+            }
+        } else if (_backgroundImage) {
+            _backgroundImage->SetColor(*colour);
+        }
+        outline = QuantityOutline(*colour);
     }
     const Ref<RewardListView> list = collected ? _collectedRewards : claimable ? _unlockedRewards : _lockedRewards;
-    if (list) {
-        list->Config(tier->levelReward->items);
+    if (!list) {
+        return;
+    }
+    const std::vector<Ptr<RewardItemMessage>>& items = tier->levelReward->items;
+    list->Config(items, [](int seconds) { return TimeUtils::FormatLongTimeString(seconds); });
+    for (size_t k = 0; k < items.size() && k < list->Items().size(); ++k) {
+        const Ref<RewardItemView>& cell = list->Items()[k];
+        if (!cell || !items[k]) {
+            continue;
+        }
+        if (Coins(*items[k]) >= 1) {
+            LoadSprite(cell->ItemImage(), CoinImage(Coins(*items[k])));
+        } else if (Gems(*items[k]) >= 1) {
+            LoadSprite(cell->ItemImage(), kGemIcon);
+        }
+        for (const Ref<Text>& label : cell->GetComponentsInChildren<Text>(true)) {
+            label->SetOutlineColor(outline);
+        }
+        for (const Ref<Shadow>& shadow : cell->GetComponentsInChildren<Shadow>(true)) {
+            shadow->effectColor = outline;
+        }
     }
 }
 
@@ -597,6 +658,11 @@ DESCRIBE(PVPRewardMeterItemView) {
     FIELD(_unlockedRewards);
     FIELD(_collectedRewards);
     OPTIONAL_FIELD(_backgroundImage);
+    OPTIONAL_FIELD(_backgroundGradient);
+    OPTIONAL_FIELD(_quantityTextOutlineAdjustType);
+    OPTIONAL_FIELD(_quantityTextOutlineSaturationOverride);
+    OPTIONAL_FIELD(_quantityTextOutlineSaturationOverrideAmount);
+    OPTIONAL_FIELD(_quantityTextOutlineDimAmount);
     FIELD(_progressNumberTexts);
     OPTIONAL_FIELD(_normalProgressNumberContainer);
     OPTIONAL_FIELD(_lastProgressNumberContainer);

@@ -10,6 +10,7 @@ class Button;
 class CoroutineHelper;
 class CountdownLabel;
 class FontController;
+class GradientEffect;
 class Image;
 class PVPLeagueBadgeView;
 class PVPRewardMessage;
@@ -19,12 +20,23 @@ class ScrollRect;
 class Slider;
 struct TouchEventData;
 
-/// One reward tier of the meter: its threshold of league points and its items, locked, ready to collect or collected.
+/// How a tier's quantities take their outline's value from the tier's colour.
+NAMED_ENUM(QuantityTextOutlineAdjustType, Subtract, Override);
+
+/// One reward tier of the meter: its items in the tier's colours, the points that reach it, and its state: locked,
+/// ready to collect, or collected.
 class PVPRewardMeterItemView : public Component {
     DESCRIBED(PVPRewardMeterItemView, Component)
 public:
     static constexpr char kTemplate[] = "events/pvp/PVPRewardMeterItemView";
     static constexpr char kTooltipTemplate[] = "events/pvp/PVPRewardMeterTooltip";
+    static constexpr char kGemIcon[] = "art/icon_gem_bundle";
+
+    /// The picture of a reward of that many coins: a bigger pile from 500, 1,000 and 5,000 on.
+    static std::string CoinImage(int coins);
+    /// The outline of the quantities on a tier of that colour: its hue, its saturation or the override, and its value
+    /// less the dim amount, or the dim amount itself.
+    Color QuantityOutline(Color tier) const;
 
     Ptr<PVPRewardMessage> Reward() const;
     bool IsClaimed() const;
@@ -46,6 +58,11 @@ private:
     Ref<RewardListView> _unlockedRewards;
     Ref<RewardListView> _collectedRewards;
     Ref<Image> _backgroundImage;
+    Ref<GradientEffect> _backgroundGradient;
+    QuantityTextOutlineAdjustType _quantityTextOutlineAdjustType = QuantityTextOutlineAdjustType::Subtract;
+    bool _quantityTextOutlineSaturationOverride = false;
+    float _quantityTextOutlineSaturationOverrideAmount = 0.8f;
+    float _quantityTextOutlineDimAmount = 0.1f;
     std::vector<Ref<FontController>> _progressNumberTexts;
     Ref<GameObject> _normalProgressNumberContainer;
     Ref<GameObject> _lastProgressNumberContainer;
