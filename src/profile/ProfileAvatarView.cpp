@@ -62,6 +62,10 @@ void ProfileAvatarView::OnProfileUpdated() {
 }
 
 void ProfileAvatarView::OnTap() {
+    if (TapEnabled && Tapped) {
+        Tapped();
+        return;
+    }
     if (TapEnabled && MasteryManager::Instance().IsEnabled()) {
         ProfileView::Present(_userID, static_cast<ProfileView::Focus>(_focus));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -29,10 +30,12 @@ public:
     /// picture each time, by user id, and an unknown key always the same one of the starter set.
     static std::string PicturePath(std::string_view avatar, int userID);
 
-    /// A tap opens the player's profile, where masteries are open.
+    /// A tap opens the player's profile, where masteries are open, or does what the screen gave in its place.
     void OnTap();
 
     bool TapEnabled = true;
+    /// What a tap does in place of the profile, as a match's opponent shows theirs in a limited form.
+    Action<> Tapped;
 
 protected:
     void OnEnable() override;

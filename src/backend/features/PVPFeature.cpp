@@ -52,6 +52,9 @@ constexpr int64_t kLongestSearch = 9;
 constexpr int kDefaultCells = 9;
 constexpr int kMaxCells = 60;
 constexpr int kFirstBotId = 900'000'000;
+/// A bot has reached the matches' level, and up to some hundreds more.
+constexpr int kLowestBotLevel = 50;
+constexpr int kBotLevels = 400;
 constexpr int kBoardRivals = 40;
 constexpr int kBoardSize = 100;
 
@@ -138,6 +141,7 @@ struct Bot {
         // A cell every 40 to 150 minutes of the day; the keenest fill the room, the idle buy a few cells.
         bot.minutesPerCell = 40 + static_cast<int>(MixSeed(seed, 4) % 111);
         bot.skill = 35 + static_cast<int>(MixSeed(seed, 5) % 50);
+        bot.level = kLowestBotLevel + static_cast<int>(MixSeed(seed, 6) % kBotLevels);
         return bot;
     }
 
@@ -183,6 +187,7 @@ struct Bot {
     std::string name;
     std::string avatar;
     int seasonId = 0;
+    int level = kLowestBotLevel;
     int points = 0;
     int minutesPerCell = 60;
     int skill = 50;
@@ -349,6 +354,12 @@ Reply LocalLeaderboard(Call& call) {
     return Leaderboard(call, true);
 }
 
+/// A bot is a player whom its opponent may look up: its profile stands with every other player's.
+void RememberBot(Database& database, const Bot& bot) {
+    database.Execute("INSERT OR IGNORE INTO team_players (user_id, name, avatar, level, season) VALUES (?, ?, ?, ?, ?)",
+                     bot.userId, bot.name, bot.avatar, bot.level, bot.seasonId);
+}
+
 /// Pairs the requests whose search is over, and tells their players.
 void PairWaitingPlayers(Tick& tick) {
     std::vector<std::pair<AccountId, MatchRow>> paired;
@@ -368,6 +379,9 @@ void PairWaitingPlayers(Tick& tick) {
         tick.database.Execute("UPDATE pvp_matches SET state = ?, start_time = ?, length = ?, "
                               "last_updated = MAX(last_updated + 1, ?) WHERE id = ?",
                               int64_t(PVPMatchState::Active), tick.now, kMatchLength, tick.now, match.id);
+        if (const std::optional<MatchRow> started = LatestMatch(tick.database, account, match.event)) {
+            RememberBot(tick.database, Bot::Of(*started, started->points));
+        }
         SocketMessage message;
         auto update = message.pvpUpdate.emplace_back(New<SocketPVPUpdateMessage>());
         update->pvpEventId = match.event;

@@ -165,6 +165,8 @@ void PVPEpisodeCellView::ConfigureItem() {
         if (_opponentAvatarView && opponent) {
             _opponentAvatarView->GetGameObject()->SetActive(true);
             _opponentAvatarView->Configure(*opponent, ProfileFocus::General);
+            // The opponent's profile shows in its limited form.
+            _opponentAvatarView->Tapped = Bind(this, &PVPEpisodeCellView::OnOpponentAvatarPressed);
         }
         if (_opponentLeagueBadge) {
             _opponentLeagueBadge->Configure(opponent ? opponent->points : 0);

@@ -55,6 +55,8 @@ void PVPHUDView::ShowAvatars() {
     const Ptr<PVPOpponentMessage> opponent = GetOpponent(PVPManager::Instance().CurrentMatch());
     if (_opponentAvatarView && opponent) {
         _opponentAvatarView->Configure(*opponent, ProfileFocus::General);
+        // The opponent's profile shows in its limited form.
+        _opponentAvatarView->Tapped = Bind(this, &PVPHUDView::OnOpponentAvatarPressed);
     }
 }
 
