@@ -1,10 +1,20 @@
+#include "app/App.h"
+#include "app/content/AppContext.h"
+#include "config/player/CellCurrencies.h"
 #include "config/player/Tutorials.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/RoomQueries.h"
+#include "mastery/views/ProfileMasteryView.h"
+#include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
+#include "messages/pvp/PVPMessages.h"
+#include "profile/dialog/ProfileTabs.h"
+#include "profile/dialog/ProfileView.h"
+#include "pvp/match/FakePVPOpponent.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "support/GameFixture.h"
@@ -19,7 +29,7 @@ constexpr float kDrags[] = {0, 0.3f, 0.3f, -0.3f, -0.3f, -0.3f, -0.3f};
 
 /// The real game at noon today, a level-60 player paired by the local backend and in the day's match room, with
 /// currency for every cell.
-class PVPRoomIconsTest : public GameFixture {
+class PVPMatchRoomTest : public GameFixture {
 protected:
     static LaunchOptions AtNoon() {
         LaunchOptions options = DefaultOptions();
@@ -41,7 +51,10 @@ protected:
         driver.Run("match request");
         driver.Run("match wait");
         ASSERT_TRUE(IsActive(PVPManager::Instance().CurrentMatch()));
-        driver.Run(Concat("visit ", PVPManager::Instance().CurrentMatch()->expansionId));
+        // The match's card gives the player the day's room before it takes them there.
+        const int64_t room = PVPManager::Instance().CurrentMatch()->expansionId;
+        ASSERT_TRUE(Player().HasExpansion(room) || Player().Expand(room, false));
+        driver.Run(Concat("visit ", room));
         driver.Run("popups");
         driver.Run("match currency 200");
         driver.Advance(2);
@@ -49,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(PVPRoomIconsTest, EveryIconOfTheMatchRoomTakesItsOwnTapWhereverTheRoomIsDraggedOnEveryShape) {
+TEST_F(PVPMatchRoomTest, EveryIconOfTheMatchRoomTakesItsOwnTapWhereverTheRoomIsDraggedOnEveryShape) {
     OnEveryShape(
         [&](DeviceShape, bool) {
             EnterTheMatchRoom();
@@ -82,6 +95,48 @@ TEST_F(PVPRoomIconsTest, EveryIconOfTheMatchRoomTakesItsOwnTapWhereverTheRoomIsD
             }
         },
         AtNoon());
+}
+
+/// The opponent's avatar on the match's panel opens their profile in its limited form, the general tab alone: the
+/// backend's bot as the backend knows it, and one that the device made up, after its moment of loading.
+TEST_F(PVPMatchRoomTest, TheOpponentsAvatarShowsTheirProfileWithItsGeneralTabAlone) {
+    Launch(AtNoon());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
+    const std::string botName = match->opponent->name;
+    const auto opened = [&](const std::string& name) {
+        driver.Run("tap Opponent/Press");
+        const Ref<GameObject> dialog = driver.WaitFor("ProfileView");
+        driver.WaitUntil([&] { return !dialog->GetComponentsInChildren<ProfileGeneralInfoView>().empty(); },
+                         "the general tab");
+        EXPECT_THAT(Driver::Texts("ProfileView"), testing::HasSubstr(name));
+        EXPECT_TRUE(dialog->GetComponentsInChildren<ProfileMasteryView>().empty());
+        EXPECT_TRUE(dialog->GetComponentsInChildren<ProfileTeamView>().empty());
+        dialog->GetComponent<ProfileView>()->OnClosePressed();
+        driver.WaitGone("ProfileView");
+    };
+    opened(botName);
+
+    match->opponent = nullptr;
+    opened(FakePVPOpponent(*match).Name());
+}
+
+TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
+    Launch(AtNoon());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
+    const Ptr<CellMessage> first = Cells(*room).begin()->second;
+    const int coins = Player().Coins();
+    const int currency = PVPManager::Instance().Currency();
+    driver.Run(Concat("decorate ", first->id, " 1"));
+    ASSERT_TRUE(Completed(*first));
+    EXPECT_EQ(PVPManager::Instance().Currency(), currency - first->cost);
+    EXPECT_EQ(Player().Coins(), coins);
+    const CellCurrencies::Entry* paidIn = CellCurrencies::Of(*first);
+    ASSERT_TRUE(paidIn && paidIn->held);
+    EXPECT_EQ(paidIn->held(*first), PVPManager::Instance().Currency()) << "what the soak reads of it";
 }
 
 } // namespace
