@@ -43,7 +43,8 @@ protected:
         Saved().level = 60;
         for (const Tutorials tutorial :
              {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
-              Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel}) {
+              Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel, Tutorials::GDTIntro,
+              Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
             Player().CompleteTutorial(tutorial);
         }
         driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");

@@ -69,24 +69,22 @@ void RoomSnapshotter::RenderToTexture(const Ref<Camera>& camera, const Ptr<Rende
 
 void RoomSnapshotter::RenderHomeCameraLandscape(const Ptr<RenderTexture>& texture) {
     const Ref<HomeController> home = HomeController::Instance();
-    if (!home || !home->GetHomeCamera() || !texture) {
+    if (!home || !home->GetHomeCamera() || !texture || texture->Height() <= 0) {
         return;
     }
-    const Ref<UniversalCameraController> rig = home->GetHomeCameraRig().cameraController;
-    const bool portrait = DeviceUtils::IsGamePortraitOrientation();
-    const auto frame = [&rig](bool landscape) {
-        UniversalCameraController::DisablePortrait = landscape;
-        if (rig) {
-            rig->ForceUpdateCamera();
-        }
-    };
-    if (portrait) {
-        frame(true);
+    HomeCamera& rig = home->GetHomeCameraRig();
+    Camera& camera = *rig.camera;
+    const HeldPose held(camera);
+    // The camera stands where a screen on its side frames the room whole, and draws in the picture's own shape, so
+    // that an upright screen's camera neither squeezes nor stretches the room.
+    if (rig.cameraController) {
+        const CameraTarget& whole = rig.cameraController->LandscapeCameraTarget();
+        camera.GetTransform()->SetPosition(whole.position);
+        camera.GetTransform()->SetRotation(EulerRotation(whole.rotation));
+        camera.fieldOfView = whole.fov;
     }
-    RenderToTexture(home->GetHomeCamera(), texture);
-    if (portrait) {
-        frame(false);
-    }
+    camera.SetAspect(static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()));
+    RenderToTexture(rig.camera, texture);
 }
 
 Routine RoomSnapshotter::HalfCameraPictureOfRoom(int64_t expansionId, std::string textureKey, Ref<RawImage> image) {

@@ -20,8 +20,8 @@ class Ref;
 namespace RoomSnapshotter {
 
 void RenderToTexture(const Ref<Camera>& camera, const Ptr<RenderTexture>& texture);
-/// Draws the home's camera into the texture, framed as the room is on its side even on an upright screen; nothing
-/// without the home or its camera.
+/// Draws the home's camera into the texture, framed whole as on a screen on its side even on an upright one, in the
+/// texture's shape; the camera is left as it was. Nothing without the home or its camera.
 void RenderHomeCameraLandscape(const Ptr<RenderTexture>& texture);
 /// Draws the room into the texture of that key, at half the home camera's size, and shows it in the image. The home
 /// switches to the room for the picture when another is on screen, and back afterwards; the image, which may wait

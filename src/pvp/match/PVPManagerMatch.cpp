@@ -511,9 +511,10 @@ bool PVPManager::CanShowHUDOrCTA() const {
 
 void PVPManager::OnOpponentAvatarPressed() {
     const Ptr<UserPVPMatchMessage> match = CurrentMatch();
-    if (!velmora::IsActive(match) || !match->opponent) {
+    if (!velmora::IsActive(match)) {
         return;
     }
+    // A match without an opponent's record is played against the one that the game makes up from its seed.
     if (IsFake(match->opponent)) {
         ProfileView::PresentLimitedFake(FakePVPOpponent(*match));
     } else {

@@ -11,7 +11,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
-#include "home/camera/UniversalCameraController.h"
 #include "home/rooms/RoomSnapshotter.h"
 #include "home/rooms/SceneTransitionFader.h"
 #include "messages/pvp/PVPMessages.h"
@@ -20,7 +19,6 @@
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPLeagueBadgeView.h"
 #include "rewards/RewardListView.h"
-#include "services/device/DeviceUtils.h"
 #include "services/screen/RenderTextureManager.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/text/fonts/FontController.h"
@@ -64,29 +62,6 @@ PVPScorecardFields Scorecard(const Ref<GameObject>& card) {
 
 int RoundHalfEven(float value) {
     return static_cast<int>(std::nearbyint(value));
-}
-
-/// Draws the home's camera into the texture, framed as the room is on its side even on an upright screen.
-void RenderLandscape(const Ptr<RenderTexture>& texture) {
-    const Ref<HomeController> home = HomeController::Instance();
-    if (!home || !home->GetHomeCamera() || !texture) {
-        return;
-    }
-    const Ref<UniversalCameraController> rig = home->GetHomeCameraRig().cameraController;
-    const bool portrait = DeviceUtils::IsGamePortraitOrientation();
-    if (portrait) {
-        UniversalCameraController::DisablePortrait = true;
-        if (rig) {
-            rig->ForceUpdateCamera();
-        }
-    }
-    RoomSnapshotter::RenderToTexture(home->GetHomeCamera(), texture);
-    if (portrait) {
-        UniversalCameraController::DisablePortrait = false;
-        if (rig) {
-            rig->ForceUpdateCamera();
-        }
-    }
 }
 
 } // namespace
@@ -249,8 +224,7 @@ void PVPResultsView::StopPendingStep() {
     }
 }
 
-// TODO(pvp): on an upright phone the pictures keep the upright camera's place and only widen its frame; the season
-// pass's name style and border on the scorecards.
+// TODO(pvp): the season pass's name style and border on the scorecards.
 Routine PVPResultsView::RoomPictures() {
     const Ptr<UserPVPMatchMessage> match = PVPManager::Instance().CurrentMatch();
     if (!Judged(match)) {
@@ -272,14 +246,14 @@ Routine PVPResultsView::RoomPictures() {
     const int64_t room = match->expansionId;
     const Ptr<RoomTransitionFader> fader = New<RoomTransitionFader>();
     co_yield fader->SwitchExpansionIfNecessary(room);
-    RenderLandscape(player);
+    RoomSnapshotter::RenderHomeCameraLandscape(player);
     AppUser& user = App::User();
     const Ptr<PVPOpponentMessage> rival = GetOpponent(match);
     user.SetCellOptionsOverrideForExpansion(room, rival ? rival->cellOptions : std::vector<int>{});
     if (const Ref<HomeController> now = HomeController::Instance()) {
         now->RefreshCells();
     }
-    RenderLandscape(opponent);
+    RoomSnapshotter::RenderHomeCameraLandscape(opponent);
     user.ClearCellOptionsOverrideForExpansion(room);
     if (_dismissed) {
         co_return;
