@@ -147,6 +147,10 @@ void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboar
                                                                                    std::move(handler));
 }
 
+void SweepstakesAPI::DebugChangeLeaderboardTickets(int, int, Action<> callback) {
+    callback.InvokeIfSet();
+}
+
 std::string SweepstakesAPI::RulesAddress(std::string_view rulesUrl) {
     return BackendAddress::Api(Concat(kRules, EscapedPathSegment(rulesUrl)));
 }

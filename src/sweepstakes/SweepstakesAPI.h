@@ -29,6 +29,9 @@ public:
     void SubmitClaimEmail(int sweepstakesID, const std::string& emailAddress, Action<bool> callback);
     /// At most once a minute unless `force`; null when nothing was sent.
     void GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboardResponseJson>> handler);
+    /// The debug panel's change of the player's tickets on the board: nothing goes to the backend, which counts the
+    /// tickets it numbered; the callback comes at once.
+    void DebugChangeLeaderboardTickets(int sweepstakesID, int ticketCount, Action<> callback);
     /// A routine for the caller to start: fetches the rules page of the announced sweepstakes and calls back with
     /// its text, or null when it failed or came empty.
     static Routine GetRules(Action<const std::string*> callback);

@@ -109,6 +109,8 @@ public:
     /// Sorts by tickets, the player first among equals, and ranks equals alike: 1, 2, 2, 4.
     void RankLeaderboard(std::vector<Ptr<SweepstakesLeaderboardEntryJson>> entries);
     const std::vector<Ptr<SweepstakesLeaderboardEntryJson>>& LeaderboardEntries() const { return _leaderboardEntries; }
+    /// A leaderboard request is under way.
+    bool IsRefreshingLeaderboard() const { return _refreshingLeaderboard; }
     Ptr<SweepstakesLeaderboardEntryJson> MyLeaderboardEntry() const;
     /// The prize tier of the player's rank, its level replaced by its index; null outside every tier.
     Ptr<SweepstakesLeaderboardRewardMessage> GetMyLeaderboardReward() const;

@@ -12,6 +12,7 @@
 #include "profile/ProfileAvatarView.h"
 #include "rewards/Rewards.h"
 #include "services/assets/PrefabLoader.h"
+#include "sweepstakes/SweepstakesAPI.h"
 #include "sweepstakes/SweepstakesEntries.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesRewardMeterView.h"
@@ -252,6 +253,15 @@ void SweepstakesLeaderboardView::DebugRefresh() {
     RefreshEntries(true);
 }
 
+void SweepstakesLeaderboardView::DebugChangeTickets() {
+    const Ptr<UserSweepstakesMessage> record = SweepstakesManager::Record();
+    if (!record) {
+        return;
+    }
+    SweepstakesAPI::Instance().DebugChangeLeaderboardTickets(record->id, SweepstakesManager::Instance().TicketCount(),
+                                                             Bind(this, [this] { RefreshEntries(true); }));
+}
+
 void SweepstakesLeaderboardView::Invoke() {
     if (!_playTutorial && !_hideCloseButtons) {
         Hide();
@@ -344,6 +354,7 @@ DESCRIBE(SweepstakesLeaderboardView) {
     HANDLER(RewardMeterTapped);
     HANDLER(AdvanceStep4EFTUE);
     HANDLER(DebugRefresh);
+    HANDLER(DebugChangeTickets);
 }
 
 DESCRIBE(SweepstakesLeaderboardItemView) {

@@ -53,6 +53,7 @@ public:
     void RewardMeterTapped();
     void AdvanceStep4EFTUE();
     void DebugRefresh();
+    void DebugChangeTickets();
     void Invoke() override;
     void OnViewDismiss();
 
