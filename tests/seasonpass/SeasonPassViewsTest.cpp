@@ -2,6 +2,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -370,6 +371,23 @@ TEST_F(SeasonPassViewsTest, TheOfferShowsFourPagesForAPassAndThreeForTheUpgrade)
     EXPECT_EQ(pages(), 4);
     ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, SeasonPassEvent::PurchaseType::Premium, "test"));
     EXPECT_EQ(pages(), 3);
+}
+
+// The season's last premium reward here is three hours of unlimited lives; its first raises the lives to seven.
+TEST_F(SeasonPassViewsTest, TheOfferTellsTheLivesThePassRaisesAndTheUnlimitedLivesAtTheEndOfItsTrack) {
+    SeasonPassManager::Instance().PresentSeasonPassPremiumInfoView(season, "test", {});
+    const Ref<GameObject> dialog = driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    driver.Step(5);
+    // The pages wait behind one another, so their texts are read whether shown or not.
+    const auto text = [&](std::string_view name) {
+        const Ref<GameObject> found = FindRecursively(dialog, name);
+        const Ref<FontController> label = found ? found->GetComponentInChildren<FontController>(true) : nullptr;
+        return label ? label->GetText() : std::string("-");
+    };
+    EXPECT_EQ(text("FinalLives"), Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_NON_FURNITURE_INFINITE_LIVES",
+                                           Localize("TIME:HOURS_CAPITALIZED", 3)));
+    EXPECT_EQ(text("Lives"), "+7");
+    EXPECT_FALSE(FindRecursively(dialog, "FinalCoins")->ActiveSelf()) << "the season has no special coins";
 }
 
 TEST_F(SeasonPassViewsTest, TheIconCountsWonPointsInThreeSecondsLater) {

@@ -13,12 +13,14 @@
 #include "rewards/Rewards.h"
 #include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/views/SeasonPassRewardView.h"
+#include "services/time/TimeUtils.h"
 #include "store/SeasonPassStoreProduct.h"
 #include "store/StoreManagerCombined.h"
 #include "store/StoreManagerWeb.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/MessageViewController.h"
+#include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -80,11 +82,16 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
     const Ptr<RewardItemMessage> lives = SeasonPassEvent::GetInitialMaxEnergyReward(season, RewardType::Premium);
     SetActiveIfNotNull(_maxEnergyIncreaseContainer, lives != nullptr);
     if (lives) {
-        SetTextIfNotNull(_maxEnergyIncreaseText, Concat("+", LimitedTimeMaxEnergy(*lives)));
+        LoadSprite(_maxEnergyIncreaseImage, Icon(*lives));
+        SetTextIfNotNull(_maxEnergyIncreaseText,
+                         Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_LIVES_TEXT", LimitedTimeMaxEnergy(*lives)));
     }
     if (const Ptr<RewardItemMessage> more = SeasonPassEvent::GetInitialMaxEnergyReward(season, RewardType::Deluxe)) {
-        SetTextIfNotNull(_deluxeMaxEnergyIncreaseText, Concat("+", LimitedTimeMaxEnergy(*more)));
+        LoadSprite(_deluxeMaxEnergyIncreaseImage, Icon(*more));
+        SetTextIfNotNull(_deluxeMaxEnergyIncreaseText,
+                         Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_LIVES_TEXT", LimitedTimeMaxEnergy(*more)));
     }
+    ShowFinalReward(season);
     SetActiveIfNotNull(_buyContainerList, !premium && !deluxe);
     SetActiveIfNotNull(_activatedContainerList, premium);
     SetActiveIfNotNull(_buyDeluxeContainerList, !deluxe && !premium);
@@ -107,6 +114,27 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
     SetActiveIfNotNull(_passPages, false);
     SetActiveIfNotNull(_upgradePages, false);
     ShowPage(0);
+}
+
+void SeasonPassPremiumInfoView::ShowFinalReward(SeasonPassEventMessage& season) {
+    const Ptr<RewardItemMessage> special = SeasonPassEvent::GetNonDiySpecialPremiumReward(season);
+    const bool coins = special && Coins(*special) > 0;
+    SetActiveIfNotNull(_nonFurniturePremiumRewardCoinsContainer, coins);
+    if (coins) {
+        SetTextIfNotNull(_nonFurniturePremiumRewardCoinsText,
+                         Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_COINS",
+                                  LocalizationManager::Instance().GetStringForNumber(special->quantity)));
+    }
+    const int seconds = SeasonPassEvent::GetFinalPremiumInfiniteEnergyAmount(season);
+    SetActiveIfNotNull(_finalPremiumInfiniteEnergyRewardContainer, seconds > 0);
+    if (seconds > 0) {
+        SetTextIfNotNull(
+            _finalPremiumInfiniteEnergyRewardText,
+            Localize("SEASON_PASS_PREMIUM_DIALOG:REWARD_NON_FURNITURE_INFINITE_LIVES",
+                     TimeUtils::FormatLongTimeString(seconds, "TIME:DAY", "TIME:DAYS", "TIME:HOUR_CAPITALIZED",
+                                                     "TIME:HOURS_CAPITALIZED", "TIME:MINUTE", "TIME:MINUTES",
+                                                     "TIME:SECOND", "TIME:SECONDS")));
+    }
 }
 
 const std::vector<Ref<GameObject>>& SeasonPassPremiumInfoView::Pages() const {
@@ -199,12 +227,18 @@ DESCRIBE(SeasonPassPremiumInfoView) {
     FIELD(_nextButton);
     OPTIONAL_FIELD(_pageText);
     OPTIONAL_FIELD(_maxEnergyIncreaseContainer);
+    OPTIONAL_FIELD(_maxEnergyIncreaseImage);
     OPTIONAL_FIELD(_maxEnergyIncreaseText);
+    OPTIONAL_FIELD(_finalPremiumInfiniteEnergyRewardContainer);
+    OPTIONAL_FIELD(_finalPremiumInfiniteEnergyRewardText);
+    OPTIONAL_FIELD(_nonFurniturePremiumRewardCoinsContainer);
+    OPTIONAL_FIELD(_nonFurniturePremiumRewardCoinsText);
     FIELD(_buyContainerList);
     FIELD(_priceTextList);
     OPTIONAL_FIELD(_webstorePriceText);
     OPTIONAL_FIELD(_webstoreBuyButton);
     OPTIONAL_FIELD(_activatedContainerList);
+    OPTIONAL_FIELD(_deluxeMaxEnergyIncreaseImage);
     OPTIONAL_FIELD(_deluxeMaxEnergyIncreaseText);
     OPTIONAL_FIELD(_buyDeluxeContainerList);
     OPTIONAL_FIELD(_deluxePriceTextList);

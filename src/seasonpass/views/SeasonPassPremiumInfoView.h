@@ -46,6 +46,7 @@ public:
 
 private:
     const std::vector<Ref<GameObject>>& Pages() const;
+    void ShowFinalReward(SeasonPassEventMessage& season);
     void ShowPage(int page);
     void Buy(PurchaseType type, bool web);
     void ShowPrices(PurchaseType type, const std::vector<Ref<FontController>>& labels,
@@ -56,12 +57,19 @@ private:
     Ref<GameObject> _nextButton;
     Ref<FontController> _pageText;
     Ref<GameObject> _maxEnergyIncreaseContainer;
+    Ref<Image> _maxEnergyIncreaseImage;
     Ref<FontController> _maxEnergyIncreaseText;
+    /// The season's final premium reward, when it is unlimited lives or coins rather than furniture.
+    Ref<GameObject> _finalPremiumInfiniteEnergyRewardContainer;
+    Ref<FontController> _finalPremiumInfiniteEnergyRewardText;
+    Ref<GameObject> _nonFurniturePremiumRewardCoinsContainer;
+    Ref<FontController> _nonFurniturePremiumRewardCoinsText;
     std::vector<Ref<GameObject>> _buyContainerList;
     std::vector<Ref<FontController>> _priceTextList;
     Ref<FontController> _webstorePriceText;
     Ref<GameObject> _webstoreBuyButton;
     std::vector<Ref<GameObject>> _activatedContainerList;
+    Ref<Image> _deluxeMaxEnergyIncreaseImage;
     Ref<FontController> _deluxeMaxEnergyIncreaseText;
     std::vector<Ref<GameObject>> _buyDeluxeContainerList;
     std::vector<Ref<FontController>> _deluxePriceTextList;
