@@ -12,6 +12,7 @@
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/survivalstreak/SurvivalStreakManager.h"
+#include "events/tab/EventsView.h"
 #include "events/teamchest/TeamChestManager.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTEUnlockEvents.h"
@@ -28,6 +29,7 @@
 #include "piggybank/PiggyBankManager.h"
 #include "services/time/TimeUtils.h"
 #include "store/offers/GemSaleManager.h"
+#include "ui/views/ViewManager.h"
 
 namespace velmora {
 
@@ -200,5 +202,11 @@ void EventsCommand(Driver& driver, const Driver::Words&) {
 } // namespace
 
 DRIVER_COMMAND("events", EventsCommand);
+/// Opens the events tab over the home, as its menu button does, and waits for it.
+DRIVER_COMMAND("eventstab", [](Driver& driver, const Driver::Words&) {
+    EventsView::Present(nullptr);
+    driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EventsView>()); },
+                     "the events tab");
+});
 
 } // namespace velmora
