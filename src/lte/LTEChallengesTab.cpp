@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
 #include "engine/core/Global.h"
+#include "hud/episodes/EpisodeListHints.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/HomeTabs.h"
@@ -45,6 +47,9 @@ Ref<EpisodeCellView> FillChallenges(EpisodeView& list) {
         }
         list.Append(cell, combo.expansion->name);
     }
+    if (const Ref<LTERoomEpisodeCellView> chosen = selected.As<LTERoomEpisodeCellView>()) {
+        chosen->ConfigureHints();
+    }
     if (!listing.unlockComingSoon) {
         return selected;
     }
@@ -74,7 +79,30 @@ bool ChallengesOutdated() {
     return LTEGates::IsLTERoom() && listed->challenges && !LTEManager::Instance().ActiveLTERoom();
 }
 
+/// Entering a room from the challenges ends the hint at the enter button.
+void Entered(EpisodeView& list, const ExpansionMessage& /*room*/) {
+    if (!list.IsLTE() || App::User().IsTutorialCompleted(Tutorials::LTEEnterEpisode)) {
+        return;
+    }
+    for (const Ref<EpisodeCellView>& cell : list.Cells()) {
+        if (const Ref<LTERoomEpisodeCellView> room = cell.As<LTERoomEpisodeCellView>()) {
+            room->FinishEnterLTETutorial();
+            return;
+        }
+    }
+    App::User().CompleteTutorial(Tutorials::LTEEnterEpisode);
+}
+
+bool EnterHintShows(const EpisodeView& list) {
+    return std::ranges::any_of(list.Cells(), [](const Ref<EpisodeCellView>& cell) {
+        const Ref<LTERoomEpisodeCellView> room = cell.As<LTERoomEpisodeCellView>();
+        return room && room->EnterHintShowing();
+    });
+}
+
 } // namespace
+
+CONTRIBUTE(EpisodeListHints, 750, "lte enter", {.showing = &EnterHintShows, .entered = &Entered});
 
 CONTRIBUTE(HomeTabs, 700, "lte challenges",
            {.state = EpisodeViewState::Challenges,

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/layout/LayoutElement.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 #include "home/rooms/RoomQueries.h"
+#include "hud/HUDView.h"
 #include "hud/episodes/EpisodeView.h"
 #include "lte/LTE.h"
 #include "lte/LTEEventDialogs.h"
@@ -292,6 +294,58 @@ void LTERoomEpisodeCellView::PressedLockedButton() {
     }
 }
 
+void LTERoomEpisodeCellView::ConfigureHints() {
+    AppUser& user = App::User();
+    const bool selected = _view && _view->IsLTE() && _view->SelectedCell() == Ref<EpisodeCellView>(this);
+    const Ref<HUDView> hud = HUDView::AtHome();
+    const bool otherTutorial = (hud && hud->TutorialActive()) || (_view && _view->TutorialActive());
+    if (selected && LTEManager::Instance().ActiveLTERoom() && !user.IsTutorialCompleted(Tutorials::LTEEpisode)) {
+        user.CompleteTutorial(Tutorials::LTEEpisode);
+        SetActiveIfNotNull(_enterLTETutorialContainer,
+                           !user.IsTutorialCompleted(Tutorials::LTEEnterEpisode) && !otherTutorial);
+    }
+    SetActiveIfNotNull(_LTEUnlockTutorialContainer, selected && LTEUnlockManager::IsLTEUnlockActive() &&
+                                                        !user.IsTutorialCompleted(Tutorials::LTEUnlock));
+}
+
+bool LTERoomEpisodeCellView::EnterHintShowing() const {
+    return _enterLTETutorialContainer && _enterLTETutorialContainer->ActiveSelf();
+}
+
+void LTERoomEpisodeCellView::FinishEnterLTETutorial() {
+    SetActiveIfNotNull(_enterLTETutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::LTEEnterEpisode);
+}
+
+void LTERoomEpisodeCellView::HandleLTEUnlockTutorialTapped() {
+    if (_view) {
+        _view->StartCoroutine(ShowWeekendsRooms(_view));
+    }
+    SetActiveIfNotNull(_LTEUnlockTutorialContainer, false);
+    App::User().CompleteTutorial(Tutorials::LTEUnlock);
+}
+
+Routine LTERoomEpisodeCellView::ShowWeekendsRooms(Ref<EpisodeView> view) {
+    constexpr float kScrollFactor = 0.05f;
+    constexpr std::ptrdiff_t kCardsOn = 5;
+    const Ref<EpisodeCellView> selected = view ? view->SelectedCell() : nullptr;
+    if (!selected) {
+        co_return;
+    }
+    const std::vector<Ref<EpisodeCellView>>& cells = view->Cells();
+    const std::ptrdiff_t at = std::ranges::find(cells, selected) - cells.begin();
+    const std::ptrdiff_t further = std::min<std::ptrdiff_t>(std::ssize(cells), at + kCardsOn) - 1;
+    if (further < 0) {
+        co_return;
+    }
+    if (Routine on = view->ScrollToCell(cells[size_t(further)], false, false, kScrollFactor)) {
+        co_yield WaitUntil([on] { return !on.IsRunning(); });
+    }
+    if (Routine back = view ? view->ScrollToCell(selected, false, false, kScrollFactor) : Routine()) {
+        co_yield WaitUntil([back] { return !back.IsRunning(); });
+    }
+}
+
 void LTEUnlockComingSoonEpisodeCellView::Setup(const Ref<EpisodeView>& view) {
     _view = view;
     _layout = GetComponent<LayoutElement>();
@@ -337,11 +391,14 @@ DESCRIBE(LTERoomEpisodeCellView) {
     OPTIONAL_FIELD(_twoPartHeader);
     OPTIONAL_FIELD(_lteUnlockInProgress);
     OPTIONAL_FIELD(_sweepstakesContainer);
+    OPTIONAL_FIELD(_enterLTETutorialContainer);
+    OPTIONAL_FIELD(_LTEUnlockTutorialContainer);
     OPTIONAL_FIELD(_partContainers);
     OPTIONAL_FIELD(_overlays);
     OPTIONAL_FIELD(_hiddenWhenExpired);
     OPTIONAL_FIELD(_hiddenWhenComingSoon);
     HANDLER(PressedUnlockButton);
+    HANDLER(HandleLTEUnlockTutorialTapped);
 }
 
 } // namespace velmora

@@ -32,6 +32,15 @@ public:
 
     void PressedEnterButton() override;
     void PressedUnlockButton();
+
+    // The list's hints for the limited-time rooms, which the chosen room's card carries.
+    /// Decides them once the list has chosen its card: the enter button of the first running event, and the unlock
+    /// weekend.
+    void ConfigureHints();
+    bool EnterHintShowing() const;
+    void FinishEnterLTETutorial();
+    /// Shows the weekend's rooms by scrolling four cards on and back again.
+    void HandleLTEUnlockTutorialTapped();
     void PressedLockedButton() override;
 
 protected:
@@ -49,6 +58,7 @@ private:
     Routine EndTimer();
     void Reconfigure();
     Routine ReconfigureNextFrame();
+    static Routine ShowWeekendsRooms(Ref<EpisodeView> view);
 
     Ref<FontController> _expiredText;
     Ref<FontController> _ltCurrencyTimerText;
@@ -67,6 +77,8 @@ private:
     Ref<GameObject> _twoPartHeader;
     Ref<GameObject> _lteUnlockInProgress;
     Ref<GameObject> _sweepstakesContainer;
+    Ref<GameObject> _enterLTETutorialContainer;
+    Ref<GameObject> _LTEUnlockTutorialContainer;
     std::vector<Ref<GameObject>> _partContainers;
     std::vector<Ref<GameObject>> _overlays;
     std::vector<Ref<GameObject>> _hiddenWhenExpired;

@@ -155,6 +155,24 @@ TEST_F(LTEHomeTest, TheEventsTabListsTheFestivalsRoomsAsFarAsThePlayerHasGotWith
     EXPECT_EQ(listed(), std::pair(std::vector<int64_t>{1001, 1002}, int64_t(1002)));
 }
 
+TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlayerEnters) {
+    Arrive(21, DeviceShape::Phone);
+    AppUser& user = App::User();
+    user.User()->tutorials.erase(int(Tutorials::LTEEpisode));
+    user.User()->tutorials.erase(int(Tutorials::LTEEnterEpisode));
+    const Ref<EpisodeView> list = OpenEventsTab();
+    const Ref<LTERoomEpisodeCellView> cell = list->SelectedCell().As<LTERoomEpisodeCellView>();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
+    EXPECT_TRUE(cell->EnterHintShowing());
+    EXPECT_TRUE(list->TutorialActive());
+
+    cell->PressedEnterButton();
+    driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
+                     "the festival's first room");
+    EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEnterEpisode));
+}
+
 TEST_F(LTEHomeTest, AnEventRoomsCardShowsWhetherItRunsWaitsHasRunOutOrWasBoughtBack) {
     Arrive(21, DeviceShape::Tablet);
     const Ref<EpisodeView> list = OpenEventsTab();
