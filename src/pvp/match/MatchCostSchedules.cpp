@@ -48,7 +48,7 @@ void MatchCostSchedules::Patch(const Ptr<ExpansionMessage>& room) {
     if (!room || !_owns(room->id) || (*room).*_patched) {
         return;
     }
-    const bool patchedBefore = std::ranges::find(_roomsPatched, room->id) != _roomsPatched.end();
+    const bool patchedBefore = std::ranges::find(_expansionsPatched, room->id) != _expansionsPatched.end();
     if (patchedBefore) {
         Breadcrumbs::Notify(
             std::runtime_error(Format("{0}: Already patched itemCostSchedule for expId: {1}", _feature, room->id)));
@@ -64,14 +64,14 @@ void MatchCostSchedules::Patch(const Ptr<ExpansionMessage>& room) {
     MatchCells::PatchCosts(*room, costs->second);
     (*room).*_patched = true;
     if (!patchedBefore) {
-        _roomsPatched.push_back(room->id);
+        _expansionsPatched.push_back(room->id);
     }
 }
 
 void MatchCostSchedules::Reset() {
     _scheduleOfRoom.reset();
     _costs.reset();
-    _roomsPatched.clear();
+    _expansionsPatched.clear();
 }
 
 } // namespace velmora

@@ -38,7 +38,7 @@ private:
     RoomRows _rows;
     mutable std::optional<OrderedMap<int64_t, int>> _scheduleOfRoom;
     mutable std::optional<OrderedMap<int, std::vector<int>>> _costs;
-    std::vector<int64_t> _roomsPatched;
+    std::vector<int64_t> _expansionsPatched;
 };
 
 } // namespace velmora

@@ -5,7 +5,11 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Image.h"
 #include "messages/app/AppStateMessage.h"
+#include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPReplies.h"
+#include "profile/Avatar.h"
+#include "profile/AvatarManager.h"
+#include "profile/LocalProfileViewData.h"
 #include "profile/ProfileAvatarView.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/PVPLeagueSchedule.h"
@@ -40,6 +44,29 @@ int ThirdHighestLeague() {
     return thresholds.size() >= 3 ? thresholds[thresholds.size() - 3] : 0;
 }
 
+/// Shows each image with the picture of the rank, one a rank from the first; an image without one is hidden.
+void ShowByRank(const std::vector<Ref<Image>>& images, const std::vector<std::string>& pictures, int rank) {
+    const bool shown = rank >= 1 && rank <= static_cast<int>(pictures.size());
+    for (const Ref<Image>& image : images) {
+        if (image) {
+            image->GetGameObject()->SetActive(shown);
+            if (shown) {
+                LoadSprite(image, pictures[static_cast<size_t>(rank - 1)]);
+            }
+        }
+    }
+}
+
+/// Whether the row's avatar wears the season pass's border, as the avatar's own view shows it.
+bool WearsPassBorder(const PVPLeaderboardEntryJson& entry) {
+    const bool me = PVPLeaderboardItemView::IsMe(entry);
+    const Ptr<Avatar> avatar =
+        me ? AvatarManager::Instance().GetAvatar(ProfileManager::Instance().Profile()->avatar,
+                                                 LocalProfileViewData().LatestPurchasedSeasonId())
+           : AvatarManager::Instance().GetAvatar(entry.avatar, entry.latestPurchasedSeasonID);
+    return avatar && avatar->ShowSeasonPassBorder();
+}
+
 } // namespace
 
 // A player's row.
@@ -57,7 +84,6 @@ std::string PVPLeaderboardItemView::Name() const {
     return _entry && IsMe(*_entry) ? ProfileManager::Instance().Name() : _entry ? _entry->name : "";
 }
 
-// TODO(pvp): the rows' season-pass containers and border pictures by rank.
 void PVPLeaderboardItemView::Refresh() {
     if (!_entry) {
         return;
@@ -98,15 +124,11 @@ void PVPLeaderboardItemView::Refresh() {
     SetActiveIfNotNull(_firstRankContainers, rank == 1);
     SetActiveIfNotNull(_topRankContainers, rank == 2 || rank == 3);
     SetActiveIfNotNull(_otherRankContainers, rank > 3);
-    const bool ranked = rank >= 1 && rank <= static_cast<int>(_rankImageNames.size());
-    for (const Ref<Image>& image : _rankImages) {
-        if (image) {
-            image->GetGameObject()->SetActive(ranked);
-            if (ranked) {
-                LoadSprite(image, _rankImageNames[static_cast<size_t>(rank - 1)]);
-            }
-        }
-    }
+    ShowByRank(_rankImages, _rankImageNames, rank);
+    ShowByRank(_borderImages, _borderImageNames, rank);
+    const bool pass = WearsPassBorder(*_entry);
+    SetActiveIfNotNull(_seasonPassContainers, pass);
+    SetActiveIfNotNull(_regularNameContainer, !pass);
 }
 
 void PVPLeaderboardItemView::CurrentPointsTooltipTapped() {
@@ -262,6 +284,10 @@ DESCRIBE(PVPLeaderboardItemView) {
     OPTIONAL_FIELD(_otherRankContainers);
     OPTIONAL_FIELD(_rankImages);
     OPTIONAL_FIELD(_rankImageNames);
+    OPTIONAL_FIELD(_borderImages);
+    OPTIONAL_FIELD(_borderImageNames);
+    OPTIONAL_FIELD(_seasonPassContainers);
+    OPTIONAL_FIELD(_regularNameContainer);
     HANDLER(CurrentPointsTooltipTapped);
     HANDLER(PreviousPointsTooltipTapped);
 }

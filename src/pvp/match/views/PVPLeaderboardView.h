@@ -50,6 +50,10 @@ private:
     std::vector<Ref<GameObject>> _otherRankContainers;
     std::vector<Ref<Image>> _rankImages;
     std::vector<std::string> _rankImageNames;
+    std::vector<Ref<Image>> _borderImages;
+    std::vector<std::string> _borderImageNames;
+    std::vector<Ref<GameObject>> _seasonPassContainers;
+    Ref<GameObject> _regularNameContainer;
 };
 
 /// The season's boards on three tabs, everyone, the player's region and the player's league: the first three on a
