@@ -25,6 +25,7 @@
 #include "referral/ReferralRewards.h"
 #include "referral/SocialReferralAPI.h"
 #include "referral/views/SocialReferralDialogs.h"
+#include "services/Hooks.h"
 #include "services/device/DeviceUtils.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/MessageViewController.h"
@@ -66,13 +67,16 @@ void HandleAttribution(const AttributionManager::Values& data) {
     SocialReferralManager::Instance().HandleAttributionDeepLinkData(data);
 }
 
-/// Subscribes once to the install-attribution's two data events, as the manager is made.
+/// Subscribes once to the install-attribution's two data events, as the manager is made, and hands the last code sent
+/// to the device's services.
 void SubscribeToAttribution() {
     if (std::exchange(*subscribed, true)) {
         return;
     }
     AttributionManager::OnReceivedAppOpenAttribution() += Action<const AttributionManager::Values&>(&HandleAttribution);
     AttributionManager::OnReceivedConversionData() += Action<const AttributionManager::Values&>(&HandleAttribution);
+    // The share sheet's report of the channel a code went out on names the code of the last sheet opened.
+    Hooks().lastSentReferralCode = [] { return SocialReferralManager::Instance().LastSentCode; };
 }
 
 /// The backend's refusals carry a string key; the client's own failures ("-8003 timeout", no network, an unreadable
