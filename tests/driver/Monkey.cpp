@@ -16,6 +16,7 @@
 #include "driver/PuzzleDriver.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/widgets/Button.h"
@@ -227,6 +228,12 @@ std::vector<std::string> ViewsOnTop() {
     }
     if (Ref<ViewManager> main = ViewManager::Main()) {
         for (const Ref<GameObject>& view : main->GetAttachedViews()) {
+            // An overlay that waits unseen and lets touches through, as the team flow's last step does offline, is
+            // not in front of anything.
+            if (const Ref<CanvasGroup> group = view->GetComponent<CanvasGroup>();
+                group && group->Alpha() == 0 && !group->BlocksRaycasts()) {
+                continue;
+            }
             const std::string name = ReplaceAll(view->Name(), "(Clone)", "");
             if (std::ranges::none_of(kBaseViews, [&](const char* base) { return IsVariantOf(name, base); })) {
                 names.push_back(name);
