@@ -7,6 +7,7 @@
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "teams/TeamListener.h"
+#include "teams/contest/views/TeamContestRewardInfoView.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
 #include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/leagues/TeamLeagueManager.h"
@@ -79,6 +80,28 @@ TEST_F(TeamLeagueViewsTest, ATeamsRowWearsItsLeaguesMedalWhichNamesTheLeagueAndA
     medal->GetGameObject()->GetComponent<Button>()->Click();
     driver.Advance(1);
     EXPECT_EQ(Driver::Texts(*medal->GetGameObject()), "") << "a second tap closes it";
+}
+
+TEST_F(TeamLeagueViewsTest, ThePlacesRewardsShowSignedAndAReducedTeamMovesAFifthOfTheTrophies) {
+    const auto places = [this](bool reduced) {
+        team->isContestReducedRewards = reduced;
+        TeamContestRewardInfoView::Present();
+        driver.WaitFor("TeamContestRewardInfoDialog");
+        driver.Advance(1);
+        std::vector<std::string> trophies;
+        for (int place = 1; place <= TeamContestRewardInfoView::kPlaces; ++place) {
+            trophies.push_back(
+                Driver::Texts(Concat("TeamContestRewardInfoDialog/Panel/Rewards/Place", place, "/Trophies")));
+        }
+        return trophies;
+    };
+    EXPECT_EQ(places(false), (std::vector<std::string>{"+100", "+50", "-25", "-50", "-100"}));
+    EXPECT_TRUE(Active("TeamContestRewardInfoDialog/Panel/League/GOLD"));
+    EXPECT_FALSE(Active("TeamContestRewardInfoDialog/Panel/League/None"));
+    EXPECT_TRUE(Active("TeamContestRewardInfoDialog/Panel/Season")) << "a gold team sees its season's time";
+    Driver::Find("TeamContestRewardInfoDialog")->GetComponent<TeamContestRewardInfoView>()->HideDialog();
+    driver.WaitGone("TeamContestRewardInfoDialog");
+    EXPECT_EQ(places(true), (std::vector<std::string>{"+20", "+10", "-5", "-10", "-20"}));
 }
 
 } // namespace

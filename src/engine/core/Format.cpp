@@ -48,9 +48,15 @@ std::string Styled(std::string_view plain, const NumberStyle& style) {
 }
 
 template <class Number>
+std::string FormatSections(Number number, std::string_view format);
+
+template <class Number>
 std::string FormatNumber(Number number, std::string_view format) {
     if (format.empty()) {
         return fmt::format("{}", number);
+    }
+    if (format.find(';') != std::string_view::npos) {
+        return FormatSections(number, format);
     }
     if constexpr (std::is_integral_v<Number>) {
         if (format[0] == 'X' || format[0] == 'x') {
@@ -64,6 +70,32 @@ std::string FormatNumber(Number number, std::string_view format) {
         double unit = std::pow(10.0, style.maxFraction);
         return Styled(fmt::format("{:.{}f}", std::round(number * unit) / unit, style.maxFraction), style);
     }
+}
+
+/// A picture of sections, "positive;negative;zero": the negative one writes the number without its sign, a missing
+/// zero section leaves zero to the positive one, and each section may carry characters of its own around its digits.
+template <class Number>
+std::string FormatSections(Number number, std::string_view format) {
+    const std::vector<std::string> sections = Split(format, ';');
+    size_t pick = 0;
+    if (number < 0 && sections.size() > 1) {
+        pick = 1;
+    } else if (number == 0 && sections.size() > 2) {
+        pick = 2;
+    }
+    const std::string_view section = sections[pick];
+    constexpr std::string_view kDigits = "#0,.";
+    const size_t first = section.find_first_of(kDigits);
+    if (first == std::string_view::npos) {
+        return std::string(section);
+    }
+    const size_t last = section.find_last_of(kDigits);
+    Number shown = number;
+    if constexpr (std::is_signed_v<Number> || std::is_floating_point_v<Number>) {
+        shown = pick == 1 ? -number : number;
+    }
+    return Concat(section.substr(0, first), FormatNumber(shown, section.substr(first, last - first + 1)),
+                  section.substr(last + 1));
 }
 
 } // namespace

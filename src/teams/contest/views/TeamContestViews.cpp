@@ -4,6 +4,7 @@
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
 #include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/contest/views/TeamContestRewardInfoView.h"
 #include "teams/contest/views/TeamOptStatusView.h"
 #include "ui/dialogs/MessageViewController.h"
 
@@ -31,10 +32,8 @@ void PresentInfo() {
     TeamContestInfoView::Present();
 }
 
-// TODO(team-contest): the places' rewards and the leagues' bonus ("features/team/TeamContestRewardInfoDialog"),
-// opened from here for now as the contest's rules.
 void PresentRewardInfo() {
-    PresentInfo();
+    TeamContestRewardInfoView::Present();
 }
 
 void PresentCurrentStats(bool members) {
