@@ -18,6 +18,7 @@
 #include "game/levels/PuzzleAtHome.h"
 #include "game/levels/PuzzleManager.h"
 #include "game/levels/SavedLevelChecks.h"
+#include "game/levels/SkippedLevels.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "lte/LTE.h"
@@ -132,6 +133,16 @@ void CleanSavedLevel(PuzzleMessage& saved, AppBoardLevelState& state) {
     SavedLevelChecks::RemoveTickets(saved);
     SavedLevelChecks::TurnIntoPlastic(saved, TilePropertyType::LimitedTimeCurrency);
     state.collectionItems = state.collectionItemsDropped = 0;
+}
+
+/// A skipped level pays the running event's tickets.
+void PaySkippedLevel() {
+    constexpr int kTicketsPerLevel = 25;
+    if (!App::Context()->limitedTimeEpisodes.empty()) {
+        if (const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE()) {
+            lte->EarnTickets(kTicketsPerLevel);
+        }
+    }
 }
 
 } // namespace
@@ -612,5 +623,7 @@ CONTRIBUTE(FeatureReminders, 100, "unlock ends soon",
            {.type = LocalNotificationType::UnlockEndsSoon, .reminder = &NoReminder});
 
 CONTRIBUTE(SavedLevelChecks, 100, "lte", {.clean = &CleanSavedLevel});
+
+CONTRIBUTE(SkippedLevels, 100, "lte", {.paid = &PaySkippedLevel});
 
 } // namespace velmora

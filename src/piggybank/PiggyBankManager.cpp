@@ -16,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/SkippedLevels.h"
 #include "hud/HomePopups.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/backend/EntryJson.h"
@@ -170,6 +171,17 @@ namespace {
 /// The saved records, one per bank id.
 OrderedMap<int, Ptr<UserPiggyBankMessage>>& UserPiggyBanks() {
     return App::State()->user->piggyBanks;
+}
+
+/// A skipped level fills the persistent bank as a won one would.
+void SkippedLevelWon(int) {
+    constexpr float kGemsPerLevel = 25;
+    if (!PiggyBankGates::IsPiggyBank()) {
+        return;
+    }
+    if (const auto bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
+        PiggyBankManager::AddGems(*bank, static_cast<int>(kGemsPerLevel * bank->rewardsMultiplier));
+    }
 }
 
 } // namespace
@@ -434,5 +446,7 @@ CONTRIBUTE(LevelWinShows, 100, "piggy bank", {.play = &PlayWin, .plays = &PlaysW
 CONTRIBUTE(OrderCredits, 200, "piggy bank",
            {.kind = StoreProductType::PiggyBank, .credit = &CreditPiggyBank, .thank = &ThankForPiggyBank});
 CONTRIBUTE(HomePopups, 550, "piggy bank", {.stage = HomePopups::Stage::Low, .show = &ShowReminder});
+
+CONTRIBUTE(SkippedLevels, 300, "piggy bank", {.won = &SkippedLevelWon});
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/collections/Contributions.h"
 #include "core/events/Listeners.h"
 #include "game/levels/LevelCoinBonuses.h"
+#include "game/levels/SkippedLevels.h"
 #include "home/HomeEvents.h"
 #include "puzzle/control/LevelHooks.h"
 #include "quests/QuestManager.h"
@@ -67,6 +68,10 @@ void LevelEnded(const LevelResult& level, LevelOutcome outcome) {
     UpdateQuestProgress::LevelUpdated();
 }
 
+void SkippedLevelsMoved() {
+    UpdateQuestProgress::LevelUpdated();
+}
+
 } // namespace
 
 CONTRIBUTE(LevelHooks, 2000, "quests",
@@ -78,5 +83,7 @@ LISTEN(RoomCompleted, 200, "quests", &CountRoom);
 LISTEN(PurchaseCredited, 100, "quests", &CountPurchase);
 LISTEN(RoomCompleteClosed, 100, "quests", &CountRoomTotals);
 LISTEN(CoinBonusLevelWon, 100, "quests", &CountCoinBonusWin);
+
+CONTRIBUTE(SkippedLevels, 600, "quests", {.moved = &SkippedLevelsMoved});
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include "game/dialogs/LevelWinRows.h"
 #include "game/dialogs/warnings/CurrencyLoseWarnings.h"
 #include "game/levels/PuzzleManager.h"
+#include "game/levels/SkippedLevels.h"
 #include "home/doobers/CurrencyPictures.h"
 #include "hud/HomePopups.h"
 #include "hud/RewardsQueue.h"
@@ -120,6 +121,12 @@ Routine RefreshEveryFewSeconds() {
     while (true) {
         SweepstakesManager::Instance().Refresh();
         co_yield WaitForSecondsRealtime(SweepstakesManager::kRefreshSeconds);
+    }
+}
+
+void SkippedLevelWon(int level) {
+    if (SweepstakesGates::IsSweepstakes() && SweepstakesManager::Instance().IsActive()) {
+        SweepstakesManager::Instance().LevelWon(level, false);
     }
 }
 
@@ -707,5 +714,7 @@ CONTRIBUTE(BoardWinItems, 200, "sweepstakes", {.place = "sweepstakes", .forLevel
 bool SweepstakesManager::IsWinnerLTE(const Ptr<ExpansionMessage>& expansion) {
     return SweepstakesGates::IsSweepstakes() && expansion && expansion->lteSeason == "Sweepstakes";
 }
+
+CONTRIBUTE(SkippedLevels, 500, "sweepstakes", {.won = &SkippedLevelWon});
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
+#include "tools/debug/DebugLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,17 @@ TEST_F(PiggyBankTest, WinsFillTheBankUpToItsCapacityAndSayHowItMoved) {
         EXPECT_EQ(PiggyBankManager::TransitionState(*bank, *record), step.state) << step.startGems;
     }
     EXPECT_TRUE(PiggyBankManager::IsFull(*record));
+}
+
+TEST_F(PiggyBankTest, LevelsSkippedByTheDebugToolsFillTheBankAsWinsWouldAndOnlyWithTheEventsAdvancing) {
+    const auto [bank, record] = Started();
+    ASSERT_TRUE(bank && record);
+    const int perLevel = static_cast<int>(25 * bank->rewardsMultiplier);
+    DebugLevels::SetLevel(PiggyBankManager::kMinLevel + 2, false, false, true);
+    EXPECT_EQ(record->gems, 0) << "rewards alone leave the events where they are";
+    DebugLevels::SetLevel(PiggyBankManager::kMinLevel + 5, true, false, true);
+    EXPECT_EQ(record->gems, 3 * perLevel);
+    EXPECT_EQ(Saved().level, PiggyBankManager::kMinLevel + 5);
 }
 
 TEST_F(PiggyBankTest, EveryGemOfferedCountsAndTheFillUpTimeIsSetOnce) {

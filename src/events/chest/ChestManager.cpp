@@ -14,6 +14,7 @@
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/SkippedLevels.h"
 #include "messages/events/ChestMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -175,6 +176,12 @@ void ShowStageGift(const LevelResult& level, const Action<>& then) {
     EventRewardView::PresentGiftDialog(box, items, then);
 }
 
+void SkippedLevelWon(int) {
+    if (ChestGates::IsChestEvent()) {
+        ChestManager::Instance().AdvanceLevel();
+    }
+}
+
 } // namespace
 
 ChestManager& ChestManager::Instance() {
@@ -273,5 +280,7 @@ CONTRIBUTE(LevelWinShows, 200, "chest", {.play = &PlayWin, .plays = &Counted, .a
 CONTRIBUTE(LevelWinSteps, 200, "chest", {.show = &ShowStageGift});
 
 // TODO(chest): the "chest" row of the active chest event, in the analytics rows (AnalyticsRows).
+
+CONTRIBUTE(SkippedLevels, 200, "chest", {.won = &SkippedLevelWon});
 
 } // namespace velmora

@@ -15,6 +15,7 @@
 #include "events/streakchest/StreakChestGates.h"
 #include "events/streakchest/StreakChestProgressView.h"
 #include "game/dialogs/LevelWinRows.h"
+#include "game/levels/SkippedLevels.h"
 #include "hud/HomePopups.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/events/StreakChestMessages.h"
@@ -152,6 +153,13 @@ std::vector<std::vector<Ptr<IEventsTabEvent>>> UpcomingTabEvents() {
     return {group};
 }
 
+void SkippedLevelWon(int) {
+    if (const Ptr<StreakChestEventMessage> chest =
+            StreakChestGates::IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr) {
+        StreakChest::LevelWon(*chest, false);
+    }
+}
+
 } // namespace
 
 StreakChestManager& StreakChestManager::Instance() {
@@ -284,5 +292,7 @@ CONTRIBUTE(LevelStartStrips, 300, "streak chest", {.show = &ShowStartStrip});
 CONTRIBUTE(LevelWinShows, 400, "streak chest", {.play = &PlayWin, .plays = &ShowsOnWin, .animate = &AnimateWin});
 
 CONTRIBUTE(HomePopups, 560, "streak chest", {.stage = HomePopups::Stage::Low, .show = &RemindOfChest});
+
+CONTRIBUTE(SkippedLevels, 400, "streak chest", {.won = &SkippedLevelWon});
 
 } // namespace velmora

@@ -4,21 +4,10 @@
 #include "app/content/AppContext.h"
 #include "config/experiments/Experiments.h"
 #include "config/player/AppUser.h"
-#include "events/chest/ChestGates.h"
-#include "events/chest/ChestManager.h"
-#include "events/streakchest/StreakChest.h"
-#include "events/streakchest/StreakChestGates.h"
-#include "events/streakchest/StreakChestManager.h"
+#include "core/collections/Contributions.h"
 #include "game/levels/PuzzleManager.h"
-#include "lte/LTE.h"
-#include "lte/LTEManager.h"
-#include "messages/piggybank/PiggyBankMessages.h"
-#include "piggybank/PiggyBankGates.h"
-#include "piggybank/PiggyBankManager.h"
+#include "game/levels/SkippedLevels.h"
 #include "puzzle/control/PuzzleConfig.h"
-#include "quests/UpdateQuestProgress.h"
-#include "sweepstakes/SweepstakesGates.h"
-#include "sweepstakes/SweepstakesManager.h"
 
 namespace velmora {
 
@@ -26,33 +15,21 @@ namespace {
 
 // What a skipped level pays.
 constexpr int kCoinsPerLevel = 750;
-constexpr int kTicketsPerLevel = 25;
-constexpr float kPiggyBankGemsPerLevel = 25;
 
 void GrantLevelRewards(AppUser& user) {
     user.SetCoins(user.Coins() + Experiment809_NewGemEconomy::GetModifiedCoins(kCoinsPerLevel));
-    if (!App::Context()->limitedTimeEpisodes.empty()) {
-        if (const Ptr<LTE> lte = LTEManager::Instance().ActiveLTE()) {
-            lte->EarnTickets(kTicketsPerLevel);
+    for (const auto& feature : Contributions<SkippedLevels>::All()) {
+        if (feature.entry.paid) {
+            feature.entry.paid();
         }
     }
 }
 
 void AdvanceEvents(int levelWon) {
-    if (ChestGates::IsChestEvent()) {
-        ChestManager::Instance().AdvanceLevel();
-    }
-    if (PiggyBankGates::IsPiggyBank()) {
-        if (const auto bank = PiggyBankManager::Instance().GetActivePiggyBankEvent(PiggyBankType::Persistent)) {
-            PiggyBankManager::AddGems(*bank, static_cast<int>(kPiggyBankGemsPerLevel * bank->rewardsMultiplier));
+    for (const auto& feature : Contributions<SkippedLevels>::All()) {
+        if (feature.entry.won) {
+            feature.entry.won(levelWon);
         }
-    }
-    if (const Ptr<StreakChestEventMessage> chest =
-            StreakChestGates::IsStreakChest() ? StreakChestManager::Instance().GetActiveStreakChestEvent() : nullptr) {
-        StreakChest::LevelWon(*chest, false);
-    }
-    if (SweepstakesGates::IsSweepstakes() && SweepstakesManager::Instance().IsActive()) {
-        SweepstakesManager::Instance().LevelWon(levelWon, false);
     }
 }
 
@@ -93,7 +70,11 @@ void DebugLevels::SetLevel(int newLevel, bool advanceEvent, bool allowDecrease, 
         }
         user->level = newLevel;
     }
-    UpdateQuestProgress::LevelUpdated();
+    for (const auto& feature : Contributions<SkippedLevels>::All()) {
+        if (feature.entry.moved) {
+            feature.entry.moved();
+        }
+    }
     player.SetDebugUser(true);
 }
 
