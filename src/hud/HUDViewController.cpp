@@ -157,12 +157,6 @@ void HUDViewController::PressedRoomButtonChallenges() {
     }
 }
 
-void HUDViewController::PressedRoomButtonPVP() {
-    if (_hudView) {
-        _hudView->ShowEpisodeView(0, EpisodeViewState::PVP, false);
-    }
-}
-
 void HUDViewController::ShowCurrencyStore() {
     if (App::Config().IsIAPEnabled()) {
         LevelScreens::Current().ShowShop({});

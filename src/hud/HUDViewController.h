@@ -34,7 +34,6 @@ public:
     void PressedCompletionButton();
     void PressedRoomButton(bool showQueuedDIYItem);
     void PressedRoomButtonChallenges();
-    void PressedRoomButtonPVP();
     void ShowCurrencyStore();
     void ShowEnergyStore();
     void PressedSettingsButton();

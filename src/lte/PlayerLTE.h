@@ -5,7 +5,8 @@
 namespace velmora {
 
 // TODO(lte): the bottom menu's challenges and workshop buttons still stand in the menu's own template ("home/HUD"),
-// where they want to be `HomeTabs` templates of this folder.
+// where they want to be `HomeTabs` templates of this folder; the HUD and the home still ask the player's facade for
+// the event room that the player is in (`AppUser::LTEExpansionID`), where they want an `EventRoomTabs` answer.
 
 class LTE;
 

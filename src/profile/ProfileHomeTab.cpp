@@ -1,5 +1,6 @@
 #include "core/collections/Contributions.h"
 #include "hud/menu/HomeTabs.h"
+#include "profile/ProfileTab.h"
 
 // The player's own tab of the bottom menu and of the list of rooms, which no layout shows yet.
 
@@ -12,7 +13,8 @@ bool Shows() {
 
 } // namespace
 
-CONTRIBUTE(HomeTabs, 300, "profile",
-           {.templatePath = "features/profile/ProfileMenuTab", .state = EpisodeViewState::Profile, .shows = &Shows});
+CONTRIBUTE(
+    HomeTabs, 300, "profile",
+    {.templatePath = "features/profile/ProfileMenuTab", .state = kProfileTab, .shows = &Shows, .listsDown = true});
 
 } // namespace velmora

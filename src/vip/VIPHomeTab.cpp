@@ -13,6 +13,7 @@
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPManager.h"
 #include "vip/VIPMessageExtensions.h"
+#include "vip/VIPTab.h"
 #include "vip/episodes/VIPChapterCellView.h"
 
 // The VIP episodes' tab of the bottom menu and of the list of rooms.
@@ -53,7 +54,7 @@ void OpenEpisodes() {
         home->SwitchToExpansion(room, false, nullptr, false, {}, true);
         return;
     }
-    hud->ShowEpisodeView(0, EpisodeViewState::VIP, false);
+    hud->ShowEpisodeView(0, kVIPTab, false);
 }
 
 /// The spotlight that a first ticket lights on the tab.
@@ -167,7 +168,7 @@ void Entered(EpisodeView& /*list*/, const ExpansionMessage& room) {
 }
 
 bool HintShows(const EpisodeView& list) {
-    return list.IsVIP() && VIPManager::Instance().HasEarnedTicket() &&
+    return list.State() == kVIPTab && VIPManager::Instance().HasEarnedTicket() &&
            !App::User().IsTutorialCompleted(Tutorials::VIPEnterEpisode);
 }
 
@@ -177,7 +178,7 @@ CONTRIBUTE(EpisodeListHints, 600, "vip enter episode", {.showing = &HintShows, .
 
 CONTRIBUTE(HomeTabs, 600, "vip",
            {.templatePath = "features/vip/VIPMenuTab",
-            .state = EpisodeViewState::VIP,
+            .state = kVIPTab,
             .shows = &Eligible,
             .current = &InEpisodeRoom,
             .tapped = &OpenEpisodes,
@@ -187,6 +188,9 @@ CONTRIBUTE(HomeTabs, 600, "vip",
             .holdsList = &HoldsList,
             .spotlightTapped = &SpotlightTapped,
             .badge = &Badge,
-            .arrowDue = &ArrowDue});
+            .arrowDue = &ArrowDue,
+            .backdrop = true,
+            .fadesFarTexts = true,
+            .entersSelectedOnly = true});
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "hud/menu/EpisodeViewState.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "vip/VIPTab.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ void VIPIntroView::ConfigureForNewContent() {
 void VIPIntroView::EnterNewContentPressed() {
     Close();
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::VIP, false);
+        hud->ShowEpisodeView(0, kVIPTab, false);
     }
 }
 

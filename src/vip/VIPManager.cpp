@@ -47,6 +47,7 @@
 #include "vip/VIPIntroView.h"
 #include "vip/VIPMessageExtensions.h"
 #include "vip/VIPRewards.h"
+#include "vip/VIPTab.h"
 
 #include <limits>
 
@@ -560,7 +561,7 @@ bool VIPManager::ShowPopupsIfNeeded() {
         const Ref<HUDView> hud = HUDView::AtHome();
         const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
         if (menu) {
-            menu->ShowFeatureTabFTUE(EpisodeViewState::VIP);
+            menu->ShowFeatureTabFTUE(kVIPTab);
         }
         return true;
     }

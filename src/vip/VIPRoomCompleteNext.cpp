@@ -6,6 +6,7 @@
 #include "messages/vip/VIPMessages.h"
 #include "vip/VIPGates.h"
 #include "vip/VIPManager.h"
+#include "vip/VIPTab.h"
 
 // Where a VIP episode's finished room takes the player.
 
@@ -36,7 +37,7 @@ std::optional<RoomCompleteNext::Place> Opens() {
     if (!WasVIPRoom()) {
         return std::nullopt;
     }
-    return RoomCompleteNext::Place{.expansionId = 0, .state = EpisodeViewState::VIP};
+    return RoomCompleteNext::Place{.expansionId = 0, .state = kVIPTab};
 }
 
 void DialogShown() {

@@ -9,6 +9,7 @@
 #include "home/rooms/RoomQueries.h"
 #include "hud/episodes/EpisodeView.h"
 #include "hud/episodes/RegularEpisodeCellView.h"
+#include "hud/menu/HomeTabs.h"
 #include "hud/transfer/TransferAccountDialog.h"
 #include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
@@ -160,15 +161,10 @@ void RoomListCommand(Driver& driver, const Driver::Words& words) {
     GoHome(driver);
     EpisodeViewState tab = EpisodeViewState::Career;
     if (!words.empty()) {
-        const std::map<std::string, EpisodeViewState> tabs{{"challenges", EpisodeViewState::Challenges},
-                                                           {"diy", EpisodeViewState::DIY},
-                                                           {"pvp", EpisodeViewState::PVP},
-                                                           {"vip", EpisodeViewState::VIP}};
-        const auto named = tabs.find(words[0]);
-        if (named == tabs.end()) {
+        tab = HomeTabs::Named(words[0]);
+        if (tab == EpisodeViewState::Career) {
             throw DriverError(Concat("no tab ", words[0]));
         }
-        tab = named->second;
     }
     EpisodeView::Present(0, tab);
     driver.WaitUntil([] { return static_cast<bool>(ViewManager::Main()->GetViewComponent<EpisodeView>()); },

@@ -68,7 +68,7 @@ CONTRIBUTE(EpisodeListHints, 100000, "made-up hint",
 
 /// A made-up feature's tab, shown only while a test sets it going, with a list tab of a state of its own.
 struct MadeUpTab {
-    static constexpr EpisodeViewState kState{40};
+    static constexpr EpisodeViewState kState{"made-up"};
     bool going = false;
     int taps = 0;
 };

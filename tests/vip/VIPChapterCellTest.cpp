@@ -21,6 +21,7 @@
 #include "ui/views/ViewManager.h"
 #include "vip/VIPManager.h"
 #include "vip/VIPMessageExtensions.h"
+#include "vip/VIPTab.h"
 #include "vip/episodes/VIPCellView.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     static VIPManager& VIP() { return VIPManager::Instance(); }
 
     Ref<EpisodeView> OpenVIPTab() {
-        EpisodeView::Present(0, EpisodeViewState::VIP);
+        EpisodeView::Present(0, kVIPTab);
         driver.WaitFor("Down");
         driver.Advance(0.5);
         return ViewManager::Main()->GetViewComponent<EpisodeView>();

@@ -164,7 +164,7 @@ void EpisodeView::Configure(EpisodeViewState state, int64_t diyExpansionId, int6
     SetObjectActiveIfNotNull(_scrollbar, App::Config().IsRoomsBuild());
     if (_scrollRect) {
         _scrollRect->GetTransform()->SetLocalScale(Vec3(1));
-        _scrollRect->SetHorizontal(!IsVerticalList() && state != EpisodeViewState::Profile &&
+        _scrollRect->SetHorizontal(!IsVerticalList() && !HomeTabs::Has(state, &HomeTabs::Entry::listsDown) &&
                                    state != EpisodeViewState::DIY);
     }
 }
@@ -206,7 +206,7 @@ void EpisodeView::ReloadData() {
     const bool challenges = CanShowChallenges();
     const bool diy = CanShowDIY();
     ShowTabMarkers(challenges, diy);
-    SetActiveIfNotNull(_vipBackground, IsVIP());
+    SetActiveIfNotNull(_vipBackground, TabHas(&HomeTabs::Entry::backdrop));
     if (_scrollRect && _scrollRect->Content()) {
         _scrollRect->Content()->GetGameObject()->SetActive(true);
     }
@@ -215,11 +215,14 @@ void EpisodeView::ReloadData() {
     PadListEnds();
     FitSpacing();
     Ref<EpisodeCellView> cell;
-    switch (_state) {
-    case EpisodeViewState::Career: cell = ReloadCareer(); break;
-    case EpisodeViewState::Challenges: cell = ReloadChallenges(); break;
-    case EpisodeViewState::DIY: cell = ReloadDIY(); break;
-    default: cell = ReloadFeatureTab(); break;
+    if (_state == EpisodeViewState::Career) {
+        cell = ReloadCareer();
+    } else if (_state == EpisodeViewState::Challenges) {
+        cell = ReloadChallenges();
+    } else if (_state == EpisodeViewState::DIY) {
+        cell = ReloadDIY();
+    } else {
+        cell = ReloadFeatureTab();
     }
     Canvas::ForceUpdateCanvases();
     RefreshVisibleText();
@@ -239,11 +242,14 @@ void EpisodeView::ShowTabMarkers(bool challenges, bool diy) {
     if (challenges || diy || AnyFeatureTabShows() || App::User().IsTutorialCompleted(Tutorials::FirstLTE)) {
         // A feature's tab is chosen in the menu below the list, which marks it there.
         const auto [on, off] = [&]() -> std::pair<Ref<GameObject>, Ref<GameObject>> {
-            switch (_state) {
-            case EpisodeViewState::Career: return {_careerOn, _careerOff};
-            case EpisodeViewState::Challenges: return {_challengeOn, _challengeOff};
-            case EpisodeViewState::DIY: return {_diyOn, _diyOff};
-            default: break;
+            if (_state == EpisodeViewState::Career) {
+                return {_careerOn, _careerOff};
+            }
+            if (_state == EpisodeViewState::Challenges) {
+                return {_challengeOn, _challengeOff};
+            }
+            if (_state == EpisodeViewState::DIY) {
+                return {_diyOn, _diyOff};
             }
             return {nullptr, nullptr};
         }();
@@ -443,7 +449,7 @@ void EpisodeView::SelectTab(EpisodeViewState state) {
     if (_state == state && !(tab->refills && tab->refills())) {
         return;
     }
-    Log::Info("Select {0}", EnumName(state));
+    Log::Info("Select {0}", state.name);
     if (tab->listShows && !tab->listShows()) {
         return SelectCareer();
     }

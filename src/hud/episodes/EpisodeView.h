@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "hud/menu/EpisodeViewState.h"
+#include "hud/menu/HomeTabs.h"
 #include "ui/back/AndroidBackButtonManager.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -55,11 +56,10 @@ public:
     void SelectTab(EpisodeViewState state);
     EpisodeViewState State() const { return _state; }
     bool IsCareer() const { return _state == EpisodeViewState::Career; }
-    bool IsProfile() const { return _state == EpisodeViewState::Profile; }
     bool IsLTE() const { return _state == EpisodeViewState::Challenges; }
     bool IsDIY() const { return _state == EpisodeViewState::DIY; }
-    bool IsPVP() const { return _state == EpisodeViewState::PVP; }
-    bool IsVIP() const { return _state == EpisodeViewState::VIP; }
+    /// Whether the chosen tab is a feature's with the flag (`HomeTabs`).
+    bool TabHas(bool HomeTabs::Entry::* flag) const { return HomeTabs::Has(_state, flag); }
 
     void TappedExit(bool showHUD);
     void OnCloseButtonPressed();

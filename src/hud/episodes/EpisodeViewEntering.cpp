@@ -223,7 +223,7 @@ Routine EpisodeView::EnterButtonRoutine(Ref<EpisodeView> view, Ref<EpisodeCellVi
     while (view && cell) {
         cell->SetEnterButtonText(LoadingText(room));
         if (AssetsReady(room->id)) {
-            if (!view->IsPVP() && !view->IsVIP() && view->_movementDisabled) {
+            if (!view->TabHas(&HomeTabs::Entry::entersSelectedOnly) && view->_movementDisabled) {
                 cell->SetEnterButtonText(Localize("EPISODE:ENTER"));
                 cell->SetEnterButtonEnabled(true);
             } else if (view->_selectedCell == cell) {

@@ -21,12 +21,16 @@ bool IsOpen() {
 }
 
 bool CanShow(EpisodeViewState state) {
-    switch (state) {
-    case EpisodeViewState::Career: return true;
-    case EpisodeViewState::Challenges: return EpisodeView::CanShowChallenges();
-    case EpisodeViewState::DIY: return EpisodeView::CanShowDIY();
-    default: return HomeTabs::ListShows(state);
+    if (state == EpisodeViewState::Career) {
+        return true;
     }
+    if (state == EpisodeViewState::Challenges) {
+        return EpisodeView::CanShowChallenges();
+    }
+    if (state == EpisodeViewState::DIY) {
+        return EpisodeView::CanShowDIY();
+    }
+    return HomeTabs::ListShows(state);
 }
 
 void Open(int64_t episodeId, EpisodeViewState state, bool /*showQueuedDIYItem*/) {
@@ -41,12 +45,16 @@ void Select(EpisodeViewState state) {
     if (!view) {
         return;
     }
-    switch (state) {
-    case EpisodeViewState::Career: return view->SelectCareer();
-    case EpisodeViewState::Challenges: return view->SelectChallenges();
-    case EpisodeViewState::DIY: return view->SelectDIY();
-    default: return view->SelectTab(state);
+    if (state == EpisodeViewState::Career) {
+        return view->SelectCareer();
     }
+    if (state == EpisodeViewState::Challenges) {
+        return view->SelectChallenges();
+    }
+    if (state == EpisodeViewState::DIY) {
+        return view->SelectDIY();
+    }
+    view->SelectTab(state);
 }
 
 void Close(bool showHUD) {

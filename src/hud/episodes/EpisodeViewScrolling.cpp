@@ -62,7 +62,7 @@ void EpisodeView::UpdateSelectedCell() {
 }
 
 void EpisodeView::RefreshVisibleText() {
-    if (!IsCareer() && !IsVIP()) {
+    if (!IsCareer() && !TabHas(&HomeTabs::Entry::fadesFarTexts)) {
         return;
     }
     const float reach = kVisibleTextReach * ViewportLength();
@@ -131,7 +131,7 @@ Routine EpisodeView::ScrollRoutine(Ref<EpisodeCellView> cell, bool immediate, bo
 void EpisodeView::RestartWaitForIdle(const TouchEventData& /*touch*/) {
     // The moving flag is up whenever the list still moves, as it does after every flick: only a scroll to a cell under
     // way keeps the list from snapping, or a flicked list would come to rest wherever it slowed down.
-    if (IsPVP() || _scrollToCellCoroutine.IsRunning()) {
+    if (TabHas(&HomeTabs::Entry::restsWhereFlicked) || _scrollToCellCoroutine.IsRunning()) {
         return;
     }
     _waitForIdleCoroutine.Stop();

@@ -1,10 +1,24 @@
 #pragma once
 
-#include "engine/core/NamedEnum.h"
+#include <string_view>
 
 namespace velmora {
 
-/// The tabs of the list of rooms.
-NAMED_ENUM(EpisodeViewState, Career = 0, Profile = 1, Challenges = 2, DIY = 3, PVP = 4, VIP = 5);
+/// A tab of the list of rooms, by its name. The career's tab and the event rooms' two (the challenges and the workshop,
+/// which the events fill) are the list's own; every other tab is a feature's, named in the feature's folder
+/// (`inline constexpr EpisodeViewState kPVPTab{"pvp"}`) and filled through `HomeTabs`.
+struct EpisodeViewState {
+    std::string_view name;
+
+    static const EpisodeViewState Career;
+    static const EpisodeViewState Challenges;
+    static const EpisodeViewState DIY;
+
+    constexpr bool operator==(const EpisodeViewState&) const = default;
+};
+
+inline constexpr EpisodeViewState EpisodeViewState::Career{"career"};
+inline constexpr EpisodeViewState EpisodeViewState::Challenges{"challenges"};
+inline constexpr EpisodeViewState EpisodeViewState::DIY{"diy"};
 
 } // namespace velmora

@@ -29,6 +29,25 @@ bool HomeTabs::Shows(EpisodeViewState state) {
     return tab->canShow ? tab->canShow() : ListShows(state);
 }
 
+bool HomeTabs::Has(EpisodeViewState state, bool Entry::* flag) {
+    const Entry* tab = Of(state);
+    return tab && tab->*flag;
+}
+
+EpisodeViewState HomeTabs::Named(std::string_view name) {
+    for (const EpisodeViewState own : {EpisodeViewState::Challenges, EpisodeViewState::DIY}) {
+        if (own.name == name) {
+            return own;
+        }
+    }
+    for (const auto& tab : Contributions<HomeTabs>::All()) {
+        if (tab.entry.state.name == name) {
+            return tab.entry.state;
+        }
+    }
+    return EpisodeViewState::Career;
+}
+
 bool HomeTabs::Outdated(EpisodeViewState state) {
     const Entry* tab = Of(state);
     return tab && tab->outdated && tab->outdated();

@@ -47,6 +47,16 @@ struct HomeTabs {
         /// While the tab is chosen, whether what it lists has changed since it was filled; the list asks every few
         /// seconds and fills it again.
         bool (*outdated)() = nullptr;
+        /// The tab lists its rooms down rather than across.
+        bool listsDown = false;
+        /// The list shows its backdrop (`_vipBackground`) behind the tab's rooms.
+        bool backdrop = false;
+        /// The list fades the texts of the cells far from its start, as the career's does.
+        bool fadesFarTexts = false;
+        /// While the list cannot move, a loaded cell's enter button still waits for the cell to be the selected one.
+        bool entersSelectedOnly = false;
+        /// A flicked list comes to rest where it slows down instead of snapping to a cell.
+        bool restsWhereFlicked = false;
     };
 
     /// The tab of the list's state; null for the career's, or for a state that no feature has contributed.
@@ -55,6 +65,10 @@ struct HomeTabs {
     /// Whether the list may switch to the tab now.
     static bool Shows(EpisodeViewState state);
     static bool Outdated(EpisodeViewState state);
+    /// Whether the tab of the state has the flag; the list's own tabs have none.
+    static bool Has(EpisodeViewState state, bool Entry::* flag);
+    /// The list's own tab of that name, or the feature's; the career's for a name that none has.
+    static EpisodeViewState Named(std::string_view name);
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "hud/HUDView.h"
 #include "hud/menu/HomeTabs.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPEpisodeCellView.h"
 
 // The matches' tab of the bottom menu and of the list of rooms.
@@ -28,7 +29,7 @@ bool InMatchRoom() {
 
 void OpenMatches() {
     if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+        hud->ShowEpisodeView(0, kPVPTab, false);
     }
 }
 
@@ -50,13 +51,15 @@ bool Scrolls() {
 
 CONTRIBUTE(HomeTabs, 400, "pvp",
            {.templatePath = "features/pvp/PVPMenuTab",
-            .state = EpisodeViewState::PVP,
+            .state = kPVPTab,
             .shows = &Previewed,
             .current = &InMatchRoom,
             .tapped = &OpenMatches,
             .listShows = &Eligible,
             .fill = &FillMatchesTab,
             .refills = &Refills,
-            .scrolls = &Scrolls});
+            .scrolls = &Scrolls,
+            .entersSelectedOnly = true,
+            .restsWhereFlicked = true});
 
 } // namespace velmora

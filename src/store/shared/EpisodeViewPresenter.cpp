@@ -1,17 +1,18 @@
 #include "store/shared/EpisodeViewPresenter.h"
 
 #include "hud/HUDView.h"
+#include "hud/menu/HomeTabs.h"
 
 namespace velmora {
 
 void EpisodeViewPresenter::ShowEpisodeView() {
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, _state, false);
+        hud->ShowEpisodeView(0, HomeTabs::Named(_tab), false);
     }
 }
 
 DESCRIBE(EpisodeViewPresenter) {
-    FIELD(_state);
+    OPTIONAL_FIELD(_tab);
     HANDLER(ShowEpisodeView);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "hud/menu/EpisodeViewState.h"
+
+#include <string>
 
 namespace velmora {
 
@@ -12,7 +13,8 @@ public:
     void ShowEpisodeView();
 
 private:
-    EpisodeViewState _state = EpisodeViewState::Career;
+    /// The tab's name (`HomeTabs::Named`); empty for the career's.
+    std::string _tab;
 };
 
 } // namespace velmora

@@ -19,6 +19,7 @@
 #include "profile/ProfileAvatarView.h"
 #include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPLeaderboardView.h"
 #include "pvp/match/views/PVPLeagueBadgeView.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
@@ -47,7 +48,7 @@ bool ApiUp() {
 
 void ReopenMatchesTab() {
     if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+        hud->ShowEpisodeView(0, kPVPTab, false);
     }
 }
 

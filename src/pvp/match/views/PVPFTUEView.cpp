@@ -12,6 +12,7 @@
 #include "hud/HomePopups.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "services/time/TimeUtils.h"
 #include "ui/behaviours/FollowRectTransformUIObject.h"
@@ -164,7 +165,7 @@ void PVPFTUEView::HandleIntroTutorialButtonPressed() {
     FinishIntroTutorial();
     // The intro leads on to the matches' tab of the list of rooms, where the day's match is entered.
     if (_hud) {
-        _hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+        _hud->ShowEpisodeView(0, kPVPTab, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "hud/HUDIcons.h"
 #include "hud/HUDView.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPPrompts.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -27,7 +28,7 @@ void PVPHUDIconView::OnTap() {
     if (IsActive(PVPManager::Instance().CurrentMatch())) {
         EnterMatchRoom();
     } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
-        hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+        hud->ShowEpisodeView(0, kPVPTab, false);
     }
 }
 

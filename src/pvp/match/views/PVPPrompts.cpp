@@ -16,6 +16,7 @@
 #include "hud/episodes/RoomThumbnailView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPTab.h"
 #include "services/screen/RenderTextureManager.h"
 #include "services/time/TimeUtils.h"
 #include "ui/dialogs/BasicDialogViewController.h"
@@ -71,7 +72,7 @@ void EnterMatchRoom() {
     if (!home->ExpansionAssetsLoaded(room->id)) {
         home->DownloadExpansionAssets(room->id);
         if (hud) {
-            hud->ShowEpisodeView(0, EpisodeViewState::PVP, false);
+            hud->ShowEpisodeView(0, kPVPTab, false);
         }
         return;
     }
