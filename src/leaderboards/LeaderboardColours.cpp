@@ -1,6 +1,8 @@
+#include "app/control/CollectedColours.h"
 #include "core/collections/Contributions.h"
 #include "game/levels/CareerLevelColours.h"
 #include "leaderboards/LeaderboardGates.h"
+#include "leaderboards/LeaderboardManager.h"
 #include "leaderboards/PlayerLeaderboards.h"
 #include "messages/leaderboards/LeaderboardMessages.h"
 
@@ -21,6 +23,8 @@ void Wanted(std::vector<int>& colours) {
 }
 
 CONTRIBUTE(CareerLevelColours, 100, "colour leaderboards", {.wanted = &Wanted});
+CONTRIBUTE(CollectedColours, 100, "colour leaderboards",
+           {.colour = [] { return LeaderboardManager::Instance().CollectColor(); }});
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "config/player/PlayerEvents.h"
 #include "config/player/Tutorials.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/core/Global.h"
@@ -329,5 +330,8 @@ void MasteryManager::SaveServerStats() {
         user->sweepstakes->top10kFinishesServer = stats.sweepstakesTop10kFinishes;
     }
 }
+
+// The backend's copy of the player may bring stats of its own, which are kept once a sync has ended.
+LISTEN(PlayerSynced, 100, "mastery", [](const PlayerSynced&) { MasteryManager::Instance().SaveServerStats(); });
 
 } // namespace velmora

@@ -8,13 +8,13 @@
 #include "app/state/GameState.h"
 #include "config/experiments/Experiment.h"
 #include "config/game/AppConfig.h"
+#include "config/player/PlayerEvents.h"
 #include "core/routines/CoroutineHelper.h"
 #include "engine/app/Preferences.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
 #include "home/HomeController.h"
 #include "leaderboards/backend/SocialTracker.h"
-#include "mastery/MasteryManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/backend/AccountReplies.h"
@@ -234,7 +234,7 @@ bool Tracker::HandleLoginReply(LoginResponseJson& reply) {
         Log::Info(reply.accountTransfer ? "Account Transfer" : "Sync Error");
         AdoptServerPlayer(reply, true);
     }
-    MasteryManager::Instance().SaveServerStats();
+    Raise(PlayerSynced{});
     return true;
 }
 

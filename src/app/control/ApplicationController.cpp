@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/control/AppController.h"
+#include "app/control/CollectedColours.h"
 #include "app/screens/AppUpdateDialog.h"
 #include "app/screens/LoadingFullScreenViewController.h"
 #include "app/screens/PreGameLoginScreenView.h"
@@ -19,7 +20,6 @@
 #include "game/map/AppWorldMapController.h"
 #include "home/HomeController.h"
 #include "hud/HUDViewController.h"
-#include "leaderboards/LeaderboardManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/puzzle/SlotMessage.h"
@@ -349,7 +349,7 @@ void ApplicationController::SetupGame() {
     SetHomeActive(false);
     _gameController->SetupBackgroundForPuzzle(puzzle);
     Match::ResetIDCounter(0);
-    const int collectColor = puzzle->level >= 1 ? LeaderboardManager::Instance().CollectColor() : 0;
+    const int collectColor = puzzle->level >= 1 ? CollectedColours::Current() : 0;
     _gameController->SetupForLevel(puzzle, {}, 0, static_cast<TileColor>(collectColor));
     UnloadUnusedAssets();
     statics->didEnterGame.Invoke();

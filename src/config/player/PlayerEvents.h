@@ -35,6 +35,9 @@ struct CurrencyChanged {
     int change = 0;
 };
 
+/// A sync with the backend has ended, and the backend's copy of the player has been taken where it won.
+struct PlayerSynced {};
+
 /// A tutorial has been completed for the first time.
 struct TutorialCompleted {
     Tutorials tutorial = {};
