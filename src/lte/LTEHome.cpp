@@ -37,7 +37,7 @@ bool HoldsFlyThrough(int64_t expansionId) {
 }
 
 bool HoldsRoomSelection() {
-    return LTEGates::IsLTERoom() && App::User().LTEExpansionID() > 0;
+    return LTEGates::IsLTERoom() && PlayerLTERoom() > 0;
 }
 
 bool ShowsFurnitureSlider() {
@@ -90,9 +90,20 @@ std::optional<EpisodeViewState> HeldTab() {
     return lte->IsDIY() ? EpisodeViewState::DIY : EpisodeViewState::Challenges;
 }
 
-CONTRIBUTE(
-    EventRoomTabs, 100, "diy",
-    {.challenges = &ChallengesTab, .currency = &CurrencyTab, .held = &HeldTab, .challengesOpen = &LTEGates::IsLTERoom});
+/// Back in the career from a limited-time room, the player has learnt the way.
+void BackToCareer() {
+    if (ExpansionMessage::IsLTERoom(PlayerLTERoom())) {
+        App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
+    }
+}
+
+CONTRIBUTE(EventRoomTabs, 100, "diy",
+           {.challenges = &ChallengesTab,
+            .currency = &CurrencyTab,
+            .held = &HeldTab,
+            .challengesOpen = &LTEGates::IsLTERoom,
+            .room = &PlayerLTERoom,
+            .backToCareer = &BackToCareer});
 
 // The features' tutorials at home wait for the limited-time rooms.
 CONTRIBUTE(HomePopupGates, 100, "lte", {.open = &LTEGates::IsLTE});

@@ -14,17 +14,16 @@ namespace velmora {
 namespace {
 
 bool HoldsRoom() {
-    return App::User().LTEExpansionID() != 0;
+    return PlayerLTERoom() != 0;
 }
 
 bool Stays() {
-    AppUser& user = App::User();
     const Ptr<LTE> lte = PlayerLTE();
-    return user.LTEExpansionID() >= 1 && lte && !lte->IsCompleted();
+    return PlayerLTERoom() >= 1 && lte && !lte->IsCompleted();
 }
 
 std::optional<RoomCompleteNext::Place> Opens() {
-    const int64_t room = App::User().LTEExpansionID();
+    const int64_t room = PlayerLTERoom();
     if (room <= 0) {
         return std::nullopt;
     }

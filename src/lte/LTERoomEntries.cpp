@@ -35,7 +35,7 @@ bool Switching(int64_t expansionId, bool furnitureRoom) {
     if (!event) {
         return false;
     }
-    App::User().SetLTEExpansionID(expansionId);
+    SetPlayerLTERoom(expansionId);
     SetPlayerLTE(event);
     return true;
 }

@@ -277,7 +277,7 @@ void LTERoomEpisodeCellView::PressedEnterButton() {
     if (!_expansion) {
         return;
     }
-    App::User().SetLTEExpansionID(_expansion->id);
+    SetPlayerLTERoom(_expansion->id);
     SetPlayerLTE(_lte);
     RegularEpisodeCellView::PressedEnterButton();
 }

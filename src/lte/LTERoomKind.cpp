@@ -42,13 +42,13 @@ bool Entered(int64_t /*roomId*/) {
 }
 
 int64_t Current() {
-    const int64_t room = App::User().LTEExpansionID();
+    const int64_t room = PlayerLTERoom();
     return room >= 1 ? room : 0;
 }
 
 /// While the events run, the calls to action follow the event's room wherever else the player is.
 int64_t LeadsPhase() {
-    const int64_t room = App::User().LTEExpansionID();
+    const int64_t room = PlayerLTERoom();
     return LTEGates::IsLTE() && room > 0 ? room : 0;
 }
 

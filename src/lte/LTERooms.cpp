@@ -19,12 +19,11 @@ namespace {
 
 /// The event's room while the event runs; once it is over the home opens in the latest room, whatever else runs.
 std::optional<int64_t> StartRoom() {
-    AppUser& user = App::User();
-    if (!LTEGates::IsLTE() || user.LTEExpansionID() <= 0) {
+    if (!LTEGates::IsLTE() || PlayerLTERoom() <= 0) {
         return std::nullopt;
     }
     const Ptr<LTE> lte = PlayerLTE();
-    return lte && !lte->IsExpired() ? user.LTEExpansionID() : 0;
+    return lte && !lte->IsExpired() ? PlayerLTERoom() : 0;
 }
 
 bool Owns(int64_t expansionId) {
@@ -32,7 +31,7 @@ bool Owns(int64_t expansionId) {
 }
 
 void Keep(int64_t expansionId) {
-    App::User().SetLTEExpansionID(expansionId);
+    SetPlayerLTERoom(expansionId);
 }
 
 /// A room of a running event starts again when it is due to, and counts as entered for the unlock weekend.
@@ -43,7 +42,7 @@ void Building(int64_t expansionId) {
 }
 
 void Forget() {
-    App::User().SetLTEExpansionID(0);
+    SetPlayerLTERoom(0);
     SetPlayerLTE(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "messages/user/UserStateMessage.h"
 
 namespace velmora {
 
@@ -28,9 +29,20 @@ Cached& CacheOfThisPlayer() {
 
 } // namespace
 
+int64_t PlayerLTERoom() {
+    const Ptr<UserStateMessage> user = App::User().User();
+    return user ? user->currentLTExpansionID : 0;
+}
+
+void SetPlayerLTERoom(int64_t id) {
+    if (const Ptr<UserStateMessage> user = App::User().User()) {
+        user->currentLTExpansionID = id;
+    }
+}
+
 Ptr<LTE> PlayerLTE() {
     Cached& cache = CacheOfThisPlayer();
-    const int64_t id = App::User().LTEExpansionID();
+    const int64_t id = PlayerLTERoom();
     if (id == 0) {
         cache.lte = nullptr;
     } else if (id > 0 && (!cache.lte || (cache.lte->IsUnlockEvent() && cache.lte->IsExpired()))) {

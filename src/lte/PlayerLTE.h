@@ -6,7 +6,7 @@ namespace velmora {
 
 // TODO(lte): the bottom menu's challenges and workshop buttons still stand in the menu's own template ("home/HUD"),
 // where they want to be `HomeTabs` templates of this folder; the HUD and the home still ask the player's facade for
-// the event room that the player is in (`AppUser::LTEExpansionID`), where they want an `EventRoomTabs` answer.
+// the event room that the player is in through `EventRoomTabs::Room`.
 
 class LTE;
 
@@ -14,6 +14,9 @@ class LTE;
 /// that is none, looked up again once an unlock weekend's event has run out. It is kept for the player who holds it,
 /// and forgotten when another player is loaded.
 Ptr<LTE> PlayerLTE();
+/// The saved player's current event room; 0 for none.
+int64_t PlayerLTERoom();
+void SetPlayerLTERoom(int64_t id);
 void SetPlayerLTE(const Ptr<LTE>& lte);
 
 } // namespace velmora

@@ -26,6 +26,7 @@
 #include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "support/GameFixture.h"
@@ -476,7 +477,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
     WithTheTabBar();
     // With the challenges introduced, the list keeps another tab to come back from.
     Player().CompleteTutorial(Tutorials::FirstLTE);
-    Player().SetLTEExpansionID(1001);
+    SetPlayerLTERoom(1001);
     Tab().going = true;
     for (const bool hinted : {false, true}) {
         SCOPED_TRACE(hinted ? "hinted" : "not hinted");

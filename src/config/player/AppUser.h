@@ -164,8 +164,6 @@ public:
     int64_t ExpansionID() const;
     void SetExpansionID(int64_t id);
     Ptr<ExpansionMessage> Expansion() const;
-    int64_t LTEExpansionID() const;
-    void SetLTEExpansionID(int64_t id);
     /// The room that the player is in, which may be an event's.
     int64_t ActiveExpansionID() const;
     int64_t TutorialFirstExpansion() const;

@@ -143,14 +143,6 @@ Room AppUser::Expansion() const {
     return App::Context()->GetExpansion(ExpansionID());
 }
 
-int64_t AppUser::LTEExpansionID() const {
-    return Read(&UserStateMessage::currentLTExpansionID);
-}
-
-void AppUser::SetLTEExpansionID(int64_t id) {
-    User()->currentLTExpansionID = id;
-}
-
 int64_t AppUser::FeatureExpansionID(bool forPhase) const {
     for (const auto& kind : Contributions<PlayerRoomKinds>::All()) {
         if (!kind.entry.current || (forPhase && kind.entry.leadsPhase)) {

@@ -407,12 +407,11 @@ void DIYEpisodeCellView::PlaceButtonPressed() {
 
 void DIYEpisodeCellView::PressedEnterButton() {
     if (_selectedDIY) {
-        AppUser& user = App::User();
         if (const Ptr<LTE> started = LTEManager::Instance().StartNextDIY()) {
-            user.SetLTEExpansionID(started->expansionId);
+            SetPlayerLTERoom(started->expansionId);
             SetPlayerLTE(started);
         } else if (!PlayerLTE()) {
-            user.SetLTEExpansionID(_selectedDIY->expansionId);
+            SetPlayerLTERoom(_selectedDIY->expansionId);
             SetPlayerLTE(_selectedDIY);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "home/HomeEvents.h"
 #include "hud/HUDView.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "messages/user/UserStateMessage.h"
 #include "rewards/RewardListView.h"
@@ -57,7 +58,7 @@ void RoomCompleteView::ShowRoomCompleteDialog() {
 }
 
 void RoomCompleteView::PressedRoomCompleteDialogOKButton() {
-    if (App::Config().IsEpisodeBonus() && App::User().LTEExpansionID() == 0) {
+    if (App::Config().IsEpisodeBonus() && EventRoomTabs::Room() == 0) {
         if (const Ptr<UserStateMessage> user = GameState::Instance().User()) {
             user->SetFlag(UserFlags::ExpansionCostSchedule10Migrated, true);
         }

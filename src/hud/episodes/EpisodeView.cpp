@@ -19,6 +19,7 @@
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/HUDView.h"
 #include "hud/episodes/EpisodeListHints.h"
+#include "hud/episodes/EventRoomTabs.h"
 #include "hud/episodes/RegularEpisodeCellView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "hud/menu/HomeTabs.h"
@@ -410,9 +411,7 @@ void EpisodeView::SelectCareer() {
     // The way back only counts as learnt when the hint pointed it out.
     if (const Ref<BottomMenuHudView> menu = HomeBottomMenu(); menu && menu->BackToCareerTutorialActive()) {
         menu->HideBackToCareerFTUE();
-        if (ExpansionMessage::IsLTERoom(App::User().LTEExpansionID())) {
-            App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
-        }
+        EventRoomTabs::BackToCareer();
     }
     Configure(EpisodeViewState::Career, 0, 0);
 }

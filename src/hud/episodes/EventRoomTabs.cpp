@@ -31,6 +31,23 @@ std::optional<EpisodeViewState> EventRoomTabs::Held() {
     return First(&Entry::held);
 }
 
+int64_t EventRoomTabs::Room() {
+    for (const auto& item : Contributions<EventRoomTabs>::All()) {
+        if (const int64_t room = item.entry.room ? item.entry.room() : 0) {
+            return room;
+        }
+    }
+    return 0;
+}
+
+void EventRoomTabs::BackToCareer() {
+    for (const auto& item : Contributions<EventRoomTabs>::All()) {
+        if (item.entry.backToCareer) {
+            item.entry.backToCareer();
+        }
+    }
+}
+
 bool EventRoomTabs::ChallengesOpen() {
     for (const auto& item : Contributions<EventRoomTabs>::All()) {
         if (item.entry.challengesOpen && item.entry.challengesOpen()) {

@@ -19,12 +19,19 @@ struct EventRoomTabs {
         std::optional<EpisodeViewState> (*held)() = nullptr;
         /// The challenges are open to the player, so that an empty challenges tab has its rooms still to come.
         bool (*challengesOpen)() = nullptr;
+        /// The event room that the player is in; 0 for none.
+        int64_t (*room)() = nullptr;
+        /// The player chose the career's tab while the menu's hint of the way back to it showed.
+        void (*backToCareer)() = nullptr;
     };
 
     static EpisodeViewState Challenges();
     static std::optional<EpisodeViewState> Currency();
     static std::optional<EpisodeViewState> Held();
     static bool ChallengesOpen();
+    /// The first event's room that the player is in; 0 for none.
+    static int64_t Room();
+    static void BackToCareer();
 };
 
 } // namespace velmora

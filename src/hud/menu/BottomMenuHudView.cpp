@@ -309,7 +309,7 @@ Ref<BottomMenuHudButtonView> BottomMenuHudView::CurrentFeatureTab() const {
 }
 
 void BottomMenuHudView::SetCorrectActiveButton() {
-    if (EventRoomTabs::Held() == EpisodeViewState::DIY && App::User().LTEExpansionID() > 0) {
+    if (EventRoomTabs::Held() == EpisodeViewState::DIY && EventRoomTabs::Room() > 0) {
         ToggleActive(_diyButton);
     } else if (const Ref<BottomMenuHudButtonView> current = CurrentFeatureTab()) {
         ToggleActive(current);
@@ -345,7 +345,7 @@ void BottomMenuHudView::OnCareerTapped() {
     ToggleActive(_careerButton);
     const Ref<HUDView> hud = HUDView::AtHome();
     const Ref<HomeController> home = HomeController::Instance();
-    const bool inEventRoom = App::User().LTEExpansionID() > 0 || CurrentFeatureTab();
+    const bool inEventRoom = EventRoomTabs::Room() > 0 || CurrentFeatureTab();
     if (IsOpen(BottomMenuScreens::kEpisodes)) {
         SelectEpisodeTab(EpisodeViewState::Career);
     } else if (!inEventRoom && hud) {
@@ -367,7 +367,7 @@ void BottomMenuHudView::OnLTETapped() {
         SelectEpisodeTab(EpisodeViewState::Challenges);
     } else if (const Ref<HUDView> hud = HUDView::AtHome()) {
         DialogUnderlay::HideImmediately();
-        hud->ShowEpisodeView(App::User().LTEExpansionID(), EpisodeViewState::Challenges, false);
+        hud->ShowEpisodeView(EventRoomTabs::Room(), EpisodeViewState::Challenges, false);
     }
 }
 

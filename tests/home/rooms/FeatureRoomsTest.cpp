@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "config/player/AppUser.h"
 #include "core/collections/Contributions.h"
+#include "lte/PlayerLTE.h"
 #include "messages/content/CellMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/vip/VIPMessages.h"
@@ -31,11 +32,11 @@ TEST_F(FeatureRoomsTest, OnlyTheFeatureWhoseRoomIsBuiltKeepsOneAndNoneHoldsTheHo
     constexpr int64_t kVIPRoom = 4501;
     constexpr int64_t kCareerRoom = 2;
     ASSERT_TRUE(ExpansionMessage::IsVIP(kVIPRoom));
-    App::User().SetLTEExpansionID(7);
+    SetPlayerLTERoom(7);
     FeatureRooms::Building(kVIPRoom);
     FeatureRooms::Entered(kVIPRoom);
     EXPECT_EQ(VIPManager::Instance().State()->expansionId, kVIPRoom);
-    EXPECT_EQ(App::User().LTEExpansionID(), 0);
+    EXPECT_EQ(PlayerLTERoom(), 0);
 
     FeatureRooms::Building(kCareerRoom);
     FeatureRooms::Entered(kCareerRoom);
@@ -69,7 +70,7 @@ TEST_F(FeatureRoomsTest, TheFurnitureEventsTakeFurnitureAndOpenTheWholeListOnlyO
     constexpr int64_t kFurnitureRoom = 2001;
     constexpr int64_t kCareerRoom = 2;
     ASSERT_TRUE(ExpansionMessage::IsDIY(kFurnitureRoom));
-    App::User().SetLTEExpansionID(7);
+    SetPlayerLTERoom(7);
     EXPECT_FALSE(FeatureRooms::Furnishes(kFurnitureRoom));
     EXPECT_FALSE(FeatureRooms::OpensEveryRoom());
     EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
@@ -79,7 +80,7 @@ TEST_F(FeatureRoomsTest, TheFurnitureEventsTakeFurnitureAndOpenTheWholeListOnlyO
     EXPECT_FALSE(FeatureRooms::Furnishes(kCareerRoom));
     EXPECT_TRUE(FeatureRooms::OpensEveryRoom());
     EXPECT_TRUE(FeatureRooms::HoldsRoomSelection()) << "the player is in an event's room";
-    App::User().SetLTEExpansionID(0);
+    SetPlayerLTERoom(0);
     EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
 }
 
