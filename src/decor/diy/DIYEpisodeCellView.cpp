@@ -171,7 +171,8 @@ void DIYEpisodeCellView::ConfigureLocked() {
     SetTextIfNotNull(_levelUnlockText, Localize("DIY:EPISODE_LOCKED:UNLOCK_TEXT_FORMAT", DIYManager::MinLevel));
 }
 
-void DIYEpisodeCellView::SetupLocked() {
+void DIYEpisodeCellView::SetupLocked(const Ref<EpisodeView>& view) {
+    _view = view;
     _layout = GetComponent<LayoutElement>();
     ConfigureLocked();
 }
@@ -253,7 +254,8 @@ void DIYEpisodeCellView::ConfigureItemLTE() {
     }
 }
 
-void DIYEpisodeCellView::SetupComingSoon() {
+void DIYEpisodeCellView::SetupComingSoon(const Ref<EpisodeView>& view) {
+    _view = view;
     _layout = GetComponent<LayoutElement>();
     const bool noCount = App::User().Level() < DIYManager::MinLevel || DIYWorkshop::DIYToShow();
     const Ptr<LTE> next = noCount ? nullptr : LTEManager::Instance().FindNextDIY();

@@ -57,8 +57,8 @@ public:
     void Setup(const Ref<EpisodeView>& view, const Ptr<ExpansionMessage>& expansion, const Ptr<LTE>& diy, int part,
                int64_t previousDIYPlacementExpansionId, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
                int64_t diyItemId);
-    void SetupLocked();
-    void SetupComingSoon();
+    void SetupLocked(const Ref<EpisodeView>& view);
+    void SetupComingSoon(const Ref<EpisodeView>& view);
     void SetupDIYUnlock(const Ref<EpisodeView>& view, int64_t startTime);
     void SetupDIYUnavailable(const Ref<EpisodeView>& view, const Ptr<LTE>& diy);
 

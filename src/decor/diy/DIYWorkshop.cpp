@@ -233,7 +233,9 @@ Ref<EpisodeCellView> ReloadDIY(EpisodeView& list) {
         const Ref<DIYEpisodeCellView> cell =
             list.MakeCell(DIYEpisodeCellView::kLockedPrefabName).As<DIYEpisodeCellView>();
         if (cell) {
-            cell->SetupLocked();
+            cell->SetupLocked(Ref<EpisodeView>(&list));
+            // The card to centre is sized as the chosen one, to fit a short list as that one does.
+            list.SetSelectedCell(cell);
             list.Append(cell, "DIYLocked");
         }
         return cell;
@@ -242,7 +244,8 @@ Ref<EpisodeCellView> ReloadDIY(EpisodeView& list) {
         const Ref<DIYEpisodeCellView> cell =
             list.MakeCell(DIYEpisodeCellView::kUnlockedPrefabName).As<DIYEpisodeCellView>();
         if (cell) {
-            cell->SetupComingSoon();
+            cell->SetupComingSoon(Ref<EpisodeView>(&list));
+            list.SetSelectedCell(cell);
             list.Append(cell, "DIYComingSoon");
         }
         return cell;
