@@ -19,6 +19,7 @@
 #include "puzzle/control/GameController.h"
 #include "puzzle/control/PuzzleGame.h"
 #include "puzzle/matching/Match.h"
+#include "puzzle/screen/PuzzleViewController.h"
 #include "puzzle/tiles/TilePropertySpecial.h"
 #include "puzzle/tutorial/Tutorial.h"
 #include "puzzle/tutorial/TutorialComponentDialog.h"
@@ -232,9 +233,33 @@ void PuzzleDriver::CloseTutorialDialog() {
     }
 }
 
+bool PuzzleDriver::WaitsForVIPNote() {
+    const auto screen = Game().GetPuzzleViewController();
+    return screen && screen->IsVIPTutorialActive();
+}
+
+void PuzzleDriver::CloseVIPNote() {
+    if (!WaitsForVIPNote()) {
+        throw DriverError("no VIP note waits to be closed");
+    }
+    const Ref<GameObject> note = Game().GetPuzzleViewController()->VIPTutorialContainer();
+    const Ref<Button> okay = note->GetComponentInChildren<Button>();
+    if (!okay) {
+        throw DriverError("the VIP note has no okay button");
+    }
+    const Vec2 point = Driver::ScreenCentre(*okay->GetGameObject());
+    _driver.TapAt(point);
+    Settle();
+    if (WaitsForVIPNote()) {
+        const Ref<GameObject> cover = EventSystem::Current().RaycastFirst(point).gameObject;
+        throw DriverError(Concat("the VIP note did not close: ", cover ? cover->Name() : "nothing",
+                                 " takes the press on its button"));
+    }
+}
+
 bool PuzzleDriver::IsSettled() {
     GameController& game = Game();
-    const bool takesInput = game.CanCurrentlyMakeMoves() || WaitsForTutorialDialog();
+    const bool takesInput = game.CanCurrentlyMakeMoves() || WaitsForTutorialDialog() || WaitsForVIPNote();
     return game.BoardIsIdle() && takesInput && game.GetBoardController().IsAtRest();
 }
 
@@ -269,6 +294,9 @@ bool PuzzleDriver::PlaySuggestedMove() {
     }
     while (WaitsForTutorialDialog()) {
         CloseTutorialDialog();
+    }
+    if (WaitsForVIPNote()) {
+        CloseVIPNote();
     }
     const int movesMade = Game().State().movesMade;
     for (int tries = 0; Game().State().movesMade == movesMade && !IsOver(); ++tries) {

@@ -55,6 +55,10 @@ public:
     static bool WaitsForTutorialDialog();
     /// Presses the okay button of the tutorial's dialog, and settles.
     void CloseTutorialDialog();
+    /// The note on the first VIP ticket collected holds the board until its okay button is pressed.
+    static bool WaitsForVIPNote();
+    /// Presses the okay button of the VIP ticket's note, and settles.
+    void CloseVIPNote();
     static bool IsSettled();
     static Vec2 ScreenPoint(IntVector2 cell);
     /// A character for each cell, as in a level's grid; "S" is any other special and "?" an obstacle.

@@ -3,9 +3,12 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "driver/PuzzleDriver.h"
 #include "engine/scene/GameObject.h"
 #include "home/HomeController.h"
 #include "hud/HomePopups.h"
+#include "puzzle/control/BoardLevelState.h"
+#include "puzzle/control/GameController.h"
 #include "vip/VIPFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +52,30 @@ TEST_F(VIPTutorialTest, TheIntroductionComesFirstEvenWithTicketsThenTheNoteAtPla
     EXPECT_FALSE(GetVIPFTUE()->IsFTUEActive());
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPIntro));
     EXPECT_TRUE(VIPManager::Instance().CanCollectTickets());
+}
+
+// The note on the first ticket collected holds the board until its okay is pressed; the scripted player presses it and
+// plays on, as a player would.
+TEST_F(VIPTutorialTest, TheNoteOnTheFirstTicketOfALevelHoldsTheBoardUntilItsOkayAndThenPlayGoesOn) {
+    ReleasedChapter();
+    Player().CompleteTutorial(Tutorials::VIPIntro);
+    PuzzleDriver puzzle(driver);
+    puzzle.EnterLevel(VIPManager::kMinLevel, 2003);
+    GameController& game = GameController::Instance();
+    game.AddMovesToGame(60);
+    while (game.State().vipTickets == 0 && puzzle.PlaySuggestedMove()) {
+    }
+    ASSERT_GT(game.State().vipTickets, 0) << PuzzleDriver::Describe();
+    EXPECT_TRUE(PuzzleDriver::WaitsForVIPNote());
+    EXPECT_FALSE(game.CanCurrentlyMakeMoves()) << "the note is over the board";
+
+    const int movesMade = game.State().movesMade;
+    EXPECT_TRUE(puzzle.PlaySuggestedMove());
+    EXPECT_EQ(game.State().movesMade, movesMade + 1);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::VIPInPuzzle));
+    while (puzzle.PlaySuggestedMove()) {
+    }
+    EXPECT_FALSE(PuzzleDriver::WaitsForVIPNote()) << "the note comes once";
 }
 
 TEST_F(VIPTutorialTest, ThePointerGoesToTheFirstCellShowingItsIconOnlyWhenThePlayerCanBuyIt) {
