@@ -64,9 +64,11 @@ Ref<SweepstakesButton> SweepstakesButton::Current() {
 
 void SweepstakesButton::Awake() {
     *current = this;
+    SweepstakesManager::Instance().DataUpdated += Bind(this, &SweepstakesButton::HandleDataUpdated);
 }
 
 void SweepstakesButton::OnDestroy() {
+    SweepstakesManager::Instance().DataUpdated -= Bind(this, &SweepstakesButton::HandleDataUpdated);
     if (*current == Ref<SweepstakesButton>(this)) {
         *current = nullptr;
     }
@@ -96,6 +98,14 @@ bool SweepstakesButton::Refresh(bool shouldShow) {
         RefreshWinner();
     }
     return true;
+}
+
+void SweepstakesButton::HandleDataUpdated() {
+    if (!_buttonObject || !_buttonObject->ActiveSelf() || !SweepstakesManager::Instance().IsActive()) {
+        return;
+    }
+    RefreshWhileActive(Unclaimed());
+    CountInTickets();
 }
 
 void SweepstakesButton::RefreshWhileActive(int unclaimed) {

@@ -35,6 +35,8 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    /// Follows the manager's tickets and tiers while the button shows, without waiting for the HUD.
+    void HandleDataUpdated();
     void RefreshWhileActive(int unclaimed);
     void RefreshWinner();
     void Remind(int64_t reminderSeconds);

@@ -1,0 +1,71 @@
+#include "sweepstakes/views/SweepstakesButton.h"
+#include "messages/app/UserConfigMessage.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
+#include "support/GameFixture.h"
+#include "sweepstakes/SweepstakesManager.h"
+#include "ui/text/fonts/FontController.h"
+
+#include <ctime>
+
+namespace velmora::test {
+namespace {
+
+std::string DateText(int64_t unixSeconds) {
+    const std::time_t time = unixSeconds;
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
+    return text;
+}
+
+/// A US player at level 30 at home, holding 20 tickets of a sweepstakes that runs for five more days.
+class SweepstakesButtonTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        const int64_t now = TimeUtils::ServerTimeNow();
+        App::State()->lastKnownServerTime = now;
+        App::User().User()->level = 30;
+        App::User().CompleteTutorial(Tutorials::SweepstakesV2FTUE);
+        App::User().CompleteTutorial(Tutorials::SweepstakesV2Dialog);
+        auto message = New<SweepstakesMessage>();
+        message->id = 9;
+        message->startTime = DateText(now - 3600);
+        message->endTime = DateText(now + 5 * 86400);
+        if (!App::State()->userConfig) {
+            App::State()->userConfig = New<UserConfigMessage>();
+        }
+        App::State()->userConfig->sweepstakes = message;
+        auto record = New<UserSweepstakesMessage>();
+        record->id = 9;
+        record->pendingTicketCount = 20;
+        record->eventLiveShown = true;
+        App::User().User()->sweepstakes = record;
+    }
+
+    static std::string HeldText() {
+        const Ref<Transform> held = SweepstakesButton::Current()->GetTransform()->Find("Button/Held/Tickets");
+        return held ? held->GetGameObject()->GetComponent<FontController>()->GetText() : "(no ticket count)";
+    }
+};
+
+TEST_F(SweepstakesButtonTest, TheTicketCountFollowsTheManagerWithoutARefreshOfTheHUD) {
+    const Ref<SweepstakesButton> button = SweepstakesButton::Current();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->Refresh(true)) << "the button shows for a running sweepstakes";
+    EXPECT_EQ(HeldText(), "20");
+
+    SweepstakesManager::Instance().EarnTickets(7);
+    EXPECT_EQ(HeldText(), "27") << "tickets granted at home show at once";
+
+    SweepstakesManager::Instance().TicketsSynced({1, 2, 3, 4, 5}, 30, 27, 0);
+    EXPECT_EQ(HeldText(), "5") << "the backend's count replaces the held one";
+
+    button->Refresh(false);
+    SweepstakesManager::Instance().EarnTickets(2);
+    EXPECT_EQ(HeldText(), "5") << "a hidden button is left for the HUD to refresh";
+}
+
+} // namespace
+} // namespace velmora::test
