@@ -1,11 +1,17 @@
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "support/GameFixture.h"
 #include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/contest/views/TeamContestAllTeamsHudView.h"
+#include "teams/contest/views/TeamContestTabView.h"
+#include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +97,27 @@ TEST_F(TeamContestHudTest, ANewValueShowsWhenItsClipSaysSoAndABetterPlaceMovesTh
     EXPECT_EQ(Shown(hud->ItemOf(kMine), "Totals"), "3 | 12");
     EXPECT_EQ(hud->ItemOf(kMine)->GetTransform()->SiblingIndex(), 0);
     EXPECT_EQ(Shown(hud->ItemOf(30), "Place"), "2");
+}
+
+TEST_F(TeamContestHudTest, TheActiveTabExplainsTheLockedLevelsOnceAContestToAPlayerWithAttempts) {
+    auto me = New<TeamContestMemberJson>();
+    me->id = MyUserId();
+    me->attemptLimit = 5;
+    detail->teams.front()->members.push_back(me);
+    App::State()->teamContestInfoStatus = nullptr;
+    const Ref<TeamContestTabActiveView> active =
+        driver.Show(TeamContestTabView::kTemplatePath)->GetComponentInChildren<TeamContestTabActiveView>(true);
+    ASSERT_TRUE(active);
+    active->Refresh(TeamContest(detail));
+    driver.WaitFor("TeamConfirmationDialog");
+    EXPECT_TRUE(App::State()->teamContestInfoStatus->unlockShown);
+    EXPECT_FALSE(App::State()->teamContestInfoStatus->bonusShown) << "not in bonus mode yet";
+    EXPECT_EQ(Driver::Texts("TeamConfirmationDialog/Panel/Body"), Localize("TEAM_CONTEST_UNLOCK_DIALOG:BODY_TEXT", 5));
+    Driver::Find("TeamConfirmationDialog")->GetComponent<TeamConfirmationView>()->GreenButtonTapped();
+    driver.WaitGone("TeamConfirmationDialog");
+    active->Refresh(TeamContest(detail));
+    driver.Advance(1);
+    EXPECT_FALSE(Driver::Find("TeamConfirmationDialog")) << "once a contest";
 }
 
 } // namespace

@@ -94,6 +94,29 @@ void TeamConfirmationView::PresentTeamRoleInfo() {
     });
 }
 
+void TeamConfirmationView::PresentContestUnlockedInfo(int attemptCount, Action<> dismissHandler) {
+    BasicDialogViewController<TeamConfirmationView>::Present(
+        kTemplatePath,
+        [attemptCount](Ref<TeamConfirmationView> view) {
+            view->SetTexts(Localize("TEAM_CONTEST:NAME"),
+                           Localize("TEAM_CONTEST_UNLOCK_DIALOG:BODY_TEXT", attemptCount), "",
+                           Localize("GENERIC_WORD:OKAY"));
+            view->_greenHandler = Bind(view, &TeamConfirmationView::HideDialog);
+        },
+        [dismissHandler](Ref<TeamConfirmationView>) { dismissHandler.InvokeIfSet(); });
+}
+
+void TeamConfirmationView::PresentContestBonusInfo(Action<> dismissHandler) {
+    BasicDialogViewController<TeamConfirmationView>::Present(
+        kTemplatePath,
+        [](Ref<TeamConfirmationView> view) {
+            view->SetTexts(Localize("TEAM_CONTEST_BONUS_MODE_DIALOG:HEADER"),
+                           Localize("TEAM_CONTEST_BONUS_MODE_DIALOG:BODY"), "", Localize("GENERIC_WORD:OKAY"));
+            view->_greenHandler = Bind(view, &TeamConfirmationView::HideDialog);
+        },
+        [dismissHandler](Ref<TeamConfirmationView>) { dismissHandler.InvokeIfSet(); });
+}
+
 void TeamConfirmationView::PresentRemoveMember(Ptr<TeamProfileJson> team, Ptr<TeamMemberJson> member,
                                                Action<> successHandler) {
     if (!team || !member) {

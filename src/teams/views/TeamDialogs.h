@@ -32,6 +32,10 @@ public:
                                      Action<> successHandler = nullptr);
     /// The first reveal of a hidden word: the settings, where the filter can be switched off, or just this entry.
     static void PresentDisableChatFilter(Ptr<ChatMessage> chat, Action<> refreshHandler);
+    /// The contest's explanations, once a contest each: the levels that the first ten completed open, with the
+    /// player's attempts left, and bonus mode once every level is complete.
+    static void PresentContestUnlockedInfo(int attemptCount, Action<> dismissHandler = nullptr);
+    static void PresentContestBonusInfo(Action<> dismissHandler = nullptr);
 
     void GreenButtonTapped();
     void RedButtonTapped();

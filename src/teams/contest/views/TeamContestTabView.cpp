@@ -27,6 +27,7 @@
 #include "teams/contest/views/TeamContestViews.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamDialogs.h"
 #include "ui/behaviours/TabHeaderView.h"
 #include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
@@ -233,6 +234,7 @@ void TeamContestTabActiveView::Awake() {
 
 void TeamContestTabActiveView::OnEnable() {
     TeamContestManager::Instance().Updated += Bind(this, &TeamContestTabActiveView::OnContestUpdated);
+    TeamContestTabTutorialView::Dismissed() += Bind(this, &TeamContestTabActiveView::OnTutorialDismissed);
     StartCoroutine(RefreshTimerEvery(this));
     const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
     if (!contest || contest->State() != TeamContestState::Active) {
@@ -248,6 +250,7 @@ void TeamContestTabActiveView::OnEnable() {
 
 void TeamContestTabActiveView::OnDisable() {
     TeamContestManager::Instance().Updated -= Bind(this, &TeamContestTabActiveView::OnContestUpdated);
+    TeamContestTabTutorialView::Dismissed() -= Bind(this, &TeamContestTabActiveView::OnTutorialDismissed);
     for (const Ref<TeamContestAllTeamsHudView>& hud : _hudViews) {
         if (hud) {
             Destroy(hud->GetGameObject());
@@ -256,13 +259,19 @@ void TeamContestTabActiveView::OnDisable() {
     _hudViews.clear();
 }
 
+void TeamContestTabActiveView::OnTutorialDismissed(Ptr<TeamContest> contest) {
+    if (contest && GetGameObject()->ActiveInHierarchy()) {
+        Refresh(*contest);
+    }
+}
+
 void TeamContestTabActiveView::OnContestUpdated() {
     if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current()) {
         Refresh(*contest);
     }
 }
 
-void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool /*tabTutorialActive*/) {
+void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool tabTutorialActive) {
     if (contest.State() != TeamContestState::Active) {
         return;
     }
@@ -298,8 +307,27 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool /*tabTut
         status->contestId = contest.Id();
         status->startShown = true;
     }
-    // TODO(team-contest): the explanations of newly opened levels and of bonus mode, once a contest each, and the
-    // nudge tutorial (TeamConfirmationView's PresentContestUnlockedInfo and PresentContestBonusInfo).
+    if (!tabTutorialActive && !TeamFtueManager::Instance().IsActive()) {
+        ExplainOnce(contest, *status);
+    }
+    // TODO(team-contest): the nudge tutorial after the explanations.
+}
+
+// The explanations come once a contest, and only to a player who still has attempts to use on them.
+void TeamContestTabActiveView::ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status) {
+    const int attemptsLeft = contest.GetMyRemainingAttempts();
+    if (!status.unlockShown) {
+        status.unlockShown = true;
+        if (!contest.IsLevelUnlocked(kFirstLockedLevel) && attemptsLeft > 0) {
+            TeamConfirmationView::PresentContestUnlockedInfo(attemptsLeft);
+        }
+    }
+    if (!status.bonusShown && contest.IsBonusMode()) {
+        status.bonusShown = true;
+        if (attemptsLeft > 0) {
+            TeamConfirmationView::PresentContestBonusInfo();
+        }
+    }
 }
 
 void TeamContestTabActiveView::RefreshTimer() {

@@ -10,6 +10,7 @@ namespace velmora {
 class FontController;
 class Image;
 class TeamContest;
+class TeamContestInfoStatus;
 class TeamContestNodeView;
 class TeamMemberJson;
 class TeamProfileJson;
@@ -147,7 +148,12 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The level that the first tier's completion opens.
+    static constexpr int kFirstLockedLevel = 10;
+
     void OnContestUpdated();
+    void OnTutorialDismissed(Ptr<TeamContest> contest);
+    void ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status);
 
     Ref<GameObject> _nodeContent;
     std::vector<Ref<TeamContestNodeView>> _nodeViews;
