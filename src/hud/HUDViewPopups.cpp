@@ -172,6 +172,8 @@ bool HUDView::ShowInitialBoostBundleIfNeeded() {
     return true;
 }
 
+// TODO(diy): the workshop's chair tutorial (its select-chair step after the placement's second), once the workshop has
+// its tutorial view; until then the step shows nothing.
 bool HUDView::ShowDIYPlacementTutorialIfNeeded() {
     return false;
 }
