@@ -69,6 +69,25 @@ IntVector2 CellFrom(const Driver::Words& words, size_t first) {
     return {RoundToInt(Driver::Number(words[first])), RoundToInt(Driver::Number(words[first + 1]))};
 }
 
+/// The VIP wheel that a won level's tickets bring has no close button: its free spins are taken, then its prizes
+/// collected.
+Ref<GameObject> WheelButtonToPress() {
+    const Ref<GameObject> wheel = Driver::Find("VIPWheelView");
+    if (!wheel) {
+        return nullptr;
+    }
+    const auto buttons = wheel->GetComponentsInChildren<Button>();
+    for (const std::string_view name : {"FreeSpin", "FreeExtraSpin", "Collect"}) {
+        for (const Ref<Button>& button : buttons) {
+            const Ref<GameObject> object = button->GetGameObject();
+            if (object->Name() == name && object->ActiveInHierarchy() && button->IsInteractable()) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void LevelCommand(Driver& driver, const Driver::Words& words) {
     const std::optional<int> seed =
         words.size() > 1 ? std::optional(RoundToInt(Driver::Number(words[1]))) : std::nullopt;
@@ -94,10 +113,11 @@ void WinCommand(Driver& driver, const Driver::Words&) {
     Game().AddMovesToGame(kSpareMoves);
     PuzzleDriver(driver).WinWithBot();
     // The dialog's events may show their prizes and introductions over it before it goes; each is closed or taken.
-    constexpr int kPressesAtMost = 12;
+    constexpr int kPressesAtMost = 20;
     constexpr double kPressGap = 1;
     for (int press = 0; press < kPressesAtMost && Driver::Find("LevelWinDialogLandscape"); ++press) {
-        Ref<GameObject> button = CloseButtonOnTop();
+        Ref<GameObject> button = WheelButtonToPress();
+        button = button ? button : CloseButtonOnTop();
         for (const char* name :
              {"EventRewardView/Next", "LevelWinDooberView_Portrait/Continue", "LevelWinDialogLandscape/Next"}) {
             button = button ? button : Driver::Find(name);
