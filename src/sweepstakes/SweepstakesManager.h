@@ -24,8 +24,6 @@ class UserSweepstakesMessage;
 
 /// Runs the ticket sweepstakes: which one is on, the tickets that won levels give and their sync with the backend,
 /// the reward meter, the leaderboard's ranks and a winner's in-game prize.
-// TODO(sweepstakes): the level start dialog's mark of the doubled tickets while the multiplier runs, as a
-// LevelStartStrips entry.
 class SweepstakesManager {
 public:
     static constexpr int kHardLevelMultiplier = 3;

@@ -1,4 +1,5 @@
 #include "sweepstakes/views/SweepstakesButton.h"
+#include "driver/HomeDriver.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "support/GameFixture.h"
@@ -24,6 +25,10 @@ class SweepstakesButtonTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        Enter();
+    }
+
+    static void Enter() {
         const int64_t now = TimeUtils::ServerTimeNow();
         App::State()->lastKnownServerTime = now;
         App::User().User()->level = 30;
@@ -42,6 +47,21 @@ protected:
         record->pendingTicketCount = 20;
         record->eventLiveShown = true;
         App::User().User()->sweepstakes = record;
+    }
+
+    static void AddDoubleTicketPeriod() {
+        auto period = New<SweepstakesMultiplierMessage>();
+        period->startTime = DateText(TimeUtils::ServerTimeNow() - 60);
+        period->endTime = DateText(TimeUtils::ServerTimeNow() + 3600);
+        period->multiplier = 2;
+        SweepstakesManager::Message()->multipliers.push_back(period);
+    }
+
+    bool LevelStartShowsTheMark() {
+        PressPlay(driver);
+        driver.WaitFor("LevelStartDialogLandscape/Play");
+        driver.Advance(1);
+        return Driver::Find("LevelStartDialogLandscape/EventStrips/SweepstakesLevelStartMark") != nullptr;
     }
 
     static std::string HeldText() {
@@ -65,6 +85,14 @@ TEST_F(SweepstakesButtonTest, TheTicketCountFollowsTheManagerWithoutARefreshOfTh
     button->Refresh(false);
     SweepstakesManager::Instance().EarnTickets(2);
     EXPECT_EQ(HeldText(), "5") << "a hidden button is left for the HUD to refresh";
+}
+
+TEST_F(SweepstakesButtonTest, TheLevelStartDialogMarksTheDoubledTicketsOnlyWhileTheyRun) {
+    EXPECT_FALSE(LevelStartShowsTheMark());
+    Launch();
+    Enter();
+    AddDoubleTicketPeriod();
+    EXPECT_TRUE(LevelStartShowsTheMark());
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "game/dialogs/LevelWinRows.h"
+#include "messages/puzzle/PuzzleMessage.h"
 #include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
 #include "sweepstakes/SweepstakesManager.h"
@@ -255,6 +258,16 @@ void SweepstakesInfoView::Start() {
                                                  SweepstakesManager::kTicketDaysMultiplier));
 }
 
+namespace {
+
+void ShowDoubleTicketsMark(const PuzzleMessage& puzzle, const Ref<GameObject>& strips) {
+    if (puzzle.level >= 1 && SweepstakesManager::Instance().IsMultiplierActive()) {
+        PrefabLoader::InstantiateOnObject(strips, SweepstakesMultiplierView::kLevelStartMarkPath);
+    }
+}
+
+} // namespace
+
 void SweepstakesMultiplierView::OnEnable() {
     SetTextIfNotNull(_multiplierText, Localize("MULTIPLIER:X:APPEND", SweepstakesManager::kTicketDaysMultiplier));
 }
@@ -325,5 +338,7 @@ DESCRIBE(SweepstakesMultiplierView) {
 DESCRIBE(SweepstakesGemPrizeView) {
     FIELD(_amountText);
 }
+
+CONTRIBUTE(LevelStartStrips, 400, "sweepstakes", {.show = &ShowDoubleTicketsMark});
 
 } // namespace velmora

@@ -105,6 +105,9 @@ private:
 /// "2x" in the texts of double-ticket days.
 class SweepstakesMultiplierView : public Component {
     DESCRIBED(SweepstakesMultiplierView, Component)
+public:
+    /// The level start dialog's strip of the doubled tickets, shown for career levels while a multiplier period runs.
+    static constexpr const char* kLevelStartMarkPath = "events/sweepstakes/SweepstakesLevelStartMark";
 
 private:
     void OnEnable() override;
