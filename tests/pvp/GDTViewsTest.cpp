@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
+#include "pvp/match/BoardRanks.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
@@ -144,8 +145,8 @@ TEST_F(GDTViewsTest, TheIntroLeadsIntoTheDialogAndItsBackKeyNeverHoldsAView) {
 }
 
 TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAtItsEdge) {
-    EXPECT_EQ(GDTLeaderboardView::PodiumOrder(2), (std::vector<int>{0, 1}));
-    EXPECT_EQ(GDTLeaderboardView::PodiumOrder(50), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(PodiumOrder(2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(PodiumOrder(50), (std::vector<int>{1, 0, 2}));
     Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
     driver.WaitUntil([this] { return IsMatched(CurrentMatch(record)); }, "the match");
     GDTLeaderboardView::Present(false, nullptr);

@@ -2,6 +2,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "messages/events/RewardMessages.h"
 #include "pvp/MatchFixture.h"
+#include "pvp/match/BoardRanks.h"
 #include "pvp/match/PVPScore.h"
 #include "pvp/match/views/PVPEpisodeCellView.h"
 #include "pvp/match/views/PVPHUDView.h"
@@ -102,10 +103,10 @@ TEST_F(PVPMeterTest, ABarOfNoCellsStandsEmpty) {
 }
 
 TEST_F(PVPMeterTest, ThePodiumStandsSecondFirstThirdOnceThreeAreOnTheBoard) {
-    EXPECT_EQ(PVPLeaderboardView::PodiumOrder(0), std::vector<int>{});
-    EXPECT_EQ(PVPLeaderboardView::PodiumOrder(2), (std::vector<int>{0, 1}));
-    EXPECT_EQ(PVPLeaderboardView::PodiumOrder(3), (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(PVPLeaderboardView::PodiumOrder(40), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(PodiumOrder(0), std::vector<int>{});
+    EXPECT_EQ(PodiumOrder(2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(PodiumOrder(3), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(PodiumOrder(40), (std::vector<int>{1, 0, 2}));
 }
 
 TEST_F(PVPMeterTest, OnlyAPromotionIntoTheTopLeagueLeadsToTheSeasonsRules) {

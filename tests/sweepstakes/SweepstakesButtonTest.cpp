@@ -2,6 +2,7 @@
 #include "driver/HomeDriver.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
+#include "support/DateText.h"
 #include "support/GameFixture.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "ui/text/fonts/FontController.h"
@@ -10,15 +11,6 @@
 
 namespace velmora::test {
 namespace {
-
-std::string DateText(int64_t unixSeconds) {
-    const std::time_t time = unixSeconds;
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
-    return text;
-}
 
 /// A US player at level 30 at home, holding 20 tickets of a sweepstakes that runs for five more days.
 class SweepstakesButtonTest : public GameFixture {

@@ -1,6 +1,7 @@
 #include "messages/app/UserConfigMessage.h"
 #include "messages/sweepstakes/SweepstakesMessages.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
+#include "support/DateText.h"
 #include "support/GameFixture.h"
 #include "sweepstakes/SweepstakesManager.h"
 #include "sweepstakes/views/SweepstakesEventOverView.h"
@@ -9,15 +10,6 @@
 
 namespace velmora::test {
 namespace {
-
-std::string DateText(int64_t unixSeconds) {
-    const std::time_t time = unixSeconds;
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
-    return text;
-}
 
 /// A US player at level 30 whose sweepstakes ended an hour ago with 12 tickets, the first tier of the meter reached
 /// and not collected, and fifth place on the board.

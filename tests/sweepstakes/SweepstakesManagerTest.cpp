@@ -6,6 +6,7 @@
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
+#include "support/DateText.h"
 #include "support/PlayerFixture.h"
 
 #include <cstdio>
@@ -13,15 +14,6 @@
 
 namespace velmora::test {
 namespace {
-
-std::string DateText(int64_t unixSeconds) {
-    const std::time_t time = unixSeconds;
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
-    return text;
-}
 
 /// A level-30 player in the United States who holds 20 tickets of the running sweepstakes 7.
 class SweepstakesManagerTest : public PlayerFixture {

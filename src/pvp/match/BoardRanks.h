@@ -46,4 +46,18 @@ void RankBoard(std::vector<Ptr<Entry>>& entries, IsMe isMe) {
     RankBoardBy(entries, isMe, [](const Entry& entry) { return std::tuple(entry.points, entry.previousPoints); });
 }
 
+/// The order the podium's places stand in, left to right: the second, the first and the third once a board has three
+/// rows, otherwise its rows as they come.
+inline std::vector<int> PodiumOrder(int entries) {
+    constexpr int kPodiumPlaces = 3;
+    if (entries >= kPodiumPlaces) {
+        return {1, 0, 2};
+    }
+    std::vector<int> order;
+    for (int i = 0; i < entries; ++i) {
+        order.push_back(i);
+    }
+    return order;
+}
+
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "pvp/match/views/PVPLeaderboardView.h"
+#include "pvp/match/BoardRanks.h"
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
@@ -154,17 +155,6 @@ void PVPLeaderboardView::Present(Action<> dismissCallback) {
             }
             dismissCallback.InvokeIfSet();
         });
-}
-
-std::vector<int> PVPLeaderboardView::PodiumOrder(int entries) {
-    if (entries >= kPodiumPlaces) {
-        return {1, 0, 2};
-    }
-    std::vector<int> order;
-    for (int i = 0; i < entries; ++i) {
-        order.push_back(i);
-    }
-    return order;
 }
 
 void PVPLeaderboardView::Show(PVPLeaderboardType type) {

@@ -67,8 +67,6 @@ public:
 
     /// A missing callback does nothing.
     static void Present(Action<> dismissCallback);
-    /// The entry shown at each podium place from the left: second, first and third once there are three.
-    static std::vector<int> PodiumOrder(int entries);
 
     void Configure();
     void GlobalButtonTapped() { Show(PVPLeaderboardType::Global); }

@@ -1,4 +1,5 @@
 #include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "pvp/match/BoardRanks.h"
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
@@ -113,17 +114,6 @@ Ptr<PresentedViewController> GDTLeaderboardView::Present(bool fromResultsView, A
             }
             dismissCallback.InvokeIfSet();
         });
-}
-
-std::vector<int> GDTLeaderboardView::PodiumOrder(int entries) {
-    if (entries >= kPodiumPlaces) {
-        return {1, 0, 2};
-    }
-    std::vector<int> order;
-    for (int i = 0; i < entries; ++i) {
-        order.push_back(i);
-    }
-    return order;
 }
 
 GDTMatchKey GDTLeaderboardView::MatchKey() const {

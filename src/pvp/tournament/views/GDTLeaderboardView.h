@@ -72,8 +72,6 @@ public:
 
     /// The controller lets the results dismiss the board they showed. A missing callback does nothing.
     static Ptr<PresentedViewController> Present(bool fromResultsView, Action<> dismissCallback);
-    /// The entry shown at each podium place from the left: second, first and third once there are three.
-    static std::vector<int> PodiumOrder(int entries);
 
     void Configure();
     void RefreshLeaderboard();
