@@ -1,7 +1,10 @@
+#include "app/App.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/match/BoardRanks.h"
@@ -115,12 +118,13 @@ TEST_F(GDTViewsTest, TheFinalsRewardIgnoresTheBackKeyAndPaysOnceOnItsCollectButt
     EXPECT_EQ(Player().Gems(), paid);
 }
 
-TEST_F(GDTViewsTest, TheIntroLeadsIntoTheDialogAndItsBackKeyNeverHoldsAView) {
+TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverHoldsAView) {
     const Ref<GDTFTUEView> tutorial = GDTFTUEView::Get();
     ASSERT_TRUE(tutorial);
     tutorial->FinishPlayLevelTutorial();
     EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::GDTPlayLevel)) << "a note never shown completes nothing";
 
+    Player().CompleteTutorial(Tutorials::EventsTab);
     tutorial->ShowIntroTutorial();
     ASSERT_TRUE(tutorial->IsIntroFTUEActive());
     driver.Tap("Go");
@@ -136,12 +140,57 @@ TEST_F(GDTViewsTest, TheIntroLeadsIntoTheDialogAndItsBackKeyNeverHoldsAView) {
     driver.Tap("Go");
     driver.Advance(1);
     driver.Tap("Go");
-    driver.WaitFor("GDTDialog");
+
+    // The tournament lives in the events tab: the intro waits while the player goes there by its button.
+    driver.Advance(1);
+    EXPECT_TRUE(tutorial->IsIntroFTUEActive());
+    driver.Tap("BottomMenuHUDView/Events");
+    driver.WaitFor("GDTEventItemView");
+    EXPECT_TRUE(Driver::Find("GDTEventItemView/Arrow")->ActiveInHierarchy()) << "the cell's button is pointed at";
+    driver.Tap("GDTEventItemView/Enter");
+    driver.WaitFor("GDTDialog/Rounds");
+    driver.Advance(1);
+    EXPECT_TRUE(tutorial->IsIntroFTUEActive()) << "the dialog holds the joining step";
+    driver.Tap("GDTDialogItemView/Enter");
     EXPECT_FALSE(tutorial->IsFTUEActive());
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro));
+}
+
+TEST_F(GDTViewsTest, TheEventsTabCellOffersTheWayInByTheBracketAndTheResultsOnceItIsOver) {
+    Player().CompleteTutorial(Tutorials::GDTIntro);
+    Player().CompleteTutorial(Tutorials::EventsTab);
+    struct Case {
+        GDTBracket bracket;
+        const char* shown;
+    };
+    for (const Case& test : {Case{GDTBracket::Primary, "Enter"}, Case{GDTBracket::Secondary, "Enter"},
+                             Case{GDTBracket::Eliminated, "View"}}) {
+        const Ptr<UserGDTRoundMessage> round = CurrentRound(record);
+        ASSERT_TRUE(round);
+        round->bracket = test.bracket;
+        driver.Run("eventstab");
+        const Ref<GameObject> cell = driver.WaitFor("GDTEventItemView");
+        driver.Advance(1);
+        for (const char* button : {"Enter", "View", "Results"}) {
+            EXPECT_EQ(FindRecursively(cell, button)->ActiveSelf(), std::string(button) == test.shown)
+                << EnumName(test.bracket) << ": " << button;
+        }
+        EXPECT_TRUE(FindRecursively(cell, "Playing")->ActiveSelf());
+        driver.Back();
+        driver.WaitGone("GDTEventItemView");
+    }
+
+    // The last day's room has closed: the results are on their way.
+    const int lastDay = 2;
+    const int64_t late = event->globalStartTime + lastDay * GDTManager::kDaySeconds + GDTManager::kExpansionLength + 60;
+    App::State()->timeSkew = 0;
+    App::State()->lastKnownServerTime = late;
+    Clock::Simulate(late);
+    driver.Run("eventstab");
+    const Ref<GameObject> cell = driver.WaitFor("GDTEventItemView");
     driver.Advance(1);
-    driver.Back();
-    driver.WaitUntil([] { return !Driver::Find("GDTDialog/Rounds"); }, "the dialog to close");
+    EXPECT_NE(Driver::Texts("GDTEventItemView").find("Results coming"), std::string::npos)
+        << Driver::Texts("GDTEventItemView");
 }
 
 TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAtItsEdge) {

@@ -3,6 +3,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/match/MatchHUDCurrency.h"
+#include "pvp/tournament/GDTButton.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 
@@ -35,9 +36,19 @@ int Queued() {
 
 using Cell = MatchHUDCurrency<&Event, &Room, &Picture, &Amount, &Queued>;
 
-CONTRIBUTE(EventCurrencies, 300, "tournament",
-           {Cell::Entry(OtherCurrenciesView::Currency::GDT, HUDCurrencyType::GDT,
-                        "world_map/WorldMapRootViewHUDCurrencyCellView_GDT", &ExpansionMessage::IsGDT)});
+void Tapped() {
+    OnGDTButtonPressed(true, true);
+}
+
+constexpr EventCurrencies::Entry CellEntry() {
+    EventCurrencies::Entry entry =
+        Cell::Entry(OtherCurrenciesView::Currency::GDT, HUDCurrencyType::GDT,
+                    "world_map/WorldMapRootViewHUDCurrencyCellView_GDT", &ExpansionMessage::IsGDT);
+    entry.tapped = &Tapped;
+    return entry;
+}
+
+CONTRIBUTE(EventCurrencies, 300, "tournament", {CellEntry()});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "pvp/tournament/GDTRoundInfos.h"
 
+#include "core/themes/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Ptr.h"
 
 #include <vector>
 
 namespace velmora {
+
+class Theme;
 
 /// One match of a round: how many days it lasts and the worst rank that still advances from it. The day it starts on
 /// is worked out when the table loads.
@@ -24,7 +27,8 @@ struct GDTMatchInfo {
 struct GDTRoundInfo {
     DESCRIBED_RECORD(GDTRoundInfo)
 
-    std::string theme;
+    /// The look of the round wherever it shows: its cards, its cell in the events tab and its boards.
+    Ptr<Theme> theme;
     std::vector<GDTMatchInfo> matchInfos;
 
     /// Not written: filled when the table loads.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NamedEnum.h"
 #include "engine/scene/GameObject.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ class ListTooltipView : public Component {
     DESCRIBED(ListTooltipView, Component)
 public:
     /// The order of the template's containers and texts.
-    enum class Position { Center, Right, Left };
+    NAMED_ENUM(Position, Center, Right, Left);
 
     /// Hides the bubbles under `parent`, or makes one there when it has none.
     static void Toggle(const Ref<GameObject>& parent, const std::string& textLocKey, Position position,

@@ -108,9 +108,9 @@ void PVPLeaderboardItemView::Refresh() {
         }
     }
     SetTextIfNotNull(_pointsText, localization.GetStringForNumber(_entry->points));
-    SetActiveIfNotNull(_currentTooltipButton, true);
+    SetActiveIfNotNull(_currentTooltip.button, true);
     const bool previous = _entry->previousPoints > 0;
-    SetActiveIfNotNull(_previousTooltipButton, previous);
+    SetActiveIfNotNull(_previousTooltip.button, previous);
     if (_previousPointsText) {
         _previousPointsText->GetGameObject()->SetActive(previous);
         if (previous) {
@@ -133,14 +133,14 @@ void PVPLeaderboardItemView::Refresh() {
 }
 
 void PVPLeaderboardItemView::CurrentPointsTooltipTapped() {
-    ListTooltipView::Toggle(_currentTooltipAnchor, _currentPointsTooltipLocalizationKey,
-                            ListTooltipView::Position::Center, _tooltipTemplate);
+    ListTooltipView::Toggle(_currentTooltip.anchor, _currentPointsTooltipLocalizationKey, _currentTooltip.position,
+                            _currentTooltipTemplate);
 }
 
 void PVPLeaderboardItemView::PreviousPointsTooltipTapped() {
     if (_entry && _entry->previousPoints > 0) {
-        ListTooltipView::Toggle(_previousTooltipAnchor, _previousPointsTooltipLocalizationKey,
-                                ListTooltipView::Position::Center, _tooltipTemplate);
+        ListTooltipView::Toggle(_previousTooltip.anchor, _previousPointsTooltipLocalizationKey,
+                                _previousTooltip.position, _previousTooltipTemplate);
     }
 }
 
@@ -255,6 +255,12 @@ void PVPLeaderboardView::InfoButtonTapped() {
     BasicDialogViewController<Component>::Present(kInfoDialogTemplate);
 }
 
+DESCRIBE(PVPLeaderboardItemView::TooltipFields) {
+    OPTIONAL_FIELD(position);
+    FIELD(button);
+    FIELD(anchor);
+}
+
 DESCRIBE(PVPLeaderboardItemView) {
     FIELD(_rankTexts);
     FIELD(_profileAvatarViews);
@@ -262,11 +268,10 @@ DESCRIBE(PVPLeaderboardItemView) {
     OPTIONAL_FIELD(_leagueBadges);
     FIELD(_pointsText);
     OPTIONAL_FIELD(_previousPointsText);
-    OPTIONAL_FIELD(_currentTooltipButton);
-    OPTIONAL_FIELD(_currentTooltipAnchor);
-    OPTIONAL_FIELD(_previousTooltipButton);
-    OPTIONAL_FIELD(_previousTooltipAnchor);
-    OPTIONAL_FIELD(_tooltipTemplate);
+    OPTIONAL_FIELD(_currentTooltip);
+    OPTIONAL_FIELD(_previousTooltip);
+    OPTIONAL_FIELD(_currentTooltipTemplate);
+    OPTIONAL_FIELD(_previousTooltipTemplate);
     OPTIONAL_FIELD(_currentPointsTooltipLocalizationKey);
     OPTIONAL_FIELD(_previousPointsTooltipLocalizationKey);
     OPTIONAL_FIELD(_firstRankContainers);

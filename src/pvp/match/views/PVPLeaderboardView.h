@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "messages/pvp/PVPMessages.h"
+#include "ui/tooltips/ListTooltipView.h"
 
 namespace velmora {
 
@@ -22,6 +23,14 @@ public:
     static constexpr char kTop3Template[] = "events/pvp/PVPLeaderboardItemViewTop3";
     static constexpr char kMyTop3Template[] = "events/pvp/PVPLeaderboardMyItemViewTop3";
 
+    /// Where a points tooltip opens: its side, the button that shows it and the object it hangs under.
+    struct TooltipFields {
+        DESCRIBED_RECORD(TooltipFields)
+        ListTooltipView::Position position = ListTooltipView::Position::Center;
+        Ref<GameObject> button;
+        Ref<GameObject> anchor;
+    };
+
     static bool IsMe(const PVPLeaderboardEntryJson& entry);
     void SetEntry(const Ptr<PVPLeaderboardEntryJson>& entry);
     void Refresh();
@@ -38,11 +47,10 @@ private:
     std::vector<Ref<PVPLeagueBadgeView>> _leagueBadges;
     Ref<FontController> _pointsText;
     Ref<FontController> _previousPointsText;
-    Ref<GameObject> _currentTooltipButton;
-    Ref<GameObject> _currentTooltipAnchor;
-    Ref<GameObject> _previousTooltipButton;
-    Ref<GameObject> _previousTooltipAnchor;
-    std::string _tooltipTemplate = "app/Dialogs/Tooltip_SideCaret";
+    TooltipFields _currentTooltip;
+    TooltipFields _previousTooltip;
+    std::string _currentTooltipTemplate = "app/Dialogs/Tooltip_SideCaret";
+    std::string _previousTooltipTemplate = "app/Dialogs/Tooltip_SideCaret";
     std::string _currentPointsTooltipLocalizationKey = "PVP_TOOLTIP:SCORE_CURRENT";
     std::string _previousPointsTooltipLocalizationKey = "PVP_TOOLTIP:SCORE_Prior";
     std::vector<Ref<GameObject>> _firstRankContainers;

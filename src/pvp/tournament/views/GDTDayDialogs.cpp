@@ -8,6 +8,7 @@
 #include "home/rooms/RoomSnapshotter.h"
 #include "hud/RoomCompleteDialogs.h"
 #include "messages/content/ExpansionMessage.h"
+#include "pvp/tournament/GDTButton.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
@@ -119,7 +120,7 @@ void GDTTimeWarningDialogView::OnPlayButtonPressed() {
     if (!HomeController::Instance()) {
         return;
     }
-    GDTManager::Instance().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    OnGDTButtonPressed(true, false);
     DialogUtil::FadeOutAndHide(this);
 }
 

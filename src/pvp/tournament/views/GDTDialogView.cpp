@@ -10,6 +10,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Format.h"
@@ -201,24 +202,23 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
 
     SetTextIfNotNull(_roundNameText,
                      Localized(final ? "GDT_DIALOG:FINALS" : Format("GDT_DIALOG:ROUND_{0}", index + 1)));
-    for (const Ref<GameObject>& line : _regularOnly) {
-        SetActiveIfNotNull(line, !final);
+    ApplyThemeIfNotNull(_roundThemedObject, info->theme);
+    if (_adapter) {
+        _adapter->SetBool("IsLocked", state == GDTRoundState::Locked);
+        _adapter->SetBool("IsActive", active);
+        _adapter->SetBool("IsCompleted", completed);
+        _adapter->SetBool("IsDemoted", demoted);
+        _adapter->SetBool("IsFinalRound", final);
+        _adapter->SetBool("IsResultsPending", pending);
+        _adapter->SetBool("IsConfigured", true);
+        // The card stands in its new state at once, without the change being seen.
+        _adapter->Advance(1);
     }
-    for (const Ref<GameObject>& line : _finalsOnly) {
-        SetActiveIfNotNull(line, final);
-    }
-    SetActiveIfNotNull(_lockedMarker, state == GDTRoundState::Locked);
-    SetActiveIfNotNull(_completedMarker, completed);
-    SetActiveIfNotNull(_demotedMarker, demoted);
-    SetActiveIfNotNull(_resultsPendingMarker, pending);
-    SetActiveIfNotNull(_activeGlow, active);
     const GDTBracket bracket = round ? GetBracket(round) : CurrentBracket(record);
-    ShowPanel(int(bracket), int(state), IsActive(info));
+    ApplyThemeIfNotNull(_panelThemedObject, PanelTheme(bracket, state, IsActive(info)));
 
     const int64_t startsIn =
         state == GDTRoundState::Locked || state == GDTRoundState::Pending ? StartTime(info) - now : 0;
-    SetActiveIfNotNull(_startsInContainer, !active && !completed && !demoted);
-    SetActiveIfNotNull(_timeRemainingContainer, active);
     ShowCountdown(_startsInLabels, startsIn);
     ShowCountdown(_timeRemainingLabels, left);
 
@@ -236,12 +236,15 @@ void GDTDialogItemView::Configure(int index, const Ref<GDTDialogView>& parentVie
     FormatStrings();
 }
 
-void GDTDialogItemView::ShowPanel(int bracket, int state, bool windowRunning) {
-    const bool open = state == int(GDTRoundState::Pending) || state == int(GDTRoundState::Active);
-    SetActiveIfNotNull(_primaryPanel, bracket == int(GDTBracket::Primary));
-    SetActiveIfNotNull(_secondaryPanel, bracket == int(GDTBracket::Secondary));
-    SetActiveIfNotNull(_spectatorPanel, bracket == int(GDTBracket::Eliminated) || bracket == int(GDTBracket::None));
-    SetActiveIfNotNull(_activeGlow, bracket == int(GDTBracket::Eliminated) ? windowRunning : open);
+Ptr<Theme> GDTDialogItemView::PanelTheme(GDTBracket bracket, GDTRoundState state, bool windowRunning) const {
+    const bool open = state == GDTRoundState::Pending || state == GDTRoundState::Active;
+    switch (bracket) {
+    case GDTBracket::Eliminated: return windowRunning ? _spectatorActiveTheme : _spectatorTheme;
+    case GDTBracket::Secondary: return open ? _secondaryActiveTheme : _secondaryTheme;
+    case GDTBracket::Primary: return open ? _primaryActiveTheme : _primaryTheme;
+    case GDTBracket::None: break;
+    }
+    return _spectatorTheme;
 }
 
 void GDTDialogItemView::ShowCountdown(const std::vector<Ref<CountdownLabel>>& labels, int64_t seconds) {
@@ -447,27 +450,24 @@ DESCRIBE(GDTDialogView) {
 }
 
 DESCRIBE(GDTDialogItemView) {
+    FIELD(_adapter);
+    FIELD(_roundThemedObject);
+    FIELD(_panelThemedObject);
+    FIELD(_primaryActiveTheme);
+    FIELD(_primaryTheme);
+    FIELD(_secondaryActiveTheme);
+    FIELD(_secondaryTheme);
+    FIELD(_spectatorActiveTheme);
+    FIELD(_spectatorTheme);
     FIELD(_roundNameText);
     FIELD(_startsInLabels);
     FIELD(_timeRemainingLabels);
-    FIELD(_startsInContainer);
-    FIELD(_timeRemainingContainer);
     FIELD(_enterButton);
     FIELD(_enterButtonLabel);
     FIELD(_enterArrow);
     FIELD(_editButton);
     FIELD(_leaderboardButtonContainer);
-    FIELD(_lockedMarker);
-    FIELD(_completedMarker);
-    FIELD(_demotedMarker);
-    FIELD(_resultsPendingMarker);
-    FIELD(_primaryPanel);
-    FIELD(_secondaryPanel);
-    FIELD(_spectatorPanel);
-    FIELD(_activeGlow);
     FIELD(_localizedText);
-    FIELD(_regularOnly);
-    FIELD(_finalsOnly);
     OPTIONAL_FIELD(_tooltipAdapter);
     OPTIONAL_FIELD(_tooltipAutoDismissDelay);
     HANDLER(OnEnterButtonPressed);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "messages/pvp/GDTMessages.h"
 #include "ui/back/AndroidBackButtonManager.h"
 
 namespace velmora {
@@ -15,6 +16,8 @@ class FontController;
 class GDTDialogItemView;
 class LocalizableText;
 class Slider;
+class Theme;
+class ThemedObject;
 
 /// The tournament's main screen: the player's place in the two brackets, a card a round of the round table with the
 /// room of the day to enter, and for a player out of the running, when the finals are on.
@@ -70,32 +73,30 @@ public:
 private:
     void OnDestroy() override;
     void ShowCountdown(const std::vector<Ref<CountdownLabel>>& labels, int64_t seconds);
-    void ShowPanel(int bracket, int state, bool windowRunning);
+    /// The panel's look by the bracket the round is played in, brighter while the round is open.
+    Ptr<Theme> PanelTheme(GDTBracket bracket, GDTRoundState state, bool windowRunning) const;
     Routine DownloadProgress(Ptr<ExpansionMessage> room);
     void ShowConnectionError();
 
+    /// Shows the round's state: locked, to come, open, waiting for results, through or demoted, and the finals' lines.
+    Ref<Animator> _adapter;
+    Ref<ThemedObject> _roundThemedObject;
+    Ref<ThemedObject> _panelThemedObject;
+    Ptr<Theme> _primaryActiveTheme;
+    Ptr<Theme> _primaryTheme;
+    Ptr<Theme> _secondaryActiveTheme;
+    Ptr<Theme> _secondaryTheme;
+    Ptr<Theme> _spectatorActiveTheme;
+    Ptr<Theme> _spectatorTheme;
     Ref<FontController> _roundNameText;
     std::vector<Ref<CountdownLabel>> _startsInLabels;
     std::vector<Ref<CountdownLabel>> _timeRemainingLabels;
-    Ref<GameObject> _startsInContainer;
-    Ref<GameObject> _timeRemainingContainer;
     Ref<Button> _enterButton;
     Ref<FontController> _enterButtonLabel;
     Ref<GameObject> _enterArrow;
     Ref<Button> _editButton;
     Ref<GameObject> _leaderboardButtonContainer;
-    Ref<GameObject> _lockedMarker;
-    Ref<GameObject> _completedMarker;
-    Ref<GameObject> _demotedMarker;
-    Ref<GameObject> _resultsPendingMarker;
-    Ref<GameObject> _primaryPanel;
-    Ref<GameObject> _secondaryPanel;
-    Ref<GameObject> _spectatorPanel;
-    Ref<GameObject> _activeGlow;
     std::vector<Ref<LocalizableText>> _localizedText;
-    /// Lines that only a regular round's card shows, and lines that only the finals' card shows.
-    std::vector<Ref<GameObject>> _regularOnly;
-    std::vector<Ref<GameObject>> _finalsOnly;
 
     /// The keys of the texts' formats, taken from the labels on first use.
     std::vector<std::string> _localizedKeys;

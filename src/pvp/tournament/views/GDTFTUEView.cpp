@@ -10,6 +10,7 @@
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/SequentialFTUEContainer.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
@@ -215,8 +216,15 @@ void GDTFTUEView::CloseRewardsInfoView() {
 }
 
 void GDTFTUEView::ShowEventTabTutorial() {
-    // The events tab leads into the tournament's dialog, with the way into today's room pointed out.
-    GDTDialogView::Present(true);
+    // The tournament lives in the events tab: its button is pointed out, and the tournament's cell in the tab leads on
+    // into its dialog. Without the menu the dialog opens at once.
+    const Ref<HUDView> hud = _hud ? _hud : HUDView::AtHome();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    if (!menu) {
+        GDTDialogView::Present(true);
+        return;
+    }
+    menu->ShowEventsTabFTUE();
 }
 
 void GDTFTUEView::FinishIntroTutorial() {

@@ -6,10 +6,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "hud/HUDIcons.h"
+#include "pvp/tournament/GDTButton.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
-#include "pvp/tournament/views/GDTDialogView.h"
 #include "services/time/TimeUtils.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -63,13 +63,7 @@ Routine GDTHUDIconView::Tick() {
 }
 
 void GDTHUDIconView::OnTap() {
-    GDTManager& manager = GDTManager::Instance();
-    const Ptr<UserGDTEventMessage> record = manager.UserEvent();
-    const auto [round, match, room] = CurrentMessages(record);
-    if (manager.CheckForCompletionFlow(manager.ActiveEvent(), record, round, match, room)) {
-        return;
-    }
-    GDTDialogView::Present(false);
+    OnGDTButtonPressed(true, false);
 }
 
 DESCRIBE(GDTHUDIconView) {

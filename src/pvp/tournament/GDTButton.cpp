@@ -1,0 +1,70 @@
+#include "pvp/tournament/GDTButton.h"
+
+#include "app/App.h"
+#include "app/dialogs/ToastManager.h"
+#include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "core/routines/CoroutineHelper.h"
+#include "messages/content/ExpansionMessage.h"
+#include "pvp/tournament/GDTAPI.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTDialogView.h"
+
+namespace velmora {
+
+namespace {
+
+/// How long the button waits for a room that is downloading before it tries again.
+constexpr float kRetryDelay = 2;
+
+void RetryAfterDelay(bool fromCurrencyHUD) {
+    CoroutineHelper::DoAfterDelay(kRetryDelay, [fromCurrencyHUD](bool stopped) {
+        if (!stopped) {
+            OnGDTButtonPressed(false, fromCurrencyHUD);
+        }
+    });
+}
+
+void EnterRoom(const Ptr<UserGDTExpansionMessage>& room, bool showToast, bool fromCurrencyHUD) {
+    const int64_t expansionId = room->expansionId;
+    GDTManager::Instance().TryToSwitchToExpansion(
+        room, {},
+        [expansionId] {
+            GDTManager::Instance().State()->expansionId = expansionId;
+            return true;
+        },
+        [showToast, fromCurrencyHUD](Ptr<ExpansionMessage>) {
+            if (showToast) {
+                ToastManager::PresentWarning(Localize("GENERIC_WORD:LOADING_DOTS"));
+            }
+            RetryAfterDelay(fromCurrencyHUD);
+        });
+}
+
+} // namespace
+
+void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD) {
+    GDTManager& manager = GDTManager::Instance();
+    const Ptr<GDTEventMessage> event = manager.ActiveEvent();
+    const Ptr<UserGDTEventMessage> record = manager.UserEvent();
+    const auto [round, match, room] = CurrentMessages(record);
+    if (App::User().IsTutorialCompleted(Tutorials::GDTIntro) &&
+        manager.CheckForCompletionFlow(event, record, round, match, room)) {
+        return;
+    }
+    if (manager.CurrentlyInGDTExpansion() || !IGDTAPI::Instance().IsEnabled()) {
+        if (!fromCurrencyHUD) {
+            GDTDialogView::Present(false);
+        }
+        return;
+    }
+    if (IsActive(room) && !IsExpired(room)) {
+        EnterRoom(room, showToast, fromCurrencyHUD);
+        return;
+    }
+    GDTDialogView::Present(false);
+}
+
+} // namespace velmora
