@@ -183,8 +183,8 @@ bool PassLTETutorial(Driver& driver) {
     return false;
 }
 
-/// The sweepstakes' popup is entered, as its back key does nothing before the player has joined; the notes of its
-/// tutorial over the HUD are answered with the button they point at, or the note itself for the reminder.
+/// The sweepstakes' popup is entered, as a player who goes on into its tutorial does; the notes of that tutorial over
+/// the HUD are answered with the button they point at, or the note itself for the reminder.
 bool PassSweepstakesSteps(Driver& driver) {
     for (const char* enter : {"SweepstakesPopupDialog/Panel/Live/Enter", "SweepstakesPopupDialog/Panel/Over/Okay"}) {
         const Ref<GameObject> button = Driver::Find(enter);

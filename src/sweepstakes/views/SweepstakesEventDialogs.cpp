@@ -46,9 +46,10 @@ void SweepstakesPopupView::Configure() {
     const bool active = SweepstakesManager::Instance().IsActive();
     SetActiveIfNotNull(_eventLiveContainer, active);
     SetActiveIfNotNull(_eventOverContainer, !active);
-    const bool taught = Done(Tutorials::SweepstakesV2FTUE);
-    SetActiveIfNotNull(_infoButtonContainer, !active || taught);
-    SetActiveIfNotNull(_closeButtonContainer, active && taught);
+    SetActiveIfNotNull(_infoButtonContainer, !active || Done(Tutorials::SweepstakesV2FTUE));
+    // Enter leads into the tutorial; a player who does not want to join can still say no, and the HUD's button leads
+    // in later.
+    SetActiveIfNotNull(_closeButtonContainer, active);
     if (!active) {
         if (_ticketListHelper) {
             _ticketListHelper->Fill();

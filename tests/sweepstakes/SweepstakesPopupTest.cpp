@@ -1,0 +1,66 @@
+#include "messages/app/UserConfigMessage.h"
+#include "messages/sweepstakes/SweepstakesMessages.h"
+#include "support/DateText.h"
+#include "support/GameFixture.h"
+#include "sweepstakes/SweepstakesManager.h"
+#include "sweepstakes/views/SweepstakesEventDialogs.h"
+
+namespace velmora::test {
+namespace {
+
+/// A player at level 30 at home while a sweepstakes runs for five more days, its popup not seen yet.
+class SweepstakesPopupTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        const int64_t now = TimeUtils::ServerTimeNow();
+        App::State()->lastKnownServerTime = now;
+        App::User().User()->level = 30;
+        auto message = New<SweepstakesMessage>();
+        message->id = 9;
+        message->startTime = DateText(now - 3600);
+        message->endTime = DateText(now + 5 * 86400);
+        if (!App::State()->userConfig) {
+            App::State()->userConfig = New<UserConfigMessage>();
+        }
+        App::State()->userConfig->sweepstakes = message;
+        auto record = New<UserSweepstakesMessage>();
+        record->id = 9;
+        App::User().User()->sweepstakes = record;
+    }
+
+    Ref<GameObject> PresentPopup() {
+        SweepstakesPopupView::Present();
+        driver.Advance(1);
+        return Driver::Find("SweepstakesPopupDialog");
+    }
+
+    static bool CloseShows() {
+        const Ref<GameObject> close = Driver::Find("SweepstakesPopupDialog/CloseCorner");
+        return close && close->ActiveInHierarchy();
+    }
+};
+
+// The first showing leads into the tutorial by its Enter, but a player who does not want to join says no to it; the
+// button on the HUD still leads in later.
+TEST_F(SweepstakesPopupTest, APlayerWhoHasNotJoinedCanCloseThePopupOrLeaveItByBack) {
+    for (const bool byBack : {false, true}) {
+        SCOPED_TRACE(byBack ? "by back" : "by its close button");
+        App::User().User()->sweepstakes->eventLiveShown = false;
+        ASSERT_TRUE(PresentPopup());
+        ASSERT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE));
+        EXPECT_TRUE(CloseShows());
+        if (byBack) {
+            driver.Back();
+        } else {
+            driver.Tap("SweepstakesPopupDialog/CloseCorner/Close");
+        }
+        driver.Advance(1);
+        EXPECT_FALSE(Driver::Find("SweepstakesPopupDialog"));
+        EXPECT_TRUE(App::User().User()->sweepstakes->eventLiveShown) << "the HUD's button shows the event from now on";
+        EXPECT_FALSE(App::User().IsTutorialCompleted(Tutorials::SweepstakesV2FTUE)) << "closing is not joining";
+    }
+}
+
+} // namespace
+} // namespace velmora::test
