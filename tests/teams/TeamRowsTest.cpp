@@ -1,13 +1,23 @@
 #include "app/App.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/scene/GameObject.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/ChatMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
+#include "teams/TeamListener.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
 #include "teams/views/ChatCellViews.h"
+#include "teams/views/JoinTeamTabView.h"
+#include "teams/views/MyTeamTabView.h"
+#include "teams/views/TeamInfoView.h"
+#include "ui/text/fonts/FontController.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +78,158 @@ TEST_F(TeamRowsTest, AShortTextIsAShortBubbleOnItsSideAndALongOneWrapsWithinTheR
     const auto [longLeft, longRight] = Edges(mineLong, "Bubble");
     EXPECT_GT(longRight - longLeft, row * 0.8F) << "a long text takes the row";
     EXPECT_LE(longRight, rowRight) << "and stays within it";
+}
+
+/// The player's team 12 with teammates 8 and 9, in a running contest where each has three attempts.
+class ContestRowsTest : public TeamRowsTest {
+protected:
+    static constexpr int kTeam = 12;
+    static constexpr int kMate = 8;
+
+    void SetUp() override {
+        TeamRowsTest::SetUp();
+        me = App::State()->NumericUserID();
+        auto team = New<TeamProfileJson>();
+        team->id = kTeam;
+        for (const int id : {me, kMate, 9}) {
+            auto member = New<TeamMemberJson>();
+            member->id = id;
+            member->name = Concat("Mate ", id);
+            member->role = id == me ? static_cast<int>(TeamRole::Leader) : static_cast<int>(TeamRole::Member);
+            team->members.push_back(member);
+        }
+        TeamListener::Instance().OnTeamUpdated(team);
+        auto detail = New<TeamContestDetailJson>();
+        detail->id = 40;
+        detail->state = static_cast<int>(TeamContestState::Active);
+        detail->endTimeUtc = static_cast<int>(TimeUtils::ServerTimeNow() + 86400);
+        auto mine = New<TeamContestTeamJson>();
+        mine->id = kTeam;
+        for (const int id : {me, kMate, 9}) {
+            auto member = New<TeamContestMemberJson>();
+            member->id = id;
+            member->attemptLimit = 3;
+            mine->members.push_back(member);
+        }
+        detail->teams.push_back(mine);
+        TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+        list = ChatList(1000);
+    }
+
+    static std::string TextOf(const Ref<GameObject>& row, std::string_view part) {
+        const Ref<Transform> found = row->GetTransform()->Find(part);
+        const Ref<FontController> text = found ? found->GetGameObject()->GetComponent<FontController>() : nullptr;
+        return text ? text->GetText() : std::string();
+    }
+
+    static bool Shows(const Ref<GameObject>& row, std::string_view part) {
+        const Ref<Transform> found = row->GetTransform()->Find(part);
+        return found && found->GetGameObject()->ActiveInHierarchy();
+    }
+
+    /// The teammate was nudged and may be nudged again in that many seconds.
+    static void NudgedAgainIn(int64_t seconds) {
+        auto answer = New<TeamContestMemberNudgeInfoJson>();
+        answer->id = kMate;
+        answer->nudgedCount = 1;
+        answer->nextNudgeTime = TimeUtils::ServerTimeNow() + seconds;
+        TeamContestManager::Instance().Current()->SetNudgeInfo(answer);
+    }
+
+    int me = 0;
+    Ref<GameObject> list;
+};
+
+TEST_F(ContestRowsTest, AMembersResultsShowTheirPlaceWinsFlagsAndAttemptsMadeOfAllTheyHad) {
+    auto stats = New<TeamContestMemberStatsJson>();
+    stats->id = kMate;
+    stats->wins = 4;
+    stats->fails = 1;
+    stats->unused = 2;
+    stats->score = 9;
+    const Ref<GameObject> row = MemberCellView::CreateForContestStats(list, stats, 3, false)->GetGameObject();
+    EXPECT_EQ(TextOf(row, "Order"), "3");
+    EXPECT_EQ(TextOf(row, "Info/NameRow/Name/Text"), "Mate 8");
+    EXPECT_EQ(TextOf(row, "Figures/Stats/Wins/Text"), "4");
+    EXPECT_EQ(TextOf(row, "Figures/Stats/Flags/Text"), "9");
+    EXPECT_EQ(TextOf(row, "Figures/Stats/Attempts/Text"), "5/7");
+    EXPECT_FALSE(Shows(row, "Figures/Level")) << "a result has no level";
+    EXPECT_FALSE(Shows(row, "Nudge")) << "the standings offer no nudge here";
+
+    stats->id = 55;
+    row->GetComponent<MemberCellView>()->Refresh(stats, 4, false);
+    EXPECT_FALSE(row->GetComponent<MemberCellView>()->Member) << "a member who has left";
+    EXPECT_FALSE(Shows(row, "Info/RoleRow/Role"));
+}
+
+TEST_F(ContestRowsTest, ANudgeGoesToASpentButtonAndComesBackWhenItsCooldownEndsEvenOnARowThatWasOff) {
+    auto stats = New<TeamContestMemberStatsJson>();
+    stats->id = kMate;
+    stats->unused = 3;
+    const Ref<MemberCellView> row = MemberCellView::CreateForContestStats(list, stats, 2, true);
+    EXPECT_TRUE(Shows(row->GetGameObject(), "Nudge/Send"));
+    EXPECT_FALSE(Shows(row->GetGameObject(), "Nudge/Spent"));
+    EXPECT_TRUE(row->ShowingNudgeButton());
+
+    NudgedAgainIn(30);
+    row->GetGameObject()->SetActive(false);
+    row->RefreshNudgeButton();
+    row->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(Shows(row->GetGameObject(), "Nudge/Spent"));
+    EXPECT_TRUE(row->ShowingNudgeButton());
+    driver.Advance(31);
+    EXPECT_TRUE(Shows(row->GetGameObject(), "Nudge/Send")) << "the wait that the row kept while off";
+
+    NudgedAgainIn(30);
+    row->RefreshNudgeButton();
+    row->GetGameObject()->SetActive(false);
+    row->GetGameObject()->SetActive(true);
+    driver.Advance(31);
+    EXPECT_TRUE(Shows(row->GetGameObject(), "Nudge/Spent")) << "turning the row off drops its wait";
+
+    auto mine = New<TeamContestMemberStatsJson>();
+    mine->id = me;
+    const Ref<MemberCellView> own = MemberCellView::CreateForContestStats(list, mine, 3, true);
+    EXPECT_FALSE(own->ShowingNudgeButton()) << "the player never nudges themselves";
+}
+
+TEST_F(ContestRowsTest, AContestTeamsRowShowsItsWinsAndFlagsAndItsTapTurnsToTheTeamOrOpensAnother) {
+    std::vector<Ptr<TeamContestTeamStatsJson>> teams;
+    for (const auto& [id, rank] : {std::pair(kTeam, 1), std::pair(20, 2), std::pair(21, 3)}) {
+        auto team = New<TeamContestTeamStatsJson>();
+        team->id = id;
+        team->rank = rank;
+        team->name = Concat("<b>Team</b> ", id);
+        team->wins = 10 - rank;
+        team->score = 30 - rank;
+        teams.push_back(team);
+    }
+    const auto tapped = New<int>(0);
+    std::vector<Ref<GameObject>> rows;
+    for (const Ptr<TeamContestTeamStatsJson>& team : teams) {
+        rows.push_back(TeamCellView::CreateForContestStats(list, team, true, [tapped] { ++*tapped; })->GetGameObject());
+    }
+    EXPECT_EQ(TextOf(rows[0], "Info/NameRow/Name"), "<b>Team</b> 12");
+    EXPECT_TRUE(Shows(rows[0], "Rank/First"));
+    EXPECT_TRUE(Shows(rows[1], "Rank/Second"));
+    EXPECT_FALSE(Shows(rows[2], "Rank/First") || Shows(rows[2], "Rank/Second"));
+    EXPECT_EQ(TextOf(rows[1], "Info/Figures/Wins/Text"), "8");
+    EXPECT_EQ(TextOf(rows[1], "Info/Figures/Flags/Text"), "28");
+    EXPECT_FALSE(Shows(rows[1], "Info/Figures/Members"));
+    EXPECT_FALSE(Shows(rows[1], "Join"));
+    EXPECT_TRUE(Shows(rows[0], "Info/NameRow/Me"));
+
+    rows[0]->GetComponent<TeamCellView>()->ShowInfo();
+    EXPECT_EQ(*tapped, 1) << "the player's own team turns to its members";
+    rows[1]->GetComponent<TeamCellView>()->ShowInfo();
+    const Ref<GameObject> dialog = driver.WaitFor("TeamInfoDialog");
+    EXPECT_EQ(*tapped, 1);
+    const Ref<GameObject> name = FindRecursively(dialog, "Name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetComponent<FontController>()->GetText(), "<b>Team</b> 20");
+    const Ref<GameObject> join = FindRecursively(dialog, "Join");
+    ASSERT_TRUE(join);
+    EXPECT_FALSE(join->ActiveSelf()) << "a contest's team offers no joining";
 }
 
 } // namespace

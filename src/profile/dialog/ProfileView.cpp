@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "mastery/MasteryManager.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPMessages.h"
@@ -54,6 +55,10 @@ bool IsLocalPlayer(int userID) {
 }
 
 } // namespace
+
+bool ProfileView::IsAvailable() {
+    return MasteryManager::Instance().IsEnabled();
+}
 
 void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
     BasicDialogViewController<ProfileView>::Present(

@@ -29,6 +29,8 @@ public:
     /// Which tab to show first: its place in the list; a leaderboard has none and shows the list from its start.
     enum class Focus { General = 0, Mastery = 1, Team = 2, Leaderboard = 3 };
 
+    /// Players' profiles open where masteries are open; elsewhere a player's row offers what it did before them.
+    static bool IsAvailable();
     static void Present(int userID, Focus focus, Action<> onClosed = {});
     /// Another player's name, avatar and general figures only, as a match's opponent is shown.
     static void PresentLimited(int userID, Action<Ref<ProfileView>> onPresented = {}, Action<> onClosed = {});

@@ -15,6 +15,7 @@
 #include "engine/text/Unicode.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/events/RewardMessages.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "profile/ProfileManager.h"
 #include "profile/UpdateProfileView.h"
@@ -412,12 +413,30 @@ Ref<TeamCellView> TeamCellView::CreateWithRank(const Ref<GameObject>& container,
     return cell;
 }
 
+Ref<TeamCellView> TeamCellView::CreateForContestStats(const Ref<GameObject>& container,
+                                                      Ptr<TeamContestTeamStatsJson> team, bool active,
+                                                      Action<> myTeamTapHandler) {
+    const Ref<TeamCellView> cell = MakeUnder<TeamCellView>(container, kTemplatePath);
+    if (cell) {
+        cell->Config(std::move(team), active, std::move(myTeamTapHandler));
+    }
+    return cell;
+}
+
+void TeamCellView::ShowRank(int rank, const std::string& text) {
+    SetActiveIfNotNull(_rankContainer, rank != 0);
+    SetTextIfNotNull(_rankText, text);
+    SetActiveIfNotNull(_firstRankContainer, rank == 1);
+    SetActiveIfNotNull(_secondRankContainer, rank == 2);
+}
+
 void TeamCellView::Configure(int rank, bool showLocation) {
     LoadSprite(_teamAvatar, AvatarPath(*_team));
     if (_teamLeagueIcon) {
         _teamLeagueIcon->Configure(_team.Get());
     }
     SetTextIfNotNull(_nameText, _team->name);
+    SetActiveIfNotNull(_membersContainer, true);
     SetTextIfNotNull(_membersText, Concat(_team->memberCount, "/", TeamManager::MaxTeamSize));
     // A team in the contests is measured by its trophies, any other by its chests.
     const bool contest = IsTeamContestSupported(*_team);
@@ -427,13 +446,14 @@ void TeamCellView::Configure(int rank, bool showLocation) {
     SetTextIfNotNull(_averageText, Format("{0:F1}", AverageTeamChestLevel(*_team)));
     SetActiveIfNotNull(_completedContainer, !contest);
     SetTextIfNotNull(_completedText, Concat(TeamChestsCompleted(*_team)));
+    SetActiveIfNotNull(_winsContainer, false);
+    SetActiveIfNotNull(_flagsContainer, false);
     SetActiveIfNotNull(_meIndicatorContainer, _team->id != 0 && _team->id == PlayerTeam::TeamId());
     if (_locationText) {
         _locationText->GetGameObject()->SetActive(showLocation);
         _locationText->SetText(Location(*_team));
     }
-    SetActiveIfNotNull(_rankContainer, rank != 0);
-    SetTextIfNotNull(_rankText, Concat(rank));
+    ShowRank(rank, LocalizationManager::Instance().GetStringForNumber(rank));
     if (_joinButton) {
         _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
         _joinButton->SetInteractable(CanJoin(*_team));
@@ -442,8 +462,41 @@ void TeamCellView::Configure(int rank, bool showLocation) {
                      Localize(_team->requiresApproval ? "TEAM_JOIN_TEAM:BUTTON_ASK" : "TEAM_JOIN_TEAM:BUTTON_JOIN"));
 }
 
+// A contest's row has no team profile, so the league's medal stays hidden with the figures of the lists.
+// TODO(teams): the contest's debug tools on the row of a running contest (`active`), given the team's id.
+void TeamCellView::Config(Ptr<TeamContestTeamStatsJson> team, [[maybe_unused]] bool active, Action<> myTeamTapHandler) {
+    if (!team) {
+        return;
+    }
+    _team = nullptr;
+    _statsTeam = std::move(team);
+    _joinHandler = nullptr;
+    _myTeamTapHandler = std::move(myTeamTapHandler);
+    LoadSprite(_teamAvatar, TeamManager::GetLocalAvatarPath(_statsTeam->avatar));
+    if (_teamLeagueIcon) {
+        _teamLeagueIcon->Configure(nullptr);
+    }
+    SetTextIfNotNull(_nameText, _statsTeam->name);
+    SetActiveIfNotNull(_meIndicatorContainer, _statsTeam->id != 0 && _statsTeam->id == PlayerTeam::TeamId());
+    if (_locationText) {
+        _locationText->GetGameObject()->SetActive(false);
+    }
+    SetActiveIfNotNull(_membersContainer, false);
+    SetActiveIfNotNull(_trophiesContainer, false);
+    SetActiveIfNotNull(_averageContainer, false);
+    SetActiveIfNotNull(_completedContainer, false);
+    if (_joinButton) {
+        _joinButton->GetGameObject()->SetActive(false);
+    }
+    ShowRank(_statsTeam->rank, Concat(_statsTeam->rank));
+    SetActiveIfNotNull(_winsContainer, true);
+    SetTextIfNotNull(_winsText, Concat(_statsTeam->wins));
+    SetActiveIfNotNull(_flagsContainer, true);
+    SetTextIfNotNull(_flagsText, Concat(_statsTeam->score));
+}
+
 void TeamCellView::Join() {
-    if (_joinHandler) {
+    if (_joinHandler && _team) {
         _joinHandler(GetGameObject(), _team);
     }
 }
@@ -451,6 +504,12 @@ void TeamCellView::Join() {
 // The dialog's join goes through the row, so that the same rules and answers apply; a row that offers no joining
 // gives the dialog none either.
 void TeamCellView::ShowInfo() {
+    if (_statsTeam) {
+        if (_statsTeam->id == PlayerTeam::TeamId() && _myTeamTapHandler) {
+            return _myTeamTapHandler();
+        }
+        return TeamInfoView::Present(_statsTeam);
+    }
     if (!_team || _team->id == TeamFtueManager::DemoTeamId) {
         return;
     }
@@ -467,6 +526,7 @@ DESCRIBE(TeamCellView) {
     FIELD(_nameText);
     FIELD(_meIndicatorContainer);
     FIELD(_locationText);
+    FIELD(_membersContainer);
     FIELD(_membersText);
     FIELD(_trophiesContainer);
     FIELD(_trophiesText);
@@ -474,8 +534,14 @@ DESCRIBE(TeamCellView) {
     FIELD(_averageText);
     FIELD(_completedContainer);
     FIELD(_completedText);
+    FIELD(_winsContainer);
+    FIELD(_winsText);
+    FIELD(_flagsContainer);
+    FIELD(_flagsText);
     FIELD(_rankContainer);
     FIELD(_rankText);
+    FIELD(_firstRankContainer);
+    FIELD(_secondRankContainer);
     FIELD(_joinButton);
     FIELD(_joinButtonText);
     HANDLER(ShowInfo);

@@ -11,6 +11,7 @@ class Image;
 class InputField;
 class TabHeaderView;
 class TeamLocationView;
+class TeamContestTeamStatsJson;
 class TeamLeagueIconDisplay;
 class TeamProfileJson;
 
@@ -95,7 +96,8 @@ private:
     Ref<GameObject> _scrollContent;
 };
 
-/// One team in a list: its badge, name, size, place and rank, with a join button when joining is offered.
+/// One team in a list: its badge, name, size, place and rank, with a join button when joining is offered; or one team
+/// of a contest's standings, with its wins and flags.
 class TeamCellView : public Component {
     DESCRIBED(TeamCellView, Component)
 public:
@@ -106,6 +108,12 @@ public:
                                           JoinHandler joinHandler);
     static Ref<TeamCellView> CreateWithRank(const Ref<GameObject>& container, Ptr<TeamProfileJson> team, int rank,
                                             JoinHandler joinHandler, bool showLocation);
+    /// A team of a contest's standings; `active` while the contest runs. A tap on the player's own team calls
+    /// `myTeamTapHandler`, when given, and on any other opens the team.
+    static Ref<TeamCellView> CreateForContestStats(const Ref<GameObject>& container, Ptr<TeamContestTeamStatsJson> team,
+                                                   bool active, Action<> myTeamTapHandler);
+    /// Shows another contest team in this row, as the standings reuse their rows.
+    void Config(Ptr<TeamContestTeamStatsJson> team, bool active, Action<> myTeamTapHandler);
 
     void Join();
     /// The team's own dialog, with this row's joining.
@@ -113,14 +121,18 @@ public:
 
 private:
     void Configure(int rank, bool showLocation);
+    void ShowRank(int rank, const std::string& text);
 
     Ptr<TeamProfileJson> _team;
+    Ptr<TeamContestTeamStatsJson> _statsTeam;
     JoinHandler _joinHandler;
+    Action<> _myTeamTapHandler;
     Ref<Image> _teamAvatar;
     Ref<TeamLeagueIconDisplay> _teamLeagueIcon;
     Ref<FontController> _nameText;
     Ref<GameObject> _meIndicatorContainer;
     Ref<FontController> _locationText;
+    Ref<GameObject> _membersContainer;
     Ref<FontController> _membersText;
     Ref<GameObject> _trophiesContainer;
     Ref<FontController> _trophiesText;
@@ -128,8 +140,14 @@ private:
     Ref<FontController> _averageText;
     Ref<GameObject> _completedContainer;
     Ref<FontController> _completedText;
+    Ref<GameObject> _winsContainer;
+    Ref<FontController> _winsText;
+    Ref<GameObject> _flagsContainer;
+    Ref<FontController> _flagsText;
     Ref<GameObject> _rankContainer;
     Ref<FontController> _rankText;
+    Ref<GameObject> _firstRankContainer;
+    Ref<GameObject> _secondRankContainer;
     Ref<Button> _joinButton;
     Ref<FontController> _joinButtonText;
 };

@@ -6,11 +6,13 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Global.h"
 #include "engine/scene/GameObject.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/TeamAPI.h"
 #include "teams/TeamGates.h"
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
+#include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/views/MyTeamTabView.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
@@ -35,6 +37,14 @@ void TeamInfoView::Present(Ptr<TeamProfileJson> team, JoinHandler joinHandler) {
     }
     BasicDialogViewController<TeamInfoView>::Present(
         kTemplatePath, [team, joinHandler](Ref<TeamInfoView> view) { view->Configure(team, joinHandler, true); });
+}
+
+void TeamInfoView::Present(Ptr<TeamContestTeamStatsJson> team) {
+    if (!team) {
+        return;
+    }
+    BasicDialogViewController<TeamInfoView>::Present(
+        kTemplatePath, [team](Ref<TeamInfoView> view) { view->ConfigureForContest(team); });
 }
 
 Ref<TeamInfoView> TeamInfoView::CurrentInstance() {
@@ -67,6 +77,9 @@ void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler,
     }
     SetTextIfNotNull(_trophiesText, LocalizationManager::Instance().GetStringForNumber(_team->contestTrophies));
     LoadSprite(_teamImage, AvatarPath(*_team));
+    if (_leagueIcon) {
+        _leagueIcon->Configure(_team.Get());
+    }
     if (_joinButton) {
         _joinButton->GetGameObject()->SetActive(static_cast<bool>(_joinHandler));
         _joinButton->SetInteractable(CanJoin(*_team));
@@ -80,6 +93,31 @@ void TeamInfoView::Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler,
                                     if (success && fresh) {
                                         _team = std::move(fresh);
                                         RefreshMembers();
+                                    }
+                                }));
+}
+
+// A contest's standings know a team only by its name and badge; a failed fetch leaves just those.
+void TeamInfoView::ConfigureForContest(Ptr<TeamContestTeamStatsJson> team) {
+    _contestTeam = std::move(team);
+    SetTextIfNotNull(_nameText, _contestTeam->name);
+    for (const Ref<FontController>& text :
+         {_descriptionText, _memberCountText, _minLevelText, _teamTypeText, _locationText, _trophiesText}) {
+        SetTextIfNotNull(text, "");
+    }
+    for (const Ref<GameObject>& shown : _contestObjects) {
+        SetActiveIfNotNull(shown, true);
+    }
+    LoadSprite(_teamImage, TeamManager::GetLocalAvatarPath(_contestTeam->avatar));
+    if (_leagueIcon) {
+        _leagueIcon->Configure(nullptr);
+    }
+    if (_joinButton) {
+        _joinButton->GetGameObject()->SetActive(false);
+    }
+    TeamAPI::Instance().GetTeam(_contestTeam->id, Bind(this, [this](bool success, Ptr<TeamProfileJson> fresh) {
+                                    if (success && fresh) {
+                                        Configure(std::move(fresh), nullptr, false);
                                     }
                                 }));
 }
@@ -118,6 +156,7 @@ DESCRIBE(TeamInfoView) {
     FIELD(_teamImage);
     FIELD(_joinButton);
     FIELD(_joinButtonText);
+    OPTIONAL_FIELD(_leagueIcon);
     HANDLER(Join);
     HANDLER(HideDialog);
 }

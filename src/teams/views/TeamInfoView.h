@@ -9,6 +9,8 @@ namespace velmora {
 class Button;
 class FontController;
 class Image;
+class TeamContestTeamStatsJson;
+class TeamLeagueIconDisplay;
 class TeamProfileJson;
 
 /// Another team's details and members, opened from a row of the team lists, with the row's join or ask button.
@@ -20,6 +22,8 @@ public:
 
     /// Without a join handler the dialog offers no joining.
     static void Present(Ptr<TeamProfileJson> team, JoinHandler joinHandler = nullptr);
+    /// A team of a contest's standings: its name and badge at once, the rest once the team is fetched.
+    static void Present(Ptr<TeamContestTeamStatsJson> team);
     static Ref<TeamInfoView> CurrentInstance();
 
     void Join();
@@ -34,7 +38,10 @@ private:
     void Configure(Ptr<TeamProfileJson> team, JoinHandler joinHandler, bool updateNeeded);
     void RefreshMembers();
 
+    void ConfigureForContest(Ptr<TeamContestTeamStatsJson> team);
+
     Ptr<TeamProfileJson> _team;
+    Ptr<TeamContestTeamStatsJson> _contestTeam;
     JoinHandler _joinHandler;
     Ref<FontController> _nameText;
     Ref<FontController> _descriptionText;
@@ -48,6 +55,7 @@ private:
     Ref<Image> _teamImage;
     Ref<Button> _joinButton;
     Ref<FontController> _joinButtonText;
+    Ref<TeamLeagueIconDisplay> _leagueIcon;
 };
 
 /// What the rankings are measured by, for the Rankings tab's information button.
