@@ -2,14 +2,18 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/Theme.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/match/BoardRanks.h"
 #include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTDialogView.h"
 #include "pvp/tournament/views/GDTFTUEView.h"
 #include "pvp/tournament/views/GDTLeaderboardView.h"
 #include "pvp/tournament/views/GDTResultsView.h"
@@ -193,6 +197,28 @@ TEST_F(GDTViewsTest, TheEventsTabCellOffersTheWayInByTheBracketAndTheResultsOnce
         << Driver::Texts("GDTEventItemView");
 }
 
+TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
+    ASSERT_TRUE(CurrentRound(record)) << "the first round is under way";
+    GDTDialogView::Present(false);
+    driver.WaitFor("GDTDialog/Rounds");
+    const std::vector<Ref<GDTDialogItemView>> cards =
+        Driver::Find("GDTDialog/Rounds")->GetComponentsInChildren<GDTDialogItemView>();
+    ASSERT_EQ(cards.size(), 3u);
+    const auto shown = [](const Ref<GDTDialogItemView>& card, const char* part) {
+        return FindRecursively(card->GetGameObject(), part)->ActiveSelf();
+    };
+    EXPECT_TRUE(shown(cards[0], "TimeLeft")) << "the first round is open today";
+    EXPECT_FALSE(shown(cards[0], "StartsIn"));
+    EXPECT_FALSE(shown(cards[0], "Locked"));
+    for (const Ref<GDTDialogItemView>& later : {cards[1], cards[2]}) {
+        EXPECT_TRUE(shown(later, "Locked"));
+        EXPECT_TRUE(shown(later, "StartsIn"));
+        EXPECT_FALSE(shown(later, "TimeLeft"));
+    }
+    EXPECT_TRUE(shown(cards[2], "Line2Finals"));
+    EXPECT_FALSE(shown(cards[2], "Line2"));
+}
+
 TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAtItsEdge) {
     EXPECT_EQ(PodiumOrder(2), (std::vector<int>{0, 1}));
     EXPECT_EQ(PodiumOrder(50), (std::vector<int>{1, 0, 2}));
@@ -212,6 +238,9 @@ TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAt
         << Driver::Tree();
     const int rows = static_cast<int>(view->GetComponentsInChildren<GDTLeaderboardItemView>().size());
     EXPECT_LT(rows, 20) << "the list recycles its rows";
+    EXPECT_EQ(board->RoundTheme(), GDTRoundInfos::Round(0)->theme) << "the board is in its round's colours";
+    EXPECT_EQ(board->BracketTheme(), Assets::Load<Theme>("events/gdt/GenericBracketTheme"))
+        << "a board before the finals has no bracket's band";
     driver.Back();
     driver.WaitGone("GDTLeaderboardView");
 }

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/game/DeveloperSettings.h"
 #include "config/player/AppUser.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/themes/ThemedObject.h"
@@ -76,6 +77,7 @@ void GDTDialogView::Configure(bool highlightEnterButton) {
     if (GDTFTUEView::IsGDTFTUEActive()) {
         GDTFTUEView::Get()->ShowDialogFTUE();
     }
+    SetActiveIfNotNull(_debugButton, DeveloperSettings::DEBUG_TOOLS());
 }
 
 void GDTDialogView::OnDestroy() {
@@ -437,6 +439,7 @@ void GDTDialogItemView::OnDismissLeaderboardTooltipPressed() {
 }
 
 DESCRIBE(GDTDialogView) {
+    OPTIONAL_FIELD(_debugButton);
     FIELD(_roundsContainer);
     FIELD(_primarySlider);
     FIELD(_secondarySlider);

@@ -42,6 +42,8 @@ private:
     void OnDestroy() override;
     void ShowSpectator(int secondary, int last);
 
+    /// The developer's strip, kept only with the debug tools.
+    Ref<GameObject> _debugButton;
     Ref<GameObject> _roundsContainer;
     Ref<Slider> _primarySlider;
     Ref<Slider> _secondarySlider;

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/canvas/Image.h"
@@ -47,9 +48,8 @@ void GDTLeaderboardItemView::Refresh() {
     }
     const GDTLeaderboardEntryJson& entry = *LeaderboardEntry;
     if (ParentView) {
-        const bool finals = ParentView->ShowBothFinals();
-        SetActiveIfNotNull(_primaryBracketMarks, finals && ParentView->LeaderboardType() == GDTBracket::Primary);
-        SetActiveIfNotNull(_secondaryBracketMarks, finals && ParentView->LeaderboardType() == GDTBracket::Secondary);
+        ApplyThemeIfNotNull(_roundThemedObject, ParentView->RoundTheme());
+        ApplyThemeIfNotNull(_bracketThemedObject, ParentView->BracketTheme());
     }
     const LocalizationManager& localization = LocalizationManager::Instance();
     const int rank = entry.displayRank;
@@ -124,6 +124,16 @@ const std::vector<Ptr<GDTLeaderboardEntryJson>>& GDTLeaderboardView::Leaderboard
     return GDTManager::Instance().GetLeaderboardEntries(MatchKey());
 }
 
+const Ptr<Theme>& GDTLeaderboardView::BracketTheme() const {
+    if (_showBothFinals && _leaderboardType == GDTBracket::Secondary) {
+        return _secondaryBracketTheme;
+    }
+    if (_showBothFinals && _leaderboardType == GDTBracket::Primary) {
+        return _primaryBracketTheme;
+    }
+    return _genericBracketTheme;
+}
+
 void GDTLeaderboardView::ShowBracket(GDTBracket bracket) {
     _leaderboardType = bracket;
     Configure();
@@ -163,6 +173,8 @@ void GDTLeaderboardView::Configure() {
         DialogUtil::FadeOutAndHide(this);
         return;
     }
+    _roundTheme = roundInfo->theme;
+    ApplyThemeIfNotNull(_roundThemedObject, _roundTheme);
     const bool primary = _leaderboardType == GDTBracket::Primary;
     SetActiveIfNotNull(_genericContainers, !_showBothFinals);
     SetActiveIfNotNull(_primaryBracketFinalsContainers, _showBothFinals && primary);
@@ -286,6 +298,7 @@ void GDTLeaderboardView::OnViewDismiss() {
         return;
     }
     _dismissed = true;
+    _roundTheme = nullptr;
     ClearPodium();
     if (const auto collection = std::exchange(_scrollableItemViewControllerCollection, nullptr)) {
         collection->Dispose();
@@ -305,8 +318,8 @@ DESCRIBE(GDTLeaderboardItemView) {
     OPTIONAL_FIELD(_otherRankContainers);
     OPTIONAL_FIELD(_rankImages);
     OPTIONAL_FIELD(_rankImageNames);
-    OPTIONAL_FIELD(_primaryBracketMarks);
-    OPTIONAL_FIELD(_secondaryBracketMarks);
+    OPTIONAL_FIELD(_roundThemedObject);
+    OPTIONAL_FIELD(_bracketThemedObject);
 }
 
 DESCRIBE(GDTLeaderboardView) {
@@ -326,6 +339,10 @@ DESCRIBE(GDTLeaderboardView) {
     FIELD(_topThreeLayoutContainer);
     OPTIONAL_FIELD(_stickyVerticalLayoutGroup);
     FIELD(_loadingContainer);
+    FIELD(_primaryBracketTheme);
+    FIELD(_secondaryBracketTheme);
+    FIELD(_genericBracketTheme);
+    FIELD(_roundThemedObject);
     OPTIONAL_FIELD(_animator);
     OPTIONAL_FIELD(_fromResultsController);
     OPTIONAL_FIELD(_otherController);

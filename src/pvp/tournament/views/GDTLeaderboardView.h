@@ -19,6 +19,8 @@ class ProfileAvatarView;
 class RectTransform;
 class StickyVerticalLayoutGroup;
 class TabHeaderView;
+class Theme;
+class ThemedObject;
 
 /// One player of a tournament match's board: a row of the list or a place on the podium, the player's own drawn apart.
 class GDTLeaderboardItemView : public Component {
@@ -52,9 +54,8 @@ private:
     std::vector<Ref<GameObject>> _otherRankContainers;
     std::vector<Ref<Image>> _rankImages;
     std::vector<std::string> _rankImageNames;
-    /// Drawn in the colour of the bracket whose finals the board shows.
-    std::vector<Ref<GameObject>> _primaryBracketMarks;
-    std::vector<Ref<GameObject>> _secondaryBracketMarks;
+    Ref<ThemedObject> _roundThemedObject;
+    Ref<ThemedObject> _bracketThemedObject;
 };
 
 /// The board of one tournament match: the first three on a podium and every further player in a list that builds only
@@ -83,6 +84,10 @@ public:
     const std::vector<Ptr<GDTLeaderboardEntryJson>>& LeaderboardEntries() const;
     bool ShowBothFinals() const { return _showBothFinals; }
     GDTBracket LeaderboardType() const { return _leaderboardType; }
+    /// The look of the round whose board shows; none until the board is configured.
+    const Ptr<Theme>& RoundTheme() const { return _roundTheme; }
+    /// The finals of a bracket in that bracket's look, any other board in the common one.
+    const Ptr<Theme>& BracketTheme() const;
 
     int PoolCount() const override;
     Ptr<RowController> MakeViewController(int index) override;
@@ -113,6 +118,11 @@ private:
     Ref<GameObject> _topThreeLayoutContainer;
     Ref<StickyVerticalLayoutGroup> _stickyVerticalLayoutGroup;
     Ref<GameObject> _loadingContainer;
+    Ptr<Theme> _primaryBracketTheme;
+    Ptr<Theme> _secondaryBracketTheme;
+    Ptr<Theme> _genericBracketTheme;
+    Ref<ThemedObject> _roundThemedObject;
+    Ptr<Theme> _roundTheme;
     /// How the board comes in: over the results, or on its own.
     Ref<Animator> _animator;
     Ptr<AnimatorController> _fromResultsController;
