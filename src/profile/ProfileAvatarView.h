@@ -27,7 +27,8 @@ public:
     void Configure(std::string_view avatar, int userID, int latestPurchasedSeasonId, ProfileFocus focus);
 
     /// The picture of an avatar key: its own when the game has one; a player without a key is still shown the same
-    /// picture each time, by user id, and an unknown key always the same one of the starter set.
+    /// picture each time, by user id, and an unknown key always the same one of the starter set. Only the local
+    /// player wears the local player's picture.
     static std::string PicturePath(std::string_view avatar, int userID);
 
     /// A tap opens the player's profile, where masteries are open, or does what the screen gave in its place.
