@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/backend/ClientFixture.h"
 #include "config/player/AppUser.h"
+#include "engine/scene/GameObject.h"
 #include "messages/app/ClientEvent.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -11,6 +12,7 @@
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestDebugTools.h"
 
 #include <cstdlib>
 
@@ -210,6 +212,34 @@ TEST_F(TeamContestBackendTest, AResultThatTheBackendRefusesIsDroppedAndOneLeftBy
         }
     }
     EXPECT_EQ(state, static_cast<int>(TeamContestAttemptState::Lost)) << "sent after the first reload, as a loss";
+}
+
+TEST_F(TeamContestBackendTest, TheDebugToolsWinEveryOpenLevelIntoBonusModeAndPassALevelThatABotHolds) {
+    EnrollAndMatch();
+    const int contest = Current()->id;
+    ASSERT_TRUE(Debug(contest, 2, -1000, "teamWinLevel"));
+    ASSERT_TRUE(Debug(contest, 0, TeamContestDebugTools::kAnyBot, "startLevel"));
+    EXPECT_FALSE(Debug(contest, 0, TeamContestDebugTools::kAnyBot, "startLevel")) << "a bot already plays it";
+    LoadTeamAndContest();
+
+    const Ref<TeamContestDebugTools> tools = GameObject::Create("Tools")->AddComponent<TeamContestDebugTools>();
+    tools->WinToBonusMode();
+    Advance(0.1);
+    EXPECT_FALSE(tools) << "the tools never stay on screen";
+    EXPECT_TRUE(StepUntil(
+        [] {
+            const Ptr<TeamContestDetailJson> now = Current();
+            return now && TeamContest(now).IsBonusMode();
+        },
+        60));
+}
+
+TEST_F(TeamContestBackendTest, ADebugBotTeamJoinsTheBackendWithItsTrophies) {
+    const auto [added] = Await<bool>([](auto done) {
+        API().DebugAddBotTeam(6, 1200, [done] { done(true); }, [done](std::string) { done(false); });
+    });
+    EXPECT_TRUE(added);
+    EXPECT_FALSE(Debug(0, 0, -1, "noSuchAction"));
 }
 
 } // namespace

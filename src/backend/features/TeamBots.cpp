@@ -1,6 +1,7 @@
 #include "backend/features/Teams.h"
 #include "engine/core/Format.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/teams/TeamMessages.h"
 
 #include <array>
 
@@ -130,6 +131,28 @@ void SeedBotTeams(Database& database, uint64_t seed, int64_t now) {
         AddBot(database, now, next, seed);
     }
     database.Execute("INSERT INTO team_bot_state VALUES (1, ?)", now);
+}
+
+int64_t AddBotTeam(Database& database, uint64_t seed, int64_t now, int memberCount, const std::string& badge) {
+    Rows last = database.Query("SELECT MAX(user_id) FROM team_players WHERE account IS NULL");
+    int64_t next = std::max<int64_t>(kFirstBotId, last.Next() ? last.Integer(0) + 1 : kFirstBotId);
+    Rows count = database.Query("SELECT COUNT(*) FROM teams WHERE bot = 1");
+    const int64_t index = count.Next() ? count.Integer(0) : 0;
+    const uint64_t hash = Hash(seed, static_cast<uint64_t>(index), 100);
+    database.Execute("INSERT INTO teams (secret, name, description, avatar, requires_approval, min_level, owner, "
+                     "country, time_zone, bot, created_time) VALUES (?, ?, ?, ?, 0, 1, ?, ?, 0, 1, ?)",
+                     Format("bot{0}x{1}", index, hash % 100000), std::string(kTeamNames[index % kTeamNames.size()]),
+                     std::string(Pick(kDescriptions, hash)),
+                     badge.empty() ? std::string(Pick(kBadges, Hash(seed, index, 102))) : badge, next,
+                     std::string(kCountries[index % kCountries.size()]), now);
+    const int64_t team = database.LastInsertedId();
+    for (int member = 0; member < std::clamp(memberCount, 1, TeamProfileJson::kMaxTeamSize); ++member, ++next) {
+        AddBot(database, now, next, seed);
+        database.Execute("INSERT INTO team_members (user_id, team, account, role, joined_time) VALUES (?, ?, NULL, ?, "
+                         "?)",
+                         next, team, member == 0 ? kLeader : 0, now);
+    }
+    return team;
 }
 
 namespace {

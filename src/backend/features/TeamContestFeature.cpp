@@ -55,6 +55,9 @@ constexpr Database::Sql kContestSchema = R"(
         score INTEGER NOT NULL,
         last_updated INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS contest_attempts_by_team ON contest_attempts (contest, team, level);
+    CREATE TABLE IF NOT EXISTS contest_debug (
+        id INTEGER PRIMARY KEY,
+        chests_off INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS contest_stats (
         contest INTEGER PRIMARY KEY REFERENCES contests ON DELETE CASCADE,
         json TEXT NOT NULL);
@@ -102,6 +105,8 @@ constexpr int64_t kMatchingTime = 3;
 constexpr int64_t kAttemptLength = 900;
 constexpr int kMaxNudges = 3;
 constexpr int64_t kNudgeCooldown = 3600;
+/// The user id by which a debug call lets any of the team's bots play.
+constexpr int64_t kAnyDebugBot = -999999;
 /// A league's place in the table of trophies won or lost, by place.
 constexpr std::array kTrophiesByPlace = {100, 50, -25, -50, -100};
 constexpr int kBronze = 500;
@@ -745,6 +750,39 @@ Reply Stats(Call& call) {
     return reply;
 }
 
+/// The bot of the team that a debug call plays as: the one named, or for "any bot" the first that can, one with an
+/// attempt in progress when an attempt is to end.
+UserId DebugBot(Call& call, int64_t contest, int64_t team, int level, bool starting) {
+    const int64_t named = IntField(call, "userID");
+    if (named != kAnyDebugBot) {
+        Rows bot = call.database.Query("SELECT m.user_id FROM contest_members m JOIN team_members t ON t.user_id = "
+                                       "m.user_id WHERE m.contest = ? AND m.team = ? AND m.user_id = ? AND t.account "
+                                       "IS NULL",
+                                       contest, team, named);
+        if (!bot.Next()) {
+            Refuse("No such bot in the contest");
+        }
+        return named;
+    }
+    Rows bot = starting ? call.database.Query("SELECT m.user_id FROM contest_members m JOIN team_members t ON "
+                                              "t.user_id = m.user_id WHERE m.contest = ? AND m.team = ? AND t.account "
+                                              "IS NULL ORDER BY m.user_id LIMIT 1",
+                                              contest, team)
+                        : call.database.Query("SELECT a.user_id FROM contest_attempts a JOIN team_members t ON "
+                                              "t.user_id = a.user_id WHERE a.contest = ? AND a.team = ? AND a.level = "
+                                              "? AND a.state = 0 AND t.account IS NULL ORDER BY a.id LIMIT 1",
+                                              contest, team, level);
+    if (!bot.Next()) {
+        Refuse("No bot can play this level");
+    }
+    return bot.Integer(0);
+}
+
+bool ChestsOff(Database& database) {
+    Rows rows = database.Query("SELECT chests_off FROM contest_debug WHERE id = 1");
+    return rows.Next() && rows.Integer(0) != 0;
+}
+
 bool DebugAllowed() {
     const char* setting = std::getenv(kDebugSetting);
     return setting && std::string_view(setting) == "1";
@@ -773,6 +811,36 @@ Reply Debug(Call& call) {
         call.database.Execute("INSERT INTO team_members (user_id, team, account, role, joined_time) VALUES (?, ?, "
                               "NULL, 0, ?)",
                               free.Integer(0), member.team, call.now);
+    } else if (action == "startLevel" || action == "winLevel" || action == "failLevel") {
+        const int64_t contest = RequireActiveContest(call, member);
+        const int level = RequireLevel(call);
+        const bool starting = action == "startLevel";
+        const UserId bot = DebugBot(call, contest, member.team, level, starting);
+        if (starting) {
+            const Board board = TeamBoard(call.database, contest, member.team);
+            if (!board.Playable(level)) {
+                Refuse("Someone is currently playing this level");
+            }
+            StartAttempt(call.pushes, call.database, contest, member.team, level, bot, call.now);
+        } else if (!EndAttempt(call.pushes, call.database, contest, member.team, level, bot, action == "winLevel",
+                               call.now)) {
+            Refuse("No attempt at this level");
+        }
+    } else if (action == "addAttempts") {
+        const int64_t contest = RequireActiveContest(call, member);
+        call.database.Execute("UPDATE contest_members SET attempt_limit = attempt_limit + ? WHERE contest = ? AND "
+                              "team = ? AND user_id = ?",
+                              kAttemptLimit, contest, member.team, member.user);
+    } else if (action == "resetExpiration") {
+        call.database.Execute("UPDATE contests SET end_time = ? WHERE id = ? AND state = ?", call.now + kContestLength,
+                              RequireActiveContest(call, member), kActive);
+    } else if (action == "addBotTeam") {
+        const int64_t team = AddBotTeam(call.database, call.rivals.seed, call.now,
+                                        std::max(1, IntField(call, "memberCount")), call.Field("avatar"));
+        SetTrophies(call.database, team, std::max(0, IntField(call, "trophyCount")));
+    } else if (action == "enableChests" || action == "disableChests") {
+        call.database.Execute("INSERT OR REPLACE INTO contest_debug (id, chests_off) VALUES (1, ?)",
+                              action == "disableChests" ? 1 : 0);
     } else if (action == "teamWinLevel") {
         const int64_t contest = RequireActiveContest(call, member);
         const int level = RequireLevel(call);
@@ -1004,6 +1072,9 @@ Ptr<SocketMessage> ChestUpdates(int64_t event, const std::vector<std::pair<UserI
 
 Reply ChestProgress(Call& call) {
     const TeamCaller member = RequireTeamCaller(call);
+    if (ChestsOff(call.database)) {
+        Refuse("Team chests are off");
+    }
     const int event = IntField(call, "eventID");
     RefreshChestKeys(call.database, event, member.team, call.now, call.rivals);
     auto reply = New<TeamChestResponseJson>();

@@ -72,6 +72,8 @@ void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online);
 
 /// Makes the bot teams of a new server, once.
 void SeedBotTeams(Database& database, uint64_t seed, int64_t now);
+/// One more bot team, of new bots, for trying the contest against; answers its id.
+int64_t AddBotTeam(Database& database, uint64_t seed, int64_t now, int memberCount, const std::string& badge);
 /// The bot teams' life: made at the first tick, then talking, coming and going, asking to join and answering.
 void TeamBotsTick(Tick& tick);
 

@@ -240,13 +240,10 @@ void LevelLoseUpsellView::GiveUpButtonPressed() {
         return;
     }
     if (const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(*_controller->puzzle)) {
-        if (_warnStep == 0 && ShowLevelKindPageOne(*kind)) {
+        if ((_warnStep == 0 && ShowLevelKindPageOne(*kind)) || (_warnStep < 2 && ShowLevelKindPageTwo(*kind))) {
             return;
         }
         _warnStep = 3;
-        if (kind->beforeGivingUp) {
-            kind->beforeGivingUp(*_controller->puzzle);
-        }
     } else if ((_warnStep < 1 && ShowCurrencyUpsell()) || (_warnStep < 2 && ShowFeatureUpsell()) || ShowLastWarning()) {
         return;
     }
@@ -262,6 +259,18 @@ bool LevelLoseUpsellView::ShowLevelKindPageOne(const LoseDialogLevelKinds::Entry
     SetActiveIfNotNull(_pageOneWarningContainer, true);
     SetActiveIfNotNull(_goalsContainer, false);
     _warnStep = 1;
+    return true;
+}
+
+bool LevelLoseUpsellView::ShowLevelKindPageTwo(const LoseDialogLevelKinds::Entry& kind) {
+    _warnStep = 2;
+    if (!_pageTwoWarningContainer || _pageTwoWarningItems.empty() || !kind.setUpSecondPage ||
+        !kind.setUpSecondPage(*_controller->puzzle, _pageTwoWarningItems)) {
+        return false;
+    }
+    _pageTwoWarningContainer->SetActive(true);
+    SetActiveIfNotNull(_pageOneWarningContainer, false);
+    SetActiveIfNotNull(_goalsContainer, false);
     return true;
 }
 

@@ -65,6 +65,7 @@ private:
     void OnVideoFinished(bool watched);
     std::string Placement() const;
     bool ShowLevelKindPageOne(const LoseDialogLevelKinds::Entry& kind);
+    bool ShowLevelKindPageTwo(const LoseDialogLevelKinds::Entry& kind);
     bool ShowCurrencyUpsell();
     bool ShowFeatureUpsell();
     bool ShowLastWarning();

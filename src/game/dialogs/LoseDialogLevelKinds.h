@@ -23,8 +23,8 @@ struct LoseDialogLevelKinds {
         std::string_view maxVideosReason;
         /// Fills the first page's slots; answers whether there was anything to show.
         bool (*setUpFirstPage)(const PuzzleMessage& puzzle, const std::vector<Ref<GameObject>>& slots) = nullptr;
-        /// Runs once the warnings are over, before the level is given up.
-        void (*beforeGivingUp)(const PuzzleMessage& puzzle) = nullptr;
+        /// Fills the second page's slots with what else giving up costs; answers whether there was anything to show.
+        bool (*setUpSecondPage)(const PuzzleMessage& puzzle, const std::vector<Ref<GameObject>>& slots) = nullptr;
     };
 
     /// Null for a level of no such kind.

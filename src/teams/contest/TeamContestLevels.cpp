@@ -25,6 +25,8 @@
 #include "services/time/TimeUtils.h"
 #include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/views/TeamCentralView.h"
 
 namespace velmora {
 namespace {
@@ -86,6 +88,10 @@ Signal<>& Changed() {
 /// Announces a contest level's start before the puzzle loads; a failure or a time-out sends the player back to the
 /// contest, with a toast.
 Routine StartContestLevel(Ptr<PuzzleMessage> puzzle) {
+    if (const Ref<TeamCentralView> team = TeamCentralView::CurrentInstance()) {
+        team->HideDialog();
+    }
+    TeamContestGamePreviewView::DismissAll();
     const auto adapter = New<CallbackAdapter>(kStartTimeout);
     TeamContestManager::Instance().UpdateNudgeDialogCount(false);
     TeamContestAPI::Instance().Update(
@@ -97,6 +103,8 @@ Routine StartContestLevel(Ptr<PuzzleMessage> puzzle) {
     }
     const std::string error = adapter->ErrorString();
     ApplicationController::Instance().AbortGameLoad();
+    TeamCentralView::Present(TeamCentralTab::Contest);
+    TeamContestGamePreviewView::Present(puzzle->teamContestIndex);
     std::string toast = Localize("TEAM:NETWORK_ERROR");
     if (error.starts_with('-') || error.starts_with('1')) {
         toast += Concat(" (", error.substr(0, error.find(' ')), ")");

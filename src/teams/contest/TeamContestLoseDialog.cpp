@@ -3,8 +3,10 @@
 #include "game/dialogs/LoseDialogLevelKinds.h"
 #include "game/dialogs/warnings/MultiWarningUpsellWarningViewUtil.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "services/assets/PrefabLoader.h"
 #include "teams/contest/TeamContestLevels.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestWarningView.h"
 
 namespace velmora {
 namespace {
@@ -41,9 +43,19 @@ bool SetUpContestPage(const PuzzleMessage& puzzle, const std::vector<Ref<GameObj
     return true;
 }
 
-void BeforeGivingUp(const PuzzleMessage& puzzle) {
-    // TODO(team-contest): the contest's own warning view, for this extra text; and hide it when the dialog opens.
-    TeamContestManager::Instance().ExtraWarningTextForPuzzle(puzzle);
+/// What else giving up costs the team, when there is more than the flags of page one.
+bool SetUpWarningPage(const PuzzleMessage& puzzle, const std::vector<Ref<GameObject>>& slots) {
+    const std::string extraWarning = TeamContestManager::Instance().ExtraWarningTextForPuzzle(puzzle);
+    if (extraWarning.empty()) {
+        return false;
+    }
+    slots[0]->SetActive(true);
+    const Ref<GameObject> panel = PrefabLoader::InstantiateOnObject(slots[0], TeamContestWarningView::kTemplatePath);
+    if (!panel) {
+        return false;
+    }
+    panel->GetComponent<TeamContestWarningView>()->Configure(puzzle, extraWarning);
+    return true;
 }
 
 } // namespace
@@ -55,6 +67,6 @@ CONTRIBUTE(LoseDialogLevelKinds, 100, "team contest",
             .maxVideos = kMaxVideosPerTeamContestAttempt,
             .maxVideosReason = "TCMaxVideos",
             .setUpFirstPage = &SetUpContestPage,
-            .beforeGivingUp = &BeforeGivingUp});
+            .setUpSecondPage = &SetUpWarningPage});
 
 } // namespace velmora

@@ -139,6 +139,12 @@ bool TeamContestManager::UpdatePending() const {
     return _sending && _sending->IsRunning();
 }
 
+void TeamContestManager::CacheStats(const Ptr<TeamContestStatsJson>& stats) {
+    if (stats) {
+        _cachedStats[stats->id] = stats;
+    }
+}
+
 std::vector<Ptr<TeamContestStatsJson>> TeamContestManager::History() const {
     std::vector<Ptr<TeamContestStatsJson>> history;
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
@@ -189,10 +195,8 @@ void TeamContestManager::Reload() {
     TeamContestAPI::Instance().Stats(
         missing,
         [](std::vector<Ptr<TeamContestStatsJson>> stats) {
-            for (Ptr<TeamContestStatsJson>& entry : stats) {
-                if (entry) {
-                    Instance()._cachedStats[entry->id] = entry;
-                }
+            for (const Ptr<TeamContestStatsJson>& entry : stats) {
+                Instance().CacheStats(entry);
             }
             Instance().Updated.Invoke();
         },

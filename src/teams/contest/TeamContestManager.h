@@ -20,9 +20,6 @@ class Avatar;
 /// past ones, checks every ten seconds for overdue attempts, the contest's end and a stale copy, records the
 /// player's contest level when it starts and sends its result until the backend has it, sends and tracks nudges,
 /// and shows the contest's popups at home.
-// TODO(team-contest): a contest level's start hides the team central view and dismisses the contest's game previews,
-// and a failed start presents the team central view on its contest tab with the level's game preview
-// (LevelStartViewController's TeamContestStartGame).
 class TeamContestManager : public Object {
 public:
     /// How long an attempt may run, in seconds.
@@ -47,6 +44,8 @@ public:
     bool UpdatePending() const;
     /// The standings of the team's past contests that have come, in the team's order.
     std::vector<Ptr<TeamContestStatsJson>> History() const;
+    /// Keeps a finished contest's standings, which never change again.
+    void CacheStats(const Ptr<TeamContestStatsJson>& stats);
 
     void Reload();
     /// The ten-second check: a reload once the copy is stale, else the contest's overdue attempts and end.

@@ -12,6 +12,7 @@
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/views/JoinTeamTabView.h"
 #include "teams/views/MyTeamTabView.h"
+#include "ui/collections/ScrollSpatialHandler.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/text/fonts/FontController.h"
@@ -119,12 +120,33 @@ void TeamContestMemberStatsView::TeamButtonTapped() {
     }
 }
 
+void TeamContestMemberStatsView::ScrollToFirstNudgeButton() {
+    if (_scrollSpatialHandler) {
+        StartCoroutine(ScrollWhenLaidOut());
+    }
+}
+
+Routine TeamContestMemberStatsView::ScrollWhenLaidOut() {
+    const std::vector<Ref<MemberCellView>> rows =
+        GetComponentsInImmediateChildren<MemberCellView>(_memberCellContainer);
+    const auto first = std::ranges::find_if(rows, [](const auto& row) { return row->ShowingNudgeButton(); });
+    if (first == rows.end()) {
+        co_return;
+    }
+    const int index = static_cast<int>(first - rows.begin());
+    co_yield NextFrame();
+    if (_scrollSpatialHandler) {
+        _scrollSpatialHandler->MoveToIndex(index);
+    }
+}
+
 DESCRIBE(TeamContestMemberStatsView) {
     OPTIONAL_FIELD(_endDateText);
     OPTIONAL_FIELD(_rankText);
     FIELD(_rankFirstIcon);
     FIELD(_rankSecondIcon);
     FIELD(_memberCellContainer);
+    OPTIONAL_FIELD(_scrollSpatialHandler);
     HANDLER(TeamButtonTapped);
 }
 

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class FontController;
+class ScrollSpatialHandler;
 class TeamContestStatsJson;
 
 /// The teams of one contest's standings, a row each by place, with the player's team's place; a tap on the player's
@@ -37,8 +38,12 @@ public:
     /// `forceReset` builds the rows anew; `active` for the running contest, whose rows may offer nudges.
     void Refresh(Ptr<TeamContestStatsJson> stats, Selected onTeamViewSelected, bool forceReset, bool active);
     void TeamButtonTapped();
+    /// Brings the first row that offers a nudge into view, once the rows are laid out.
+    void ScrollToFirstNudgeButton();
 
 private:
+    Routine ScrollWhenLaidOut();
+
     Ptr<TeamContestStatsJson> _stats;
     Selected _onTeamViewSelected;
     Ref<FontController> _endDateText;
@@ -46,6 +51,7 @@ private:
     Ref<GameObject> _rankFirstIcon;
     Ref<GameObject> _rankSecondIcon;
     Ref<GameObject> _memberCellContainer;
+    Ref<ScrollSpatialHandler> _scrollSpatialHandler;
 };
 
 /// The team's past contests, newest first, each opening its members.

@@ -1,176 +1,166 @@
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
 
-#include "app/dialogs/ToastManager.h"
-#include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "engine/canvas/Image.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamContestMessages.h"
-#include "messages/teams/TeamMessages.h"
-#include "services/assets/PrefabLoader.h"
 #include "services/time/TimeUtils.h"
-#include "teams/PlayerTeam.h"
-#include "teams/TeamManager.h"
-#include "teams/TeamRecords.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/contest/views/TeamContestRewardInfoView.h"
+#include "teams/ftue/TeamFtueManager.h"
+#include "teams/views/TeamContestStatsPages.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
-#include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 namespace {
 
-void SetChildText(const Ref<GameObject>& row, std::string_view name, std::string_view text) {
-    if (const Ref<GameObject> child = FindRecursively(row, name)) {
-        SetTextIfNotNull(child->GetComponent<FontController>(), text);
-    }
-}
-
-Ref<GameObject> MakeRow(const Ref<GameObject>& parent, const char* path) {
-    const Ref<GameObject> row = parent ? PrefabLoader::InstantiateOnObject(parent, path) : nullptr;
-    if (row) {
-        row->SetActive(true);
-    }
-    return row;
-}
+constexpr float kTimerStep = 0.4f;
 
 } // namespace
 
-void TeamContestCurrentStatsView::Present(bool showMembersView) {
+void TeamContestCurrentStatsView::Present(Ptr<TeamContest> contest, bool showMembersView, bool showNudgeTutorial,
+                                          Action<> dismissHandler) {
     BasicDialogViewController<TeamContestCurrentStatsView>::Present(
-        kTemplatePath, [showMembersView](Ref<TeamContestCurrentStatsView> view) {
-            view->_members = showMembersView;
-            view->Refresh();
-        });
+        kTemplatePath,
+        [contest, showMembersView, showNudgeTutorial](Ref<TeamContestCurrentStatsView> view) {
+            view->Refresh(contest);
+            if (showMembersView) {
+                view->OpenOnMembers(showNudgeTutorial);
+            }
+        },
+        [dismissHandler](Ref<TeamContestCurrentStatsView>) { dismissHandler.InvokeIfSet(); });
+}
+
+void TeamContestCurrentStatsView::Awake() {
+    SetObjectActiveIfNotNull(_teamStatsView, true);
+    SetObjectActiveIfNotNull(_memberStatsView, false);
 }
 
 void TeamContestCurrentStatsView::OnEnable() {
-    TeamContestManager::Instance().Updated += Bind(this, &TeamContestCurrentStatsView::Refresh);
+    TeamContestManager::Instance().Updated += Bind(this, &TeamContestCurrentStatsView::OnContestUpdated);
+    if (_timeRemainingText) {
+        StartCoroutine(UpdateTimerEvery());
+    }
 }
 
 void TeamContestCurrentStatsView::OnDisable() {
-    TeamContestManager::Instance().Updated -= Bind(this, &TeamContestCurrentStatsView::Refresh);
+    TeamContestManager::Instance().Updated -= Bind(this, &TeamContestCurrentStatsView::OnContestUpdated);
 }
 
-void TeamContestCurrentStatsView::Refresh() {
-    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+void TeamContestCurrentStatsView::OnContestUpdated() {
+    Refresh(TeamContestManager::Instance().Current());
+}
+
+void TeamContestCurrentStatsView::Refresh(const Ptr<TeamContest>& contest) {
     if (!contest || contest->State() != TeamContestState::Active) {
         HideDialog();
         return;
     }
-    SetActiveIfNotNull(_teamsPage, !_members);
-    SetActiveIfNotNull(_membersPage, _members);
-    const int64_t left = contest->RemainingActiveTime();
+    const Ptr<TeamContestStatsJson> stats = contest->GetStatsJson();
+    if (_teamStatsView) {
+        _teamStatsView->Refresh(stats, Bind(this, [this](Ptr<TeamContestStatsJson>) { ShowMembers(); }));
+    }
+    if (_memberStatsView) {
+        _memberStatsView->Refresh(stats, Bind(this, [this](Ptr<TeamContestStatsJson>) { ShowTeams(); }), false, true);
+    }
+    _endTimeUtc = contest->Detail().endTimeUtc;
+    UpdateTimer();
+    RefreshFtue();
+    if (!_nudgeFTUEShowing) {
+        SetActiveIfNotNull(_nudgeFtueContainer, false);
+    }
+}
+
+void TeamContestCurrentStatsView::RefreshFtue() {
+    const TeamFtueManager& ftue = TeamFtueManager::Instance();
+    const bool active = ftue.IsActive();
+    SetActiveIfNotNull(_ftueContainer, active);
+    SetActiveIfNotNull(_ftueStep8Container, active && ftue.CurrentState() == TeamFtueState::FakeTeam8);
+    SetActiveIfNotNull(_ftueStep9Container, active && ftue.CurrentState() == TeamFtueState::FakeTeam9);
+}
+
+void TeamContestCurrentStatsView::UpdateTimer() {
+    const int64_t left = _endTimeUtc - TimeUtils::ServerTimeNow();
     SetTextIfNotNull(_timeRemainingText, left < 1 ? std::string() : TimeUtils::FormatTwoDigitDHMSString(left));
-    RefreshTeams(*contest);
-    RefreshMembers(*contest);
 }
 
-void TeamContestCurrentStatsView::RefreshTeams(const TeamContest& contest) {
-    if (!_teamRows) {
-        return;
-    }
-    DestroyAllChildren(_teamRows, true);
-    const Ptr<TeamContestStatsJson> stats = contest.GetStatsJson();
-    for (const Ptr<TeamContestTeamStatsJson>& team : stats->teams) {
-        const Ref<GameObject> row = MakeRow(_teamRows, kTeamRowPath);
-        if (!row) {
-            continue;
-        }
-        SetChildText(row, "Rank", Concat(team->rank));
-        SetChildText(row, "Name", team->name);
-        SetChildText(row, "Wins", Concat(team->wins));
-        SetChildText(row, "Flags", Concat(team->score));
-        if (const Ref<GameObject> badge = FindRecursively(row, "Badge")) {
-            LoadSprite(badge->GetComponent<Image>(), TeamManager::GetLocalAvatarPath(team->avatar));
-        }
-        SetActiveIfNotNull(FindRecursively(row, "Mine"), team->id == PlayerTeam::TeamId());
+Routine TeamContestCurrentStatsView::UpdateTimerEvery() {
+    while (true) {
+        UpdateTimer();
+        co_yield WaitForSeconds(kTimerStep);
     }
 }
 
-void TeamContestCurrentStatsView::RefreshMembers(const TeamContest& contest) {
-    if (!_memberRows) {
+void TeamContestCurrentStatsView::OpenOnMembers(bool showNudgeTutorial) {
+    ShowMembers();
+    if (!showNudgeTutorial || !_nudgeFtueContainer) {
         return;
     }
-    // After the frame: a row's own nudge button may be what refreshes the list.
-    DestroyAllChildren(_memberRows);
-    const Ptr<TeamContestTeamStatsJson> mine = contest.GetStatsJson()->Team(PlayerTeam::TeamId());
-    if (!mine) {
-        return;
+    if (_memberStatsView) {
+        _memberStatsView->ScrollToFirstNudgeButton();
     }
-    // Places follow the list: members with equal results take the next place each.
-    int place = 0;
-    for (const Ptr<TeamContestMemberStatsJson>& member : mine->members) {
-        const Ref<GameObject> made = MakeRow(_memberRows, kMemberRowPath);
-        if (const Ref<TeamContestMemberRow> row = made ? made->GetComponent<TeamContestMemberRow>() : nullptr) {
-            row->Configure(member->id, ++place);
-        }
-    }
+    _nudgeFtueContainer->SetActive(true);
+    SetActiveIfNotNull(_nudgeFtueStep3Container, true);
+    SetActiveIfNotNull(_nudgeFtueStep4Container, false);
+    _nudgeFTUEShowing = true;
 }
 
 void TeamContestCurrentStatsView::ShowTeams() {
-    _members = false;
-    Refresh();
+    SetObjectActiveIfNotNull(_teamStatsView, true);
+    SetObjectActiveIfNotNull(_memberStatsView, false);
 }
 
 void TeamContestCurrentStatsView::ShowMembers() {
-    _members = true;
-    Refresh();
+    SetObjectActiveIfNotNull(_teamStatsView, false);
+    SetObjectActiveIfNotNull(_memberStatsView, true);
+}
+
+void TeamContestCurrentStatsView::ShowRewardsTapped() {
+    TeamContestRewardInfoView::Present();
+    TeamFtueManager& ftue = TeamFtueManager::Instance();
+    if (ftue.IsActive()) {
+        ftue.NextTapped();
+        HideDialog();
+    }
+}
+
+void TeamContestCurrentStatsView::FtueNextTapped() {
+    TeamFtueManager::Instance().NextTapped();
+    RefreshFtue();
+}
+
+void TeamContestCurrentStatsView::NudgeFtueNextTapped() {
+    if (GetActiveIfNotNull(_nudgeFtueStep3Container)) {
+        SetActiveIfNotNull(_nudgeFtueStep3Container, false);
+        SetActiveIfNotNull(_nudgeFtueStep4Container, true);
+        return;
+    }
+    _nudgeFTUEShowing = false;
+    HideDialog();
 }
 
 void TeamContestCurrentStatsView::HideDialog() {
     DialogUtil::FadeOutAndHide(this);
 }
 
-void TeamContestMemberRow::Configure(int memberId, int place) {
-    _memberId = memberId;
-    TeamContestManager& manager = TeamContestManager::Instance();
-    const Ptr<TeamContest> contest = manager.Current();
-    const Ptr<TeamContestTeamStatsJson> mine = contest ? contest->GetStatsJson()->Team(PlayerTeam::TeamId()) : nullptr;
-    const Ptr<TeamContestMemberStatsJson> member = mine ? mine->Member(memberId) : nullptr;
-    SetTextIfNotNull(_placeText, Concat(place));
-    SetTextIfNotNull(_nameText, manager.GetParticipantName(memberId));
-    SetTextIfNotNull(_winsText, Concat(member ? member->wins : 0));
-    SetTextIfNotNull(_flagsText, Concat(member ? member->score : 0));
-    SetTextIfNotNull(_unusedText, Concat(member ? member->unused : 0));
-    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    const TeamContestMemberNudgeState state = manager.GetParticipantNudgeState(memberId);
-    const bool offered = team && CanNudge(*team) && contest && contest->TeamHasRemainingAttempts(true) &&
-                         contest->FlagsRemainingOnAnyLevel();
-    SetActiveIfNotNull(_nudgeButton, offered && state == TeamContestMemberNudgeState::CanBeNudged);
-    SetActiveIfNotNull(_nudgedMark, offered && (state == TeamContestMemberNudgeState::InNudgeCooldown ||
-                                                state == TeamContestMemberNudgeState::AtMaxNudges));
-}
-
-void TeamContestMemberRow::NudgeTapped() {
-    TeamContestManager::Instance().NudgeParticipant(
-        _memberId, [] { ToastManager::PresentWarning(Localize("TEAM_CONTEST_STATS:NUDGE_SENT")); },
-        [](std::string) { ToastManager::PresentWarning(Localize("TEAM_CONTEST_STATS:NUDGE_FAILED")); });
-}
-
 DESCRIBE(TeamContestCurrentStatsView) {
-    FIELD(_teamsPage);
-    FIELD(_teamRows);
-    FIELD(_membersPage);
-    FIELD(_memberRows);
-    FIELD(_timeRemainingText);
+    OPTIONAL_FIELD(_timeRemainingText);
+    FIELD(_teamStatsView);
+    FIELD(_memberStatsView);
+    FIELD(_ftueContainer);
+    FIELD(_ftueStep8Container);
+    FIELD(_ftueStep9Container);
+    OPTIONAL_FIELD(_nudgeFtueContainer);
+    FIELD(_nudgeFtueStep3Container);
+    FIELD(_nudgeFtueStep4Container);
     HANDLER(ShowTeams);
     HANDLER(ShowMembers);
+    HANDLER(ShowRewardsTapped);
+    HANDLER(FtueNextTapped);
+    HANDLER(NudgeFtueNextTapped);
     HANDLER(HideDialog);
-}
-
-DESCRIBE(TeamContestMemberRow) {
-    FIELD(_placeText);
-    FIELD(_nameText);
-    FIELD(_winsText);
-    FIELD(_flagsText);
-    FIELD(_unusedText);
-    FIELD(_nudgeButton);
-    FIELD(_nudgedMark);
-    HANDLER(NudgeTapped);
 }
 
 } // namespace velmora

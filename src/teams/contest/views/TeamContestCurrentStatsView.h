@@ -1,60 +1,58 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
 
 class FontController;
 class TeamContest;
+class TeamContestMemberStatsView;
+class TeamContestStatsJson;
+class TeamContestTeamStatsView;
 
-/// The running contest's standings: the teams by place, and the player's teammates with their results and the
-/// nudges that a leader may send them.
+/// The running contest's standings: the rankings page of every team, and the members page of the player's teammates
+/// with the nudges that a leader may send them and the nudges' tutorial.
 class TeamContestCurrentStatsView : public Component {
     DESCRIBED(TeamContestCurrentStatsView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamContestCurrentStatsDialog";
-    static constexpr char kTeamRowPath[] = "features/team/TeamContestResultRow";
-    static constexpr char kMemberRowPath[] = "features/team/TeamContestMemberRow";
 
-    static void Present(bool showMembersView);
+    static void Present(Ptr<TeamContest> contest, bool showMembersView, bool showNudgeTutorial,
+                        Action<> dismissHandler = nullptr);
 
-    void Refresh();
+    void Refresh(const Ptr<TeamContest>& contest);
     void ShowTeams();
     void ShowMembers();
+    void ShowRewardsTapped();
+    void FtueNextTapped();
+    void NudgeFtueNextTapped();
     void HideDialog();
+    bool NudgeTutorialShowing() const { return _nudgeFTUEShowing; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void RefreshTeams(const TeamContest& contest);
-    void RefreshMembers(const TeamContest& contest);
+    void OnContestUpdated();
+    void OpenOnMembers(bool showNudgeTutorial);
+    void RefreshFtue();
+    void UpdateTimer();
+    Routine UpdateTimerEvery();
 
-    bool _members = false;
-    Ref<GameObject> _teamsPage;
-    Ref<GameObject> _teamRows;
-    Ref<GameObject> _membersPage;
-    Ref<GameObject> _memberRows;
     Ref<FontController> _timeRemainingText;
-};
-
-/// One teammate in the running contest's standings, with the nudge button when a nudge may be sent.
-class TeamContestMemberRow : public Component {
-    DESCRIBED(TeamContestMemberRow, Component)
-public:
-    void Configure(int memberId, int place);
-    void NudgeTapped();
-
-private:
-    int _memberId = 0;
-    Ref<FontController> _placeText;
-    Ref<FontController> _nameText;
-    Ref<FontController> _winsText;
-    Ref<FontController> _flagsText;
-    Ref<FontController> _unusedText;
-    Ref<GameObject> _nudgeButton;
-    Ref<GameObject> _nudgedMark;
+    Ref<TeamContestTeamStatsView> _teamStatsView;
+    Ref<TeamContestMemberStatsView> _memberStatsView;
+    Ref<GameObject> _ftueContainer;
+    Ref<GameObject> _ftueStep8Container;
+    Ref<GameObject> _ftueStep9Container;
+    Ref<GameObject> _nudgeFtueContainer;
+    Ref<GameObject> _nudgeFtueStep3Container;
+    Ref<GameObject> _nudgeFtueStep4Container;
+    int64_t _endTimeUtc = 0;
+    bool _nudgeFTUEShowing = false;
 };
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
 #include "teams/leagues/TeamLeagueManager.h"
+#include "teams/views/TeamContestStatsPages.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/images/ImageExtensions.h"
@@ -24,12 +25,6 @@ namespace {
 
 /// The places that the reward screen tells apart; any other counts as the last.
 constexpr int kPlaces = 5;
-
-void SetChildText(const Ref<GameObject>& row, std::string_view name, std::string_view text) {
-    if (const Ref<GameObject> child = FindRecursively(row, name)) {
-        SetTextIfNotNull(child->GetComponent<FontController>(), text);
-    }
-}
 
 std::string Number(int value) {
     return LocalizationManager::Instance().GetStringForNumber(value);
@@ -44,29 +39,9 @@ void TeamContestResultStatsView::Present(Ptr<TeamContestStatsJson> stats) {
 
 void TeamContestResultStatsView::Configure(Ptr<TeamContestStatsJson> stats) {
     _stats = std::move(stats);
-    if (!_stats) {
-        return;
-    }
-    SetTextIfNotNull(_endDateText, FormattedEndTime(*_stats));
-    if (!_rows) {
-        return;
-    }
-    DestroyAllChildren(_rows, true);
-    const int myTeam = PlayerTeam::TeamId();
-    for (const Ptr<TeamContestTeamStatsJson>& team : _stats->teams) {
-        const Ref<GameObject> row = PrefabLoader::InstantiateOnObject(_rows, kRowPath);
-        if (!team || !row) {
-            continue;
-        }
-        row->SetActive(true);
-        SetChildText(row, "Rank", Concat(team->rank));
-        SetChildText(row, "Name", team->name);
-        SetChildText(row, "Wins", Concat(team->wins));
-        SetChildText(row, "Flags", Concat(team->score));
-        if (const Ref<GameObject> badge = FindRecursively(row, "Badge")) {
-            LoadSprite(badge->GetComponent<Image>(), TeamManager::GetLocalAvatarPath(team->avatar));
-        }
-        SetActiveIfNotNull(FindRecursively(row, "Mine"), team->id == myTeam);
+    if (_stats && _teamStatsView) {
+        // The final standings lead nowhere: the own team's row opens nothing.
+        _teamStatsView->Refresh(_stats, nullptr);
     }
 }
 
@@ -132,8 +107,7 @@ void TeamContestResultsView::HideDialog() {
 }
 
 DESCRIBE(TeamContestResultStatsView) {
-    FIELD(_rows);
-    FIELD(_endDateText);
+    FIELD(_teamStatsView);
     HANDLER(NextTapped);
 }
 

@@ -10,14 +10,13 @@ namespace velmora {
 class FontController;
 class Image;
 class TeamContestStatsJson;
+class TeamContestTeamStatsView;
 
 /// A finished contest's final standings: every team with its place, levels and flags.
 class TeamContestResultStatsView : public Component {
     DESCRIBED(TeamContestResultStatsView, Component)
 public:
     static constexpr char kTemplatePath[] = "features/team/TeamContestResultStatsDialog";
-    static constexpr char kRowPath[] = "features/team/TeamContestResultRow";
-
     static void Present(Ptr<TeamContestStatsJson> stats);
 
     void Configure(Ptr<TeamContestStatsJson> stats);
@@ -25,8 +24,7 @@ public:
 
 private:
     Ptr<TeamContestStatsJson> _stats;
-    Ref<GameObject> _rows;
-    Ref<FontController> _endDateText;
+    Ref<TeamContestTeamStatsView> _teamStatsView;
 };
 
 /// What the team's place earned the player: trophies for the team, coins with the league's bonus, and gems.

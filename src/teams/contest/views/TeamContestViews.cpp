@@ -37,7 +37,7 @@ void PresentRewardInfo() {
 }
 
 void PresentCurrentStats(bool members) {
-    TeamContestCurrentStatsView::Present(members);
+    TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), members, false);
 }
 
 } // namespace velmora::TeamContestViews

@@ -1,0 +1,249 @@
+#include "app/App.h"
+#include "app/localization/LocalizationManager.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/scene/GameObject.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/puzzle/PuzzleMessage.h"
+#include "messages/teams/TeamContestMessages.h"
+#include "messages/teams/TeamMessages.h"
+#include "puzzle/control/LevelRules.h"
+#include "services/assets/PrefabLoader.h"
+#include "support/GameFixture.h"
+#include "teams/TeamListener.h"
+#include "teams/TeamRecords.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
+#include "teams/contest/TeamContestRecords.h"
+#include "teams/contest/views/TeamContestCurrentStatsView.h"
+#include "teams/contest/views/TeamContestGamePreviewAvatarHelper.h"
+#include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/contest/views/TeamContestWarningView.h"
+#include "teams/views/MyTeamTabView.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int kTeam = 12;
+constexpr int kMate = 8;
+constexpr char kDialog[] = "TeamContestGamePreviewDialog";
+
+/// The player and two teammates in an active contest of the content's 25 levels.
+class TeamContestScreensTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        team = New<TeamProfileJson>();
+        team->id = kTeam;
+        TeamListener::Instance().OnTeamUpdated(team);
+        detail = New<TeamContestDetailJson>();
+        detail->id = 40;
+        detail->state = static_cast<int>(TeamContestState::Active);
+        detail->endTimeUtc = static_cast<int>(Clock::UnixSeconds() + 3600);
+        detail->puzzleScheduleIds.assign(4, 900);
+        detail->puzzleSetIds = {901, 902, 903, 904};
+        for (int level = 0; level < TeamContest::LevelCount; ++level) {
+            detail->levelIDs.push_back(9001 + level);
+        }
+        mine = New<TeamContestTeamJson>();
+        mine->id = kTeam;
+        detail->teams.push_back(mine);
+        for (const int id : {MyUserId(), kMate, kMate + 1}) {
+            auto member = New<TeamContestMemberJson>();
+            member->id = id;
+            member->attemptLimit = 5;
+            mine->members.push_back(member);
+        }
+    }
+
+    void Attempt(int level, int player, TeamContestAttemptState state, int score = 0) {
+        auto found = std::ranges::find_if(mine->detail, [&](const auto& entry) { return entry->index == level; });
+        if (found == mine->detail.end()) {
+            mine->detail.push_back(New<TeamContestLevelJson>());
+            mine->detail.back()->index = level;
+            found = mine->detail.end() - 1;
+        }
+        auto attempt = New<TeamContestAttemptJson>();
+        attempt->playerID = player;
+        attempt->SetState(state);
+        attempt->score = score;
+        attempt->lastUpdated = static_cast<int>(Clock::UnixSeconds());
+        (*found)->attempts.push_back(attempt);
+    }
+
+    void Complete(int count) {
+        for (int level = 0; level < count; ++level) {
+            Attempt(level, kMate, TeamContestAttemptState::Won, 1);
+        }
+    }
+
+    /// Publishes the contest as it now stands and opens, or refreshes, the preview of the level.
+    Ref<TeamContestGamePreviewView> Preview(int index) {
+        TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+        if (!Driver::Find(kDialog)) {
+            TeamContestGamePreviewView::Present(index);
+        }
+        driver.WaitFor(kDialog);
+        driver.Advance(0.5);
+        return Driver::Find(kDialog)->GetComponent<TeamContestGamePreviewView>();
+    }
+
+    static bool Shown(std::string_view part) {
+        const Ref<GameObject> object = Driver::Find(Concat(kDialog, "/Panel/", part));
+        return object && object->ActiveInHierarchy();
+    }
+
+    /// The participants placed in a state's row, as player ids.
+    static size_t Avatars(std::string_view row) {
+        const Ref<GameObject> object = Driver::Find(Concat(kDialog, "/Panel/", row));
+        return object ? object->GetComponentsInChildren<TeamContestGamePreviewAvatarHelper>().size() : 0;
+    }
+
+    static std::vector<std::string> Places(const Ref<GameObject>& rows) {
+        std::vector<std::string> places;
+        for (const auto& row : GetComponentsInImmediateChildren<MemberCellView>(rows)) {
+            places.push_back(Driver::Texts(*row->GetTransform()->Find("Order")->GetGameObject()));
+        }
+        return places;
+    }
+
+    Ptr<TeamProfileJson> team;
+    Ptr<TeamContestDetailJson> detail;
+    Ptr<TeamContestTeamJson> mine;
+};
+
+TEST_F(TeamContestScreensTest, TheEndsOfTheRowHaveOneArrowAndALockedLevelNamesTheTiersThatOpenIt) {
+    Ref<TeamContestGamePreviewView> view = Preview(0);
+    EXPECT_FALSE(Shown("Header/Prev"));
+    EXPECT_TRUE(Shown("Header/Next"));
+    EXPECT_TRUE(Shown("Available/Play"));
+    for (int step = 0; step < 17; ++step) {
+        view->NextTapped();
+    }
+    driver.Advance(0.2);
+    EXPECT_TRUE(Shown("Locked"));
+    EXPECT_EQ(Driver::Texts(Concat(kDialog, "/Panel/Locked/Body")),
+              Localize("TEAM_CONTEST_GAME_PREVIEW:LEVEL_LOCKED_MESSAGE", 10, 15));
+    EXPECT_TRUE(Shown("Level/Picture/Hard")) << "the third tier's levels are hard";
+    EXPECT_FALSE(Shown("Level/Picture/Number/Text"));
+    const Ptr<PuzzleMessage> puzzle = TeamContestManager::Instance().Current()->GetPuzzle(17);
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ(Driver::Texts(Concat(kDialog, "/Panel/Level/Picture/Moves/Count")), Concat(ResourceAmount(*puzzle)));
+    EXPECT_TRUE(Shown("Level/Goals/Goal0"));
+    for (int step = 0; step < 10; ++step) {
+        view->NextTapped();
+    }
+    driver.Advance(0.2);
+    EXPECT_TRUE(Shown("Header/Prev"));
+    EXPECT_FALSE(Shown("Header/Next")) << "the last level has no next";
+}
+
+TEST_F(TeamContestScreensTest, EachStateOfALevelShowsItsOwnPanelAndItsParticipants) {
+    Attempt(0, kMate, TeamContestAttemptState::Lost);
+    Attempt(0, kMate + 1, TeamContestAttemptState::Lost);
+    Preview(0);
+    EXPECT_TRUE(Shown("Available"));
+    EXPECT_FALSE(Shown("Available/First")) << "the level was tried";
+    EXPECT_EQ(Avatars("Available/Tried"), 2u);
+    Preview(0);
+    EXPECT_EQ(Avatars("Available/Tried"), 2u) << "a refresh replaces the participants";
+
+    Attempt(1, kMate, TeamContestAttemptState::InProgress);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    Driver::Find(kDialog)->GetComponent<TeamContestGamePreviewView>()->NextTapped();
+    driver.Advance(0.2);
+    EXPECT_TRUE(Shown("Occupied")) << "before bonus mode an attempt in progress takes the level";
+    EXPECT_FALSE(Shown("Available"));
+}
+
+TEST_F(TeamContestScreensTest, InBonusModeALevelFullWithAttemptsInProgressSaysSoAndAFullLevelIsMaxed) {
+    Complete(TeamContest::LevelCount);
+    Attempt(3, kMate, TeamContestAttemptState::Won, 5);
+    Attempt(3, kMate + 1, TeamContestAttemptState::InProgress);
+    Attempt(3, kMate + 1, TeamContestAttemptState::InProgress);
+    Preview(3);
+    ASSERT_TRUE(Shown("Bonus"));
+    EXPECT_EQ(Driver::Texts(Concat(kDialog, "/Panel/Bonus/Flags/Meter/Progress")), "6 / 8");
+    EXPECT_TRUE(Shown("Bonus/Flags/Full"));
+    EXPECT_FALSE(Shown("Bonus/Flags/Open"));
+    EXPECT_TRUE(Shown("Bonus/Full")) << "the player has attempts, but every flag is being played for";
+    EXPECT_FALSE(Shown("Bonus/Play"));
+    EXPECT_EQ(Avatars("Bonus/Avatars"), 4u) << "two winners and two players";
+
+    Attempt(4, kMate, TeamContestAttemptState::Won, 7);
+    Driver::Find(kDialog)->GetComponent<TeamContestGamePreviewView>()->NextTapped();
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    driver.Advance(0.2);
+    EXPECT_TRUE(Shown("Maxed"));
+    EXPECT_EQ(Driver::Texts(Concat(kDialog, "/Panel/Maxed/Flags/Progress")), "x8");
+    EXPECT_TRUE(Shown("Maxed/Play"));
+}
+
+TEST_F(TeamContestScreensTest, AContestThatEndsClosesItsPreview) {
+    Preview(2);
+    detail->state = static_cast<int>(TeamContestState::Complete);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    driver.WaitGone(kDialog);
+}
+
+TEST_F(TeamContestScreensTest, TheGiveUpPanelCountsTheFlagsAtStakeAndShowsTheFurtherCost) {
+    Complete(9);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    const Ref<GameObject> parent = driver.Show(TeamContestGamePreviewView::kTemplatePath);
+    const struct {
+        int flagsWon;
+        std::string extra;
+        std::string text;
+        std::string count;
+    } cases[] = {
+        {4, "", Localize("TEAM_CONTEST_LEVEL_LOSE_UPSELL:BODY_TEXT_ONE_FLAG", 1), "x1"},
+        {0, "CONTEXTUAL_UPSELL:TEAM_CONTEST:UNLOCK_LEVELS", Localize("TEAM_CONTEST_LEVEL_LOSE_UPSELL:BODY_TEXT", 5),
+         "x5"},
+    };
+    int level = 10;
+    for (const auto& test : cases) {
+        if (test.flagsWon > 0) {
+            Attempt(level, kMate, TeamContestAttemptState::Lost);
+            Attempt(level, kMate, TeamContestAttemptState::Lost);
+            Attempt(level, kMate, TeamContestAttemptState::Lost);
+            Attempt(level, kMate, TeamContestAttemptState::Lost);
+        }
+        TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+        PuzzleMessage puzzle;
+        puzzle.teamContestID = 40;
+        puzzle.teamContestIndex = level++;
+        const Ref<GameObject> panel = PrefabLoader::InstantiateOnObject(parent, TeamContestWarningView::kTemplatePath);
+        panel->GetComponent<TeamContestWarningView>()->Configure(puzzle, test.extra);
+        driver.Advance(0.1);
+        EXPECT_EQ(Driver::Texts(*panel->GetTransform()->Find("Well/Text")->GetGameObject()), test.text);
+        EXPECT_EQ(Driver::Texts(*panel->GetTransform()->Find("Well/Flags/Count")->GetGameObject()), test.count);
+        EXPECT_EQ(panel->GetTransform()->Find("Well/Extra")->GetGameObject()->ActiveSelf(), !test.extra.empty());
+    }
+}
+
+TEST_F(TeamContestScreensTest, TheRunningStandingsNumberTeammatesInTurnAndCloseWhenTheContestEnds) {
+    Attempt(0, kMate, TeamContestAttemptState::Won, 5);
+    Attempt(1, kMate + 1, TeamContestAttemptState::Won, 5);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    TeamContestCurrentStatsView::Present(TeamContestManager::Instance().Current(), true, false);
+    const Ref<GameObject> dialog = driver.WaitFor("TeamContestCurrentStatsDialog");
+    driver.Advance(0.6);
+    EXPECT_FALSE(Driver::Find("TeamContestCurrentStatsDialog/Panel/TeamsPage")) << "it opened on the members";
+    EXPECT_EQ(Places(Driver::Find("TeamContestCurrentStatsDialog/Panel/MembersPage/List/Viewport/Rows")),
+              (std::vector<std::string>{"1", "2", "3"}))
+        << "equal results still take a place each";
+    EXPECT_NE(Driver::Texts("TeamContestCurrentStatsDialog/Panel/Top/Time/Amount"), "");
+
+    detail->endTimeUtc = static_cast<int>(Clock::UnixSeconds());
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    driver.Advance(0.5);
+    EXPECT_EQ(Driver::Texts("TeamContestCurrentStatsDialog/Panel/Top/Time/Amount"), "") << "no time is left";
+    detail->state = static_cast<int>(TeamContestState::Complete);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    driver.WaitGone("TeamContestCurrentStatsDialog");
+}
+
+} // namespace
+} // namespace velmora::test
