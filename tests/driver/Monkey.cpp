@@ -94,6 +94,8 @@ constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleR
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 /// The room list, which the HUD's Rooms button opens.
 constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
+/// A feature's introduction over the home that is not a view of its own.
+constexpr std::string_view kFeatureIntroduction = "LteFTUEView/Intro";
 /// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
 constexpr std::string_view kUnderlay = "Dialog Underlay";
 /// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
@@ -239,6 +241,10 @@ std::vector<std::string> ViewsOnTop() {
                 names.push_back(name);
             }
         }
+    }
+    // The limited-time room's introduction lies on the HUD, but dims the home and waits for its own button.
+    if (Driver::Find(kFeatureIntroduction)) {
+        names.emplace_back(kFeatureIntroduction);
     }
     return names;
 }

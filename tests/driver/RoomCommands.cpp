@@ -46,6 +46,8 @@ constexpr int kPansToAnIcon = 3;
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
 constexpr double kIconPopSeconds = 1.5;
+/// The ending of the names of the features' first showings over the home.
+constexpr std::string_view kFirstShowingSuffix = "FTUEView";
 /// An icon whose width changes by less than this many pixels in a frame, for that many frames, has finished its pop.
 constexpr float kIconPopTolerance = 0.5f;
 constexpr int kFramesAtItsSize = 4;
@@ -125,11 +127,17 @@ std::string lastIconTap;
 /// The view that took the last tap meant for an icon, when the tap reached one of the main canvas's views.
 std::string lastIconTapView;
 
-/// The view on the main canvas that holds the object, by name; empty for an object of the room.
+/// The view on the main canvas that holds the object, by name; empty for an object of the room. A feature's first
+/// showing lies on the HUD, over the room, and its notes take taps as a dialog's buttons do: it is named instead.
 std::string ViewHolding(const Ref<GameObject>& object) {
     const Ref<ViewManager> main = ViewManager::Main();
     if (!object || !main) {
         return {};
+    }
+    for (const GameObject* above = object.Get(); above; above = above->ParentObject()) {
+        if (above->Name().ends_with(kFirstShowingSuffix)) {
+            return above->Name();
+        }
     }
     for (const Ref<GameObject>& view : main->GetAttachedViews()) {
         if (view && object->GetTransform()->IsChildOf(view->GetTransform())) {
