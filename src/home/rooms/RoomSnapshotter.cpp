@@ -12,6 +12,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
 #include "home/rooms/SceneTransitionFader.h"
+#include "render/pipeline/CoreRenderer.h"
 #include "services/device/DeviceUtils.h"
 #include "services/screen/RenderTextureManager.h"
 
@@ -58,12 +59,9 @@ private:
 } // namespace
 
 void RoomSnapshotter::RenderToTexture(const Ref<Camera>& camera, const Ptr<RenderTexture>& texture) {
-    const Ptr<RenderTexture> target = camera->targetTexture;
     const Rect viewport = camera->viewport;
     camera->viewport = {0, 0, 1, 1};
-    camera->targetTexture = texture;
-    camera->Render();
-    camera->targetTexture = target;
+    CoreRenderer::RenderToTexture(*camera, texture);
     camera->viewport = viewport;
 }
 

@@ -332,26 +332,33 @@ void CoreRenderer::OnRenderImage(RenderCamera& camera, RenderTexture& source, Re
     }
 }
 
-void CoreRenderer::RenderToTexture(Camera& camera, RenderTexture& target) {
-    if (state->isShuttingDown) {
+void CoreRenderer::RenderToTexture(Camera& camera, const Ptr<RenderTexture>& target) {
+    if (state->isShuttingDown || !target) {
         return;
     }
     const Ref<RenderCamera> renderCamera = camera.GetGameObject()->GetComponent<RenderCamera>();
-    if (!renderCamera) {
-        Log::Error("Attempted to render to texture but camera has no RenderCamera attached and is therefore not part "
-                   "of the RenderSystem!");
-        return;
+    // While paused the camera draws only depth and hands on the picture it took: for this one drawing the pause, the
+    // paused camera and the pause that idling would start are set aside, and then put back with the picture.
+    const bool paused = std::exchange(state->paused, false);
+    const bool autoPaused = std::exchange(state->autoPaused, false);
+    const bool delayedPausing = std::exchange(state->delayedPausing, false);
+    const Ptr<RenderTexture> pauseTexture = renderCamera ? renderCamera->PauseTexture() : nullptr;
+    const bool pausedMode = renderCamera && renderCamera->IsInPausedMode();
+    if (pausedMode) {
+        renderCamera->LeavePausedMode();
     }
-    const bool wasPaused = state->paused;
-    state->paused = true;
-    const Ptr<RenderTexture> own =
-        std::exchange(camera.targetTexture, New<RenderTexture>(target.Width(), target.Height()));
+    const Ptr<RenderTexture> own = std::exchange(camera.targetTexture, target);
     camera.Render();
     camera.targetTexture = own;
-    if (renderCamera->PauseTexture()) {
-        Graphics::Blit(*renderCamera->PauseTexture(), target);
+    if (renderCamera) {
+        renderCamera->SetPauseTexture(pauseTexture);
+        if (pausedMode) {
+            renderCamera->EnterPausedMode();
+        }
     }
-    state->paused = wasPaused;
+    state->paused = paused;
+    state->autoPaused = autoPaused;
+    state->delayedPausing = delayedPausing;
 }
 
 void CoreRenderer::SendRenderStats() {

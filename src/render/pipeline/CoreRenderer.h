@@ -59,8 +59,9 @@ public:
     static void OnPostRender(RenderCamera& camera);
     /// The image effects from source to destination; a null destination is the camera's part of the screen.
     static void OnRenderImage(RenderCamera& camera, RenderTexture& source, RenderTexture* destination);
-    /// Draws the camera once, paused, and copies its pause picture into the target.
-    static void RenderToTexture(Camera& camera, RenderTexture& target);
+    /// Draws what the camera sees now into the target, once, whether or not the screen shows its paused picture; the
+    /// pause and its picture stay as they were.
+    static void RenderToTexture(Camera& camera, const Ptr<RenderTexture>& target);
 
     static void SendRenderStats();
     static void Shutdown();

@@ -3,6 +3,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/Package.h"
+#include "engine/graphics/Graphics.h"
 #include "platform/DataFolderLock.h"
 
 #include <CLI/CLI.hpp>
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     }
     Log::SetObserver(&NoteException);
     Engine::Start(options);
+    // As in a window, the game draws into its textures from the start, such as the pictures of rooms that results
+    // show, and not only once a screenshot has been taken. A machine that cannot draw plays on without pictures.
+    (void)Graphics::OpenOffscreen();
     int status = EXIT_SUCCESS;
     bool endAtOnce = true;
     try {

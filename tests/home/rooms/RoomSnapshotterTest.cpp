@@ -5,6 +5,8 @@
 #include "home/HomeController.h"
 #include "home/camera/HomeCamera.h"
 #include "home/camera/UniversalCameraController.h"
+#include "render/pipeline/CoreRenderer.h"
+#include "render/pipeline/RenderCamera.h"
 #include "support/GameFixture.h"
 
 namespace velmora::test {
@@ -45,6 +47,35 @@ TEST_F(RoomSnapshotterTest, ALandscapePictureIsTheWholeRoomInThePicturesOwnShape
             EXPECT_EQ(picture->GetPixel(x, y), expected->GetPixel(x, y)) << x << "," << y;
         }
     });
+}
+
+// The home's renderer pauses behind a dialog and when the player leaves it alone, and then shows one picture it took in
+// place of drawing the room. A picture of the room taken then, as the results of a match take two, still shows the room
+// as it is, and leaves the paused picture of the screen as it was.
+TEST_F(RoomSnapshotterTest, APictureTakenWhileTheHomeIsPausedShowsTheRoom) {
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    HomeCamera& rig = HomeController::Instance()->GetHomeCameraRig();
+    ASSERT_TRUE(rig.camera);
+    const auto expected = New<RenderTexture>(kWidth, kHeight, RenderTexture::kUsualDepthBits);
+    RoomSnapshotter::RenderHomeCameraLandscape(expected);
+
+    // As a window draws the paused home: the first picture is taken, and then shown.
+    CoreRenderer::SetPaused(true);
+    Graphics::CaptureScreen();
+    Graphics::CaptureScreen();
+    const Ref<RenderCamera> renderCamera = rig.camera->GetGameObject()->GetComponent<RenderCamera>();
+    ASSERT_TRUE(renderCamera);
+    const Ptr<RenderTexture> paused = renderCamera->PauseTexture();
+    ASSERT_TRUE(paused) << "the paused home shows a picture it took";
+
+    const auto picture = New<RenderTexture>(kWidth, kHeight, RenderTexture::kUsualDepthBits);
+    RoomSnapshotter::RenderHomeCameraLandscape(picture);
+    CoreRenderer::SetPaused(false);
+    for (const auto& [x, y] : {std::pair{kWidth / 4, kHeight / 2}, std::pair{kWidth / 2, kHeight / 4},
+                               std::pair{3 * kWidth / 4, 3 * kHeight / 4}, std::pair{kWidth / 2, kHeight / 2}}) {
+        EXPECT_EQ(picture->GetPixel(x, y), expected->GetPixel(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(renderCamera->PauseTexture(), paused) << "the screen's paused picture is kept";
 }
 
 } // namespace
