@@ -1,5 +1,8 @@
 #include "app/App.h"
+#include "app/backend/Tracker.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +10,7 @@
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "puzzle/control/LevelRules.h"
 #include "services/assets/PrefabLoader.h"
 #include "support/GameFixture.h"
@@ -18,6 +22,7 @@
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
 #include "teams/contest/views/TeamContestGamePreviewAvatarHelper.h"
 #include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/contest/views/TeamContestTabView.h"
 #include "teams/contest/views/TeamContestWarningView.h"
 #include "teams/views/MyTeamTabView.h"
 
@@ -243,6 +248,44 @@ TEST_F(TeamContestScreensTest, TheRunningStandingsNumberTeammatesInTurnAndCloseW
     detail->state = static_cast<int>(TeamContestState::Complete);
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
     driver.WaitGone("TeamContestCurrentStatsDialog");
+}
+
+TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPageOnce) {
+    Tracker::User()->level = 250;
+    team->ownerID = MyUserId();
+    Complete(10);
+    App::State()->teamContestInfoStatus = nullptr;
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    const Ref<TeamContestTabActiveView> active =
+        driver.Show(TeamContestTabView::kTemplatePath)->GetComponentInChildren<TeamContestTabActiveView>(true);
+    ASSERT_TRUE(active);
+    active->GetGameObject()->SetActive(true);
+    active->Refresh(*TeamContestManager::Instance().Current());
+    driver.Advance(0.5);
+    const auto on = [&active](std::string_view part) {
+        const Ref<Transform> found = active->GetTransform()->Find(part);
+        return found && found->GetGameObject()->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(on("NudgeFtue/Step1"));
+    EXPECT_EQ(
+        Driver::Texts(*active->GetTransform()->Find("NudgeFtue/Step1")->GetGameObject()).substr(0, 40),
+        Concat(Localize("TEAM_FTUE_CONTEST_NUDGE:STEP_01", Localize("TEAM_MEMBER:ROLE:LEADER")), " | ").substr(0, 40));
+    active->NudgeFtueNextTapped();
+    EXPECT_TRUE(on("NudgeFtue/Step2"));
+    active->MembersButtonTapped();
+    const Ref<GameObject> stats = driver.WaitFor("TeamContestCurrentStatsDialog");
+    driver.Advance(0.5);
+    const Ref<TeamContestCurrentStatsView> view = stats->GetComponent<TeamContestCurrentStatsView>();
+    EXPECT_TRUE(view->NudgeTutorialShowing());
+    EXPECT_TRUE(Driver::Find("TeamContestCurrentStatsDialog/Panel/NudgeFtue/Step3"));
+    view->NudgeFtueNextTapped();
+    EXPECT_TRUE(Driver::Find("TeamContestCurrentStatsDialog/Panel/NudgeFtue/Step4"));
+    view->NudgeFtueNextTapped();
+    driver.WaitGone("TeamContestCurrentStatsDialog");
+    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::TeamNudge));
+    EXPECT_FALSE(on("NudgeFtue"));
+    active->Refresh(*TeamContestManager::Instance().Current());
+    EXPECT_FALSE(on("NudgeFtue")) << "once done, never again";
 }
 
 } // namespace

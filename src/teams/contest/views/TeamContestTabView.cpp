@@ -23,6 +23,7 @@
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
 #include "teams/contest/views/TeamContestAllTeamsHudView.h"
+#include "teams/contest/views/TeamContestCurrentStatsView.h"
 #include "teams/contest/views/TeamContestNodeView.h"
 #include "teams/contest/views/TeamContestViews.h"
 #include "teams/ftue/TeamFtueManager.h"
@@ -213,7 +214,7 @@ void TeamContestTabMatchingView::Refresh(const TeamContest& contest) {
 }
 
 void TeamContestTabMatchingView::OnCancelTapped() {
-    TeamContestViews::PresentCancelEnroll();
+    TeamContestViews::PresentCancelContestEnroll();
 }
 
 void TeamContestTabMatchingView::OnOptInTapped() {
@@ -307,27 +308,69 @@ void TeamContestTabActiveView::Refresh(const TeamContest& contest, bool tabTutor
         status->contestId = contest.Id();
         status->startShown = true;
     }
-    if (!tabTutorialActive && !TeamFtueManager::Instance().IsActive()) {
-        ExplainOnce(contest, *status);
+    bool inTutorial = tabTutorialActive || TeamFtueManager::Instance().IsActive();
+    if (!inTutorial) {
+        inTutorial = ExplainOnce(contest, *status);
     }
-    // TODO(team-contest): the nudge tutorial after the explanations.
+    if (inTutorial) {
+        SetActiveIfNotNull(_nudgeFtueContainer, false);
+    } else {
+        ShowNudgeTutorialIfNeeded();
+    }
 }
 
-// The explanations come once a contest, and only to a player who still has attempts to use on them.
-void TeamContestTabActiveView::ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status) {
+// The explanations come once a contest, and only to a player who still has attempts to use on them; the nudges'
+// tutorial waits until they are read.
+bool TeamContestTabActiveView::ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status) {
     const int attemptsLeft = contest.GetMyRemainingAttempts();
+    const Action<> thenNudges = Bind(this, &TeamContestTabActiveView::ShowNudgeTutorialIfNeeded);
+    bool explained = false;
     if (!status.unlockShown) {
         status.unlockShown = true;
         if (!contest.IsLevelUnlocked(kFirstLockedLevel) && attemptsLeft > 0) {
-            TeamConfirmationView::PresentContestUnlockedInfo(attemptsLeft);
+            TeamConfirmationView::PresentContestUnlockedInfo(attemptsLeft, thenNudges);
+            explained = true;
         }
     }
     if (!status.bonusShown && contest.IsBonusMode()) {
         status.bonusShown = true;
         if (attemptsLeft > 0) {
-            TeamConfirmationView::PresentContestBonusInfo();
+            TeamConfirmationView::PresentContestBonusInfo(thenNudges);
+            explained = true;
         }
     }
+    return explained;
+}
+
+void TeamContestTabActiveView::ShowNudgeTutorialIfNeeded() {
+    if (!_nudgeFtueContainer) {
+        return;
+    }
+    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    const bool due = team && CanNudge(*team) && !App::User().IsTutorialCompleted(Tutorials::TeamNudge) && contest &&
+                     contest->TeamHasRemainingAttempts(true) && contest->FlagsRemainingOnAnyLevel();
+    if (!due) {
+        SetActiveIfNotNull(_nudgeFtueContainer, false);
+        SetActiveIfNotNull(_nudgeFtueStep1Container, false);
+        SetActiveIfNotNull(_nudgeFtueStep2Container, false);
+        return;
+    }
+    if (_nudgeFtueContainer->ActiveSelf()) {
+        return;
+    }
+    _nudgeFtueContainer->SetActive(true);
+    const std::string role = Localize(static_cast<int>(PlayerTeam::Role()) >= static_cast<int>(TeamRole::Leader)
+                                          ? "TEAM_MEMBER:ROLE:LEADER"
+                                          : "TEAM_ROLE_DIALOG:COLEADER_LABEL");
+    SetTextIfNotNull(_nudgeFtueStep1Text, Localize("TEAM_FTUE_CONTEST_NUDGE:STEP_01", role));
+    SetActiveIfNotNull(_nudgeFtueStep1Container, true);
+    SetActiveIfNotNull(_nudgeFtueStep2Container, false);
+}
+
+void TeamContestTabActiveView::NudgeFtueNextTapped() {
+    SetActiveIfNotNull(_nudgeFtueStep1Container, false);
+    SetActiveIfNotNull(_nudgeFtueStep2Container, true);
 }
 
 void TeamContestTabActiveView::RefreshTimer() {
@@ -340,7 +383,16 @@ void TeamContestTabActiveView::RankingButtonTapped() {
 }
 
 void TeamContestTabActiveView::MembersButtonTapped() {
-    TeamContestViews::PresentCurrentStats(true);
+    SetActiveIfNotNull(_nudgeFtueStep2Container, false);
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    if (!GetActiveIfNotNull(_nudgeFtueContainer)) {
+        TeamContestCurrentStatsView::Present(contest, true, false);
+        return;
+    }
+    TeamContestCurrentStatsView::Present(contest, true, true, Bind(this, [this] {
+                                             SetActiveIfNotNull(_nudgeFtueContainer, false);
+                                             App::User().CompleteTutorial(Tutorials::TeamNudge);
+                                         }));
 }
 
 void TeamContestTabActiveView::InfoButtonTapped() {
@@ -481,6 +533,11 @@ DESCRIBE(TeamContestTabActiveView) {
     HANDLER(MembersButtonTapped);
     HANDLER(InfoButtonTapped);
     HANDLER(OptInButtonTapped);
+    HANDLER(NudgeFtueNextTapped);
+    OPTIONAL_FIELD(_nudgeFtueContainer);
+    FIELD(_nudgeFtueStep1Container);
+    FIELD(_nudgeFtueStep1Text);
+    FIELD(_nudgeFtueStep2Container);
 }
 
 } // namespace velmora

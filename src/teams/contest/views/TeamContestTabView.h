@@ -141,6 +141,9 @@ public:
     void MembersButtonTapped();
     void InfoButtonTapped();
     void OptInButtonTapped();
+    void NudgeFtueNextTapped();
+    /// Shows the nudges' tutorial to a leader or co-leader whose teammates still have attempts, until it is done.
+    void ShowNudgeTutorialIfNeeded();
 
 protected:
     void Awake() override;
@@ -153,7 +156,8 @@ private:
 
     void OnContestUpdated();
     void OnTutorialDismissed(Ptr<TeamContest> contest);
-    void ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status);
+    /// Answers whether an explanation was presented.
+    bool ExplainOnce(const TeamContest& contest, TeamContestInfoStatus& status);
 
     Ref<GameObject> _nodeContent;
     std::vector<Ref<TeamContestNodeView>> _nodeViews;
@@ -170,6 +174,10 @@ private:
     /// on a wide one.
     std::vector<Ref<GameObject>> _hudContainers;
     std::vector<Ref<TeamContestAllTeamsHudView>> _hudViews;
+    Ref<GameObject> _nudgeFtueContainer;
+    Ref<GameObject> _nudgeFtueStep1Container;
+    Ref<FontController> _nudgeFtueStep1Text;
+    Ref<GameObject> _nudgeFtueStep2Container;
 };
 
 } // namespace velmora

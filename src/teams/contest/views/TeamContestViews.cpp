@@ -20,11 +20,11 @@ void PresentOptStatus() {
     TeamOptStatusView::Present();
 }
 
-void PresentCancelEnroll() {
-    MessageViewController::Present({.header = Localize("TEAM_CONTEST_CANCEL:HEADER"),
-                                    .message = Localize("TEAM_CONTEST_CANCEL:BODY"),
-                                    .positiveButtonText = Localize("TEAM_CONTEST_CANCEL:CONFIRM"),
-                                    .negativeButtonText = Localize("TEAM_CONTEST_CANCEL:KEEP"),
+void PresentCancelContestEnroll() {
+    MessageViewController::Present({.header = Localize("TEAM_CONTEST_START_CANCEL_DIALOG:HEADER"),
+                                    .message = Localize("TEAM_CONTEST_START_CANCEL_DIALOG:BODY"),
+                                    .positiveButtonText = Localize("TEAM_CONTEST_START_CANCEL_DIALOG:POSITIVE_BUTTON"),
+                                    .negativeButtonText = Localize("TEAM_CONTEST_START_CANCEL_DIALOG:NEGATIVE_BUTTON"),
                                     .confirmPositive = [] { TeamContestManager::Instance().CancelEnroll(); }});
 }
 

@@ -7,7 +7,7 @@ namespace TeamContestViews {
 
 void PresentGamePreview(int index);
 void PresentOptStatus();
-void PresentCancelEnroll();
+void PresentCancelContestEnroll();
 void PresentInfo();
 void PresentRewardInfo();
 /// The running contest's standings, on its teams or on the player's teammates.
