@@ -9,20 +9,22 @@ namespace {
 /// The matches' endpoints of a backend of the test's own, spoken to without the game's client.
 class PVPBackendTest : public MatchBackendFixture {
 protected:
-    static Fields Day(const std::string& token, int day, int points = 12) {
+    /// `room` is the player's match as their social data shows it, a JSON object; none without it.
+    static Fields Day(const std::string& token, int day, int points = 12, const std::string& name = "Ada",
+                      const std::string& room = "") {
         return {{"st", token},
                 {"pvpEventId", "30"},
                 {"dayIndex", Format("{0}", day)},
                 {"expansionId", "5123"},
                 {"expansionVariant", "0"},
                 {"matchVersion", "2"},
-                {"socialData", Format(R"({{"profile":{{"name":"Ada","avatar":"avatar_02"}},)"
-                                      R"("pvp":{{"pvpEventId":30,"location":"GB","points":{0}}}}})",
-                                      points)}};
+                {"socialData", Format(R"({{"profile":{{"name":"{1}","avatar":"avatar_02"}},)"
+                                      R"("pvp":{{"pvpEventId":30,"location":"GB","points":{0}{2}}}}})",
+                                      points, name, room.empty() ? "" : Concat(R"(,"match":)", room))}};
     }
 
-    Ptr<PVPMatchJson> Current(const std::string& token) {
-        const Json reply = Post("v1/pvp/match/current", Day(token, 0));
+    Ptr<PVPMatchJson> Current(const std::string& token, const Fields& fields = {}) {
+        const Json reply = Post("v1/pvp/match/current", fields.empty() ? Day(token, 0) : fields);
         EXPECT_EQ(reply["success"], Json(true));
         return reply["match"].To<Ptr<PVPMatchJson>>();
     }
@@ -98,6 +100,56 @@ TEST_F(PVPBackendTest, TheBoardsAlwaysListThePlayerWithTheirSeasonsPoints) {
     EXPECT_EQ(std::ranges::count_if(league->entries, [](const auto& e) { return e->name == "Ada"; }), 1);
     for (const auto& entry : league->entries) {
         EXPECT_TRUE(entry->name == "Ada" || (entry->points >= 150 && entry->points <= 249)) << entry->points;
+    }
+}
+
+TEST_F(PVPBackendTest, TwoPlayersWaitingForTheSameRoomPlayEachOtherAtOnceAndEachSeesTheOthersRoom) {
+    const std::string ada = SignIn(std::string(32, 'a'));
+    const std::string bo = SignIn(std::string(32, 'b'));
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(ada, 0, 12, "Ada"))["success"], Json(true));
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(bo, 0, 40, "Bo"))["success"], Json(true));
+    backend.RunTimedWork();
+
+    const Ptr<PVPMatchJson> adas = Current(ada, Day(ada, 0, 12, "Ada"));
+    const Ptr<PVPMatchJson> bos = Current(bo, Day(bo, 0, 40, "Bo"));
+    ASSERT_TRUE(adas && adas->opponent && bos && bos->opponent) << "paired before either search is over";
+    EXPECT_EQ(adas->state, int(PVPMatchState::Active));
+    EXPECT_EQ(bos->state, int(PVPMatchState::Active));
+    EXPECT_EQ(adas->opponent->name, "Bo");
+    EXPECT_EQ(adas->opponent->points, 40);
+    EXPECT_EQ(bos->opponent->name, "Ada");
+    EXPECT_NE(adas->opponent->userId, bos->opponent->userId);
+    EXPECT_EQ(adas->randomSeed, bos->randomSeed) << "one room for both";
+    EXPECT_EQ(adas->startTimeUtc, bos->startTimeUtc);
+
+    Clock::Simulate(Clock::UnixSeconds() + 600);
+    const std::string bosRoom = Format(R"({{"id":{0},"cellOptions":[2,0,3],"currency":7}})", bos->id);
+    Current(bo, Day(bo, 0, 40, "Bo", bosRoom));
+    const Ptr<PVPMatchJson> later = Current(ada, Day(ada, 0, 12, "Ada"));
+    ASSERT_TRUE(later && later->opponent);
+    ASSERT_GE(later->opponent->cellOptions.size(), 3u);
+    EXPECT_EQ(std::vector(later->opponent->cellOptions.begin(), later->opponent->cellOptions.begin() + 3),
+              (std::vector{2, 0, 3}));
+    EXPECT_EQ(later->opponent->currency, 7);
+    EXPECT_GT(later->lastUpdated, adas->lastUpdated) << "the other's change is news to the game";
+    EXPECT_EQ(Current(ada, Day(ada, 0, 12, "Ada"))->lastUpdated, later->lastUpdated) << "and only once";
+}
+
+TEST_F(PVPBackendTest, APlayerAloneOrWaitingForAnotherDaysRoomGetsABotOnceTheSearchIsOver) {
+    const std::string ada = SignIn(std::string(32, 'c'));
+    const std::string bo = SignIn(std::string(32, 'd'));
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(ada, 0, 12, "Ada"))["success"], Json(true));
+    ASSERT_EQ(Post("v1/pvp/match/request", Day(bo, 1, 12, "Bo"))["success"], Json(true));
+    backend.RunTimedWork();
+    EXPECT_EQ(Current(ada)->state, int(PVPMatchState::Pending));
+
+    Clock::Simulate(Clock::UnixSeconds() + 10);
+    backend.RunTimedWork();
+    Fields bosDay = Day(bo, 1, 12, "Bo");
+    for (const Ptr<PVPMatchJson>& match : {Current(ada), Current(bo, bosDay)}) {
+        ASSERT_TRUE(match && match->opponent);
+        EXPECT_EQ(match->state, int(PVPMatchState::Active));
+        EXPECT_GE(match->opponent->userId, 900'000'000) << "one of the backend's own";
     }
 }
 

@@ -159,10 +159,15 @@ protected:
 
     static std::string Beside(std::string_view name) { return (Files::ProgramFolder() / name).string(); }
 
-    std::unique_ptr<Program> Player(std::string_view name, int seed, const std::vector<std::string>& settings = {}) {
+    /// `now` is the Unix time at which the player's game starts, the driver's own when 0.
+    std::unique_ptr<Program> Player(std::string_view name, int seed, const std::vector<std::string>& settings = {},
+                                    int64_t now = 0) {
         std::vector<std::string> arguments{
             Beside("velmora-driver"), "--data-dir", (_folder / name).string(), "--backend", _url, "--seed",
             std::to_string(seed)};
+        if (now > 0) {
+            arguments.insert(arguments.end(), {"--now", std::to_string(now)});
+        }
         for (const std::string& setting : settings) {
             arguments.insert(arguments.end(), {"--set", setting});
         }
@@ -238,6 +243,48 @@ TEST_F(TwoPlayers, AMasteryLevelSharedByOneShowsItsBadgeInTheOthersChat) {
     EXPECT_EQ(first->Run("mastery share " + chainId), "shared\n");
     const std::string seen = second->Run("team");
     EXPECT_NE(seen.find("Player1 | reached a new mastery level! | Level Champion | Level "), std::string::npos) << seen;
+}
+
+/// Noon today, while the matches' season runs.
+int64_t NoonToday() {
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return std::chrono::duration_cast<std::chrono::seconds>(today.time_since_epoch()).count() + 12 * 3600;
+}
+
+/// The value of a member of the driver's one-line JSON reply.
+std::string Member(const std::string& reply, std::string_view name) {
+    const std::string key = Concat("\"", name, "\":");
+    const size_t start = reply.find(key);
+    if (start == std::string::npos) {
+        return "";
+    }
+    const size_t from = start + key.size();
+    return reply.substr(from, reply.find_first_of(",}", from) - from);
+}
+
+TEST_F(TwoPlayers, TwoPlayersWhoAskForTheDaysMatchTogetherArePairedWithEachOther) {
+    const auto first = Player("first", 1, {}, NoonToday());
+    const auto second = Player("second", 2, {}, NoonToday());
+    for (Program* player : {first.get(), second.get()}) {
+        for (const char* tutorial : {"PVPIntro", "PVPEpisodeView", "PVPEnterEpisode", "PVPReqView", "PVPHUDView",
+                                     "PVPReward", "PVPPlayLevel"}) {
+            player->Run(Concat("tutorial ", tutorial));
+        }
+        player->Run("popups");
+        const std::string season = player->Run("match");
+        ASSERT_EQ(Member(season, "eligible"), "true") << season;
+        ASSERT_NE(Member(season, "dayRoom"), "null") << season;
+    }
+    // Each asks before the other's search could end with one of the backend's own players.
+    first->Run("match request");
+    second->Run("match request");
+    const std::string firstSees = first->Run("match wait");
+    const std::string secondSees = second->Run("match wait");
+    EXPECT_EQ(Member(firstSees, "state"), "\"Active\"") << firstSees;
+    EXPECT_EQ(Member(secondSees, "state"), "\"Active\"") << secondSees;
+    EXPECT_EQ(Member(firstSees, "opponent"), "\"Player2\"") << firstSees;
+    EXPECT_EQ(Member(secondSees, "opponent"), "\"Player1\"") << secondSees;
+    EXPECT_EQ(Member(firstSees, "room"), Member(secondSees, "room"));
 }
 
 TEST_F(TwoPlayers, ABackendThatStopsMidSessionHangsNothing) {

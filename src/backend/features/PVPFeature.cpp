@@ -8,13 +8,16 @@
 #include "messages/pvp/PVPReplies.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velmora::backend {
 namespace {
 
-// The head-to-head matches: a request waits a few seconds for a partner, who is one of the backend's own players
-// decorating a copy of the room at a pace of their own, and the pairing is pushed over the socket, since the search
-// never polls. The players' points come with their social data, and rank them on the boards.
+// The head-to-head matches: two players who wait for the same day's room are paired with each other at once; a
+// request that finds nobody within a few seconds gets one of the backend's own players, decorating a copy of the room
+// at a pace of their own. The pairing is pushed over the socket, since the search never polls. The players' points
+// and their rooms come with their social data, which ranks them on the boards and shows each of a pair the other's
+// room.
 
 constexpr Database::Sql kPVPSchema = R"(
     CREATE TABLE IF NOT EXISTS pvp_matches (
@@ -44,6 +47,17 @@ constexpr Database::Sql kPVPSchema = R"(
         avatar TEXT NOT NULL,
         season INTEGER NOT NULL,
         PRIMARY KEY (account, event));
+    CREATE TABLE IF NOT EXISTS pvp_pairs (
+        match_id INTEGER PRIMARY KEY REFERENCES pvp_matches ON DELETE CASCADE,
+        opponent_match INTEGER NOT NULL REFERENCES pvp_matches ON DELETE CASCADE);
+    CREATE TABLE IF NOT EXISTS pvp_sides (
+        match_id INTEGER PRIMARY KEY REFERENCES pvp_matches ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        avatar TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        cell_options TEXT NOT NULL DEFAULT '',
+        currency INTEGER NOT NULL DEFAULT 0,
+        updated INTEGER NOT NULL DEFAULT 0);
 )";
 
 constexpr int64_t kMatchLength = 82800;
@@ -51,6 +65,7 @@ constexpr int64_t kShortestSearch = 3;
 constexpr int64_t kLongestSearch = 9;
 constexpr int kDefaultCells = 9;
 constexpr int kMaxCells = 60;
+constexpr int kMaxOption = 99;
 constexpr int kFirstBotId = 900'000'000;
 /// A bot has reached the matches' level, and up to some hundreds more.
 constexpr int kLowestBotLevel = 50;
@@ -106,7 +121,70 @@ Ptr<PVPSocialDataJson> SeasonOf(const Call& call, Ptr<ProfileJson>* profile = nu
     return SocialDataPart<PVPSocialDataJson>(call, "pvp", profile);
 }
 
-/// Keeps the player's points of the season, for the boards.
+/// The match paired with this one between two players; 0 for none.
+int64_t OpponentMatch(Database& database, int64_t match) {
+    Rows rows = database.Query("SELECT opponent_match FROM pvp_pairs WHERE match_id = ?", match);
+    return rows.Next() ? rows.Integer(0) : 0;
+}
+
+std::string OptionsText(const std::vector<int>& options) {
+    std::string text;
+    for (size_t index = 0; index < options.size() && index < kMaxCells; ++index) {
+        text += Concat(index ? "," : "", std::clamp(options[index], 0, kMaxOption));
+    }
+    return text;
+}
+
+std::vector<int> OptionsOf(std::string_view text, int cells) {
+    std::vector<int> options;
+    for (size_t start = 0; !text.empty() && start <= text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        options.push_back(std::atoi(std::string(text.substr(start, end - start)).c_str()));
+        start = end + 1;
+    }
+    options.resize(static_cast<size_t>(std::clamp(cells, 1, kMaxCells)), 0);
+    return options;
+}
+
+/// Tells a player's game that their match of that day's room changed.
+Ptr<SocketMessage> UpdateOf(int event, int day, int64_t room) {
+    auto message = New<SocketMessage>();
+    auto update = message->pvpUpdate.emplace_back(New<SocketPVPUpdateMessage>());
+    update->pvpEventId = event;
+    update->dayIndex = day;
+    update->expansionId = room;
+    return message;
+}
+
+/// Keeps the room of the player's match as their social data shows it; when it changed and an opponent plays against
+/// it, tells the opponent's game to fetch the match again. The match is a request that the backend knows.
+void RecordRoom(Call& call, AccountId account, const Ptr<PVPSocialDataMatchJson>& shown) {
+    if (!shown || shown->id < 1) {
+        return;
+    }
+    const std::string options = OptionsText(shown->cellOptions);
+    const int currency = std::max(shown->currency, 0);
+    {
+        Rows kept = call.database.Query("SELECT s.cell_options, s.currency FROM pvp_sides s JOIN pvp_matches m ON "
+                                        "m.id = s.match_id WHERE m.id = ? AND m.account = ? AND m.state = ?",
+                                        shown->id, account, int64_t(PVPMatchState::Active));
+        if (!kept.Next() || (kept.Text(0) == options && kept.Integer(1) == currency)) {
+            return;
+        }
+    }
+    call.database.Execute("UPDATE pvp_sides SET cell_options = ?, currency = ?, updated = ? WHERE match_id = ?",
+                          options, currency, call.now, shown->id);
+    if (Rows opponent = call.database.Query("SELECT m.account, m.event, m.day, m.room FROM pvp_pairs p JOIN "
+                                            "pvp_matches m ON m.id = p.opponent_match WHERE p.match_id = ?",
+                                            shown->id);
+        opponent.Next()) {
+        call.pushes.emplace_back(opponent.Integer(0),
+                                 UpdateOf(static_cast<int>(opponent.Integer(1)), static_cast<int>(opponent.Integer(2)),
+                                          opponent.Integer(3)));
+    }
+}
+
+/// Keeps the player's points of the season, for the boards, and the room of their match.
 void RecordPlayer(Call& call, AccountId account, int event) {
     Ptr<ProfileJson> profile;
     const Ptr<PVPSocialDataJson> season = SeasonOf(call, &profile);
@@ -123,6 +201,7 @@ void RecordPlayer(Call& call, AccountId account, int event) {
         "name = excluded.name, avatar = excluded.avatar, season = excluded.season",
         account, event, std::max(season->points, 0), previous, season->location, profile ? profile->name : "",
         profile ? profile->avatar : "", profile ? profile->premiumSeasonId : 0);
+    RecordRoom(call, account, season->match);
 }
 
 /// The backend's player who decorates the other copy of a match's room: a pace, a skill and a name, all from the
@@ -196,7 +275,31 @@ struct Bot {
     int64_t lastAction = 0;
 };
 
-Ptr<PVPMatchJson> MatchJsonOf(const MatchRow& match, int64_t now) {
+/// The other player of a pair as their match stands: their season's points, their profile as they asked for the
+/// match, and their room as their social data last showed it. The time of that room's last change comes with it.
+std::pair<Ptr<PVPMatchParticipantJson>, int64_t> OpponentOf(Database& database, int64_t opponentMatch, int cells) {
+    Rows rows =
+        database.Query("SELECT m.account, COALESCE(p.points, m.points), COALESCE(NULLIF(s.name, ''), p.name, ''), "
+                       "COALESCE(NULLIF(s.avatar, ''), p.avatar, ''), COALESCE(NULLIF(s.season, 0), p.season, 0), "
+                       "COALESCE(s.cell_options, ''), COALESCE(s.currency, 0), "
+                       "COALESCE(s.updated, 0) FROM pvp_matches m LEFT JOIN pvp_players p ON p.account = m.account AND "
+                       "p.event = m.event LEFT JOIN pvp_sides s ON s.match_id = m.id WHERE m.id = ?",
+                       opponentMatch);
+    if (!rows.Next()) {
+        return {nullptr, 0};
+    }
+    auto json = New<PVPMatchParticipantJson>();
+    json->userId = static_cast<int>(rows.Integer(0));
+    json->points = static_cast<int>(rows.Integer(1));
+    json->name = rows.Text(2);
+    json->avatar = rows.Text(3);
+    json->latestPurchasedSeasonId = static_cast<int>(rows.Integer(4));
+    json->cellOptions = OptionsOf(rows.Text(5), cells);
+    json->currency = static_cast<int>(rows.Integer(6));
+    return {json, rows.Integer(7)};
+}
+
+Ptr<PVPMatchJson> MatchJsonOf(Database& database, const MatchRow& match, int64_t now) {
     auto json = New<PVPMatchJson>();
     json->id = static_cast<int>(match.id);
     json->pvpEventId = match.event;
@@ -209,7 +312,12 @@ Ptr<PVPMatchJson> MatchJsonOf(const MatchRow& match, int64_t now) {
     json->length = match.length;
     json->randomSeed = match.seed;
     json->lastUpdated = match.lastUpdated;
-    if (match.state == PVPMatchState::Active || match.state == PVPMatchState::Completed) {
+    const bool started = match.state == PVPMatchState::Active || match.state == PVPMatchState::Completed;
+    if (const int64_t opponentMatch = started ? OpponentMatch(database, match.id) : 0) {
+        const auto [opponent, changed] = OpponentOf(database, opponentMatch, match.cells);
+        json->opponent = opponent;
+        json->lastUpdated = std::max(match.lastUpdated, changed);
+    } else if (started) {
         Bot bot = Bot::Of(match, match.points);
         bot.PlayUntil(match, now);
         json->opponent = bot.Json();
@@ -254,6 +362,13 @@ Reply RequestMatch(Call& call) {
                           "pair_time, last_updated, cells, points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                           account, event, day, room, variant, version, int64_t(PVPMatchState::Pending),
                           static_cast<int64_t>(seed), call.now + search, call.now, cells, season ? season->points : 0);
+    const int64_t match = call.database.LastInsertedId();
+    // A partner paired with the player before their social data speaks of the match is shown who they are.
+    Ptr<ProfileJson> profile;
+    SeasonOf(call, &profile);
+    call.database.Execute("INSERT INTO pvp_sides (match_id, name, avatar, season) VALUES (?, ?, ?, ?)", match,
+                          profile ? profile->name : "", profile ? profile->avatar : "",
+                          profile ? profile->premiumSeasonId : 0);
     return Acknowledge();
 }
 
@@ -280,7 +395,7 @@ Reply CurrentMatch(Call& call) {
     RecordPlayer(call, account, event);
     auto reply = Succeed<PVPMatchResponseJson>();
     if (const std::optional<MatchRow> kept = LatestMatch(call.database, account, event)) {
-        reply->match = MatchJsonOf(*kept, call.now);
+        reply->match = MatchJsonOf(call.database, *kept, call.now);
     }
     return reply;
 }
@@ -360,34 +475,67 @@ void RememberBot(Database& database, const Bot& bot) {
                      bot.userId, bot.name, bot.avatar, bot.level, bot.seasonId);
 }
 
-/// Pairs the requests whose search is over, and tells their players.
-void PairWaitingPlayers(Tick& tick) {
-    std::vector<std::pair<AccountId, MatchRow>> paired;
-    Rows waiting = tick.database.Query(
-        "SELECT account, id, event, day, room, variant, version, state, start_time, length, seed, pair_time, "
-        "last_updated, cells, points FROM pvp_matches WHERE state = ? AND pair_time <= ?",
-        int64_t(PVPMatchState::Pending), tick.now);
-    while (waiting.Next()) {
-        MatchRow match;
-        match.id = waiting.Integer(1);
-        match.event = static_cast<int>(waiting.Integer(2));
-        match.day = static_cast<int>(waiting.Integer(3));
-        match.room = waiting.Integer(4);
-        paired.emplace_back(waiting.Integer(0), match);
+/// Starts the match of a request, against the given match when two players are paired.
+void Start(Tick& tick, AccountId account, const MatchRow& match, int64_t opponentMatch) {
+    tick.database.Execute("UPDATE pvp_matches SET state = ?, start_time = ?, length = ?, "
+                          "last_updated = MAX(last_updated + 1, ?) WHERE id = ?",
+                          int64_t(PVPMatchState::Active), tick.now, kMatchLength, tick.now, match.id);
+    if (opponentMatch > 0) {
+        tick.database.Execute("INSERT INTO pvp_pairs VALUES (?, ?)", match.id, opponentMatch);
+    } else if (const std::optional<MatchRow> started = LatestMatch(tick.database, account, match.event)) {
+        RememberBot(tick.database, Bot::Of(*started, started->points));
     }
-    for (const auto& [account, match] : paired) {
-        tick.database.Execute("UPDATE pvp_matches SET state = ?, start_time = ?, length = ?, "
-                              "last_updated = MAX(last_updated + 1, ?) WHERE id = ?",
-                              int64_t(PVPMatchState::Active), tick.now, kMatchLength, tick.now, match.id);
-        if (const std::optional<MatchRow> started = LatestMatch(tick.database, account, match.event)) {
-            RememberBot(tick.database, Bot::Of(*started, started->points));
+    tick.push(account, *UpdateOf(match.event, match.day, match.room));
+}
+
+/// The requests still searching, the earliest first.
+std::vector<std::pair<AccountId, MatchRow>> WaitingRequests(Database& database) {
+    std::vector<std::pair<AccountId, MatchRow>> waiting;
+    Rows rows = database.Query(
+        "SELECT account, id, event, day, room, variant, version, seed, pair_time FROM pvp_matches WHERE state = ? "
+        "ORDER BY id",
+        int64_t(PVPMatchState::Pending));
+    while (rows.Next()) {
+        waiting.emplace_back(rows.Integer(0), MatchRow{.id = rows.Integer(1),
+                                                       .event = static_cast<int>(rows.Integer(2)),
+                                                       .day = static_cast<int>(rows.Integer(3)),
+                                                       .room = rows.Integer(4),
+                                                       .variant = static_cast<int>(rows.Integer(5)),
+                                                       .version = static_cast<int>(rows.Integer(6)),
+                                                       .seed = static_cast<uint64_t>(rows.Integer(7)),
+                                                       .pairTime = rows.Integer(8)});
+    }
+    return waiting;
+}
+
+bool CanPlayAgainst(const std::pair<AccountId, MatchRow>& a, const std::pair<AccountId, MatchRow>& b) {
+    return a.first != b.first && a.second.event == b.second.event && a.second.day == b.second.day &&
+           a.second.room == b.second.room && a.second.variant == b.second.variant &&
+           a.second.version == b.second.version;
+}
+
+/// Pairs two players who wait for the same room of the same day, the earliest requests first, in a room of one seed;
+/// then gives a backend's player to each request whose search is over. Both players are told.
+void PairWaitingPlayers(Tick& tick) {
+    std::vector<std::pair<AccountId, MatchRow>> waiting = WaitingRequests(tick.database);
+    std::vector<bool> started(waiting.size(), false);
+    for (size_t first = 0; first < waiting.size(); ++first) {
+        for (size_t second = first + 1; !started[first] && second < waiting.size(); ++second) {
+            if (started[second] || !CanPlayAgainst(waiting[first], waiting[second])) {
+                continue;
+            }
+            const MatchRow& earlier = waiting[first].second;
+            tick.database.Execute("UPDATE pvp_matches SET seed = ? WHERE id = ?", static_cast<int64_t>(earlier.seed),
+                                  waiting[second].second.id);
+            Start(tick, waiting[first].first, earlier, waiting[second].second.id);
+            Start(tick, waiting[second].first, waiting[second].second, earlier.id);
+            started[first] = started[second] = true;
         }
-        SocketMessage message;
-        auto update = message.pvpUpdate.emplace_back(New<SocketPVPUpdateMessage>());
-        update->pvpEventId = match.event;
-        update->dayIndex = match.day;
-        update->expansionId = match.room;
-        tick.push(account, message);
+    }
+    for (size_t index = 0; index < waiting.size(); ++index) {
+        if (!started[index] && waiting[index].second.pairTime <= tick.now) {
+            Start(tick, waiting[index].first, waiting[index].second, 0);
+        }
     }
 }
 
