@@ -9,8 +9,6 @@
 #include "engine/net/WebRequest.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/UserConfigMessage.h"
-#include "messages/base/Json.h"
-#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/sweepstakes/SweepstakesReplies.h"
 #include "messages/user/UserStateMessage.h"
 #include "services/native/KorrinRequest.h"
@@ -139,7 +137,7 @@ void SweepstakesAPI::GetLeaderboard(bool force, Action<Ptr<SweepstakesLeaderboar
     const Ptr<UserSweepstakesMessage> record = App::User().User()->sweepstakes;
     KorrinRequest form;
     form.AddField("st", token);
-    form.AddField("socialData", Json::From(*SocialTracker::Instance().SocialDataJson()).ToString());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     form.AddField("ssID", Concat(record ? record->id : 0));
     _lastLeaderboardRequest = now;
     _leaderboardRequested = true;

@@ -1,6 +1,7 @@
 #include "driver/HomeDriver.h"
 
 #include "app/App.h"
+#include "app/control/AppController.h"
 #include "app/control/ApplicationController.h"
 #include "app/screens/PreGameLoginScreenView.h"
 #include "app/state/GameState.h"
@@ -281,7 +282,18 @@ void OldEngineCommand(Driver& driver, const Driver::Words&) {
     user->puzzleSetsPlayed.clear();
 }
 
+/// Saves the player and sends them to the backend at once, with the snapshot of their features, as the game does
+/// after a level; prints "synced", or "not synced" when the backend did not take them.
+void SyncCommand(Driver& driver, const Driver::Words&) {
+    driver.WaitUntil(GameState::IsInitialized, "the player to load");
+    const auto synced = New<std::optional<bool>>();
+    AppController::Instance().SaveNowWithHandler([synced](bool ok) { *synced = ok; });
+    driver.WaitUntil([&] { return synced->has_value(); }, "the sync");
+    driver.Out() << (**synced ? "synced" : "not synced") << '\n';
+}
+
 DRIVER_COMMAND("home", [](Driver& driver, const Driver::Words&) { GoHome(driver); });
+DRIVER_COMMAND("sync", SyncCommand);
 DRIVER_COMMAND("views",
                [](Driver& driver, const Driver::Words&) { driver.Out() << Join(ViewsOnTheHome(), ", ") << '\n'; });
 // A fresh game is still starting; its splash and start screens would be answered as popups until the count ran out.

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "config/player/AppUser.h"
+#include "core/collections/Contributions.h"
 #include "leaderboards/LeaderboardEvent.h"
 #include "leaderboards/LeaderboardManager.h"
 #include "messages/base/Json.h"
@@ -82,7 +83,13 @@ Ptr<velmora::SocialDataJson> SocialTracker::SocialDataJson() const {
 }
 
 std::string SocialTracker::EncodeSocialData() const {
-    return Json::ToJson(SocialDataJson());
+    Json data = Json::From(*SocialDataJson());
+    for (const auto& item : Contributions<SocialDataMembers>::All()) {
+        if (const Ptr<Record> member = item.entry.member ? item.entry.member() : nullptr) {
+            data.Set(item.entry.key, Json::From(*member));
+        }
+    }
+    return data.ToString();
 }
 
 } // namespace velmora

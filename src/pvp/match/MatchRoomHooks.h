@@ -5,6 +5,7 @@
 #include "config/player/PlayerEvents.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "home/HomeEvents.h"
+#include "leaderboards/backend/SocialTracker.h"
 #include "messages/backend/EntryJson.h"
 #include "messages/content/CellMessage.h"
 
@@ -14,8 +15,9 @@ namespace velmora {
 
 /// What a match and a tournament each give the rest of the game for their rooms alike: cells of the event's rooms paid
 /// in its own currency, the cells' completion and changed options told to the manager, the schedule's entries of its
-/// kind kept and forgotten, and its rows of the analytics snapshot. `Manager` is the event's manager, `IsOwn` whether
-/// a room is of the event's kind, and `Process` the manager's reading of a schedule entry into its event.
+/// kind kept and forgotten, its rows of the analytics snapshot and its member of the social data. `Manager` is the
+/// event's manager, `IsOwn` whether a room is of the event's kind, and `Process` the manager's reading of a schedule
+/// entry into its event.
 template <class Manager, bool (*IsOwn)(int64_t), auto Process>
 struct MatchRoomHooks {
     static bool OwnsCell(const CellMessage& cell) { return IsOwn(cell.expansionID); }
@@ -43,6 +45,9 @@ struct MatchRoomHooks {
             rows.push_back(std::move(row));
         }
     }
+
+    /// The manager's record type must be complete where this is taken.
+    static Ptr<Record> SocialData() { return Manager::Instance().SocialDataJson(); }
 
     static constexpr CellCurrencies::Entry CellCurrency() {
         return {.owns = &OwnsCell, .canAfford = &CanAffordCell, .pay = &PayCell, .held = &Held};

@@ -11,10 +11,8 @@
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/SocketMessages.h"
-#include "messages/base/Json.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RepeatedExpansionIds.h"
-#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/PVPReplies.h"
 #include "profile/Avatar.h"
@@ -53,15 +51,6 @@ Ptr<T> Failed(const std::string& message) {
     reply->success = false;
     reply->errorMessage = message;
     return reply;
-}
-
-/// The player's social data with their season and current match in it.
-std::string SocialData() {
-    Json data = Json::From(*SocialTracker::Instance().SocialDataJson());
-    if (const Ptr<PVPSocialDataJson> season = PVPManager::Instance().SocialDataJson()) {
-        data.Set("pvp", Json::From(*season));
-    }
-    return data.ToString();
 }
 
 const char* LeaderboardEndpoint(PVPLeaderboardType type) {
@@ -119,7 +108,7 @@ KorrinRequest PVPAPI::RequestForm(int pvpEventId, int dayIndex, int64_t expansio
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
     form.AddField("matchVersion", matchVersion);
     form.AddFieldIfNotNull("code", code);
-    form.AddField("socialData", SocialData());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     return form;
 }
 
@@ -175,7 +164,7 @@ void PVPAPI::GetCurrentMatch(bool passive, bool force, int pvpEventId, int dayIn
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     AddRoom(form, pvpEventId, dayIndex, expansionId, expansionVariant);
-    form.AddField("socialData", SocialData());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest<PVPMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<PVPMatchResponseJson> reply) {
             _lastUpdateTimes.Answered(kMatchKind, TimeUtils::ServerTimeNow(), Success(reply));
@@ -197,7 +186,7 @@ void PVPAPI::GetLeaderboard(bool passive, bool force, int pvpEventId, const std:
     form.AddField("st", token);
     form.AddField("pvpEventId", pvpEventId);
     form.AddField("location", location);
-    form.AddField("socialData", SocialData());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     if (bounds) {
         form.AddField("minPoints", bounds->first);
         form.AddField("maxPoints", bounds->second);

@@ -22,6 +22,7 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/pvp/PVPReplies.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/MatchCells.h"
@@ -179,5 +180,6 @@ LISTEN(CellCompleted, 200, "pvp", &Hooks::CellDone);
 CONTRIBUTE(ScheduledEventKinds, 1000, "pvp", {.prefix = "pvp", .scheduled = &Hooks::Scheduled});
 CONTRIBUTE(EventScheduleResets, 1100, "pvp", {.reset = &Hooks::ForgetSchedule});
 CONTRIBUTE(AnalyticsRows, 500, "pvp", {.add = &Hooks::AddRows});
+CONTRIBUTE(SocialDataMembers, 100, "pvp", {.key = "pvp", .member = &Hooks::SocialData});
 
 } // namespace velmora

@@ -10,8 +10,6 @@
 #include "engine/net/Network.h"
 #include "leaderboards/backend/SocialTracker.h"
 #include "messages/app/AppStateMessage.h"
-#include "messages/base/Json.h"
-#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/profile/ProfileMessages.h"
 #include "messages/pvp/GDTReplies.h"
 #include "profile/Avatar.h"
@@ -40,15 +38,6 @@ Global<Clients> clients;
 
 int64_t Now() {
     return TimeUtils::ServerTimeNow();
-}
-
-/// The player's social data with their place in the tournament in it.
-std::string SocialData() {
-    Json data = Json::From(*SocialTracker::Instance().SocialDataJson());
-    if (const Ptr<GDTSocialDataJson> tournament = GDTManager::Instance().SocialDataJson()) {
-        data.Set("gdt", Json::From(*tournament));
-    }
-    return data.ToString();
 }
 
 GDTMatchKey KeyOf(const GDTMatchJson& match) {
@@ -137,7 +126,7 @@ void GDTAPI::GetCurrentMatch(bool passive, bool force, RequestKey requestKey, Ma
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     requestKey.AddToForm(form);
-    form.AddField("socialData", SocialData());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest<GDTMatchResponseJson>(
         kCurrentMatch, form, [this, handler](Ptr<GDTMatchResponseJson> reply) {
             const int64_t answered = Now();
@@ -165,7 +154,7 @@ void GDTAPI::RequestMatch(RequestKey requestKey, MatchKey currentMatchKey, int c
     form.AddField("cm_state", currentMatchState);
     form.AddField("version", matchVersion);
     form.AddField("matchVersion", matchVersion);
-    form.AddField("socialData", SocialData());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest(kRequestMatch, form, handler);
 }
 
@@ -186,7 +175,7 @@ void GDTAPI::GetLeaderboard(bool passive, bool force, MatchKey matchKey, Leaderb
     KorrinRequest form;
     form.AddField("st", Tracker::ReadSessionToken());
     matchKey.AddToForm(form);
-    form.AddField("socialData", SocialData());
+    form.AddField("socialData", SocialTracker::Instance().EncodeSocialData());
     Tracker::Instance().ExecuteParallelRequest<GDTLeaderboardResponseJson>(
         kLeaderboard, form, [this, kind, handler](Ptr<GDTLeaderboardResponseJson> reply) {
             _leaderboardTimes.Answered(kind, Now(), Success(reply));

@@ -18,6 +18,7 @@
 #include "messages/events/ScheduleMessages.h"
 #include "messages/puzzle/AppBoardLevelState.h"
 #include "messages/puzzle/PuzzleMessage.h"
+#include "messages/pvp/GDTReplies.h"
 #include "puzzle/control/CurrencyDrops.h"
 #include "puzzle/control/LevelHooks.h"
 #include "pvp/match/MatchCells.h"
@@ -181,5 +182,6 @@ LISTEN(CellCompleted, 300, "tournament", &Hooks::CellDone);
 CONTRIBUTE(ScheduledEventKinds, 1050, "tournament", {.prefix = "gdt", .scheduled = &Hooks::Scheduled});
 CONTRIBUTE(EventScheduleResets, 1150, "tournament", {.reset = &Hooks::ForgetSchedule});
 CONTRIBUTE(AnalyticsRows, 550, "tournament", {.add = &Hooks::AddRows});
+CONTRIBUTE(SocialDataMembers, 200, "tournament", {.key = "gdt", .member = &Hooks::SocialData});
 
 } // namespace velmora
