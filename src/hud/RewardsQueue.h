@@ -29,8 +29,9 @@ public:
         Count
     };
 
-    /// The floating labels of the kinds presented at home stand this far apart.
-    static constexpr int kPresentedLabelGap = 50;
+    /// The floating labels of the kinds presented at home stand this far apart: a label's plate and a little air, so
+    /// that the kinds that land together stack rather than cover each other.
+    static constexpr int kPresentedLabelGap = 120;
     static constexpr float kSecondsBetweenCoins = 0.5f;
 
     static RewardsQueue& Instance();

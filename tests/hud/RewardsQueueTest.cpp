@@ -1,6 +1,8 @@
 #include "hud/RewardsQueue.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/ComponentSearch.h"
 #include "home/doobers/DooberBehaviour.h"
@@ -49,6 +51,24 @@ TEST_F(RewardsQueueTest, ACounterCatchesUpAsEachPickupLands) {
     driver.WaitUntil([this] { return Queue().TotalQueuedCoins() == 0; }, "the last coins to land");
     driver.Advance(HUDView::kHeaderSeconds);
     EXPECT_EQ(Shown("Coins"), "1,300");
+}
+
+TEST_F(RewardsQueueTest, TheLabelsOfKindsThatLandTogetherStackWithoutCovering) {
+    Queue().QueueCoins(1950);
+    Queue().QueueGems(8);
+    Queue().PresentAtHome(*Driver::Find("world_map/WorldMapRootView")->GetComponent<HUDView>());
+    const auto plates = [] {
+        std::vector<Rect> shown;
+        for (const Ref<FloatingTextView>& toast : FindObjectsOfType<FloatingTextView>()) {
+            shown.push_back(RectUtility::ScreenBounds(RectTransform::Of(*toast->GetTransform()->Find("Plate"))));
+        }
+        return shown;
+    };
+    driver.WaitUntil([&] { return plates().size() == 2; }, "both labels to show");
+    driver.Advance(kToastSeconds);
+    const std::vector<Rect> shown = plates();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].Overlaps(shown[1])) << "the coins' label covers the gems'";
 }
 
 TEST_F(RewardsQueueTest, DiscardingDropsWhatIsPendingAndInFlight) {

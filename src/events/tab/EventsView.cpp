@@ -25,6 +25,7 @@
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/dialogs/BasicDialogViewController.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/text/CountdownLabel.h"
 
 namespace velmora {
 
@@ -56,6 +57,10 @@ std::vector<TabKind> KindsOf(const std::vector<Ptr<IEventsTabEvent>>& events) {
         kinds.push_back(KindOf(*event));
     }
     return kinds;
+}
+
+std::string NextStartsIn(int seconds) {
+    return Localize("EVENTS_TAB:NEXT_STARTS_IN", TimeUtils::FormatTwoDigitDHMSString(seconds));
 }
 
 std::string Badge() {
@@ -164,6 +169,8 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
     }
     _eventSpotlight->SetActive(false);
     SetActiveIfNotNull(_upcomingHeader, !upcoming.empty());
+    ShowNothingRunning(std::ranges::any_of(active, [](const auto& event) { return !event->TemplatePath().empty(); }),
+                       upcoming);
     for (const Ptr<IEventsTabEvent>& event : active) {
         if (event->TemplatePath().empty()) {
             continue;
@@ -193,6 +200,21 @@ void EventsView::Configure(const Ptr<IEventsTabEvent>& ftueEvent) {
         }
         HandleEventAdded();
     }
+}
+
+void EventsView::ShowNothingRunning(bool running, const std::vector<Ptr<IEventsTabEvent>>& upcoming) {
+    SetActiveIfNotNull(_nothingRunning, !running);
+    if (running || !_nextStartText) {
+        return;
+    }
+    // The list to come is sorted by start.
+    const int64_t untilNext = upcoming.empty() ? 0 : upcoming.front()->SortableStartTime() - TimeUtils::ServerTimeNow();
+    if (untilNext < 1) {
+        _nextStartText->SetStaticText(
+            Localize(upcoming.empty() ? "EVENTS_TAB:CHECK_BACK" : "EVENT_ITEM_UPCOMING:STARTING_SOON"));
+        return;
+    }
+    _nextStartText->SetupCountdown(untilNext, Delegate<std::string(int)>(&NextStartsIn), nullptr, nullptr);
 }
 
 void EventsView::HandleEventAdded() {
@@ -341,6 +363,8 @@ DESCRIBE(EventsView) {
     FIELD(_eventSpotlight);
     OPTIONAL_FIELD(_scrollRect);
     OPTIONAL_FIELD(_upcomingHeader);
+    OPTIONAL_FIELD(_nothingRunning);
+    OPTIONAL_FIELD(_nextStartText);
     FIELD(_ftueContainer);
     HANDLER(OnClosePressed);
     HANDLER(HighlightActive);

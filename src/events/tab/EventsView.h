@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class CountdownLabel;
 class HUDView;
 class ScrollRect;
 
@@ -51,6 +52,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Routine LayoutComplete();
+    /// Says that nothing runs, and when the first of `upcoming` starts; hidden while something runs.
+    void ShowNothingRunning(bool running, const std::vector<Ptr<IEventsTabEvent>>& upcoming);
     static bool IsPortrait();
     /// Whether the list scrolls up and down rather than across.
     bool ScrollsDown() const;
@@ -59,6 +62,9 @@ private:
     Ref<GameObject> _upcomingEventsParent;
     /// Shown only when something is to come.
     Ref<GameObject> _upcomingHeader;
+    /// Stands under the running header when nothing runs, with when the next event starts.
+    Ref<GameObject> _nothingRunning;
+    Ref<CountdownLabel> _nextStartText;
     Ref<GameObject> _eventSpotlight;
     Ref<ScrollRect> _scrollRect;
     Ref<GameObject> _ftueContainer;

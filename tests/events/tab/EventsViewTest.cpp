@@ -106,6 +106,29 @@ TEST_F(EventsTab, ARunningKindIsNotAlsoToComeAndWhatIsToComeStartsWithinThirtyDa
         << "its start counted down in two units, and named, so that it is not read as a running event's end";
 }
 
+TEST_F(EventsTab, WithNothingRunningTheTabSaysSoAndWhenTheNextEventStarts) {
+    const auto reopen = [this] {
+        if (const Ref<GameObject> open = Driver::Find("EventsView")) {
+            Destroy(open);
+            driver.Step();
+        }
+        Open();
+    };
+    AddStreakChest(1, kMarch1 + 3 * kDay + 3 * 3600);
+    reopen();
+    EXPECT_THAT(Driver::Texts("NothingRunning"), testing::HasSubstr("The next one starts in 2 days 3h"));
+
+    StreakChestManager::StreakChestEvents().clear();
+    reopen();
+    EXPECT_THAT(Driver::Texts("NothingRunning"), testing::HasSubstr("Check back soon")) << "nothing is known to come";
+
+    AddChest(2, "LD:2027-03-01");
+    ChestManager::Instance().StartNextEvent();
+    reopen();
+    EXPECT_EQ(Cells("Active"), std::vector<std::string>{"ChestEventItemView(Clone)"});
+    EXPECT_EQ(Driver::Texts("NothingRunning"), "-") << "a running event has its own cell";
+}
+
 TEST_F(EventsTab, AnEventPointedAtComesIntoSightOnAPhoneUprightOrOnItsSide) {
     for (const char* portraitMode : {"10", "2"}) {
         SCOPED_TRACE(portraitMode);
