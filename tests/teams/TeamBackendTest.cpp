@@ -127,6 +127,56 @@ TEST_F(TeamBackendTest, AMasteryLevelSharedToTheChatKeepsItsBadgeForTheTeam) {
     EXPECT_EQ(messages[1]->text, "");
 }
 
+TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndItsGiverNever) {
+    Play("first");
+    ASSERT_TRUE(Create("Porch Club", false));
+    const Ptr<TeamProfileJson> team = MyTeam();
+    const int room = team->id;
+    Play("second");
+    ASSERT_TRUE(get<0>(Await<bool>([&](auto done) { API().JoinTeam(team->token, done); })));
+
+    Play("first");
+    const std::string pass = R"({"profile": {"name": "Ann", "premiumSeasonId": 56}})";
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_TRUE(Post("/api/3001/v1/myteam", {{"socialData", pass}})->success);
+    }
+    const auto gifts = [room] {
+        const auto [fetched, messages] = Await<bool, std::vector<Ptr<ChatMessage>>>(
+            [room](auto done) { ChatAPI::Instance().GetMessages(room, done); });
+        std::vector<Ptr<ChatSeasonPassGiftMessage>> found;
+        for (const Ptr<ChatMessage>& message : messages) {
+            if (message->type == ChatMessageType::SeasonPassGift && message->seasonPassGift) {
+                found.push_back(message->seasonPassGift);
+            }
+        }
+        return found;
+    };
+    const auto claim = [room](int id) {
+        return Await<bool, std::optional<std::string>>(
+            [&](auto done) { ChatAPI::Instance().ClaimSeasonPassGift(room, id, done); });
+    };
+    ASSERT_EQ(gifts().size(), 1u) << "one gift a season";
+    EXPECT_EQ(gifts()[0]->seasonID, 56);
+    EXPECT_EQ(gifts()[0]->coins, 100);
+    EXPECT_EQ(gifts()[0]->maxClaims, 20);
+    const auto [fetched, messages] =
+        Await<bool, std::vector<Ptr<ChatMessage>>>([&](auto done) { ChatAPI::Instance().GetMessages(room, done); });
+    const int id = messages.back()->id;
+    EXPECT_FALSE(get<0>(claim(id))) << "the giver's own gift";
+
+    Play("second");
+    EXPECT_TRUE(get<0>(claim(id)));
+    const auto [again, why] = claim(id);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(why.value_or("").starts_with('1')) << "a second claim is refused finally";
+    EXPECT_TRUE(gifts()[0]->claimedByMe);
+    EXPECT_EQ(gifts()[0]->claimCount, 1);
+
+    Play("first");
+    EXPECT_FALSE(gifts()[0]->claimedByMe) << "each reader sees their own claim";
+    EXPECT_EQ(gifts()[0]->claimCount, 1);
+}
+
 TEST_F(TeamBackendTest, BotTeamsCanBeFoundAndTheirLeaderLetsAPlayerIn) {
     Play("first");
     server.RunTimedWork();

@@ -80,6 +80,44 @@ TEST_F(TeamRowsTest, AShortTextIsAShortBubbleOnItsSideAndALongOneWrapsWithinTheR
     EXPECT_LE(longRight, rowRight) << "and stays within it";
 }
 
+TEST_F(TeamRowsTest, AGiftShowsTheGiverTheirShareAndATeammateWhetherTheyMayStillClaimIt) {
+    const Ref<GameObject> list = ChatList(1000);
+    App::State()->userID = "u7";
+    const int me = App::State()->NumericUserID();
+    struct Case {
+        int giver;
+        int claimCount;
+        bool claimedByMe;
+        std::string_view shown;
+    };
+    const Case cases[] = {{me, 0, false, "Bubble/Gift/Info/You"},
+                          {77, 3, false, "Bubble/CanClaim"},
+                          {77, 3, true, "Bubble/Claimed"},
+                          {77, 20, false, "Bubble/AllClaimed"}};
+    constexpr std::string_view kStates[] = {"Bubble/Gift/Info/You", "Bubble/CanClaim", "Bubble/Claimed",
+                                            "Bubble/AllClaimed", "Bubble/MostClaimed"};
+    for (const Case& test : cases) {
+        const Ptr<ChatMessage> chat = Text(test.giver, "");
+        chat->type = ChatMessageType::SeasonPassGift;
+        chat->seasonPassGift = New<ChatSeasonPassGiftMessage>();
+        chat->seasonPassGift->seasonID = -1;
+        chat->seasonPassGift->coins = 100;
+        chat->seasonPassGift->maxClaims = 20;
+        chat->seasonPassGift->maxPerUser = 10;
+        chat->seasonPassGift->claimCount = test.claimCount;
+        chat->seasonPassGift->claimedByMe = test.claimedByMe;
+        const Ref<ChatCellView> cell = ChatCellView::Create(list, chat);
+        ASSERT_TRUE(cell) << test.shown;
+        const Ref<GameObject> row = cell->GetGameObject();
+        for (const std::string_view state : kStates) {
+            const Ref<Transform> found = row->GetTransform()->Find(state);
+            ASSERT_TRUE(found) << state;
+            EXPECT_EQ(found->GetGameObject()->ActiveSelf(), state == test.shown) << test.shown << ": " << state;
+        }
+        EXPECT_TRUE(row->GetTransform()->Find("Bubble/Gift/Info/Coins/Amount"));
+    }
+}
+
 /// The player's team 12 with teammates 8 and 9, in a running contest where each has three attempts.
 class ContestRowsTest : public TeamRowsTest {
 protected:

@@ -28,9 +28,32 @@ constexpr Database::Sql kChatSchema = R"(
         user_id INTEGER PRIMARY KEY,
         online INTEGER NOT NULL,
         last_online INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS chat_gifts (
+        message INTEGER PRIMARY KEY REFERENCES chat_messages ON DELETE CASCADE,
+        user_id INTEGER NOT NULL,
+        season INTEGER NOT NULL,
+        deluxe INTEGER NOT NULL,
+        coins INTEGER NOT NULL,
+        max_claims INTEGER NOT NULL,
+        max_per_user INTEGER NOT NULL,
+        UNIQUE (user_id, season, deluxe));
+    CREATE TABLE IF NOT EXISTS chat_gift_claims (
+        message INTEGER NOT NULL REFERENCES chat_gifts ON DELETE CASCADE,
+        user_id INTEGER NOT NULL,
+        PRIMARY KEY (message, user_id));
 )";
 
 constexpr int kMaxTextLength = 500;
+/// A season pass bought shares coins with the buyer's team: this many teammates may claim them, each at most so many
+/// gifts of one season.
+constexpr int kGiftCoins = 100;
+constexpr int kDeluxeGiftCoins = 250;
+constexpr int kGiftMaxClaims = 20;
+constexpr int kGiftMaxPerUser = 10;
+/// Gifts of this season and later are entries of their own kind.
+constexpr int kFirstNewGiftSeason = 48;
+/// The reply that tells the game that every share of a gift is taken.
+constexpr char kMaxClaimed[] = "maxClaimed";
 /// What a fetch of a room gives: its latest entries, oldest first.
 constexpr int kRoomHistory = 150;
 constexpr int kTextMessage = 1;
@@ -43,8 +66,32 @@ UserId SignedInMember(Call& call) {
     return RequireTeamCaller(call, {.team = Room(call)}).user;
 }
 
+/// The gift that an entry carries, as the reader sees it: how many took it, and whether the reader did.
+void ReadGift(Database& database, UserId reader, ChatMessage& message) {
+    if (message.type != ChatMessageType::SeasonPassGift && message.type != ChatMessageType::SeasonPassPremiumGift) {
+        return;
+    }
+    Rows rows = database.Query(
+        "SELECT g.season, g.deluxe, g.coins, g.max_claims, g.max_per_user, (SELECT COUNT(*) FROM chat_gift_claims c "
+        "WHERE c.message = g.message), EXISTS (SELECT 1 FROM chat_gift_claims c WHERE c.message = g.message AND "
+        "c.user_id = ?) FROM chat_gifts g WHERE g.message = ?",
+        reader, message.id);
+    if (!rows.Next()) {
+        return;
+    }
+    auto gift = New<ChatSeasonPassGiftMessage>();
+    gift->seasonID = static_cast<int>(rows.Integer(0));
+    gift->deluxe = rows.Integer(1) != 0;
+    gift->coins = static_cast<int>(rows.Integer(2));
+    gift->maxClaims = static_cast<int>(rows.Integer(3));
+    gift->maxPerUser = static_cast<int>(rows.Integer(4));
+    gift->claimCount = static_cast<int>(rows.Integer(5));
+    gift->claimedByMe = rows.Integer(6) != 0;
+    (message.type == ChatMessageType::SeasonPassGift ? message.seasonPassGift : message.premiumGift) = gift;
+}
+
 Reply Messages(Call& call) {
-    SignedInMember(call);
+    const UserId reader = SignedInMember(call);
     Rows rows = call.database.Query(
         "SELECT id, type, user_id, user_name, user_avatar, text, time, action_user_id, action_user_name, new_role FROM "
         "(SELECT * FROM chat_messages WHERE team = ? ORDER BY id DESC LIMIT ?) ORDER BY id",
@@ -63,9 +110,43 @@ Reply Messages(Call& call) {
         message->actionUserName = rows.Text(8);
         message->newRole = static_cast<TeamRole>(rows.Integer(9));
         ReadStoredBadge(*message);
+        ReadGift(call.database, reader, *message);
         reply->messages.push_back(message);
     }
     return reply;
+}
+
+/// A teammate takes their share of a gift, once, while shares are left and they have not taken the season's most.
+Reply ClaimSeasonPassGift(Call& call) {
+    const UserId user = SignedInMember(call);
+    const int64_t id = call.pathNumbers.size() > 1 ? call.pathNumbers[1] : 0;
+    Rows gift = call.database.Query(
+        "SELECT g.user_id, g.season, g.max_claims, g.max_per_user, (SELECT COUNT(*) FROM chat_gift_claims c WHERE "
+        "c.message = g.message) FROM chat_gifts g JOIN chat_messages m ON m.id = g.message WHERE g.message = ? AND "
+        "m.team = ?",
+        id, Room(call));
+    if (!gift.Next()) {
+        Refuse("No such gift");
+    }
+    if (gift.Integer(0) == user) {
+        Refuse("A gift is for the teammates of its giver");
+    }
+    Rows mine = call.database.Query("SELECT 1 FROM chat_gift_claims WHERE message = ? AND user_id = ?", id, user);
+    if (mine.Next()) {
+        Refuse("The gift is claimed already");
+    }
+    if (gift.Integer(4) >= gift.Integer(2)) {
+        throw RequestError(kMaxClaimed);
+    }
+    Rows season = call.database.Query("SELECT COUNT(*) FROM chat_gift_claims c JOIN chat_gifts g ON g.message = "
+                                      "c.message WHERE c.user_id = ? AND g.season = ?",
+                                      user, gift.Integer(1));
+    season.Next();
+    if (season.Integer(0) >= gift.Integer(3)) {
+        Refuse("Every gift of the season that may be claimed is claimed");
+    }
+    call.database.Execute("INSERT INTO chat_gift_claims (message, user_id) VALUES (?, ?)", id, user);
+    return Acknowledge();
 }
 
 Reply SendText(Call& call) {
@@ -147,6 +228,27 @@ void PushPresence(Tick& tick) {
 
 } // namespace
 
+void ShareSeasonPassGift(Call& call, UserId user, int season, bool deluxe) {
+    const std::optional<TeamMembership> membership = season != 0 ? FindMembership(call.database, user) : std::nullopt;
+    if (!membership) {
+        return;
+    }
+    Rows shared = call.database.Query("SELECT 1 FROM chat_gifts WHERE user_id = ? AND season = ? AND deluxe = ?", user,
+                                      season, deluxe ? 1 : 0);
+    if (shared.Next()) {
+        return;
+    }
+    const bool newKind = season >= kFirstNewGiftSeason || season == -1;
+    const ChatMessageType type = newKind ? ChatMessageType::SeasonPassGift : ChatMessageType::SeasonPassPremiumGift;
+    const Ptr<ChatMessage> message = PostChat(call, membership->team, static_cast<int>(type), user, "");
+    const int coins = deluxe ? kDeluxeGiftCoins : kGiftCoins;
+    call.database.Execute("INSERT INTO chat_gifts (message, user_id, season, deluxe, coins, max_claims, max_per_user) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                          message->id, user, season, deluxe ? 1 : 0, coins, kGiftMaxClaims, kGiftMaxPerUser);
+    // The pushed entry goes out once the call succeeds, and carries the gift as a fetch gives it.
+    ReadGift(call.database, 0, *message);
+}
+
 void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online) {
     tick.database.Execute("REPLACE INTO team_presence VALUES (?, ?, ?)", bot, online ? 1 : 0, tick.now);
     SocketMessage message;
@@ -169,6 +271,7 @@ Feature ChatFeature() {
                     {"/api/3001/v1/chat/{}/messages", Messages},
                     {"/api/3001/v1/chat/{}/messages/text", SendText},
                     {"/api/3001/v1/chat/{}/messages/masteryLevelUp/{}", SendMasteryLevelUp},
+                    {"/api/3001/v1/chat/{}/messages/{}/claimSeasonPassGift", ClaimSeasonPassGift},
                     {"/api/3001/v1/presence/{}", Presence},
                 },
             .tick = &PushPresence};

@@ -119,6 +119,8 @@ void RecordProfile(Call& call, const Player& player) {
                           name, name, profile.avatar.empty() ? std::string("default") : profile.avatar,
                           std::max(1, profile.level), profile.premiumSeasonId, profile.teamChestKeys,
                           profile.contestOptOut != 0 ? 1 : 0, player.user);
+    const bool deluxe = profile.deluxeSeasonId != 0 && profile.deluxeSeasonId == profile.premiumSeasonId;
+    ShareSeasonPassGift(call, player.user, profile.premiumSeasonId, deluxe);
 }
 
 Player SignedInPlayer(Call& call) {
@@ -724,9 +726,11 @@ void ReadStoredBadge(ChatMessage& message) {
     message.text.clear();
 }
 
-void PostChat(Call& call, int64_t team, int type, UserId user, const std::string& text, UserId actor, int newRole) {
+Ptr<ChatMessage> PostChat(Call& call, int64_t team, int type, UserId user, const std::string& text, UserId actor,
+                          int newRole) {
     auto message = New<SocketMessage>();
-    message->chat.push_back(WriteChat(call.database, call.now, team, type, user, text, actor, newRole));
+    const Ptr<ChatMessage> entry = WriteChat(call.database, call.now, team, type, user, text, actor, newRole);
+    message->chat.push_back(entry);
     std::vector<AccountId> accounts = TeamAccounts(call.database, team);
     // A member who is leaving or being removed hears of it too.
     for (const AccountId account : AccountsOf(call.database, user)) {
@@ -737,6 +741,7 @@ void PostChat(Call& call, int64_t team, int type, UserId user, const std::string
     for (const AccountId account : accounts) {
         call.pushes.emplace_back(account, message);
     }
+    return entry;
 }
 
 void PostChat(Tick& tick, int64_t team, int type, UserId user, const std::string& text) {

@@ -58,8 +58,8 @@ TeamMembership RequireMembership(Database& database, UserId user, int64_t team);
 std::vector<AccountId> TeamAccounts(Database& database, int64_t team);
 
 /// Adds an entry to the team's chat and sends it to every member's sockets once the call has succeeded.
-void PostChat(Call& call, int64_t team, int type, UserId user, const std::string& text, UserId actor = 0,
-              int newRole = 0);
+Ptr<ChatMessage> PostChat(Call& call, int64_t team, int type, UserId user, const std::string& text, UserId actor = 0,
+                          int newRole = 0);
 /// The same from the server's timed work, at once.
 void PostChat(Tick& tick, int64_t team, int type, UserId user, const std::string& text);
 /// A shared mastery's badge code is kept in the entry's text, in decimal; it is read back into its own field.
@@ -67,6 +67,9 @@ void ReadStoredBadge(ChatMessage& message);
 /// Tells the team's members, and any others named, to fetch the team again.
 void PushTeamUpdate(Call& call, int64_t team, const std::vector<AccountId>& others = {});
 
+/// The player's season pass, bought while they are in a team, shares coins with their teammates in its chat: one
+/// gift a season and kind of pass.
+void ShareSeasonPassGift(Call& call, UserId user, int season, bool deluxe);
 /// Says to the team's players that a bot came or went.
 void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online);
 

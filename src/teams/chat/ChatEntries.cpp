@@ -152,8 +152,7 @@ bool IsSupported(const ChatMessage& message) {
     return false;
 }
 
-// TODO(teams): a gift of a season that ended less than a week ago is shown too, once the season pass says when its
-// seasons end (SeasonPassManager::ShowTeamGift).
+// A gift shows while its season runs and for a week after.
 bool CanShowSeasonPassGift(const ChatMessage& message) {
     const int season = GiftSeason(message);
     if (message.type == ChatMessageType::SeasonPassGift && season < kFirstNewGiftSeason && season != -1) {
@@ -162,7 +161,7 @@ bool CanShowSeasonPassGift(const ChatMessage& message) {
     if (message.type == ChatMessageType::SeasonPassPremiumGift && season >= kFirstNewGiftSeason) {
         return false;
     }
-    return season == -1 || SeasonPassManager::Instance().IsSeasonActive(season);
+    return season == -1 || SeasonPassManager::Instance().ShowTeamGift(season);
 }
 
 } // namespace velmora

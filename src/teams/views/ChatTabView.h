@@ -15,7 +15,6 @@ class TeamProfileJson;
 /// The team screen's Chat tab: the room's entries over a field to write in, with who is online. During the first-time
 /// team flow it shows the demo team's chat with the flow's steps, and it welcomes a player into a first team. Over the
 /// entries it holds the team chest's panel while a chest runs or is scheduled.
-// TODO(teams): the season pass's gifts and mastery shares, once those are built.
 class ChatTabView : public Component {
     DESCRIBED(ChatTabView, Component)
 public:
