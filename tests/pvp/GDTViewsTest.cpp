@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/GDTMessages.h"
@@ -217,6 +218,24 @@ TEST_F(GDTViewsTest, EachRoundsCardStandsInItsStateAtOnce) {
     }
     EXPECT_TRUE(shown(cards[2], "Line2Finals"));
     EXPECT_FALSE(shown(cards[2], "Line2"));
+}
+
+TEST_F(GDTViewsTest, AFinishedTournamentRoomKeepsThePlayerInItWhileItsDayRuns) {
+    EXPECT_FALSE(RoomCompleteNext::Stays(true)) << "the home holds no tournament room yet";
+    Manager().TryToEnterExpansion(nullptr, nullptr, nullptr);
+    driver.WaitUntil([this] { return IsMatched(CurrentMatch(record)); }, "the match");
+    driver.WaitUntil([] { return GDTManager::Instance().State()->expansionId > 0; }, "the room of the day");
+    ASSERT_TRUE(Manager().StartCurrentExpansion()) << "as the brief's start button does";
+    EXPECT_TRUE(RoomCompleteNext::Stays(true)) << "its options still count until the judges look";
+
+    const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(record);
+    ASSERT_TRUE(room);
+    const int64_t closed =
+        event->globalStartTime + room->dayIndex * GDTManager::kDaySeconds + GDTManager::kExpansionLength + 60;
+    App::State()->timeSkew = 0;
+    App::State()->lastKnownServerTime = closed;
+    Clock::Simulate(closed);
+    EXPECT_FALSE(RoomCompleteNext::Stays(true)) << "a closed room keeps nobody";
 }
 
 TEST_F(GDTViewsTest, TheMatchBoardBuildsOnlyTheRowsInViewAndKeepsThePlayersRowAtItsEdge) {

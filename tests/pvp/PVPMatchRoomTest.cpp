@@ -7,6 +7,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "home/rooms/FeatureRooms.h"
 #include "home/rooms/RoomQueries.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/content/CellMessage.h"
@@ -138,6 +139,27 @@ TEST_F(PVPMatchRoomTest, AMatchCellIsPaidInTheMatchsCurrencyAndCostsNoCoins) {
     const CellCurrencies::Entry* paidIn = CellCurrencies::Of(*first);
     ASSERT_TRUE(paidIn && paidIn->held);
     EXPECT_EQ(paidIn->held(*first), PVPManager::Instance().Currency()) << "what the soak reads of it";
+}
+
+/// A match room's cells cost the match's currency: its count of cells to buy reads it, and a cell that it does not buy
+/// is one that a tap says it needs; the copies of other days count nothing.
+TEST_F(PVPMatchRoomTest, AMatchRoomCountsAndAsksForTheMatchsCurrency) {
+    Launch(AtNoon());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    PVPManager& manager = PVPManager::Instance();
+    const int64_t roomId = manager.CurrentMatch()->expansionId;
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(roomId);
+    const Ptr<CellMessage> first = Cells(*room).begin()->second;
+    EXPECT_GT(FeatureRooms::CellsCanBeCompleted(roomId).value_or(0), 0);
+    EXPECT_EQ(FeatureRooms::CellsCanBeCompleted(roomId), manager.NumCellsCanBeCompleted());
+    EXPECT_EQ(FeatureRooms::CellsCanBeCompleted(roomId + 100000).value_or(0), 0) << "another day's copy";
+    EXPECT_EQ(FeatureRooms::CurrencyBalance(roomId), manager.Currency());
+    EXPECT_FALSE(FeatureRooms::LacksCurrency(*first, roomId));
+
+    driver.Run("match currency 0");
+    EXPECT_EQ(FeatureRooms::CellsCanBeCompleted(roomId), 0);
+    EXPECT_TRUE(FeatureRooms::LacksCurrency(*first, roomId));
 }
 
 } // namespace

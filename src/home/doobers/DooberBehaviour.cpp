@@ -68,7 +68,8 @@ void DooberBehaviour::SetupWithPVPCurrency(int amount, int yOffset) {
 }
 
 void DooberBehaviour::SetupWithGDTCurrency(int amount, int yOffset) {
-    SetupWith(GDTCurrencyAmount, amount, yOffset);
+    // The round that pays it has a currency of its own picture.
+    SetupWith(GDTCurrencyAmount, amount, yOffset, CurrencyPictures::Of(CurrencyType::GDTCurrency));
 }
 
 void DooberBehaviour::SetupWithTicket(int amount, int yOffset, bool includeAmountInTotal) {

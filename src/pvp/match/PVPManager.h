@@ -37,12 +37,9 @@ class EntryJson;
 // TODO(pvp): the pickups show only the colour of the current match's currency (DooberBehaviour::SetupWithPVPCurrency).
 // TODO(pvp): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
 // amount.
-// TODO(pvp): a match room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and its
-// rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
-// TODO(pvp): the pickups of the match's and the tournament's currencies, "home/simple_drag/StarDooberCollect" and
-// "home/simple_drag/RibbonDooberCollect" (RewardsQueue); the match and tournament data ("pvp", "gdt") of an eligible
-// player in the social data (SocialDataJson), and the best points of the player's matches in the profile
-// (LocalProfileViewData).
+// TODO(pvp): the pickup of the match's currency, "home/simple_drag/StarDooberCollect" (RewardsQueue); the match and
+// tournament data ("pvp", "gdt") of an eligible player in the social data (SocialDataJson), and the best points of the
+// player's matches in the profile (LocalProfileViewData).
 // TODO(pvp): its EpisodeListHints contribution: the head-to-head cell's hint on its tab.
 class PVPManager {
 public:

@@ -30,14 +30,8 @@ class RewardItemMessage;
 /// day and their copies, the rooms' currency, costs and scores, the match that the backend puts the player in, the
 /// match leaderboards, and what the home shows of it. Its progress lives in the saved tournament record, its
 /// configuration in the content.
-// TODO(tournament): the HUD's "ShowGDT" (HUDView::UpdateEventHUD), and an unfinished round's room keeping the player
-// in it at the room selection (a RoomCompleteNext contribution).
-// TODO(tournament): the pickups show the current round's currency picture (DooberBehaviour::SetupWithGDTCurrency); the
-// drag dialog shows its currency (DecurseViewController).
-// TODO(tournament): its CurrencyPictures contribution: the picture of its currency wherever a screen shows them with an
-// amount.
-// TODO(tournament): a round's room's cells pay in its currency with their own need toast (CellBehaviour::Decurse), and
-// its rooms count the cells that the currency can complete (CTAUtils::ComputeNotificationCount).
+// TODO(tournament): the HUD's "ShowGDT" flag of its buttons' animator while the room of the day runs
+// (HUDView::UpdateEventHUD), which the HUD's buttons have no look for yet.
 class GDTManager {
 public:
     static constexpr int64_t kDaySeconds = 86400;
