@@ -22,6 +22,8 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "engine/assets/Package.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/core/Files.h"
 
 #include <algorithm>
@@ -166,6 +168,16 @@ TEST_F(LTEHomeTest, TheFirstRunningEventsCardPointsAtItsEnterButtonUntilThePlaye
     EXPECT_TRUE(user.IsTutorialCompleted(Tutorials::LTEEpisode)) << "done as the tab opens on a running room";
     EXPECT_TRUE(cell->EnterHintShowing());
     EXPECT_TRUE(list->TutorialActive());
+    driver.Advance(1);
+    const auto bounds = [&](std::string_view path) {
+        const Ref<Transform> part = cell->GetTransform()->Find(path);
+        return part ? RectUtility::ScreenBounds(RectTransform::Of(*part)) : Rect{};
+    };
+    ASSERT_GT(bounds("EnterHint/Tip/Bubble").height, 0);
+    for (const char* text : {"Texts/Name", "Texts/Info/Description", "Texts/Location"}) {
+        EXPECT_FALSE(bounds("EnterHint/Tip/Bubble").Overlaps(bounds(text))) << "the hint covers " << text;
+        EXPECT_GT(bounds(text).width, 0) << text;
+    }
 
     cell->PressedEnterButton();
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
