@@ -5,6 +5,8 @@
 #include "driver/Driver.h"
 #include "lte/LTE.h"
 #include "lte/LTEManager.h"
+#include "lte/LTEUnlockEvents.h"
+#include "lte/LTEUnlockManager.h"
 #include "messages/base/Json.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/lte/LTEMessages.h"
@@ -19,7 +21,8 @@ const char* StateOf(const LTE& lte) {
     return lte.IsCompleted() ? "completed" : lte.IsActive() ? "active" : lte.IsExpired() ? "expired" : "upcoming";
 }
 
-/// The player's event rooms: parts with their prices, tickets and the time left.
+/// The player's event rooms: parts with their prices, tickets and the time left; the unlock weekends of the schedule,
+/// the one running and the weekend of the player's record.
 void LTECommand(Driver& driver, const Driver::Words&) {
     const int64_t now = TimeUtils::ServerTimeNow();
     Json::Array events;
@@ -41,8 +44,24 @@ void LTECommand(Driver& driver, const Driver::Words&) {
                                        {"timeLeft", std::max<int64_t>(lte->endTime - now, 0)},
                                        {"parts", parts}}));
     }
+    Json::Array weekends;
+    for (const Ptr<LTEUnlockEventMessage>& weekend : LTEUnlockEvents()) {
+        weekends.push_back(Json::Object({{"id", weekend->id},
+                                         {"kind", weekend->eventType},
+                                         {"start", weekend->localStartDate},
+                                         {"days", weekend->localDays}}));
+    }
+    const Ptr<LTEUnlockEventMessage> running = LTEUnlockManager::ActiveEvent();
+    const Ptr<UserLTEUnlockEventMessage> record = App::User().User()->unlockLTE;
     const Ptr<LTE> next = LTEManager::Instance().FindNextEvent();
-    driver.Out() << Json::Object({{"now", now}, {"events", events}, {"next", next ? next->id : 0}}).ToString() << '\n';
+    driver.Out() << Json::Object({{"now", now},
+                                  {"events", events},
+                                  {"next", next ? next->id : 0},
+                                  {"weekends", weekends},
+                                  {"weekend", running ? Json(running->id) : Json()},
+                                  {"weekendRecord", record ? Json(record->eventId) : Json()}})
+                        .ToString()
+                 << '\n';
 }
 
 /// The furniture that the player owns, and the cells of the rooms in which it stands.

@@ -24,6 +24,9 @@ constexpr sys_days kNewRacesFrom = 2025y / July / 28;
 constexpr days kDaysAhead{31};
 constexpr int kUnlockWeekendCycle = 4;
 constexpr int kUnlockWeekendDays = 2;
+/// The weekends' rule versions, which the game's version takes.
+constexpr char kLTEUnlockType[] = "lte_unlock_v2";
+constexpr char kDIYUnlockType[] = "diy_unlock_v1";
 /// The limited-time events' loop keeps three turns behind today, for the weekends that open past rooms again.
 constexpr int kLTETurnsBehind = 3;
 constexpr int kLTETurnIdStep = 100;
@@ -299,7 +302,7 @@ void GenerateUnlockWeekends(Events& events, sys_days today) {
     const sys_days firstSaturday = today - (weekday(today) - Saturday) - weeks(4);
     for (sys_days day = firstSaturday; day < Horizon(today); day += weeks(1)) {
         const int turn = DayNumber(day) / 7 % kUnlockWeekendCycle;
-        const char* type = turn == 0 ? "lte_unlock" : turn == kUnlockWeekendCycle / 2 ? "diy_unlock" : nullptr;
+        const char* type = turn == 0 ? kLTEUnlockType : turn == kUnlockWeekendCycle / 2 ? kDIYUnlockType : nullptr;
         if (!type || IsAuthored(events, type, day)) {
             continue;
         }

@@ -1,6 +1,8 @@
 #include "tools/context/EventScheduleWriter.h"
 
+#include "app/state/GameState.h"
 #include "engine/core/Time.h"
+#include "platform/ApplicationInfo.h"
 #include "services/time/TimeUtils.h"
 #include "support/TestEngine.h"
 
@@ -171,8 +173,10 @@ TEST(EventScheduleWriter, UnlockWeekendsOfEachKindComeEveryFourWeeksOnASaturday)
     for (const std::string type : {"lte_unlock", "diy_unlock"}) {
         std::vector<sys_days> starts;
         for (const Ptr<EventSchedulerMessage>& event : events) {
-            if (event->eventType == type) {
+            if (event->eventType.starts_with(type)) {
                 EXPECT_EQ(event->localDays, 2);
+                EXPECT_LE(GameState::CompareVersion(event->minVersion, ApplicationInfo::kVersion), 0)
+                    << event->eventType << " needs version " << event->minVersion << ": the game would drop it";
                 starts.push_back(floor<days>(TimeUtils::ParseLDStringToUTC(event->localStartDate)));
             }
         }
