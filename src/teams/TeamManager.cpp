@@ -22,6 +22,7 @@
 #include "teams/TeamGates.h"
 #include "teams/TeamListener.h"
 #include "teams/ftue/TeamFtueManager.h"
+#include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/TeamCentralView.h"
 
 namespace velmora {
@@ -128,14 +129,16 @@ const Ptr<RewardItemMessage>& TeamManager::JoinTeamReward() {
 }
 
 // The coins are credited and saved before the dialog shows, so that a player who leaves the game meanwhile keeps them.
-// The leagues' introduction, which would follow the dialog, is not built; the completion then runs as the dialog
-// closes, so that the chat's welcome goes on.
-// TODO(teams): the leagues' introduction for a new member (TeamLeagueManager::ShowTeamLeaguesFTUEIfNeeded) between
-// the dialog and the completion.
+// The leagues' introduction follows the dialog when it is due, and the completion comes after it.
 void TeamManager::GrantJoinTeamReward(Action<> completion) {
     auto items = New<RewardList>();
     items->push_back(JoinTeamReward());
-    EventRewardView::PresentGiftDialog(EventRewardBoxType::None, items, completion ? completion : Action<>([] {}));
+    const Action<> then = completion ? completion : Action<>([] {});
+    EventRewardView::PresentGiftDialog(EventRewardBoxType::None, items, [then] {
+        if (!TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(true, then)) {
+            then.InvokeIfSet();
+        }
+    });
     AwardUser(JoinTeamReward(), "join_team", true);
     AppController::SaveNowIfRunning();
 }

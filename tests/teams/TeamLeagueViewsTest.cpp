@@ -1,4 +1,7 @@
+#include "app/App.h"
 #include "app/localization/LocalizationManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -9,6 +12,7 @@
 #include "teams/TeamListener.h"
 #include "teams/contest/views/TeamContestRewardInfoView.h"
 #include "teams/leagues/TeamLeagueDialogs.h"
+#include "teams/leagues/TeamLeagueFTUEView.h"
 #include "teams/leagues/TeamLeagueIconDisplay.h"
 #include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/JoinTeamTabView.h"
@@ -102,6 +106,43 @@ TEST_F(TeamLeagueViewsTest, ThePlacesRewardsShowSignedAndAReducedTeamMovesAFifth
     Driver::Find("TeamContestRewardInfoDialog")->GetComponent<TeamContestRewardInfoView>()->HideDialog();
     driver.WaitGone("TeamContestRewardInfoDialog");
     EXPECT_EQ(places(true), (std::vector<std::string>{"+20", "+10", "-5", "-10", "-20"}));
+}
+
+TEST_F(TeamLeagueViewsTest, AGoldTeamsTutorialRunsThroughItsDialogsAndPanelsToItsEndOnce) {
+    ASSERT_TRUE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(false, nullptr));
+    driver.WaitFor("TeamLeagueFTUEView");
+    EXPECT_TRUE(TeamLeagueFTUEView::Instance());
+    driver.WaitFor("TeamLeaguePromoteDialog");
+    driver.Advance(1);
+    driver.Tap("TeamLeaguePromoteDialog/Panel/Okay");
+    driver.WaitGone("TeamLeaguePromoteDialog");
+    driver.Advance(0.5);
+    EXPECT_TRUE(Active("TeamLeagueFTUEView/Panel/Gold"));
+    EXPECT_EQ(Driver::Texts("TeamLeagueFTUEView/Panel/Gold/Seasons"),
+              Localize("TEAM_LEAGUE_FTUE:GOLD_LEAGUE", TeamLeagueManager::GoldTrophyResetAppStringArg(), 2));
+    driver.Tap("TeamLeagueFTUEView/Panel/Gold/Next");
+    driver.WaitFor("TeamLeagueSeasonDialog");
+    driver.Advance(1);
+    EXPECT_FALSE(Active("TeamLeagueFTUEView/Panel/Gold"));
+    driver.Tap("TeamLeagueSeasonDialog/Panel/Okay");
+    driver.WaitGone("TeamLeagueFTUEView");
+    EXPECT_FALSE(TeamLeagueFTUEView::Instance());
+    EXPECT_TRUE(App::User().IsTutorialCompleted(Tutorials::TeamLeagues));
+    EXPECT_FALSE(TeamLeagueManager::Instance().ShowTeamLeaguesFTUEIfNeeded(false, nullptr)) << "once";
+}
+
+TEST_F(TeamLeagueViewsTest, ANewMemberOfASilverTeamIsToldItsLeagueAndItsCoinBonus) {
+    team->contestTrophies = 1100;
+    TeamLeagueFTUEView::Present(true);
+    driver.WaitFor("TeamLeagueFTUEView");
+    driver.Advance(1);
+    ASSERT_TRUE(Active("TeamLeagueFTUEView/Panel/Joined"));
+    EXPECT_EQ(Driver::Texts("TeamLeagueFTUEView/Panel/Joined/League"),
+              Localize("TEAM_LEAGUE_FTUE:NEW_LEAGUE_STEP1_TEXT1", Localize("TEAM_LEAGUE_NAME_SHORT:SILVER")));
+    EXPECT_EQ(Driver::Texts("TeamLeagueFTUEView/Panel/Joined/Earn/Bonus"),
+              Localize("TEAM_LEAGUE_FTUE:NEW_LEAGUE_STEP1_TEXT2", 50));
+    driver.Tap("TeamLeagueFTUEView/Panel/Joined/Next");
+    driver.WaitFor("TeamLeagueInfoDialog");
 }
 
 } // namespace

@@ -94,6 +94,7 @@ TEST_F(TeamMendsTest, ASearchThatFailsPutsTheListBack) {
 
 TEST_F(TeamMendsTest, AFailedSendCanBeSentAgainAndOnlyTheSentTextIsHeldBack) {
     Player().CompleteTutorial(Tutorials::JoinTeamOffer);
+    Player().CompleteTutorial(Tutorials::TeamLeagues);
     CreateTeam("Tea Time");
     Open(TeamCentralTab::Chat);
     driver.Tap("Next");

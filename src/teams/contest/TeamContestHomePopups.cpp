@@ -5,12 +5,13 @@
 #include "teams/TeamGates.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/leagues/TeamLeagueManager.h"
+#include "teams/views/TeamCentralView.h"
 
 namespace velmora {
 namespace {
 
 /// The contest's and the leagues' dialogs at home, after the team's own: the first that shows ends the step; the end
-/// of a gold season queues its dialog and lets the chain go on.
+/// of a gold season queues its dialog and lets the chain go on, to the leagues' tutorial, which leads to the contest.
 bool ShowContestPopups() {
     if (!TeamGates::IsTeam() || !WebSocketManager::Instance().IsConnected() || !PlayerTeam::Team()) {
         return false;
@@ -20,8 +21,9 @@ bool ShowContestPopups() {
         contest.ShowLeaderTutorialIfNeeded() || contest.ShowNudgeDialogIfNeeded()) {
         return true;
     }
-    // TODO(team-contest): then the leagues' tutorial, with the contest tab after it (ShowTeamLeaguesFTUEIfNeeded).
-    return TeamLeagueManager::Instance().ShowEndOfGoldSeasonIfNeeded();
+    TeamLeagueManager& leagues = TeamLeagueManager::Instance();
+    return leagues.ShowEndOfGoldSeasonIfNeeded() ||
+           leagues.ShowTeamLeaguesFTUEIfNeeded(false, [] { TeamCentralView::Present(TeamCentralTab::Contest); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "teams/leagues/TeamLeagueViews.h"
 
 #include "teams/leagues/TeamLeagueDialogs.h"
+#include "teams/leagues/TeamLeagueFTUEView.h"
 
 namespace velmora::TeamLeagueViews {
 
@@ -8,7 +9,8 @@ void PresentSeasonResetReward() {
     TeamLeagueSeasonResetRewardView::Present([] { TeamLeagueSeasonView::Present(true); });
 }
 
-// TODO(team-contest): the leagues' tutorial ("features/team/TeamLeagueFTUEView").
-void PresentTutorial(bool /*newJoin*/, Action<> /*completion*/) {}
+void PresentTutorial(bool newJoin, Action<> completion) {
+    TeamLeagueFTUEView::Present(newJoin, std::move(completion));
+}
 
 } // namespace velmora::TeamLeagueViews
