@@ -195,6 +195,7 @@ private:
     void UnsubscribeFromShape();
     void ArrangeRoomButtonsForShape();
     void ArrangeBluePrintButtonForShape();
+    void ArrangeBottomMenuForShape();
     /// What stands under the rails, in the HUD's space, where it is laid out.
     std::vector<Rect> RailFloors() const;
     template <class T>

@@ -22,9 +22,14 @@ constexpr float kFootRowGap = 16;
 constexpr float kRailClearance = 16;
 /// Lets a column that is exactly as tall as its icons hold them all, whatever the order of the sums' rounding.
 constexpr float kRoundingSlack = 0.5f;
+/// Between the dock and the screen's edges upright.
+constexpr float kDockMargin = 8;
 /// A rail on a screen on its side shrinks its icons this far, and no further, to keep them in one column along the
-/// edge: the icons still make comfortable targets, and the room between the rails stays clear.
-constexpr float kSmallestSideRailScale = 0.6f;
+/// edge: an icon is still as large as a finger, and the room between the rails and the foot that the dock needs stay
+/// clear.
+constexpr float kSmallestSideRailScale = 0.5f;
+/// Between the dock and the buttons beside it in the foot row, which a dock of many tabs needs all of.
+constexpr float kDockGap = 8;
 
 RectTransform* RectOf(const Ref<GameObject>& object) {
     return object ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
@@ -146,30 +151,69 @@ void HUDView::ArrangeRoomButtonsForShape() {
 }
 
 /// The blueprint button stands under the right rail, which on a screen on its side is too short for both: there the
-/// button goes down into the foot row, beside the dock, out from under the rail's icons.
+/// button goes down into the foot row, at the dock's right, out from under the rail's icons.
 void HUDView::ArrangeBluePrintButtonForShape() {
     RectTransform* button = RectOf(_bluePrintButton);
-    const auto* screen = dynamic_cast<const RectTransform*>(GetTransform());
-    if (!button || !screen) {
+    if (!button || !_bottomMenuHUD) {
         return;
     }
     if (!_uprightBluePrintButton) {
         _uprightBluePrintButton = button->AnchoredPosition();
     }
     button->SetAnchoredPosition(*_uprightBluePrintButton);
-    if (DeviceUtils::IsGamePortraitOrientation() || !_bottomMenuHUD) {
+    if (DeviceUtils::IsGamePortraitOrientation()) {
         return;
     }
-    float clearOf = screen->GetRect().Center().x + _bottomMenuHUD->DockWidth() / 2;
+    const Ref<Transform> space = GetTransform();
+    const Rect dock = _bottomMenuHUD->DockBoundsIn(space);
+    // While the menu is away, as at the first level, the button keeps its place beside where the dock stands.
+    float clearOf = dock.width > 0 ? dock.XMax()
+                                   : LaidOutBoundsIn(&RectTransform::Of(*_bottomMenuHUD), space).Center().x +
+                                         _bottomMenuHUD->DockWidth() / 2;
     // The first level's hint hangs under the play button down into the foot row, and must not hide the button.
     if (_playTutorialContainer && _playTutorialContainer->ActiveInHierarchy()) {
         for (const Ref<Transform>& part : _playTutorialContainer->GetTransform()->Children()) {
-            const Rect hint = LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), GetTransform());
-            clearOf = std::max(clearOf, hint.XMax());
+            clearOf = std::max(clearOf, LaidOutBoundsIn(dynamic_cast<RectTransform*>(part.Get()), space).XMax());
         }
     }
-    const Rect bounds = LaidOutBoundsIn(button, GetTransform());
-    button->SetAnchoredPosition({button->AnchoredPosition().x + clearOf + kFootRowGap - bounds.x, kFootRowY});
+    const Rect bounds = LaidOutBoundsIn(button, space);
+    button->SetAnchoredPosition({button->AnchoredPosition().x + clearOf + kDockGap - bounds.x, kFootRowY});
+}
+
+/// Upright, the dock may take the screen's width. On a screen on its side it shares the foot with the room buttons at
+/// the left, the blueprint button at its right and the right rail, which runs down to the foot there: it stands
+/// between them, under the play button where it can. The menu fits however many tabs the features show into that
+/// space.
+void HUDView::ArrangeBottomMenuForShape() {
+    if (!_bottomMenuHUD) {
+        return;
+    }
+    const Ref<Transform> space = GetTransform();
+    const Rect screen = LaidOutBoundsIn(&RectTransform::Of(*_bottomMenuHUD), space);
+    float left = screen.x + kDockMargin;
+    float right = screen.XMax() - kDockMargin;
+    if (!DeviceUtils::IsGamePortraitOrientation()) {
+        for (const Ref<GameObject>& object : {_roomButtonsColumn, _roomButton}) {
+            if (object && object->ActiveInHierarchy()) {
+                left = std::max(left, LaidOutBoundsIn(RectOf(object), space).XMax() + kDockGap);
+            }
+        }
+        for (const auto& [rail, restX] : _railRestX) {
+            const RectTransform* rect = RectOf(rail);
+            if (rail != _rightRail || !rect) {
+                continue;
+            }
+            // The rail's column along the edge, as wide as its widest icon, once its show clip has slid it in.
+            for (const RectTransform* icon : RailIcons(*rect)) {
+                right = std::min(right, screen.XMax() + restX - icon->GetRect().width - kDockGap);
+            }
+        }
+        if (_bluePrintButton && _bluePrintButton->ActiveInHierarchy()) {
+            right -= LaidOutBoundsIn(RectOf(_bluePrintButton), space).width + kDockGap;
+        }
+    }
+    const float middle = screen.Center().x;
+    _bottomMenuHUD->FitDock(left - middle, right - middle);
 }
 
 std::vector<Rect> HUDView::RailFloors() const {
@@ -210,6 +254,7 @@ void HUDView::LayOutRails() {
     if (!screen) {
         return;
     }
+    ArrangeBottomMenuForShape();
     ArrangeBluePrintButtonForShape();
     const std::vector<Rect> floors = RailFloors();
     const float bottom = screen->GetRect().y;

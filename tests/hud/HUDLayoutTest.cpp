@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectUtility.h"
 #include "home/HomeController.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "support/GameFixture.h"
 #include "tools/debug/DebugLevels.h"
@@ -178,6 +179,129 @@ TEST_F(HUDLayoutTest, FullRailsStayOnTheScreenClearOfTheButtonsTheBarTheCounters
         FillRails();
         HUD()->LayOutRails();
         driver.Advance(1);
+        EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
+    }
+}
+
+/// Every shape the game is played at: a phone upright and on its side, a tablet either way, and the races' landscape
+/// layout, which turns a phone on its side once the HUD is up.
+struct Shape {
+    const char* name;
+    DeviceShape device;
+    /// The portrait layout's setting; null leaves the device's own.
+    const char* portraitMode;
+    bool racer;
+    /// The player turns the device upright once the home is up.
+    bool turnedUpright;
+};
+
+constexpr Shape kEveryShape[] = {
+    {"upright-phone", DeviceShape::Phone, nullptr, false, false},
+    {"phone-on-its-side", DeviceShape::Phone, "2", false, false},
+    {"tablet", DeviceShape::Tablet, nullptr, false, false},
+    {"upright-tablet", DeviceShape::Tablet, nullptr, false, true},
+    {"racer-phone", DeviceShape::Phone, nullptr, true, false},
+    {"racer-tablet", DeviceShape::Tablet, nullptr, true, false},
+};
+
+/// The least a finger can hit reliably: 44 points of 1/163 of an inch.
+constexpr float kSmallestTargetInches = 44.0f / 163;
+
+class HUDLayoutEveryTabTest : public HUDLayoutTest {
+protected:
+    void LaunchAt(const Shape& shape) {
+        LaunchOptions options = DefaultOptions();
+        options.device = shape.device;
+        options.dataFolder /= Concat("every-tab-", shape.name);
+        if (shape.portraitMode) {
+            options.settings.emplace("DEBUG_PORTRAIT_MODE", shape.portraitMode);
+        }
+        if (shape.racer) {
+            for (const char* experiment : {"EXPERIMENT_797", "EXPERIMENT_798", "EXPERIMENT_800", "EXPERIMENT_802"}) {
+                options.settings.emplace(experiment, "2");
+            }
+        }
+        Launch(options);
+        DebugLevels::SetLevel(60);
+        HUD()->UpdateBottomMenuHUD();
+        HUD()->UpdateRoomTaskListButton();
+        if (shape.turnedUpright) {
+            Screen::SetAutorotateTo(ScreenOrientation::Portrait, true);
+            Screen::SetOrientation(ScreenOrientation::Portrait);
+        }
+        driver.Advance(2);
+    }
+
+    static std::vector<Ref<BottomMenuHudButtonView>> Tabs() {
+        std::vector<Ref<BottomMenuHudButtonView>> tabs;
+        for (const Ptr<GameObject>& child : Driver::Find("BottomMenuHUDView/Bar/Tabs")->ChildObjects()) {
+            if (const Ref<BottomMenuHudButtonView> tab = child->GetComponent<BottomMenuHudButtonView>()) {
+                tabs.push_back(tab);
+            }
+        }
+        return tabs;
+    }
+
+    /// Every tab that the menu and the features have, each with a badge of the widest count, as a player past every
+    /// feature's level may see them.
+    static size_t ShowEveryTab() {
+        const std::vector<Ref<BottomMenuHudButtonView>> tabs = Tabs();
+        for (const Ref<BottomMenuHudButtonView>& tab : tabs) {
+            tab->GetGameObject()->SetActive(true);
+            tab->SetBadgeText("9+");
+        }
+        return tabs.size();
+    }
+
+    /// Each tab stands whole in the dock, clear of the others, and large enough to tap.
+    static void ExpectTabsWholeAndApart() {
+        const Rect dock = Bounds(*Driver::Find("BottomMenuHUDView/Bar/Tabs"));
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        EXPECT_EQ(dock.Intersection(screen), dock) << "the dock leaves the screen";
+        std::vector<std::pair<std::string, Rect>> placed;
+        for (const Ref<BottomMenuHudButtonView>& tab : Tabs()) {
+            const std::string name = tab->GetGameObject()->Name();
+            const Rect bounds = Bounds(*tab->GetGameObject());
+            EXPECT_EQ(bounds.Intersection(dock), bounds) << name << " stands out of the dock";
+            EXPECT_GE(std::min(bounds.width, bounds.height), kSmallestTargetInches * Screen::Dpi())
+                << name << " is too small to tap";
+            const Rect drawn = DrawnBounds(*tab->GetGameObject());
+            for (const auto& [other, otherBounds] : placed) {
+                EXPECT_FALSE(drawn.Overlaps(otherBounds)) << name << " covers " << other;
+            }
+            placed.emplace_back(name, drawn);
+        }
+    }
+
+    /// The HUD's buttons, the counters and the dock stand clear of each other.
+    static void ExpectButtonsApart() {
+        std::vector<std::pair<std::string, Rect>> pieces = Obstacles();
+        if (const Ref<GameObject> rooms = Driver::Find("Rooms")) {
+            std::erase_if(pieces, [](const auto& piece) { return piece.first == "Rooms"; });
+            for (const Ptr<GameObject>& button : rooms->ChildObjects()) {
+                if (button->ActiveInHierarchy()) {
+                    pieces.emplace_back(button->Name(), DrawnBounds(*button));
+                }
+            }
+        }
+        for (size_t one = 0; one < pieces.size(); ++one) {
+            for (size_t other = one + 1; other < pieces.size(); ++other) {
+                EXPECT_FALSE(pieces[one].second.Overlaps(pieces[other].second))
+                    << pieces[one].first << " covers " << pieces[other].first;
+            }
+        }
+    }
+};
+
+TEST_F(HUDLayoutEveryTabTest, EveryTabFitsBesideFullRailsAndTheButtonsAtEveryShape) {
+    for (const Shape& shape : kEveryShape) {
+        SCOPED_TRACE(shape.name);
+        LaunchAt(shape);
+        FillRails();
+        ASSERT_GE(ShowEveryTab(), 8u) << "the menu's own tabs, the features' and the events'";
+        HUD()->LayOutRails();
+        ExpectTabsWholeAndApart();
+        ExpectButtonsApart();
         EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
     }
 }

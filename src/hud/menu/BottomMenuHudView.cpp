@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
 #include "home/HomeController.h"
@@ -34,6 +35,12 @@ std::string_view TrimSuffix(std::string_view text, std::string_view suffix) {
 
 /// The level from which the challenges tab has limited-time rooms to show.
 constexpr int kChallengesLevel = 21;
+
+/// A dock packed closer: the gap between its tabs, and its padding at either side.
+constexpr float kPackedTabGap = 3;
+constexpr float kPackedDockPadding = 10;
+/// The narrowest a tab packs to, before the dock is drawn smaller as a whole: as wide as its selected disc.
+constexpr float kNarrowestTab = 100;
 
 const BottomMenuScreens::Entry* Screen(const char* name) {
     return Contributions<BottomMenuScreens>::Find(name);
@@ -207,7 +214,8 @@ void BottomMenuHudView::ReturnToHUD() {
 
 Vec3 BottomMenuHudView::DockTop() const {
     const RectTransform& rect = RectTransform::Of(*this);
-    return rect.TransformPoint(Vec3(rect.GetRect().Center().x, rect.GetRect().y + _dockHeight, 0));
+    return rect.TransformPoint(
+        Vec3(rect.GetRect().Center().x + _dockOffset, rect.GetRect().y + _dockHeight * _dockScale, 0));
 }
 
 Rect BottomMenuHudView::DockBoundsIn(const Ref<Transform>& space) const {
@@ -216,12 +224,62 @@ Rect BottomMenuHudView::DockBoundsIn(const Ref<Transform>& space) const {
     }
     const Rect menu = LaidOutBoundsIn(&RectTransform::Of(*this), space);
     const float width = DockWidth();
-    return {menu.Center().x - width / 2, menu.y, width, _dockHeight};
+    return {menu.Center().x + _dockOffset - width / 2, menu.y, width, _dockHeight * _dockScale};
 }
 
 float BottomMenuHudView::DockWidth() const {
-    const Ref<Transform> tabs = _animator ? _animator->GetTransform()->Find("Tabs") : nullptr;
-    return tabs ? tabs.As<RectTransform>()->GetRect().width : RectTransform::Of(*this).GetRect().width;
+    const RectTransform* tabs = TabsRect();
+    return tabs ? tabs->GetRect().width * _dockScale : RectTransform::Of(*this).GetRect().width;
+}
+
+RectTransform* BottomMenuHudView::TabsRect() const {
+    return _tabs ? &RectTransform::Of(*_tabs) : nullptr;
+}
+
+void BottomMenuHudView::KeepRestSpacing() {
+    if (_restSpacing || !_tabs) {
+        return;
+    }
+    const Ref<BottomMenuHudButtonView> any = _careerButton ? _careerButton : _eventsButton;
+    const float tabWidth = any ? RectTransform::Of(*any).GetRect().width : kNarrowestTab;
+    _restSpacing.emplace(tabWidth, _tabs->Spacing(), _tabs->Padding());
+}
+
+void BottomMenuHudView::FitDock(float left, float right) {
+    RectTransform* tabs = TabsRect();
+    if (!tabs) {
+        return;
+    }
+    KeepRestSpacing();
+    const auto [restWidth, restGap, restPadding] = *_restSpacing;
+    const std::vector<Ref<BottomMenuHudButtonView>> buttons = ButtonViews();
+    const auto shown =
+        std::ranges::count_if(buttons, [](const auto& tab) { return tab->GetGameObject()->ActiveSelf(); });
+    const float count = static_cast<float>(std::max<std::ptrdiff_t>(shown, 1));
+    const auto span = [count](float tab, float gap, float sides) { return sides + count * tab + (count - 1) * gap; };
+    const float width = std::max(right - left, 1.0f);
+    float tab = restWidth;
+    float gap = restGap;
+    Edges padding = restPadding;
+    if (span(restWidth, restGap, restPadding.Total(kHorizontal)) > width) {
+        gap = std::min(restGap, kPackedTabGap);
+        padding.left = std::min(restPadding.left, kPackedDockPadding);
+        padding.right = std::min(restPadding.right, kPackedDockPadding);
+        const float room = width - padding.Total(kHorizontal) - (count - 1) * gap;
+        tab = std::clamp(room / count, std::min(kNarrowestTab, restWidth), restWidth);
+    }
+    for (const Ref<BottomMenuHudButtonView>& button : buttons) {
+        RectTransform::Of(*button).SetWidth(tab);
+    }
+    _tabs->SetSpacing(gap);
+    _tabs->SetPadding(padding);
+    const float drawn = span(tab, gap, padding.Total(kHorizontal));
+    _dockScale = std::min(1.0f, width / drawn);
+    const float half = drawn * _dockScale / 2;
+    _dockOffset = std::clamp(0.0f, left + half, std::max(left + half, right - half));
+    tabs->SetLocalScale(Vec3(_dockScale, _dockScale, 1));
+    tabs->SetX(_dockOffset);
+    Layout::ForceRebuild(*tabs);
 }
 
 void BottomMenuHudView::Enabled(bool enabled) {
@@ -577,6 +635,7 @@ DESCRIBE(BottomMenuHudView) {
     OPTIONAL_FIELD(_lteTooltipText);
     FIELD(_lteTooltipHideDelay);
     OPTIONAL_FIELD(_dockHeight);
+    OPTIONAL_FIELD(_tabs);
     OPTIONAL_FIELD(_streakChestFTUE);
     OPTIONAL_FIELD(_streakChestFTUECanvas);
     OPTIONAL_FIELD(_boostStreakFTUE);

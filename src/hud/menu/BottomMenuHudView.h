@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Edges.h"
 #include "engine/scene/Component.h"
 #include "hud/menu/HomeTabs.h"
 
@@ -8,7 +9,9 @@ namespace velmora {
 class Animator;
 class BottomMenuHudButtonView;
 class FontController;
+class HorizontalLayoutGroup;
 class IEventsTabEvent;
+class RectTransform;
 
 /// The tab bar along the bottom of the home: career, challenges, furniture, the features' own tabs (`HomeTabs`) and
 /// events. A tab opens its part of the list of rooms, the events tab or a feature's own screen, or goes straight into
@@ -44,6 +47,12 @@ public:
     Rect DockBoundsIn(const Ref<Transform>& space) const;
     /// How wide the dock of tabs stands, shown or not.
     float DockWidth() const;
+    /// Lays the tabs that show out in a dock between `left` and `right`, measured across the menu from its middle: as
+    /// the template spaces them where they fit; else packed closer, each as narrow as its selected look allows; and
+    /// where even that is too wide, the whole dock drawn smaller. The dock stands in the middle unless that would take
+    /// it out of the space. So every tab that a feature adds stays whole on the screen, within the space that the HUD
+    /// leaves the menu.
+    void FitDock(float left, float right);
     void Enabled(bool enabled);
     bool IsHidden() const { return _shouldBeHidden; }
     bool IsTappable() const { return !_shouldBeHidden && _shouldBeEnabled; }
@@ -107,6 +116,9 @@ private:
     /// A tab's arrow points for a while, unless a tutorial holds it.
     Routine HideArrowAfterDelay(Ref<BottomMenuHudButtonView> button);
     std::vector<Ref<BottomMenuHudButtonView>> ButtonViews() const;
+    RectTransform* TabsRect() const;
+    /// The dock's spacing as the template gives it, read before the first fit changes it.
+    void KeepRestSpacing();
     /// The tutorials' objects that are in the template.
     std::vector<Ref<GameObject>> FTUEs() const;
     void ShowEventFTUE(const Ref<GameObject>& spotlight, const Ref<GameObject>& canvas,
@@ -128,6 +140,13 @@ private:
     float _lteTooltipHideDelay = 3;
     /// How far the dock reaches up from the foot of the menu.
     float _dockHeight = 160;
+    Ref<HorizontalLayoutGroup> _tabs;
+    /// The template's width of a tab, gap between tabs and padding at the dock's sides; empty until read.
+    std::optional<std::tuple<float, float, Edges>> _restSpacing;
+    /// How much smaller than the template the dock is drawn; 1 where its tabs fit at rest or packed.
+    float _dockScale = 1;
+    /// How far right of the menu's middle the dock's middle stands.
+    float _dockOffset = 0;
     Ref<GameObject> _streakChestFTUE;
     Ref<GameObject> _streakChestFTUECanvas;
     Ref<GameObject> _boostStreakFTUE;
