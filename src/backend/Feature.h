@@ -9,6 +9,7 @@
 namespace velmora {
 class Json;
 class SocketMessage;
+class SocialDataJson;
 } // namespace velmora
 
 namespace velmora::backend {
@@ -50,6 +51,8 @@ struct Feature {
     /// Adds the feature's members to the configuration that a login or sync reply carries for the account, before
     /// the published overrides replace any of them.
     void (*userConfig)(Call& call, AccountId account, Json& config) = nullptr;
+    /// Hears what a login or sync tells of the player: their public profile and the events they stand in.
+    void (*socialData)(Call& call, AccountId account, const SocialDataJson& data) = nullptr;
 };
 
 struct RegisteredFeature {

@@ -7,6 +7,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/ProfileManager.h"
 #include "pvp/match/PVPManager.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamRecords.h"
 
@@ -63,7 +64,7 @@ int LocalProfileViewData::TeamChestKeys() const {
 }
 
 int LocalProfileViewData::LatestPurchasedSeasonId() const {
-    return 0;
+    return SeasonPassManager::Instance().GetPurchasedSeasonId();
 }
 
 int LocalProfileViewData::YearsPlayed() const {

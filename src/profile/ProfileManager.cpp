@@ -21,6 +21,7 @@
 #include "profile/Avatar.h"
 #include "profile/AvatarManager.h"
 #include "profile/UpdateProfileView.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "services/device/DeviceUtils.h"
 
 #include <chrono>
@@ -110,7 +111,7 @@ void ProfileManager::SetName(const std::string& name) {
 }
 
 Ptr<Avatar> ProfileManager::GetAvatar() {
-    return AvatarManager::Instance().GetAvatar(Profile()->avatar, 0);
+    return AvatarManager::Instance().GetAvatar(Profile()->avatar, SeasonPassManager::Instance().GetPurchasedSeasonId());
 }
 
 void ProfileManager::SetAvatar(const Ptr<Avatar>& avatar) {

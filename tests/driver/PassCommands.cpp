@@ -14,6 +14,9 @@ namespace velmora {
 
 namespace {
 
+/// The desktop store's sheet asks to confirm a purchase.
+constexpr char kSandboxBuy[] = "SandboxPurchaseSheet/Buy";
+
 using SeasonPassEvent::RewardType;
 
 /// One track: the points of each step, the steps reached and those collected, by index.
@@ -45,12 +48,26 @@ const char* PassOwned(const SeasonPassEventMessage& event) {
 /// "pass": the player's season of the season pass, its points, the steps reached and claimed on each track and the
 /// pass owned. "start" starts the next season first, as the home's popups would; "open" and "offer" then show the
 /// season's screen or the offer of its passes, as the icon and the screen's button do. "points N" gives the running
-/// season N points more, as won levels would, for the screen to run them up at its next opening.
+/// season N points more, as won levels would, for the screen to run them up at its next opening. "buy" buys the
+/// running season's premium pass, as the offer's button does, confirms it on the store's sheet and waits for the
+/// store's answer.
 void PassCommand(Driver& driver, const Driver::Words& words) {
     SeasonPassManager& passes = SeasonPassManager::Instance();
     const std::string what = words.empty() ? "" : words[0];
-    if (what == "start" || what == "open" || what == "offer" || what == "points") {
+    if (what == "start" || what == "open" || what == "offer" || what == "points" || what == "buy") {
         passes.StartNextEvent();
+    }
+    if (const Ptr<SeasonPassEventMessage> running = passes.GetActiveEvent(); running && what == "buy") {
+        const auto answered = New<bool>(false);
+        const Action<SeasonPassEvent::PurchaseType> done = [answered](SeasonPassEvent::PurchaseType) {
+            *answered = true;
+        };
+        SeasonPassEvent::Purchase(running, SeasonPassEvent::PurchaseType::Premium, false, "driver", done, done, done);
+        driver.WaitUntil([answered] { return *answered || Driver::Find(kSandboxBuy); }, "the store's sheet");
+        if (!*answered) {
+            driver.Tap(kSandboxBuy);
+        }
+        driver.WaitUntil([answered] { return *answered; }, "the store's answer");
     }
     if (const Ptr<SeasonPassEventMessage> running = passes.GetActiveEvent(); running && what == "points") {
         const int more = words.size() > 1 ? static_cast<int>(Driver::Number(words[1])) : 0;
@@ -93,6 +110,6 @@ void PassCommand(Driver& driver, const Driver::Words& words) {
 
 } // namespace
 
-DRIVER_COMMAND("pass [start|open|offer|points] [N]", PassCommand);
+DRIVER_COMMAND("pass [start|open|offer|points|buy] [N]", PassCommand);
 
 } // namespace velmora

@@ -1,6 +1,11 @@
 #include "app/App.h"
+#include "leaderboards/backend/SocialTracker.h"
+#include "messages/base/Json.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "profile/Avatar.h"
+#include "profile/LocalProfileViewData.h"
+#include "profile/ProfileManager.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "store/SandboxSheet.h"
@@ -65,6 +70,16 @@ TEST_F(SeasonPassPurchaseTest, ABoughtPassIsRecordedOnceAndItsTrackOpensAtOnce) 
     Buy(PurchaseType::Premium, "");
     EXPECT_EQ(outcome.errors, std::vector<PurchaseType>{PurchaseType::Premium}) << "a pass is bought";
     EXPECT_EQ(Saved().seasonPass->lifetimePremiumPurchases, 1);
+}
+
+TEST_F(SeasonPassPurchaseTest, ABoughtPassIsWhatOtherPlayersSeeOfThePlayer) {
+    EXPECT_EQ(LocalProfileViewData().LatestPurchasedSeasonId(), 0);
+    Buy(PurchaseType::Premium, kSandboxBuy);
+    const int bought = SeasonPassEvent::SeasonId(*season);
+    EXPECT_EQ(LocalProfileViewData().LatestPurchasedSeasonId(), bought);
+    EXPECT_TRUE(ProfileManager::Instance().GetAvatar()->ShowSeasonPassBorder()) << "the pass's gold frame";
+    const Json sent = Json::Parse(SocialTracker::Instance().EncodeSocialData());
+    EXPECT_EQ(sent["profile"]["premiumSeasonId"].To<int>(), bought) << "the backend shares the pass's gift";
 }
 
 TEST_F(SeasonPassPurchaseTest, ACancelledSheetRecordsNothing) {

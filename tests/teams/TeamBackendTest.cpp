@@ -1,4 +1,6 @@
 #include "app/backend/ClientFixture.h"
+#include "config/game/AppConfig.h"
+#include "engine/crypto/Base64.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -137,9 +139,13 @@ TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndIts
 
     Play("first");
     const std::string pass = R"({"profile": {"name": "Ann", "premiumSeasonId": 56}})";
-    for (int call = 0; call < 2; ++call) {
-        EXPECT_TRUE(Post("/api/3001/v1/myteam", {{"socialData", pass}})->success);
-    }
+    // The sync that follows the purchase shares it; a team call that says the same shares nothing more.
+    const auto synced =
+        Post("/api/3001/v1/data", {{"socialData", pass},
+                                   {"d", "0"},
+                                   {"userData", Base64::Encode(Tracker::User()->Serialize())},
+                                   {"userDataVersion", Concat(AppConfig::GetTrackerDataVersion(*Tracker::User()))}});
+    EXPECT_TRUE(synced->success) << synced->errorMessage;
     const auto gifts = [room] {
         const auto [fetched, messages] = Await<bool, std::vector<Ptr<ChatMessage>>>(
             [room](auto done) { ChatAPI::Instance().GetMessages(room, done); });
@@ -155,6 +161,8 @@ TEST_F(TeamBackendTest, ABoughtPassSharesOneGiftThatEachTeammateClaimsOnceAndIts
         return Await<bool, std::optional<std::string>>(
             [&](auto done) { ChatAPI::Instance().ClaimSeasonPassGift(room, id, done); });
     };
+    ASSERT_EQ(gifts().size(), 1u) << "the sync shares it";
+    EXPECT_TRUE(Post("/api/3001/v1/myteam", {{"socialData", pass}})->success);
     ASSERT_EQ(gifts().size(), 1u) << "one gift a season";
     EXPECT_EQ(gifts()[0]->seasonID, 56);
     EXPECT_EQ(gifts()[0]->coins, 100);

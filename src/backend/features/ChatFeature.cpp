@@ -2,6 +2,7 @@
 #include "engine/core/Format.h"
 #include "engine/text/Unicode.h"
 #include "messages/app/SocketMessages.h"
+#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/ChatReplies.h"
 
@@ -264,6 +265,16 @@ void SetBotPresence(Tick& tick, int64_t team, UserId bot, bool online) {
 
 namespace {
 
+/// A pass bought while in a team is shared with it when the player's next sync says so.
+void ShareBoughtPass(Call& call, AccountId account, const SocialDataJson& data) {
+    if (!data.profile || data.profile->premiumSeasonId == 0) {
+        return;
+    }
+    const ProfileJson& profile = *data.profile;
+    ShareSeasonPassGift(call, TeamUserId(account), profile.premiumSeasonId,
+                        profile.deluxeSeasonId != 0 && profile.deluxeSeasonId == profile.premiumSeasonId);
+}
+
 Feature ChatFeature() {
     return {.schema = kChatSchema,
             .endpoints =
@@ -274,7 +285,8 @@ Feature ChatFeature() {
                     {"/api/3001/v1/chat/{}/messages/{}/claimSeasonPassGift", ClaimSeasonPassGift},
                     {"/api/3001/v1/presence/{}", Presence},
                 },
-            .tick = &PushPresence};
+            .tick = &PushPresence,
+            .socialData = &ShareBoughtPass};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/crypto/Base64.h"
 #include "messages/backend/AccountReplies.h"
 #include "messages/base/Json.h"
+#include "messages/leaderboards/SocialDataJson.h"
 #include "messages/store/WebstoreMessages.h"
 #include "messages/user/PlayerBalances.h"
 #include "messages/user/UserStateMessage.h"
@@ -166,6 +167,27 @@ Reply PreLogin(Call&) {
     return Acknowledge();
 }
 
+/// Tells every feature that listens what the call's social data says of the player; data that cannot be read tells
+/// nothing.
+void HearSocialData(Call& call, AccountId account) {
+    constexpr size_t kSocialDataLimit = 64 * 1024;
+    const std::string text = call.Field("socialData", kSocialDataLimit);
+    if (text.empty()) {
+        return;
+    }
+    Ptr<SocialDataJson> data;
+    try {
+        data = Json::Parse(text).To<Ptr<SocialDataJson>>();
+    } catch (const JsonError&) {
+        return;
+    }
+    for (const RegisteredFeature& registered : Features()) {
+        if (data && registered.feature.socialData) {
+            registered.feature.socialData(call, account, *data);
+        }
+    }
+}
+
 Reply Login(Call& call) {
     call.accounts.EraseOverdue(call.now);
     Device device = IdentifyDevice(call);
@@ -195,6 +217,7 @@ Reply Login(Call& call) {
     ReconcilePlayer(call, account, *reply);
     StoreEntries(call, account.id);
     RecordStandings(call, account.id);
+    HearSocialData(call, account.id);
     return reply;
 }
 
@@ -213,6 +236,7 @@ Reply Sync(Call& call) {
     ReconcilePlayer(call, account, *reply);
     StoreEntries(call, account.id);
     RecordStandings(call, account.id);
+    HearSocialData(call, account.id);
     reply->ackEvents = StoreEvents(call, account.id);
     return reply;
 }

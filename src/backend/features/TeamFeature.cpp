@@ -621,6 +621,10 @@ Reply SearchByRating(Call& call) {
 
 } // namespace
 
+UserId TeamUserId(AccountId account) {
+    return PlayerId(account);
+}
+
 void Refuse(std::string_view reason) {
     throw RequestError(Concat("1 ", reason));
 }

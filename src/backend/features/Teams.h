@@ -50,6 +50,8 @@ int32_t IntField(const Call& call, std::string_view name);
 /// Sends the message to the open sockets of the team's players once the call has succeeded.
 void PushToTeam(Pushes& pushes, Database& database, int64_t team, const Ptr<SocketMessage>& message);
 
+/// The user id that an account goes by in teams and their chat.
+UserId TeamUserId(AccountId account);
 /// The player's team and role, when they are in one.
 std::optional<TeamMembership> FindMembership(Database& database, UserId user);
 /// Refuses, finally, unless the player is in that team.

@@ -11,6 +11,7 @@
 #include "messages/profile/ProfileMessages.h"
 #include "profile/LocalProfileViewData.h"
 #include "profile/ProfileManager.h"
+#include "seasonpass/SeasonPassManager.h"
 #include "teams/PlayerTeam.h"
 
 namespace velmora {
@@ -36,8 +37,8 @@ Ptr<ProfileJson> PublicProfile() {
     json->level = user.Level();
     json->teamChestKeys = PlayerTeam::TotalTeamChestKeys();
     json->totalGamesPlayed = user.TotalGamesPlayed();
-    const int premium = 0;
-    const int deluxe = 0;
+    const int premium = SeasonPassManager::Instance().GetPremiumSeasonId();
+    const int deluxe = SeasonPassManager::Instance().GetDeluxeSeasonId();
     json->premiumSeasonId = premium;
     json->deluxeSeasonId = deluxe;
     if (std::max(premium, deluxe) <= kLastSeasonWithoutDeluxe) {
