@@ -44,6 +44,8 @@ public:
     static constexpr int kNumCTAs = 20;
     static constexpr float kDropInCurrencyModeProbability = 0.01f;
     static constexpr float kDropInCurrencyModeProbabilityNewPuzzleEngine = 0.0067f;
+    /// The falling tile that is the round's currency for a player who has earned none of it in the room yet.
+    static constexpr int kForceTileDropGDT = 12;
     static constexpr int kMatchSize = 50;
     static constexpr int kFinalsWinnersCount = 1000;
     static constexpr int kFinalDayMultiplier = 2;

@@ -123,9 +123,6 @@ void LevelWon(const LevelResult& result) {
     GDTManager::Instance().HandleGameWon(result.board.gdtCurrency);
 }
 
-/// The falling tile that is the round's coin for a player who has earned none in it yet.
-constexpr int kForcedCoinAt = 12;
-
 std::string CurrentPicture() {
     return CurrencyImagePath(CurrentRound(GDTManager::Instance().UserEvent()));
 }
@@ -141,7 +138,7 @@ Ptr<TileMessage> OfferCoins(const FallingTile& falling, TileTable& table) {
     }
     return CurrencyDrops::Weigh(falling, table, TilePropertyType::GDTCurrency,
                                 GDTManager::DropInCurrencyModeProbability(),
-                                room->currencyEarned == 0 ? kForcedCoinAt : 0);
+                                room->currencyEarned == 0 ? GDTManager::kForceTileDropGDT : 0);
 }
 
 ForfeitedCurrency ForfeitedCoins(const LevelResult& level) {

@@ -75,6 +75,11 @@ const GDTRoundInfo* GDTRoundInfos::GetRoundInfoForDayIndex(int dayIndex) {
     return nullptr;
 }
 
+Ptr<Theme> GDTRoundInfos::RoundThemeForDayIndex(int dayIndex) {
+    const GDTRoundInfo* round = GetRoundInfoForDayIndex(dayIndex);
+    return round ? round->theme : nullptr;
+}
+
 const GDTMatchInfo* GDTRoundInfos::GetMatchInfoForDayIndex(int dayIndex) {
     const GDTRoundInfo* round = GetRoundInfoForDayIndex(dayIndex);
     if (!round) {

@@ -59,6 +59,8 @@ public:
     static const GDTMatchInfo* Match(int roundIndex, int matchIndex);
     /// The round whose days hold the day, or none.
     static const GDTRoundInfo* GetRoundInfoForDayIndex(int dayIndex);
+    /// The look of the round whose days hold the day; none outside the rounds.
+    static Ptr<Theme> RoundThemeForDayIndex(int dayIndex);
     /// The match whose days hold the day, or none.
     static const GDTMatchInfo* GetMatchInfoForDayIndex(int dayIndex);
     static int RoundCount();

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/canvas/RawImage.h"
 #include "home/HomeController.h"
 #include "home/rooms/RoomSnapshotter.h"
@@ -32,6 +33,11 @@ std::string DayOfRound() {
     return round ? LocalizationManager::Instance().GetStringForKey(GDTPopupView::kLocKeyDayHeader,
                                                                    day - round->StartDayIndex + 1, round->TotalDays)
                  : std::string();
+}
+
+/// The look of today's round.
+void ApplyRoundTheme(const Ref<ThemedObject>& themed) {
+    ApplyThemeIfNotNull(themed, GDTRoundInfos::RoundThemeForDayIndex(DayIndex(GDTManager::Instance().ActiveEvent())));
 }
 
 void CountDown(const Ref<CountdownLabel>& label, int64_t seconds, OnCountingDown done = nullptr) {
@@ -64,6 +70,7 @@ void GDTPopupView::Configure() {
                   }
               }));
     SetTextIfNotNull(_headerDayText, DayOfRound());
+    ApplyRoundTheme(_themedObject);
 }
 
 void GDTPopupView::EnterButtonPressed() {
@@ -86,6 +93,7 @@ void GDTTimeWarningDialogView::Present() {
 void GDTTimeWarningDialogView::Configure() {
     GDTManager& manager = GDTManager::Instance();
     SetTextIfNotNull(_dayText, DayOfRound());
+    ApplyRoundTheme(_themedObject);
     const Ptr<UserGDTExpansionMessage> room = CurrentExpansion(manager.UserEvent());
     CountDown(_timerText, IsExpired(room) ? 0 : TimeRemaining(room));
     const bool inRoom = manager.CurrentlyInGDTExpansion();
@@ -137,6 +145,7 @@ void GDTRoomCompleteView::Present(Action<> onViewDismiss) {
 
 void GDTRoomCompleteView::Configure() {
     SetTextIfNotNull(_dayText, DayOfRound());
+    ApplyRoundTheme(_themedObject);
     if (!_timerText) {
         return;
     }
@@ -171,6 +180,7 @@ CONTRIBUTE(RoomCompleteDialogs, 200, "tournament", {.shows = &TournamentRoomOnSc
 DESCRIBE(GDTPopupView) {
     FIELD(_countdownLabel);
     FIELD(_headerDayText);
+    FIELD(_themedObject);
     HANDLER(EnterButtonPressed);
     HANDLER(CloseButtonPressed);
 }
@@ -178,6 +188,7 @@ DESCRIBE(GDTPopupView) {
 DESCRIBE(GDTTimeWarningDialogView) {
     FIELD(_dayText);
     FIELD(_timerText);
+    FIELD(_themedObject);
     FIELD(_playButton);
     FIELD(_okButton);
     OPTIONAL_FIELD(_closeButton);
@@ -189,6 +200,7 @@ DESCRIBE(GDTTimeWarningDialogView) {
 DESCRIBE(GDTRoomCompleteView) {
     FIELD(_dayText);
     FIELD(_timerText);
+    FIELD(_themedObject);
     HANDLER(OnOKButtonPressed);
 }
 

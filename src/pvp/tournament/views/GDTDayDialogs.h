@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class ThemedObject;
+
 class CountdownLabel;
 class FontController;
 class RawImage;
@@ -29,6 +31,7 @@ private:
 
     Ref<CountdownLabel> _countdownLabel;
     Ref<FontController> _headerDayText;
+    Ref<ThemedObject> _themedObject;
 };
 
 /// The warning that today's tournament room closes soon: the day, a picture of the player's room, the time left, and
@@ -52,6 +55,7 @@ private:
 
     Ref<FontController> _dayText;
     Ref<CountdownLabel> _timerText;
+    Ref<ThemedObject> _themedObject;
     Ref<RawImage> _roomBackgroundImage;
     Ref<GameObject> _playButton;
     Ref<GameObject> _okButton;
@@ -74,6 +78,7 @@ private:
 
     Ref<FontController> _dayText;
     Ref<CountdownLabel> _timerText;
+    Ref<ThemedObject> _themedObject;
 };
 
 } // namespace velmora

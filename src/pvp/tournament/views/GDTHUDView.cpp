@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
 #include "hud/HUDView.h"
 #include "pvp/match/PVPScore.h"
@@ -47,6 +48,7 @@ void GDTHUDView::RefreshHeader() {
     if (const GDTRoundInfo* info = GDTRoundInfos::GetRoundInfoForDayIndex(day)) {
         SetTextIfNotNull(_dayText, LocalizationManager::Instance().GetStringForKey(
                                        "GENERIC:NUMBER_OF_NUMBER", day - info->StartDayIndex + 1, info->TotalDays));
+        ApplyThemeIfNotNull(_themedObject, info->theme);
     }
 }
 
@@ -66,6 +68,7 @@ CONTRIBUTE(HUDWidgets, 310, "tournament", {.templatePath = GDTHUDView::kTemplate
 DESCRIBE(GDTHUDView) {
     OPTIONAL_FIELD(_roundCurrencyImage);
     FIELD(_dayText);
+    OPTIONAL_FIELD(_themedObject);
     HANDLER(RewardMeterButtonPressed);
     HANDLER(InfoButtonPressed);
 }

@@ -6,6 +6,7 @@ namespace velmora {
 
 class FontController;
 class Image;
+class ThemedObject;
 
 /// The tournament's panel on the home's HUD while the player is in the room of the day: the round's currency and the
 /// day of the round over the room's gauge and bars, and the doors to the reward tiers and the room's brief.
@@ -25,6 +26,7 @@ private:
 
     Ref<Image> _roundCurrencyImage;
     Ref<FontController> _dayText;
+    Ref<ThemedObject> _themedObject;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/themes/ThemedObject.h"
 #include "decor/stories/MustHaveConversationView.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/Button.h"
@@ -59,6 +60,7 @@ void GDTRequirementsView::Configure(bool matchActive) {
     if (const GDTRoundInfo* round = GDTRoundInfos::GetRoundInfoForDayIndex(day)) {
         SetTextIfNotNull(_dayText, LocalizationManager::Instance().GetStringForKey(
                                        "GENERIC:DAY_OF_DAY", day - round->StartDayIndex + 1, round->TotalDays));
+        ApplyThemeIfNotNull(_themedObject, round->theme);
     }
     const Ptr<ExpansionMessage> room = manager.CurrentExpansion();
     if (room) {
@@ -126,6 +128,7 @@ DESCRIBE(GDTRequirementsView) {
     OPTIONAL_FIELD(_closeButton);
     FIELD(_startButton);
     FIELD(_dayText);
+    FIELD(_themedObject);
     FIELD(_roomNameText);
     FIELD(_mustHaveView);
     FIELD(_countdownLabel);

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class ThemedObject;
+
 class Animator;
 class Button;
 class CountdownLabel;
@@ -39,6 +41,7 @@ private:
     Ref<GameObject> _closeButton;
     Ref<Button> _startButton;
     Ref<FontController> _dayText;
+    Ref<ThemedObject> _themedObject;
     Ref<FontController> _roomNameText;
     Ref<MustHaveView> _mustHaveView;
     Ref<CountdownLabel> _countdownLabel;
