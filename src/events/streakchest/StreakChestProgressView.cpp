@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestDialogView.h"
@@ -145,14 +146,24 @@ Routine StreakChestProgressView::CentreOn(Ref<Transform> cell) {
     if (!cell || !_scrollRect) {
         co_return;
     }
-    // The strip's ends are padded by half its width, so that a share of the scroll puts any cell in the middle.
-    const int count = _cellsContainer->GetTransform()->ChildCount();
+    // The shelf shows whole cells only: it stands a cell's step at a time, with the cell in question second in view
+    // where the row allows, so that no cell is cut at an edge.
+    const Ref<Transform> row = _cellsContainer->GetTransform();
+    const int count = row->ChildCount();
     int index = 0;
-    while (index < count && _cellsContainer->GetTransform()->GetChild(index) != cell) {
+    while (index < count && row->GetChild(index) != cell) {
         ++index;
     }
-    _scrollRect->SetHorizontalNormalizedPosition(count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1)
-                                                           : 0);
+    const Ref<RectTransform> content = _scrollRect->Content();
+    const float scrollable = content ? content->Width() - _scrollRect->Viewport().Width() : 0;
+    if (count < 2 || scrollable <= 0) {
+        _scrollRect->SetHorizontalNormalizedPosition(0);
+        co_return;
+    }
+    const float step = RectTransform::Of(*row->GetChild(1)).AnchoredPosition().x -
+                       RectTransform::Of(*row->GetChild(0)).AnchoredPosition().x;
+    const float offset = std::clamp(step * static_cast<float>(std::max(0, index - 1)), 0.0f, scrollable);
+    _scrollRect->SetHorizontalNormalizedPosition(offset / scrollable);
 }
 
 Routine StreakChestProgressView::StreakCountdown() {

@@ -265,6 +265,18 @@ TEST_F(CanvasLayout, APanelTallerThanItsScreenShrinksUntilItFits) {
     EXPECT_EQ(shortView.LocalScale(), Vec3(1));
 }
 
+TEST_F(CanvasLayout, APanelThatMustShrinkStillLeavesTheBandAtTheTopClear) {
+    const Vec2 screen = Root().RectSize();
+    const float band = screen.y / 8;
+    RectTransform& view = Child(Root(), screen);
+    RectTransform& tall = Child(view, {screen.x / 2, screen.y * 1.2f});
+    Add<TopClearanceFitter>(tall).SetTop(band);
+    StepFrames();
+    const Rect shown = RectUtility::ScreenBounds(tall);
+    EXPECT_LE(shown.YMax(), Root().RectSize().y - band + 0.5f) << "the counters under the band stay in sight";
+    EXPECT_GE(shown.y, 0);
+}
+
 TEST_F(CanvasLayout, ACameraCanvasFillsTheViewInWorldUnits) {
     Camera& camera = *GameObject::Create("Camera")->AddComponent<Camera>();
     Canvas& canvas = *Canvas::Of(Root());

@@ -103,16 +103,23 @@ void TopClearanceFitter::Fit() {
         return;
     }
     // Taller than its parent with the ribbon above it, the object shrinks with its parent about the parent's middle
-    // until it fits, so that its title and its buttons stay on screen.
-    const float fit = std::min(1.0f, parent->Height() / (rect.Height() + _overhang));
+    // until it fits, so that its title and its buttons stay on screen; and further, until it fits with its shadow
+    // under the band that is to stay clear, which keeps its size on the screen, rather than cover the band.
+    const float height = rect.Height();
+    const float fit = std::min({1.0f, parent->Height() / (height + _overhang),
+                                std::max(0.0f, parent->Height() - _top) / (height + kShadowReach)});
+    if (fit <= 0) {
+        return;
+    }
     if (parent->LocalScale().y != fit) {
         parent->SetLocalScale(Vec3(fit, fit, 1));
     }
-    const float anchor = rect.AnchorMin().y;
+    // In the parent's own units, shrunk, the screen reaches beyond the parent's rectangle.
+    const float frame = parent->Height() / fit;
+    const float anchorY = parent->Height() * (rect.AnchorMin().y - 0.5f);
     const float pivot = rect.Pivot().y;
-    const float height = rect.Height();
-    const float highestClear = parent->Height() * (1 - anchor) - _top - (1 - pivot) * height;
-    const float lowestInside = pivot * height - parent->Height() * anchor;
+    const float highestClear = frame / 2 - _top / fit - (1 - pivot) * height - anchorY;
+    const float lowestInside = pivot * height - frame / 2 - anchorY;
     const float y = std::max(std::min(Resting(), highestClear), std::min(Resting(), lowestInside));
     if (y != rect.Y()) {
         rect.SetY(y);

@@ -91,6 +91,8 @@ class TopClearanceFitter : public RestingValueFitter {
 public:
     /// How far a dialog's ribbon and shadow reach beyond its panel, top and bottom together.
     static constexpr float kDefaultOverhang = 110;
+    /// How far its shadow reaches under a dialog's panel.
+    static constexpr float kShadowReach = 24;
 
     float Top() const { return _top; }
     void SetTop(float top) { _top = top; }
