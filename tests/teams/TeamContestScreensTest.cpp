@@ -22,6 +22,7 @@
 #include "teams/contest/views/TeamContestCurrentStatsView.h"
 #include "teams/contest/views/TeamContestGamePreviewAvatarHelper.h"
 #include "teams/contest/views/TeamContestGamePreviewView.h"
+#include "teams/contest/views/TeamContestResultViews.h"
 #include "teams/contest/views/TeamContestTabView.h"
 #include "teams/contest/views/TeamContestWarningView.h"
 #include "teams/views/MyTeamTabView.h"
@@ -286,6 +287,41 @@ TEST_F(TeamContestScreensTest, ALeaderLearnsToNudgeFromTheTabThroughTheMembersPa
     EXPECT_FALSE(on("NudgeFtue"));
     active->Refresh(*TeamContestManager::Instance().Current());
     EXPECT_FALSE(on("NudgeFtue")) << "once done, never again";
+}
+
+TEST_F(TeamContestScreensTest, TheRewardScreenShowsOnlyTheTeamsPlaceAndPaysNoBonusToAPlayerWhoDidNotPlay) {
+    const struct {
+        int rank;
+        bool played;
+        int shownPlace;
+    } cases[] = {{1, false, 1}, {2, true, 2}, {0, true, 5}, {7, true, 5}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.rank);
+        auto stats = New<TeamContestStatsJson>();
+        auto own = New<TeamContestTeamStatsJson>();
+        own->id = kTeam;
+        own->rank = test.rank;
+        own->trophies = 340;
+        auto me = New<TeamContestMemberStatsJson>();
+        me->id = MyUserId();
+        me->wins = test.played ? 1 : 0;
+        own->members.push_back(me);
+        stats->teams.push_back(own);
+        TeamContestResultsView::Present(stats);
+        const Ref<GameObject> dialog = driver.WaitFor("TeamContestResultsDialog");
+        driver.Advance(0.6);
+        for (int place = 1; place <= 5; ++place) {
+            const Ref<Transform> view = dialog->GetTransform()->Find(Concat("Panel/Place", place));
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->GetGameObject()->ActiveSelf(), place == test.shownPlace) << place;
+        }
+        const Ref<Transform> shown = dialog->GetTransform()->Find(Concat("Panel/Place", test.shownPlace));
+        EXPECT_EQ(Driver::Texts(*shown->Find("TrophyRow/Trophies")->GetGameObject()), "340");
+        EXPECT_EQ(shown->Find("Participant")->GetGameObject()->ActiveSelf(), test.played);
+        EXPECT_EQ(shown->Find("NonParticipant")->GetGameObject()->ActiveSelf(), !test.played);
+        dialog->GetComponent<TeamContestResultsView>()->HideDialog();
+        driver.WaitGone("TeamContestResultsDialog");
+    }
 }
 
 } // namespace

@@ -23,9 +23,6 @@
 namespace velmora {
 namespace {
 
-/// The places that the reward screen tells apart; any other counts as the last.
-constexpr int kPlaces = 5;
-
 std::string Number(int value) {
     return LocalizationManager::Instance().GetStringForNumber(value);
 }
@@ -78,25 +75,43 @@ void TeamContestResultsView::Present(Ptr<TeamContestStatsJson> stats, Action<> d
 }
 
 void TeamContestResultsView::Refresh(const TeamContestStatsJson& stats) {
+    if (_resultsPlaceViews.empty()) {
+        return;
+    }
     const Ptr<TeamContestTeamStatsJson> mine = MyTeam(stats);
     const int rank = mine ? mine->rank : 0;
-    const int place = rank < 1 || rank > kPlaces ? kPlaces : rank;
-    const bool participant = mine && UserEligibleForRewards(*mine);
-    const int coins = TeamContestManager::RewardCoinsForRank(place);
-    const int gems = TeamContestManager::RewardGemsForRank(place);
-    SetTextIfNotNull(_placeText, LocalizationManager::Instance().GetOrdinalForNumber(place));
-    SetTextIfNotNull(_trophyCountText, Number(mine ? mine->trophies : 0));
+    const int places = static_cast<int>(_resultsPlaceViews.size());
+    const int place = rank < 1 || rank > places ? places : rank;
+    for (int i = 0; i < places; ++i) {
+        SetObjectActiveIfNotNull(_resultsPlaceViews[i], i == place - 1);
+    }
+    if (const Ref<TeamContestResultsPlaceView>& view = _resultsPlaceViews[place - 1]) {
+        view->Configure(mine ? mine->trophies : 0, mine ? RewardCoins(*mine) : 0, mine ? RewardGems(*mine) : 0,
+                        mine && UserEligibleForRewards(*mine));
+    }
+}
+
+void TeamContestResultsPlaceView::Configure(int trophies, int coins, int gems, bool participant) {
+    SetTextIfNotNull(_trophyCountText, Number(trophies));
     SetActiveIfNotNull(_participantContainer, participant);
     SetActiveIfNotNull(_nonParticipantContainer, !participant);
-    const int bonus = TeamLeagueManager::Instance().MyRewardCoinBonus(coins);
-    SetTextIfNotNull(_coinCountText, coins > 0 ? Number(coins) : std::string());
-    SetTextIfNotNull(_leagueBonusAmount, bonus >= 1 ? Concat("+", Number(bonus)) : std::string());
-    SetActiveIfNotNull(_leagueBonusContainer, participant && bonus > 0);
-    const Ptr<TeamProfileJson> team = PlayerTeam::Team();
-    const TeamLeague league = team ? TeamLeagueManager::LeagueOf(*team) : TeamLeague::NONE;
-    SetObjectActiveIfNotNull(_leagueIcon, league != TeamLeague::NONE);
-    if (league != TeamLeague::NONE) {
-        LoadSprite(_leagueIcon, TeamLeagueManager::GetIconForLeague(league));
+    if (coins > 0 && _coinCountText) {
+        const int bonus = TeamLeagueManager::Instance().MyRewardCoinBonus(coins);
+        SetTextIfNotNull(_leagueBonusAmount, bonus >= 1 ? Concat("+", Number(bonus)) : std::string());
+        SetActiveIfNotNull(_leagueBonusContainer, participant && bonus > 0);
+        _coinCountText->SetText(Number(coins));
+        const Ptr<TeamProfileJson> team = PlayerTeam::Team();
+        const TeamLeague league = team ? TeamLeagueManager::LeagueOf(*team) : TeamLeague::NONE;
+        SetObjectActiveIfNotNull(_leagueIcon, league != TeamLeague::NONE);
+        if (league != TeamLeague::NONE) {
+            LoadSprite(_leagueIcon, TeamLeagueManager::GetIconForLeague(league));
+        }
+        if (_leagueBanner) {
+            _leagueBanner->SetColor(league == TeamLeague::GOLD     ? _colorGold
+                                    : league == TeamLeague::SILVER ? _colorSilver
+                                    : league == TeamLeague::BRONZE ? _colorBronze
+                                                                   : Color(1, 1, 1, 1));
+        }
     }
     SetActiveIfNotNull(_gemRewardContainer, participant && gems > 0);
     SetTextIfNotNull(_gemCountText, Number(gems));
@@ -111,17 +126,24 @@ DESCRIBE(TeamContestResultStatsView) {
     HANDLER(NextTapped);
 }
 
-DESCRIBE(TeamContestResultsView) {
-    FIELD(_placeText);
+DESCRIBE(TeamContestResultsPlaceView) {
     FIELD(_trophyCountText);
-    FIELD(_participantContainer);
-    FIELD(_nonParticipantContainer);
-    FIELD(_coinCountText);
+    OPTIONAL_FIELD(_participantContainer);
+    OPTIONAL_FIELD(_nonParticipantContainer);
+    OPTIONAL_FIELD(_coinCountText);
+    FIELD(_leagueIcon);
     FIELD(_leagueBonusContainer);
     FIELD(_leagueBonusAmount);
-    FIELD(_leagueIcon);
-    FIELD(_gemRewardContainer);
-    FIELD(_gemCountText);
+    FIELD(_leagueBanner);
+    OPTIONAL_FIELD(_gemRewardContainer);
+    OPTIONAL_FIELD(_gemCountText);
+    OPTIONAL_FIELD(_colorGold);
+    OPTIONAL_FIELD(_colorSilver);
+    OPTIONAL_FIELD(_colorBronze);
+}
+
+DESCRIBE(TeamContestResultsView) {
+    FIELD(_resultsPlaceViews);
     HANDLER(HideDialog);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -27,7 +28,29 @@ private:
     Ref<TeamContestTeamStatsView> _teamStatsView;
 };
 
-/// What the team's place earned the player: trophies for the team, coins with the league's bonus, and gems.
+/// The reward of one place: trophies for the team, coins with the league's bonus under the league's banner, and gems.
+class TeamContestResultsPlaceView : public Component {
+    DESCRIBED(TeamContestResultsPlaceView, Component)
+public:
+    void Configure(int trophies, int coins, int gems, bool participant);
+
+private:
+    Ref<FontController> _trophyCountText;
+    Ref<GameObject> _participantContainer;
+    Ref<GameObject> _nonParticipantContainer;
+    Ref<FontController> _coinCountText;
+    Ref<Image> _leagueIcon;
+    Ref<GameObject> _leagueBonusContainer;
+    Ref<FontController> _leagueBonusAmount;
+    Ref<Image> _leagueBanner;
+    Ref<GameObject> _gemRewardContainer;
+    Ref<FontController> _gemCountText;
+    Color _colorGold;
+    Color _colorSilver;
+    Color _colorBronze;
+};
+
+/// What the team's place earned the player: the view of that place among the five.
 class TeamContestResultsView : public Component {
     DESCRIBED(TeamContestResultsView, Component)
 public:
@@ -39,16 +62,7 @@ public:
     void HideDialog();
 
 private:
-    Ref<FontController> _placeText;
-    Ref<FontController> _trophyCountText;
-    Ref<GameObject> _participantContainer;
-    Ref<GameObject> _nonParticipantContainer;
-    Ref<FontController> _coinCountText;
-    Ref<GameObject> _leagueBonusContainer;
-    Ref<FontController> _leagueBonusAmount;
-    Ref<Image> _leagueIcon;
-    Ref<GameObject> _gemRewardContainer;
-    Ref<FontController> _gemCountText;
+    std::vector<Ref<TeamContestResultsPlaceView>> _resultsPlaceViews;
 };
 
 } // namespace velmora
