@@ -111,12 +111,21 @@ void TeamLeagueFTUEView::Configure(bool newJoin) {
                      Localize("TEAM_LEAGUE_FTUE:GOLD_LEAGUE", TeamLeagueManager::GoldTrophyResetAppStringArg(),
                               kCoinsPerResetTrophy));
     _activeFlow->Present(Bind(this, &TeamLeagueFTUEView::HideDialog), Bind(this, &TeamLeagueFTUEView::NextStep));
+    ShowContentForStep();
 }
 
 void TeamLeagueFTUEView::NextStep() {
     if (_activeFlow) {
         _activeFlow->Next();
+        ShowContentForStep();
     }
+}
+
+void TeamLeagueFTUEView::ShowContentForStep() {
+    const int index = _activeFlow ? _activeFlow->_index : -1;
+    const bool panel = index >= 0 && index < static_cast<int>(_activeFlow->steps.size()) &&
+                       _activeFlow->steps[index].StepType == TeamLeagueFTUEStep::Type::Panel;
+    SetActiveIfNotNull(_content, panel);
 }
 
 void TeamLeagueFTUEView::HideDialog() {
@@ -147,6 +156,7 @@ DESCRIBE(TeamLeagueFTUEView) {
     FIELD(_joinedLeagueText);
     FIELD(_earnPercentText);
     FIELD(_goldLeagueInfoText);
+    OPTIONAL_FIELD(_content);
     HANDLER(NextStep);
     HANDLER(HideDialog);
 }

@@ -54,6 +54,9 @@ public:
     void HideDialog();
 
 private:
+    /// The dialog's own panel shows only while a step of its own is up, not under a league dialog.
+    void ShowContentForStep();
+
     TeamLeagueFTUEFlow joinNonLeague;
     TeamLeagueFTUEFlow joinNonGoldLeague;
     TeamLeagueFTUEFlow joinGoldLeague;
@@ -64,6 +67,7 @@ private:
     Ref<FontController> _joinedLeagueText;
     Ref<FontController> _earnPercentText;
     Ref<FontController> _goldLeagueInfoText;
+    Ref<GameObject> _content;
     TeamLeagueFTUEFlow* _activeFlow = nullptr;
     bool _hiding = false;
 };
