@@ -8,6 +8,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
@@ -16,6 +17,7 @@
 #include "messages/base/Json.h"
 #include "messages/user/UserStateMessage.h"
 #include "puzzle/control/PuzzleConfig.h"
+#include "pvp/match/views/PVPHUDView.h"
 #include "services/input/DebounceManager.h"
 #include "superrainbow/SuperRainbowTutorial.h"
 #include "teams/ftue/TeamFtueView.h"
@@ -205,8 +207,37 @@ bool PassSweepstakesSteps(Driver& driver) {
     return false;
 }
 
+/// The matches' first showing holds the home: its intro is answered with its button, which goes on to the matches'
+/// tab of the list of rooms, and the spotlight on the match panel's reward meter with a press on the meter.
+bool PassMatchIntros(Driver& driver) {
+    if (const Ref<GameObject> go = Driver::Find("PVPFTUEView/IntroTutorial/Card/Go"); go && Driver::CanBeTapped(*go)) {
+        driver.TapAt(Driver::ScreenCentre(*go));
+        return true;
+    }
+    const Ref<PVPHUDView> panel = Driver::Find("PVPFTUEView/MeterTutorial") ? PVPHUDView::Current() : nullptr;
+    if (const Ref<RectTransform> meter = panel ? panel->RewardMeterButton() : nullptr) {
+        driver.TapAt(Driver::ScreenCentre(*meter->GetGameObject()));
+        return true;
+    }
+    return false;
+}
+
+/// The team intro's pages are read to their end, whose note points at the team tab, which is then pressed.
+bool PassTeamIntro(Driver& driver) {
+    if (const Ref<GameObject> tab = PointedTeamsTab()) {
+        driver.TapAt(Driver::ScreenCentre(*tab));
+        return true;
+    }
+    const Ref<GameObject> next = Driver::Find("TeamFTUEView/Next");
+    if (next && Driver::CanBeTapped(*next)) {
+        driver.TapAt(Driver::ScreenCentre(*next));
+        return true;
+    }
+    return false;
+}
+
 bool AnswerPopup(Driver& driver) {
-    if (PassLTETutorial(driver) || PassSweepstakesSteps(driver)) {
+    if (PassLTETutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) || PassTeamIntro(driver)) {
         driver.Advance(kSettleSeconds);
     } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);
@@ -511,7 +542,9 @@ void PassEveryHomePopup(Driver& driver) {
         const auto somethingUp = [] {
             return ViewPresentationManager::Instance().IsPresenting() || ShowsChainRewardsTutorial() ||
                    ShowsSuperRainbowTutorial() || SpotlitIcon() || Driver::Find("LteFTUEView/Intro") ||
-                   Driver::Find("LteFTUEView/HudButton") || Driver::Find("LteFTUEView/PlayLevel") ||
+                   Driver::Find("PVPFTUEView/IntroTutorial") || Driver::Find("PVPFTUEView/MeterTutorial") ||
+                   Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || Driver::Find("LteFTUEView/HudButton") ||
+                   Driver::Find("LteFTUEView/PlayLevel") ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };

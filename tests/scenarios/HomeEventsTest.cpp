@@ -1,5 +1,6 @@
 #include "config/player/Tutorials.h"
 #include "driver/HomeDriver.h"
+#include "driver/PuzzleDriver.h"
 #include "events/booststreak/BoostStreakManager.h"
 #include "events/scheduler/EventSchedulerManager.h"
 #include "events/scheduler/EventsTabEvent.h"
@@ -7,6 +8,7 @@
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/menu/BottomMenuHudView.h"
+#include "pvp/match/PVPManager.h"
 #include "support/GameFixture.h"
 
 #include <algorithm>
@@ -53,6 +55,21 @@ protected:
                                    [&](const auto& event) { return event->EventTabType() == type; });
     }
 };
+
+TEST_F(HomeEventsTest, PlayGoesFromLevelToLevelPastTheFirstShowingOfTheMatches) {
+    Arrive(PVPManager::kMinLevel - 1);
+    SkipHomeIntroductions(driver);
+    PuzzleDriver puzzle(driver);
+    for (int level = PVPManager::kMinLevel - 1; level <= PVPManager::kMinLevel + 1; ++level) {
+        SCOPED_TRACE(level);
+        PressPlay(driver);
+        PressStartDialogPlay(driver);
+        puzzle.WaitForLevelStart();
+        driver.Run("win");
+        EXPECT_EQ(Player().Level(), level + 1);
+    }
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro)) << "the matches' intro came on the way";
+}
 
 TEST_F(HomeEventsTest, AtLevelFortyTheBoostStreakRunsOnItsOwnAndTheStreakChestAloneCallsForTheEventsTab) {
     Arrive(40);
