@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
@@ -13,6 +14,7 @@
 #include "teams/TeamListener.h"
 #include "teams/contest/TeamContest.h"
 #include "teams/contest/TeamContestManager.h"
+#include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/ChatCellViews.h"
 #include "teams/views/JoinTeamTabView.h"
 #include "teams/views/MyTeamTabView.h"
@@ -116,6 +118,29 @@ TEST_F(TeamRowsTest, AGiftShowsTheGiverTheirShareAndATeammateWhetherTheyMayStill
         }
         EXPECT_TRUE(row->GetTransform()->Find("Bubble/Gift/Info/Coins/Amount"));
     }
+}
+
+TEST_F(TeamRowsTest, LeagueNewsNamesTheLeagueWithItsMedalAndATeamOutOfTheLeaguesHasARowOfItsOwn) {
+    const Ref<GameObject> list = ChatList(1000);
+    const auto news = [&](ChatMessageType type, TeamLeague league) {
+        const Ptr<ChatMessage> chat = Text(77, "");
+        chat->type = type;
+        chat->newTeamLeague = league;
+        chat->teamLeagueReward = 12000;
+        return ChatCellView::Create(list, chat);
+    };
+    const Ref<ChatCellView> up = news(ChatMessageType::TeamLeaguePromotion, TeamLeague::GOLD);
+    ASSERT_TRUE(up.As<TeamLeaguePromotionCellView>());
+    EXPECT_EQ(Driver::Texts(*up->GetGameObject()),
+              Localize("TEAM_LEAGUE_CELL_VIEW:PROMOTE", TeamLeagueManager::GetLocalizedLeagueShort(TeamLeague::GOLD),
+                       TeamLeagueManager::RewardCoinBonusPercent(TeamLeague::GOLD)));
+    EXPECT_TRUE(FindRecursively(up->GetGameObject(), "League")->ActiveSelf()) << "the gold medal";
+    EXPECT_TRUE(news(ChatMessageType::TeamLeagueDemotion, TeamLeague::SILVER).As<TeamLeagueDemotionCellView>());
+    EXPECT_TRUE(news(ChatMessageType::TeamLeagueDemotion, TeamLeague::NONE).As<TeamLeagueOutOfLeagueCellView>());
+    const Ref<ChatCellView> end = news(ChatMessageType::TeamLeagueSeasonEnd, TeamLeague::GOLD);
+    EXPECT_EQ(
+        Driver::Texts(*end->GetGameObject()),
+        Localize("TEAM_LEAGUE_CELL_VIEW:RESET_REWARDS", LocalizationManager::Instance().GetStringForNumber(12000)));
 }
 
 /// The player's team 12 with teammates 8 and 9, in a running contest where each has three attempts.

@@ -17,6 +17,8 @@
 #include "teams/chat/ChatEntries.h"
 #include "teams/chat/ChatMessageKinds.h"
 #include "teams/chat/PlayerChat.h"
+#include "teams/leagues/TeamLeagueIconDisplay.h"
+#include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/TeamDialogs.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -30,6 +32,7 @@ constexpr char kRemoveMember[] = "features/chat/RemoveMemberCellView";
 constexpr char kNewRole[] = "features/chat/NewRoleCellView";
 constexpr char kLeaguePromotion[] = "features/chat/TeamLeaguePromotionCellView";
 constexpr char kLeagueDemotion[] = "features/chat/TeamLeagueDemotionCellView";
+constexpr char kLeagueOutOfLeague[] = "features/chat/TeamLeagueOutOfLeagueCellView";
 constexpr char kLeagueSeasonEnd[] = "features/chat/TeamLeagueSeasonEndCellView";
 
 void ShowAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
@@ -54,7 +57,8 @@ std::string ChatCellView::TemplateFor(const ChatMessage& message, bool filterOn)
     case ChatMessageType::RemovedMember: return kRemoveMember;
     case ChatMessageType::NewRole: return kNewRole;
     case ChatMessageType::TeamLeaguePromotion: return kLeaguePromotion;
-    case ChatMessageType::TeamLeagueDemotion: return kLeagueDemotion;
+    case ChatMessageType::TeamLeagueDemotion:
+        return message.newTeamLeague == TeamLeague::NONE ? kLeagueOutOfLeague : kLeagueDemotion;
     case ChatMessageType::TeamLeagueSeasonEnd: return kLeagueSeasonEnd;
     default: {
         const ChatMessageKinds::Entry* kind = ChatMessageKinds::For(message.type);
@@ -81,9 +85,18 @@ std::string ChatCellView::EventText(const ChatMessage& message) {
     case ChatMessageType::RemovedMember:
         return Localize("TEAM_CHAT_CELL_VIEW:REMOVE_MEMBER", ActionUserName(message), name);
     case ChatMessageType::NewRole: return NewRoleText(message.newRole, ActionUserName(message), name);
-    case ChatMessageType::TeamLeaguePromotion: return Localize("TEAM_CHAT:LEAGUE_PROMOTION");
-    case ChatMessageType::TeamLeagueDemotion: return Localize("TEAM_CHAT:LEAGUE_DEMOTION");
-    case ChatMessageType::TeamLeagueSeasonEnd: return Localize("TEAM_CHAT:LEAGUE_SEASON_END", message.teamLeagueReward);
+    case ChatMessageType::TeamLeaguePromotion:
+        return Localize("TEAM_LEAGUE_CELL_VIEW:PROMOTE",
+                        TeamLeagueManager::GetLocalizedLeagueShort(message.newTeamLeague),
+                        TeamLeagueManager::RewardCoinBonusPercent(message.newTeamLeague));
+    case ChatMessageType::TeamLeagueDemotion:
+        return message.newTeamLeague == TeamLeague::NONE
+                   ? Localize("TEAM_LEAGUE_CELL_VIEW:OUT_OF_LEAGUE")
+                   : Localize("TEAM_LEAGUE_CELL_VIEW:DEMOTE",
+                              TeamLeagueManager::GetLocalizedLeagueShort(message.newTeamLeague));
+    case ChatMessageType::TeamLeagueSeasonEnd:
+        return Localize("TEAM_LEAGUE_CELL_VIEW:RESET_REWARDS",
+                        LocalizationManager::Instance().GetStringForNumber(message.teamLeagueReward));
     default: return {};
     }
 }
@@ -230,6 +243,40 @@ void TeamNewsCellView::Refresh() {
 }
 
 DESCRIBE(TeamNewsCellView) {
+    FIELD(_messageText);
+}
+
+void TeamLeaguePromotionCellView::Refresh() {
+    if (_leagueIcon) {
+        _leagueIcon->Configure(Message->newTeamLeague);
+    }
+    SetTextIfNotNull(_messageText, EventText(*Message));
+}
+
+DESCRIBE(TeamLeaguePromotionCellView) {
+    FIELD(_messageText);
+    FIELD(_leagueIcon);
+}
+
+void TeamLeagueDemotionCellView::Refresh() {
+    if (_leagueIcon) {
+        _leagueIcon->Configure(Message->newTeamLeague);
+    }
+    SetTextIfNotNull(_messageText, EventText(*Message));
+}
+
+DESCRIBE(TeamLeagueDemotionCellView) {
+    FIELD(_messageText);
+    FIELD(_leagueIcon);
+}
+
+DESCRIBE(TeamLeagueOutOfLeagueCellView) {}
+
+void TeamLeagueSeasonEndCellView::Refresh() {
+    SetTextIfNotNull(_messageText, EventText(*Message));
+}
+
+DESCRIBE(TeamLeagueSeasonEndCellView) {
     FIELD(_messageText);
 }
 

@@ -7,6 +7,7 @@ namespace velmora {
 class ChatMessage;
 class FontController;
 class ProfileAvatarView;
+class TeamLeagueIconDisplay;
 enum class TeamRole : int32_t;
 
 /// One entry of the team chat: the base of every row, which knows the entry, its age and its writer's face.
@@ -80,6 +81,45 @@ private:
 /// News of the team: who joined, left, was removed or took a new role, and the team's leagues.
 class TeamNewsCellView : public ChatCellView {
     DESCRIBED(TeamNewsCellView, ChatCellView)
+public:
+    void Refresh() override;
+
+private:
+    Ref<FontController> _messageText;
+};
+
+/// The team rose to a league, which pays more coins for levels, with the league's medal.
+class TeamLeaguePromotionCellView : public ChatCellView {
+    DESCRIBED(TeamLeaguePromotionCellView, ChatCellView)
+public:
+    void Refresh() override;
+
+private:
+    Ref<FontController> _messageText;
+    Ref<TeamLeagueIconDisplay> _leagueIcon;
+};
+
+/// The team dropped to a league, with the league's medal.
+class TeamLeagueDemotionCellView : public ChatCellView {
+    DESCRIBED(TeamLeagueDemotionCellView, ChatCellView)
+public:
+    void Refresh() override;
+
+private:
+    Ref<FontController> _messageText;
+    Ref<TeamLeagueIconDisplay> _leagueIcon;
+};
+
+/// The team dropped out of the leagues; its template says so.
+class TeamLeagueOutOfLeagueCellView : public ChatCellView {
+    DESCRIBED(TeamLeagueOutOfLeagueCellView, ChatCellView)
+public:
+    void Refresh() override {}
+};
+
+/// The gold season ended, with the coins that the team earned in it.
+class TeamLeagueSeasonEndCellView : public ChatCellView {
+    DESCRIBED(TeamLeagueSeasonEndCellView, ChatCellView)
 public:
     void Refresh() override;
 

@@ -266,9 +266,7 @@ Ref<TopRatingsTeamsTabView> TopRatingsTeamsTabView::Create(const Ref<GameObject>
         return nullptr;
     }
     const std::string local = LocalLocation().second;
-    if (view->_tabHeaderLocal && view->_tabHeaderLocal->OnView) {
-        SetTextIfNotNull(view->_tabHeaderLocal->OnView->GetComponentInChildren<FontController>(true), local);
-    }
+    SetTextIfNotNull(view->_localTabActiveText, local);
     SetTextIfNotNull(view->_localTabDisabledText, local);
     view->OnLocalTapped();
     const Ptr<TeamProfileJson> team = PlayerTeam::Team();
@@ -322,7 +320,7 @@ void TopRatingsTeamsTabView::OnLocalTapped() {
 }
 
 void TopRatingsTeamsTabView::FetchTeams(bool global) {
-    _global = global;
+    _activeTab = global ? RankingTab::Global : RankingTab::Local;
     if (_tabHeaderGlobal) {
         _tabHeaderGlobal->SetCurrent(global);
     }
@@ -334,7 +332,7 @@ void TopRatingsTeamsTabView::FetchTeams(bool global) {
     const std::string location = global ? std::string(TeamManager::DefaultCountryCode) : LocalLocation().first;
     TeamAPI::Instance().SearchByRating(
         location, Bind(this, [this, global](bool success, std::vector<Ptr<TeamProfileJson>> teams) {
-            if (global != _global) {
+            if (global != (_activeTab == RankingTab::Global)) {
                 return;
             }
             if (success) {
@@ -365,13 +363,14 @@ void TopRatingsTeamsTabView::RefreshList() {
     for (const Ptr<TeamProfileJson>& team : _teams) {
         TeamCellView::CreateWithRank(_scrollContent, team, rank++,
                                      _joinEnabled ? TeamCellView::JoinHandler(&JoinTeamTabView::Join) : nullptr,
-                                     _global);
+                                     _activeTab == RankingTab::Global);
     }
 }
 
 DESCRIBE(TopRatingsTeamsTabView) {
     FIELD(_tabHeaderGlobal);
     FIELD(_tabHeaderLocal);
+    FIELD(_localTabActiveText);
     FIELD(_localTabDisabledText);
     FIELD(_seasonTimer);
     FIELD(_seasonTimerText);

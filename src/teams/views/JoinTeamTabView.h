@@ -82,12 +82,15 @@ private:
     void FetchTeams(bool global);
     void RefreshList();
 
+    enum class RankingTab { Global, Local };
+
     bool _loading = false;
     bool _joinEnabled = false;
-    bool _global = false;
+    RankingTab _activeTab = RankingTab::Local;
     std::vector<Ptr<TeamProfileJson>> _teams;
     Ref<TabHeaderView> _tabHeaderGlobal;
     Ref<TabHeaderView> _tabHeaderLocal;
+    Ref<FontController> _localTabActiveText;
     Ref<FontController> _localTabDisabledText;
     Ref<GameObject> _seasonTimer;
     Ref<FontController> _seasonTimerText;
