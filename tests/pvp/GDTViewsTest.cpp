@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentSearch.h"
 #include "hud/RoomCompleteNext.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
@@ -20,6 +21,7 @@
 #include "pvp/tournament/views/GDTResultsView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
 #include "support/GameFixture.h"
+#include "ui/dialogs/MessageViewController.h"
 
 namespace velmora::test {
 namespace {
@@ -159,6 +161,22 @@ TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverH
     driver.Tap("GDTDialogItemView/Enter");
     EXPECT_FALSE(tutorial->IsFTUEActive());
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::GDTIntro));
+}
+
+// The home asks for its popups again and again while a notice waits for the player: the notice that takes them out of
+// the tournament's room shows once, and the player's answer takes them out.
+TEST_F(GDTViewsTest, TheNoticeThatLeavesTheRoomShowsOnceHoweverOftenTheHomeAsksForItsPopups) {
+    record->rounds.clear();
+    Manager().State()->expansionId = Manager().ScheduledExpansion()->id;
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_TRUE(Manager().ShowDialogIfNeeded(true)) << "the notice holds the home's other popups back";
+        driver.Advance(0.5);
+    }
+    EXPECT_EQ(FindObjectsOfType<MessageView>().size(), 1u);
+    driver.Back();
+    driver.Advance(1);
+    EXPECT_TRUE(FindObjectsOfType<MessageView>().empty());
+    EXPECT_EQ(Manager().State()->expansionId, 0) << "the player is out of the room";
 }
 
 TEST_F(GDTViewsTest, TheEventsTabCellOffersTheWayInByTheBracketAndTheResultsOnceItIsOver) {

@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "pvp/match/MatchCostSchedules.h"
 #include "pvp/match/PVPMatch.h"
+#include "pvp/match/RoomLeaveNotice.h"
 
 #include <optional>
 #include <utility>
@@ -192,6 +193,7 @@ private:
     MatchCostSchedules _costSchedules;
     mutable std::optional<OrderedMap<int, std::vector<Ptr<PVPRewardMessage>>>> _rewardSchedules;
     int64_t _lastAssetsLoadTime = 0;
+    RoomLeaveNotice _leaveNotice;
     bool _showingRequirementsView = false;
     bool _showingResultsView = false;
     int _lastUnclaimedRewardsShownAmount = 0;

@@ -366,11 +366,11 @@ void PVPManager::LeavePVPRoom(bool clearState) {
 void PVPManager::ShowMessageDialog(const std::string& templatePath, const std::string& header,
                                    const std::string& body) {
     const LocalizationManager& localization = LocalizationManager::Instance();
-    MessageViewController::Present({.header = localization.GetStringForKey(header),
-                                    .message = localization.GetStringForKey(body),
-                                    .prefabName = templatePath,
-                                    .confirmPositive = [] { PVPManager::Instance().LeavePVPRoom(); },
-                                    .autoAssignAndroidBackButton = true});
+    _leaveNotice.Present({.header = localization.GetStringForKey(header),
+                          .message = localization.GetStringForKey(body),
+                          .prefabName = templatePath,
+                          .confirmPositive = [] { PVPManager::Instance().LeavePVPRoom(); },
+                          .autoAssignAndroidBackButton = true});
 }
 
 bool PVPManager::ShowDialogIfNeeded(bool highPriority) {

@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "messages/pvp/GDTMessages.h"
 #include "pvp/match/MatchCostSchedules.h"
+#include "pvp/match/RoomLeaveNotice.h"
 #include "pvp/tournament/GDTKeys.h"
 
 #include <optional>
@@ -205,6 +206,7 @@ private:
     MatchCostSchedules _costSchedules;
     mutable std::optional<OrderedMap<int, OrderedMap<GDTBracket, RankRewards>>> _rewardSchedules;
     int64_t _lastAssetsLoadTime = 0;
+    RoomLeaveNotice _leaveNotice;
     bool _showingRequirementsView = false;
     bool _showingResultsView = false;
     bool _showingRewardView = false;

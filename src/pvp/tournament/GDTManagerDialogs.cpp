@@ -106,11 +106,11 @@ UnclaimedFinalsMatch(const Ptr<UserGDTEventMessage>& record) {
 
 void GDTManager::ShowMessageDialog(const std::string& templatePath, const std::string& headerKey,
                                    const std::string& messageKey, Action<> confirmed) {
-    MessageViewController::Present({.header = Localized(headerKey),
-                                    .message = Localized(messageKey),
-                                    .prefabName = templatePath,
-                                    .confirmPositive = confirmed,
-                                    .autoAssignAndroidBackButton = true});
+    _leaveNotice.Present({.header = Localized(headerKey),
+                          .message = Localized(messageKey),
+                          .prefabName = templatePath,
+                          .confirmPositive = confirmed,
+                          .autoAssignAndroidBackButton = true});
 }
 
 void GDTManager::LeaveExpansion() {
@@ -302,12 +302,10 @@ bool GDTManager::CheckForCompletionFlow(const Ptr<GDTEventMessage>& activeEvent,
         }
         if (!api.IsMatchFresh(slot, freshFrom)) {
             RefreshMatch({slot.gdtEventId, slot.roundIndex, slot.matchIndex, slot.bracket}, false, false, nullptr);
-            LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
-            return false;
+            return LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
         }
         if (!boardFresh) {
-            LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
-            return false;
+            return LeaveExpansionIfNeeded(true, false, kResultsPendingHeader, kResultsPendingBody);
         }
     }
     if (userExpansion) {

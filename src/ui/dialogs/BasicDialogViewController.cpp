@@ -36,6 +36,10 @@ void PresentedViewController::Dismiss() {
     }
 }
 
+bool PresentedViewController::IsWaitingOrShown() {
+    return ViewPresentationManager::IsInstantiated() && ViewPresentationManager::Instance().Contains(ShowStep());
+}
+
 void PresentedViewController::CancelLoad() {
     const Ptr<PresentedViewController> self = this;
     std::exchange(_load, {}).Cancel();

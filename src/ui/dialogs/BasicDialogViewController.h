@@ -12,6 +12,8 @@ class PresentedViewController : public Object, public IViewDismissSubscriber {
 public:
     /// Does nothing until the view exists.
     void Dismiss();
+    /// From its presentation until it is dismissed, or its view fails to load.
+    bool IsWaitingOrShown();
     void OnViewDismiss(Ref<GameObject> view) final;
 
 protected:
