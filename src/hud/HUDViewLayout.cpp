@@ -2,6 +2,7 @@
 
 #include "core/extensions/RectTransformExtensions.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/FlowColumnLayoutGroup.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/widgets/Button.h"
@@ -214,6 +215,9 @@ void HUDView::ArrangeBottomMenuForShape() {
     }
     const float middle = screen.Center().x;
     _bottomMenuHUD->FitDock(left - middle, right - middle);
+    if (_puzzleButton) {
+        _bottomMenuHUD->KeepArrowsClearOf(RectUtility::ScreenBounds(RectTransform::Of(*_puzzleButton)));
+    }
 }
 
 std::vector<Rect> HUDView::RailFloors() const {

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
+#include "mastery/MasteryManager.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/app/UserConfigMessage.h"
 #include "messages/profile/ProfileMessages.h"
@@ -149,10 +150,9 @@ void ProfileManager::CalculateYearsPlayed() {
     Profile()->yearsPlayed = years;
 }
 
-// TODO(profile): the mastery feature's gate and its unlocked chains (MasteryManager::IsEnabled,
-// HasUnlockedMastery); until mastery is built there is no profile to show.
 bool ProfileManager::CanShowProfile() {
-    return false;
+    MasteryManager& mastery = MasteryManager::Instance();
+    return mastery.IsEnabled() && mastery.HasUnlockedMastery();
 }
 
 std::optional<std::string> ProfileManager::CheckName(const std::string& newName) const {
@@ -173,19 +173,11 @@ std::optional<std::string> ProfileManager::CheckDescription(const std::string& n
     return Localize("TEAM_CREATE_TAB:DESCRIPTION_ERROR:GENERIC");
 }
 
+// TODO(profile): the name prompt, when no name is set yet, then the introduction (StartFTUE) come up among the home's
+// popups for a player who may see the profile and has not had its tutorial, once the introduction is built; until
+// then the profile waits for the player behind its tab.
 bool ProfileManager::ShowPopupsIfNeeded() {
-    if (App::User().IsTutorialCompleted(Tutorials::ProfileMastery) || !CanShowProfile()) {
-        return false;
-    }
-    if (IsNameSet()) {
-        StartFTUE();
-        return true;
-    }
-    if (DeviceUtils::IsGamePortraitOrientation() && App::Config().GetPortraitMode() == PortraitMode::V1) {
-        return false;
-    }
-    UpdateProfileView::Present(Action<>([] { ProfileManager::Instance().StartFTUE(); }));
-    return true;
+    return false;
 }
 
 // TODO(profile): the introduction "features/profile/ProfileMasteryFTUEView" and the bottom menu's profile tutorial

@@ -104,6 +104,8 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsOwnTutorialLightsTheButtonWhichOpen
 }
 
 /// Pointing down from above, the arrow stood on the play button, right over the number of the level.
+/// With many tabs the events tab stands at the dock's end, where its arrow points down at it; with few it stands
+/// under the play button, and its arrow comes in from the side.
 TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButtonAtBothShapes) {
     OnEachShape([&](DeviceShape) {
         Saved().level = 120;
@@ -116,11 +118,22 @@ TEST_F(BottomMenuTutorialsTest, TheEventsTabsArrowPointsAtItClearOfThePlayButton
         const Ref<GameObject> play = Driver::Find("PlayLevel");
         const Ref<GameObject> tab = Driver::Find("Tabs/Events");
         ASSERT_TRUE(arrow && play && tab);
-        const Rect arrowBox = ScreenOf(*arrow);
-        EXPECT_LE(arrowBox.Intersection(ScreenOf(*play)).width, 0) << "the arrow covers the play button";
-        EXPECT_LE(arrowBox.Intersection(ScreenOf(*tab)).width, 0) << "the arrow covers its tab";
-        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-        EXPECT_EQ(arrowBox.Intersection(screen), arrowBox) << "the arrow reaches past the screen's edge";
+        for (const bool fewTabs : {false, true}) {
+            SCOPED_TRACE(fewTabs ? "few tabs" : "every tab");
+            if (fewTabs) {
+                for (const Ptr<GameObject>& other : tab->GetTransform()->Parent()->GetGameObject()->ChildObjects()) {
+                    if (other->Name() != "Career" && other->Name() != "Events" && other->Name() != "Panel") {
+                        other->SetActive(false);
+                    }
+                }
+                HomeController::Instance()->HUD()->LayOutRails();
+            }
+            const Rect arrowBox = ScreenOf(*arrow);
+            EXPECT_FALSE(arrowBox.Overlaps(ScreenOf(*play))) << "the arrow covers the play button";
+            EXPECT_FALSE(arrowBox.Overlaps(ScreenOf(*tab))) << "the arrow covers its tab";
+            const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+            EXPECT_EQ(arrowBox.Intersection(screen), arrowBox) << "the arrow reaches past the screen's edge";
+        }
     });
 }
 

@@ -160,14 +160,6 @@ Ref<EpisodeCellView> Fill(EpisodeView& list) {
     return ReloadDIY(list);
 }
 
-// TODO(diy): the menu's workshop button and the list's tab also for the season pass's furniture, a furniture weekend
-// to come and the preview past level 20 (CanShowDIY), once a phone on its side has room for that button beside full
-// rails.
-/// The menu's button, and the list's tab, show while a furniture event runs.
-bool HasSomethingToShow() {
-    return LTEGates::IsDIY() && LTEManager::Instance().ActiveDIY() != nullptr;
-}
-
 bool Outdated() {
     LTEManager& manager = LTEManager::Instance();
     return LTEGates::IsDIY() && ((manager.ActiveDIY() != nullptr) != listed->running ||
@@ -325,9 +317,9 @@ namespace velmora {
 
 CONTRIBUTE(HomeTabs, 800, "diy workshop",
            {.state = EpisodeViewState::DIY,
-            .listShows = &DIYWorkshop::HasSomethingToShow,
+            .listShows = &DIYWorkshop::CanShowDIY,
             .fill = &DIYWorkshop::Fill,
-            .canShow = &DIYWorkshop::HasSomethingToShow,
+            .canShow = &DIYWorkshop::CanShowDIY,
             .outdated = &DIYWorkshop::Outdated});
 
 } // namespace velmora

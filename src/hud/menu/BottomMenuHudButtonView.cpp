@@ -1,9 +1,18 @@
 #include "hud/menu/BottomMenuHudButtonView.h"
 
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
+
+namespace {
+
+/// The arrow's middle above the tab's, or beside it, clear of its badge.
+constexpr Vec2 kArrowAbove{0, 118};
+constexpr Vec2 kArrowBeside{104, 14};
+
+} // namespace
 
 void BottomMenuHudButtonView::ToggleActive(const Ref<BottomMenuHudButtonView>& button,
                                            const Ref<BottomMenuHudButtonView>& active) {
@@ -44,6 +53,28 @@ void BottomMenuHudButtonView::SetArrowShown(bool shown) {
 
 void BottomMenuHudButtonView::EnableButtons() {
     SetButtonsEnabled(GetGameObject(), true);
+}
+
+void BottomMenuHudButtonView::PointArrowFrom(ArrowSide side) {
+    auto* arrow = dynamic_cast<RectTransform*>(_arrowContainer->GetTransform());
+    if (!arrow) {
+        return;
+    }
+    // The drawing points down and bobs up and away; turned, it points in and bobs out the same way.
+    switch (side) {
+    case ArrowSide::Above:
+        arrow->SetAnchoredPosition(kArrowAbove);
+        arrow->SetAngle(0);
+        break;
+    case ArrowSide::Right:
+        arrow->SetAnchoredPosition(kArrowBeside);
+        arrow->SetAngle(-90);
+        break;
+    case ArrowSide::Left:
+        arrow->SetAnchoredPosition({-kArrowBeside.x, kArrowBeside.y});
+        arrow->SetAngle(90);
+        break;
+    }
 }
 
 bool BottomMenuHudButtonView::ArrowShown() const {

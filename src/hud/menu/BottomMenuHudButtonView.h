@@ -23,6 +23,11 @@ public:
     bool ArrowShown() const;
     /// Lets the button take taps while the rest of the menu is disabled, for a tutorial that points at it.
     void EnableButtons();
+    /// Where the tap arrow points at the tab from: down from above it, or in from its right or its left.
+    enum class ArrowSide { Above, Right, Left };
+    void PointArrowFrom(ArrowSide side);
+    /// The tap arrow's drawing, shown or not.
+    const Ref<GameObject>& Arrow() const { return _arrowContainer; }
     void SetSpotlightShown(bool shown);
     bool SpotlightShown() const;
 

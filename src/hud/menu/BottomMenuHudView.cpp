@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Log.h"
@@ -282,6 +283,24 @@ void BottomMenuHudView::FitDock(float left, float right) {
     Layout::ForceRebuild(*tabs);
 }
 
+void BottomMenuHudView::KeepArrowsClearOf(const Rect& area) {
+    using Side = BottomMenuHudButtonView::ArrowSide;
+    const Rect screen = RectUtility::ScreenBounds(RectTransform::Of(*this));
+    for (const Ref<BottomMenuHudButtonView>& button : ButtonViews()) {
+        const auto arrowBounds = [&] {
+            return RectUtility::ScreenBounds(*button->Arrow()->GetComponent<RectTransform>());
+        };
+        button->PointArrowFrom(Side::Above);
+        if (!arrowBounds().Overlaps(area)) {
+            continue;
+        }
+        button->PointArrowFrom(Side::Right);
+        if (const Rect beside = arrowBounds(); beside.Intersection(screen) != beside) {
+            button->PointArrowFrom(Side::Left);
+        }
+    }
+}
+
 void BottomMenuHudView::Enabled(bool enabled) {
     _shouldBeEnabled = enabled;
     RefreshEnabled();
@@ -388,9 +407,14 @@ void BottomMenuHudView::OnDialogClosed() {
     }
 }
 
-void BottomMenuHudView::CloseOthers(bool keepEvents) {
+void BottomMenuHudView::CloseOthers(bool keepEvents, const HomeTabs::Entry* tapped) {
     if (const Ref<HomeController> home = HomeController::Instance()) {
         home->HideAllCTA();
+    }
+    for (const auto& [tab, button] : _featureTabs) {
+        if (tab != tapped && tab->close) {
+            tab->close();
+        }
     }
     if (!keepEvents) {
         Close(BottomMenuScreens::kEvents, false);
@@ -454,11 +478,14 @@ void BottomMenuHudView::OnFeatureTabTapped(size_t index) {
     if (tab->state == EpisodeViewState::Career && !tab->tapped) {
         return;
     }
-    CloseOthers(false);
+    CloseOthers(false, tab);
     ToggleActive(button);
-    if (IsOpen(BottomMenuScreens::kEpisodes)) {
+    const bool lists = tab->state != EpisodeViewState::Career && CanShow(BottomMenuScreens::kEpisodes, tab->state);
+    if (IsOpen(BottomMenuScreens::kEpisodes) && lists) {
         SelectEpisodeTab(tab->state);
     } else if (tab->tapped && HUDView::AtHome()) {
+        // A screen of the feature's own takes the list's place.
+        Close(BottomMenuScreens::kEpisodes, true);
         DialogUnderlay::HideImmediately();
         tab->tapped();
     }

@@ -53,6 +53,9 @@ public:
     /// it out of the space. So every tab that a feature adds stays whole on the screen, within the space that the HUD
     /// leaves the menu.
     void FitDock(float left, float right);
+    /// Each tab's tap arrow points down from above it, or in from its side where above would cover `area`, and from
+    /// the side that keeps it on the screen; `area` is in the screen's pixels, as the play button stands there.
+    void KeepArrowsClearOf(const Rect& area);
     void Enabled(bool enabled);
     bool IsHidden() const { return _shouldBeHidden; }
     bool IsTappable() const { return !_shouldBeHidden && _shouldBeEnabled; }
@@ -110,8 +113,9 @@ private:
     void KeepUnderShade();
     void RefreshShowHide();
     void RefreshEnabled();
-    /// Closes the screens that another tab would cover.
-    void CloseOthers(bool keepEvents);
+    /// Closes the screens that another tab would cover: the events tab unless `keepEvents`, and the features' screens
+    /// but that of the tab `tapped`.
+    void CloseOthers(bool keepEvents, const HomeTabs::Entry* tapped = nullptr);
     Routine HideTooltipAfterDelay();
     /// A tab's arrow points for a while, unless a tutorial holds it.
     Routine HideArrowAfterDelay(Ref<BottomMenuHudButtonView> button);

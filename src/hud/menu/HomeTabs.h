@@ -26,6 +26,8 @@ struct HomeTabs {
         bool (*current)() = nullptr;
         /// The button is tapped while the list is closed; null does nothing more than select the tab.
         void (*tapped)() = nullptr;
+        /// Closes the screen that the tab opened over the home, as another tab is tapped; null for a tab without one.
+        void (*close)() = nullptr;
         /// Whether the list's tab has rooms to show now.
         bool (*listShows)() = nullptr;
         /// Fills the list's tab with its cells, and answers the one to select; null lists none.

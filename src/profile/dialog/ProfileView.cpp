@@ -9,6 +9,9 @@
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
+#include "hud/menu/BottomMenuHudView.h"
 #include "mastery/MasteryManager.h"
 #include "mastery/views/ProfileMasteryView.h"
 #include "messages/profile/ProfileMessages.h"
@@ -61,8 +64,16 @@ bool ProfileView::IsAvailable() {
 }
 
 void ProfileView::Present(int userID, Focus focus, Action<> onClosed) {
+    Present(userID, focus, {}, std::move(onClosed));
+}
+
+void ProfileView::Present(int userID, Focus focus, Action<Ref<ProfileView>> onPresented, Action<> onClosed) {
     BasicDialogViewController<ProfileView>::Present(
-        kTemplatePath, [userID, focus](Ref<ProfileView> view) { view->Configure(userID, focus); },
+        kTemplatePath,
+        [userID, focus, onPresented](Ref<ProfileView> view) {
+            view->Configure(userID, focus);
+            onPresented.InvokeIfSet(view);
+        },
         Action<Ref<ProfileView>>([onClosed](Ref<ProfileView>) {
             onClosed.InvokeIfSet();
             if (const TeamCentralTab tab = std::exchange(*teamsTabAfterClose, TeamCentralTab::None);
@@ -229,7 +240,27 @@ void ProfileView::OnEditPressed() {
     UpdateProfileView::Present({});
 }
 
+void ProfileView::SetStandalone() {
+    _standalone = true;
+    if (const Ref<HomeController> home = HomeController::Instance()) {
+        home->HideHUD();
+    }
+    const Ref<HUDView> hud = HUDView::AtHome();
+    if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
+        menu->ShowDuringEpisodeView();
+        if (menu->GetGameObject()->ActiveSelf()) {
+            menu->RaiseOver(*GetGameObject());
+        }
+    }
+}
+
 void ProfileView::OnClosePressed() {
+    if (std::exchange(_standalone, false)) {
+        const Ref<HUDView> hud = HUDView::AtHome();
+        if (const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr) {
+            menu->ReturnToHUD();
+        }
+    }
     DialogUtil::FadeOutAndHide(this);
 }
 

@@ -16,7 +16,7 @@ enum class TeamCentralTab : int32_t;
 
 /// The profile dialog: a player's name, level and avatar over a list of tabs, the general figures, the masteries
 /// and the team. It opens for the local player and, fetched from the backend, for any other.
-// TODO(profile): the bottom menu's own-profile screen (SetStandalone), the mastery tutorial that walks through the
+// TODO(profile): the mastery tutorial that walks through the
 // dialog (ProfileMastery, "features/mastery/MasteryInfoDialog" at its step), and the league badge of the general tab.
 class ProfileView : public Component {
     DESCRIBED(ProfileView, Component)
@@ -32,6 +32,8 @@ public:
     /// Players' profiles open where masteries are open; elsewhere a player's row offers what it did before them.
     static bool IsAvailable();
     static void Present(int userID, Focus focus, Action<> onClosed = {});
+    /// The same, handing the dialog to `onPresented` once it is configured.
+    static void Present(int userID, Focus focus, Action<Ref<ProfileView>> onPresented, Action<> onClosed);
     /// Another player's name, avatar and general figures only, as a match's opponent is shown.
     static void PresentLimited(int userID, Action<Ref<ProfileView>> onPresented = {}, Action<> onClosed = {});
     /// The same for an opponent the game made up, after a pause as though it were fetched.
@@ -42,6 +44,9 @@ public:
     void ConfigureFake(FakePVPOpponent opponent);
     void OnEditPressed();
     void OnClosePressed();
+    /// Makes the dialog the bottom menu's own-profile screen: the HUD goes, and the menu lies over the dialog's foot,
+    /// usable as over the list of rooms, until the dialog closes.
+    void SetStandalone();
     /// Shows the player again, fetched afresh, as after a change to their team.
     void RefreshProfile(int userID, Focus focus) { Configure(userID, focus); }
     /// Closes the dialog; the team screens open on that tab once it has gone.
@@ -69,6 +74,7 @@ private:
     Ptr<IProfileViewData> _profileData;
     Ptr<TeamProfileJson> _teamData;
     bool _limited = false;
+    bool _standalone = false;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "events/EventManager.h"
 #include "home/rooms/RepeatedExpansionManager.h"
+#include "hud/episodes/EpisodeView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/content/ExpansionMessage.h"
 #include "messages/content/RemoteContextAutoMessage.h"
@@ -113,11 +114,8 @@ bool PVPManager::IsEligible() const {
     return saved && saved->pvpEventId > 0;
 }
 
-// TODO(pvp): the tab's preview for players below the matches' level, App::Config().IsSocialEnabled() &&
-// EpisodeView::ShouldShowFeaturePreviews(), once the bottom menu lays out one more tab beside full rails at every
-// shape.
 bool PVPManager::IsEligibleForPreview() const {
-    return false;
+    return App::Context() && App::Config().IsSocialEnabled() && EpisodeView::ShouldShowFeaturePreviews();
 }
 
 bool PVPManager::IsActive() const {
