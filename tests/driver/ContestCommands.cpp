@@ -13,7 +13,9 @@
 #include "teams/contest/TeamContestAPI.h"
 #include "teams/contest/TeamContestManager.h"
 #include "teams/contest/TeamContestRecords.h"
+#include "teams/contest/views/TeamContestResultViews.h"
 #include "teams/contest/views/TeamContestViews.h"
+#include "teams/leagues/TeamLeagueFTUEView.h"
 #include "teams/leagues/TeamLeagueManager.h"
 #include "teams/views/TeamCentralView.h"
 
@@ -40,8 +42,9 @@ std::string NodeState(const TeamContest& contest, int index) {
 }
 
 /// "contest [ACTION] [N]", the action one of enroll, cancel, reload, tab, stats [members], play N, preview N, addbots
-/// N, teamwin N, wait STATE and expire: prints the team's contest: its state, each level's node with the flags it holds
-/// and a win would add, the player's attempts, the team's place and its league.
+/// N, teamwin N, wait STATE, expire, leagues [join] (the leagues' tutorial) and results (the last contest's): prints
+/// the team's contest: its state, each level's node with the flags it holds and a win would add, the player's attempts,
+/// the team's place and its league.
 void ContestCommand(Driver& driver, const Driver::Words& words) {
     TeamContestManager& manager = TeamContestManager::Instance();
     if (!words.empty() && words[0] == "enroll") {
@@ -79,6 +82,10 @@ void ContestCommand(Driver& driver, const Driver::Words& words) {
         TeamContestViews::PresentCurrentStats(words.size() >= 2);
     } else if (!words.empty() && words[0] == "tab") {
         TeamCentralView::Present(TeamCentralTab::Contest);
+    } else if (!words.empty() && words[0] == "leagues") {
+        TeamLeagueFTUEView::Present(words.size() >= 2 && words[1] == "join");
+    } else if (!words.empty() && words[0] == "results" && !manager.History().empty()) {
+        TeamContestResultStatsView::Present(manager.History().back());
     } else if (words.size() >= 2 && words[0] == "preview") {
         TeamContestViews::PresentGamePreview(static_cast<int>(Driver::Number(words[1])) - 1);
     }

@@ -26,6 +26,7 @@
 #include "teams/contest/views/TeamContestTabView.h"
 #include "teams/contest/views/TeamContestWarningView.h"
 #include "teams/views/MyTeamTabView.h"
+#include "teams/views/TeamCentralView.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,23 @@ TEST_F(TeamContestScreensTest, TheRewardScreenShowsOnlyTheTeamsPlaceAndPaysNoBon
         dialog->GetComponent<TeamContestResultsView>()->HideDialog();
         driver.WaitGone("TeamContestResultsDialog");
     }
+}
+
+TEST_F(TeamContestScreensTest, TheContestTabCountsThePlayersAttemptsLeftWhileTheContestRuns) {
+    Tracker::User()->level = 250;
+    Attempt(0, MyUserId(), TeamContestAttemptState::Lost);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    const Ref<GameObject> central = driver.Show(TeamCentralView::kTemplatePath);
+    central->GetComponent<TeamCentralView>()->Configure(team, TeamCentralTab::MyTeam);
+    driver.Advance(1);
+    const Ref<GameObject> badge = FindRecursively(central, "Attempts");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(Driver::Texts(*badge), "4");
+    detail->state = static_cast<int>(TeamContestState::Complete);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    driver.Advance(0.5);
+    EXPECT_FALSE(badge->ActiveSelf()) << "no contest runs";
 }
 
 } // namespace

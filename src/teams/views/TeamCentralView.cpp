@@ -13,6 +13,8 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
 #include "teams/contest/views/TeamContestTabView.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/ChatTabView.h"
@@ -96,6 +98,7 @@ void TeamCentralView::OnEnable() {
     central->current = this;
     TeamListener::Instance().TeamUpdated += Bind(this, &TeamCentralView::OnTeamUpdated);
     ChatListener::Instance().Updated += Bind(this, &TeamCentralView::RefreshChatBadge);
+    TeamContestManager::Instance().Updated += Bind(this, &TeamCentralView::RefreshContestAttemptsBadge);
 }
 
 void TeamCentralView::OnDisable() {
@@ -104,6 +107,7 @@ void TeamCentralView::OnDisable() {
     }
     TeamListener::Instance().TeamUpdated -= Bind(this, &TeamCentralView::OnTeamUpdated);
     ChatListener::Instance().Updated -= Bind(this, &TeamCentralView::RefreshChatBadge);
+    TeamContestManager::Instance().Updated -= Bind(this, &TeamCentralView::RefreshContestAttemptsBadge);
 }
 
 void TeamCentralView::SelectTab(TeamCentralTab tab) {
@@ -138,6 +142,7 @@ void TeamCentralView::Refresh() {
     RefreshHeaders();
     RefreshChatBadge();
     RefreshRequestToaster();
+    RefreshContestAttemptsBadge();
 }
 
 void TeamCentralView::RefreshRequestToaster() {
@@ -236,6 +241,18 @@ void TeamCentralView::RefreshChatBadge() {
     SetTextIfNotNull(_newChatText, text);
 }
 
+void TeamCentralView::RefreshContestAttemptsBadge() {
+    if (!_contestAttemptsBadgeContainer) {
+        return;
+    }
+    const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+    const int attempts = contest && contest->State() == TeamContestState::Active && HasTeam(_myTeam)
+                             ? contest->GetMyRemainingAttempts()
+                             : 0;
+    _contestAttemptsBadgeContainer->SetActive(attempts > 0);
+    SetTextIfNotNull(_contestAttemptsText, Concat(attempts));
+}
+
 // A team that arrives after a failed fetch is not known to be none: the screen keeps what it shows until a real
 // answer comes.
 void TeamCentralView::OnTeamUpdated(Ptr<TeamProfileJson> team) {
@@ -289,6 +306,8 @@ DESCRIBE(TeamCentralView) {
     FIELD(_tabHeaderCreate);
     FIELD(_tabContent);
     FIELD(_newChatContainer);
+    OPTIONAL_FIELD(_contestAttemptsBadgeContainer);
+    OPTIONAL_FIELD(_contestAttemptsText);
     FIELD(_newChatText);
     FIELD(_toasterContainer);
     FIELD(_ftueContainer);

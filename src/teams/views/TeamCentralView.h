@@ -16,7 +16,6 @@ NAMED_ENUM(TeamCentralTab, None, About, Chat, Create, Join, MyTeam, Rankings, Co
 /// The team screen: a row of tabs over one tab's view. A player below the join level previews teams, one without a
 /// team creates or joins one, and a member sees the team. During the first-time team flow it shows the demo team and
 /// holds the player on the flow's tab.
-// TODO(teams): the contest tab's attempts badge.
 class TeamCentralView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(TeamCentralView, Component)
 public:
@@ -42,6 +41,8 @@ public:
     void Invoke() override { HideDialog(); }
     TeamCentralTab CurrentTab() const { return _tab; }
     void RefreshChatBadge();
+    /// The player's attempts left in the running contest, on the contest tab.
+    void RefreshContestAttemptsBadge();
     /// The header of a tab; none for `None`.
     Ref<TabHeaderView> GetTab(TeamCentralTab tab) const;
 
@@ -74,6 +75,8 @@ private:
     Ref<TabHeaderView> _tabHeaderCreate;
     Ref<GameObject> _tabContent;
     Ref<GameObject> _newChatContainer;
+    Ref<GameObject> _contestAttemptsBadgeContainer;
+    Ref<FontController> _contestAttemptsText;
     Ref<FontController> _newChatText;
     /// Where the counter of requests to join stands.
     Ref<GameObject> _toasterContainer;
