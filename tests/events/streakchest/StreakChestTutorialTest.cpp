@@ -4,10 +4,13 @@
 #include "app/dialogs/ToastManager.h"
 #include "config/game/DeveloperSettings.h"
 #include "config/player/Tutorials.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/RectUtility.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/scene/GameObject.h"
 #include "events/streakchest/StreakChest.h"
 #include "events/streakchest/StreakChestButton.h"
+#include "events/streakchest/StreakChestDialogView.h"
 #include "events/streakchest/StreakChestManager.h"
 #include "events/tab/EventsView.h"
 #include "home/HomeController.h"
@@ -153,6 +156,40 @@ TEST_F(StreakChestTutorialTest, TheButtonHoldsItsCountWhileTheHUDIsAwayAndCounts
     ASSERT_TRUE(HUD()->IsShowingHUD());
     EXPECT_EQ(progress(), Format("{0}/12", record->streakWins)) << "counted on once the HUD is back";
     DeveloperSettings::DEBUG_DISABLE_EVENTS_TAB.Set(false);
+}
+
+TEST_F(StreakChestTutorialTest, TheShelfShowsWholeCellsWhereverTheStreakStands) {
+    const Ptr<StreakChestEventMessage> chest = StreakChestManager::StreakChestEvents().front();
+    Player().CompleteTutorial(Tutorials::StreakChestInfo);
+    AtHome();
+    const auto bounds = [](const Transform& part) { return RectUtility::ScreenBounds(RectTransform::Of(part)); };
+    int won = 0;
+    for (const int wins : {1, 5, 10}) {
+        SCOPED_TRACE(wins);
+        for (; won < wins; ++won) {
+            StreakChest::LevelStarted(*chest);
+            StreakChest::LevelWon(*chest, true);
+        }
+        StreakChestDialogView::Present(chest, nullptr);
+        driver.WaitFor(kDialog);
+        driver.Advance(1);
+        const Ref<GameObject> viewport = Driver::Find("StreakChestDialog/Viewport");
+        const Ref<GameObject> cells = Driver::Find("StreakChestDialog/Cells");
+        ASSERT_TRUE(viewport && cells);
+        const Rect window = bounds(*viewport->GetTransform());
+        int whole = 0;
+        for (const Ref<Transform>& cell : cells->GetTransform()->Children()) {
+            const Rect shown = bounds(*cell);
+            if (!shown.Overlaps(window)) {
+                continue;
+            }
+            ++whole;
+            EXPECT_GE(shown.x, window.x - 0.5f) << "a cell cut at the left";
+            EXPECT_LE(shown.XMax(), window.XMax() + 0.5f) << "a cell cut at the right";
+        }
+        EXPECT_EQ(whole, 4);
+        CloseDialog(kDialog);
+    }
 }
 
 } // namespace
