@@ -94,8 +94,10 @@ constexpr std::array kBaseViews{"world_map/WorldMapRootView", "puzzle_ui/PuzzleR
 constexpr std::string_view kLevelTutorial = "puzzle_ui/Dialogs/TutorialDialog";
 /// The room list, which the HUD's Rooms button opens.
 constexpr std::string_view kRoomList = "app/Dialogs/EpisodeView";
-/// A feature's introduction over the home that is not a view of its own.
-constexpr std::string_view kFeatureIntroduction = "LteFTUEView/Intro";
+/// The buttons of the features' introductions over the home: the limited-time room's, the tournament's and the
+/// matches'. They lie on the HUD, not in views of their own, but dim the home and wait for their button.
+constexpr std::array kFeatureIntroductions{"LteFTUEView/Intro/Card/Panel/Next", "GDTFTUEView/Intro/Card/Go",
+                                           "PVPFTUEView/IntroTutorial/Card/Go"};
 /// The dimming under a dialog: what the driver names when a tap meant for the room reached it instead.
 constexpr std::string_view kUnderlay = "Dialog Underlay";
 /// The buttons by which a player joins an event or a race, or claims what it won: the level-start panels' Join and
@@ -174,6 +176,13 @@ bool IsCloseButton(const GameObject& object) {
 
 std::vector<std::string> ViewsOnTop();
 
+/// The button of the feature's introduction in front, if one shows.
+const char* FeatureIntroduction() {
+    const auto shown =
+        std::ranges::find_if(kFeatureIntroductions, [](const char* button) { return Driver::Find(button) != nullptr; });
+    return shown == kFeatureIntroductions.end() ? nullptr : *shown;
+}
+
 /// The buttons that should take the player out of what is on screen: its close buttons, or else its own way on, or else
 /// the icon or the events tab that a first showing points at.
 std::vector<Ref<GameObject>> WayOutButtons() {
@@ -188,6 +197,9 @@ std::vector<Ref<GameObject>> WayOutButtons() {
     // What a first showing points at lies under any dialog in front, whose own ways out (Escape among them) come first.
     const bool dialogInFront =
         std::ranges::any_of(ViewsOnTop(), [](const std::string& view) { return view.ends_with(kUnderlay); });
+    if (const char* introduction = FeatureIntroduction(); exits.empty() && introduction && !dialogInFront) {
+        exits.push_back(Driver::Find(introduction));
+    }
     for (const Ref<GameObject>& pointed : {SpotlitIcon(), PointedEventsTab(), PointedTeamsTab()}) {
         if (exits.empty() && pointed && !dialogInFront) {
             exits.push_back(pointed);
@@ -242,9 +254,8 @@ std::vector<std::string> ViewsOnTop() {
             }
         }
     }
-    // The limited-time room's introduction lies on the HUD, but dims the home and waits for its own button.
-    if (Driver::Find(kFeatureIntroduction)) {
-        names.emplace_back(kFeatureIntroduction);
+    if (const char* introduction = FeatureIntroduction()) {
+        names.emplace_back(introduction);
     }
     return names;
 }
