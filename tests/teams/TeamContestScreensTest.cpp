@@ -27,6 +27,7 @@
 #include "teams/contest/views/TeamContestWarningView.h"
 #include "teams/views/MyTeamTabView.h"
 #include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamHUDIconView.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,10 @@ TEST_F(TeamContestScreensTest, TheContestTabCountsThePlayersAttemptsLeftWhileThe
     ASSERT_TRUE(badge);
     EXPECT_TRUE(badge->ActiveSelf());
     EXPECT_EQ(Driver::Texts(*badge), "4");
+    const Ref<GameObject> button = driver.Show(TeamHUDIconView::kTemplatePath);
+    button->GetComponent<TeamHUDIconView>()->Refresh(true);
+    driver.Advance(0.2);
+    EXPECT_EQ(Driver::Texts(*FindRecursively(button, "Count")), "4") << "the home's team button counts them too";
     detail->state = static_cast<int>(TeamContestState::Complete);
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
     driver.Advance(0.5);

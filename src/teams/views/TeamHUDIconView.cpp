@@ -17,6 +17,8 @@
 #include "teams/TeamManager.h"
 #include "teams/TeamRecords.h"
 #include "teams/chat/ChatListener.h"
+#include "teams/contest/TeamContest.h"
+#include "teams/contest/TeamContestManager.h"
 #include "teams/ftue/TeamFtueManager.h"
 #include "teams/views/TeamCentralView.h"
 #include "ui/images/ImageExtensions.h"
@@ -47,11 +49,13 @@ std::string TeamHUDIconView::CountText(int count) {
 void TeamHUDIconView::OnEnable() {
     TeamListener::Instance().TeamUpdated += Bind(this, &TeamHUDIconView::OnTeamUpdated);
     ChatListener::Instance().Updated += Bind(this, &TeamHUDIconView::Redraw);
+    TeamContestManager::Instance().Updated += Bind(this, &TeamHUDIconView::Redraw);
 }
 
 void TeamHUDIconView::OnDisable() {
     TeamListener::Instance().TeamUpdated -= Bind(this, &TeamHUDIconView::OnTeamUpdated);
     ChatListener::Instance().Updated -= Bind(this, &TeamHUDIconView::Redraw);
+    TeamContestManager::Instance().Updated -= Bind(this, &TeamHUDIconView::Redraw);
 }
 
 bool TeamHUDIconView::Refresh(bool shouldShow) {
@@ -87,6 +91,10 @@ void TeamHUDIconView::Redraw() {
     int count = ChatListener::Instance().NewCount();
     if (CanApproveMembershipRequests(*team)) {
         count += static_cast<int>(team->membershipRequests.size());
+    }
+    if (const Ptr<TeamContest> contest = TeamContestManager::Instance().Current();
+        contest && contest->State() == TeamContestState::Active) {
+        count += contest->GetMyRemainingAttempts();
     }
     ShowBadge(_badge, _badgeNumber, CountText(count));
 }

@@ -9,7 +9,6 @@ class Image;
 class TeamProfileJson;
 
 /// The team button on the home's rail: the team's badge, and a count of what waits there for the player.
-// TODO(teams): the remaining contest attempts in the count, once the contest is built.
 class TeamHUDIconView : public Component, public IHUDIconView {
     DESCRIBED(TeamHUDIconView, Component)
 public:

@@ -45,6 +45,8 @@ void TeamOptStatusView::Refresh() {
         if (_nextToggle) {
             _nextToggle->SetIsOnWithoutNotify(!optedOut);
         }
+        SetActiveIfNotNull(_nextOptInContainer, !optedOut);
+        SetActiveIfNotNull(_nextOptOutContainer, optedOut);
         SetTextIfNotNull(_nextText, Localize(optedOut ? "TEAM_OPT_STATUS_DIALOG:BODY_FUTURE_OUT"
                                                       : "TEAM_OPT_STATUS_DIALOG:BODY_FUTURE_IN"));
         return;
@@ -52,6 +54,8 @@ void TeamOptStatusView::Refresh() {
     if (_inactiveToggle) {
         _inactiveToggle->SetIsOnWithoutNotify(!optedOut);
     }
+    SetActiveIfNotNull(_inactiveOptInContainer, !optedOut);
+    SetActiveIfNotNull(_inactiveOptOutContainer, optedOut);
     SetTextIfNotNull(_inactiveText, Localize(optedOut ? "TEAM_OPT_STATUS_DIALOG:BODY_UPCOMING_OUT"
                                                       : "TEAM_OPT_STATUS_DIALOG:BODY_UPCOMING_IN"));
 }
@@ -80,12 +84,16 @@ DESCRIBE(TeamOptStatusView) {
     FIELD(_inactiveContainer);
     FIELD(_inactiveToggle);
     FIELD(_inactiveText);
+    FIELD(_inactiveOptInContainer);
+    FIELD(_inactiveOptOutContainer);
     FIELD(_activeContainer);
     FIELD(_currentOptInContainer);
     FIELD(_currentOptOutContainer);
     FIELD(_currentText);
     FIELD(_nextToggle);
     FIELD(_nextText);
+    FIELD(_nextOptInContainer);
+    FIELD(_nextOptOutContainer);
     HANDLER(OptInToggleValueChanged);
     HANDLER(HideDialog);
 }

@@ -29,12 +29,16 @@ private:
     Ref<GameObject> _inactiveContainer;
     Ref<Toggle> _inactiveToggle;
     Ref<FontController> _inactiveText;
+    Ref<GameObject> _inactiveOptInContainer;
+    Ref<GameObject> _inactiveOptOutContainer;
     Ref<GameObject> _activeContainer;
     Ref<GameObject> _currentOptInContainer;
     Ref<GameObject> _currentOptOutContainer;
     Ref<FontController> _currentText;
     Ref<Toggle> _nextToggle;
     Ref<FontController> _nextText;
+    Ref<GameObject> _nextOptInContainer;
+    Ref<GameObject> _nextOptOutContainer;
 };
 
 /// The contest's rules, as a plain dialog.
