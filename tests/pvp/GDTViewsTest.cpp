@@ -151,9 +151,10 @@ TEST_F(GDTViewsTest, TheIntroLeadsByTheEventsTabIntoTheDialogAndItsBackKeyNeverH
     // The tournament lives in the events tab: the intro waits while the player goes there by its button.
     driver.Advance(1);
     EXPECT_TRUE(tutorial->IsIntroFTUEActive());
-    driver.Tap("BottomMenuHUDView/Events");
+    driver.Tap("EventsTab/Spotlight/Events");
     driver.WaitFor("GDTEventItemView");
-    EXPECT_TRUE(Driver::Find("GDTEventItemView/Arrow")->ActiveInHierarchy()) << "the cell's button is pointed at";
+    driver.Advance(1);
+    EXPECT_TRUE(Driver::Find("EventsView/Spotlight")->ActiveInHierarchy()) << "the tab points at the tournament's cell";
     driver.Tap("GDTEventItemView/Enter");
     driver.WaitFor("GDTDialog/Rounds");
     driver.Advance(1);

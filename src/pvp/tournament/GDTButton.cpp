@@ -11,6 +11,7 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTDialogView.h"
+#include "pvp/tournament/views/GDTFTUEView.h"
 
 namespace velmora {
 
@@ -54,9 +55,11 @@ void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD) {
         manager.CheckForCompletionFlow(event, record, round, match, room)) {
         return;
     }
+    // The intro that leads here points the way into today's room.
+    const bool highlight = GDTFTUEView::IsGDTFTUEActive();
     if (manager.CurrentlyInGDTExpansion() || !IGDTAPI::Instance().IsEnabled()) {
         if (!fromCurrencyHUD) {
-            GDTDialogView::Present(false);
+            GDTDialogView::Present(highlight);
         }
         return;
     }
@@ -64,7 +67,7 @@ void OnGDTButtonPressed(bool showToast, bool fromCurrencyHUD) {
         EnterRoom(room, showToast, fromCurrencyHUD);
         return;
     }
-    GDTDialogView::Present(false);
+    GDTDialogView::Present(highlight);
 }
 
 } // namespace velmora

@@ -10,7 +10,6 @@
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRoundInfos.h"
 #include "pvp/tournament/GDTRules.h"
-#include "pvp/tournament/views/GDTFTUEView.h"
 #include "ui/text/CountdownLabel.h"
 #include "ui/text/fonts/FontController.h"
 
@@ -103,7 +102,6 @@ void GDTEventItemView::Configure() {
     SetActiveIfNotNull(_enterButtonContainer, !expired && playing);
     SetActiveIfNotNull(_viewButtonContainer, !expired && !playing);
     SetActiveIfNotNull(_resultsButtonContainer, expired);
-    SetActiveIfNotNull(_tutorialArrow, !expired && GDTFTUEView::IsGDTFTUEActive());
     if (info) {
         ApplyThemeIfNotNull(_theme, info->theme);
     }
@@ -123,7 +121,6 @@ DESCRIBE(GDTEventItemView) {
     FIELD(_eventActiveContainer);
     FIELD(_eventOverContainer);
     FIELD(_theme);
-    OPTIONAL_FIELD(_tutorialArrow);
 }
 
 CONTRIBUTE(EventsTabEvents, 700, "tournament", {.active = &ActiveTabEvent, .upcoming = &UpcomingTabEvents});

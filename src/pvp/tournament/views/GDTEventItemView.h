@@ -31,8 +31,6 @@ private:
     Ref<GameObject> _eventActiveContainer;
     Ref<GameObject> _eventOverContainer;
     Ref<ThemedObject> _theme;
-    /// Points at the button while the tournament's intro leads the player here.
-    Ref<GameObject> _tutorialArrow;
 };
 
 } // namespace velmora

@@ -6,15 +6,18 @@
 #include "core/collections/Contributions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/core/Global.h"
+#include "events/tab/EventsView.h"
 #include "home/HomeController.h"
 #include "hud/HUDView.h"
 #include "hud/HomePopups.h"
 #include "hud/SequentialFTUEContainer.h"
+#include "hud/menu/BottomMenuHudButtonView.h"
 #include "hud/menu/BottomMenuHudView.h"
 #include "messages/content/ExpansionMessage.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTDialogView.h"
+#include "pvp/tournament/views/GDTEventItemView.h"
 #include "pvp/tournament/views/GDTHUDIconView.h"
 #include "pvp/tournament/views/GDTRewardViews.h"
 #include "services/time/TimeUtils.h"
@@ -215,16 +218,42 @@ void GDTFTUEView::CloseRewardsInfoView() {
     }
 }
 
-void GDTFTUEView::ShowEventTabTutorial() {
-    // The tournament lives in the events tab: its button is pointed out, and the tournament's cell in the tab leads on
-    // into its dialog. Without the menu the dialog opens at once.
-    const Ref<HUDView> hud = _hud ? _hud : HUDView::AtHome();
+namespace {
+
+/// The bottom menu's button of the events tab; none without the menu.
+Ref<GameObject> EventsButton(const Ref<HUDView>& hud) {
     const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
-    if (!menu) {
+    return menu ? FindRecursively(menu->GetGameObject(), GDTFTUEView::kEventsButton) : nullptr;
+}
+
+} // namespace
+
+void GDTFTUEView::ShowEventTabTutorial() {
+    // The tournament lives in the events tab: its button in the bottom menu is lit, and its tap opens the tab on the
+    // tournament's cell, which leads on into the tournament's dialog. Without the menu the dialog opens at once.
+    const Ref<GameObject> button = EventsButton(_hud ? _hud : HUDView::AtHome());
+    if (!button || !_eventsTabSpotlight) {
         GDTDialogView::Present(true);
         return;
     }
-    menu->ShowEventsTabFTUE();
+    _eventsTabSpotlight->SetTargetTransform(button->GetTransform());
+    _eventsTabSpotlight->GetGameObject()->SetActive(true);
+}
+
+void GDTFTUEView::OpenEventsTab() {
+    if (_eventsTabSpotlight) {
+        _eventsTabSpotlight->GetGameObject()->SetActive(false);
+    }
+    const Ref<HUDView> hud = _hud ? _hud : HUDView::AtHome();
+    const Ref<BottomMenuHudView> menu = hud ? hud->BottomMenuHUD() : nullptr;
+    const Ref<GameObject> button = EventsButton(hud);
+    if (menu && button) {
+        // As the menu's own tap does, so that the tab's button stands selected while the tab is open.
+        menu->HideEventsTabFTUE();
+        menu->ToggleActive(button->GetComponent<BottomMenuHudButtonView>());
+        menu->SetEventsButtonActive(true);
+    }
+    EventsView::Present(GDTEventItemView::AsTabEvent(GDTManager::Instance().ActiveEvent()));
 }
 
 void GDTFTUEView::FinishIntroTutorial() {
@@ -292,9 +321,11 @@ DESCRIBE(GDTFTUEView) {
     FIELD(_playLevelTutorialContainer);
     FIELD(_hudIconTutorialContainer);
     OPTIONAL_FIELD(_hudIconSpotlight);
+    OPTIONAL_FIELD(_eventsTabSpotlight);
     HANDLER(ShowRewardsInfo);
     HANDLER(ShowEventTabTutorial);
     HANDLER(CloseRewardsInfoView);
+    HANDLER(OpenEventsTab);
     HANDLER(FinishHUDIconTutorial);
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr char kTemplate[] = "events/gdt/GDTFTUEView";
     /// The least time between two downloads of today's room that the intro asks for.
     static constexpr int64_t kAssetLoadTimeout = 30;
+    /// The bottom menu's button that the intro points at.
+    static constexpr char kEventsButton[] = "Events";
 
     /// Made at its first use while the tournament runs; null otherwise or without the HUD.
     static Ref<GDTFTUEView> Get();
@@ -49,6 +51,8 @@ public:
     /// Step actions of the intro.
     void ShowRewardsInfo();
     void ShowEventTabTutorial();
+    /// The lit events button is tapped: the tab opens on the tournament's cell.
+    void OpenEventsTab();
     void CloseRewardsInfoView();
 
     void ShowPlayLevelTutorial();
@@ -66,6 +70,7 @@ private:
     Ref<GameObject> _playLevelTutorialContainer;
     Ref<GameObject> _hudIconTutorialContainer;
     Ref<FollowRectTransformUIObject> _hudIconSpotlight;
+    Ref<FollowRectTransformUIObject> _eventsTabSpotlight;
 
     Ref<HUDView> _hud;
     Ref<GDTRewardInfoView> _rewardsInfoView;

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/routines/CoroutineHelper.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/RawImage.h"
@@ -72,6 +73,7 @@ void GDTResultsView::Configure() {
     if (!_userRound || !roundInfo || !lastRound) {
         return;
     }
+    ApplyThemeIfNotNull(_themedObject, roundInfo->theme);
     const LocalizationManager& localization = LocalizationManager::Instance();
     const int userDay = DayIndex(_userEvent);
     SetTextIfNotNull(_roundDescriptionTexts,
@@ -238,6 +240,7 @@ DESCRIBE(GDTResultsView::ScorecardFields) {
 
 DESCRIBE(GDTResultsView) {
     FIELD(_animatorAdapter);
+    FIELD(_themedObject);
     OPTIONAL_FIELD(_roundDescriptionTexts);
     OPTIONAL_FIELD(_rankTexts);
     OPTIONAL_FIELD(_animationNextAutoAdvance);

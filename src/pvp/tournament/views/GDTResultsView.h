@@ -15,6 +15,7 @@ class CoroutineHelper;
 class FontController;
 class PresentedViewController;
 class RawImage;
+class ThemedObject;
 
 /// How a tournament day, match or round ended: the round and the day with whether the player went through, was moved
 /// down or reached the finals; then the player's room and the four parts of its score; then the player's place and the
@@ -70,6 +71,7 @@ private:
     Routine RoomPicture();
 
     Ref<Animator> _animatorAdapter;
+    Ref<ThemedObject> _themedObject;
     std::vector<Ref<FontController>> _roundDescriptionTexts;
     std::vector<Ref<FontController>> _rankTexts;
     float _animationNextAutoAdvance = 2;
