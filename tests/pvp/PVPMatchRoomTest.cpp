@@ -2,8 +2,10 @@
 #include "app/content/AppContext.h"
 #include "config/player/CellCurrencies.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
@@ -16,6 +18,7 @@
 #include "profile/dialog/ProfileTabs.h"
 #include "profile/dialog/ProfileView.h"
 #include "pvp/match/FakePVPOpponent.h"
+#include "pvp/match/MatchCells.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPHUDView.h"
 #include "support/GameFixture.h"
@@ -160,6 +163,34 @@ TEST_F(PVPMatchRoomTest, AMatchRoomCountsAndAsksForTheMatchsCurrency) {
     driver.Run("match currency 0");
     EXPECT_EQ(FeatureRooms::CellsCanBeCompleted(roomId), 0);
     EXPECT_TRUE(FeatureRooms::LacksCurrency(*first, roomId));
+}
+
+/// A finished required cell fills its bar on the match's panel, from where it stood, as the panel's animation plays it;
+/// the gauge stands at the turn of its reading.
+TEST_F(PVPMatchRoomTest, AFinishedCellFillsItsBarFromWhereItStood) {
+    Launch(AtNoon());
+    EnterTheMatchRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const Ref<PVPHUDView> panel = PVPHUDView::Current();
+    const Ref<Slider> bar = FindRecursively(panel->GetGameObject(), "Required")->GetComponentInChildren<Slider>();
+    ASSERT_TRUE(bar);
+    const float before = bar->GetValue();
+    const Ptr<ExpansionMessage> room = App::Context()->GetExpansion(PVPManager::Instance().CurrentMatch()->expansionId);
+    Ptr<CellMessage> required;
+    for (const auto& [id, cell] : Cells(*room)) {
+        required = !required && MatchCells::IsRequired(*cell) ? cell : required;
+    }
+    ASSERT_TRUE(required);
+    driver.Run(Concat("decorate ", required->id, " 1"));
+    ASSERT_TRUE(Completed(*required));
+    ASSERT_TRUE(panel && bar) << "the panel stays with its room";
+    EXPECT_FLOAT_EQ(bar->GetValue(), before) << "the bar waits for the panel's animation";
+    driver.Run("popups");
+    driver.WaitUntil([&] { return panel->GetGameObject()->ActiveInHierarchy(); }, "the panel back on the HUD");
+    panel->PlayProgressBarAnimation();
+    driver.Advance(1);
+    EXPECT_GT(bar->GetValue(), before) << "the bar filled to the cell";
+    EXPECT_FLOAT_EQ(panel->PointerRotation(), PVPHUDView::PointerAngle(panel->ShownPotential()));
 }
 
 } // namespace

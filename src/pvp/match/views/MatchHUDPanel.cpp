@@ -12,6 +12,9 @@
 #include "engine/templates/Template.h"
 #include "pvp/match/PVPScore.h"
 #include "services/input/TouchInput.h"
+#include "ui/tweens/GraphicTweens.h"
+#include "ui/tweens/TransformTweens.h"
+#include "ui/tweens/TweenController.h"
 
 #include <cmath>
 
@@ -64,7 +67,6 @@ void MatchHUDPanel::Awake() {
     SetSlider(_progressRequiredSlider, BarFill(_cachedRequiredCells, score.numRequiredTotal));
     SetSlider(_progressNotRequiredSlider, BarFill(_cachedNotRequiredCells, score.numOptionalTotal));
     SetPointer(_cachedRoughPotentialPercentage);
-    _pointerFrom = _pointerTo = _cachedRoughPotentialPercentage;
     PanelDataUpdated() += Bind(this, &MatchHUDPanel::Refresh);
 }
 
@@ -90,8 +92,7 @@ void MatchHUDPanel::OnEnable() {
         SetTrigger(_showPotentialTrigger);
         const float potential = RoughPotentialPercentage(score);
         if (!ApproximatelyEqual(potential, _cachedRoughPotentialPercentage)) {
-            _pointerFrom = _cachedRoughPotentialPercentage;
-            _pointerTo = potential;
+            AimPointer(_cachedRoughPotentialPercentage, potential);
             PlayPotentialAnimation();
             _cachedRoughPotentialPercentage = potential;
         }
@@ -115,12 +116,21 @@ void MatchHUDPanel::SetUpPotential() {
     const float potential = RoughPotentialPercentage(PanelScore());
     SetActiveIfNotNull(_potentialLight, potential > _cachedRoughPotentialPercentage);
     if (ApproximatelyEqual(potential, _cachedRoughPotentialPercentage)) {
-        _pointerFrom = _pointerTo = potential;
+        // A swing that is under way keeps its ends, rather than jump to where it is going.
+        if (!_potentialPointerTweenController || !_potentialPointerTweenController->IsPlaying()) {
+            AimPointer(potential, potential);
+        }
         return;
     }
     SetPointer(_cachedRoughPotentialPercentage);
-    _pointerFrom = _cachedRoughPotentialPercentage;
-    _pointerTo = potential;
+    AimPointer(_cachedRoughPotentialPercentage, potential);
+}
+
+void MatchHUDPanel::AimPointer(float from, float to) {
+    if (_potentialPointerTweenRotation) {
+        _potentialPointerTweenRotation->StartRotation = {0, 0, PointerAngle(from)};
+        _potentialPointerTweenRotation->TargetRotation = {0, 0, PointerAngle(to)};
+    }
 }
 
 void MatchHUDPanel::SetUpProgress(const PVPScore& score) {
@@ -131,8 +141,17 @@ void MatchHUDPanel::SetUpProgress(const PVPScore& score) {
     SetActiveIfNotNull(_progressNotRequiredLight, score.numOptionalCompleted != _cachedNotRequiredCells);
     SetSlider(_progressRequiredSlider, BarFill(_cachedRequiredCells, score.numRequiredTotal));
     SetSlider(_progressNotRequiredSlider, BarFill(_cachedNotRequiredCells, score.numOptionalTotal));
-    _requiredTo = BarFill(score.numRequiredCompleted, score.numRequiredTotal);
-    _optionalTo = BarFill(score.numOptionalCompleted, score.numOptionalTotal);
+    AimBar(_progressRequiredTweenSliderValue, _progressRequiredSlider,
+           BarFill(score.numRequiredCompleted, score.numRequiredTotal));
+    AimBar(_progressNotRequiredTweenSliderValue, _progressNotRequiredSlider,
+           BarFill(score.numOptionalCompleted, score.numOptionalTotal));
+}
+
+void MatchHUDPanel::AimBar(const Ref<TweenSliderValue>& tween, const Ref<Slider>& slider, float to) {
+    if (tween) {
+        tween->SetSource(slider ? slider->GetValue() : to);
+        tween->SetTarget(to);
+    }
 }
 
 void MatchHUDPanel::SetPointer(float percentage) {
@@ -146,36 +165,20 @@ float MatchHUDPanel::PointerRotation() const {
 }
 
 void MatchHUDPanel::PlayPotentialAnimation() {
-    _pointerRoutine.Stop();
-    _pointerRoutine = StartCoroutine(SwingPointer(_pointerFrom, _pointerTo));
-}
-
-Routine MatchHUDPanel::SwingPointer(float from, float to) {
-    for (float t = 0; t < kPointerSwingSeconds; t += Time::DeltaTime()) {
-        SetPointer(Lerp(from, to, Ease(Easing::OutBack, t / kPointerSwingSeconds)));
-        co_yield NextFrame();
+    if (_potentialPointerTweenController) {
+        _potentialPointerTweenController->PlayOneShot();
     }
-    SetPointer(to);
 }
 
 void MatchHUDPanel::PlayProgressBarAnimation() {
-    _barsRoutine.Stop();
-    _barsRoutine = StartCoroutine(FillBars(_requiredTo, _optionalTo));
+    for (const Ref<TweenController>& bar : {_progressRequiredTweenController, _progressNotRequiredTweenController}) {
+        if (bar) {
+            bar->PlayOneShot();
+        }
+    }
     const PVPScore score = PanelScore();
     _cachedRequiredCells = score.numRequiredCompleted;
     _cachedNotRequiredCells = score.numOptionalCompleted;
-}
-
-Routine MatchHUDPanel::FillBars(float requiredTo, float optionalTo) {
-    const float requiredFrom = _progressRequiredSlider ? _progressRequiredSlider->GetValue() : requiredTo;
-    const float optionalFrom = _progressNotRequiredSlider ? _progressNotRequiredSlider->GetValue() : optionalTo;
-    for (float t = 0; t < kBarFillSeconds; t += Time::DeltaTime()) {
-        SetSlider(_progressRequiredSlider, Lerp(requiredFrom, requiredTo, t / kBarFillSeconds));
-        SetSlider(_progressNotRequiredSlider, Lerp(optionalFrom, optionalTo, t / kBarFillSeconds));
-        co_yield NextFrame();
-    }
-    SetSlider(_progressRequiredSlider, requiredTo);
-    SetSlider(_progressNotRequiredSlider, optionalTo);
 }
 
 void MatchHUDPanel::MoreButtonPressed() {
@@ -262,11 +265,17 @@ DESCRIBE(MatchHUDPanel) {
     OPTIONAL_FIELD(_tooltipButton);
     FIELD(_potentialPointer);
     OPTIONAL_FIELD(_potentialLight);
+    FIELD(_potentialPointerTweenRotation);
+    FIELD(_potentialPointerTweenController);
     FIELD(_progressRequiredSlider);
+    FIELD(_progressRequiredTweenSliderValue);
+    FIELD(_progressRequiredTweenController);
     OPTIONAL_FIELD(_progressRequiredNotchContainer);
     OPTIONAL_FIELD(_progressRequiredNotch);
     OPTIONAL_FIELD(_progressRequiredLight);
     FIELD(_progressNotRequiredSlider);
+    FIELD(_progressNotRequiredTweenSliderValue);
+    FIELD(_progressNotRequiredTweenController);
     OPTIONAL_FIELD(_progressNotRequiredNotchContainer);
     OPTIONAL_FIELD(_progressNotRequiredNotch);
     OPTIONAL_FIELD(_progressNotRequiredLight);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 #include "hud/HUDWidgets.h"
 
 namespace velmora {
@@ -12,6 +11,9 @@ class Button;
 class CoroutineHelper;
 class RectTransform;
 class Slider;
+class TweenController;
+class TweenRotation;
+class TweenSliderValue;
 struct PVPScore;
 struct TouchEventData;
 
@@ -23,8 +25,6 @@ class MatchHUDPanel : public Component, public IHUDWidgetView {
     DESCRIBED(MatchHUDPanel, Component)
 public:
     static constexpr char kAnimatorTriggerShow[] = "ViewShouldShow";
-    static constexpr float kPointerSwingSeconds = 0.6f;
-    static constexpr float kBarFillSeconds = 0.5f;
 
     /// The gauge's reading of a score: the meter score over the potential in steps of a fifth, rounded half to even,
     /// times 0.9; a room with no potential reads full.
@@ -70,8 +70,10 @@ private:
     void SetPointer(float percentage);
     void HandleTouch(const TouchEventData&);
     void SetTrigger(const std::string& trigger);
-    Routine SwingPointer(float from, float to);
-    Routine FillBars(float requiredTo, float optionalTo);
+    /// The pointer's swing runs between the turns of two readings.
+    void AimPointer(float from, float to);
+    /// A bar's fill runs from where the bar stands to its share done.
+    static void AimBar(const Ref<TweenSliderValue>& tween, const Ref<Slider>& slider, float to);
 
     Ref<Animator> _hudAnimator;
     Ref<Animator> _tooltipAnimator;
@@ -85,29 +87,29 @@ private:
     Ref<Button> _tooltipButton;
     Ref<RectTransform> _potentialPointer;
     Ref<GameObject> _potentialLight;
+    Ref<TweenRotation> _potentialPointerTweenRotation;
+    Ref<TweenController> _potentialPointerTweenController;
     Ref<Slider> _progressRequiredSlider;
     Ref<GameObject> _progressRequiredNotchContainer;
     Ref<GameObject> _progressRequiredNotch;
     Ref<GameObject> _progressRequiredLight;
+    Ref<TweenSliderValue> _progressRequiredTweenSliderValue;
+    Ref<TweenController> _progressRequiredTweenController;
     Ref<Slider> _progressNotRequiredSlider;
     Ref<GameObject> _progressNotRequiredNotchContainer;
     Ref<GameObject> _progressNotRequiredNotch;
     Ref<GameObject> _progressNotRequiredLight;
+    Ref<TweenSliderValue> _progressNotRequiredTweenSliderValue;
+    Ref<TweenController> _progressNotRequiredTweenController;
     Ref<GameObject> _debugButton;
     Ref<RectTransform> _rewardMeterButton;
 
     int _cachedRequiredCells = 0;
     int _cachedNotRequiredCells = 0;
     float _cachedRoughPotentialPercentage = 0;
-    float _pointerFrom = 0;
-    float _pointerTo = 0;
-    float _requiredTo = 0;
-    float _optionalTo = 0;
     bool _isTooltipHidden = true;
     Ptr<CoroutineHelper> _progressTimer;
     Ptr<CoroutineHelper> _tooltipTimer;
-    Routine _pointerRoutine;
-    Routine _barsRoutine;
 };
 
 } // namespace velmora
