@@ -16,14 +16,15 @@
 namespace velmora {
 namespace {
 
-/// The member's picture in the mark, which shows.
-void ShowPlayer(const Ref<GameObject>& mark, const Ref<Image>& image, int playerId) {
+/// The member's picture in the mark, which shows, in the gold frame of a season pass where the avatar wears one.
+void ShowPlayer(const Ref<GameObject>& mark, const Ref<Image>& image, const Ref<GameObject>& seasonPassBorder,
+                int playerId) {
     SetActiveIfNotNull(mark, true);
-    if (image) {
-        if (const Ptr<Avatar> avatar = TeamContestManager::Instance().GetParticipantAvatar(playerId)) {
-            avatar->LoadAvatarIntoImage(image);
-        }
+    const Ptr<Avatar> avatar = TeamContestManager::Instance().GetParticipantAvatar(playerId);
+    if (image && avatar) {
+        avatar->LoadAvatarIntoImage(image);
     }
+    SetActiveIfNotNull(seasonPassBorder, avatar && avatar->ShowSeasonPassBorder());
 }
 
 std::string Times(int count) {
@@ -65,7 +66,7 @@ void TeamContestNodeView::Refresh() {
     }
     const auto playing = contest->ActiveAttemptsForLevel(_index);
     if (!playing.empty()) {
-        ShowPlayer(_occupiedByContainer, _occupiedByImage, playing.front()->playerID);
+        ShowPlayer(_occupiedByContainer, _occupiedByImage, _occupiedByImageSeasonPassBorder, playing.front()->playerID);
     }
     const std::string number = Concat(_index + 1);
     if (!contest->IsLevelComplete(_index)) {
@@ -76,7 +77,7 @@ void TeamContestNodeView::Refresh() {
     }
     const auto won = contest->CompletedAttemptsForLevel(_index);
     if (!won.empty()) {
-        ShowPlayer(_completedByContainer, _completedByImage, won.front()->playerID);
+        ShowPlayer(_completedByContainer, _completedByImage, _completedByImageSeasonPassBorder, won.front()->playerID);
         SetActiveIfNotNull(_completedByMeBorder, won.front()->playerID == MyUserId());
     }
     const int flags = contest->GetFlagsForLevel(_index);
@@ -113,8 +114,10 @@ DESCRIBE(TeamContestNodeView) {
     FIELD(_maxFlagNumberText);
     FIELD(_occupiedByContainer);
     FIELD(_occupiedByImage);
+    OPTIONAL_FIELD(_occupiedByImageSeasonPassBorder);
     FIELD(_completedByContainer);
     FIELD(_completedByImage);
+    OPTIONAL_FIELD(_completedByImageSeasonPassBorder);
     FIELD(_completedByMeBorder);
     HANDLER(NodeTapped);
 }

@@ -38,8 +38,10 @@ private:
     Ref<FontController> _maxFlagNumberText;
     Ref<GameObject> _occupiedByContainer;
     Ref<Image> _occupiedByImage;
+    Ref<GameObject> _occupiedByImageSeasonPassBorder;
     Ref<GameObject> _completedByContainer;
     Ref<Image> _completedByImage;
+    Ref<GameObject> _completedByImageSeasonPassBorder;
     Ref<GameObject> _completedByMeBorder;
 };
 
