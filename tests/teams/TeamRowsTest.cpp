@@ -5,10 +5,13 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LinearLayoutGroup.h"
 #include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "hud/HUDView.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
+#include "messages/user/UserStateMessage.h"
 #include "services/time/TimeUtils.h"
 #include "support/GameFixture.h"
 #include "teams/TeamListener.h"
@@ -202,6 +205,22 @@ protected:
     int me = 0;
     Ref<GameObject> list;
 };
+
+TEST_F(ContestRowsTest, TheTeamButtonCountsThePlayersAttemptsLeftWhileTheContestRuns) {
+    Saved().level = 200;
+    const Ref<HUDView> hud = HomeController::Instance()->HUD();
+    hud->UpdateEventHUD();
+    const Ref<GameObject> button = Driver::Find("TeamHUDIcon(Clone)");
+    ASSERT_TRUE(button);
+    const auto count = [&button] { return Driver::Texts(*FindRecursively(button, "Count")); };
+    EXPECT_EQ(count(), "3");
+
+    auto ended = New<TeamContestDetailJson>();
+    ended->id = 40;
+    ended->state = static_cast<int>(TeamContestState::Complete);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(ended));
+    EXPECT_FALSE(FindRecursively(button, "Count")->ActiveSelf()) << "an ended contest counts nothing";
+}
 
 TEST_F(ContestRowsTest, AMembersResultsShowTheirPlaceWinsFlagsAndAttemptsMadeOfAllTheyHad) {
     auto stats = New<TeamContestMemberStatsJson>();

@@ -84,10 +84,10 @@ TEST_F(TeamViewsTest, CountsOnTheButtonsStopAtWhatTheBadgesHold) {
         EXPECT_EQ(TeamCentralView::ChatBadgeText(count), text);
     }
     using enum TeamCentralTab;
-    EXPECT_EQ(TeamCentralView::AllowedTab(Join, true, true), Chat);
-    EXPECT_EQ(TeamCentralView::AllowedTab(None, false, false), About);
-    EXPECT_EQ(TeamCentralView::AllowedTab(Chat, true, false), Join);
-    EXPECT_EQ(TeamCentralView::AllowedTab(Rankings, true, false), Rankings);
+    EXPECT_EQ(TeamCentralView::CheckTabSelection(Join, true, true), Chat);
+    EXPECT_EQ(TeamCentralView::CheckTabSelection(None, false, false), About);
+    EXPECT_EQ(TeamCentralView::CheckTabSelection(Chat, true, false), Join);
+    EXPECT_EQ(TeamCentralView::CheckTabSelection(Rankings, true, false), Rankings);
 }
 
 } // namespace

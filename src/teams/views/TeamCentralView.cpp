@@ -67,7 +67,7 @@ void TeamCentralView::Present(TeamCentralTab tab) {
     });
 }
 
-TeamCentralTab TeamCentralView::AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam, bool ftueActive) {
+TeamCentralTab TeamCentralView::CheckTabSelection(TeamCentralTab tab, bool canJoin, bool hasTeam, bool ftueActive) {
     using enum TeamCentralTab;
     if (ftueActive) {
         return tab == None ? Join : tab;
@@ -132,7 +132,7 @@ TeamCentralTab TeamCentralView::FtueTab(int32_t state) {
 
 void TeamCentralView::Refresh() {
     const bool ftue = TeamFtueManager::Instance().IsActive();
-    _tab = AllowedTab(_tab, TeamManager::Instance().IsEligibleToJoin(), HasTeam(_myTeam), ftue);
+    _tab = CheckTabSelection(_tab, TeamManager::Instance().IsEligibleToJoin(), HasTeam(_myTeam), ftue);
     if (ftue) {
         return RefreshFtue();
     }

@@ -47,7 +47,7 @@ public:
     Ref<TabHeaderView> GetTab(TeamCentralTab tab) const;
 
     /// The tabs that the player's standing allows, and the one to show instead of a tab that is not.
-    static TeamCentralTab AllowedTab(TeamCentralTab tab, bool canJoin, bool hasTeam, bool ftueActive = false);
+    static TeamCentralTab CheckTabSelection(TeamCentralTab tab, bool canJoin, bool hasTeam, bool ftueActive = false);
     /// The tab that a state of the first-time flow shows.
     static TeamCentralTab FtueTab(int32_t state);
     /// The unread count as the badge shows it; empty for none.

@@ -10,6 +10,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HUDIcons.h"
+#include "messages/teams/TeamContestMessages.h"
 #include "messages/teams/TeamMessages.h"
 #include "teams/PlayerTeam.h"
 #include "teams/TeamGates.h"
