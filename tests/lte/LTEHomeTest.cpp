@@ -278,6 +278,14 @@ TEST_F(LTEHomeTest, TheFirstEventIsIntroducedThenItsButtonAndInItsRoomThePlayBut
     user.User()->tutorials[int(Tutorials::LTEHud)] = false;
     shown("LteFTUEView/HudButton");
     driver.Advance(1);
+    const auto bounds = [](const Ref<GameObject>& object) {
+        return object ? RectUtility::ScreenBounds(RectTransform::Of(*object->GetTransform())) : Rect{};
+    };
+    const Rect note = bounds(Driver::Find("LteFTUEView/HudButton/Pointer/Note"));
+    ASSERT_GT(note.width, 0);
+    const Rect otherRail = bounds(Driver::Find("TopRightSide"));
+    ASSERT_GT(otherRail.width, 0);
+    EXPECT_LE(note.XMax(), otherRail.x) << "the note covers the other rail's icons";
     driver.Tap("LTEHUDIcon(Clone)");
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");
