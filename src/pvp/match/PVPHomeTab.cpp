@@ -1,12 +1,17 @@
 #include "app/App.h"
+#include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/collections/Contributions.h"
+#include "engine/core/Global.h"
 #include "hud/HUDView.h"
 #include "hud/menu/HomeTabs.h"
+#include "messages/pvp/PVPMessages.h"
 #include "pvp/match/PVPManager.h"
+#include "pvp/match/PVPMatch.h"
 #include "pvp/match/PVPTab.h"
 #include "pvp/match/views/PVPEpisodeCellView.h"
+#include "ui/dialogs/DialogUnderlay.h"
 
 // The matches' tab of the bottom menu and of the list of rooms.
 
@@ -27,10 +32,61 @@ bool InMatchRoom() {
     return PVPManager::Instance().CurrentlyInPVPExpansion();
 }
 
-void OpenMatches() {
+void ShowMatchesList() {
     if (const Ref<HUDView> hud = HUDView::AtHome(); hud && Eligible()) {
         hud->ShowEpisodeView(0, kPVPTab, false);
     }
+}
+
+/// The first visit of a player who may play shows the rules before the list.
+void OpenMatches() {
+    PVPManager& manager = PVPManager::Instance();
+    AppUser& user = App::User();
+    if (!user.IsTutorialCompleted(Tutorials::PVPEpisodeView) && manager.IsEligible() && manager.IsActive()) {
+        user.CompleteTutorial(Tutorials::PVPEpisodeView);
+        PVPInfoDialog::Present(Action<>([] {
+            DialogUnderlay::HideImmediately();
+            ShowMatchesList();
+        }));
+        return;
+    }
+    ShowMatchesList();
+}
+
+/// The match under way, for a player past its introduction; absent otherwise.
+Ptr<UserPVPMatchMessage> MatchToCount() {
+    const PVPManager& manager = PVPManager::Instance();
+    if (!manager.ActiveEvent() || !manager.UserEvent() || !App::User().IsTutorialCompleted(Tutorials::PVPIntro)) {
+        return nullptr;
+    }
+    return manager.CurrentMatch();
+}
+
+/// The rewards to claim, the cells the match's currency completes, and one more for a match to start.
+std::string Badge() {
+    if (!MatchToCount()) {
+        return "";
+    }
+    const PVPManager& manager = PVPManager::Instance();
+    const int count = manager.NumberOfUnclaimedRewards() + manager.NumCellsCanBeCompleted() +
+                      (IsReadyForNextMatch(manager.CurrentMatch()) ? 1 : 0);
+    return count >= 1 ? LocalizationManager::Instance().GetStringForNumber(count) : "";
+}
+
+/// Whether the arrow pointed since its reason last came, so that it points once for each.
+Global<bool> pointed;
+
+/// From another room, the arrow points at the tab while the currency the player has earned buys a cell of the match
+/// and none of it is spent.
+bool ArrowDue() {
+    const Ptr<UserPVPMatchMessage> match = MatchToCount();
+    const bool due = match && !InMatchRoom() && PVPManager::Instance().NumCellsCanBeCompleted() >= 1 &&
+                     match->currency == match->currencyEarned;
+    if (!due) {
+        *pointed = false;
+        return false;
+    }
+    return !std::exchange(*pointed, true);
 }
 
 Ref<EpisodeCellView> FillMatchesTab(EpisodeView& list) {
@@ -59,6 +115,8 @@ CONTRIBUTE(HomeTabs, 400, "pvp",
             .fill = &FillMatchesTab,
             .refills = &Refills,
             .scrolls = &Scrolls,
+            .badge = &Badge,
+            .arrowDue = &ArrowDue,
             .entersSelectedOnly = true,
             .restsWhereFlicked = true});
 

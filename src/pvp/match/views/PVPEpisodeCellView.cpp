@@ -128,7 +128,13 @@ void PVPEpisodeCellView::ConfigureItem() {
         _playerAvatarView->Configure(ProfileFocus::General);
     }
     SetActiveIfNotNull(_leaderboardContainer, manager.IsEligibleForLeaderboards());
-    if (!manager.IsEligible()) {
+    const bool eligible = manager.IsEligible();
+    SetActiveIfNotNull(_avatarEligibleContainer, eligible);
+    SetActiveIfNotNull(_avatarIneligibleContainer, !eligible);
+    if (!eligible) {
+        if (_playerIneligibleAvatarView) {
+            _playerIneligibleAvatarView->Configure(ProfileFocus::General);
+        }
         SetActiveIfNotNull(_activeContainer, false);
         SetActiveIfNotNull(_inactiveIneligibleContainer, true);
         SetActiveIfNotNull(_inactiveComingSoonContainer, false);
@@ -289,6 +295,9 @@ DESCRIBE(PVPEpisodeCellView) {
     FIELD(_activeInProgressContainer);
     FIELD(_activeAllCellsCompleteContainer);
     FIELD(_inactiveIneligibleText);
+    OPTIONAL_FIELD(_avatarEligibleContainer);
+    OPTIONAL_FIELD(_avatarIneligibleContainer);
+    OPTIONAL_FIELD(_playerIneligibleAvatarView);
     FIELD(_playerAvatarView);
     OPTIONAL_FIELD(_playerLeagueBadge);
     OPTIONAL_FIELD(_playerProgressSlider);

@@ -64,6 +64,10 @@ private:
     Ref<GameObject> _activeInProgressContainer;
     Ref<GameObject> _activeAllCellsCompleteContainer;
     Ref<FontController> _inactiveIneligibleText;
+    /// The two players and the match's clock, or the player alone while matches are not open to them yet.
+    Ref<GameObject> _avatarEligibleContainer;
+    Ref<GameObject> _avatarIneligibleContainer;
+    Ref<ProfileAvatarView> _playerIneligibleAvatarView;
     Ref<ProfileAvatarView> _playerAvatarView;
     Ref<PVPLeagueBadgeView> _playerLeagueBadge;
     Ref<Slider> _playerProgressSlider;
