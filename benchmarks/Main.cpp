@@ -88,6 +88,8 @@ constexpr DrawnAim kDrawnAims[] = {
     {"Moving room, all effects, p99", "RoomFrameWhileCameraMoves/1", "p99Ms", "p99Ratio", 3},
     {"Moving garden with its mirror, median", "GardenFrameWhileCameraMoves", "medianMs", "medianRatio", 3},
     {"Moving garden with its mirror, p99", "GardenFrameWhileCameraMoves", "p99Ms", "p99Ratio", 3},
+    {"Chat of 1,000 scrolled, drawn frame, p99", "ChatOf1000MessagesScrolled", "p99Ms", "p99Ratio", 2},
+    {"Board of 1,000 scrolled, drawn frame, p99", "TournamentBoardOf1000RowsScrolled", "p99Ms", "p99Ratio", 2},
 };
 
 /// A drawn figure as measured with one number of the rasteriser's threads.
@@ -407,7 +409,9 @@ constexpr Family kFamilies[] = {{kMemoryBenchmark},
                                 {"RoomFrameWhileCameraMoves", true},
                                 {"IdleRoomAfterAutoPause"},
                                 {"GardenFrameWhileCameraMoves", true},
-                                {"GardenPlantBake"}};
+                                {"GardenPlantBake"},
+                                {"ChatOf1000MessagesScrolled", true},
+                                {"TournamentBoardOf1000RowsScrolled", true}};
 
 /// Four, as a phone's cores are, and every core of this machine.
 constexpr int kFewThreads = 4;

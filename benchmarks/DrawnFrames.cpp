@@ -1,0 +1,45 @@
+#include "DrawnFrames.h"
+
+#include "RasteriserFloor.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/FrameLoop.h"
+#include "render/pipeline/RenderSystem.h"
+
+#include <chrono>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+} // namespace
+
+void DrawFrames(benchmark::State& state, int framesARun, int floorLayers, const std::function<void(int frame)>& move) {
+    RasteriserFloor floor(floorLayers);
+    std::vector<double> milliseconds;
+    int frame = 0;
+    for (auto _ : state) {
+        double taken = 0;
+        for (int i = 0; i < framesARun; ++i, ++frame) {
+            const auto begin = std::chrono::steady_clock::now();
+            move(frame);
+            RenderSystem::Instance().RestartAutoPause();
+            FrameLoop::Step(kFrame);
+            benchmark::DoNotOptimize(Graphics::CaptureScreen());
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+            milliseconds.push_back(spent.count());
+            taken += spent.count();
+            floor.DrawNext();
+        }
+        state.SetIterationTime(taken / 1000);
+    }
+    state.counters["medianMs"] = Percentile(milliseconds, 0.5);
+    state.counters["p99Ms"] = Percentile(milliseconds, 0.99);
+    state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
+    state.counters["triangles"] = Graphics::Statistics().triangles;
+    floor.Report(state, milliseconds);
+    state.SetLabel(Graphics::DeviceName());
+}
+
+} // namespace velmora

@@ -1,0 +1,172 @@
+#include "DrawnFrames.h"
+#include "app/App.h"
+#include "app/backend/WebSocketManager.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
+#include "driver/Driver.h"
+#include "driver/HomeDriver.h"
+#include "engine/app/Engine.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/GameObject.h"
+#include "messages/app/AppStateMessage.h"
+#include "messages/pvp/GDTReplies.h"
+#include "messages/teams/ChatMessages.h"
+#include "messages/user/UserStateMessage.h"
+#include "pvp/tournament/GDTManager.h"
+#include "pvp/tournament/GDTRules.h"
+#include "pvp/tournament/views/GDTLeaderboardView.h"
+#include "teams/TeamListener.h"
+#include "teams/chat/ChatListener.h"
+#include "teams/views/TeamCentralView.h"
+#include "teams/views/TeamHUDIconView.h"
+
+#include <benchmark/benchmark.h>
+#include <numbers>
+#include <sstream>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+/// An hour into the first day of a tournament, while a team's chat and the matches run too.
+constexpr int64_t kTournamentDay = 1'797'469'200;
+constexpr int kRows = 1000;
+/// From one end of the list to the other and back, a run.
+constexpr int kFramesARun = 240;
+/// A dialog over the home, and its list: two screens of fill.
+constexpr int kDialogLayers = 2;
+
+Files::Path DataFolder() {
+    return std::filesystem::temp_directory_path() / Concat("velmora-shared-screens-", getpid());
+}
+
+/// A fresh game with its own backend, an hour into a tournament's first day.
+void StartGame() {
+    std::filesystem::remove_all(DataFolder());
+    Engine::Start(
+        {.dataFolder = DataFolder(), .backend = "local", .seed = 1, .now = kTournamentDay, .locale = "en_US"});
+    // The home draws its rooms' pictures into textures as it opens.
+    Graphics::OpenOffscreen();
+}
+
+/// A player of level 200 at home.
+void OpenHome(Driver& driver) {
+    driver.Launch();
+    GoHome(driver);
+    SkipHomeIntroductions(driver);
+    App::State()->user->level = 200;
+}
+
+void EndGame() {
+    Engine::Shutdown();
+    std::filesystem::remove_all(DataFolder());
+}
+
+/// Scrolls the list from its top to its bottom and back in each run, drawing every frame.
+void DrawWhileScrolled(benchmark::State& state, ScrollRect& list) {
+    DrawFrames(state, kFramesARun, kDialogLayers, [&list](int frame) {
+        const float phase = static_cast<float>(frame) / kFramesARun * 2 * std::numbers::pi_v<float>;
+        list.SetNormalizedPosition({0, 0.5f + 0.5f * std::cos(phase)});
+    });
+}
+
+Ptr<ChatMessage> TextFrom(int id, int member, int64_t time) {
+    auto message = New<ChatMessage>();
+    message->id = id;
+    message->userID = member;
+    message->userName = Concat("Member ", member);
+    message->userAvatar = "avatar_02";
+    message->type = ChatMessageType::TextMessage;
+    message->text = id % 3 == 0 ? Concat("Who needs lives? I have three to spare, message ", id)
+                                : Concat("Message ", id, " of the chat");
+    message->time = static_cast<int>(time);
+    return message;
+}
+
+/// A team of the player's own whose chat holds a thousand lines, its screen open on the chat and scrolled from end to
+/// end while drawn at 720x1280.
+void ChatOf1000MessagesScrolled(benchmark::State& state) {
+    StartGame();
+    std::ostringstream printed;
+    Driver driver(printed);
+    OpenHome(driver);
+    driver.WaitUntil([] { return WebSocketManager::Instance().IsConnected(); }, "the socket");
+    driver.Run("team create Lanternfolk");
+    driver.WaitUntil([] { return TeamListener::Instance().Team() != nullptr; }, "the team");
+    std::vector<Ptr<ChatMessage>> chat;
+    const int64_t now = Clock::UnixSeconds();
+    for (int id = 1; id <= kRows; ++id) {
+        chat.push_back(TextFrom(id, id % 2 == 0 ? App::State()->NumericUserID() : 7, now - (kRows - id) * 60));
+    }
+    ChatListener::Instance().PatchMessages(chat);
+    const Ref<GameObject> icon = Driver::Find("TeamHUDIcon(Clone)");
+    if (!icon) {
+        state.SkipWithError("no team button at home");
+        return EndGame();
+    }
+    icon->GetComponent<TeamHUDIconView>()->OnTap();
+    driver.WaitFor("TeamCentralDialog");
+    TeamCentralView::CurrentInstance()->SelectChatTab();
+    driver.Advance(1);
+    const Ref<GameObject> tab = driver.WaitFor("ChatTabView");
+    const Ref<ScrollRect> list = tab->GetComponentInChildren<ScrollRect>();
+    if (!list) {
+        state.SkipWithError("the chat has no list");
+        return EndGame();
+    }
+    DrawWhileScrolled(state, *list);
+    state.counters["rows"] = static_cast<double>(ChatListener::Instance().Messages().size());
+    EndGame();
+}
+
+/// The board of the player's tournament match with a thousand players, scrolled from end to end while drawn.
+void TournamentBoardOf1000RowsScrolled(benchmark::State& state) {
+    StartGame();
+    std::ostringstream printed;
+    Driver driver(printed);
+    OpenHome(driver);
+    for (const Tutorials tutorial :
+         {Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel, Tutorials::GDTHUDIcon}) {
+        App::User().CompleteTutorial(tutorial);
+    }
+    GDTManager& manager = GDTManager::Instance();
+    manager.TryToEnterExpansion(nullptr, nullptr, nullptr);
+    driver.WaitUntil([&] { return IsMatched(CurrentMatch(manager.UserEvent())); }, "the match");
+    GDTLeaderboardView::Present(false, nullptr);
+    const Ref<GameObject> view = driver.WaitFor("GDTLeaderboardView");
+    const Ref<GDTLeaderboardView> board = view->GetComponent<GDTLeaderboardView>();
+    driver.WaitUntil([&] { return !board->LeaderboardEntries().empty(); }, "the match's board");
+    std::vector<Ptr<GDTLeaderboardEntryJson>>& entries = manager.GetLeaderboardEntries(manager.CurrentMatchKey());
+    entries.clear();
+    for (int place = 1; place <= kRows; ++place) {
+        auto entry = entries.emplace_back(New<GDTLeaderboardEntryJson>());
+        entry->userID = place == kRows / 2 ? App::State()->NumericUserID() : 900'000'000 + place;
+        entry->rank = place;
+        // What the manager sets on the rows that the backend sends.
+        entry->displayRank = place;
+        entry->score = (kRows - place) * 40;
+        entry->name = Concat("Decorator ", place);
+        entry->avatar = "avatar_03";
+    }
+    board->RefreshLeaderboard();
+    driver.Advance(1);
+    const Ref<ScrollRect> list = view->GetComponentInChildren<ScrollRect>();
+    if (!list) {
+        state.SkipWithError("the board has no list");
+        return EndGame();
+    }
+    DrawWhileScrolled(state, *list);
+    state.counters["rows"] = static_cast<double>(board->LeaderboardEntries().size());
+    EndGame();
+}
+
+BENCHMARK(ChatOf1000MessagesScrolled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TournamentBoardOf1000RowsScrolled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace velmora
