@@ -149,6 +149,9 @@ bool ComesToShow(Program& player, const std::string& row) {
 class TwoPlayers : public testing::Test {
 protected:
     void SetUp() override {
+        // A game that ends early fails the test through its closed pipe, instead of ending the test with the signal
+        // and leaving the backend running.
+        std::signal(SIGPIPE, SIG_IGN);
         std::filesystem::create_directories(_folder);
         _backend.emplace(std::vector<std::string>{Beside("velmora-backend"), "--port", "0", "--address", "127.0.0.1",
                                                   "--db", (_folder / "backend.sqlite").string()});
@@ -266,8 +269,9 @@ TEST_F(TwoPlayers, TwoPlayersWhoAskForTheDaysMatchTogetherArePairedWithEachOther
     const auto first = Player("first", 1, {}, NoonToday());
     const auto second = Player("second", 2, {}, NoonToday());
     for (Program* player : {first.get(), second.get()}) {
-        for (const char* tutorial : {"PVPIntro", "PVPEpisodeView", "PVPEnterEpisode", "PVPReqView", "PVPHUDView",
-                                     "PVPReward", "PVPPlayLevel"}) {
+        for (const char* tutorial :
+             {"PVPIntro", "PVPEpisodeView", "PVPEnterEpisode", "PVPReqView", "PVPHUDView", "PVPReward", "PVPPlayLevel",
+              "TeamIntro", "TeamFtue", "TeamContest", "TeamLeagues"}) {
             player->Run(Concat("tutorial ", tutorial));
         }
         player->Run("popups");

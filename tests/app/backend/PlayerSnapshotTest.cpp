@@ -40,7 +40,8 @@ protected:
              {Tutorials::VIPIntro, Tutorials::LTEEnterEpisode, Tutorials::PVPIntro, Tutorials::PVPEpisodeView,
               Tutorials::PVPEnterEpisode, Tutorials::PVPReqView, Tutorials::PVPHUDView, Tutorials::PVPReward,
               Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
-              Tutorials::GDTHUDIcon}) {
+              Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
+              Tutorials::TeamLeagues}) {
             Player().CompleteTutorial(tutorial);
         }
     }
