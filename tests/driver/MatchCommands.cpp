@@ -8,6 +8,7 @@
 #include "messages/content/ExpansionMessage.h"
 #include "messages/pvp/PVPMessages.h"
 #include "pvp/match/MatchCells.h"
+#include "pvp/match/PVPAPI.h"
 #include "pvp/match/PVPLeagueSchedule.h"
 #include "pvp/match/PVPManager.h"
 #include "pvp/match/views/PVPRewardMeterView.h"
@@ -62,6 +63,10 @@ void MatchCommand(Driver& driver, const Driver::Words& words) {
     PVPManager& manager = PVPManager::Instance();
     const std::string word = words.empty() ? "" : words[0];
     if (word == "request") {
+        // The search is for the day's room, which the schedule gives once it has come, and its pairing is pushed
+        // over the socket.
+        driver.WaitUntil([&] { return manager.ScheduledExpansion() != nullptr && IPVPAPI::Instance().IsEnabled(); },
+                         "the day's match room and the socket");
         manager.RequestMatch(nullptr);
     } else if (word == "cancel") {
         manager.CancelRequestMatch(nullptr);

@@ -274,14 +274,13 @@ TEST_F(TwoPlayers, TwoPlayersWhoAskForTheDaysMatchTogetherArePairedWithEachOther
               "TeamIntro", "TeamFtue", "TeamContest", "TeamLeagues"}) {
             player->Run(Concat("tutorial ", tutorial));
         }
-        player->Run("popups");
-        const std::string season = player->Run("match");
-        ASSERT_EQ(Member(season, "eligible"), "true") << season;
-        ASSERT_NE(Member(season, "dayRoom"), "null") << season;
     }
     // Each asks before the other's search could end with one of the backend's own players.
-    first->Run("match request");
-    second->Run("match request");
+    for (Program* player : {first.get(), second.get()}) {
+        const std::string asked = player->Run("match request");
+        ASSERT_EQ(Member(asked, "eligible"), "true") << asked;
+        ASSERT_NE(Member(asked, "dayRoom"), "null") << asked;
+    }
     const std::string firstSees = first->Run("match wait");
     const std::string secondSees = second->Run("match wait");
     EXPECT_EQ(Member(firstSees, "state"), "\"Active\"") << firstSees;

@@ -2,6 +2,8 @@
 #include "backend/store/Database.h"
 #include "config/player/Tutorials.h"
 #include "leaderboards/backend/SocialTracker.h"
+#include "lte/LTEManager.h"
+#include "lte/LTEUnlockManager.h"
 #include "messages/base/Json.h"
 #include "messages/lte/LTEMessages.h"
 #include "messages/user/UserStateMessage.h"
@@ -64,13 +66,15 @@ protected:
 TEST_F(PlayerSnapshotTest, AVeteranWhoHoldsEveryFeatureSendsEachFeaturesRowAndTheirMatchesInTheSocialData) {
     Saved().level = kWeekendPlayer;
     Player().CompleteTutorial(Tutorials::LTEEnterEpisode);
-    driver.Run("popups");
+    // The home makes the player's record of the weekend as it opens its popups.
+    driver.WaitUntil([] { return LTEUnlockManager::UserEvent() != nullptr; }, "the weekend");
     ASSERT_TRUE(Saved().unlockLTE) << "the weekend's record, which the player keeps after it";
 
     Launch(At(kTournamentDay));
     Veteran();
     driver.WaitUntil([] { return PVPManager::Instance().ScheduledExpansion() != nullptr; }, "the day's match room");
-    driver.Run("popups");
+    // As the room's start popup does.
+    driver.WaitUntil([] { return LTEManager::Instance().StartNextLTERoom() != nullptr; }, "the limited-time room");
     driver.Run("pass start");
     driver.Run("match request");
     driver.Run("match wait");
