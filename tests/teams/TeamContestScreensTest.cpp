@@ -4,8 +4,10 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
+#include "game/dialogs/LoseDialogLevelKinds.h"
 #include "messages/app/AppStateMessage.h"
 #include "messages/puzzle/PuzzleMessage.h"
 #include "messages/teams/TeamContestMessages.h"
@@ -345,6 +347,34 @@ TEST_F(TeamContestScreensTest, TheContestTabCountsThePlayersAttemptsLeftWhileThe
     TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
     driver.Advance(0.5);
     EXPECT_FALSE(badge->ActiveSelf()) << "no contest runs";
+}
+
+TEST_F(TeamContestScreensTest, TheGiveUpDialogAddsTheContestsPageOnlyWhenALossCostsTheTeamMoreThanItsFlags) {
+    const Ref<GameObject> parent = driver.Show(TeamContestGamePreviewView::kTemplatePath);
+    PuzzleMessage puzzle;
+    puzzle.teamContestID = 40;
+    puzzle.teamContestIndex = 9;
+    puzzle.teamContestFlags = 5;
+    const LoseDialogLevelKinds::Entry* kind = LoseDialogLevelKinds::Of(puzzle);
+    ASSERT_TRUE(kind && kind->setUpSecondPage);
+    const auto page = [&] {
+        const Ref<GameObject> slot = GameObject::Create<RectTransform>("Slot", parent->GetTransform());
+        const bool shown = kind->setUpSecondPage(puzzle, {slot});
+        driver.Advance(0.1);
+        return std::pair(shown, slot);
+    };
+
+    Complete(9);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    const auto [unlocks, slot] = page();
+    ASSERT_TRUE(unlocks) << "a win here opens the next tier";
+    EXPECT_EQ(Driver::Texts(*slot->GetTransform()->Find("TeamContestWarningPanel(Clone)/Well/Extra")->GetGameObject()),
+              Localize("CONTEXTUAL_UPSELL:TEAM_CONTEST:UNLOCK_LEVELS"));
+
+    Complete(12);
+    TeamContestManager::Instance().SetCurrent(New<TeamContest>(detail));
+    puzzle.teamContestIndex = 12;
+    EXPECT_FALSE(page().first) << "nothing but the flags is at stake";
 }
 
 } // namespace
