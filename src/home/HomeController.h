@@ -75,6 +75,8 @@ public:
     /// Makes the piece from its template, beside the room and on a layer of its own, draws its two thumbnails into the
     /// data folder, and takes it away again; `onSuccess` runs once both are written, else `onFailed`.
     void CreateDIYThumbnail(const Ptr<DIYItemMessage>& item, Action<> onSuccess, Action<> onFailed);
+    /// Makes each piece of the player's furniture that the room loads and sets it into every cell that takes it.
+    void LoadRoomFurniture(int64_t expansionId);
     /// Moves the children of the root's "*_grp" and "*_group" objects up into the root.
     static void UnpackGroups(const Ref<GameObject>& root);
     /// Points each placement-animation override of the room's cells at the cells that spring with it.

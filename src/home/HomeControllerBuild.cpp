@@ -203,6 +203,7 @@ void HomeController::BuildSucceeded(const Ptr<Build>& build, const Ref<GameObjec
                              build->diyItem);
     if (ExpansionMessage::IsNormalExpansion(build->expansionId)) {
         HomeBuilder::AddDIYRotationVectorGizmo(room);
+        LoadRoomFurniture(build->expansionId);
     }
     FindLinkedCellsForAnimationOverride(_cells);
     if (const Ref<PostEffect_Blueprint> blueprint = GetComponentInChildren<PostEffect_Blueprint>(true)) {

@@ -24,8 +24,6 @@ class Theme;
 /// the player, starting the next one once the last is collected, the home's dialogs of the pass, the coin gifts that
 /// buyers share with their team, and the season ids on the player's profile. It keeps nothing but caches of the
 /// content; the player's progress is their saved record.
-// TODO(season-pass): a piece of rewarded furniture leads the room placement tutorial to its slot (CellOptionListView),
-// and the option list's placement tutorials follow the placed option.
 // TODO(season-pass): its CurrencyPictures contribution: the picture of its points wherever a screen shows them with an
 // amount.
 // TODO(season-pass): the rewarded furniture's bubble with its thumbnail (CellCTABehaviour); the pass's room's picture,

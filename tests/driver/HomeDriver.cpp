@@ -186,6 +186,32 @@ bool PassLTETutorial(Driver& driver) {
     return false;
 }
 
+/// The season pass's screen stays open through its tutorial: the first free reward is claimed, the new deluxe pass's
+/// note answered and the offer opened, each by the press that the step asks for.
+bool PassSeasonPassTutorial(Driver& driver) {
+    for (const std::string screen : {"SeasonPassDialog", "SeasonPassDialog_Deluxe"}) {
+        const auto shown = [&screen](std::string_view path) { return Driver::Find(Concat(screen, "/", path)); };
+        const auto tap = [&](std::string_view path) {
+            const Ref<GameObject> button = shown(path);
+            if (!button || !Driver::CanBeTapped(*button)) {
+                return false;
+            }
+            driver.TapAt(Driver::ScreenCentre(*button));
+            return true;
+        };
+        if (shown("Body/FreeTutorial")) {
+            return tap("Season Pass Reward: 0 points/Regular/Reward/Claim");
+        }
+        if (shown("Body/DeluxeIntro")) {
+            return tap("Body/DeluxeIntro/Card/Okay");
+        }
+        if (shown("Body/PremiumTutorial") || shown("Body/DeluxeActivation")) {
+            return tap("Body/Buy/Unlock") || tap("Body/Buy/Upgrade");
+        }
+    }
+    return false;
+}
+
 /// The sweepstakes' popup is entered, as a player who goes on into its tutorial does; the notes of that tutorial over
 /// the HUD are answered with the button they point at, or the note itself for the reminder.
 bool PassSweepstakesSteps(Driver& driver) {
@@ -237,7 +263,8 @@ bool PassTeamIntro(Driver& driver) {
 }
 
 bool AnswerPopup(Driver& driver) {
-    if (PassLTETutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) || PassTeamIntro(driver)) {
+    if (PassLTETutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) || PassTeamIntro(driver) ||
+        PassSeasonPassTutorial(driver)) {
         driver.Advance(kSettleSeconds);
     } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);

@@ -64,8 +64,12 @@ void LTECommand(Driver& driver, const Driver::Words&) {
                  << '\n';
 }
 
-/// The furniture that the player owns, and the cells of the rooms in which it stands.
-void DIYCommand(Driver& driver, const Driver::Words&) {
+/// The furniture that the player owns, and the cells of the rooms in which it stands. "give ID" first gives the piece,
+/// as a reward would.
+void DIYCommand(Driver& driver, const Driver::Words& words) {
+    if (words.size() > 1 && words[0] == "give") {
+        DIYManager::Instance().GiveDIYAward(0, static_cast<int64_t>(Driver::Number(words[1])), 1);
+    }
     Json::Array items;
     for (const Ptr<UserDIYItemMessage>& owned : DIYManager::Instance().UserDIYItems()) {
         Json::Array placed;
@@ -94,6 +98,6 @@ void TutorialCommand(Driver&, const Driver::Words& words) {
 
 DRIVER_COMMAND("tutorial NAME", TutorialCommand);
 DRIVER_COMMAND("lte", LTECommand);
-DRIVER_COMMAND("diy", DIYCommand);
+DRIVER_COMMAND("diy [give] [ID]", DIYCommand);
 
 } // namespace velmora

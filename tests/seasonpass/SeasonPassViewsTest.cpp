@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentSearch.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/PuzzleManager.h"
+#include "hud/HUDView.h"
 #include "hud/RewardsQueue.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/puzzle/PuzzleMessage.h"
@@ -20,6 +21,7 @@
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/views/SeasonPassButton.h"
 #include "seasonpass/views/SeasonPassCellView.h"
+#include "seasonpass/views/SeasonPassFTUEView.h"
 #include "seasonpass/views/SeasonPassGenericView.h"
 #include "seasonpass/views/SeasonPassLevelStartPanel.h"
 #include "seasonpass/views/SeasonPassPremiumInfoView.h"
@@ -221,7 +223,7 @@ TEST_F(SeasonPassViewsTest, APlayerWithEveryPointIsOfferedThePassOrToldWhatIsLef
     EXPECT_FALSE(screen->AllPointsEarnedTooltipShowing());
 }
 
-static bool ShownOn(const Ref<SeasonPassView>& screen, std::string_view path) {
+static bool ShownOn(const Ref<Component>& screen, std::string_view path) {
     const Ref<Transform> found = screen->GetTransform()->Find(path);
     return found && found->GetGameObject()->ActiveInHierarchy();
 }
@@ -238,6 +240,10 @@ TEST_F(SeasonPassViewsTest, TheFirstFreeRewardsTutorialLeadsToThePremiumPassAndE
     EXPECT_FALSE(ShownOn(screen, "Body/PremiumTutorial")) << "the free reward comes first";
     driver.WaitUntil([&] { return ShownOn(screen, "Body/FreeTutorial"); }, "the free reward's step after its burst");
     EXPECT_FALSE(Scrolls(screen));
+    screen->Close();
+    screen->Invoke();
+    driver.Step(30);
+    EXPECT_EQ(ViewsShowing(), 1) << "neither the close button nor the back key leaves the tutorial";
 
     screen->HandleRewardTapped(0, RewardType::Regular);
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassFreeReward));
@@ -415,6 +421,44 @@ TEST_F(SeasonPassViewsTest, TheIconsFirstShowingGivesTheHUDsButtonsBackWhenItEnd
     const Ref<GameObject> play = Driver::Find("PlayLevel");
     ASSERT_TRUE(play);
     EXPECT_TRUE(Driver::CanBeTapped(*play));
+}
+
+TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoiceAndItsWordOnce) {
+    for (const char* command : {"home", "popups"}) {
+        driver.Run(command);
+    }
+    ShowSeasonPassFurnitureCollectTutorial(4001, "Orchard Armchair");
+    const Ref<SeasonPassFTUEView> guide = SeasonPassFTUEView::Current();
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(guide->IsFurnitureCollectTutorialActive());
+    ShowSeasonPassFurnitureCollectTutorial(4002, "Another piece");
+    EXPECT_EQ(guide->FurnitureCollectItem(), 4001) << "a second ask while it shows is ignored";
+    const Ref<GameObject> text = Driver::Find("SeasonPassFTUEView/FurnitureCollect/Card/Text");
+    ASSERT_TRUE(text);
+    EXPECT_THAT(text->GetComponent<FontController>()->GetText(), testing::HasSubstr("Orchard Armchair"));
+    EXPECT_TRUE(HUDView::AtHome()->FeatureTutorialActive()) << "the home waits for the tap";
+    guide->HandleFurnitureCollectTutorialTapped();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect));
+    EXPECT_FALSE(guide->IsFTUEActive());
+
+    guide->ShowRoomPlacementTutorial();
+    EXPECT_TRUE(guide->IsRoomPlacementTutorialActive());
+    guide->HandleRoomPlacementTutorialSelectionTapped();
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacement))
+        << "the list has not shown the piece";
+    guide->HandleRoomPlacementTutorialSlotTapped(guide->GetTransform());
+    EXPECT_TRUE(ShownOn(guide, "PlacementSelection"));
+    EXPECT_FALSE(ShownOn(guide, "PlacementSlot"));
+    guide->HandleRoomPlacementTutorialSelectionTapped();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacement)) << "even with no word to follow";
+    EXPECT_FALSE(Player().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacementConfirmation));
+    EXPECT_FALSE(guide->IsFTUEActive());
+
+    guide->ShowRoomPlacementConfirmationTutorial();
+    EXPECT_TRUE(guide->IsFTUEActive());
+    guide->HandleRoomPlacementConfirmationTutorialTapped();
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacementConfirmation));
+    EXPECT_FALSE(guide->IsFTUEActive());
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -28,12 +28,10 @@ class UserDIYItemMessage;
 // home's queued furniture room and the last placement's room (EpisodeViewScreens).
 // TODO(diy): a furniture room counts the cells that can be completed in its own way
 // (CTAUtils::ComputeNotificationCount), with NumCellsCanBeCompleted.
-// TODO(diy): the home: the room's furniture models under a "DIYHolder" as it loads, their bundles (RoomQueries'
-// DiyBundleNames, from DIYItemsToAddInExpansion), the room's custom rotation limit as it builds, the furniture event's
-// thumbnail rendered again as a cell changes (HomeController::CellChanged), the options of the cell's custom
-// categories with their template material and the offsets that follow another cell's furniture (HomeBuilder,
-// CellBehaviour's offsets), and the placed furniture turned back for the fly-through as a cell completes
-// (CellBehaviour).
+// TODO(diy): the home: the room's custom rotation limit as it builds, the furniture event's thumbnail rendered again as
+// a cell changes (HomeController::CellChanged), the owned pieces' template material and the offsets that follow
+// another cell's furniture (HomeBuilder, CellBehaviour's offsets), and the placed furniture turned back for the
+// fly-through as a cell completes (CellBehaviour).
 // TODO(diy): the option list: owned furniture's thumbnails and banners with the "customOptionView" event
 // (CellOptionView), the chair tutorial pointing at and scrolling to the first piece of owned furniture
 // (CellOptionListView), finished on a selection, with its end and final message after the placed option when no

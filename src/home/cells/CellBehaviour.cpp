@@ -10,6 +10,7 @@
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
 #include "config/player/PlayerEvents.h"
+#include "core/extensions/DictionaryExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
@@ -482,6 +483,38 @@ int CellBehaviour::OptionIdForIndex(int index) const {
         return 0;
     }
     return ParseInt(_newItems[index]->Name()).value_or(0);
+}
+
+void CellBehaviour::AddFurnitureOption(const Ptr<DIYItemMessage>& item, const Ref<GameObject>& piece) {
+    if (!item || !piece || !_cell) {
+        return;
+    }
+    const std::string name = std::to_string(item->id);
+    if (std::ranges::any_of(_newItems, [&](const Ref<GameObject>& each) { return each && each->Name() == name; })) {
+        Destroy(piece);
+        return;
+    }
+    piece->SetName(name);
+    if (const Ref<GameObject> stock = _newItems.empty() ? Ref<GameObject>() : _newItems.front()) {
+        piece->GetTransform()->SetPosition(stock->GetTransform()->Position());
+        piece->GetTransform()->SetRotation(stock->GetTransform()->Rotation());
+    }
+    piece->SetActive(false);
+    _newItems.push_back(piece);
+    _optionCount = static_cast<int>(_newItems.size());
+    _customOptionDiyItems[item->id] = item;
+    _hasDiyOptions = true;
+    const Ref<HomeController> home = HomeController::Instance();
+    const Ptr<DIYItemMessage>& placing = home ? home->DIYItem() : nullptr;
+    if (!_fromRoomSelector || (placing && placing->id == item->id)) {
+        _diyItem = item;
+    }
+    MakeTappable(piece, true);
+    Refresh();
+}
+
+Ptr<DIYItemMessage> CellBehaviour::FurnitureOption(int optionId) const {
+    return GetValueOrDefault(_customOptionDiyItems, int64_t(optionId));
 }
 
 Ptr<Sprite> CellBehaviour::GetThumbnailSprite(int id) const {

@@ -72,6 +72,11 @@ public:
     int IndexForOption(int optionId) const;
     int OptionIdForIndex(int index) const;
     bool HasDIYOptions() const { return _hasDiyOptions; }
+    /// Sets a piece of the player's own furniture in among the cell's options, where the cell's first option stands,
+    /// under the piece's id as its option.
+    void AddFurnitureOption(const Ptr<DIYItemMessage>& item, const Ref<GameObject>& piece);
+    /// The piece of furniture that an option above the stock ones is; none for the cell's own options.
+    Ptr<DIYItemMessage> FurnitureOption(int optionId) const;
     int ActiveOption() const { return _activeOption; }
     int SelectedOption() const { return _selectedOption; }
     bool Customizable() const { return _customizable; }

@@ -18,6 +18,7 @@
 #include "home/camera/HomeCamera.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/decurse/RoomOnScreen.h"
+#include "home/options/CellOptionListTutorials.h"
 #include "home/options/CellOptionListViewController.h"
 #include "home/options/CellOptionView.h"
 #include "messages/content/CellMessage.h"
@@ -79,6 +80,7 @@ void CellOptionListView::Configure(const Ptr<CellOptionListViewController>& cont
         SetActive(_exitTapArea, false);
     }
     ShowPrice();
+    CellOptionListTutorials::OptionsShown(*this);
 }
 
 void CellOptionListView::ShowPrice() {

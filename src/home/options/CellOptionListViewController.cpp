@@ -9,6 +9,7 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/options/CellOptionListHolds.h"
+#include "home/options/CellOptionListTutorials.h"
 #include "home/options/CellOptionListView.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/CellMessage.h"
@@ -114,6 +115,9 @@ void CellOptionListViewController::OnFailed() {
 }
 
 void CellOptionListViewController::SetSelectedOptionID(int optionId) {
+    if (optionId != _selectedOptionID) {
+        CellOptionListTutorials::OptionChosen();
+    }
     if (_inSelectionTutorial) {
         _inSelectionTutorial = false;
         _inConfirmTutorial = true;
@@ -214,6 +218,35 @@ void CellOptionListViewController::OnDismissed() {
         home->GetHomeCameraRig().ReleaseFraming({});
     }
     OnCellOptionListViewHide().Invoke();
+    CellOptionListTutorials::OptionChosen();
+    if (_cell && _cell->Cell()) {
+        CellOptionListTutorials::Closed(*_cell->Cell(), App::User().GetCellOption(_cell->Cell()->id, 0),
+                                        _conversationQueued);
+    }
+}
+
+void CellOptionListTutorials::OptionsShown(const CellOptionListView& list) {
+    for (const auto& feature : Contributions<CellOptionListTutorials>::All()) {
+        if (feature.entry.optionsShown) {
+            feature.entry.optionsShown(list);
+        }
+    }
+}
+
+void CellOptionListTutorials::OptionChosen() {
+    for (const auto& feature : Contributions<CellOptionListTutorials>::All()) {
+        if (feature.entry.optionChosen) {
+            feature.entry.optionChosen();
+        }
+    }
+}
+
+void CellOptionListTutorials::Closed(const CellMessage& cell, int placedOption, bool conversationQueued) {
+    for (const auto& feature : Contributions<CellOptionListTutorials>::All()) {
+        if (feature.entry.closed) {
+            feature.entry.closed(cell, placedOption, conversationQueued);
+        }
+    }
 }
 
 bool CellOptionListHolds::Held(const CellMessage& cell) {

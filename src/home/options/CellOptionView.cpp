@@ -9,8 +9,10 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/Text.h"
 #include "home/cells/CellBehaviour.h"
+#include "home/diy/RoomFurniture.h"
 #include "home/options/CellOptionListViewController.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/DIYMessages.h"
 #include "ui/images/ImageExtensions.h"
 
 namespace velmora {
@@ -50,7 +52,11 @@ void CellOptionView::Configure(const Ptr<CellOptionListViewController>& controll
     Id = id;
     const Ref<CellBehaviour> cell = controller->Cell();
     if (!Locked() && cell) {
-        if (id < kStockOptions || !cell->HasDIYOptions()) {
+        if (const Ptr<DIYItemMessage> piece = cell->FurnitureOption(id)) {
+            if (!_thumbnail || !RoomFurniture::ShowThumbnail(piece, _thumbnail)) {
+                Log::Error("Failed to find thumbnail for option id {0}", id);
+            }
+        } else if (id < kStockOptions || !cell->HasDIYOptions()) {
             if (const Ptr<Sprite> sprite = cell->GetThumbnailSprite(id); sprite && _thumbnail) {
                 _thumbnail->SetSprite(sprite);
                 _thumbnail->GetGameObject()->SetName(sprite->Name());

@@ -6,6 +6,7 @@
 #include "config/player/AppUser.h"
 #include "core/extensions/DictionaryExtensions.h"
 #include "engine/core/Strings.h"
+#include "home/diy/RoomFurniture.h"
 #include "messages/content/ConversationMessage.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/LocalizableStringMessage.h"
@@ -36,8 +37,16 @@ bool HasLocalizedDescription(const ExpansionMessage& room) {
     return description && description->HasValue(localization.LanguageCode());
 }
 
-std::vector<std::string> DiyBundleNames(const ExpansionMessage&) {
-    return {};
+std::vector<std::string> DiyBundleNames(const ExpansionMessage& room) {
+    std::vector<std::string> names;
+    const Ptr<AppContext> context = App::Context();
+    for (const Ptr<DIYItemMessage>& item : RoomFurniture::ForRoom(room.id)) {
+        const Ptr<ExpansionMessage> home = context ? context->GetExpansion(item->expansionId) : nullptr;
+        if (home && home->IsBundled() && std::ranges::find(names, home->BundleName()) == names.end()) {
+            names.push_back(home->BundleName());
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> BundleNamesWithDIY(const ExpansionMessage& room) {

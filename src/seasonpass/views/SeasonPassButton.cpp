@@ -18,23 +18,17 @@
 #include "seasonpass/SeasonPassGates.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/SeasonPassTheme.h"
+#include "seasonpass/views/SeasonPassFTUEView.h"
 #include "seasonpass/views/SeasonPassGenericView.h"
 #include "services/time/TimeUtils.h"
 #include "store/StoreManagerCombined.h"
-#include "ui/behaviours/FollowRectTransformUIObject.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
 
 namespace {
 
-/// The icon and the tutorial's note of the home's heads-up display.
-struct Shown {
-    Ref<SeasonPassButton> icon;
-    Ref<SeasonPassFTUEView> tutorial;
-};
-
-Global<Shown> shown;
+Global<Ref<SeasonPassButton>> shown;
 
 SeasonPassThemeType TrackLook(const SeasonPassEventMessage& season) {
     if (SeasonPassEvent::DeluxePurchased(season)) {
@@ -42,38 +36,6 @@ SeasonPassThemeType TrackLook(const SeasonPassEventMessage& season) {
     }
     return SeasonPassEvent::PremiumPurchased(season) ? SeasonPassThemeType::PremiumRewards
                                                      : SeasonPassThemeType::FreeRewards;
-}
-
-bool TutorialActive() {
-    return shown->tutorial && shown->tutorial->IsHUDIconTutorialActive();
-}
-
-/// The home's tutorial step: the first season is started and its icon points out, holding the home until pressed.
-bool ShowHUDIconTutorial() {
-    const Ref<SeasonPassButton> icon = SeasonPassButton::Current();
-    const Ref<HomeController> home = HomeController::Instance();
-    const Ref<HUDView> hud = home ? home->HUD() : nullptr;
-    if (!SeasonPassGates::IsSeasonPass() || TutorialActive() ||
-        App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon) || !icon || !hud) {
-        return false;
-    }
-    SeasonPassManager& passes = SeasonPassManager::Instance();
-    passes.StartNextEvent();
-    const Ptr<SeasonPassEventMessage> season = passes.GetActiveEvent();
-    if (!season || !SeasonPassEvent::UserEvent(*season) || !icon->Refresh(true)) {
-        return false;
-    }
-    if (!shown->tutorial) {
-        shown->tutorial = hud->LoadHUDPrefab<SeasonPassFTUEView>(SeasonPassFTUEView::kTemplatePath);
-        if (!shown->tutorial) {
-            return false;
-        }
-        shown->tutorial->Config(hud);
-    }
-    hud->EnableHUDIcon(icon);
-    icon->ShowTutorialSpotlight(true);
-    shown->tutorial->ShowHUDIconTutorial();
-    return true;
 }
 
 bool ShowDialogHigh() {
@@ -87,16 +49,19 @@ bool ShowDialogLow() {
 } // namespace
 
 Ref<SeasonPassButton> SeasonPassButton::Current() {
-    return shown->icon;
+    return *shown;
 }
 
 void SeasonPassButton::Awake() {
-    shown->icon = this;
+    *shown = this;
+    if (_animationHelper) {
+        _animationHelper->Configure(this);
+    }
 }
 
 void SeasonPassButton::OnDestroy() {
-    if (shown->icon == Ref<SeasonPassButton>(this)) {
-        shown->icon = nullptr;
+    if (*shown == Ref<SeasonPassButton>(this)) {
+        *shown = nullptr;
     }
 }
 
@@ -122,28 +87,21 @@ bool SeasonPassButton::Refresh(bool shouldShow) {
                                                                             TimeUtils::ServerTimeNow()));
     int earned = 0;
     RewardsQueue& queue = RewardsQueue::Instance();
-    if (_animator && queue.TotalQueuedSeasonPassPoints() > 0) {
+    if (_animationHelper && _animationHelper->IsActiveAndEnabled() && queue.TotalQueuedSeasonPassPoints() > 0) {
         earned = queue.TotalQueuedSeasonPassPoints();
         queue.ClearSeasonPassPoints();
     }
     RefreshBadge(SeasonPassEvent::GetRewardsToCollectCount(season, SeasonPassEvent::Points(season) - earned));
-    SetActiveIfNotNull(_tutorialSpotlight, TutorialActive());
+    SetActiveIfNotNull(_tutorialSpotlight, IsSeasonPassHUDIconTutorialActive());
     if (!SeasonPassEvent::PremiumCanBePurchased(season)) {
         StoreManagerCombined::Instance().Fetch();
     }
     if (earned > 0) {
         SetTextIfNotNull(_pointsEarnedLabel, Concat("+", earned));
         _animationPlaying = true;
-        StartCoroutine(PlayPointsEarnedAfterDelay());
+        _animationHelper->StartPointsEarnedAnimation();
     }
     return true;
-}
-
-Routine SeasonPassButton::PlayPointsEarnedAfterDelay() {
-    co_yield WaitForSeconds(kPointsAnimationDelay);
-    if (_animator) {
-        _animator->SetTrigger("AddCurrency");
-    }
 }
 
 bool SeasonPassButton::IsSpotlit() const {
@@ -181,11 +139,8 @@ void SeasonPassButton::OnButtonPressed() {
         return;
     }
     if (!App::User().IsTutorialCompleted(Tutorials::SeasonPassHUDIcon)) {
-        App::User().CompleteTutorial(Tutorials::SeasonPassHUDIcon);
         SetActiveIfNotNull(_tutorialSpotlight, false);
-        if (shown->tutorial) {
-            shown->tutorial->FinishHUDIconTutorial();
-        }
+        CompleteSeasonPassHUDIconTutorial();
         SeasonPassGenericView::Present(SeasonPassGenericView::ViewType::Info, _seasonPass,
                                        Bind(this, &SeasonPassButton::OnButtonPressed), Localize("IAP:OK"));
         return;
@@ -210,41 +165,31 @@ void SeasonPassButton::OpenEnded(const Ptr<SeasonPassEventMessage>& season) {
     over.InvokeIfSet();
 }
 
-void SeasonPassFTUEView::Config(const Ref<HUDView>& hud) {
-    _hud = hud;
-    SetActiveIfNotNull(_hudIconTutorialContainer, false);
-    if (const Ref<SeasonPassButton> icon = SeasonPassButton::Current(); icon && _pointer) {
-        _pointer->SetTargetTransform(icon->GetTransform());
+void SeasonPassButtonAnimationHelper::Configure(const Ref<SeasonPassButton>& button) {
+    _button = button;
+}
+
+void SeasonPassButtonAnimationHelper::StartPointsEarnedAnimation() {
+    _delayedAnimationRoutine.Stop();
+    _delayedAnimationRoutine = StartCoroutine(PlayAfterDelay());
+}
+
+Routine SeasonPassButtonAnimationHelper::PlayAfterDelay() {
+    co_yield WaitForSeconds(SeasonPassButton::kPointsAnimationDelay);
+    if (_animator) {
+        _animator->SetTrigger("AddCurrency");
     }
 }
 
-bool SeasonPassFTUEView::IsHUDIconTutorialActive() const {
-    return _hudIconTutorialContainer && _hudIconTutorialContainer->ActiveInHierarchy();
-}
-
-void SeasonPassFTUEView::ShowHUDIconTutorial() {
-    if (IsHUDIconTutorialActive()) {
-        return;
-    }
-    GetGameObject()->SetActive(true);
-    SetActiveIfNotNull(_hudIconTutorialContainer, true);
-    if (const Ref<HomeController> home = HomeController::Instance()) {
-        home->HideAllCTA();
+void SeasonPassButtonAnimationHelper::HandlePointsEarnedAnimationBadgeUpdate() {
+    if (_button) {
+        _button->HandlePointsEarnedAnimationBadgeUpdate();
     }
 }
 
-void SeasonPassFTUEView::FinishHUDIconTutorial() {
-    SetActiveIfNotNull(_hudIconTutorialContainer, false);
-    GetGameObject()->SetActive(false);
-    // The first showing took the HUD's buttons away; without them back the play button stays dead.
-    if (_hud) {
-        _hud->EnableHUD();
-    }
-}
-
-void SeasonPassFTUEView::HandleHUDIconTutorialTapped() {
-    if (const Ref<SeasonPassButton> icon = SeasonPassButton::Current()) {
-        icon->OnButtonPressed();
+void SeasonPassButtonAnimationHelper::HandlePointsEarnedAnimationComplete() {
+    if (_button) {
+        _button->HandlePointsEarnedAnimationComplete();
     }
 }
 
@@ -255,23 +200,19 @@ DESCRIBE(SeasonPassButton) {
     FIELD(_badge);
     OPTIONAL_FIELD(_tutorialSpotlight);
     FIELD(_pointsEarnedLabel);
-    OPTIONAL_FIELD(_animator);
+    OPTIONAL_FIELD(_animationHelper);
+    // The animation's events reach the helper beside the icon, which hands them on.
     HANDLER(OnButtonPressed);
+}
+
+DESCRIBE(SeasonPassButtonAnimationHelper) {
+    OPTIONAL_FIELD(_animator);
     HANDLER(HandlePointsEarnedAnimationBadgeUpdate);
     HANDLER(HandlePointsEarnedAnimationComplete);
 }
 
-DESCRIBE(SeasonPassFTUEView) {
-    FIELD(_hudIconTutorialContainer);
-    OPTIONAL_FIELD(_pointer);
-    HANDLER(HandleHUDIconTutorialTapped);
-}
-
 CONTRIBUTE(HUDIcons, 1400, "season pass", {.templatePath = SeasonPassButton::kTemplatePath, .rightRail = true});
 CONTRIBUTE(HomePopups, 400, "season pass", {.stage = HomePopups::Stage::High, .show = &ShowDialogHigh});
-CONTRIBUTE(HomePopups, 362, "season pass tutorial",
-           {.stage = HomePopups::Stage::Tutorial, .show = &ShowHUDIconTutorial});
 CONTRIBUTE(HomePopups, 1050, "season pass notice", {.stage = HomePopups::Stage::Low, .show = &ShowDialogLow});
-CONTRIBUTE(HUDTutorials, 1450, "season pass", {.active = &TutorialActive});
 
 } // namespace velmora

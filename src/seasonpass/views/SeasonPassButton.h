@@ -5,9 +5,9 @@
 namespace velmora {
 
 class Animator;
-class FollowRectTransformUIObject;
 class FontController;
 class HUDView;
+class SeasonPassButtonAnimationHelper;
 class SeasonPassEventMessage;
 class ThemedObject;
 
@@ -38,7 +38,6 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void OpenEnded(const Ptr<SeasonPassEventMessage>& season);
-    Routine PlayPointsEarnedAfterDelay();
 
     Ref<ThemedObject> _themedObject;
     Ref<FontController> _timerLabel;
@@ -46,32 +45,29 @@ private:
     Ref<GameObject> _badge;
     Ref<GameObject> _tutorialSpotlight;
     Ref<FontController> _pointsEarnedLabel;
-    Ref<Animator> _animator;
+    Ref<SeasonPassButtonAnimationHelper> _animationHelper;
 
     Ptr<SeasonPassEventMessage> _seasonPass;
     bool _animationPlaying = false;
 };
 
-/// The season pass's first showing at home: a note beside its icon, which holds the rest of the home until the icon
-/// is pressed.
-// TODO(season-pass): the steps that follow a won piece of furniture: collecting it, its slot in a story room's cell
-// and the option chosen there ("SEASON_PASS_FTUE:PLACEMENT_STEP1"), which the home and the option list start
-// (HomeController, CellOptionListView).
-class SeasonPassFTUEView : public Component {
-    DESCRIBED(SeasonPassFTUEView, Component)
+/// Plays the icon's count of won points: three seconds after it starts, "AddCurrency" sets the animation going, whose
+/// events grow the badge and then give the icon back.
+class SeasonPassButtonAnimationHelper : public Component {
+    DESCRIBED(SeasonPassButtonAnimationHelper, Component)
 public:
-    static constexpr const char* kTemplatePath = "events/seasonpass/SeasonPassFTUEView";
-
-    void Config(const Ref<HUDView>& hud);
-    bool IsHUDIconTutorialActive() const;
-    void ShowHUDIconTutorial();
-    void FinishHUDIconTutorial();
-    void HandleHUDIconTutorialTapped();
+    void Configure(const Ref<SeasonPassButton>& button);
+    /// Starts the wait again when it runs.
+    void StartPointsEarnedAnimation();
+    void HandlePointsEarnedAnimationBadgeUpdate();
+    void HandlePointsEarnedAnimationComplete();
 
 private:
-    Ref<HUDView> _hud;
-    Ref<GameObject> _hudIconTutorialContainer;
-    Ref<FollowRectTransformUIObject> _pointer;
+    Routine PlayAfterDelay();
+
+    Ref<Animator> _animator;
+    Ref<SeasonPassButton> _button;
+    Routine _delayedAnimationRoutine;
 };
 
 } // namespace velmora

@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 
 #include "app/App.h"
+#include "app/content/AppContext.h"
 #include "app/control/AppController.h"
 #include "app/localization/LocalizationManager.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
+#include "core/extensions/DictionaryExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
@@ -15,13 +17,17 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/core/Global.h"
+#include "home/HomeController.h"
+#include "hud/episodes/EpisodeView.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
 #include "messages/seasonpass/SeasonPassMessages.h"
 #include "rewards/RewardListView.h"
+#include "seasonpass/RewardedFurniture.h"
 #include "seasonpass/SeasonPassManager.h"
 #include "seasonpass/info/RewardedFurnitureInfoView.h"
 #include "seasonpass/views/SeasonPassCellView.h"
+#include "seasonpass/views/SeasonPassFTUEView.h"
 #include "seasonpass/views/SeasonPassGenericView.h"
 #include "seasonpass/views/SeasonPassRewardView.h"
 #include "services/assets/PrefabLoader.h"
@@ -600,13 +606,22 @@ void SeasonPassView::CollectEverything() {
 }
 
 void SeasonPassView::FurnitureCollected(int64_t diyItemId) {
+    const Ref<HomeController> home = HomeController::Instance();
+    const int64_t activeRoom = App::User().ActiveExpansionID();
+    if (home && home->ActiveExpansionID() != activeRoom) {
+        home->SwitchToExpansion(activeRoom, false, nullptr, false, {}, true);
+    }
     const bool canPlace = App::User().IsTutorialCompleted(Tutorials::SeasonPassFurnitureCollect);
-    // TODO(season-pass): the furniture-collect tutorial of the list of rooms, and the list opened on the workshop's
-    // tab at the piece's room once it is done (EpisodeView); until then the piece waits among the owned furniture.
-    RewardedFurnitureInfoView::Present(diyItemId, canPlace, Bind(this, [this] {
-                                           App::User().CompleteTutorial(Tutorials::SeasonPassFurnitureCollect);
-                                           HideDialog(true);
-                                       }));
+    RewardedFurnitureInfoView::Present(
+        diyItemId, canPlace, Bind(this, [this, diyItemId, canPlace] {
+            const Ptr<DIYItemMessage> piece = GetValueOrDefault(App::Context()->diyItems, diyItemId);
+            if (canPlace) {
+                EpisodeView::Present(0, EpisodeViewState::DIY, piece ? piece->expansionId : 0);
+            } else {
+                ShowSeasonPassFurnitureCollectTutorial(diyItemId, piece ? RewardedFurniture::Name(*piece) : "");
+            }
+            HideDialog(true);
+        }));
 }
 
 void SeasonPassView::OnInfoButtonTapped() {
@@ -705,10 +720,10 @@ Routine SeasonPassView::ShowUpsellTooltip(Ref<GameObject> tooltip) {
     SetActiveIfNotNull(tooltip, false);
 }
 
-/// The first reward's tutorial does not hold the screen open: a player who closes it meets the tutorial again the next
-/// time, rather than a screen with no way out.
+/// A tutorial holds the screen open, against the back key, the close button and the season's end alike: each of its
+/// steps leads on to the next within the screen.
 void SeasonPassView::HideDialog(bool checkPendingPurchases) {
-    if (_hidden) {
+    if (_hidden || _tutorialActive) {
         return;
     }
     _hidden = true;

@@ -3,6 +3,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "home/cells/HomeBuilder.h"
 #include "messages/content/CellMessage.h"
+#include "messages/content/ExpansionMessage.h"
 #include "tools/context/PreTransformRoomJsonMessage.h"
 #include "tools/pack/ContentBuild.h"
 #include "tools/pack/RoomTablesReader.h"
@@ -122,7 +123,8 @@ void CheckRoomScenes(ContentBuild& build) {
     }
     const std::vector<ContentEntry> scenes = build.Entries("Scene");
     for (const Ptr<RoomInfoJson>& room : tables->rooms) {
-        if (room->folder.empty() || room->prefab.empty()) {
+        // Rewarded furniture is won whole and never visited: its bundle holds the piece alone, with no room around it.
+        if (room->folder.empty() || room->prefab.empty() || ExpansionMessage::IsRewardedFurniture(room->id)) {
             continue;
         }
         const std::string path = Assets::Key(room->ScenePath());

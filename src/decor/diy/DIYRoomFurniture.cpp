@@ -1,0 +1,36 @@
+#include "core/collections/Contributions.h"
+#include "decor/diy/DIYManager.h"
+#include "decor/diy/DIYThumbnails.h"
+#include "engine/canvas/Image.h"
+#include "home/diy/RoomFurniture.h"
+#include "messages/content/DIYMessages.h"
+
+// The owned furniture as options of the rooms' cells: which pieces a room loads, and their pictures in the list.
+
+namespace velmora {
+
+namespace {
+
+std::vector<Ptr<DIYItemMessage>> PiecesForRoom(int64_t expansionId) {
+    std::vector<Ptr<DIYItemMessage>> pieces;
+    for (const int64_t id : DIYManager::Instance().DIYItemsToAddInExpansion(expansionId)) {
+        if (Ptr<DIYItemMessage> piece = DIYManager::CatalogueItem(id)) {
+            pieces.push_back(std::move(piece));
+        }
+    }
+    return pieces;
+}
+
+void ShowSmallThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image) {
+    DIYThumbnails::ShowStoredOrDraw(item, true, [image](Ptr<Sprite> sprite) {
+        if (image && sprite) {
+            image->SetSprite(sprite);
+        }
+    });
+}
+
+} // namespace
+
+CONTRIBUTE(RoomFurniture, 100, "diy", {.forRoom = &PiecesForRoom, .showThumbnail = &ShowSmallThumbnail});
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "decor/diy/DIYManager.h"
+#include "engine/scene/GameObject.h"
+#include "home/HomeController.h"
+#include "home/cells/CellBehaviour.h"
+#include "messages/content/DIYMessages.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+constexpr int64_t kRocker = 4001;
+constexpr int64_t kLibrary = 466;
+constexpr int64_t kArmchairCorner = 466006;
+constexpr int64_t kReadingChair = 464011;
+
+/// A player whose story has reached the library, with every room before it and the library itself decorated.
+class SeasonPassFurnitureTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchOptions options = DefaultOptions();
+        options.backend = "local";
+        Launch(options);
+        driver.Run("player 42");
+        for (const int64_t room : {462, 463, 464, 465, 466}) {
+            driver.Run(Concat("finish ", room));
+        }
+    }
+
+    Ref<CellBehaviour> ShowRoomCell(int64_t room, int64_t cellId) {
+        driver.Run(Concat("visit ", room));
+        const Ref<HomeController> home = HomeController::Instance();
+        driver.WaitUntil([&] { return home->ActiveExpansionID() == room && home->Loaded() && !home->Loading(); },
+                         "the room");
+        Ref<CellBehaviour> cell;
+        driver.WaitUntil(
+            [&] {
+                cell = home->GetCellForId(cellId);
+                return cell && cell->FurnitureOption(kRocker);
+            },
+            "the rocker among the cell's options");
+        return cell;
+    }
+
+    static Ref<GameObject> Piece(const CellBehaviour& cell) {
+        const Ref<Transform> found = cell.GetTransform()->Find(std::to_string(kRocker));
+        return found ? Ref<GameObject>(found->GetGameObject()) : nullptr;
+    }
+};
+
+TEST_F(SeasonPassFurnitureTest, TheWonRockerIsAnOptionOfEveryCellThatTakesAChairAndStaysWhereItIsPlacedAfterARestart) {
+    DIYManager::Instance().GiveDIYAward(0, kRocker, 1);
+    Ref<CellBehaviour> corner = ShowRoomCell(kLibrary, kArmchairCorner);
+    ASSERT_TRUE(Piece(*corner));
+    EXPECT_FALSE(Piece(*corner)->ActiveSelf()) << "the library's own armchair stays until the rocker is chosen";
+    EXPECT_EQ(corner->IndexForOption(int(kRocker)), corner->AvailableOptionsCount() - 1) << "after the cell's own";
+    corner->UpdateCellOption(int(kRocker));
+    EXPECT_EQ(Player().GetCellOption(kArmchairCorner, 0), kRocker);
+
+    Launch(DefaultOptions());
+    corner = ShowRoomCell(kLibrary, kArmchairCorner);
+    driver.Advance(1);
+    ASSERT_TRUE(Piece(*corner));
+    EXPECT_TRUE(Piece(*corner)->ActiveInHierarchy()) << "the placed rocker is built with the room again";
+    EXPECT_TRUE(ShowRoomCell(464, kReadingChair)) << "the bedroom's reading chair takes it too";
+}
+
+TEST_F(SeasonPassFurnitureTest, AnUnownedPieceIsNoOption) {
+    driver.Run(Concat("visit ", kLibrary));
+    const Ref<HomeController> home = HomeController::Instance();
+    driver.WaitUntil([&] { return home->ActiveExpansionID() == kLibrary && home->Loaded() && !home->Loading(); },
+                     "the library");
+    driver.Advance(2);
+    const Ref<CellBehaviour> corner = home->GetCellForId(kArmchairCorner);
+    ASSERT_TRUE(corner);
+    EXPECT_FALSE(corner->FurnitureOption(kRocker));
+    EXPECT_FALSE(corner->HasDIYOptions());
+}
+
+} // namespace
+} // namespace velmora::test
