@@ -74,11 +74,11 @@ Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
     return sheet;
 }
 
-/// The rooms of the content that have a scene, in the order of their ids.
+/// The rooms of the content that have a scene, in the order of their ids; rewarded furniture has no room around it.
 std::vector<int64_t> RoomsWithScenes() {
     std::vector<int64_t> rooms;
     for (const auto& [id, room] : App::Context()->expansions) {
-        if (room && room->IsBundled() && !room->folder.empty()) {
+        if (room && room->IsBundled() && !room->folder.empty() && !ExpansionMessage::IsRewardedFurniture(id)) {
             rooms.push_back(id);
         }
     }

@@ -3,6 +3,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "decor/diy/DIYManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -19,6 +20,7 @@
 #include "rewards/TooltipManager.h"
 #include "seasonpass/SeasonPassEvent.h"
 #include "seasonpass/SeasonPassManager.h"
+#include "seasonpass/info/RewardedFurnitureInfoView.h"
 #include "seasonpass/views/SeasonPassButton.h"
 #include "seasonpass/views/SeasonPassCellView.h"
 #include "seasonpass/views/SeasonPassFTUEView.h"
@@ -43,9 +45,11 @@ constexpr int64_t kInASeason = 1810000000;
 /// A level-45 player at home in the running deluxe season.
 class SeasonPassViewsTest : public GameFixture {
 protected:
+    virtual int64_t Now() const { return kInASeason; }
+
     void SetUp() override {
         LaunchOptions options = DefaultOptions();
-        options.now = kInASeason;
+        options.now = Now();
         options.backend = "local";
         Launch(options);
         Saved().level = 45;
@@ -459,6 +463,52 @@ TEST_F(SeasonPassViewsTest, TheGuideAnnouncesAWonPieceThenLeadsToItsSpotItsChoic
     guide->HandleRoomPlacementConfirmationTutorialTapped();
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::SeasonPassRoomPlacementConfirmation));
     EXPECT_FALSE(guide->IsFTUEActive());
+}
+
+/// The orchard season, whose premium track ends with the orchard rocker.
+class OrchardSeasonTest : public SeasonPassViewsTest {
+protected:
+    int64_t Now() const override { return 1'811'000'000; }
+};
+
+TEST_F(OrchardSeasonTest, TheRockerTakesThePanelTheOfferShowsItAloneAndItsCollectionIsAnnouncedAtHome) {
+    for (const Tutorials done :
+         {Tutorials::SeasonPassFreeReward, Tutorials::SeasonPassPremium, Tutorials::SeasonPassDeluxe}) {
+        App::User().CompleteTutorial(done);
+    }
+    const Ref<SeasonPassView> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured/Furniture/Reward3")) << "the step's coins, lives and rocker";
+    EXPECT_FALSE(ShownOn(screen, "Body/Top/Banner/Featured/Rewards"));
+    EXPECT_TRUE(ShownOn(screen, "Body/Top/Banner/Featured/Lock")) << "on the premium track, not bought";
+    screen->OnFeaturedDIYRewardTapped();
+    driver.Step(5);
+    EXPECT_TRUE(TooltipManager::Instance().CurrentObject()) << "the rocker's cell says why it is locked";
+
+    SeasonPassPremiumInfoView::Present(season, "test", {}, {});
+    driver.WaitFor("SeasonPassPremiumInfoDialog_Deluxe");
+    const Ref<GameObject> offer = Driver::Find("SeasonPassPremiumInfoDialog_Deluxe");
+    bool single = false;
+    bool trio = false;
+    for (const Ref<Transform>& part : offer->GetComponentsInChildren<Transform>(true)) {
+        single |= part->GetGameObject()->Name() == "Furniture" && part->GetGameObject()->ActiveSelf();
+        trio |= part->GetGameObject()->Name() == "FurnitureTrio" && part->GetGameObject()->ActiveSelf();
+    }
+    EXPECT_TRUE(single && !trio) << "one piece of furniture stands alone";
+    driver.Back();
+
+    ASSERT_TRUE(SeasonPassEvent::HandlePurchase(*season, PurchaseType::Premium, "test"));
+    SeasonPassEvent::SetPoints(*season, 700);
+    const int last = static_cast<int>(SeasonPassEvent::PremiumRewards(*season).size()) - 1;
+    screen->HandleRewardTapped(last, RewardType::Premium);
+    EXPECT_TRUE(DIYManager::Instance().UserOwnsDIYItem(4001));
+    screen->HandleRewardDismissed(last, RewardType::Premium);
+    driver.WaitFor("SeasonPassPremiumItemInfoDialog");
+    Driver::Find("SeasonPassPremiumItemInfoDialog")->GetComponent<RewardedFurnitureInfoView>()->ButtonPressed();
+    driver.WaitUntil([] { return SeasonPassFTUEView::Current() && SeasonPassFTUEView::Current()->IsFTUEActive(); },
+                     "the note at home");
+    EXPECT_EQ(SeasonPassFTUEView::Current()->FurnitureCollectItem(), 4001);
+    EXPECT_THAT(Driver::Texts("SeasonPassFTUEView/FurnitureCollect/Card/Text"), testing::HasSubstr("Orchard Rocker"));
 }
 
 TEST_F(SeasonPassViewsTest, TheLevelStartSaysWhatAWinOfTheLevelBrings) {

@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/content/AppContext.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/themes/ThemeHelpers.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/Theme.h"
 #include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
 #include "messages/content/DIYMessages.h"
@@ -98,8 +100,19 @@ void SeasonPassGenericView::Configure(ViewType viewType, const Ptr<SeasonPassEve
     for (const Ref<Image>& image : _diyRewardImagesSingle) {
         RewardedFurniture::LoadFirstThumbailIntoImage(piece, image, smallImage);
     }
+    const bool multiple = diyItemIdSingle < 1 && furniture.size() == kMultipleFurniture;
+    SetActiveIfNotNull(_diyRewardContainerMultiple, multiple);
+    for (size_t k = 0; multiple && k < _diyRewardImagesMultiple.size(); ++k) {
+        const Ref<Image>& image = _diyRewardImagesMultiple[k];
+        const bool has = k < furniture.size();
+        SetActiveIfNotNull(image ? Ref<GameObject>(image->GetGameObject()) : Ref<GameObject>(), has);
+        if (has) {
+            RewardedFurniture::LoadFirstThumbailIntoImage(furniture[k].diyItem, image, smallImage);
+        }
+    }
+    ApplyPuzzleEngineTheme(_boostsThemedObject, _newPuzzleEngineBoostsTheme, _oldPuzzleEngineBoostsTheme);
     const Ptr<LevelRewardMessage> final =
-        single ? nullptr : SeasonPassEvent::GetFinalReward(event, RewardType::Premium);
+        single || multiple ? nullptr : SeasonPassEvent::GetFinalReward(event, RewardType::Premium);
     SetActiveIfNotNull(_finalPremiumRewardContainer, final != nullptr);
     if (final && _finalPremiumRewardList) {
         _finalPremiumRewardList->Config(final->items);
@@ -168,6 +181,11 @@ DESCRIBE(SeasonPassGenericView) {
     OPTIONAL_FIELD(_gemRewardContainers);
     OPTIONAL_FIELD(_diyRewardContainerSingle);
     OPTIONAL_FIELD(_diyRewardImagesSingle);
+    OPTIONAL_FIELD(_diyRewardContainerMultiple);
+    OPTIONAL_FIELD(_diyRewardImagesMultiple);
+    OPTIONAL_FIELD(_boostsThemedObject);
+    OPTIONAL_FIELD(_newPuzzleEngineBoostsTheme);
+    OPTIONAL_FIELD(_oldPuzzleEngineBoostsTheme);
     OPTIONAL_FIELD(_finalPremiumRewardContainer);
     OPTIONAL_FIELD(_finalPremiumRewardList);
     OPTIONAL_FIELD(_actionButtonText);

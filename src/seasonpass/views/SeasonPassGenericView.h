@@ -9,6 +9,7 @@ class FontController;
 class Image;
 class RewardListView;
 class SeasonPassEventMessage;
+class Theme;
 class ThemedObject;
 
 /// The season's announcements, one template a kind: a season coming tomorrow, a season begun, what the pass is, and a
@@ -17,6 +18,8 @@ class ThemedObject;
 class SeasonPassGenericView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SeasonPassGenericView, Component)
 public:
+    /// Three pieces of furniture stand side by side; one stands alone.
+    static constexpr size_t kMultipleFurniture = 3;
     enum class ViewType { ComingSoon = 0, Available = 1, Info = 2, PremiumItemInfo = 3, Over = 4 };
 
     static void Present(ViewType viewType, const Ptr<SeasonPassEventMessage>& seasonPassEvent,
@@ -42,6 +45,11 @@ private:
     std::vector<Ref<GameObject>> _gemRewardContainers;
     Ref<GameObject> _diyRewardContainerSingle;
     std::vector<Ref<Image>> _diyRewardImagesSingle;
+    Ref<GameObject> _diyRewardContainerMultiple;
+    std::vector<Ref<Image>> _diyRewardImagesMultiple;
+    Ref<ThemedObject> _boostsThemedObject;
+    Ptr<Theme> _newPuzzleEngineBoostsTheme;
+    Ptr<Theme> _oldPuzzleEngineBoostsTheme;
     Ref<GameObject> _finalPremiumRewardContainer;
     Ref<RewardListView> _finalPremiumRewardList;
     Ref<FontController> _actionButtonText;

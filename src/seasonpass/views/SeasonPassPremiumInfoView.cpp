@@ -3,9 +3,12 @@
 #include "app/App.h"
 #include "app/backend/WebstoreClient.h"
 #include "app/localization/LocalizationManager.h"
+#include "app/themes/ThemeHelpers.h"
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/themes/Theme.h"
+#include "core/themes/ThemedObject.h"
 #include "engine/canvas/Image.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/events/RewardMessages.h"
@@ -76,6 +79,7 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
     _origin = origin;
     _premiumPurchasedCallback = std::move(purchaseCallback);
     _dismissCallback = std::move(dismissCallback);
+    AppendSingleForms();
     SeasonPassEventMessage& season = *seasonPass;
     const bool premium = SeasonPassEvent::PremiumPurchased(season);
     const bool deluxe = SeasonPassEvent::DeluxePurchased(season);
@@ -103,7 +107,8 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
                                             SeasonPassEvent::HasGemReward(season, RewardType::Deluxe));
     const std::vector<SeasonPassEvent::DIYRewardInfo> furniture =
         SeasonPassEvent::GetAllDIYRewardInfo(season, true, false);
-    SetActiveIfNotNull(_diyRewardContainerSingle, !furniture.empty());
+    SetActiveIfNotNull(_diyRewardContainerSingle, furniture.size() == 1);
+    SetActiveIfNotNull(_diyRewardContainerMultiple, furniture.size() == kMultipleFurniture);
     for (const Ref<Image>& image : _diyRewardImages) {
         if (!furniture.empty()) {
             RewardedFurniture::LoadFirstThumbailIntoImage(furniture.front().diyItem, image, true);
@@ -111,9 +116,25 @@ void SeasonPassPremiumInfoView::Configure(const Ptr<SeasonPassEventMessage>& sea
     }
     SeasonPassEvent::LoadThemedAssetIntoImage(season, kArtFormat, _themedImage);
     SetActiveIfNotNull(_deluxeTutorialContainer, !App::User().IsTutorialCompleted(Tutorials::SeasonPassDeluxe));
+    ApplyPuzzleEngineTheme(_boostsThemedObject, _newPuzzleEngineBoostsTheme, _oldPuzzleEngineBoostsTheme);
     SetActiveIfNotNull(_passPages, false);
     SetActiveIfNotNull(_upgradePages, false);
     ShowPage(0);
+}
+
+void SeasonPassPremiumInfoView::AppendSingleForms() {
+    const auto append = [](auto& list, const auto& single) {
+        if (single && std::ranges::find(list, single) == list.end()) {
+            list.push_back(single);
+        }
+    };
+    append(_buyContainerList, _buyContainer);
+    append(_priceTextList, _priceText);
+    append(_activatedContainerList, _activatedContainer);
+    append(_buyDeluxeContainerList, _buyDeluxeContainer);
+    append(_deluxePriceTextList, _deluxePriceText);
+    append(_upgradeContainerList, _upgradeContainer);
+    append(_upgradePriceTextList, _upgradePriceText);
 }
 
 void SeasonPassPremiumInfoView::ShowFinalReward(SeasonPassEventMessage& season) {
@@ -233,8 +254,15 @@ DESCRIBE(SeasonPassPremiumInfoView) {
     OPTIONAL_FIELD(_finalPremiumInfiniteEnergyRewardText);
     OPTIONAL_FIELD(_nonFurniturePremiumRewardCoinsContainer);
     OPTIONAL_FIELD(_nonFurniturePremiumRewardCoinsText);
-    FIELD(_buyContainerList);
-    FIELD(_priceTextList);
+    OPTIONAL_FIELD(_buyContainerList);
+    OPTIONAL_FIELD(_priceTextList);
+    OPTIONAL_FIELD(_buyContainer);
+    OPTIONAL_FIELD(_priceText);
+    OPTIONAL_FIELD(_activatedContainer);
+    OPTIONAL_FIELD(_buyDeluxeContainer);
+    OPTIONAL_FIELD(_deluxePriceText);
+    OPTIONAL_FIELD(_upgradeContainer);
+    OPTIONAL_FIELD(_upgradePriceText);
     OPTIONAL_FIELD(_webstorePriceText);
     OPTIONAL_FIELD(_webstoreBuyButton);
     OPTIONAL_FIELD(_activatedContainerList);
@@ -250,7 +278,11 @@ DESCRIBE(SeasonPassPremiumInfoView) {
     OPTIONAL_FIELD(_webstoreBuyUpgradeButton);
     OPTIONAL_FIELD(_gemsContainers);
     OPTIONAL_FIELD(_diyRewardContainerSingle);
+    OPTIONAL_FIELD(_diyRewardContainerMultiple);
     OPTIONAL_FIELD(_diyRewardImages);
+    OPTIONAL_FIELD(_boostsThemedObject);
+    OPTIONAL_FIELD(_newPuzzleEngineBoostsTheme);
+    OPTIONAL_FIELD(_oldPuzzleEngineBoostsTheme);
     OPTIONAL_FIELD(_themedImage);
     OPTIONAL_FIELD(_deluxeTutorialContainer);
     HANDLER(OnDeluxeTutorialPressed);

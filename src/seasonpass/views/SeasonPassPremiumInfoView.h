@@ -8,6 +8,8 @@ namespace velmora {
 
 class FontController;
 class Image;
+class Theme;
+class ThemedObject;
 class SeasonPassEventMessage;
 
 /// The offer of the season's passes, page by page: what the premium track gives, its furniture, its lives, and the
@@ -16,6 +18,8 @@ class SeasonPassEventMessage;
 class SeasonPassPremiumInfoView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SeasonPassPremiumInfoView, Component)
 public:
+    /// The offer shows three pieces of furniture side by side, or one alone.
+    static constexpr size_t kMultipleFurniture = 3;
     using PurchaseType = SeasonPassEvent::PurchaseType;
     static constexpr const char* kTemplatePath = "events/seasonpass/SeasonPassPremiumInfoDialog";
     static constexpr const char* kDeluxeTemplatePath = "events/seasonpass/SeasonPassPremiumInfoDialog_Deluxe";
@@ -46,6 +50,7 @@ public:
 
 private:
     const std::vector<Ref<GameObject>>& Pages() const;
+    void AppendSingleForms();
     void ShowFinalReward(SeasonPassEventMessage& season);
     void ShowPage(int page);
     void Buy(PurchaseType type, bool web);
@@ -81,9 +86,21 @@ private:
     Ref<GameObject> _webstoreBuyUpgradeButton;
     std::vector<Ref<GameObject>> _gemsContainers;
     Ref<GameObject> _diyRewardContainerSingle;
+    Ref<GameObject> _diyRewardContainerMultiple;
     std::vector<Ref<Image>> _diyRewardImages;
     Ref<Image> _themedImage;
     Ref<GameObject> _deluxeTutorialContainer;
+    Ref<ThemedObject> _boostsThemedObject;
+    Ptr<Theme> _newPuzzleEngineBoostsTheme;
+    Ptr<Theme> _oldPuzzleEngineBoostsTheme;
+    // Single objects of the lists above, for templates that have one of each; added to their lists as it opens.
+    Ref<GameObject> _buyContainer;
+    Ref<FontController> _priceText;
+    Ref<GameObject> _activatedContainer;
+    Ref<GameObject> _buyDeluxeContainer;
+    Ref<FontController> _deluxePriceText;
+    Ref<GameObject> _upgradeContainer;
+    Ref<FontController> _upgradePriceText;
 
     Ptr<SeasonPassEventMessage> _seasonPass;
     std::string _origin;

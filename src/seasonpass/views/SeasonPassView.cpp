@@ -109,6 +109,7 @@ void SeasonPassView::Configure(const Ptr<SeasonPassEventMessage>& event, bool su
     SetActiveIfNotNull(_postEventContainer, postEventRewardCollection);
     StopAllCoroutines();
     SetTextIfNotNull(_eventNameText, SeasonPassEvent::Name(*event));
+    SetTextIfNotNull(_eventNameText3D, SeasonPassEvent::Name(*event));
     SetTextIfNotNull(_seasonNumberText, Localize("SEASON_PASS:SEASON_NUMBER", SeasonPassEvent::SeasonId(*event)));
     SeasonPassEvent::LoadThemedAssetIntoImage(*event, kBannerFormat, _bannerImage);
     RefreshPurchaseView();
@@ -224,8 +225,8 @@ void SeasonPassView::BuildTrack() {
     size_t j = 0;
     int firstUnclaimed = -1;
     int current = -1;
-    const std::optional<SeasonPassEvent::DIYRewardInfo> featured =
-        SeasonPassEvent::GetFeaturedDIYRewardInfo(event, true);
+    _featuredDIYRewardInfo = SeasonPassEvent::GetFeaturedDIYRewardInfo(event, true);
+    const std::optional<SeasonPassEvent::DIYRewardInfo>& featured = _featuredDIYRewardInfo;
     _finalPremiumReward = featured ? nullptr : SeasonPassEvent::GetFinalReward(event, RewardType::Premium);
     _featuredRewardViewIndex = -1;
     while (i < regular.size() || j < premium.size()) {
@@ -276,27 +277,68 @@ void SeasonPassView::BuildTrack() {
 }
 
 void SeasonPassView::ShowFeaturedReward() {
-    // TODO(season-pass): a season's single piece of furniture takes the panel (its list of furniture, locked when it
-    // is on the premium track), once seasons reward furniture.
     if (!_finalPremiumRewardContainer) {
         return;
     }
-    if (!_finalPremiumReward) {
+    const std::optional<SeasonPassEvent::DIYRewardInfo>& featured = _featuredDIYRewardInfo;
+    if (!featured && !_finalPremiumReward) {
         _finalPremiumRewardContainer->SetActive(false);
         return;
     }
     _finalPremiumRewardContainer->SetActive(true);
-    SetActiveIfNotNull(_finalPremiumRewardListContainer, true);
-    if (_finalPremiumRewardList) {
-        _finalPremiumRewardList->Config(
-            _finalPremiumReward->items, [](int seconds) { return TimeUtils::FormatShortTimeString(seconds); }, true, "",
-            EventRewardBoxType::None, true);
+    const auto fill = [](const Ref<RewardListView>& list, const SeasonPassEvent::Items& items) {
+        if (list) {
+            list->Config(
+                items, [](int seconds) { return TimeUtils::FormatShortTimeString(seconds); }, true, "",
+                EventRewardBoxType::None, true);
+        }
+    };
+    if (_finalPremiumDIYRewardListContainer && _finalPremiumRewardListContainer) {
+        _finalPremiumDIYRewardListContainer->SetActive(featured.has_value());
+        _finalPremiumRewardListContainer->SetActive(!featured);
+        if (featured) {
+            const SeasonPassEvent::Track* track = SeasonPassEvent::GetRewards(*_seasonPassEvent, featured->rewardType);
+            if (track && featured->rewardIndex >= 0 && featured->rewardIndex < std::ssize(*track)) {
+                fill(_finalPremiumDIYRewardList, (*track)[size_t(featured->rewardIndex)]->items);
+            }
+        } else {
+            fill(_finalPremiumRewardList, _finalPremiumReward->items);
+        }
+    } else if (featured) {
+        RewardedFurniture::LoadFirstThumbailIntoImage(featured->diyItem, _diyRewardImage, false);
+    } else if (_finalPremiumRewardListContainer) {
+        _finalPremiumRewardListContainer->SetActive(true);
+        fill(_finalPremiumRewardList, _finalPremiumReward->items);
+    } else {
+        _finalPremiumRewardContainer->SetActive(false);
     }
     SetTextIfNotNull(_finalPremiumRewardMilestoneText, std::to_string(_featuredRewardViewIndex));
-    SetActiveIfNotNull(_finalPremiumRewardLockedContainer, !SeasonPassEvent::Purchased(*_seasonPassEvent));
+    const bool lockable = _finalPremiumReward || (featured && featured->rewardType != RewardType::Regular);
+    SetActiveIfNotNull(_finalPremiumRewardLockedContainer, lockable && !SeasonPassEvent::Purchased(*_seasonPassEvent));
+}
+
+void SeasonPassView::OnFeaturedDIYRewardTapped() {
+    const std::optional<SeasonPassEvent::DIYRewardInfo>& featured = _featuredDIYRewardInfo;
+    if (!featured || !ScrollToView(_featuredRewardViewIndex)) {
+        return;
+    }
+    const Ref<SeasonPassCellView>& cell = _cellViews[size_t(_featuredRewardViewIndex)];
+    const bool paid = featured->rewardType != RewardType::Regular;
+    if (paid && !SeasonPassEvent::PremiumPurchased(*_seasonPassEvent)) {
+        cell->OnLockedPremiumRewardButtonPressed();
+    } else if (SeasonPassEvent::Points(*_seasonPassEvent) < featured->pointsRequired) {
+        if (paid) {
+            cell->OnUnavailablePremiumRewardButtonPressed();
+        } else {
+            cell->OnUnavailableRewardButtonPressed();
+        }
+    }
 }
 
 void SeasonPassView::OnFinalPremiumRewardTapped() {
+    if (_featuredDIYRewardInfo) {
+        return OnFeaturedDIYRewardTapped();
+    }
     if (!_finalPremiumReward || !ScrollToView(_featuredRewardViewIndex)) {
         return;
     }
@@ -739,6 +781,7 @@ void SeasonPassView::HideDialog(bool checkPendingPurchases) {
 DESCRIBE(SeasonPassView) {
     OPTIONAL_FIELD(_touchBlockerContainer);
     FIELD(_eventNameText);
+    OPTIONAL_FIELD(_eventNameText3D);
     OPTIONAL_FIELD(_seasonNumberText);
     FIELD(_timerText);
     FIELD(_pointsProgressText);
@@ -760,6 +803,9 @@ DESCRIBE(SeasonPassView) {
     OPTIONAL_FIELD(_newDeluxeTutorialIntroContainer);
     OPTIONAL_FIELD(_newDeluxeTutorialActivationContainer);
     OPTIONAL_FIELD(_finalPremiumRewardContainer);
+    OPTIONAL_FIELD(_diyRewardImage);
+    OPTIONAL_FIELD(_finalPremiumDIYRewardListContainer);
+    OPTIONAL_FIELD(_finalPremiumDIYRewardList);
     OPTIONAL_FIELD(_finalPremiumRewardListContainer);
     OPTIONAL_FIELD(_finalPremiumRewardList);
     OPTIONAL_FIELD(_finalPremiumRewardMilestoneText);
@@ -786,6 +832,7 @@ DESCRIBE(SeasonPassView) {
     HANDLER(OnUpgradeUpsellTooltipTapped);
     HANDLER(OnNewDeluxeTutorialIntroTapped);
     HANDLER(OnFinalPremiumRewardTapped);
+    HANDLER(OnFeaturedDIYRewardTapped);
     HANDLER(HandleFreeRewardTutorialTweenControllerComplete);
     HANDLER(HandleNewDeluxeTutorialTweenControllerComplete);
 }

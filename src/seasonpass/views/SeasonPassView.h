@@ -22,7 +22,6 @@ class Slider;
 /// The season's screen: its name and the time left, the points earned, and the track of milestones that scrolls
 /// sideways, from which the player claims each reward reached; the premium and deluxe rows stay locked until the pass
 /// is bought from it. After the season's end it collects everything reached at once.
-// TODO(season-pass): the featured furniture panel (OnFeaturedDIYRewardTapped), once a season rewards furniture.
 class SeasonPassView : public Component, public IAndroidBackButtonCallbackHandler {
     DESCRIBED(SeasonPassView, Component)
 public:
@@ -74,6 +73,7 @@ public:
     void HandleNewDeluxeTutorialTweenControllerComplete();
     /// The featured reward's cell, and why it cannot be collected yet.
     void OnFinalPremiumRewardTapped();
+    void OnFeaturedDIYRewardTapped();
 
     /// The screen's own tutorials: the first free reward, then the premium pass, and later the new deluxe pass.
     bool ShouldShowFreeRewardTutorial() const;
@@ -105,6 +105,7 @@ private:
 
     Ref<GameObject> _touchBlockerContainer;
     Ref<FontController> _eventNameText;
+    Ref<FontController> _eventNameText3D;
     Ref<FontController> _seasonNumberText;
     Ref<FontController> _timerText;
     Ref<FontController> _pointsProgressText;
@@ -126,6 +127,9 @@ private:
     Ref<GameObject> _newDeluxeTutorialIntroContainer;
     Ref<GameObject> _newDeluxeTutorialActivationContainer;
     Ref<GameObject> _finalPremiumRewardContainer;
+    Ref<Image> _diyRewardImage;
+    Ref<GameObject> _finalPremiumDIYRewardListContainer;
+    Ref<RewardListView> _finalPremiumDIYRewardList;
     Ref<GameObject> _finalPremiumRewardListContainer;
     Ref<RewardListView> _finalPremiumRewardList;
     Ref<FontController> _finalPremiumRewardMilestoneText;
@@ -160,6 +164,8 @@ private:
     bool _premiumInfoDialogShowing = false;
     int _featuredRewardViewIndex = -1;
     Ptr<LevelRewardMessage> _finalPremiumReward;
+    /// The season's single piece of furniture, which takes the panel in place of the last premium reward.
+    std::optional<SeasonPassEvent::DIYRewardInfo> _featuredDIYRewardInfo;
     Routine _premiumUpsellRoutine;
     Routine _upgradeUpsellRoutine;
 };
