@@ -25,7 +25,7 @@ void Configure(EpisodeView& list, EpisodeViewState state) {
     menu->HideBackToCareerFTUE();
     AppUser& user = App::User();
     if (state != EpisodeViewState::Challenges || user.IsTutorialCompleted(Tutorials::LTEBackToCareer) ||
-        PlayerLTERoom() <= 0 || list.TutorialActive()) {
+        LTEExpansionID() <= 0 || list.TutorialActive()) {
         return;
     }
     if (const Ptr<LTE> lte = PlayerLTE(); lte && !lte->IsPurchased() && lte->IsCompleted()) {

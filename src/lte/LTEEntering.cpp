@@ -44,12 +44,12 @@ bool EnterEventRoom(const Ptr<LTE>& lte, bool showToast) {
     }
     // The player's event and its room are set first: starting the room makes the event's record from them.
     AppUser& user = App::User();
-    const int64_t previous = PlayerLTERoom();
-    SetPlayerLTERoom(room);
+    const int64_t previous = LTEExpansionID();
+    SetLTEExpansionID(room);
     SetPlayerLTE(lte);
     if (!user.HasExpansion(room)) {
         if (!user.Expand(room, true)) {
-            SetPlayerLTERoom(previous);
+            SetLTEExpansionID(previous);
             SetPlayerLTE(nullptr);
             return false;
         }
@@ -64,7 +64,7 @@ namespace {
 /// A finished part of an event that goes on leads into its next part once the room's completion dialog has closed.
 void EnterNextPart(const RoomCompleteClosed&) {
     const Ptr<LTE> lte = PlayerLTE();
-    const int64_t room = PlayerLTERoom();
+    const int64_t room = LTEExpansionID();
     if (!lte || lte->IsCompleted() || !lte->IsActive() || room <= 0 || !App::User().IsExpansionDone(room) ||
         RoomToEnter(*lte) == room) {
         return;

@@ -220,7 +220,7 @@ void LTEPopupView::EnterPressed() {
     if (_lte && _lte->IsActive() && home) {
         const int64_t room = _lte->expansionId;
         AppUser& user = App::User();
-        SetPlayerLTERoom(room);
+        SetLTEExpansionID(room);
         SetPlayerLTE(_lte);
         if (user.HasExpansion(room)) {
             if (LTEManager::Instance().ResetExpansionIfNeeded(_lte, room)) {
@@ -269,7 +269,7 @@ void LTEExpiredView::Dismiss() {
         home->DeactivateDecurseView(false);
     }
     AppUser& user = App::User();
-    const int64_t eventRoom = PlayerLTERoom();
+    const int64_t eventRoom = LTEExpansionID();
     const Ptr<LTE> current = PlayerLTE();
     if (home && eventRoom > 0 && !user.IsExpansionDone(eventRoom) && current && current->IsExpired() &&
         !current->IsPurchased()) {

@@ -37,7 +37,7 @@ bool HoldsFlyThrough(int64_t expansionId) {
 }
 
 bool HoldsRoomSelection() {
-    return LTEGates::IsLTERoom() && PlayerLTERoom() > 0;
+    return LTEGates::IsLTERoom() && LTEExpansionID() > 0;
 }
 
 bool ShowsFurnitureSlider() {
@@ -92,7 +92,7 @@ std::optional<EpisodeViewState> HeldTab() {
 
 /// Back in the career from a limited-time room, the player has learnt the way.
 void BackToCareer() {
-    if (ExpansionMessage::IsLTERoom(PlayerLTERoom())) {
+    if (ExpansionMessage::IsLTERoom(LTEExpansionID())) {
         App::User().CompleteTutorial(Tutorials::LTEBackToCareer);
     }
 }
@@ -102,7 +102,7 @@ CONTRIBUTE(EventRoomTabs, 100, "diy",
             .currency = &CurrencyTab,
             .held = &HeldTab,
             .challengesOpen = &LTEGates::IsLTERoom,
-            .room = &PlayerLTERoom,
+            .room = &LTEExpansionID,
             .backToCareer = &BackToCareer});
 
 // The features' tutorials at home wait for the limited-time rooms.

@@ -36,7 +36,7 @@ bool StartDueEvents() {
 
 bool ShowExpired() {
     const Ptr<LTE> lte = PlayerLTE();
-    const int64_t room = PlayerLTERoom();
+    const int64_t room = LTEExpansionID();
     if (!lte || room <= 0 || !lte->IsExpired() || lte->IsPurchased() || App::User().IsExpansionDone(room) ||
         !expiredShown->insert(lte->id).second) {
         return false;

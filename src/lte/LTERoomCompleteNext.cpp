@@ -14,16 +14,16 @@ namespace velmora {
 namespace {
 
 bool HoldsRoom() {
-    return PlayerLTERoom() != 0;
+    return LTEExpansionID() != 0;
 }
 
 bool Stays() {
     const Ptr<LTE> lte = PlayerLTE();
-    return PlayerLTERoom() >= 1 && lte && !lte->IsCompleted();
+    return LTEExpansionID() >= 1 && lte && !lte->IsCompleted();
 }
 
 std::optional<RoomCompleteNext::Place> Opens() {
-    const int64_t room = PlayerLTERoom();
+    const int64_t room = LTEExpansionID();
     if (room <= 0) {
         return std::nullopt;
     }

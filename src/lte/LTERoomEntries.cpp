@@ -35,7 +35,7 @@ bool Switching(int64_t expansionId, bool furnitureRoom) {
     if (!event) {
         return false;
     }
-    SetPlayerLTERoom(expansionId);
+    SetLTEExpansionID(expansionId);
     SetPlayerLTE(event);
     return true;
 }

@@ -277,7 +277,7 @@ void LTERoomEpisodeCellView::PressedEnterButton() {
     if (!_expansion) {
         return;
     }
-    SetPlayerLTERoom(_expansion->id);
+    SetLTEExpansionID(_expansion->id);
     SetPlayerLTE(_lte);
     RegularEpisodeCellView::PressedEnterButton();
 }

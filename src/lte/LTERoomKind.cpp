@@ -42,13 +42,13 @@ bool Entered(int64_t /*roomId*/) {
 }
 
 int64_t Current() {
-    const int64_t room = PlayerLTERoom();
+    const int64_t room = LTEExpansionID();
     return room >= 1 ? room : 0;
 }
 
 /// While the events run, the calls to action follow the event's room wherever else the player is.
 int64_t LeadsPhase() {
-    const int64_t room = PlayerLTERoom();
+    const int64_t room = LTEExpansionID();
     return LTEGates::IsLTE() && room > 0 ? room : 0;
 }
 

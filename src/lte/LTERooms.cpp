@@ -19,11 +19,11 @@ namespace {
 
 /// The event's room while the event runs; once it is over the home opens in the latest room, whatever else runs.
 std::optional<int64_t> StartRoom() {
-    if (!LTEGates::IsLTE() || PlayerLTERoom() <= 0) {
+    if (!LTEGates::IsLTE() || LTEExpansionID() <= 0) {
         return std::nullopt;
     }
     const Ptr<LTE> lte = PlayerLTE();
-    return lte && !lte->IsExpired() ? PlayerLTERoom() : 0;
+    return lte && !lte->IsExpired() ? LTEExpansionID() : 0;
 }
 
 bool Owns(int64_t expansionId) {
@@ -31,7 +31,7 @@ bool Owns(int64_t expansionId) {
 }
 
 void Keep(int64_t expansionId) {
-    SetPlayerLTERoom(expansionId);
+    SetLTEExpansionID(expansionId);
 }
 
 /// A room of a running event starts again when it is due to, and counts as entered for the unlock weekend.
@@ -42,7 +42,7 @@ void Building(int64_t expansionId) {
 }
 
 void Forget() {
-    SetPlayerLTERoom(0);
+    SetLTEExpansionID(0);
     SetPlayerLTE(nullptr);
 }
 

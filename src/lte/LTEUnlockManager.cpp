@@ -312,32 +312,32 @@ std::set<int64_t> UnlockedBaseExpansions() {
     return bases;
 }
 
-bool IsSafeToUnlock(const LTEMessage& message) {
-    return !UnlockedBaseExpansions().contains(GetBaseExpansionId(message));
+bool IsSafeToUnlock(const LTEMessage& ltem) {
+    return !UnlockedBaseExpansions().contains(GetBaseExpansionId(ltem));
 }
 
-bool UnlockLTE(const Ptr<LTEMessage>& message) {
+bool UnlockLTE(const Ptr<LTEMessage>& ltem) {
     const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
-    if (!message || !record || !IsSafeToUnlock(*message)) {
+    if (!ltem || !record || !IsSafeToUnlock(*ltem)) {
         return false;
     }
-    if (!record->unlockedLTEs.contains(message->id)) {
+    if (!record->unlockedLTEs.contains(ltem->id)) {
         auto entry = New<UserLTEUnlockLTEMessage>();
         entry->unlockOrder = int(record->unlockedLTEs.size()) + 1;
-        record->unlockedLTEs[message->id] = entry;
+        record->unlockedLTEs[ltem->id] = entry;
     }
     LTEManager& manager = LTEManager::Instance();
-    if (const Ptr<UserLTEMessage> own = GetValueOrDefault(manager.UserLTEs(), message->id)) {
+    if (const Ptr<UserLTEMessage> own = GetValueOrDefault(manager.UserLTEs(), ltem->id)) {
         // An open event has no second part, so its backup room waits for no reset.
         if (own->part2ResetState == LTEExpansionResetState::ResetNeeded) {
             own->part2ResetState = LTEExpansionResetState::None;
         }
     } else {
         // Making the record drops the caches, which is why the callers walk copies of them.
-        manager.AddUserLTE(LTE::Create(message, nullptr), true);
+        manager.AddUserLTE(LTE::Create(ltem, nullptr), true);
     }
     std::set<int64_t> bases = UnlockedBaseExpansions();
-    bases.insert(ExpansionMessage::GetRepeatedExpansionBaseId(message->expansionId));
+    bases.insert(ExpansionMessage::GetRepeatedExpansionBaseId(ltem->expansionId));
     caches->unlockedBaseExpansions = bases;
     return true;
 }
@@ -516,22 +516,18 @@ Ptr<LTE> FirstUnlockedLTE() {
     return first != 0 ? LTEManager::Instance().GetLTE(first) : nullptr;
 }
 
-namespace {
-
-Ptr<UserLTEUnlockLTEMessage> EntryOf(const LTE& lte) {
+Ptr<UserLTEUnlockLTEMessage> GetLTEInfoMessage(const LTE& lte) {
     const Ptr<UserLTEUnlockEventMessage> record = UserEvent();
     return record ? GetValueOrDefault(record->unlockedLTEs, lte.id) : nullptr;
 }
 
-} // namespace
-
 int GetUnlockOrder(const LTE& lte) {
-    const Ptr<UserLTEUnlockLTEMessage> entry = EntryOf(lte);
+    const Ptr<UserLTEUnlockLTEMessage> entry = GetLTEInfoMessage(lte);
     return entry ? entry->unlockOrder : 0;
 }
 
 int GetCompletionOrder(const LTE& lte) {
-    const Ptr<UserLTEUnlockLTEMessage> entry = EntryOf(lte);
+    const Ptr<UserLTEUnlockLTEMessage> entry = GetLTEInfoMessage(lte);
     return entry ? entry->completionOrder : 0;
 }
 

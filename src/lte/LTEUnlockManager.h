@@ -16,6 +16,7 @@ class LTE;
 class LTEMessage;
 class LTEUnlockEventMessage;
 class UserLTEUnlockEventMessage;
+class UserLTEUnlockLTEMessage;
 
 /// The unlock weekends: past limited-time events opened again, with one pool of tickets for all of them.
 namespace LTEUnlockManager {
@@ -77,9 +78,9 @@ std::vector<Ptr<LTEMessage>> EligibleLTEs();
 /// The base rooms of the events opened so far; two events on one room, or on copies of it, are never both open.
 std::set<int64_t> UnlockedBaseExpansions();
 int64_t GetBaseExpansionId(const LTEMessage& message);
-bool IsSafeToUnlock(const LTEMessage& message);
+bool IsSafeToUnlock(const LTEMessage& ltem);
 /// Opens the event for the weekend, making its record unless the player has one; false when its room is open already.
-bool UnlockLTE(const Ptr<LTEMessage>& message);
+bool UnlockLTE(const Ptr<LTEMessage>& ltem);
 /// Opens again the events of the weekend's kind that the player started and did not finish.
 void AddIncompleteLTEs();
 /// Brings the open, unfinished events up to five; false while the weekend or the content is missing.
@@ -89,6 +90,8 @@ void UnlockIfNeeded();
 /// Whether the running weekend's record lists the event, before the record has begun too.
 bool ListsUnlocked(int64_t lteId);
 Ptr<LTE> FirstUnlockedLTE();
+/// The running weekend's entry of the event; none while the weekend has not unlocked it.
+Ptr<UserLTEUnlockLTEMessage> GetLTEInfoMessage(const LTE& lte);
 int GetUnlockOrder(const LTE& lte);
 int GetCompletionOrder(const LTE& lte);
 

@@ -29,12 +29,12 @@ Cached& CacheOfThisPlayer() {
 
 } // namespace
 
-int64_t PlayerLTERoom() {
+int64_t LTEExpansionID() {
     const Ptr<UserStateMessage> user = App::User().User();
     return user ? user->currentLTExpansionID : 0;
 }
 
-void SetPlayerLTERoom(int64_t id) {
+void SetLTEExpansionID(int64_t id) {
     if (const Ptr<UserStateMessage> user = App::User().User()) {
         user->currentLTExpansionID = id;
     }
@@ -42,7 +42,7 @@ void SetPlayerLTERoom(int64_t id) {
 
 Ptr<LTE> PlayerLTE() {
     Cached& cache = CacheOfThisPlayer();
-    const int64_t id = PlayerLTERoom();
+    const int64_t id = LTEExpansionID();
     if (id == 0) {
         cache.lte = nullptr;
     } else if (id > 0 && (!cache.lte || (cache.lte->IsUnlockEvent() && cache.lte->IsExpired()))) {

@@ -15,8 +15,8 @@ class LTE;
 /// and forgotten when another player is loaded.
 Ptr<LTE> PlayerLTE();
 /// The saved player's current event room; 0 for none.
-int64_t PlayerLTERoom();
-void SetPlayerLTERoom(int64_t id);
+int64_t LTEExpansionID();
+void SetLTEExpansionID(int64_t id);
 void SetPlayerLTE(const Ptr<LTE>& lte);
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Button.h"
 #include "game/levels/PuzzleItems.h"
+#include "home/diy/RoomFurniture.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/PuzzleItemMessage.h"
 #include "rewards/RewardTooltipView.h"
@@ -22,6 +23,8 @@ namespace velmora {
 
 namespace {
 
+/// What a reward of furniture shows until the piece's own picture is there.
+constexpr const char* kFurniturePlaceholder = "art/furniture_placeholder";
 constexpr const char* kTooltipTemplate = "events/leaderboard/RewardTooltipLeaderboardView";
 constexpr std::string_view kTooltipContainerSuffix = "Tooltip_Container";
 
@@ -75,8 +78,9 @@ int RewardItemView::Configure(const Ptr<RewardItemMessage>& item, const RewardTi
     const auto& furniture = App::Context()->diyItems;
     if (const auto found = furniture.find(item->diyItemId); item->diyItemId >= 1 && found != furniture.end()) {
         GetGameObject()->SetActive(true);
-        LoadSprite(_image, smallRewardedFurnitureImage ? found->second->FirstSmallThumbnailAssetPath()
-                                                       : found->second->FirstLargeThumbnailAssetPath());
+        // The piece's picture is drawn from its model once, and kept; until then the cell shows a sketch of furniture.
+        LoadSprite(_image, kFurniturePlaceholder);
+        RoomFurniture::ShowThumbnail(found->second, _image, smallRewardedFurnitureImage);
         SetQuantity("");
         return 1;
     }

@@ -188,7 +188,7 @@ TEST_F(DIYWorkshopTest, TheFirstFinishedSofaIsShownItsRoomsThenItsPlaceButtonAnd
     PassEveryHomePopup(driver);
     // The player comes back to the list still holding the finished workshop as their event.
     DIYManager::Instance().GiveDIYAward(workshop->id, kSofa, 1);
-    SetPlayerLTERoom(kSofa);
+    SetLTEExpansionID(kSofa);
     SetPlayerLTE(LTEManager::Instance().GetLTE(workshop->id));
 
     Ref<DIYEpisodeCellView> card = Card(OpenWorkshop());

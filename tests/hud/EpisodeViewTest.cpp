@@ -477,7 +477,7 @@ TEST_F(EpisodeList, GoingBackToTheCareerTabCompletesTheWayBackOnlyWhenItsHintPoi
     WithTheTabBar();
     // With the challenges introduced, the list keeps another tab to come back from.
     Player().CompleteTutorial(Tutorials::FirstLTE);
-    SetPlayerLTERoom(1001);
+    SetLTEExpansionID(1001);
     Tab().going = true;
     for (const bool hinted : {false, true}) {
         SCOPED_TRACE(hinted ? "hinted" : "not hinted");

@@ -250,7 +250,7 @@ TEST_F(LTEHomeTest, TheEventsInvitationTakesThePlayerIntoItsFirstRoomOrClosesIts
     driver.Tap("LTE_PopupDialog/Enter");
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");
-    EXPECT_EQ(PlayerLTERoom(), 1001);
+    EXPECT_EQ(LTEExpansionID(), 1001);
     driver.WaitGone("LTE_PopupDialog");
 
     const Ptr<LTE> ended = LTE::Create(LTEManager::Instance().GetLTEMessage(festival->id), festival->UserLTE());
@@ -338,7 +338,7 @@ TEST_F(LTEHomeTest, EnteringTheFestivalsRoomFromItsCardMakesItThePlayersEventAnd
     card->PressedEnterButton();
     driver.WaitUntil([] { return App::User().ActiveExpansionID() == 1001 && !HomeController::Instance()->Loading(); },
                      "the festival's first room");
-    EXPECT_EQ(PlayerLTERoom(), 1001);
+    EXPECT_EQ(LTEExpansionID(), 1001);
     ASSERT_TRUE(PlayerLTE());
     EXPECT_EQ(PlayerLTE()->id, LTEManager::Instance().ActiveLTERoom()->id);
     EXPECT_EQ(EventRoomTabs::Held(), EpisodeViewState::Challenges) << "the menu marks the challenges tab";

@@ -62,7 +62,7 @@ void DIYEpisodeCellView::ConfigureHints() {
         SetActiveIfNotNull(_collectionDIYTutorialContainer, !postSeasonPass);
     }
 
-    if (!onTab || user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) || PlayerLTERoom() <= 0 ||
+    if (!onTab || user.IsTutorialCompleted(Tutorials::DIYPlacementStep1) || LTEExpansionID() <= 0 ||
         DIYWorkshop::SeasonPassTutorialShowing(*_view) || otherTutorial) {
         return;
     }

@@ -410,10 +410,10 @@ void DIYEpisodeCellView::PlaceButtonPressed() {
 void DIYEpisodeCellView::PressedEnterButton() {
     if (_selectedDIY) {
         if (const Ptr<LTE> started = LTEManager::Instance().StartNextDIY()) {
-            SetPlayerLTERoom(started->expansionId);
+            SetLTEExpansionID(started->expansionId);
             SetPlayerLTE(started);
         } else if (!PlayerLTE()) {
-            SetPlayerLTERoom(_selectedDIY->expansionId);
+            SetLTEExpansionID(_selectedDIY->expansionId);
             SetPlayerLTE(_selectedDIY);
         }
     }

@@ -21,8 +21,8 @@ std::vector<Ptr<DIYItemMessage>> PiecesForRoom(int64_t expansionId) {
     return pieces;
 }
 
-void ShowSmallThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image) {
-    DIYThumbnails::ShowStoredOrDraw(item, true, [image](Ptr<Sprite> sprite) {
+void ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small) {
+    DIYThumbnails::ShowStoredOrDraw(item, small, [image](Ptr<Sprite> sprite) {
         if (image && sprite) {
             image->SetSprite(sprite);
         }
@@ -31,6 +31,6 @@ void ShowSmallThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image
 
 } // namespace
 
-CONTRIBUTE(RoomFurniture, 100, "diy", {.forRoom = &PiecesForRoom, .showThumbnail = &ShowSmallThumbnail});
+CONTRIBUTE(RoomFurniture, 100, "diy", {.forRoom = &PiecesForRoom, .showThumbnail = &ShowThumbnail});
 
 } // namespace velmora

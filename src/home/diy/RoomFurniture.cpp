@@ -20,10 +20,10 @@ std::vector<Ptr<DIYItemMessage>> RoomFurniture::ForRoom(int64_t expansionId) {
     return items;
 }
 
-bool RoomFurniture::ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image) {
+bool RoomFurniture::ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small) {
     for (const auto& feature : Contributions<RoomFurniture>::All()) {
         if (feature.entry.showThumbnail) {
-            feature.entry.showThumbnail(item, image);
+            feature.entry.showThumbnail(item, image, small);
             return true;
         }
     }

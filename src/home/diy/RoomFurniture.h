@@ -17,13 +17,13 @@ struct RoomFurniture {
     struct Entry {
         /// The pieces to load with the room, those in use first.
         std::vector<Ptr<DIYItemMessage>> (*forRoom)(int64_t expansionId) = nullptr;
-        /// Shows the piece's small picture in the image, at once or once it is drawn.
-        void (*showThumbnail)(const Ptr<DIYItemMessage>& item, const Ref<Image>& image) = nullptr;
+        /// Shows the piece's picture in the image, at once or once it is drawn.
+        void (*showThumbnail)(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small) = nullptr;
     };
 
     static std::vector<Ptr<DIYItemMessage>> ForRoom(int64_t expansionId);
     /// False when no feature shows pictures of furniture.
-    static bool ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image);
+    static bool ShowThumbnail(const Ptr<DIYItemMessage>& item, const Ref<Image>& image, bool small = true);
 };
 
 } // namespace velmora

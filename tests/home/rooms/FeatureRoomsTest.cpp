@@ -32,11 +32,11 @@ TEST_F(FeatureRoomsTest, OnlyTheFeatureWhoseRoomIsBuiltKeepsOneAndNoneHoldsTheHo
     constexpr int64_t kVIPRoom = 4501;
     constexpr int64_t kCareerRoom = 2;
     ASSERT_TRUE(ExpansionMessage::IsVIP(kVIPRoom));
-    SetPlayerLTERoom(7);
+    SetLTEExpansionID(7);
     FeatureRooms::Building(kVIPRoom);
     FeatureRooms::Entered(kVIPRoom);
     EXPECT_EQ(VIPManager::Instance().State()->expansionId, kVIPRoom);
-    EXPECT_EQ(PlayerLTERoom(), 0);
+    EXPECT_EQ(LTEExpansionID(), 0);
 
     FeatureRooms::Building(kCareerRoom);
     FeatureRooms::Entered(kCareerRoom);
@@ -70,7 +70,7 @@ TEST_F(FeatureRoomsTest, TheFurnitureEventsTakeFurnitureAndOpenTheWholeListOnlyO
     constexpr int64_t kFurnitureRoom = 2001;
     constexpr int64_t kCareerRoom = 2;
     ASSERT_TRUE(ExpansionMessage::IsDIY(kFurnitureRoom));
-    SetPlayerLTERoom(7);
+    SetLTEExpansionID(7);
     EXPECT_FALSE(FeatureRooms::Furnishes(kFurnitureRoom));
     EXPECT_FALSE(FeatureRooms::OpensEveryRoom());
     EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
@@ -80,7 +80,7 @@ TEST_F(FeatureRoomsTest, TheFurnitureEventsTakeFurnitureAndOpenTheWholeListOnlyO
     EXPECT_FALSE(FeatureRooms::Furnishes(kCareerRoom));
     EXPECT_TRUE(FeatureRooms::OpensEveryRoom());
     EXPECT_TRUE(FeatureRooms::HoldsRoomSelection()) << "the player is in an event's room";
-    SetPlayerLTERoom(0);
+    SetLTEExpansionID(0);
     EXPECT_FALSE(FeatureRooms::HoldsRoomSelection());
 }
 
