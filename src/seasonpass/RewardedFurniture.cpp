@@ -11,6 +11,7 @@
 #include "engine/graphics/Texture.h"
 #include "home/HomeController.h"
 #include "home/diy/DIYThumbnailPaths.h"
+#include "home/diy/RoomFurniture.h"
 #include "home/rooms/RoomQueries.h"
 #include "messages/content/DIYMessages.h"
 #include "messages/content/ExpansionMessage.h"
@@ -111,7 +112,8 @@ Ptr<Sprite> SmallThumbnail(DIYItemMessage& piece) {
     return Decoded(HasSmallThumbnail(piece), SmallThumbnailPath(piece));
 }
 
-void LoadFirstThumbnail(const Ptr<DIYItemMessage>& piece, bool small, Action<Ptr<Sprite>> loadCompleteCallback) {
+void LoadFirstThumbnail(const Ptr<DIYItemMessage>& piece, bool small, Action<Ptr<Sprite>> loadCompleteCallback,
+                        Action<> packedPictureMissing) {
     const Ptr<Sprite> rendered = small ? SmallThumbnail(*piece) : LargeThumbnail(*piece);
     if (rendered) {
         loadCompleteCallback.InvokeIfSet(rendered);
@@ -125,8 +127,9 @@ void LoadFirstThumbnail(const Ptr<DIYItemMessage>& piece, bool small, Action<Ptr
     const std::string asset = small ? piece->FirstSmallThumbnailAssetPath() : piece->FirstLargeThumbnailAssetPath();
     AssetBundleManager::Instance().Load(
         expansion->BundleName(),
-        [asset, loadCompleteCallback](Ptr<AssetBundle> bundle) {
+        [asset, loadCompleteCallback, packedPictureMissing](Ptr<AssetBundle> bundle) {
             if (!bundle || !Assets::Exists<Sprite>(asset, bundle)) {
+                packedPictureMissing.InvokeIfSet();
                 return;
             }
             if (const Ptr<Sprite> sprite = Assets::Load<Sprite>(asset, bundle)) {
@@ -140,7 +143,10 @@ void LoadFirstThumbailIntoImage(const Ptr<DIYItemMessage>& piece, const Ref<Imag
     if (!image || !piece) {
         return;
     }
-    LoadFirstThumbnail(piece, small, [image, small](Ptr<Sprite> sprite) { LoadSpriteIntoImage(sprite, image, small); });
+    // A piece whose bundle packs no picture of it is drawn from its model in the home, once, and kept.
+    LoadFirstThumbnail(
+        piece, small, [image](Ptr<Sprite> sprite) { LoadSpriteIntoImage(sprite, image, true); },
+        [piece, image, small] { RoomFurniture::ShowThumbnail(piece, image, small); });
 }
 
 void LoadSpriteIntoImage(const Ptr<Sprite>& sprite, const Ref<Image>& image, bool preserveAspect) {

@@ -40,7 +40,9 @@ void SetHasSmallThumbnail(DIYItemMessage& piece, bool has);
 Ptr<Sprite> LargeThumbnail(DIYItemMessage& piece);
 Ptr<Sprite> SmallThumbnail(DIYItemMessage& piece);
 /// The rendered thumbnail at once, else the bundle's picture once the bundle arrives; never a damaged file.
-void LoadFirstThumbnail(const Ptr<DIYItemMessage>& piece, bool small, Action<Ptr<Sprite>> loadCompleteCallback);
+/// `packedPictureMissing` runs when the bundle has come without a picture of the piece.
+void LoadFirstThumbnail(const Ptr<DIYItemMessage>& piece, bool small, Action<Ptr<Sprite>> loadCompleteCallback,
+                        Action<> packedPictureMissing = {});
 void LoadFirstThumbailIntoImage(const Ptr<DIYItemMessage>& piece, const Ref<Image>& image, bool small);
 void LoadSpriteIntoImage(const Ptr<Sprite>& sprite, const Ref<Image>& image, bool preserveAspect);
 

@@ -302,6 +302,10 @@ bool ChooseAndConfirm(Driver& driver, int64_t cellId, int option) {
     if (!card()) {
         throw DriverError(Concat("cell ", cellId, " has no option ", option));
     }
+    // A card beyond the list's edge is brought into view, as a player's swipe along the list would bring it.
+    if (!Driver::CanBeTapped(*card()->GetGameObject())) {
+        OptionList()->ScrollToCell(option, true);
+    }
     Vec2 centre(-1);
     (void)driver.TryWaitUntil(
         [&] {
