@@ -19,6 +19,8 @@ namespace {
 Global<Ref<ProfileView>> opened;
 /// Between the tap and the dialog's coming up, so that a second tap opens no second one.
 Global<bool> opening;
+/// Another tab closed the profile, and takes the home's HUD and the menu's choice of tab over.
+Global<bool> closedForAnotherTab;
 
 bool Shows() {
     return ProfileManager::Instance().CanShowProfile();
@@ -32,7 +34,7 @@ void ProfileClosed() {
     *opened = nullptr;
     *opening = false;
     const Ref<HUDView> hud = HUDView::AtHome();
-    if (!hud) {
+    if (std::exchange(*closedForAnotherTab, false) || !hud) {
         return;
     }
     hud->ShowHUD();
@@ -71,6 +73,7 @@ void Tapped() {
 
 void Close() {
     if (const Ref<ProfileView> view = *opened) {
+        *closedForAnotherTab = true;
         view->OnClosePressed();
     }
 }

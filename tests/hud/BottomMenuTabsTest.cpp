@@ -77,8 +77,9 @@ TEST_F(BottomMenuTabsTest, AnotherTabClosesTheOwnProfile) {
     TapProfile();
     ASSERT_TRUE(ProfileOpen());
     driver.Tap("Tabs/PVP");
-    driver.Advance(1);
+    driver.Advance(2);
     EXPECT_FALSE(ProfileOpen());
+    EXPECT_EQ(Menu()->SelectedTab(), "PVP") << "the profile's closing keeps the tab that closed it";
 }
 
 TEST_F(BottomMenuTabsTest, APlayerWithoutANameChoosesOneBeforeTheProfileOpens) {
