@@ -65,6 +65,7 @@ constexpr Aim kAims[] = {
     {"The garden's plants grown", "GardenPlantBake", "", Kind::Below, 2000, "ms"},
     {"Idle room after auto-pause, drawn", "IdleRoomAfterAutoPause", "framesDrawn", Kind::AtMost, 0, "frames"},
     {"Idle room after auto-pause, a core", "IdleRoomAfterAutoPause", "coreShare", Kind::Below, 0.05, ""},
+    {"Match results, both rooms' pictures", "MatchResultsRoomPictures", "toBothMs", Kind::Below, 300, "ms"},
 };
 
 /// A figure of a benchmark that draws, held to its aim as a ratio: its time over that of the floor of the same run
@@ -411,7 +412,8 @@ constexpr Family kFamilies[] = {{kMemoryBenchmark},
                                 {"GardenFrameWhileCameraMoves", true},
                                 {"GardenPlantBake"},
                                 {"ChatOf1000MessagesScrolled", true},
-                                {"TournamentBoardOf1000RowsScrolled", true}};
+                                {"TournamentBoardOf1000RowsScrolled", true},
+                                {"MatchResultsRoomPictures"}};
 
 /// Four, as a phone's cores are, and every core of this machine.
 constexpr int kFewThreads = 4;

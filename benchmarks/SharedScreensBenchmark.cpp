@@ -6,6 +6,7 @@
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "messages/pvp/GDTReplies.h"
 #include "messages/teams/ChatMessages.h"
 #include "messages/user/UserStateMessage.h"
+#include "pvp/match/views/PVPResultsView.h"
 #include "pvp/tournament/GDTManager.h"
 #include "pvp/tournament/GDTRules.h"
 #include "pvp/tournament/views/GDTLeaderboardView.h"
@@ -24,6 +26,7 @@
 #include "teams/views/TeamHUDIconView.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <numbers>
 #include <sstream>
 #include <unistd.h>
@@ -44,11 +47,10 @@ Files::Path DataFolder() {
     return std::filesystem::temp_directory_path() / Concat("velmora-shared-screens-", getpid());
 }
 
-/// A fresh game with its own backend, an hour into a tournament's first day.
-void StartGame() {
+/// A fresh game with its own backend, at `now`.
+void StartGame(int64_t now = kTournamentDay) {
     std::filesystem::remove_all(DataFolder());
-    Engine::Start(
-        {.dataFolder = DataFolder(), .backend = "local", .seed = 1, .now = kTournamentDay, .locale = "en_US"});
+    Engine::Start({.dataFolder = DataFolder(), .backend = "local", .seed = 1, .now = now, .locale = "en_US"});
     // The home draws its rooms' pictures into textures as it opens.
     Graphics::OpenOffscreen();
 }
@@ -164,8 +166,46 @@ void TournamentBoardOf1000RowsScrolled(benchmark::State& state) {
     EndGame();
 }
 
+/// Noon on a day of the matches.
+constexpr int64_t kMatchDay = 1'798'718'400;
+
+bool ShowsBothRoomPictures(const GameObject& results) {
+    int shown = 0;
+    for (const Ref<RawImage>& image : results.GetComponentsInChildren<RawImage>()) {
+        shown += image->GetGameObject()->Name() == "Room" && image->GetTexture() != nullptr;
+    }
+    return shown == 2;
+}
+
+/// A match played to its end: the time from the home's check that finds it over until the results show both rooms'
+/// pictures, each drawn from the room's camera with that player's furniture.
+void MatchResultsRoomPictures(benchmark::State& state) {
+    StartGame(kMatchDay);
+    std::ostringstream printed;
+    Driver driver(printed);
+    OpenHome(driver);
+    for (const Tutorials tutorial :
+         {Tutorials::PVPIntro, Tutorials::PVPEpisodeView, Tutorials::PVPEnterEpisode, Tutorials::PVPReqView,
+          Tutorials::PVPHUDView, Tutorials::PVPReward, Tutorials::PVPPlayLevel}) {
+        App::User().CompleteTutorial(tutorial);
+    }
+    driver.Run("match request");
+    driver.Run("match wait");
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        driver.Run("match finish");
+        const Ref<GameObject> results = driver.WaitFor("PVPResultsView");
+        driver.WaitUntil([&] { return ShowsBothRoomPictures(*results); }, "both rooms' pictures");
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(spent.count() / 1000);
+        state.counters["toBothMs"] = spent.count();
+    }
+    EndGame();
+}
+
 BENCHMARK(ChatOf1000MessagesScrolled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TournamentBoardOf1000RowsScrolled)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchResultsRoomPictures)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
