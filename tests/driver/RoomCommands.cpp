@@ -28,6 +28,7 @@
 #include "services/input/DebounceManager.h"
 #include "tools/uploads/RoomScreenshotsManager.h"
 #include "ui/views/ViewManager.h"
+#include "ui/views/ViewPresentationManager.h"
 
 #include <ostream>
 
@@ -46,6 +47,8 @@ constexpr int kPansToAnIcon = 3;
 constexpr float kIconMargin = 0.12f;
 constexpr double kPanSettleSeconds = 0.6;
 constexpr double kIconPopSeconds = 1.5;
+/// The longest move that the room's camera makes by itself, as after a story or into a new room.
+constexpr double kCameraMoveSeconds = 6;
 /// The ending of the names of the features' first showings over the home.
 constexpr std::string_view kFirstShowingSuffix = "FTUEView";
 /// An icon whose width changes by less than this many pixels in a frame, for that many frames, has finished its pop.
@@ -188,8 +191,14 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
                                 : std::string("it is hidden");
         throw DriverError(Concat("the icon of cell ", cell.Cell()->id, " is not on screen: ", why));
     }
-    // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment.
+    // A tap soon after the last is taken for a bounce and dropped, so a finger that means it waits a moment; so is one
+    // while the room's camera makes a move of its own, which a finger lets end.
     (void)driver.TryWaitUntil([] { return DebounceManager::Instance().HasDelayElapsed(); }, 1);
+    const auto cameraMoving = [] {
+        const Ref<HomeController> home = HomeController::Instance();
+        return home && home->GetHomeCameraRig().IsAnimating();
+    };
+    (void)driver.TryWaitUntil([&] { return !cameraMoving(); }, kCameraMoveSeconds);
     // An icon that has just come back pops up after a short pause; a finger waits until it is there.
     const auto reached = [&] { return EventSystem::Current().RaycastFirst(where().Center()).gameObject; };
     (void)driver.TryWaitUntil(
@@ -206,7 +215,9 @@ void TapIcon(Driver& driver, const CellBehaviour& cell) {
     lastIconTap =
         Concat("the tap on its icon at ", RoundToInt(rect.Center().x), ",", RoundToInt(rect.Center().y), " reached ",
                hit ? hit->Name() : std::string("nothing"), holder ? Concat(" in ", holder->Name()) : std::string(),
-               taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps");
+               taps && taps->IsActiveAndEnabled() ? "" : ", the room taking no taps",
+               cameraMoving() ? ", the room's camera moving" : "",
+               ViewPresentationManager::Instance().IsPresenting() ? ", a view on its way" : "");
     driver.TapAt(where().Center());
     driver.Advance(HomeCamera::kFocusSeconds + Driver::kFrame * 4);
 }
