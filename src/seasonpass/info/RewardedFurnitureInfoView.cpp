@@ -5,8 +5,8 @@
 #include "app/localization/LocalizationManager.h"
 #include "engine/canvas/Image.h"
 #include "messages/content/DIYMessages.h"
+#include "seasonpass/RewardedFurniture.h"
 #include "ui/dialogs/BasicDialogViewController.h"
-#include "ui/images/ImageExtensions.h"
 #include "ui/text/fonts/FontController.h"
 
 namespace velmora {
@@ -27,8 +27,9 @@ void RewardedFurnitureInfoView::Configure(int64_t diyItemId, bool canPlace, Acti
     if (_diyRewardImages.empty() || found == furniture.end()) {
         return;
     }
+    // The sketch of furniture stays until the piece's own picture is there.
     for (const Ref<Image>& image : _diyRewardImages) {
-        LoadSprite(image, found->second->FirstSmallThumbnailAssetPath());
+        RewardedFurniture::LoadFirstThumbailIntoImage(found->second, image, false);
     }
 }
 
