@@ -5,6 +5,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -250,8 +251,20 @@ void ProfileView::SetStandalone() {
         menu->ShowDuringEpisodeView();
         if (menu->GetGameObject()->ActiveSelf()) {
             menu->RaiseOver(*GetGameObject());
+            StopAbove(*menu);
         }
     }
+}
+
+void ProfileView::StopAbove(const BottomMenuHudView& menu) {
+    const Ref<TopClearanceFitter> fitter = GetGameObject()->GetComponentInChildren<TopClearanceFitter>();
+    auto* panel = fitter ? dynamic_cast<RectTransform*>(fitter->GetTransform()) : nullptr;
+    RectTransform* view = panel ? panel->ParentRect() : nullptr;
+    auto* screen = view ? dynamic_cast<RectTransform*>(view->Parent().Get()) : nullptr;
+    if (!screen) {
+        return;
+    }
+    fitter->SetBottom(screen->InverseTransformPoint(menu.DockTop()).y - screen->GetRect().y);
 }
 
 void ProfileView::OnClosePressed() {

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class BottomMenuHudView;
 class FakePVPOpponent;
 class FontController;
 class IProfileViewData;
@@ -62,6 +63,8 @@ private:
     void Refresh();
     void RefreshHeader();
     void ScrollToFocus(Focus focus);
+    /// The dialog shrinks and rises, as far as it must, to stand clear of the menu that lies over its foot.
+    void StopAbove(const BottomMenuHudView& menu);
     void OnProfileUpdated();
 
     Ref<GameObject> _loadingScrim;

@@ -277,6 +277,23 @@ TEST_F(CanvasLayout, APanelThatMustShrinkStillLeavesTheBandAtTheTopClear) {
     EXPECT_GE(shown.y, 0);
 }
 
+TEST_F(CanvasLayout, APanelLeavesBothBandsClearShrinkingWhereItMustAndRisingOffTheFoot) {
+    const Vec2 screen = Root().RectSize();
+    const float band = screen.y / 8;
+    for (const float height : {screen.y * 0.5f, screen.y * 1.2f}) {
+        SCOPED_TRACE(height);
+        RectTransform& view = Child(Root(), screen);
+        RectTransform& panel = Child(view, {screen.x / 2, height});
+        TopClearanceFitter& fitter = Add<TopClearanceFitter>(panel);
+        fitter.SetTop(band);
+        fitter.SetBottom(band * 2);
+        StepFrames();
+        const Rect shown = RectUtility::ScreenBounds(panel);
+        EXPECT_LE(shown.YMax(), screen.y - band + 0.5f) << "the band at the top stays clear";
+        EXPECT_GE(shown.y, band * 2 - 0.5f) << "the band at the foot stays clear";
+    }
+}
+
 TEST_F(CanvasLayout, ACameraCanvasFillsTheViewInWorldUnits) {
     Camera& camera = *GameObject::Create("Camera")->AddComponent<Camera>();
     Canvas& canvas = *Canvas::Of(Root());

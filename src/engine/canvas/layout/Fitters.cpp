@@ -107,7 +107,7 @@ void TopClearanceFitter::Fit() {
     // under the band that is to stay clear, which keeps its size on the screen, rather than cover the band.
     const float height = rect.Height();
     const float fit = std::min({1.0f, parent->Height() / (height + _overhang),
-                                std::max(0.0f, parent->Height() - _top) / (height + kShadowReach)});
+                                std::max(0.0f, parent->Height() - _top - _bottom) / (height + kShadowReach)});
     if (fit <= 0) {
         return;
     }
@@ -120,7 +120,11 @@ void TopClearanceFitter::Fit() {
     const float pivot = rect.Pivot().y;
     const float highestClear = frame / 2 - _top / fit - (1 - pivot) * height - anchorY;
     const float lowestInside = pivot * height - frame / 2 - anchorY;
-    const float y = std::max(std::min(Resting(), highestClear), std::min(Resting(), lowestInside));
+    float y = std::max(std::min(Resting(), highestClear), std::min(Resting(), lowestInside));
+    if (_bottom > 0) {
+        // Up, with its shadow, off the band at the foot; the shrinking above leaves it room under the top's band.
+        y = std::max(y, lowestInside + _bottom / fit + kShadowReach);
+    }
     if (y != rect.Y()) {
         rect.SetY(y);
     }

@@ -96,6 +96,10 @@ public:
 
     float Top() const { return _top; }
     void SetTop(float top) { _top = top; }
+    /// A band at the parent's foot that stays clear as well, such as a menu that lies over a dialog's foot; none at
+    /// first.
+    float Bottom() const { return _bottom; }
+    void SetBottom(float bottom) { _bottom = std::max(0.0f, bottom); }
     /// What stands out of the object, top and bottom together, such as a dialog's ribbon, and must fit beside it.
     float Overhang() const { return _overhang; }
     void SetOverhang(float overhang) { _overhang = overhang; }
@@ -107,6 +111,7 @@ protected:
 
 private:
     float _top = 0;
+    float _bottom = 0;
     float _overhang = kDefaultOverhang;
 };
 
