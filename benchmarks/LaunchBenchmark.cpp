@@ -1,3 +1,6 @@
+#include "app/App.h"
+#include "config/player/AppUser.h"
+#include "config/player/Tutorials.h"
 #include "driver/Driver.h"
 #include "driver/HomeDriver.h"
 #include "engine/app/Engine.h"
@@ -5,8 +8,10 @@
 #include "home/HomeController.h"
 #include "home/cells/CellBehaviour.h"
 #include "home/cells/CellCTABehaviour.h"
+#include "messages/user/UserStateMessage.h"
 
 #include <benchmark/benchmark.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace velmora {
@@ -15,6 +20,10 @@ namespace {
 
 constexpr int kReturningPlayer = 1;
 constexpr int kPlayerWithACell = 2;
+constexpr int kVeteran = 3;
+/// Noon on a day when the matches, a tournament, the pass and a limited-time room all run.
+constexpr int64_t kEveryFeatureDay = 1'798'718'400;
+constexpr int kVeteransLevel = 250;
 
 bool CanTap(std::string_view name) {
     const Ref<GameObject> object = Driver::Find(name);
@@ -83,23 +92,54 @@ void WaitForHome(Driver& driver, benchmark::State& state) {
     state.counters["homeAfterTapS"] = WaitForInteractiveHome(driver) - tapped;
 }
 
+/// Makes the player one who holds every feature of the day: past each feature's introductions, in a team of their own,
+/// with the day's match, the pass's season, VIP tickets and a piggy bank with gems in it, all sent to the backend.
+void BecomeVeteran(Driver& driver) {
+    SkipHomeIntroductions(driver);
+    AppUser& user = App::User();
+    user.User()->level = kVeteransLevel;
+    for (const Tutorials tutorial :
+         {Tutorials::VIPIntro, Tutorials::LTEEnterEpisode, Tutorials::PVPIntro, Tutorials::PVPEpisodeView,
+          Tutorials::PVPEnterEpisode, Tutorials::PVPReqView, Tutorials::PVPHUDView, Tutorials::PVPReward,
+          Tutorials::PVPPlayLevel, Tutorials::GDTIntro, Tutorials::GDTReqView, Tutorials::GDTPlayLevel,
+          Tutorials::GDTHUDIcon, Tutorials::TeamIntro, Tutorials::TeamFtue, Tutorials::TeamContest,
+          Tutorials::TeamLeagues}) {
+        user.CompleteTutorial(tutorial);
+    }
+    for (const char* line :
+         {"team create Veterans", "pass start", "match request", "match wait", "vip 5", "piggy 120", "sync"}) {
+        driver.Run(line);
+    }
+}
+
 /// A new player, whose home opens on the first room's story; with 1 one who has been home before and has the first
-/// cell's icon to tap; with 2 one who has finished a cell and so has the play button. The clock is stepped, so the
+/// cell's icon to tap; with 2 one who has finished a cell and so has the play button; with 3 a veteran who holds every
+/// feature, with the game's own backend. The clock is stepped, so the
 /// prescribed waits cost only their frames' work; the time is that work, and the counters the waits, in game time.
 /// Nothing is drawn.
 void LaunchToHome(benchmark::State& state) {
     const LaunchOptions outer = Engine::Options();
     const Files::Path folder = std::filesystem::temp_directory_path() / Concat("velmora-launch-", getpid());
-    const LaunchOptions launch{.dataFolder = folder, .seed = 1, .now = 1790000000, .locale = "en_US"};
+    const LaunchOptions launch =
+        state.range(0) == kVeteran
+            ? LaunchOptions{.dataFolder = folder,
+                            .backend = "local",
+                            .seed = 1,
+                            .now = kEveryFeatureDay,
+                            .locale = "en_US"}
+            : LaunchOptions{.dataFolder = folder, .seed = 1, .now = 1790000000, .locale = "en_US"};
     Engine::Shutdown();
     for (auto _ : state) {
         state.PauseTiming();
         if (state.range(0) != 0) {
             Engine::Start(launch);
-            const auto before = std::make_unique<Driver>();
+            std::ostringstream printed;
+            const auto before = std::make_unique<Driver>(printed);
             GoHome(*before);
             if (state.range(0) == kPlayerWithACell) {
                 SkipHomeIntroductions(*before);
+            } else if (state.range(0) == kVeteran) {
+                BecomeVeteran(*before);
             }
             Engine::Shutdown();
         }
@@ -120,6 +160,7 @@ BENCHMARK(LaunchToHome)
     ->Arg(0)
     ->Arg(kReturningPlayer)
     ->Arg(kPlayerWithACell)
+    ->Arg(kVeteran)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
