@@ -20,7 +20,6 @@ class SocialReferralRedeemCodeJson;
 /// Refer-a-friend: the player's codes and the players who redeemed them, the rewards for each one's levels and the
 /// bonus for three at level 500, and a new player's single redemption of someone else's code, typed in or arriving
 /// with an invite link.
-// TODO(referral): the HUD's social-referral tutorial takes the settings view while it runs (SettingsViewController).
 class SocialReferralManager {
 public:
     static constexpr int MinLevel = 36;

@@ -233,6 +233,20 @@ bool PassSweepstakesSteps(Driver& driver) {
     return false;
 }
 
+/// The referral's tutorial is followed as a player would: the spotlit settings button, then, once the explanation over
+/// the settings has gone as any popup does, the spotlit referral button.
+bool PassReferralTutorial(Driver& driver) {
+    for (const char* lit :
+         {"SocialReferralFTUEView/Container/Step1/Button", "SocialReferralFTUEView/Container/Step3/Button"}) {
+        const Ref<GameObject> button = Driver::Find(lit);
+        if (button && Driver::CanBeTapped(*button)) {
+            driver.TapAt(Driver::ScreenCentre(*button));
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The matches' first showing holds the home: its intro is answered with its button, which goes on to the matches'
 /// tab of the list of rooms, and the spotlight on the match panel's reward meter with a press on the meter.
 bool PassMatchIntros(Driver& driver) {
@@ -264,7 +278,7 @@ bool PassTeamIntro(Driver& driver) {
 
 bool AnswerPopup(Driver& driver) {
     if (PassLTETutorial(driver) || PassSweepstakesSteps(driver) || PassMatchIntros(driver) || PassTeamIntro(driver) ||
-        PassSeasonPassTutorial(driver)) {
+        PassSeasonPassTutorial(driver) || PassReferralTutorial(driver)) {
         driver.Advance(kSettleSeconds);
     } else if (ShowsChainRewardsTutorial()) {
         PassChainRewardsTutorial(driver);
@@ -571,7 +585,7 @@ void PassEveryHomePopup(Driver& driver) {
                    ShowsSuperRainbowTutorial() || SpotlitIcon() || Driver::Find("LteFTUEView/Intro") ||
                    Driver::Find("PVPFTUEView/IntroTutorial") || Driver::Find("PVPFTUEView/MeterTutorial") ||
                    Driver::Find("TeamFTUEView/Next") || PointedTeamsTab() || Driver::Find("LteFTUEView/HudButton") ||
-                   Driver::Find("LteFTUEView/PlayLevel") ||
+                   Driver::Find("LteFTUEView/PlayLevel") || Driver::Find("SocialReferralFTUEView/Container") ||
                    std::ranges::any_of(kButtonTutorials, [](auto& t) { return Driver::Find(t.note) != nullptr; }) ||
                    std::ranges::any_of(kEventsMenuPointers, [](auto* name) { return Driver::Find(name) != nullptr; });
         };

@@ -9,6 +9,7 @@
 #include "config/experiments/Experiments.h"
 #include "config/game/AppConfig.h"
 #include "config/player/AppUser.h"
+#include "core/events/Listeners.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Toggle.h"
@@ -48,6 +49,7 @@ void SettingsViewController::Configure(const Ref<GameObject>& root) {
     view->Configure(Ptr<SettingsViewController>(this));
     WireBackButton(root, view);
     CoreRenderer::SetPaused(true);
+    Raise(SettingsOpened{view});
 }
 
 void SettingsViewController::OnDismissed() {

@@ -88,4 +88,9 @@ private:
     Ptr<SettingsViewController> _controller;
 };
 
+/// The settings dialog has opened and is configured, so that a tutorial waiting for it can take it over.
+struct SettingsOpened {
+    Ref<SettingsView> view;
+};
+
 } // namespace velmora

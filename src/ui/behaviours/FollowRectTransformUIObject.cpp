@@ -1,5 +1,7 @@
 #include "ui/behaviours/FollowRectTransformUIObject.h"
 
+#include "engine/canvas/RectTransform.h"
+
 namespace velmora {
 
 void FollowRectTransformUIObject::SetTargetTransform(const Ref<Transform>& target) {
@@ -14,9 +16,18 @@ void FollowRectTransformUIObject::SetOffset(Vec3 offset) {
     }
 }
 
+Vec3 FollowRectTransformUIObject::FollowedPoint() const {
+    const auto* rect = _centreOnTarget ? dynamic_cast<const RectTransform*>(_targetTransform.Get()) : nullptr;
+    if (!rect) {
+        return _targetTransform->Position();
+    }
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 void FollowRectTransformUIObject::UpdatePosition() {
     if (_targetTransform && _targetTransform->GetGameObject()->ActiveInHierarchy()) {
-        GetTransform()->SetPosition(_targetTransform->Position() + _offset);
+        GetTransform()->SetPosition(FollowedPoint() + _offset);
     } else if (_destroyIfTargetLost) {
         Destroy(GetGameObject());
     }
@@ -34,6 +45,7 @@ DESCRIBE(FollowRectTransformUIObject) {
     OPTIONAL_FIELD(_targetTransform);
     FIELD(_offset);
     FIELD(_destroyIfTargetLost);
+    FIELD(_centreOnTarget);
 }
 
 } // namespace velmora

@@ -16,6 +16,8 @@ public:
     /// A target is lost when it is gone or inactive.
     bool DestroyIfTargetLost() const { return _destroyIfTargetLost; }
     void SetDestroyIfTargetLost(bool destroy) { _destroyIfTargetLost = destroy; }
+    /// Follows the middle of the target's rectangle rather than its pivot, for a target pinned by a corner.
+    void SetCentreOnTarget(bool centre) { _centreOnTarget = centre; }
     void UpdatePosition();
 
     /// Pins the first follower under `container`, active or not, to `target`; nothing when either is missing.
@@ -23,10 +25,12 @@ public:
 
 private:
     void LateUpdate() override { UpdatePosition(); }
+    Vec3 FollowedPoint() const;
 
     Ref<Transform> _targetTransform;
     Vec3 _offset{0};
     bool _destroyIfTargetLost = true;
+    bool _centreOnTarget = false;
 };
 
 } // namespace velmora
