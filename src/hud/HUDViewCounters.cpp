@@ -136,6 +136,9 @@ void HUDView::UpdateGemsButtonBadge() {
 void HUDView::UpdateBottomMenuHUD() {
     if (_bottomMenuHUD) {
         _bottomMenuHUD->Refresh();
+        // The dock follows the tabs that show, whether or not the rails are laid out on this pass.
+        ArrangeBottomMenuForShape();
+        ArrangeBluePrintButtonForShape();
     }
     // The play button stands on the bottom menu, and lower where there is none, clear of the room's icons.
     const bool menuShows = _bottomMenuHUD && _bottomMenuHUD->GetGameObject()->ActiveSelf();

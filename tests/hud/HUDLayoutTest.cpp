@@ -198,6 +198,7 @@ struct Shape {
 constexpr Shape kEveryShape[] = {
     {"upright-phone", DeviceShape::Phone, nullptr, false, false},
     {"phone-on-its-side", DeviceShape::Phone, "2", false, false},
+    {"phone-on-its-side-classic", DeviceShape::Phone, "1", false, false},
     {"tablet", DeviceShape::Tablet, nullptr, false, false},
     {"upright-tablet", DeviceShape::Tablet, nullptr, false, true},
     {"racer-phone", DeviceShape::Phone, nullptr, true, false},
@@ -260,6 +261,9 @@ protected:
         EXPECT_EQ(dock.Intersection(screen), dock) << "the dock leaves the screen";
         std::vector<std::pair<std::string, Rect>> placed;
         for (const Ref<BottomMenuHudButtonView>& tab : Tabs()) {
+            if (!tab->GetGameObject()->ActiveSelf()) {
+                continue;
+            }
             const std::string name = tab->GetGameObject()->Name();
             const Rect bounds = Bounds(*tab->GetGameObject());
             EXPECT_EQ(bounds.Intersection(dock), bounds) << name << " stands out of the dock";
@@ -298,11 +302,20 @@ TEST_F(HUDLayoutEveryTabTest, EveryTabFitsBesideFullRailsAndTheButtonsAtEverySha
         SCOPED_TRACE(shape.name);
         LaunchAt(shape);
         FillRails();
-        ASSERT_GE(ShowEveryTab(), 8u) << "the menu's own tabs, the features' and the events'";
-        HUD()->LayOutRails();
-        ExpectTabsWholeAndApart();
-        ExpectButtonsApart();
-        EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
+        const size_t every = ShowEveryTab();
+        ASSERT_GE(every, 8u) << "the menu's own tabs, the features' and the events'";
+        // Every tab packs the dock; six fit it as the template spaces them, off the middle on a screen on its side.
+        for (const size_t shown : {every, size_t{6}}) {
+            SCOPED_TRACE(Concat(shown, " tabs"));
+            const std::vector<Ref<BottomMenuHudButtonView>> tabs = Tabs();
+            for (size_t tab = shown; tab < tabs.size(); ++tab) {
+                tabs[tab]->GetGameObject()->SetActive(false);
+            }
+            HUD()->LayOutRails();
+            ExpectTabsWholeAndApart();
+            ExpectButtonsApart();
+            EXPECT_EQ(ExpectRailsClear(), 2u * kFullRail);
+        }
     }
 }
 
