@@ -4,6 +4,7 @@
 #include "config/player/AppUser.h"
 #include "config/player/Tutorials.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/RectTransformExtensions.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/scene/GameObject.h"
@@ -105,6 +106,17 @@ protected:
         return object && object->ActiveInHierarchy();
     }
 
+    /// The header's title stands in the middle of the header whichever arrows it has.
+    static void ExpectTitleCentred(std::string_view where) {
+        const Ref<GameObject> header = Driver::Find(Concat(kDialog, "/Panel/Header"));
+        ASSERT_TRUE(header);
+        const Ref<Transform> title = header->GetTransform()->Find("Title");
+        ASSERT_TRUE(title);
+        const Rect whole = LaidOutBoundsIn(&RectTransform::Of(*header->GetTransform()), header->GetTransform());
+        const Rect middle = LaidOutBoundsIn(&RectTransform::Of(*title), header->GetTransform());
+        EXPECT_NEAR(middle.Center().x, whole.Center().x, 1.0f) << where;
+    }
+
     /// The participants placed in a state's row, as player ids.
     static size_t Avatars(std::string_view row) {
         const Ref<GameObject> object = Driver::Find(Concat(kDialog, "/Panel/", row));
@@ -126,8 +138,9 @@ protected:
 
 TEST_F(TeamContestScreensTest, TheEndsOfTheRowHaveOneArrowAndALockedLevelNamesTheTiersThatOpenIt) {
     Ref<TeamContestGamePreviewView> view = Preview(0);
-    EXPECT_FALSE(Shown("Header/Prev"));
-    EXPECT_TRUE(Shown("Header/Next"));
+    EXPECT_FALSE(Shown("Header/PrevSlot/Prev"));
+    EXPECT_TRUE(Shown("Header/NextSlot/Next"));
+    ExpectTitleCentred("the first level");
     EXPECT_TRUE(Shown("Available/Play"));
     for (int step = 0; step < 17; ++step) {
         view->NextTapped();
@@ -146,8 +159,9 @@ TEST_F(TeamContestScreensTest, TheEndsOfTheRowHaveOneArrowAndALockedLevelNamesTh
         view->NextTapped();
     }
     driver.Advance(0.2);
-    EXPECT_TRUE(Shown("Header/Prev"));
-    EXPECT_FALSE(Shown("Header/Next")) << "the last level has no next";
+    EXPECT_TRUE(Shown("Header/PrevSlot/Prev"));
+    EXPECT_FALSE(Shown("Header/NextSlot/Next")) << "the last level has no next";
+    ExpectTitleCentred("the last level");
 }
 
 TEST_F(TeamContestScreensTest, EachStateOfALevelShowsItsOwnPanelAndItsParticipants) {

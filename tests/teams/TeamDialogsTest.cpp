@@ -352,9 +352,9 @@ TEST_F(TeamDialogsTest, AMembersRowShowsTheirContestFiguresPerContestAndCaptains
         return std::string("Members/MemberCellView(Clone)/");
     };
     const std::string shown = row(team);
-    EXPECT_EQ(Text(shown + "Figures/Stats/Wins/Text"), "0.7");
-    EXPECT_EQ(Text(shown + "Figures/Stats/Attempts/Text"), "1.7");
-    EXPECT_FALSE(Active(shown + "Figures/Stats/Keys")) << "contests stand in for the chest's keys";
+    EXPECT_EQ(Text(shown + "Figures/Wins/Text"), "0.7");
+    EXPECT_EQ(Text(shown + "Figures/Attempts/Text"), "1.7");
+    EXPECT_FALSE(Active(shown + "Figures/Keys")) << "contests stand in for the chest's keys";
     EXPECT_TRUE(Active(shown + "Info/NameRow/OptIn/OtherIn")) << "the leader sees who takes part";
     EXPECT_FALSE(Active(shown + "Info/RoleRow/CurrentKeys")) << "no team chest runs";
 
@@ -363,7 +363,7 @@ TEST_F(TeamDialogsTest, AMembersRowShowsTheirContestFiguresPerContestAndCaptains
     row(team);
     EXPECT_FALSE(Active(shown + "Info/NameRow/OptIn")) << "a plain member does not";
     row(nullptr);
-    EXPECT_EQ(Text(shown + "Figures/Stats/Wins/Text"), "0.0") << "outside a team, the figures of every team count";
+    EXPECT_EQ(Text(shown + "Figures/Wins/Text"), "0.0") << "outside a team, the figures of every team count";
 }
 
 TEST_F(TeamDialogsTest, TheRoleDialogTellsAMembersContestsEverywhereAndHere) {

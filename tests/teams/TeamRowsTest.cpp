@@ -232,9 +232,9 @@ TEST_F(ContestRowsTest, AMembersResultsShowTheirPlaceWinsFlagsAndAttemptsMadeOfA
     const Ref<GameObject> row = MemberCellView::CreateForContestStats(list, stats, 3, false)->GetGameObject();
     EXPECT_EQ(TextOf(row, "Order"), "3");
     EXPECT_EQ(TextOf(row, "Info/NameRow/Name/Text"), "Mate 8");
-    EXPECT_EQ(TextOf(row, "Figures/Stats/Wins/Text"), "4");
-    EXPECT_EQ(TextOf(row, "Figures/Stats/Flags/Text"), "9");
-    EXPECT_EQ(TextOf(row, "Figures/Stats/Attempts/Text"), "5/7");
+    EXPECT_EQ(TextOf(row, "Figures/Wins/Text"), "4");
+    EXPECT_EQ(TextOf(row, "Figures/Flags/Text"), "9");
+    EXPECT_EQ(TextOf(row, "Figures/Attempts/Text"), "5/7");
     EXPECT_FALSE(Shows(row, "Figures/Level")) << "a result has no level";
     EXPECT_FALSE(Shows(row, "Nudge")) << "the standings offer no nudge here";
 
