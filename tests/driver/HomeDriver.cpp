@@ -268,10 +268,13 @@ bool PassTeamIntro(Driver& driver) {
         driver.TapAt(Driver::ScreenCentre(*tab));
         return true;
     }
-    const Ref<GameObject> next = Driver::Find("TeamFTUEView/Next");
-    if (next && Driver::CanBeTapped(*next)) {
-        driver.TapAt(Driver::ScreenCentre(*next));
-        return true;
+    // The intro at home, then its steps inside the team screen, which keeps itself open until the last of them.
+    for (const char* name : {"TeamFTUEView/Next", "TeamCentralDialog/Step/Note/Next"}) {
+        const Ref<GameObject> next = Driver::Find(name);
+        if (next && Driver::CanBeTapped(*next)) {
+            driver.TapAt(Driver::ScreenCentre(*next));
+            return true;
+        }
     }
     return false;
 }
@@ -570,7 +573,9 @@ void TakeFirstBoostGift(Driver& driver) {
 void PassEveryHomePopup(Driver& driver) {
     // The quieter popups wait half a minute after the last one; a minute with nothing up means the chain is done.
     constexpr double kQuietSeconds = 60;
-    constexpr int kPopupsInAChainAtMost = 50;
+    // A chain with the team screen's first walk and an event room's tour runs to some fifty steps; a popup that keeps
+    // coming back runs past any count.
+    constexpr int kPopupsInAChainAtMost = 80;
     for (int answered = 0; answered < kPopupsInAChainAtMost; ++answered) {
         if (Driver::Find("LevelStartDialogLandscape/Close")) {
             driver.Tap("LevelStartDialogLandscape/Close");

@@ -10,6 +10,8 @@
 #include "hud/menu/BottomMenuHudView.h"
 #include "pvp/match/PVPManager.h"
 #include "support/GameFixture.h"
+#include "teams/TeamManager.h"
+#include "teams/ftue/TeamFtueManager.h"
 
 #include <algorithm>
 
@@ -69,6 +71,15 @@ TEST_F(HomeEventsTest, PlayGoesFromLevelToLevelPastTheFirstShowingOfTheMatches) 
         EXPECT_EQ(Player().Level(), level + 1);
     }
     EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::PVPIntro)) << "the matches' intro came on the way";
+}
+
+// The team intro leads into the team screen, which stays open through its walk of the demo team; the player reads it
+// to its end and closes the screen, and the home's popups end with it.
+TEST_F(HomeEventsTest, ThePlayerWalksTheTeamScreensFirstFlowToItsEndAndTheScreenCloses) {
+    Arrive(TeamManager::MinLevel + 20);
+    EXPECT_EQ(TeamFtueManager::Instance().CurrentState(), TeamFtueState::End);
+    EXPECT_TRUE(Player().IsTutorialCompleted(Tutorials::ExtendedTeamIntro));
+    EXPECT_FALSE(Driver::Find("TeamCentralDialog")) << "the team screen is still open";
 }
 
 TEST_F(HomeEventsTest, AtLevelFortyTheBoostStreakRunsOnItsOwnAndTheStreakChestAloneCallsForTheEventsTab) {
